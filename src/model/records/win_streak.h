@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/records/award.h"
+
+namespace quorvel {
+
+struct KKCONTINUEWINTASKINFO {
+  int target = 0;  // the streak to reach
+  AwardList award;
+  int status = 0;  // 0 open, 1 reached, 2 reward taken
+  int taskid = 0;
+};
+
+// One row of the weekly ranking.
+struct KKCONTINUEWINRANKINFO {
+  int64_t userid = 0;
+  std::string nick;
+  std::string avatarurl;
+  int rank_number = -1;
+  int conwin = 0;
+  bool isSelf = false;  // the player's own row, which a view adds
+};
+
+// The reward of a range of ranks.
+struct KKCONTINUEWINRANKAWARDINFO {
+  std::vector<int> range;  // first and last place
+  AwardList award;
+};
+
+}  // namespace quorvel
