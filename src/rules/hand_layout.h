@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rules/meld.h"
+
+namespace quorvel::CardsUtil {
+
+// The columns in which a hand is shown: at most nine, the best groups first.
+Columns sortHandCardsByOrder(CardIds cards, PLAYTYPE playType);
+// The same without the limit of nine. Crooked hu only: nothing for any other rule set.
+Columns sortHandCardsByOrder1(CardIds cards, PLAYTYPE playType);
+// A greedy grouping that prefers sentences to twists and pairs.
+Columns sortHandCards(CardIds cards, PLAYTYPE playType);
+// The order of the waiting-cards panel: whole groups, twos, singles, and `last` at the end.
+Columns sortCardByTing(const Columns& groups, const CardIds& last);
+
+// One typed meld for each column. Three or four of `card` are a peng, or a kan if `selfDrawn`; 0 names no card.
+Melds establishHandCards(Columns columns, int card, PLAYTYPE playType, bool selfDrawn);
+// The typed display columns of a hand.
+Melds arrangeHand(CardIds cards, PLAYTYPE playType);
+// Takes one copy of each of `cards` out of the hand and groups the rest anew.
+void deleteCard(Melds& hand, const CardIds& cards);
+
+// The pairs of hand cards that make a sentence with `card`.
+Columns findSentence(int card, const CardIds& hand);
+
+// Something is left besides kans, tis and two wild cards.
+bool checkHaveCardPlay(const Melds& hand);
+// Something is left besides kans.
+bool checkCanPlay(const Melds& hand);
+// Something is left besides kans, wild cards and the cards that may not be played.
+bool checkHasPlayCard(const Melds& hand, const CardIds& forbidden);
+
+}  // namespace quorvel::CardsUtil

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "rules/meld.h"
+#include "rules/rule_info.h"
+#include "rules/win_records.h"
+
+namespace quorvel {
+
+// A winning grouping and how it came about. It only refers to the melds.
+struct WinSituation {
+  const Melds& hand;
+  const Melds& laid;
+  const Melds& preHand;  // before the winning card
+  const Melds& preLaid;
+  KKResultType resultType = KKResultType::kOrdinary;
+  bool seaBottom = false;  // won on the last card of the stock
+  bool selfDraw = false;
+  bool fangPao = false;  // won on another player's discard
+  bool tiAtDeal = false;
+  KKWangbaHuType wildWin = KKWangbaHuType::kNone;
+  int discards = 0;  // cards played so far
+};
+
+struct Scoring {
+  int multiplier = 1;
+  std::vector<KKREASONWINTYPE> patterns{};  // those met, with the values they reached
+};
+
+namespace CardsUtil {
+
+// The pattern with the value it reaches, if the win shows it.
+std::optional<KKREASONWINTYPE> checkSoring(const KKREASONWINTYPE& pattern, const WinSituation& win);
+Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config);
+
+// Hu-xi as tun, the unit of the score; the same with what the rule set adds for a win.
+int getStoreCount(int huXi, PLAYTYPE playType);
+int getTotalStoreCount(int huXi, bool selfDraw, PLAYTYPE playType);
+// Up to the next multiple of five.
+int getAccrualCrook(int huXi);
+// The hu-xi that the patterns add.
+int getAccrualByWinType(const std::vector<KKREASONWINTYPE>& patterns);
+// The hu-xi that a crooked-hu win counts: under a great pattern, only the kans, crooks and sleeks held before it.
+int getCrookHuXi(const WinSituation& win, const std::vector<KKREASONWINTYPE>& patterns);
+// The tun that the turned-up cards add. Appends each counted card to `turned.hits`.
+int yzGetTunNum(__KKFANXINGDATA__& turned, const Melds& hand, const Melds& laid, const Melds& fixed, bool countWild);
+
+}  // namespace CardsUtil
+}  // namespace quorvel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "rules/meld.h"
+#include "rules/rule_info.h"
+#include "rules/win_records.h"
+
+namespace quorvel {
+
+// The answer of a win check. The lists are empty unless the hand won.
+struct WinResult {
+  bool won = false;
+  bool nearWin = false;  // some grouping is complete, but a little short of hu-xi
+  Melds hand{};          // the best grouping, the winning card included
+  Melds laid{};          // the laid melds as they stand after the card
+  CardIds winCards{};    // the meld that the card completed
+  KKWangbaHuType wildWin = KKWangbaHuType::kNone;
+
+  explicit operator bool() const { return won; }
+};
+
+namespace CardsUtil {
+
+// Does `card`, arriving by `entry`, complete a win? A pao or peng that does not is tried again as a plain card.
+// With `useTing` the hand's melds are taken as grouped, and the card may only complete one of them.
+WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                        bool selfDrawn = false, bool useTing = false);
+// Does the hand win as it stands?
+WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped = false);
+
+// The win check of crooked hu. Card 0 tests the hand as it stands.
+WinResult check_hu(CardIds hand, const Melds& laid, int card, EnterType entry, bool selfDrawn);
+
+// The win check for hands that may hold wild cards. Of all groupings and substitutes, the best score wins.
+WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                          bool selfDrawn, const __KKFANXINGDATA__& turned = {}, const KKRULECONFIGE& config = {},
+                          bool useTing = false);
+
+// judgeIsCanWin, or the wild-card check in Yongzhou.
+WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing);
+// Tries the candidates in turn, each in every way it can arrive; `entry` receives the way that won. With `checkDoor`
+// a win by peng or wei counts only if the pair stands as a column of its own. Never wins in crooked hu.
+WinResult judgeIsHuByOrder(const CardIds& candidates, const Melds& hand, const Melds& laid, PLAYTYPE playType,
+                           EnterType& entry, bool checkDoor);
+bool judgeIsDoor(int card, const Melds& hand, EnterType entry);
+
+// A dealt hand that wins at once: three ti, or five ti and kan.
+bool judgeIsNecessarySkyWin(const Melds& hand);
+// A dealt hand of five or more melds with nothing but ti, kan and wild cards.
+bool judge7Ridge5Lift(const Melds& hand, CardIds cards);
+
+}  // namespace CardsUtil
+}  // namespace quorvel
