@@ -1,2 +1,49 @@
-# The build settings: hosts, keys and passwords. Override one with -DNAME=value.
-set(QUORVEL_ARCHIVE_PASSWORD "quorvel" CACHE STRING "Password of the first-run resource archive")
+# Every build setting: versions, hosts, and the keys of outside services. Override one with -DQUORVEL_<NAME>=value.
+# The defaults are harmless: the hosts are on loopback and the keys open nothing.
+
+function(quorvel_setting name default description)
+  set(QUORVEL_${name} "${default}" CACHE STRING "${description}")
+endfunction()
+
+quorvel_setting(CLIENT_VERSION "2.0.9" "Version of the client; each new one unpacks its resources afresh")
+quorvel_setting(LOGIC_VERSION "${QUORVEL_CLIENT_VERSION}" "Version sent with every web request")
+quorvel_setting(CHANNEL_TYPE "rovar_tarvek" "Name of the distribution channel")
+quorvel_setting(PLATFORM_TYPE "android" "Platform name sent with a login")
+quorvel_setting(KESTU_GAME_ID 8 "The game's number at the maker's services")
+quorvel_setting(IOS_URL_SCHEMES "kestu.lumvarhd" "The app's URL scheme")
+quorvel_setting(ANDROID_CHANNEL_PACKAGE "com.tarvek.market" "Package of the channel's app store")
+quorvel_setting(REPORT_EVENT_VERSION "1" "Version of the analytics event format")
+
+quorvel_setting(SERVER_HOST "http://127.0.0.1:18080" "Base URL of the main web server")
+quorvel_setting(SERVER_HOST_SPARE "${QUORVEL_SERVER_HOST}" "Base URL of the spare web server")
+quorvel_setting(EVENT_SERVER_HOST "${QUORVEL_SERVER_HOST}" "Base URL of the event server")
+quorvel_setting(UPDATE_SERVER_HOST "${QUORVEL_SERVER_HOST}" "Base URL of the update and remote settings server")
+quorvel_setting(IP_SERVICE_HOST "${QUORVEL_SERVER_HOST}" "Base URL of the IP-to-city service")
+quorvel_setting(STATIC_WEB_HOST "${QUORVEL_SERVER_HOST}" "Base URL of the help pages, policies and pictures")
+quorvel_setting(TEST_SERVER_HOST "http://127.0.0.1:9080" "Base URL of the internal test server")
+quorvel_setting(TEST_SERVER_SCRAMBLED_HOST "http://localhost:9080" "Base URL of the test server's scrambled side")
+quorvel_setting(HELP_TEXT_URL "${QUORVEL_STATIC_WEB_HOST}/cms/r/lmv-play-rules/" "The rules page")
+quorvel_setting(REALNAME_POLICY_URL "${QUORVEL_STATIC_WEB_HOST}/realnamepolicy" "The real-name policy page")
+quorvel_setting(TEMPLATE_DEFAULT_REDIRECT_LINK "${QUORVEL_STATIC_WEB_HOST}/download?%s" "Share link with one %s")
+quorvel_setting(DEFAULT_SHARE_PICTURE_URL "${QUORVEL_STATIC_WEB_HOST}/share/default.png" "Picture of a share card")
+
+quorvel_setting(ARCHIVE_PASSWORD "kwentorbix" "Password of resource.zip")
+quorvel_setting(REMOTE_VARS_KEY "quorvelk" "The 8 letters that scramble the remote settings")
+quorvel_setting(SCRIPT_KEY "quorvel" "The 7-byte key of encrypted mini-game scripts")
+quorvel_setting(SCRIPT_SIGNATURE "QVSCRIPT" "The 8 bytes with which an encrypted script begins")
+
+quorvel_setting(BUGLY_APP_ID "0000000000" "App id at the crash-report service")
+quorvel_setting(UMENG_APP_KEY "000000000000000000000000" "App key at the analytics service")
+quorvel_setting(WECHAT_APP_ID "wx0000000000000000" "WeChat app id")
+quorvel_setting(WECHAT_APP_SECRETE "00000000000000000000000000000000" "WeChat app secret")
+quorvel_setting(QQ_APP_ID "0000000000" "QQ app id")
+quorvel_setting(QQ_APP_SECRETE "0000000000000000" "QQ app key")
+quorvel_setting(UDESK_DOMAIN "localhost" "Host name of the customer-service tenant")
+quorvel_setting(UDESK_APP_ID "0000000000000000" "Customer-service app id")
+quorvel_setting(UDESK_APP_KEY "00000000000000000000000000000000" "Customer-service app key")
+quorvel_setting(SERVICE_QQ_GROUP_KEY "00000000000000000000000000000000" "Join key of the service QQ group")
+quorvel_setting(SERVICE_QQ_GROUP_NUMBER "000000000" "Number of the service QQ group")
+quorvel_setting(VANTOR_ID "vantor0000000000" "App id of the partner H5 game")
+
+set(QUORVEL_SETTINGS_SOURCE "${PROJECT_BINARY_DIR}/generated/app/util/settings.cpp")
+configure_file("${PROJECT_SOURCE_DIR}/src/app/util/settings.cpp.in" "${QUORVEL_SETTINGS_SOURCE}" @ONLY)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+// The build settings. Their values and meanings are in cmake/settings.cmake.
+namespace quorvel {
+
+// The product.
+extern const int KESTU_GAME_ID;
+extern const std::string CLIENT_VERSION;
+extern const std::string LOGIC_VERSION;
+extern const std::string CHANNEL_TYPE;
+extern const std::string PLATFORM_TYPE;
+extern const std::string IOS_URL_SCHEMES;
+extern const std::string ANDROID_CHANNEL_PACKAGE;
+extern const std::string REPORT_EVENT_VERSION;
+
+// Base URLs, without a closing slash. They change only through useServer.
+extern std::string SERVER_HOST;
+extern std::string SERVER_HOST_SPARE;
+extern std::string EVENT_SERVER_HOST;
+extern std::string UPDATE_SERVER_HOST;
+extern std::string IP_SERVICE_HOST;
+
+// Other addresses.
+extern const std::string STATIC_WEB_HOST;
+extern const std::string TEST_SERVER_HOST;
+extern const std::string TEST_SERVER_SCRAMBLED_HOST;
+extern const std::string HELP_TEXT_URL;
+extern const std::string REALNAME_POLICY_URL;
+extern const std::string TEMPLATE_DEFAULT_REDIRECT_LINK;
+extern const std::string DEFAULT_SHARE_PICTURE_URL;
+
+// Keys of our own formats.
+extern const std::string ARCHIVE_PASSWORD;
+extern const std::string REMOTE_VARS_KEY;
+extern const std::string SCRIPT_KEY;
+extern const std::string SCRIPT_SIGNATURE;
+
+// Outside services.
+extern const std::string BUGLY_APP_ID;
+extern const std::string UMENG_APP_KEY;
+extern const std::string UMENG_CHANNEL_ID;
+extern const std::string WECHAT_APP_ID;
+extern const std::string WECHAT_APP_SECRETE;
+extern const std::string QQ_APP_ID;
+extern const std::string QQ_APP_SECRETE;
+extern const std::string UDESK_DOMAIN;
+extern const std::string UDESK_APP_ID;
+extern const std::string UDESK_APP_KEY;
+extern const std::string SERVICE_QQ_GROUP_KEY;
+extern const std::string SERVICE_QQ_GROUP_NUMBER;
+extern const std::string VANTOR_ID;
+
+// Makes `baseUrl` the main and the spare host, and that of each service that lives on the main one.
+// Call it before the app starts.
+void useServer(std::string baseUrl);
+
+}  // namespace quorvel

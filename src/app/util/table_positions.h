@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/geometry.h"
+#include "model/records/table_enums.h"
+#include "model/records/user_id.h"
+
+namespace quorvel::util {
+
+// Where things go on the table for each screen seat, in screen points. A seat that the table lacks gets a default.
+struct LMVPostionUtil {
+  // The anchors of the heads at tables of three and of four.
+  static inline std::array<Point, 3> posSeats;
+  static inline std::array<Point, 4> posSeatsFour;
+
+  // Computes the anchors: at start-up, and after the screen has turned.
+  static void initialize();
+
+  static Point getPlayPos(SEAT seat);
+  static Point getActionPos(SEAT seat);
+  static Point getChangeThreeCardPos(SEAT seat);
+  static Point getMoneyChangePos(SEAT seat);
+
+  // Where the user's newest discard lands; the game model holds it already.
+  static Point getAbandonPos(SEAT seat, UserId user);
+  // Where the card in `row` of the user's newest meld lands.
+  static Point getEnterPos(SEAT seat, UserId user, int row);
+  // The same for the earlier peng or wei that `card` extends.
+  static Point getEnterAppointPos(SEAT seat, int card, UserId user, int row);
+};
+
+}  // namespace quorvel::util

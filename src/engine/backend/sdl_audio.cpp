@@ -1,0 +1,91 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "engine/audio/audio_device.h"
+#include "engine/base/log.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kSampleRate = 44'100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 16;
+constexpr int kEveryChannel = -1;
+constexpr int kForever = -1;
+
+int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+
+class MixerDevice final : public AudioDevice {
+ public:
+  MixerDevice() { Mix_AllocateChannels(kChannels); }
+
+  ~MixerDevice() override {
+    stopMusic();
+    stopEffects();
+    sounds_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool playMusic(const std::string& path, bool loop) override {
+    music_.reset(Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
+    return music_ && Mix_PlayMusic(music_.get(), loop ? kForever : 0) == 0;
+  }
+
+  bool playEffect(unsigned id, const std::string& path, bool loop) override {
+    Sound& sound = sounds_[path];
+    if (!sound) sound.reset(Mix_LoadWAV(path.c_str()));
+    if (!sound) return false;
+    // When every channel is busy the effect goes unheard, which is no fault of its file.
+    const int channel = Mix_PlayChannel(kEveryChannel, sound.get(), loop ? kForever : 0);
+    if (channel >= 0) effectOn_[static_cast<size_t>(channel)] = id;
+    return true;
+  }
+
+  void stopMusic() override {
+    Mix_HaltMusic();
+    music_.reset();
+  }
+
+  void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+  void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+
+  void stopEffect(unsigned id) override {
+    const auto channel = std::ranges::find(effectOn_, id);
+    if (channel != effectOn_.end()) Mix_HaltChannel(static_cast<int>(channel - effectOn_.begin()));
+  }
+
+  void stopEffects() override { Mix_HaltChannel(kEveryChannel); }
+  void setEffectsPaused(bool paused) override { paused ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel); }
+  void setEffectVolume(float volume) override { Mix_Volume(kEveryChannel, mixerVolume(volume)); }
+
+ private:
+  struct Free {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Chunk* sound) const { Mix_FreeChunk(sound); }
+  };
+  using Sound = std::unique_ptr<Mix_Chunk, Free>;
+
+  std::unique_ptr<Mix_Music, Free> music_;
+  std::unordered_map<std::string, Sound> sounds_;
+  std::array<unsigned, kChannels> effectOn_{};
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> openAudioDevice() {
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    return std::make_unique<MixerDevice>();
+  }
+  logWarning("There will be no sound: {}", SDL_GetError());
+  if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return nullptr;
+}
+
+}  // namespace quorvel
