@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace quorvel {
+
+class Canvas;
+class Renderer;
+struct Point;
+struct Rect;
+
+// The window that shows the stage, in the stage's proportions, and feeds it the mouse and the keyboard.
+class Window {
+ public:
+  struct Hooks {
+    std::function<void()> enteredBackground;  // minimised; no frame runs until the window is back
+    std::function<void()> enteredForeground;
+  };
+
+  // Null, with a sentence for the user in `problem`, if there is no display or no GL.
+  static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& problem);
+  ~Window();
+
+  // Runs frames until the window is closed or the stage quits.
+  void run(const Hooks& hooks, float frameSeconds = 1.f / 60);
+
+  // Swaps the window's sides if they are the other way round.
+  void reshape(bool portrait);
+  std::string clipboard() const;
+  void setClipboard(const std::string& text);
+
+ private:
+  Window(SDL_Window* window, std::unique_ptr<Renderer> renderer);
+  void handle(const SDL_Event& event, const Hooks& hooks);
+  void handleWindowEvent(const SDL_Event& event, const Hooks& hooks);
+  void handleKey(const SDL_Event& event);
+  void followFocus();
+  void present();
+  Rect viewport() const;
+  Point toStage(int x, int y) const;
+
+  SDL_Window* window_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Canvas> canvas_, shown_;
+  bool damaged_ = true, minimised_ = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/colour.h"
+#include "engine/base/geometry.h"
+
+namespace quorvel {
+
+// Pixels in rows from the top, with the colour already multiplied by the alpha.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Colour> pixels;
+
+  Colour at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+  // By content, whatever the file was called. Any thread.
+  static std::optional<Image> decode(std::string_view bytes);
+  bool savePng(const std::string& path) const;
+  bool saveJpeg(const std::string& path) const;
+};
+
+// A picture that can be drawn. Its size is in design units: our own pictures have more pixels than that.
+class Texture {
+ public:
+  using Source = std::function<std::optional<Image>()>;
+  static std::shared_ptr<Texture> fromImage(Image image, std::optional<Size> size = {});
+  static std::shared_ptr<Texture> fromBytes(std::string_view bytes);  // null if they are no picture
+
+  // The source is asked for the pixels when the texture is first drawn.
+  Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  Size size() const { return size_; }
+
+ private:
+  friend class Renderer;
+  Size size_;
+  Source source_;
+  unsigned handle_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A part of a texture, and the name that it goes by.
+struct Frame {
+  TexturePtr texture;
+  Rect area;  // in design units from the top left corner
+  std::string name;
+
+  explicit operator bool() const { return texture != nullptr; }
+  static Frame whole(TexturePtr texture, std::string_view name = {});
+};
+
+// The cache of pictures and sprite sheets. What is missing or corrupt gives an empty result and one log line.
+namespace textures {
+
+TexturePtr load(std::string_view file);
+// Decodes on a worker; `done` runs on the engine thread, never inside the call, and also after a failure.
+void loadAsync(std::string file, std::function<void(TexturePtr)> done);
+void evict(std::string_view file);
+void evictUnused();
+
+bool loadSheet(std::string_view file);
+void evictSheet(std::string_view file);
+Frame sheetFrame(std::string_view name);  // empty if no loaded sheet has it
+// The frame of that name in a loaded sheet, or else the whole of the file.
+Frame frame(std::string_view name);
+
+// Waits for the worker and forgets everything.
+void clear();
+
+}  // namespace textures
+}  // namespace quorvel

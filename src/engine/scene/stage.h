@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/draw/texture.h"
+#include "engine/scene/node.h"
+
+namespace quorvel {
+
+class InputRouter;
+
+// The scene, with its size and its frames. It runs the same with a window and without.
+class Stage {
+ public:
+  Stage();
+  ~Stage();
+
+  // In design units, whatever the window's size: 1280x720 at first.
+  Size size() const { return size_; }
+  void setSize(Size size) { size_ = size; }
+  Point centre() const { return size_.centre(); }
+  bool isPortrait() const { return size_.height > size_.width; }
+
+  // Takes effect at once.
+  void runScene(NodePtr scene);
+  const NodePtr& scene() const { return scene_; }
+
+  // One frame: actions, then timers, then the calls posted by other threads.
+  void advance(float seconds);
+  // While paused, advance() does nothing.
+  void setPaused(bool paused) { paused_ = paused; }
+  bool isPaused() const { return paused_; }
+
+  void draw(Canvas& canvas, float pixelsPerUnit);
+  // Draws a node, or the scene, into a picture of that size. Nothing where there is no GL.
+  std::optional<Image> capture(Node* node = nullptr, std::optional<Size> size = {}, float pixelsPerUnit = 1);
+
+  InputRouter& input() { return *input_; }
+
+  // Asks the window's loop to end.
+  void quit() { quitting_ = true; }
+  bool isQuitting() const { return quitting_; }
+
+  // Drops the scene, the timers and the caches, and is as new.
+  void reset();
+
+ private:
+  static void collectActive(Node& node, std::vector<NodePtr>& active);
+
+  Size size_;
+  NodePtr scene_;
+  std::unique_ptr<InputRouter> input_;
+  bool paused_ = false;
+  bool quitting_ = false;
+};
+
+Stage& stage();
+
+}  // namespace quorvel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/player.h"
+
+namespace quorvel {
+
+// The engine without a window and without a scene: a stepped clock, fixed seeds, all resources, an empty writable
+// folder of its own, and the log kept, to be printed if the test fails (or as it comes, with QUORVEL_LOG=1).
+class StageTest : public testing::Test {
+ protected:
+  StageTest();
+  ~StageTest() override;
+
+  // An empty scene for nodes to be added to.
+  NodePtr runEmptyScene();
+  std::string log() const;
+
+  const std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
+  Player player{*clock};
+  std::string dataFolder;
+};
+
+}  // namespace quorvel
