@@ -1,0 +1,41 @@
+#include "app/core/controller_manager.h"
+
+namespace quorvel {
+
+// An event that several controllers serve reaches them in this order.
+void LMVControllerManager::initialize() {
+  // add<LMVPreloadController>();
+  // add<LMVSceneController>();
+  // add<LMVCommonErrorController>();
+  // add<LMVLoginController>();
+  // add<LMVOnlineGameController>();
+  // add<LMVChatController>();
+  // add<LMVOfflineGameController>();
+  // add<LMVModifyController>();
+  // add<LMVRoomController>();
+  // add<LMVTaskController>();
+  // add<LMVSignController>();
+  // add<LMVPayController>();
+  // add<LMVMailController>();
+  // add<LMVPropsController>();
+  // add<LMVRealnameController>();
+  // add<LMVStaticController>();
+  // add<LMVFriendController>();
+  // add<LMVChestController>();
+  // add<LMVHallController>();
+  // add<LMVExchangeController>();
+  // add<DizirController>();
+  // add<LMVInvitedController>();
+  // add<LMVAttachedGameController>();
+  // add<LMVRaradireController>();
+  // add<LMVShareController>();
+  // add<LMVEarnController>();
+  // add<LMVRedPacketController>();
+  // add<LMVComeBackController>();
+  // add<LMVInnerLinkController>();
+  // add<LMVExperienceController>();
+  // add<LMVContinueWinController>();
+  // add<LMVWeekCardController>();
+}
+
+}  // namespace quorvel

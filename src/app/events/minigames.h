@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/core/event.h"
+
+// The events of the attached mini-games.
+namespace quorvel {
+
+struct GameDownload {
+  int gameid = 0;
+  std::string url{};
+};
+
+struct GameDownloadProgress {
+  int gameid = 0;
+  int percent = 0;
+  std::string des{};
+};
+
+struct GameDownloadResult {
+  int gameid = 0;
+  int code = 0;
+};
+
+inline constexpr Event<int> EVT_ATTACHED_GAME_CONFIG{"EVT_ATTACHED_GAME_CONFIG"};  // 0 fetches silently.
+inline constexpr Event<GameDownload> EVT_ATTACHED_GAME_DOWNLOAD{"EVT_ATTACHED_GAME_DOWNLOAD"};
+inline constexpr Event<std::string> EVT_ATTACHED_H5_LAUNCH{"EVT_ATTACHED_H5_LAUNCH"};  // Game id.
+inline constexpr Event<int> EVT_GET_UPDATE_CONFIG{"EVT_GET_UPDATE_CONFIG"};            // Game id.
+inline constexpr Event<> NTF_ATTACHED_GAME_LIST{"NTF_ATTACHED_GAME_LIST"};
+inline constexpr Event<GameDownloadProgress> NTF_ATTACHED_WAITING_UPDATE{"NTF_ATTACHED_WAITING_UPDATE"};
+inline constexpr Event<> NTF_CLOSE_ATTACHED_GAME{"NTF_CLOSE_ATTACHED_GAME"};
+inline constexpr Event<GameDownloadProgress> NTF_DOWNLOAD_PROGRESS{"NTF_DOWNLOAD_PROGRESS"};
+inline constexpr Event<GameDownloadResult> NTF_DOWNLOAD_RESULT{"NTF_DOWNLOAD_RESULT"};
+inline constexpr Event<> NTF_OPEN_KESTU_FISH{"NTF_OPEN_KESTU_FISH"};
+inline constexpr Event<> NTF_UPDATE_ATTACHED{"NTF_UPDATE_ATTACHED"};
+inline constexpr Event<> NTF_UPDATE_HALL_ATTACH{"NTF_UPDATE_HALL_ATTACH"};
+
+}  // namespace quorvel

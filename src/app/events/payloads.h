@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The small payloads that events of several areas carry.
+namespace quorvel {
+
+// Why a request was refused, in words for the player.
+struct Failure {
+  std::optional<int> code{};  // None when the server was not asked.
+  std::string message{};
+};
+
+// Asks for a tip dialog.
+struct TipRequest {
+  std::string leftbtnname{};  // No button when empty.
+  std::string rightbtnname{};
+  std::string tip{};
+  int tag = 0;  // What the last button does.
+};
+
+// What every event that can follow a share carries.
+struct ShareOutcome {
+  bool success = false;
+  int taskid = 0;
+};
+
+struct SeatCard {
+  int seat = 0;
+  int cardId = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "app/core/event.h"
+
+// The events of the shop and its offers.
+namespace quorvel {
+
+struct KKSUPERGIFTQUERYDATA;
+
+struct QuickExchange {
+  int nType = 0;  // 0 ticket goods, 1 coin goods.
+  int nPropId = 0;
+};
+
+struct OfferShownReport {
+  int type = 0;
+  int count = 0;
+  std::string productid{};
+  std::string giftsId{};
+};
+
+struct PropsPurchase {
+  std::string productId{};
+  int buyNum = 0;
+};
+
+struct StoreReceipt {
+  std::string transactionid{};
+  std::string repiet{};
+};
+
+struct OrderRequest {
+  std::string productid{};
+  int payment = 0;
+  std::string prebuyid{};  // The props to buy once the coins have arrived, if any.
+  int prebuynum = 0;
+};
+
+// A purchase that waited for the real-name form.
+struct InterruptedPurchase {
+  std::string productid{};
+  bool closeByBuy = false;
+  bool quickBuy = false;
+};
+
+struct ExchangeRequest {
+  std::string productId{};
+  int num = 0;
+  int type = 0;  // What it is paid with.
+};
+
+// Shop and payment
+inline constexpr Event<StoreReceipt> EVT_CHECK_DELIVER{"EVT_CHECK_DELIVER"};
+inline constexpr Event<> EVT_COMMON_CHECK_DELIVER{"EVT_COMMON_CHECK_DELIVER"};
+inline constexpr Event<OrderRequest> EVT_GET_ORDER{"EVT_GET_ORDER"};
+inline constexpr Event<std::optional<int>> EVT_GET_SHOPINFO{"EVT_GET_SHOPINFO"};  // What to open afterwards.
+inline constexpr Event<int> EVT_QUICK_SHOP{"EVT_QUICK_SHOP"};                     // Prop id.
+inline constexpr Event<int> NTF_GAME_QUICK_PAY{"NTF_GAME_QUICK_PAY"};             // 0 beans, otherwise coins.
+// Non-zero shows the waiting layer.
+inline constexpr Event<std::optional<int>> NTF_GET_SHOP_INFO{"NTF_GET_SHOP_INFO"};
+inline constexpr Event<int> NTF_OPEN_SHOPPING{"NTF_OPEN_SHOPPING"};                    // Shop tab.
+inline constexpr Event<int> NTF_OPEN_SHOPPING_HALL_BET{"NTF_OPEN_SHOPPING_HALL_BET"};  // Shop tab.
+inline constexpr Event<std::string> NTF_QUICK_SHOP{"NTF_QUICK_SHOP"};                  // Product id.
+inline constexpr Event<> NTF_RECHARGE_SUCCESS{"NTF_RECHARGE_SUCCESS"};
+inline constexpr Event<OfferShownReport> NTF_REPORT_SHOWBUYFUNC{"NTF_REPORT_SHOWBUYFUNC"};
+inline constexpr Event<> NTF_RESET_SHOPINFO{"NTF_RESET_SHOPINFO"};
+inline constexpr Event<std::string> NTF_SHOP_BUYPROPS{"NTF_SHOP_BUYPROPS"};                // Product id.
+inline constexpr Event<std::string> NTF_SHOP_GETORDERERROR{"NTF_SHOP_GETORDERERROR"};      // Message.
+inline constexpr Event<std::string> NTF_SHOP_GETPAYMENTERROR{"NTF_SHOP_GETPAYMENTERROR"};  // Message.
+inline constexpr Event<> NTF_SHOP_HIDETIPS{"NTF_SHOP_HIDETIPS"};
+inline constexpr Event<std::string> NTF_SHOP_MOREPAYMENT{"NTF_SHOP_MOREPAYMENT"};  // Product id.
+inline constexpr Event<InterruptedPurchase> NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME{"NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME"};
+inline constexpr Event<int> NTF_SHOP_PROPTIP{"NTF_SHOP_PROPTIP"};  // Prop id.
+inline constexpr Event<> NTF_UPDATE_SHOP_AD{"NTF_UPDATE_SHOP_AD"};
+
+// Red packets
+inline constexpr Event<> EVT_QUERY_REDPACKET{"EVT_QUERY_REDPACKET"};
+// The welcome details, not the balance.
+inline constexpr Event<bool> EVT_QUERY_REDPACKET_DETAILINFO{"EVT_QUERY_REDPACKET_DETAILINFO"};
+inline constexpr Event<bool> EVT_RECEIVE_REDPACKET{"EVT_RECEIVE_REDPACKET"};  // Go on to the details.
+inline constexpr Event<> NTF_AUTOPOP_REDPACKET{"NTF_AUTOPOP_REDPACKET"};
+inline constexpr Event<> NTF_CLOSE_REDPACKET{"NTF_CLOSE_REDPACKET"};
+inline constexpr Event<> NTF_CLOSE_REDPACKET_DETAIL{"NTF_CLOSE_REDPACKET_DETAIL"};
+inline constexpr Event<> NTF_EXCHANGE_REDPACKET{"NTF_EXCHANGE_REDPACKET"};
+inline constexpr Event<bool> NTF_SHOW_OPEN_REDPACKET{"NTF_SHOW_OPEN_REDPACKET"};  // Go on to the details.
+inline constexpr Event<> NTF_SHOW_REDPACKET{"NTF_SHOW_REDPACKET"};
+inline constexpr Event<> NTF_SHOW_REDPACKET_DETAIL_ONE{"NTF_SHOW_REDPACKET_DETAIL_ONE"};
+inline constexpr Event<> NTF_SHOW_REDPACKET_DETAIL_TWO{"NTF_SHOW_REDPACKET_DETAIL_TWO"};
+inline constexpr Event<> NTF_SHOW_REDPACKET_EXCHANGE{"NTF_SHOW_REDPACKET_EXCHANGE"};
+inline constexpr Event<> NTF_UPDATE_EDPACKET_DETAIL{"NTF_UPDATE_EDPACKET_DETAIL"};
+
+// Exchange
+inline constexpr Event<std::string> EVT_QUERY_EXCHANGE_DETAIL{"EVT_QUERY_EXCHANGE_DETAIL"};  // Order id.
+inline constexpr Event<> NTF_CLOSE_EXCHANGE{"NTF_CLOSE_EXCHANGE"};
+inline constexpr Event<int> NTF_GET_EXCHANGE_CFG{"NTF_GET_EXCHANGE_CFG"};  // Tab.
+inline constexpr Event<> NTF_GET_EXCHANGE_RECODE{"NTF_GET_EXCHANGE_RECODE"};
+inline constexpr Event<QuickExchange> NTF_GET_QUICK_ECHANGE_INFO{"NTF_GET_QUICK_ECHANGE_INFO"};
+inline constexpr Event<> NTF_OPEN_EXCHANGEPANEL{"NTF_OPEN_EXCHANGEPANEL"};
+inline constexpr Event<QuickExchange> NTF_QUICK_EXCHANGE{"NTF_QUICK_EXCHANGE"};
+inline constexpr Event<> NTF_REFRESH_EXCHANGE_RECODE{"NTF_REFRESH_EXCHANGE_RECODE"};
+inline constexpr Event<ExchangeRequest> NTF_REQ_EXCHANGE{"NTF_REQ_EXCHANGE"};
+inline constexpr Event<int> NTF_SELECT_PAG{"NTF_SELECT_PAG"};                        // Tab.
+inline constexpr Event<int> NTF_UPDATA_EXCHANGE_LAYER{"NTF_UPDATA_EXCHANGE_LAYER"};  // Tab.
+
+// Week, month, daily and free-play cards
+inline constexpr Event<std::optional<int>> EVT_GET_WEEK_CARD_INFO{"EVT_GET_WEEK_CARD_INFO"};  // 0 fetches silently.
+inline constexpr Event<int> EVT_GET_WEEK_CARD_REWARD{"EVT_GET_WEEK_CARD_REWARD"};             // Tier id.
+inline constexpr Event<int> EVT_QUERY_FREEPLAYCARD_INFO{"EVT_QUERY_FREEPLAYCARD_INFO"};       // 0 fetches silently.
+inline constexpr Event<int> EVT_QUERY_MONTHCARD_INFO{"EVT_QUERY_MONTHCARD_INFO"};             // 0 fetches silently.
+inline constexpr Event<> EVT_RECEIVE_FREEPLAYCARD_AWARD{"EVT_RECEIVE_FREEPLAYCARD_AWARD"};
+inline constexpr Event<> EVT_RECEIVE_MONTHCARD_AWARD{"EVT_RECEIVE_MONTHCARD_AWARD"};
+inline constexpr Event<> EVT_REFRESH_WEEK_CARD_DIALOG{"EVT_REFRESH_WEEK_CARD_DIALOG"};
+inline constexpr Event<> EVT_UPDATE_DAILY_CARD_SHOW{"EVT_UPDATE_DAILY_CARD_SHOW"};
+inline constexpr Event<> EVT_UPDATE_WEEK_CARD_SHOW{"EVT_UPDATE_WEEK_CARD_SHOW"};
+inline constexpr Event<> NTF_AUTOSHOW_DAILYCARD{"NTF_AUTOSHOW_DAILYCARD"};
+inline constexpr Event<> NTF_AUTOSHOW_WEEKCARD{"NTF_AUTOSHOW_WEEKCARD"};
+inline constexpr Event<> NTF_CLOSE_FREEPLAYCARD_DIALOG{"NTF_CLOSE_FREEPLAYCARD_DIALOG"};
+inline constexpr Event<> NTF_CLOSE_MONTHCARD_DIALOG{"NTF_CLOSE_MONTHCARD_DIALOG"};
+inline constexpr Event<> NTF_CLOSE_WEEKCARD{"NTF_CLOSE_WEEKCARD"};
+inline constexpr Event<> NTF_RESET_FREEPLAYCARD_BTN{"NTF_RESET_FREEPLAYCARD_BTN"};
+inline constexpr Event<> NTF_RESET_MONTHCARD_BTN{"NTF_RESET_MONTHCARD_BTN"};
+inline constexpr Event<> NTF_UPDATE_FREEPLAYCARD{"NTF_UPDATE_FREEPLAYCARD"};
+inline constexpr Event<> NTF_UPDATE_MONTHCARD{"NTF_UPDATE_MONTHCARD"};
+
+// Props
+inline constexpr Event<PropsPurchase> EVT_BUY_PROPS{"EVT_BUY_PROPS"};
+inline constexpr Event<bool> EVT_GET_PROPS_INFO{"EVT_GET_PROPS_INFO"};           // Silent.
+inline constexpr Event<std::string> EVT_WANTBUYPROP{"EVT_WANTBUYPROP"};          // Product id.
+inline constexpr Event<std::string> NTF_BUYPROP_SUCCESS{"NTF_BUYPROP_SUCCESS"};  // Message.
+inline constexpr Event<> NTF_USER_RECORD_RESET_CARD{"NTF_USER_RECORD_RESET_CARD"};
+inline constexpr Event<> NTF_USER_SCORE_RESET_CARD{"NTF_USER_SCORE_RESET_CARD"};
+inline constexpr Event<> NTF_USE_CHARM_CARD{"NTF_USE_CHARM_CARD"};
+
+// Offers and relief
+inline constexpr Event<> EVT_CLOSE_BUY_GIFT_DIALOG{"EVT_CLOSE_BUY_GIFT_DIALOG"};
+inline constexpr Event<int> EVT_GET_ALMS{"EVT_GET_ALMS"};  // The amount, or -1.
+inline constexpr Event<> EVT_GET_ALMS_INFO{"EVT_GET_ALMS_INFO"};
+inline constexpr Event<> EVT_GET_BUY_GIFTS_INFO{"EVT_GET_BUY_GIFTS_INFO"};
+inline constexpr Event<KKSUPERGIFTQUERYDATA> EVT_GET_SUPERGIFT{"EVT_GET_SUPERGIFT"};
+inline constexpr Event<> EVT_SHOW_BUY_GIFT_DIALOG{"EVT_SHOW_BUY_GIFT_DIALOG"};
+inline constexpr Event<std::optional<bool>> NTF_ADD_BANKRUPTCY{"NTF_ADD_BANKRUPTCY"};
+inline constexpr Event<> NTF_CLOSE_BANK_SHARE{"NTF_CLOSE_BANK_SHARE"};
+inline constexpr Event<> NTF_CLOSE_CHARITY_DIALOG{"NTF_CLOSE_CHARITY_DIALOG"};
+inline constexpr Event<> NTF_CLOSE_CUTWINCHARITY_DIALOG{"NTF_CLOSE_CUTWINCHARITY_DIALOG"};
+inline constexpr Event<> NTF_CLOSE_SHARECHARITY_DIALOG{"NTF_CLOSE_SHARECHARITY_DIALOG"};
+inline constexpr Event<bool> NTF_FIRSTCHARGE_STATUS_CHANGE{"NTF_FIRSTCHARGE_STATUS_CHANGE"};  // Still on offer.
+inline constexpr Event<> NTF_GAME_BANKRUPMONEY{"NTF_GAME_BANKRUPMONEY"};
+inline constexpr Event<bool> NTF_GAME_BANKRUPTCY{"NTF_GAME_BANKRUPTCY"};
+inline constexpr Event<> NTF_GAME_BANKSHARE{"NTF_GAME_BANKSHARE"};
+inline constexpr Event<> NTF_GAME_WINLESS{"NTF_GAME_WINLESS"};
+inline constexpr Event<> NTF_GET_PREFERCFG{"NTF_GET_PREFERCFG"};
+inline constexpr Event<> NTF_HALL_BANKSHARE{"NTF_HALL_BANKSHARE"};
+inline constexpr Event<> NTF_ONEPAY_BUTTON{"NTF_ONEPAY_BUTTON"};
+inline constexpr Event<> NTF_REMOVE_BUY_GIFT_BTN{"NTF_REMOVE_BUY_GIFT_BTN"};
+inline constexpr Event<bool> NTF_SHOW_BUY_GIFT_BTN{"NTF_SHOW_BUY_GIFT_BTN"};
+inline constexpr Event<> NTF_UPADTA_BTN{"NTF_UPADTA_BTN"};
+inline constexpr Event<> NTF_UPDATA_DES{"NTF_UPDATA_DES"};
+inline constexpr Event<> NTF_UPDATE_XUELIU_THINKTIME{"NTF_UPDATE_XUELIU_THINKTIME"};
+inline constexpr Event<> NTF_XUELIU_ALMS_GIVRUP{"NTF_XUELIU_ALMS_GIVRUP"};
+inline constexpr Event<> NTF_XUELIU_BANKRUPTCY{"NTF_XUELIU_BANKRUPTCY"};
+
+}  // namespace quorvel
