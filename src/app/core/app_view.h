@@ -25,6 +25,8 @@ class AppView {
   void initialize();
   // Builds the layers and puts them on the stage: all that a view under test needs.
   void createLayers();
+  // Gives the scene and its layers the size of the stage, after a rotation.
+  void fitToStage();
 
   // Null for a number without a layer.
   Node* getLayer(LAYER layer) const;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/core/participant.h"
+#include "engine/scene/node.h"
 
 namespace quorvel {
 
@@ -11,6 +12,7 @@ namespace quorvel {
 template <class MixIn>
 std::shared_ptr<const void> keepAlive(const MixIn* part) {
   if (const auto* participant = dynamic_cast<const Participant*>(part)) return participant->weak_from_this().lock();
+  if (const auto* node = dynamic_cast<const Node*>(part)) return node->weak_from_this().lock();
   return nullptr;
 }
 
