@@ -71,6 +71,16 @@ struct KKONEPAYINFO {
   AwardList gifts;
 };
 
+// The discount for a player who is bankrupt in a blood-flow match.
+struct KKBUYGIFTINFO {
+  std::string productId;
+  int cost = 0;  // yuan
+  int beans = 0;
+  std::string giftId;
+  std::string description;
+  AwardList gifts;
+};
+
 // Asks for the super gift packs that suit a setback.
 struct KKSUPERGIFTQUERYDATA {
   int type = 0;  // 0 heavy loss, 1 demotion, 2 bankruptcy

@@ -8,6 +8,14 @@
 
 namespace quorvel {
 
+// The player's streaks of this week.
+struct KKCONTINUEWININFO {
+  int curwin = 0;
+  int maxcurwin = -1;  // -1 when the server sent none of these
+  int selfrank = 0;
+  int differ = 0;  // wins to the next goal
+};
+
 struct KKCONTINUEWINTASKINFO {
   int target = 0;  // the streak to reach
   AwardList award;

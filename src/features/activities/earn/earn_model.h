@@ -1,0 +1,28 @@
+#pragma once
+
+#include <utility>
+
+#include "app/core/model.h"
+#include "model/records/tasks.h"
+
+namespace quorvel {
+
+// Today's allowance of games in the room where a player without beans can win some.
+class LMVEarnModel : public LMVModel {
+ public:
+  LMVEarnModel() : LMVModel("LMVEarnModel") {}
+
+  void reset() override { allowance_ = {}; }
+
+  KKEARNDATA getEarnData() const { return allowance_; }
+  void setEarnData(KKEARNDATA value) { allowance_ = std::move(value); }
+
+  bool getCanPlayFreeEarn() const { return allowance_.curGames < allowance_.totalGames; }
+  // Also true if a share would bring more games.
+  bool getCanPlayEarn() const;
+
+ private:
+  KKEARNDATA allowance_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/model.h"
+#include "app/core/time_tick.h"
+#include "model/records/shop.h"
+
+namespace quorvel {
+
+// The tabs of the shop.
+enum KKSHOPTYPE : int { kShopBeans = 0, kShopCoins = 1, kShopProps = 2 };
+
+// The products, the offers and cards, and the purchase that is being started.
+class LMVShopModel : public LMVModel, public LMVTimeTick {
+ public:
+  using Products = std::vector<ProductPaymentInfo>;
+
+  LMVShopModel() : LMVModel("LMVShopModel") {}
+
+  void init() override;
+
+  // Products
+  // A number that is no KKSHOPTYPE gives the beans.
+  Products getProductInfoVec(int type) const;
+  void setProductPayments(const Products& products, KKSHOPTYPE type);
+  // An empty record if no list has the product.
+  ProductPaymentInfo getProductPayment(const std::string& productId) const;
+  ProductPaymentInfo getProductPayment(int goodsIndex) const;
+  bool isHaveOnePayment(const std::string& productId) const;
+  // The tab to open on.
+  int getShopType() const { return shopType_; }
+  void setShopType(int value) { shopType_ = value; }
+
+  // The purchase that is being started
+  // The screen and the place on it, as in "game#BankRupDialog".
+  std::string getShopLocaltion() const;
+  void setShopLocaltion(std::string place) { place_ = std::move(place); }
+  // Starts a purchase for an attached game.
+  void sendProductIdEvent(const std::string& productId);
+  // This and the gift id are stored, so that an interrupted purchase is known after a restart.
+  bool getIsGiftPay() const { return isGiftPay_; }
+  void setIsGiftPay(bool isGift);
+  std::string getGiftId() const { return giftId_; }
+  void setGiftId(const std::string& giftId);
+  bool getNowIsGiftPay() const { return nowIsGiftPay_; }
+  void setNowIsGiftPay(bool value) { nowIsGiftPay_ = value; }
+  AwardList getGiftAward() const { return giftAward_; }
+  void setGiftAward(AwardList value) { giftAward_ = std::move(value); }
+  // The first-charge offer was opened at a table.
+  bool getClickFirOnGame() const { return clickFirOnGame_; }
+  void setClickFirOnGame(bool value) { clickFirOnGame_ = value; }
+  // The one-yuan offer was opened at a table.
+  bool getClickOnePayOnGame() const { return clickOnePayOnGame_; }
+  void setClickOnePayOnGame(bool value) { clickOnePayOnGame_ = value; }
+
+  // Offers
+  KKONEPAYINFO getOnePayInfoVec() const { return oneYuanOffer_; }
+  void setOnePayInfoVec(KKONEPAYINFO offer);
+  // When the one-yuan offer ends, in seconds since 1970.
+  std::int64_t getLeftTime() const { return oneYuanEndTime_; }
+  void setLeftTime(std::int64_t value) { oneYuanEndTime_ = value; }
+  std::vector<KKLIMITINFO> getlimitInfoVec() const { return limitedOffers_; }
+  void setLimitInfoVec(std::vector<KKLIMITINFO> offers) { limitedOffers_ = std::move(offers); }
+  // The first is the daily card.
+  std::vector<KKGIFTINFO> getLimitPurchaseList() const { return limitPurchaseList_; }
+  void setLimitPurchaseList(std::vector<KKGIFTINFO> value) { limitPurchaseList_ = std::move(value); }
+  bool isDailyCardCanBuy() const { return !limitPurchaseList_.empty() && limitPurchaseList_.front().canBuy; }
+  // The packs that follow a setback.
+  std::vector<KKGIFTINFO> getDegradeInfo() const { return degradeInfo_; }
+  void setDegradeInfo(std::vector<KKGIFTINFO> value) { degradeInfo_ = std::move(value); }
+  bool getAlmsFirstCharge() const { return almsFirstCharge_; }
+  void setAlmsFirstCharge(bool value) { almsFirstCharge_ = value; }
+  // What the last hand would have won with enough beans.
+  std::int64_t getShouldWin() const { return shouldWin_; }
+  void setShouldWin(std::int64_t value) { shouldWin_ = value; }
+  std::int64_t getActualWin() const { return actualWin_; }
+  void setActualWin(std::int64_t value) { actualWin_ = value; }
+  // The discount for a player who is bankrupt in a blood-flow match.
+  KKBUYGIFTINFO getBuyGiftInfo() const { return buyGiftInfo_; }
+  void setBuyGiftInfo(KKBUYGIFTINFO value) { buyGiftInfo_ = std::move(value); }
+  // Its seconds left, which count down by themselves.
+  int getBuyGiftTime() const { return buyGiftTime_; }
+  void setBuyGiftTime(int seconds);
+
+  // Cards
+  KKMONTHCARDINFO getMonthCardInfo() const { return monthCardInfo_; }
+  void setMonthCardInfo(KKMONTHCARDINFO value) { monthCardInfo_ = std::move(value); }
+  KKFREEPLAYCARDINFO getFreePlayCardInfo() const { return freePlayCardInfo_; }
+  void setFreePlayCardInfo(KKFREEPLAYCARDINFO value) { freePlayCardInfo_ = std::move(value); }
+
+ private:
+  void countDownBuyGift();
+
+  std::array<Products, 3> products_;
+  std::vector<KKLIMITINFO> limitedOffers_;
+  std::string place_;
+  int shopType_ = -1;
+  bool isGiftPay_ = false;
+  std::string giftId_;
+  bool nowIsGiftPay_ = false;
+  AwardList giftAward_;
+  bool clickFirOnGame_ = false;
+  bool clickOnePayOnGame_ = false;
+  KKONEPAYINFO oneYuanOffer_;
+  std::int64_t oneYuanEndTime_ = 0;
+  std::vector<KKGIFTINFO> limitPurchaseList_;
+  std::vector<KKGIFTINFO> degradeInfo_;
+  bool almsFirstCharge_ = false;
+  std::int64_t shouldWin_ = 0;
+  std::int64_t actualWin_ = 0;
+  KKBUYGIFTINFO buyGiftInfo_;
+  int buyGiftTime_ = 0;
+  KKMONTHCARDINFO monthCardInfo_;
+  KKFREEPLAYCARDINFO freePlayCardInfo_;
+};
+
+}  // namespace quorvel
