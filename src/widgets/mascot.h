@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace quorvel {
+
+class Skeleton;
+
+// The mascot, who waves now and then, and when she is touched.
+class LMVSkeletonGirl : public Node {
+ public:
+  static std::shared_ptr<LMVSkeletonGirl> create();
+  LMVSkeletonGirl();
+
+  bool isWaving() const { return waving_; }
+
+ private:
+  void wave();
+  void onLoopComplete();
+
+  std::shared_ptr<Skeleton> skeleton_;
+  int loopsUntilWave_;
+  bool waving_ = false;
+};
+
+}  // namespace quorvel
