@@ -1,0 +1,24 @@
+#include "net/web/web_command.h"
+
+#include "app/util/settings.h"
+#include "engine/base/log.h"
+
+namespace quorvel {
+
+LMVWebCommand::LMVWebCommand(std::string_view actionURI, const LMVWebVariables& ownVariables, Responder responder)
+    : actionURI_(actionURI),
+      variables_{{"channelid", CHANNEL_TYPE}, {"version", LOGIC_VERSION}},
+      responder_(std::move(responder)) {
+  for (const auto& [name, value] : ownVariables.list()) variables_.input(name, value);
+}
+
+void LMVWebCommand::onRespond(std::string_view reply) const { readWebReply(reply, responder_); }
+
+void readWebReply(std::string_view reply, const LMVWebCommand::Responder& responder) {
+  if (reply.empty()) return logWarning("WebCommand::onRespond >>> 响应数据为空");
+  const JsonDocument document(reply);
+  if (!document.isValid()) return logWarning("WebCommand::onRespond >>> JSON解析错误");
+  if (responder) responder(document.root());
+}
+
+}  // namespace quorvel
