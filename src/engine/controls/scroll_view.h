@@ -57,7 +57,8 @@ class ScrollView : public Node, public Scrollable {
   ScrollAxis axis_;
   std::function<void()> onScroll_, onDragEnd_;
   Point velocity_, dragSinceFrame_;
-  bool bounces_ = true, touchEnabled_ = true, clipping_ = true, held_ = false, dragged_ = false, settling_ = false;
+  bool bounces_ = true, touchEnabled_ = true, clipping_ = true;
+  bool held_ = false, pressedOnControl_ = false, dragged_ = false, settling_ = false;
 };
 
 // A list of cells from the top down, or from the left, of which only those in view exist.

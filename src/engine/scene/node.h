@@ -20,10 +20,18 @@ class Node;
 struct Paint;
 using NodePtr = std::shared_ptr<Node>;
 
+// An optional point that can also be written {x, y}.
+struct OptionalPoint : std::optional<Point> {
+  using optional::optional;
+  constexpr OptionalPoint(std::optional<Point> point) : optional(point) {}
+  template <class X, class Y>
+  constexpr OptionalPoint(X x, Y y) : optional(Point{x, y}) {}
+};
+
 // Where and how a child is added. What is left out stays as the child has it.
 struct Placement {
-  std::optional<Point> at;
-  std::optional<Point> anchor;
+  OptionalPoint at;
+  OptionalPoint anchor;
   std::optional<float> scale;
   std::optional<int> z;
   std::optional<int> tag;

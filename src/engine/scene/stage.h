@@ -43,7 +43,7 @@ class Stage {
   void reset();
 
  private:
-  static void collectActive(Node& node, std::vector<NodePtr>& active);
+  static void collectActive(Node& node, std::vector<std::weak_ptr<Node>>& active);
 
   Size size_;
   NodePtr scene_;

@@ -1,0 +1,166 @@
+#include "engine/draw/texture.h"
+
+#include <rapidjson/document.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/files.h"
+#include "engine/base/in_flight.h"
+#include "engine/base/scheduler.h"
+#include "engine/draw/picture_header.h"
+
+namespace quorvel {
+
+TexturePtr Texture::fromImage(Image image, std::optional<Size> size) {
+  const Size pixels{image.width, image.height};
+  return std::make_shared<Texture>(size.value_or(pixels),
+                                   [image = std::move(image)]() mutable { return std::optional(std::move(image)); });
+}
+
+TexturePtr Texture::fromBytes(std::string_view bytes) {
+  auto image = Image::decode(bytes);
+  return image ? fromImage(std::move(*image), PictureHeader::read(bytes)->designSize) : nullptr;
+}
+
+Frame Frame::whole(TexturePtr texture, std::string_view name) {
+  const Size size = texture ? texture->size() : Size{};
+  return {std::move(texture), {{}, size}, std::string(name)};
+}
+
+namespace textures {
+namespace {
+
+// Runs jobs one after the other on a thread of its own.
+class Worker {
+ public:
+  void add(std::function<void()> job) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    wake_.notify_one();
+  }
+
+ private:
+  void work(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
+      const auto job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<std::function<void()>> jobs_;
+  std::jthread thread_{[this](std::stop_token stop) { work(stop); }};
+};
+
+struct SheetFrame {
+  Frame frame;
+  std::string sheet;
+};
+
+std::map<std::string, TexturePtr, std::less<>> pictures;
+std::map<std::string, SheetFrame, std::less<>> sheetFrames;
+std::unique_ptr<Worker> worker;
+
+// One of our own pictures says how large it is, so decoding can wait until it is drawn, which may be never.
+TexturePtr readPicture(const std::string& file) {
+  auto bytes = files::read(file);
+  const auto header = bytes ? PictureHeader::read(*bytes) : std::nullopt;
+  if (!header) return nullptr;
+  if (!header->designSize) return Texture::fromBytes(*bytes);
+  return std::make_shared<Texture>(*header->designSize, [file, bytes = std::move(*bytes)] {
+    auto image = Image::decode(bytes);
+    if (!image) files::reportUnusable("picture", file);
+    return image;
+  });
+}
+
+TexturePtr remember(const std::string& file, TexturePtr texture) {
+  if (texture) return pictures.try_emplace(file, std::move(texture)).first->second;
+  files::reportUnusable("picture", file);
+  return nullptr;
+}
+
+std::optional<Rect> readArea(const rapidjson::Value& value) {
+  if (!value.IsArray() || value.Size() != 4) return std::nullopt;
+  if (!std::all_of(value.Begin(), value.End(), [](const auto& number) { return number.IsNumber(); })) return {};
+  return Rect{value[0].GetFloat(), value[1].GetFloat(), value[2].GetFloat(), value[3].GetFloat()};
+}
+
+bool readSheet(std::string_view file) {
+  rapidjson::Document sheet;
+  sheet.Parse<rapidjson::kParseIterativeFlag>(files::read(file).value_or("").c_str());
+  if (!sheet.IsObject() || !sheet.HasMember("picture") || !sheet["picture"].IsString()) return false;
+  if (!sheet.HasMember("frames") || !sheet["frames"].IsObject()) return false;
+  const TexturePtr texture = load(sheet["picture"].GetString());
+  for (const auto& entry : sheet["frames"].GetObject()) {
+    const auto area = readArea(entry.value);
+    if (!texture || !area) return false;
+    sheetFrames[entry.name.GetString()] = {{texture, *area, entry.name.GetString()}, std::string(file)};
+  }
+  return true;
+}
+
+}  // namespace
+
+TexturePtr load(std::string_view file) {
+  if (const auto cached = pictures.find(file); cached != pictures.end()) return cached->second;
+  if (file.empty()) return nullptr;
+  const std::string name(file);
+  return remember(name, readPicture(name));
+}
+
+void loadAsync(std::string file, std::function<void(TexturePtr)> done) {
+  if (!worker) worker = std::make_unique<Worker>();
+  worker->add([file = std::move(file), done = std::move(done), inFlight = InFlight()]() mutable {
+    TexturePtr texture = readPicture(file);
+    runOnEngineThread([file, done = std::move(done), texture = std::move(texture)] {
+      const TexturePtr cached = remember(file, texture);
+      if (done) done(cached);
+    });
+  });
+}
+
+void evict(std::string_view file) { pictures.erase(std::string(file)); }
+
+void evictUnused() {
+  std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+bool loadSheet(std::string_view file) {
+  const bool isLoaded = std::ranges::any_of(sheetFrames, [&](const auto& entry) { return entry.second.sheet == file; });
+  if (isLoaded || readSheet(file)) return true;
+  files::reportUnusable("sprite sheet", file);
+  return false;
+}
+
+void evictSheet(std::string_view file) {
+  std::erase_if(sheetFrames, [&](const auto& entry) { return entry.second.sheet == file; });
+}
+
+Frame sheetFrame(std::string_view name) {
+  const auto found = sheetFrames.find(name);
+  return found == sheetFrames.end() ? Frame{} : found->second.frame;
+}
+
+Frame frame(std::string_view name) {
+  Frame found = sheetFrame(name);
+  return found ? found : Frame::whole(load(name), name);
+}
+
+void clear() {
+  worker.reset();
+  sheetFrames.clear();
+  pictures.clear();
+}
+
+}  // namespace textures
+}  // namespace quorvel

@@ -1,0 +1,137 @@
+#include "engine/base/files.h"
+#include "engine/scene/shapes.h"
+#include "engine/scene/sprite.h"
+#include "engine/scene/stage.h"
+#include "engine/text/digit_strip.h"
+#include "engine/text/rich_text.h"
+#include "support/stage_test.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Colour kRed{255, 0, 0}, kGreen{0, 255, 0};
+
+class DrawingTest : public StageTest {
+ protected:
+  struct Probe {
+    Point at;
+    Colour expected;
+  };
+
+  void expectPixels(std::initializer_list<Probe> probes) {
+    const Image image = stage().capture(nullptr, Size{100, 100}).value();
+    for (const auto& [at, expected] : probes) {
+      const Colour actual = image.at(static_cast<int>(at.x), 99 - static_cast<int>(at.y));
+      const int off =
+          std::abs(actual.r - expected.r) + std::abs(actual.g - expected.g) + std::abs(actual.b - expected.b);
+      EXPECT_LE(off, 4) << fmt::format("({}, {}) is {} {} {}", at.x, at.y, actual.r, actual.g, actual.b);
+    }
+  }
+
+  // 20x20 units, with one colour on the left and another on the right.
+  static Frame halves(Colour left, Colour right) {
+    Image image{20, 20};
+    for (int i = 0; i < 400; ++i) image.pixels.push_back(i % 20 < 10 ? left : right);
+    return Frame::whole(Texture::fromImage(image));
+  }
+
+  const NodePtr scene = runEmptyScene();
+};
+
+TEST_F(DrawingTest, ColourAndOpacityCascadeOnlyWhenAsked) {
+  const NodePtr parent = scene->add(Node::create());
+  parent->add(ColourLayer::create(kWhite));
+  parent->setColour(kRed);
+  parent->setOpacity(128);
+  expectPixels({{{5, 5}, kWhite}});
+  parent->setCascading(true);
+  expectPixels({{{5, 5}, {128, 0, 0}}});
+}
+
+TEST_F(DrawingTest, GreyReachesEverythingBelowANode) {
+  scene->add(Sprite::create(halves(kWhite, kGreen)), {.at = {10, 10}});
+  scene->setGrey(true);
+  expectPixels({{{5, 5}, {237, 237, 237}}, {{15, 5}, {77, 77, 77}}});
+}
+
+TEST_F(DrawingTest, ClipsNestAndLeaveWhatFollowsAlone) {
+  const auto disc = Shapes::create();
+  disc->fillCircle({50, 50}, 45, kWhite);
+  const auto hole = Sprite::create(halves(kWhite, kTransparent));
+  hole->setPosition({50, 50});
+  const auto outsideHole = Clip::create(hole, 0.5f);
+  outsideHole->setInverted(true);
+  scene->add(Clip::create(Rect{0, 0, 100, 80}))
+      ->add(Clip::create(disc))
+      ->add(outsideHole)
+      ->add(ColourLayer::create(kRed));
+  scene->add(Clip::create(ColourLayer::create(kWhite, Size{100, 4})))->add(ColourLayer::create(kGreen));
+  expectPixels({{{20, 50}, kRed},
+                {{55, 50}, kRed},
+                {{45, 50}, kBlack},
+                {{8, 8}, kBlack},
+                {{50, 90}, kBlack},
+                {{50, 2}, kGreen}});
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsCapsAndARadialProgressGoesClockwise) {
+  scene->add(std::make_shared<NineSlice>(halves(kRed, kGreen), Size{100, 20}, Rect{12, 8, 4, 4}), {.at = {50, 10}});
+  const auto dial = std::make_shared<Progress>(halves(kRed, kGreen), Progress::Kind::kClockwise);
+  scene->add(dial, {.at = {50, 60}})->setPercent(75);
+  expectPixels({{{8, 10}, kRed}, {{13, 10}, kGreen}, {{55, 65}, kGreen}, {{45, 55}, kRed}, {{45, 65}, kBlack}});
+}
+
+TEST_F(DrawingTest, AFrameLooksLikeTheLastUntilSomethingThatShowsChanges) {
+  const auto text = scene->add(label("胡", 30), {.at = {50, 50}});
+  scene->add(ColourLayer::create(kRed), {.visible = false})->run(forever(rotateBy(1, 90)));
+  Canvas before, after;
+  stage().draw(before, 1);
+  player.wait(0.5f);
+  stage().draw(after, 1);
+  EXPECT_TRUE(after.looksLike(before));
+  text->setText("碰");
+  stage().draw(after, 1);
+  EXPECT_FALSE(after.looksLike(before));
+}
+
+TEST_F(DrawingTest, PicturesAreDecodedByContentAndBadOnesLoggedOnce) {
+  scene->add(ColourLayer::create(kGreen));
+  ASSERT_TRUE(stage().capture(nullptr, Size{30, 20})->saveJpeg(dataFolder + "photo.png"));
+  files::write(dataFolder + "cut.png", files::read(dataFolder + "photo.png")->substr(0, 200));
+  files::addSearchPath(dataFolder);
+
+  EXPECT_EQ(sprite("photo.png")->size(), Size(30, 20));
+  for (const char* name : {"cut.png", "absent.png", "absent.png"}) EXPECT_EQ(scene->add(sprite(name)), nullptr);
+  EXPECT_EQ(std::ranges::count(log(), '\n'), 2) << log();
+
+  int finished = 0;
+  for (const char* name : {"photo.png", "absent.png"}) textures::loadAsync(name, [&](auto) { ++finished; });
+  EXPECT_EQ(finished, 0);
+  player.frame();
+  EXPECT_EQ(finished, 2);
+}
+
+TEST_F(DrawingTest, TextIsMeasuredAtOnce) {
+  const std::string cut = std::string("字牌").substr(0, 5);
+  for (const auto& [text, width] :
+       {std::pair<std::string, float>{"字牌", 60}, {"字\u3000牌", 90}, {cut, 30}, {"", 0}}) {
+    EXPECT_FLOAT_EQ(label(text, 30)->width(), width) << text;
+  }
+  EXPECT_LT(label("il", 30)->width(), label("WM", 30)->width());
+
+  const auto wrapped = label("一二三，四\n五", 30);
+  wrapped->setMaxLineWidth(95);
+  EXPECT_EQ(wrapped->size(), Size(90, 3 * 36)) << "no line starts with a comma";
+
+  const auto rich = RichText::create(95);
+  rich->append("一二", 30, kRed).append("三四", 30, kGreen);
+  EXPECT_EQ(rich->size(), Size(90, 2 * 36));
+}
+
+TEST_F(DrawingTest, ADigitStripSkipsWhatItHasNoCellFor) {
+  scene->add(std::make_shared<DigitStrip>(halves(kRed, kGreen), Size{10, 20}, '0'))->setText("1,70");
+  expectPixels({{{5, 10}, kGreen}, {{15, 10}, kRed}, {{25, 10}, kBlack}});
+}
+
+}  // namespace
+}  // namespace quorvel
