@@ -1,11 +1,15 @@
 #include "app/core/controller_manager.h"
 
+#include "app/boot/preload_controller.h"
+#include "app/boot/scene_controller.h"
+#include "app/boot/static_controller.h"
+
 namespace quorvel {
 
 // An event that several controllers serve reaches them in this order.
 void LMVControllerManager::initialize() {
-  // add<LMVPreloadController>();
-  // add<LMVSceneController>();
+  add<LMVPreloadController>();
+  add<LMVSceneController>();
   // add<LMVCommonErrorController>();
   // add<LMVLoginController>();
   // add<LMVOnlineGameController>();
@@ -19,7 +23,7 @@ void LMVControllerManager::initialize() {
   // add<LMVMailController>();
   // add<LMVPropsController>();
   // add<LMVRealnameController>();
-  // add<LMVStaticController>();
+  add<LMVStaticController>();
   // add<LMVFriendController>();
   // add<LMVChestController>();
   // add<LMVHallController>();

@@ -1,14 +1,16 @@
 #include <utility>
 
 #include "app/core/app_model.h"
+#include "model/preload_model.h"
+#include "model/scene_model.h"
 
 namespace quorvel {
 
 // A model's init may use the models before it.
 void AppModel::initialize() {
   if (std::exchange(initialised_, true)) return;
-  // add<LMVPreloadModel>();
-  // add<LMVSceneModel>();
+  add<LMVPreloadModel>();
+  add<LMVSceneModel>();
   // add<LMVRemoteModel>();
   // add<LMVOnlineModel>();
   // add<LMVUserModel>();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/event_wrapper.h"
+#include "rules/play_type.h"
 
 namespace quorvel {
 
@@ -20,22 +21,31 @@ class LMVGlobalGameService;
 class LMVOnlineParams;
 class LMVWebManager;
 
+// What the host knows about this run.
+struct LaunchOptions {
+  bool staysUpright = false;             // the stored orientation never turns the screen
+  std::optional<PLAYTYPE> offlineTable;  // where the loading screen leads, in place of the hall
+};
+
 // The application: builds the system in a fixed order, owns the global services and takes everything down again.
 // While one exists, `app` points to it.
 class AppMain : public LMVEventWrapper {
  public:
-  AppMain();
+  explicit AppMain(LaunchOptions options = {});
   ~AppMain() override;
 
+  // The host has set the folders and the stage, and attached the Java part.
   bool launch();
   void enterBackground();
   void enterForeground();
 
+  // The part of launch() that builds the system. It shows no screen and asks no server.
   void initialize();
   void initConnect();
   std::string getDeviceId();
   void initWebDeviceId();
 
+  const LaunchOptions& options() const { return options_; }
   CWorkQueue& workQueue() const { return *workQueue_; }
   LMVWebManager& webManager() const { return *webManager_; }
   LMVConnectProxy& connectProxy() const { return *connectProxy_; }
@@ -47,6 +57,9 @@ class AppMain : public LMVEventWrapper {
   LMVOnlineParams& onlineParams() const { return *onlineParams_; }
 
  private:
+  void destroyServices();
+
+  LaunchOptions options_;
   std::shared_ptr<CWorkQueue> workQueue_;
   std::shared_ptr<LMVWebManager> webManager_;
   std::shared_ptr<LMVConnectProxy> connectProxy_;

@@ -39,8 +39,6 @@ void AppView::destroyInstance() {
   appView = nullptr;
 }
 
-void AppView::initialize() { createLayers(); }
-
 void AppView::createLayers() {
   scene_ = Layer::create();
   layers_.clear();

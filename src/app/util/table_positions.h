@@ -8,7 +8,7 @@
 
 namespace quorvel::util {
 
-// Where things go on the table for each screen seat, in screen points. A seat that the table lacks gets a default.
+// Where things go on the table for each screen seat, in design units. A seat that the table lacks gets a default.
 struct LMVPostionUtil {
   // The anchors of the heads at tables of three and of four.
   static inline std::array<Point, 3> posSeats;

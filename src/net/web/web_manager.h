@@ -26,6 +26,7 @@ class LMVWebManager {
   using Done = WebCallback<Result>;
 
   void initialize(Text deviceId, Text versionName);
+  Text getDeviceId() const { return deviceId_; }
   void setDeviceId(Text deviceId) { deviceId_ = deviceId; }
   /// Turns to the main server, or to the one that the developer chose.
   void reset();

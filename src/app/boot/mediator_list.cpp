@@ -1,0 +1,47 @@
+#include "app/boot/mediator_list.h"
+
+#include "app/boot/splash_mediator.h"
+#include "app/core/app_view.h"
+#include "app/core/not_built_yet.h"
+
+namespace quorvel::mediators {
+namespace {
+
+template <class Mediator>
+constexpr Kind built() {
+  return {Mediator::NAME, [] { appView->registerMediator<Mediator>(); }};
+}
+
+constexpr Kind notBuiltYet(std::string_view name) { return {name}; }
+
+}  // namespace
+
+void Kind::add() const { isBuilt() ? registerNew() : quorvel::notBuiltYet(name); }
+
+const Kind kSplash = built<LMVSplashMediator>();
+const Kind kLogin = notBuiltYet("LMVLoginMediator");
+const Kind kHall = notBuiltYet("LMVHallMediator");
+const Kind kTopBar = notBuiltYet("LMVTopBarMeditor");
+const Kind kNoticeDialog = notBuiltYet("LMVNoticeDialogMediator");
+const Kind kRoomLevel = notBuiltYet("LMVRoomLevelMediator");
+const Kind kPlayCollection = notBuiltYet("LMVPlayCollectionMediator");
+const Kind kFriend = notBuiltYet("LMVFriendMediator");
+
+const Kind kOnlineGame = notBuiltYet("LMVOnlineGameMediator");
+const Kind kFriendGame = notBuiltYet("LMVFriendGameMediator");
+const Kind kOfflineGame = notBuiltYet("LMVOfflineGameMediator");
+
+const Kind kOfflineDriver = notBuiltYet("OfflineGame");
+const Kind kCrookDriver = notBuiltYet("OfflineGameCrook");
+
+const Kind kShop = notBuiltYet("LMVShopMediator");
+const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
+const Kind kTask = notBuiltYet("LMVTaskMediator");
+const Kind kSign = notBuiltYet("LMVSignMadiator");
+const Kind kInvited = notBuiltYet("LMVInvitedMediator");
+const Kind kComeBack = notBuiltYet("LMVComeBackMediator");
+const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
+const Kind kMail = notBuiltYet("LMVMailMediator");
+const Kind kAttachedGame = notBuiltYet("LMVAttachedGameMediator");
+
+}  // namespace quorvel::mediators

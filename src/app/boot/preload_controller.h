@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/core/controller.h"
+
+namespace quorvel {
+
+struct LMVMyIpResult;
+
+// Leads from the launch to the hall: looks the address up, asks for the loading screen and loads what is needed first.
+class LMVPreloadController : public LMVController {
+ public:
+  LMVPreloadController() : LMVController("LMVPreloadController") {}
+
+  void listEventNames() override;
+
+ private:
+  void lookUpAddress();
+  void onAddress(const LMVMyIpResult& result);
+  void chooseFirstOrientation(const LMVMyIpResult& result);
+  void requestLoadingScreen();
+
+  void onPreloadBegin();
+  void loadNextRes();
+  void finishItem();
+  void onPreloadEnd();
+
+  int retries_ = 0;
+  bool screenRequested_ = false;
+  bool loading_ = false;
+};
+
+}  // namespace quorvel

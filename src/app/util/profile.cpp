@@ -1,0 +1,155 @@
+#include "app/util/profile.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/platform/platform_function.h"
+#include "app/util/reader_writer.h"
+#include "app/util/settings.h"
+#include "app/util/window_util.h"
+#include "minigames/script/attached_game_model.h"
+#include "model/local_storage_model.h"
+#include "model/user_model.h"
+#include "net/web/online_params.h"
+#include "net/web/web_manager.h"
+
+namespace quorvel {
+namespace profile {
+namespace {
+
+using enum ProfileLevel;
+
+// These two take their level from their argument and from the server.
+constexpr ProfileLevel kVaries = kNever;
+
+constexpr std::pair<std::string_view, ProfileLevel> kSwitches[] = {
+    {"isActivityEnable", kVaries},
+    {"isFriendEnabled", kVaries},
+
+    {"isAttachedGameEnabled", kAfterEnoughGames},
+    {"isAutoUpdateEnabled", kOutsideReview},
+    {"isBetEnabled", kNever},
+    {"isChatAndBroadCastEnable", kNever},
+    {"isCommentsEnabled", kAfterEnoughGames},
+    {"isExchangeEanbled", kNever},
+    {"isFriendFieldEnabled", kNever},
+    {"isH5GameEnabled", kNever},
+    {"isInviteEnabled", kOutsideReview},
+    {"isLimitPayEnabled", kAlways},
+    {"isMoreConnectEnabled", kNever},
+    {"isMoreGameEanbled", kNever},
+    {"isMorePayTypeEnabled", kNever},
+    {"isMustLoginEnterHall", kNever},
+    {"isOpenRealNameApi", kNever},
+    {"isPayEnabeld", kAlways},
+    {"isPrivacyEnable", kAlways},
+    {"isRealNameEnabled", kNever},
+    {"isRedPacketEnable", kOutsideReview},
+    {"isSDKAccountEnabled", kAlways},
+    {"isSDKExitEnabled", kAlways},
+    {"isSDKSwitchEnabled", kNever},
+    {"isShareEnabled", kOutsideReview},
+    {"isShareMiniGameEnabled", kNever},
+    {"isShowPrivyStatement", kAlways},
+    {"isSwitchEnabled", kNever},
+    {"isVIPEnabled", kAlways},
+};
+
+std::map<std::string_view, ProfileLevel> overrides;
+
+const auto* findSwitch(std::string_view name) {
+  const auto* row = std::ranges::find(kSwitches, name, [](const auto& each) { return each.first; });
+  return row == std::end(kSwitches) ? nullptr : row;
+}
+
+bool isOn(std::string_view name, ProfileLevel level) {
+  const auto overridden = overrides.find(name);
+  return isFunctionEnabled(overridden == overrides.end() ? level : overridden->second);
+}
+
+bool isOn(std::string_view name) { return isOn(name, findSwitch(name)->second); }
+
+bool hasPlayedEnough() {
+  const int ipType = app->onlineParams().getIpType();
+  const int threshold = ipType == 1 ? 5000 : ipType == 2 ? 500 : 10;
+  const KKGAMEINFO record = getModel<LMVUserModel>().getMygameInfo();
+  const int64_t onlineGames = int64_t{record.wins} + record.losses + record.draws;
+  return onlineGames >= threshold || getModel<LMVLocalStorageModel>().getLocalGameNum() >= threshold;
+}
+
+}  // namespace
+
+bool isFunctionEnabled(ProfileLevel level) {
+  if (level != kOutsideReview && level != kAfterEnoughGames) return level == kAlways;
+  return !app->onlineParams().inReview() && (level == kOutsideReview || hasPlayedEnough());
+}
+
+bool overrideLevel(std::string_view name, ProfileLevel level) {
+  const auto* row = findSwitch(name);
+  if (row) overrides[row->first] = level;
+  return row != nullptr;
+}
+
+void clearOverrides() { overrides.clear(); }
+
+bool isActivityEnable(int kind) {
+  constexpr ProfileLevel kByKind[] = {kAlways, kOutsideReview, kAfterEnoughGames, kNever};
+  return kind >= 0 && kind < std::ssize(kByKind) && isOn(__func__, kByKind[kind]);
+}
+
+bool isFriendEnabled() { return isOn(__func__, static_cast<ProfileLevel>(app->onlineParams().getPrivyGameLevel())); }
+
+bool isInviteEnabled() { return isOn(__func__) && !isPortraitLayout(); }
+bool isCommentsEnabled() { return isOn(__func__) && PlatformFunction::canOpenApplication(ANDROID_CHANNEL_PACKAGE); }
+bool isBetEnabled() { return isOn(__func__) && app->onlineParams().displayBet(); }
+bool isAttachedGameEnabled() { return isOn(__func__) && getModel<LMVAttachedGameModel>().hasAttachedInfo(); }
+bool isH5GameEnabled() { return isOn(__func__) && getModel<LMVAttachedGameModel>().hasH5GameInfo(); }
+
+bool isRealNameEnabled() { return isOn(__func__) && getModel<LMVLocalStorageModel>().getLoginType() != kLoginWeChat; }
+
+bool isAutoUpdateEnabled() { return isOn(__func__); }
+bool isChatAndBroadCastEnable() { return isOn(__func__); }
+bool isExchangeEanbled() { return isOn(__func__); }
+bool isFriendFieldEnabled() { return isOn(__func__); }
+bool isLimitPayEnabled() { return isOn(__func__); }
+bool isMoreConnectEnabled() { return isOn(__func__); }
+bool isMoreGameEanbled() { return isOn(__func__); }
+bool isMorePayTypeEnabled() { return isOn(__func__); }
+bool isMustLoginEnterHall() { return isOn(__func__); }
+bool isOpenRealNameApi() { return isOn(__func__); }
+bool isPayEnabeld() { return isOn(__func__); }
+bool isPrivacyEnable() { return isOn(__func__); }
+bool isRedPacketEnable() { return isOn(__func__); }
+bool isSDKAccountEnabled() { return isOn(__func__); }
+bool isSDKExitEnabled() { return isOn(__func__); }
+bool isSDKSwitchEnabled() { return isOn(__func__); }
+bool isShareEnabled() { return isOn(__func__); }
+bool isShareMiniGameEnabled() { return isOn(__func__); }
+bool isShowPrivyStatement() { return isOn(__func__); }
+bool isSwitchEnabled() { return isOn(__func__); }
+bool isVIPEnabled() { return isOn(__func__); }
+
+bool isCustomizedVersion() { return true; }
+bool isShowAppleLogin() { return false; }
+bool isShowVisitor() { return true; }
+
+}  // namespace profile
+
+namespace developer {
+
+constexpr const char* kServerHostKey = "server_host_developer";
+
+std::string getServerHost() {
+  const std::string address = util::LMVReaderWriter::LoadStringFromXML(kServerHostKey);
+  return address.empty() ? SERVER_HOST : address;
+}
+
+void setServerHost(const std::string& address) {
+  util::LMVReaderWriter::SaveStringToXML(kServerHostKey, address);
+  app->webManager().reset();
+}
+
+}  // namespace developer
+}  // namespace quorvel

@@ -1,0 +1,121 @@
+#include "desktop/desktop_java_part.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/platform/java_callbacks.h"
+#include "app/util/codecs.h"
+#include "app/util/reader_writer.h"
+#include "app/util/settings.h"
+#include "desktop/web_panel.h"
+#include "engine/backend/browser.h"
+#include "engine/backend/window.h"
+#include "engine/base/files.h"
+#include "engine/scene/stage.h"
+
+namespace quorvel {
+namespace {
+
+using namespace java;
+
+constexpr int kWifi = 1;
+constexpr int kVerifiedAdult = 1;
+
+// Each data folder is a device of its own. The id is a credential, so it does not come from the game's seeds.
+std::string deviceId() {
+  constexpr const char* kKey = "desktop_device_id";
+  std::string id = util::LMVReaderWriter::LoadCredential(kKey);
+  if (!id.empty()) return id;
+  std::random_device entropy;
+  id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+  util::LMVReaderWriter::SaveCredential(kKey, id);
+  return id;
+}
+
+void logInToChannel() { onLoginComplete(MD5("token" + deviceId()).toString(), MD5("user" + deviceId()).toString()); }
+
+std::string pictureFolder() {
+  const std::string folder = files::writableFolder() + "pictures";
+  files::makeFolders(folder);
+  return folder;
+}
+
+}  // namespace
+
+DesktopJavaPart::DesktopJavaPart(Window& window, bool portrait) : window_(window), portrait_(portrait) {
+  defineDevice();
+  defineSdks();
+  defineWebView();
+}
+
+JavaValue DesktopJavaPart::call(const JavaCall& call) {
+  const auto method = methods_.find({call.classPath, call.method});
+  return method == methods_.end() ? JavaValue() : method->second(call);
+}
+
+// `function` may leave out the call, and may return nothing.
+template <class Function>
+void DesktopJavaPart::define(const char* classPath, const char* name, Function function) {
+  if constexpr (std::is_invocable_v<Function>) {
+    define(classPath, name, [function](const JavaCall&) { return function(); });
+  } else if constexpr (std::is_void_v<std::invoke_result_t<Function, const JavaCall&>>) {
+    define(classPath, name, [function](const JavaCall& call) { return function(call), JavaValue(); });
+  } else {
+    methods_[{classPath, name}] = function;
+  }
+}
+
+void DesktopJavaPart::defineDevice() {
+  define(kSysUtil, "rtnObject", [] { return JavaObject{}; });
+  define(kSysUtil, "getMobileID", deviceId);
+  define(kSysUtil, "getVersionName", [] { return CLIENT_VERSION; });
+  define(kSysUtil, "getBuildModel", [] { return std::string("desktop"); });
+  define(kSysUtil, "getConnectedType", [] { return kWifi; });
+  define(kActivity, "getScreenDir", [this] { return portrait_ ? 1 : 0; });
+  define(kActivity, "doScreenChange", [this](const JavaCall& call) { turn(call.integer(0) == 1); });
+  define(kPlatformFunction, "getBatteryLevel", [] { return 1.0f; });
+  define(kPlatformFunction, "copyText", [this](const JavaCall& call) { window_.setClipboard(call.text(0)); });
+  define(kPlatformFunction, "getCopyText", [this] { return window_.clipboard(); });
+  define(kPlatformFunction, "openURL", [](const JavaCall& call) { openInBrowser(call.text(0)); });
+  define(kPlatformFunction, "getSaveWritePath", pictureFolder);
+  define(kPlatformFunction, "getSaveSpritePath", pictureFolder);
+  define(kPlatformFunction, "exitGame", [] { stage().quit(); });
+}
+
+void DesktopJavaPart::defineSdks() {
+  define(kChannelSdk, "getAppid", [] { return std::string("desktop"); });
+  define(kChannelSdk, "doSdkLogin", logInToChannel);
+  define(kChannelSdk, "doSdkSwitchAccount", logInToChannel);
+  define(kChannelSdk, "doGetVerifiedInfo", [] { onVerifiedResult(kVerifiedAdult); });
+  define(kChannelSdk, "doSdkQuit", [] { stage().quit(); });
+  // No money moves; whether anything is delivered is for the server to say.
+  define(kChannelSdk, "doSdkPay", onPayComplete);
+  define(kPlatformFunction, "doWeChatAuth", [] { onAuthFinish("", "", "", true); });
+  define(kPlatformFunction, "shareImage", [] { onShareResult(false, 0); });
+  for (const char* share : {"share", "shareMiniGame"}) {
+    define(kPlatformFunction, share,
+           [](const JavaCall& call) { onShareResult(false, std::atoi(call.text(4).c_str())); });
+  }
+}
+
+void DesktopJavaPart::defineWebView() {
+  define(kWebView, "openWebView", [this](const JavaCall& call) {
+    closeWebPanel();
+    webPanel_ = stage().scene()->add(createWebPanel(call.text(0), [] { onPageCall("closeWeb", "{}", ""); }));
+  });
+  define(kWebView, "closeWebView", [this] { closeWebPanel(); });
+}
+
+void DesktopJavaPart::closeWebPanel() {
+  if (const NodePtr panel = webPanel_.lock()) panel->removeFromParent();
+}
+
+void DesktopJavaPart::turn(bool portrait) {
+  portrait_ = portrait;
+  window_.reshape(portrait);
+  onScreenChangeEnd(portrait);
+}
+
+}  // namespace quorvel
