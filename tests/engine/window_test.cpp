@@ -26,23 +26,19 @@ class VirtualDisplay {
   std::FILE* server_;
 };
 
-std::unique_ptr<Window> openWindow(std::string& problem) {
-#ifdef __SANITIZE_ADDRESS__
-  // The display's libraries keep what they allocate here, and are unloaded before the leak check could name them.
-  const __lsan::ScopedDisabler notOurs;
-#endif
-  return Window::open("Quorvel", 640, 640, problem);
-}
-
 using WindowTest = StageTest;
 
 TEST_F(WindowTest, TakesAClickAndChineseTextInTheStagesProportions) {
+#ifdef __SANITIZE_ADDRESS__
+  // The display's libraries keep what they allocate, and are unloaded before the leak check could name them.
+  const __lsan::ScopedDisabler notOurs;
+#endif
   setClock(nullptr);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   const VirtualDisplay display;
   std::string problem;
-  const auto window = openWindow(problem);
+  const auto window = Window::open("Quorvel", 640, 640, problem);
   ASSERT_TRUE(window) << problem;
 
   // The stage fills the middle 640x360 of the window, so the box's centre is at (100, 190).
