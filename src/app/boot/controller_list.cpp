@@ -1,4 +1,6 @@
 #include "app/core/controller_manager.h"
+#include "net/game/chat_controller.h"
+#include "net/game/online_game_controller.h"
 
 #include "app/boot/preload_controller.h"
 #include "app/boot/scene_controller.h"
@@ -12,8 +14,8 @@ void LMVControllerManager::initialize() {
   add<LMVSceneController>();
   // add<LMVCommonErrorController>();
   // add<LMVLoginController>();
-  // add<LMVOnlineGameController>();
-  // add<LMVChatController>();
+  add<LMVOnlineGameController>();
+  add<LMVChatController>();
   // add<LMVOfflineGameController>();
   // add<LMVModifyController>();
   // add<LMVRoomController>();

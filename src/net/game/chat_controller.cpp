@@ -1,0 +1,16 @@
+#include "net/game/chat_controller.h"
+
+#include "app/core/app_main.h"
+#include "app/events/table.h"
+#include "model/records/chat.h"
+#include "net/game/game_service.h"
+
+namespace quorvel {
+
+void LMVChatController::listEventNames() { on(EVT_SEND_CHAT, &LMVChatController::sendNormalChatMsg); }
+
+void LMVChatController::sendNormalChatMsg(const KKCHATINFO& chat) {
+  app->gameService().SendNormalChat(chat.type, chat.num, chat.toUser, chat.id, chat.content, chat.superExps);
+}
+
+}  // namespace quorvel

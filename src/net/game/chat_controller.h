@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/core/controller.h"
+
+namespace quorvel {
+
+struct KKCHATINFO;
+
+// Sends what the player says or throws at the table.
+class LMVChatController : public LMVController {
+ public:
+  LMVChatController() : LMVController("LMVChatController") {}
+  void listEventNames() override;
+
+ private:
+  void sendNormalChatMsg(const KKCHATINFO& chat);
+};
+
+}  // namespace quorvel

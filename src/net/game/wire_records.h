@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/records/game_result.h"
+#include "net/proto/wire_fwd.h"
+#include "rules/option.h"
+
+namespace google::protobuf {
+template <class Element>
+class RepeatedField;
+}
+
+// Reads the server's values into the app's records. This is the edge: what cannot be a card, a meld type or a rule set
+// gets no further.
+namespace quorvel {
+
+using WireInts = google::protobuf::RepeatedField<int>;
+
+// A card, or the 0 that stands for one that lies face down.
+bool isCardOrBack(int card);
+// The cards and backs among the ids, up to a whole deck of them.
+CardIds cardsOf(const WireInts& ids);
+// The same without backs.
+CardIds handOf(const WireInts& ids);
+std::vector<Option> optionsOf(const WireInts& codes);
+std::optional<PLAYTYPE> playTypeOf(int number);
+
+CardsType meldOf(const CardInfo& meld);
+CardIds eatChoiceOf(const CardInfo& choice);
+KKREASONWINTYPE patternOf(const MTInfo& pattern);
+KKCONTINUEWINRESULTINFO streakOutcomeOf(const PropUseResult& use);
+
+// A whole hand result, with the seats, names and faces that the models know now. It changes nothing.
+KKGAMERESULT onDealResult(const NTFGameResult& message);
+// One hand as a line of that player's running score.
+KKWATERITTEM waterOf(const KKGAMERESULT& result, UserId player);
+
+// Every element of a repeated field, read by `read`.
+template <class List, class Reader>
+auto readAll(const List& list, Reader read) {
+  std::vector<decltype(read(*list.begin()))> records;
+  for (const auto& element : list) records.push_back(read(element));
+  return records;
+}
+
+// A message that travels in a bytes field, as far as it can be read.
+template <class Message>
+Message parseEmbedded(const std::string& bytes) {
+  Message message;
+  message.ParsePartialFromString(bytes);
+  return message;
+}
+
+}  // namespace quorvel
