@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,11 @@ bool setIfHeld(Map& map, const typename Map::key_type& key, Field field, Value v
   if (found == map.end()) return false;
   found->second.*field = std::move(value);
   return true;
+}
+
+template <class Map>
+void keepOnly(Map& map, const typename Map::key_type& key) {
+  std::erase_if(map, [&](const auto& entry) { return entry.first != key; });
 }
 
 // The first record whose `field` has that value, or null.

@@ -1,8 +1,42 @@
 #include <utility>
 
 #include "app/core/app_model.h"
+#include "features/account/real_name/experience_model.h"
+#include "features/account/real_name/guide_real_name_model.h"
+#include "features/activities/activity_centre/activity_model.h"
+#include "features/activities/chest/chest_model.h"
+#include "features/activities/come_back/come_back_model.h"
+#include "features/activities/earn/earn_model.h"
+#include "features/activities/invitation/invited_model.h"
+#include "features/activities/newcomer/raradire_model.h"
+#include "features/activities/sign_in/sign_model.h"
+#include "features/activities/tasks/task_model.h"
+#include "features/activities/win_streak/continue_win_model.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/shop/exchange/exchange_model.h"
+#include "features/shop/red_packet/red_packet_model.h"
+#include "features/shop/store/shop_model.h"
+#include "features/shop/week_card/week_card_model.h"
+#include "features/social/chat/chat_model.h"
+#include "features/social/horn/horn_model.h"
+#include "features/social/mail/mail_model.h"
+#include "features/social/share/share_model.h"
+#include "minigames/bingo/dizir_model.h"
+#include "minigames/script/attached_game_model.h"
+#include "model/config_model.h"
+#include "model/continue_game_model.h"
+#include "model/friend_model.h"
+#include "model/game_model.h"
+#include "model/local_storage_model.h"
+#include "model/offline_model.h"
+#include "model/online_model.h"
 #include "model/preload_model.h"
+#include "model/props_model.h"
+#include "model/remote_model.h"
+#include "model/room_model.h"
 #include "model/scene_model.h"
+#include "model/seat_model.h"
+#include "model/user_model.h"
 
 namespace quorvel {
 
@@ -11,40 +45,40 @@ void AppModel::initialize() {
   if (std::exchange(initialised_, true)) return;
   add<LMVPreloadModel>();
   add<LMVSceneModel>();
-  // add<LMVRemoteModel>();
-  // add<LMVOnlineModel>();
-  // add<LMVUserModel>();
-  // add<LMVLocalStorageModel>();
-  // add<LMVRoomModel>();
-  // add<LMVGameModel>();
-  // add<LMVSeatModel>();
-  // add<LMVChatModel>();
-  // add<LMVOfflineModel>();
-  // add<LMVTaskModel>();
-  // add<LMVSignModel>();
-  // add<LMVHornModel>();
-  // add<LMVMailModel>();
-  // add<LMVPropsModel>();
-  // add<LMVFriendModel>();
-  // add<LMVChestModel>();
-  // add<LMVExchangeModel>();
-  // add<LMVActivityModel>();
-  // add<LMVAutoPopModel>();
-  // add<DizirModel>();
-  // add<LMVInvitedModel>();
-  // add<LMVAttachedGameModel>();
-  // add<LMVShopModel>();
-  // add<LMVContinueGameModel>();
-  // add<LMVRaradireModel>();
-  // add<LMVShareModel>();
-  // add<LMVEarnModel>();
-  // add<LMVRedPacketModel>();
-  // add<LMVComeBackModel>();
-  // add<LMVGuideRealNameModel>();
-  // add<LMVExperienceModel>();
-  // add<LMVContinueWinModel>();
-  // add<LMVWeekCardModel>();
-  // add<LMVConfigModel>();
+  add<LMVRemoteModel>();
+  add<LMVOnlineModel>();
+  add<LMVUserModel>();
+  add<LMVLocalStorageModel>();
+  add<LMVRoomModel>();
+  add<LMVGameModel>();
+  add<LMVSeatModel>();
+  add<LMVChatModel>();
+  add<LMVOfflineModel>();
+  add<LMVTaskModel>();
+  add<LMVSignModel>();
+  add<LMVHornModel>();
+  add<LMVMailModel>();
+  add<LMVPropsModel>();
+  add<LMVFriendModel>();
+  add<LMVChestModel>();
+  add<LMVExchangeModel>();
+  add<LMVActivityModel>();
+  add<LMVAutoPopModel>();
+  add<DizirModel>();
+  add<LMVInvitedModel>();
+  add<LMVAttachedGameModel>();
+  add<LMVShopModel>();
+  add<LMVContinueGameModel>();
+  add<LMVRaradireModel>();
+  add<LMVShareModel>();
+  add<LMVEarnModel>();
+  add<LMVRedPacketModel>();
+  add<LMVComeBackModel>();
+  add<LMVGuideRealNameModel>();
+  add<LMVExperienceModel>();
+  add<LMVContinueWinModel>();
+  add<LMVWeekCardModel>();
+  add<LMVConfigModel>();
 }
 
 }  // namespace quorvel

@@ -28,6 +28,8 @@ class KeyValueStore {
 
   // Writes what has changed. After a failure the changes wait for the next flush.
   bool flush();
+  // Wipes the values that have been replaced from the disk, where they otherwise linger for a while.
+  void forgetOldValues();
 
  private:
   struct CloseDatabase {

@@ -1,0 +1,154 @@
+#include "engine/storage/key_value_store.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/storage/private_file.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kBusyTimeoutMs = 500;
+
+// With a write-ahead log a commit survives the process without waiting for the disk, which would stall a frame.
+constexpr char kSetUp[] =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON;"
+    "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID";
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) : prepared_(sqlite3_prepare_v2(database, sql, -1, &handle_, nullptr)) {}
+  ~Statement() { sqlite3_finalize(handle_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  int step() { return prepared_ == SQLITE_OK ? sqlite3_step(handle_) : prepared_; }
+
+  void bind(int index, const std::string& bytes) {
+    sqlite3_bind_blob64(handle_, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+  }
+
+  std::string column(int index) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle_, index));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(handle_, index))) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* handle_ = nullptr;
+  int prepared_;
+};
+
+// A file that is merely locked or out of reach may be fine tomorrow and stays where it is.
+bool meansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
+
+bool setDatabaseAside(const std::string& path) {
+  const auto aside = setAside(path);
+  if (!aside) return false;
+  for (const char* companion : {"-wal", "-shm"}) std::rename((path + companion).c_str(), (*aside + companion).c_str());
+  return true;
+}
+
+std::mutex sharedStoreMutex;
+std::shared_ptr<KeyValueStore> sharedStore;
+
+}  // namespace
+
+void KeyValueStore::CloseDatabase::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+  int result = open();
+  if (meansDamage(result) && setDatabaseAside(path_)) {
+    for (const auto& [salvagedKey, value] : values_) changed_.insert(salvagedKey);
+    result = open();
+  }
+  if (result != SQLITE_OK) logError("Settings will not be saved: {}: {}", path_, sqlite3_errstr(result));
+}
+
+KeyValueStore::~KeyValueStore() { flush(); }
+
+std::string KeyValueStore::getString(const std::string& key, const std::string& fallback) const {
+  const std::lock_guard lock(mutex_);
+  const auto found = values_.find(key);
+  return found == values_.end() ? fallback : found->second;
+}
+
+void KeyValueStore::setString(const std::string& key, std::string value) {
+  const std::lock_guard lock(mutex_);
+  const auto [entry, isNew] = values_.try_emplace(key);
+  if (!isNew && entry->second == value) return;
+  entry->second = std::move(value);
+  changed_.insert(key);
+}
+
+bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
+  return getString(key, fallback ? "true" : "false") == "true";
+}
+
+void KeyValueStore::setBool(const std::string& key, bool value) { setString(key, value ? "true" : "false"); }
+
+bool KeyValueStore::flush() {
+  const std::lock_guard lock(mutex_);
+  if (changed_.empty()) return true;
+  if (!database_) return false;
+  if (const int result = writeChanges(); result != SQLITE_OK) {
+    execute("ROLLBACK");
+    logError("Cannot save settings: {}: {}", path_, sqlite3_errstr(result));
+    return false;
+  }
+  changed_.clear();
+  return true;
+}
+
+void KeyValueStore::forgetOldValues() {
+  const std::lock_guard lock(mutex_);
+  if (database_) execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+int KeyValueStore::open() {
+  createPrivateFile(path_, "");  // SQLite would let everybody read a file of its own making.
+  sqlite3* database = nullptr;
+  int result = sqlite3_open(path_.c_str(), &database);
+  database_.reset(database);
+  if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyTimeoutMs);
+  if (result == SQLITE_OK) result = execute(kSetUp);
+  if (result == SQLITE_OK) result = readAll();
+  if (result != SQLITE_OK) database_.reset();
+  return result;
+}
+
+int KeyValueStore::readAll() {
+  Statement select(database_.get(), "SELECT key, value FROM settings");
+  int result = SQLITE_OK;
+  while ((result = select.step()) == SQLITE_ROW) values_[select.column(0)] = select.column(1);
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int KeyValueStore::writeChanges() {
+  if (const int result = execute("BEGIN IMMEDIATE"); result != SQLITE_OK) return result;
+  for (const std::string& key : changed_) {
+    Statement replace(database_.get(), "REPLACE INTO settings VALUES (?, ?)");
+    replace.bind(1, key);
+    replace.bind(2, values_.at(key));
+    if (const int result = replace.step(); result != SQLITE_DONE) return result;
+  }
+  return execute("COMMIT");
+}
+
+int KeyValueStore::execute(const char* sql) { return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr); }
+
+std::shared_ptr<KeyValueStore> keyValueStore() {
+  const std::lock_guard lock(sharedStoreMutex);
+  std::string path = files::writableFolder() + "settings.db";
+  if (!sharedStore || sharedStore->path() != path) sharedStore = std::make_shared<KeyValueStore>(std::move(path));
+  return sharedStore;
+}
+
+void closeKeyValueStore() {
+  const std::lock_guard lock(sharedStoreMutex);
+  sharedStore.reset();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,60 @@
+#include "features/social/mail/mail_model.h"
+
+#include <algorithm>
+
+#include "app/events/social.h"
+#include "app/util/time_util.h"
+#include "engine/base/clock.h"
+#include "model/lookup.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kUnread = 0;
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+}  // namespace
+
+void LMVMailModel::updateMailList(int total, int unread, int version, const std::string& curDate,
+                                  const std::vector<KKMAIL>& mails) {
+  box_.total = total;
+  box_.unread = unread;
+  box_.curDate = util::LMVTimeUtil::GetDatetimeFromFormatString(curDate);
+  if (version != box_.version && version >= 0) {
+    box_.version = version;
+    box_.mails.clear();
+    for (const KKMAIL& mail : mails) {
+      if (!findBy(box_.mails, &KKMAIL::id, mail.id)) box_.mails.push_back(mail);
+    }
+    std::ranges::reverse(box_.mails);
+  }
+  updateUnread();
+}
+
+KKMAIL LMVMailModel::getMail(const std::string& id) const { return firstBy(box_.mails, &KKMAIL::id, id); }
+
+void LMVMailModel::updateMailContent(const KKMAIL& mail) {
+  KKMAIL* held = findBy(box_.mails, &KKMAIL::id, mail.id);
+  if (!held) return;
+  const bool wasUnread = held->status == kUnread;
+  *held = mail;
+  if (wasUnread && box_.unread > 0) {
+    --box_.unread;
+    updateUnread();
+  }
+}
+
+void LMVMailModel::updateMailAttach(const std::string& id, bool got) {
+  if (KKMAIL* mail = findBy(box_.mails, &KKMAIL::id, id)) mail->gotAttach = got;
+}
+
+void LMVMailModel::updateUnread() const { dispatchEvent(NTF_MAIL_UPDATE_COUNT, box_.unread); }
+
+int LMVMailModel::getRemainDays(const std::string& outDate) const {
+  const std::int64_t end = theClock().fromLocalTime(util::LMVTimeUtil::GetDatetimeFromFormatString(outDate));
+  return static_cast<int>((end - theClock().fromLocalTime(box_.curDate)) / kSecondsPerDay + 1);
+}
+
+void LMVMailModel::updateFreshTime() { box_.freshTime = theClock().wallSeconds(); }
+
+}  // namespace quorvel
