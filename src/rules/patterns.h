@@ -16,6 +16,8 @@ bool judgeIsPairWin(const Melds& hand, const Melds& laid);
 // Won without laying anything down but a dealt ti; in crooked hu, but sleeks from the hand.
 bool judgeIsHearWin(const Melds& preLaid, bool tiAtDeal, KKResultType resultType);
 bool judgeIsHearWinCrook(const Melds& preLaid, KKResultType resultType);
+// In some rule sets such a win counts as an earthly one.
+bool isEarthlyHearWin(const Melds& preLaid, bool tiAtDeal, KKResultType resultType, PLAYTYPE playType);
 // Won holding a single card.
 bool judgeIsPlayMonkey(const Melds& preHand);
 // The number of kan, wei and ti.
@@ -24,7 +26,8 @@ int judgeSanAnKe(const Melds& hand, const Melds& laid);
 bool judgeXLHangHangXi(const Melds& hand, const Melds& laid);
 // No wild card.
 bool judgeSuHu(const Melds& hand, const Melds& laid);
-// Seven groups without any hu-xi.
+// Seven groups without any hu-xi. Where that wins, it ranks as a hand of kMaoWinHuXi.
+inline constexpr int kMaoWinHuXi = 15;
 bool judgeIsMaoWin(const Melds& hand, const Melds& laid);
 // All red cards lie in two groups of equal cards.
 bool judgeShuangPiao(const Melds& hand, const Melds& laid, int redCount);

@@ -30,6 +30,9 @@ struct Scoring {
 
 namespace CardsUtil {
 
+// Multiplies two parts of a score. A server's configuration may hold any value, so the result saturates.
+int scoreProduct(int a, int b);
+
 // The pattern with the value it reaches, if the win shows it.
 std::optional<KKREASONWINTYPE> checkSoring(const KKREASONWINTYPE& pattern, const WinSituation& win);
 Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config);
@@ -41,8 +44,10 @@ int getTotalStoreCount(int huXi, bool selfDraw, PLAYTYPE playType);
 int getAccrualCrook(int huXi);
 // The hu-xi that the patterns add.
 int getAccrualByWinType(const std::vector<KKREASONWINTYPE>& patterns);
-// The hu-xi that a crooked-hu win counts: under a great pattern, only the kans, crooks and sleeks held before it.
-int getCrookHuXi(const WinSituation& win, const std::vector<KKREASONWINTYPE>& patterns);
+// Under a great pattern of crooked hu only kans, crooks and sleeks count their hu-xi. Whether a win holding a single
+// card is such a pattern is the caller's choice.
+bool hasGreatCrookPattern(const std::vector<KKREASONWINTYPE>& patterns, bool countSingleCardWin);
+int getGreatCrookHuXi(const Melds& hand, const Melds& laid);
 // The tun that the turned-up cards add. Appends each counted card to `turned.hits`.
 int yzGetTunNum(__KKFANXINGDATA__& turned, const Melds& hand, const Melds& laid, const Melds& fixed, bool countWild);
 

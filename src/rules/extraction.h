@@ -1,0 +1,71 @@
+#pragma once
+
+#include "rules/card.h"
+#include "rules/play_type.h"
+
+// The steps by which a sorted list of cards is cut into groups. Each looks for one kind of group around `card`, which
+// is in the list. If it finds one it takes it out of the list and returns it, sorted; otherwise it returns nothing.
+namespace quorvel::CardsUtil {
+
+CardIds checkCanBeLift(int card, CardIds& cards);
+CardIds checkCanBeRidge(int card, CardIds& cards);
+CardIds checkCanBePair(int card, CardIds& cards);
+CardIds checkCanBeSingle(int card, CardIds& cards);
+// 2-7-10, 1-5-10, or the run that starts with the card.
+CardIds checkCanBeSentence(int card, CardIds& cards, PLAYTYPE playType);
+// The sentences with hu-xi: 1-2-3, 2-7-10, 1-5-10.
+CardIds checkCanBeSentence1ByOrder(int card, CardIds& cards, PLAYTYPE playType);
+// The run that starts with the card.
+CardIds checkCanBeSentence2ByOrder(int card, CardIds& cards);
+// 2-7-10.
+CardIds checkCanBeSentence3ByOrder(int card, CardIds& cards);
+CardIds checkCanBeTwist(int card, CardIds& cards);
+// A twist, unless it would break up two pairs.
+CardIds checkCanBeTwistByOrder(int card, CardIds& cards);
+// Two cards of a sentence; in crooked hu also two with a gap between them.
+CardIds checkCanBeSequentialTwo(int card, CardIds& cards, PLAYTYPE playType);
+CardIds checkCanBeSequentialTwoCrook(int card, CardIds& cards);
+// One value in both writings.
+CardIds checkCanBeValueEqualTwo(int card, CardIds& cards);
+// Up to four cards in the writing of the card.
+CardIds checkCanBeSizeEqual(int card, CardIds& cards);
+
+// Applies a step until it finds nothing more, and appends the groups. The scan starts over after every find, because
+// taking one group can open another.
+template <class Step, class... Arguments>
+void extractAll(Columns& groups, CardIds& cards, Step step, Arguments... arguments) {
+  for (std::size_t i = 0; i < cards.size();) {
+    CardIds group = step(cards[i], cards, arguments...);
+    if (group.empty()) {
+      ++i;
+    } else {
+      groups.push_back(std::move(group));
+      i = 0;
+    }
+  }
+}
+
+// The values of a special sentence.
+using ValueSet = std::array<int, 3>;
+inline constexpr ValueSet k123{1, 2, 3};
+inline constexpr ValueSet k2710{2, 7, 10};
+inline constexpr ValueSet k1510{1, 5, 10};
+
+constexpr bool isInSet(int card, const ValueSet& set) {
+  const int value = getCardValueById(card);
+  return value == set[0] || value == set[1] || value == set[2];
+}
+
+// The other two cards of the set in the writing of `card`, which must be in it; ascending.
+constexpr std::array<int, 2> partnersIn(const ValueSet& set, int card) {
+  const int value = getCardValueById(card);
+  return {withValue(card, set[value == set[0] ? 1 : 0]), withValue(card, set[value == set[2] ? 1 : 2])};
+}
+
+// The card `step` above or below in the same writing; 0, which is no card, if the writing ends before it.
+constexpr int neighbour(int card, int step) {
+  const int value = getCardValueById(card) + step;
+  return card != kWildCard && value >= 1 && value <= 10 ? withValue(card, value) : 0;
+}
+
+}  // namespace quorvel::CardsUtil

@@ -1,0 +1,210 @@
+#include "rules/hand_layout.h"
+
+#include <algorithm>
+
+#include "rules/extraction.h"
+
+namespace quorvel::CardsUtil {
+namespace {
+
+constexpr std::size_t kMaxColumns = 9;
+constexpr std::size_t kColumnHeight = 3;
+
+void putEqualCardsFirst(CardIds& twist) {
+  if (twist[0] == twist[2]) std::swap(twist[1], twist[2]);
+  if (twist[0] != twist[1]) std::swap(twist[0], twist[2]);
+}
+
+CardIds takeDisplayTwist(int card, CardIds& cards) {
+  CardIds twist = checkCanBeTwistByOrder(card, cards);
+  if (!twist.empty()) putEqualCardsFirst(twist);
+  return twist;
+}
+
+// Cuts a hand into columns, one category after the other.
+class Layout {
+ public:
+  explicit Layout(CardIds cards) : cards_(std::move(cards)) {
+    sortColumnCards(cards_);
+    columns_.reserve(cards_.size() / 2 + 1);
+  }
+
+  template <class Step, class... Arguments>
+  Layout& take(Step step, Arguments... arguments) {
+    extractAll(columns_, cards_, step, arguments...);
+    return *this;
+  }
+
+  // Ends a category, leaving its columns as they were found.
+  void keepOrder() { categoryStart_ = std::ssize(columns_); }
+
+  void sortByFirstCard() {
+    const auto first = columns_.begin() + categoryStart_;
+    const auto lower = [](const CardIds& a, const CardIds& b) { return a[0] < b[0]; };
+    // Stable, and unlike std::stable_sort it needs no buffer for these few columns.
+    for (auto next = first; next != columns_.end(); ++next) {
+      std::rotate(std::upper_bound(first, next, *next, lower), next, next + 1);
+    }
+    keepOrder();
+  }
+
+  Columns finishWithSingles() {
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+      if (i % kColumnHeight == 0) columns_.emplace_back().reserve(kColumnHeight);
+      columns_.back().push_back(cards_[i]);
+    }
+    return std::move(columns_);
+  }
+
+ private:
+  CardIds cards_;
+  Columns columns_;
+  std::ptrdiff_t categoryStart_ = 0;
+};
+
+Columns layOutCrookHand(CardIds cards) {
+  Layout layout(std::move(cards));
+  layout.take(checkCanBeLift).sortByFirstCard();
+  layout.take(checkCanBeRidge).sortByFirstCard();
+  layout.take(checkCanBeSentence3ByOrder).keepOrder();
+  layout.take(checkCanBePair).sortByFirstCard();
+  layout.take(checkCanBeSentence2ByOrder).sortByFirstCard();
+  layout.take(checkCanBeSequentialTwoCrook).sortByFirstCard();
+  return layout.finishWithSingles();
+}
+
+Columns layOutHand(CardIds cards, PLAYTYPE playType) {
+  Layout layout(std::move(cards));
+  layout.take(checkCanBeLift).sortByFirstCard();
+  layout.take(checkCanBeRidge).sortByFirstCard();
+  layout.take(checkCanBeSentence1ByOrder, playType).keepOrder();
+  layout.take(takeDisplayTwist).take(checkCanBePair).sortByFirstCard();
+  layout.take(checkCanBeSentence2ByOrder).sortByFirstCard();
+  layout.take(checkCanBeValueEqualTwo).take(checkCanBeSequentialTwo, playType).sortByFirstCard();
+  return layout.finishWithSingles();
+}
+
+// The cards of surplus columns fill up the short ones from the right. The first column is left alone.
+void limitColumns(Columns& columns) {
+  if (columns.size() <= kMaxColumns) return;
+  CardIds surplus;
+  for (auto column = columns.begin() + kMaxColumns; column != columns.end(); ++column) {
+    surplus.insert(surplus.end(), column->begin(), column->end());
+  }
+  columns.resize(kMaxColumns);
+  auto next = surplus.begin();
+  for (std::size_t i = kMaxColumns - 1; i > 0; --i) {
+    while (columns[i].size() < kColumnHeight && next != surplus.end()) {
+      columns[i].push_back(*next++);
+      sortColumnCards(columns[i]);
+    }
+  }
+  // Only a hand larger than any that is dealt has cards left now.
+  if (next != surplus.end()) columns.emplace_back(next, surplus.end());
+}
+
+CardType typeOfColumn(const CardIds& column, int card, PLAYTYPE playType, bool selfDrawn) {
+  if (playType == PLAYTYPE::kYueyang) return judgeCardTypeByHandCands(column);
+  const CardType type = judgeCardType(column, playType);
+  const bool holdsCard = (isTi(type) || isKan(type)) && column[0] == card;
+  if (type != CardType::kNone && !holdsCard) return type;
+  if (column.size() != 3 && column.size() != 4) return CardType::kNone;
+  if (yzCardIdInVec(kWildCard, column)) return CardsType::getTypeByCards(column);
+  if (column[0] != column[1] || column[0] != column[2]) return CardType::kNone;
+  return typeInSizeOf(column[0], selfDrawn ? CardType::kSmallKan : CardType::kSmallPeng);
+}
+
+}  // namespace
+
+Columns sortHandCardsByOrder(CardIds cards, PLAYTYPE playType) {
+  Columns columns =
+      playType == PLAYTYPE::kYueyang ? layOutCrookHand(std::move(cards)) : layOutHand(std::move(cards), playType);
+  limitColumns(columns);
+  return columns;
+}
+
+Columns sortHandCardsByOrder1(CardIds cards, PLAYTYPE playType) {
+  return playType == PLAYTYPE::kYueyang ? layOutCrookHand(std::move(cards)) : Columns{};
+}
+
+Columns sortHandCards(CardIds cards, PLAYTYPE playType) {
+  Layout layout(std::move(cards));
+  layout.take(checkCanBeLift).take(checkCanBeRidge).take(checkCanBeSentence, playType).take(checkCanBeTwist);
+  layout.take(checkCanBePair).take(checkCanBeSequentialTwo, playType).take(checkCanBeValueEqualTwo);
+  return layout.take(checkCanBeSizeEqual).take(checkCanBeSingle).finishWithSingles();
+}
+
+Columns sortCardByTing(const Columns& groups, const CardIds& last) {
+  Columns sorted;
+  for (const CardIds& group : groups) {
+    if (group.size() < 3) continue;
+    sorted.push_back(group);
+    if (judgeIsTwist(group)) putEqualCardsFirst(sorted.back());
+  }
+  // Two equal groups may both match, and neither may be lost.
+  Columns atEnd;
+  for (std::size_t size : {2, 1}) {
+    for (const CardIds& group : groups) {
+      if (group.size() != size) continue;
+      judgeIsSameVector(group, last) ? atEnd.push_back(last) : sorted.push_back(group);
+    }
+  }
+  sorted.insert(sorted.end(), atEnd.begin(), atEnd.end());
+  return sorted;
+}
+
+Melds establishHandCards(Columns columns, int card, PLAYTYPE playType, bool selfDrawn) {
+  Melds melds;
+  melds.reserve(columns.size());
+  for (CardIds& column : columns) {
+    const CardType type = typeOfColumn(column, card, playType, selfDrawn);
+    melds.emplace_back(std::move(column), type);
+  }
+  return melds;
+}
+
+Melds arrangeHand(CardIds cards, PLAYTYPE playType) {
+  return establishHandCards(sortHandCardsByOrder(std::move(cards), playType), 0, playType, false);
+}
+
+void deleteCard(Melds& hand, const CardIds& cards) {
+  CardIds rest = transformHandCardsToVector(hand);
+  delCard(rest, cards);
+  hand = establishHandCards(sortHandCards(std::move(rest), PLAYTYPE::kChangde), 0, PLAYTYPE::kChangde, false);
+}
+
+Columns findSentence(int card, const CardIds& hand) {
+  Columns pairs;
+  if (hand.size() < 3) return pairs;
+  const auto add = [&](int a, int b) {
+    if (a != 0 && b != 0 && yzCardIdInVec(a, hand) && yzCardIdInVec(b, hand)) pairs.push_back({a, b});
+  };
+  add(neighbour(card, 1), neighbour(card, 2));
+  add(neighbour(card, -1), neighbour(card, -2));
+  add(neighbour(card, 1), neighbour(card, -1));
+  if (isRed(card)) add(partnersIn(k2710, card)[0], partnersIn(k2710, card)[1]);
+  return pairs;
+}
+
+bool checkHaveCardPlay(const Melds& hand) {
+  int wildsToSpare = 2;
+  for (const CardsType& meld : hand) {
+    if (isKan(meld.type) || isTi(meld.type)) continue;
+    for (int card : meld.cards) {
+      if (card != kWildCard || wildsToSpare-- == 0) return true;
+    }
+  }
+  return false;
+}
+
+bool checkCanPlay(const Melds& hand) {
+  return std::ranges::any_of(hand, [](const CardsType& meld) { return !isKan(meld.type) && !meld.cards.empty(); });
+}
+
+bool checkHasPlayCard(const Melds& hand, const CardIds& forbidden) {
+  const auto playable = [&](int card) { return card != kWildCard && !yzCardIdInVec(card, forbidden); };
+  return std::ranges::any_of(
+      hand, [&](const CardsType& meld) { return !isKan(meld.type) && std::ranges::any_of(meld.cards, playable); });
+}
+
+}  // namespace quorvel::CardsUtil

@@ -1,0 +1,226 @@
+#include "rules/legality.h"
+
+#include <algorithm>
+
+#include "rules/extraction.h"
+
+namespace quorvel::CardsUtil {
+namespace {
+
+using enum CardType;
+
+CardType eatenType(const CardIds& sorted, PLAYTYPE playType) {
+  if (!judgeIsSmallSentence(sorted, playType) && !judgeIsBigSentence(sorted, playType)) return kTwist;
+  return playType == PLAYTYPE::kYueyang ? judgeCardTypeByHandCands(sorted) : judgeCardType(sorted, playType);
+}
+
+// The distinct pairs of the sorted `cards` that `accepts` lets through, ascending.
+template <class Filter>
+Columns findPairs(const CardIds& cards, Filter accepts) {
+  Columns pairs;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0 && cards[i] == cards[i - 1]) continue;
+    for (std::size_t j = i + 1; j < cards.size(); ++j) {
+      if (j > i + 1 && cards[j] == cards[j - 1]) continue;
+      if (accepts(cards[i], cards[j])) pairs.push_back({cards[i], cards[j]});
+    }
+  }
+  return pairs;
+}
+
+// The pairs that make a chi with the card without breaking up a kan.
+Columns findEatPairs(int card, const CardIds& cards, PLAYTYPE playType) {
+  return findPairs(cards, [&](int a, int b) {
+    return judgeIsCanMakeEat(card, a, b, playType) && getCardsCount(a, cards) <= 2 && getCardsCount(b, cards) <= 2;
+  });
+}
+
+CardIds without(CardIds cards, const CardIds& unwanted) {
+  delCard(cards, unwanted);
+  return cards;
+}
+
+bool findCompareGroups(int card, CardIds cards, PLAYTYPE playType, Columns& groups) {
+  groups.clear();
+  const int copies = getCardsCount(card, cards);
+  if (copies == 0 || copies >= 3) return true;
+  yzDeletOneCardId(card, cards);
+  for (const CardIds& pair : findEatPairs(card, cards, playType)) {
+    CardIds group{card, pair[0], pair[1]};
+    const bool complete = getCardsCount(card, group) == copies;
+    if (!complete && findEatPairs(card, without(cards, group), playType).empty()) continue;
+    sortColumnCards(group);
+    groups.push_back(std::move(group));
+  }
+  return !groups.empty();
+}
+
+int countKans(const Melds& hand) {
+  return static_cast<int>(std::ranges::count_if(hand, [](const CardsType& meld) { return isKan(meld.type); }));
+}
+
+int countCards(const Melds& hand) {
+  int count = 0;
+  for (const CardsType& meld : hand) count += static_cast<int>(meld.cards.size());
+  return count;
+}
+
+// The place of `card` among the cards of which the hand holds exactly `copies`, or -1.
+int indexAmongHeld(int card, int copies, const Melds& hand) {
+  if (getCardsCountByID(card, hand) != copies) return -1;
+  int lowerCopies = 0;
+  for (const CardsType& meld : hand) {
+    for (int other : meld.cards) lowerCopies += other < card && getCardsCountByID(other, hand) == copies;
+  }
+  return lowerCopies / copies;
+}
+
+template <class Filter>
+int indexOfMeld(int card, const Melds& melds, Filter accepts) {
+  const auto found = std::ranges::find_if(
+      melds, [&](const CardsType& meld) { return accepts(meld) && !meld.cards.empty() && meld.cards[0] == card; });
+  return found == melds.end() ? -1 : static_cast<int>(found - melds.begin());
+}
+
+template <class Filter>
+CardIds firstCardsOf(const Melds& melds, Filter accepts) {
+  CardIds cards;
+  for (const CardsType& meld : melds) {
+    if (accepts(meld)) cards.push_back(meld.cards[0]);
+  }
+  return cards;
+}
+
+// A column in which wild cards stand beside a card is typed as a kan or ti too, but cannot be laid down as one.
+bool isTrueKan(const CardsType& meld) { return isKan(meld.type) && isOfAKind(meld.cards, 3); }
+bool isTrueTi(const CardsType& meld) { return isTi(meld.type) && isOfAKind(meld.cards, 4); }
+
+}  // namespace
+
+CardType checkTypeByOption(int card, Option option, PLAYTYPE playType, CardIds cards) {
+  sortColumnCards(cards);
+  switch (option) {
+    case Option::kTi:
+      return typeInSizeOf(card, kSmallTi);
+    case Option::kPao:
+      return typeInSizeOf(card, kSmallPao);
+    case Option::kWei:
+      return typeInSizeOf(card, kSmallWei);
+    case Option::kChouWei:
+      return typeInSizeOf(card, kSmallChouWei);
+    case Option::kPeng:
+      return playType == PLAYTYPE::kYueyang ? kCrookPeng : typeInSizeOf(card, kSmallPeng);
+    case Option::kEat:
+      return eatenType(cards, playType);
+    case Option::kSleek:
+      return kSleek;
+    case Option::kCrook:
+      return kCrook;
+    default:
+      return kNone;
+  }
+}
+
+bool judgeIsCanMakeEat(int a, int b, int c, PLAYTYPE playType) {
+  if (a > b) std::swap(a, b);
+  if (b > c) std::swap(b, c);
+  if (a > b) std::swap(a, b);
+  if (c == otherSize(a)) return b == a || b == c;
+  if (a == 0) return false;
+  if (b == neighbour(a, 1) && c == neighbour(a, 2)) return c != 0;
+  const auto isSet = [&](const ValueSet& set) {
+    return a == withValue(a, set[0]) && b == withValue(a, set[1]) && c == withValue(a, set[2]);
+  };
+  return isSet(k2710) || (playType == PLAYTYPE::kHengyangSix && isSet(k1510));
+}
+
+bool judgeIsCanEat(int card, Columns& choices, const Melds& hand, PLAYTYPE playType) {
+  choices.clear();
+  const CardIds cards = transformHandCardsToVector(hand);
+  Columns firstGroups;
+  Columns secondGroups;
+  for (CardIds& pair : findEatPairs(card, cards, playType)) {
+    const CardIds rest = without(cards, pair);
+    if (!findCompareGroups(card, rest, playType, firstGroups)) continue;
+    const auto completes = [&](const CardIds& group) {
+      return findCompareGroups(card, without(rest, group), playType, secondGroups);
+    };
+    if (firstGroups.empty() || std::ranges::any_of(firstGroups, completes)) choices.push_back(std::move(pair));
+  }
+  // The chi must leave a card to play. The ways tried last speak for all of them.
+  const int compares = !secondGroups.empty() ? 2 : !firstGroups.empty() ? 1 : 0;
+  return !choices.empty() && std::ssize(cards) != 3 * (compares + countKans(hand)) + 2;
+}
+
+bool judgeIsCanCompare(int card, const CardIds& used, Columns& groups, const Melds& hand, PLAYTYPE playType) {
+  return findCompareGroups(card, without(transformHandCardsToVector(hand), used), playType, groups);
+}
+
+bool judgeIsCanBump(int card, const Melds& hand) {
+  if (getCardsCountByID(card, hand) != 2) return false;
+  const int kans = countKans(hand);
+  return kans != std::ssize(hand) - 1 && countCards(hand) != 3 * kans + 2;
+}
+
+int judgeIsCanLean(int card, const Melds& hand) { return indexAmongHeld(card, 2, hand); }
+int judgeIsCanTi(int card, const Melds& hand) { return indexAmongHeld(card, 3, hand); }
+
+int judgeIsCanLiftFromHandCards(int card, const Melds& hand) { return indexOfMeld(card, hand, isTrueKan); }
+int judgeIsCanRunFromHandCardsByRidge(int card, const Melds& hand) { return indexOfMeld(card, hand, isTrueKan); }
+
+int judgeIsCanLiftFromEnterCards(int card, const Melds& laid) {
+  return indexOfMeld(card, laid, [](const CardsType& meld) { return isAnyWei(meld.type) || meld.type == kCrook; });
+}
+
+int judgeIsCanRunFromEnterCardsByLean(int card, const Melds& laid) {
+  return indexOfMeld(card, laid, [](const CardsType& meld) { return isAnyWei(meld.type); });
+}
+
+int judgeIsCanRunFromEnterCardsByBump(int card, const Melds& laid) {
+  return indexOfMeld(card, laid, [](const CardsType& meld) { return isPeng(meld.type); });
+}
+
+CardIds judgeIsCanFindLiftFromHandCards(const Melds& hand) { return firstCardsOf(hand, isTrueTi); }
+
+CardIds judgeIsCanFindRidgeFromHandCards(const Melds& hand) {
+  return firstCardsOf(hand, [](const CardsType& meld) { return isTrueKan(meld) || isTrueTi(meld); });
+}
+
+bool judgeIsCanMakeEatCrook(int a, int b, int c) {
+  return a != b && a != c && b != c && judgeIsCanMakeEat(a, b, c, PLAYTYPE::kYueyang);
+}
+
+bool judgeCanCrook(int card, const CardIds& hand) { return getCardsCount(card, hand) >= 2; }
+
+bool judgeCanBumpCrook(int card, const CardIds& hand, const CardIds& gray) {
+  return judgeCanCrook(card, hand) &&
+         std::ranges::any_of(hand, [&](int other) { return other != card && !yzCardIdInVec(other, gray); });
+}
+
+bool judgeCanEatCrook(int card, Columns& choices, const CardIds& hand, const CardIds& gray, const Columns& excluded) {
+  CardIds cards = hand;
+  sortColumnCards(cards);
+  choices = findPairs(cards, [&](int a, int b) {
+    if (!judgeIsCanMakeEatCrook(card, a, b)) return false;
+    const CardIds pair{a, b};
+    CardIds playable = cards;
+    for (const CardIds& barred : {gray, getSentenceByHalf(card, pair), pair}) removeAllCopies(playable, barred);
+    return !playable.empty() && !judgeIsSameVector(pair, excluded);
+  });
+  return !choices.empty();
+}
+
+CardIds judgeCanSleek(CardIds hand, const Melds& laid) {
+  sortColumnCards(hand);
+  Columns fours;
+  extractAll(fours, hand, checkCanBeLift);
+  CardIds cards;
+  for (const CardIds& four : fours) cards.push_back(four[0]);
+  for (const CardsType& meld : laid) {
+    if (meld.type != kCrook || meld.cards.empty()) continue;
+    cards.insert(cards.end(), getCardsCount(meld.cards[0], hand), meld.cards[0]);
+  }
+  return cards;
+}
+
+}  // namespace quorvel::CardsUtil

@@ -1,0 +1,199 @@
+// What each bonus pattern asks of a win, and how the patterns met combine.
+#include <algorithm>
+
+#include "rules/patterns.h"
+#include "rules/scoring.h"
+
+namespace quorvel::CardsUtil {
+namespace {
+
+using enum KKWangbaHuType;
+
+// A win with the counts that most patterns read.
+struct Facts : WinSituation {
+  explicit Facts(const WinSituation& win)
+      : WinSituation(win),
+        red(getRedWordCountFromCards(hand) + getRedWordCountFromCards(laid)),
+        big(getBigWordCountFromCards(hand) + getBigWordCountFromCards(laid)),
+        small(getSmallWordCountFromCards(hand) + getSmallWordCountFromCards(laid)),
+        huXi(getAccrualByHandCards(hand) + getAccrualByEnterCards(laid)) {}
+
+  bool heavenly() const { return resultType == KKResultType::kHeavenly; }
+  bool earthly() const { return resultType == KKResultType::kEarthly; }
+  bool redBetween(int least, int most) const { return red >= least && red <= most; }
+  int pairs() const { return findAllPair(transformHandCardsToVector(hand)); }
+  bool startWinWithPairs(int count) const { return (heavenly() || earthly()) && pairs() == count; }
+  bool ordinaryPairs() const {
+    const int count = pairs();
+    return count != 0 && count != 1 && count != 9 && count != 10;
+  }
+  bool onFirstDiscard() const { return discards == 0 || (discards == 1 && fangPao); }
+
+  int red;
+  int big;
+  int small;
+  int huXi;
+};
+
+// Whether a pattern is met, and what becomes of its value.
+struct Verdict {
+  Verdict(bool isMet, int factor = 1, int addition = 0) : met(isMet), times(factor), plus(addition) {}  // NOLINT
+
+  bool met;
+  int times;
+  int plus;
+};
+
+// The value grows by `step` for each one beyond the least.
+Verdict atLeast(int count, int least, int step = 1) { return {count >= least, 1, step * (count - least)}; }
+// The value counts once for each.
+Verdict forEach(int count) { return {count > 0, count}; }
+
+using Judge = Verdict (*)(const Facts&);
+
+// The rule sets give ids of their own to the same condition.
+struct Condition {
+  std::array<int, 8> ids;
+  Judge judge;
+};
+
+#define JUDGE(...) [](const Facts& win) -> Verdict { return __VA_ARGS__; }
+
+constexpr Condition kConditions[]{
+    // How the win came about.
+    {{12, 31, 61, 187, 211, 241, 306}, JUDGE(win.heavenly())},
+    {{13, 32, 62, 188, 212, 242}, JUDGE(win.earthly())},
+    {{307}, JUDGE(win.earthly() && win.onFirstDiscard())},
+    {{308}, JUDGE(win.earthly() && !win.onFirstDiscard())},
+    {{9, 65, 91, 185, 213, 244, 301}, JUDGE(win.selfDraw)},
+    {{67, 302}, JUDGE(win.fangPao)},
+    {{8, 135, 191}, JUDGE(win.seaBottom)},
+    {{10, 140}, JUDGE(judgeIsPlayMonkey(win.preHand))},
+    {{11}, JUDGE(judgeIsHearWin(win.preLaid, win.tiAtDeal, win.resultType))},
+    {{168}, [](const Facts&) -> Verdict { return true; }},
+
+    // Colours and writings.
+    {{4, 34, 64, 126, 184, 243, 305}, JUDGE(win.red == 0)},
+    {{2, 36, 125, 181, 247}, JUDGE(win.red == 1)},
+    {{245}, JUDGE(win.redBetween(8, 9))},
+    {{15, 182}, JUDGE(win.redBetween(10, 12))},
+    {{68, 246}, JUDGE(win.red >= 10)},
+    {{16, 63, 183, 304}, JUDGE(win.red >= 13)},
+    {{1, 35}, JUDGE(atLeast(win.red, 10))},
+    {{3}, JUDGE(atLeast(win.red, 13))},
+    {{124}, JUDGE(atLeast(win.red, 13, 20))},
+    {{6, 37}, JUDGE(atLeast(win.big, 18))},
+    {{7}, JUDGE(atLeast(win.small, 16))},
+    {{38}, JUDGE(atLeast(win.small, 18))},
+    {{127}, JUDGE(win.small == 0)},
+    {{128}, JUDGE(win.big == 0)},
+    {{39}, JUDGE(judgeBiHu(win.hand, win.laid) == 2)},
+    {{40}, JUDGE(judgeBiHu(win.hand, win.laid) == 3)},
+    {{41}, JUDGE(judgeBiHu(win.hand, win.laid) == 4)},
+    {{42}, JUDGE(judgeShuangPiao(win.hand, win.laid, win.red))},
+
+    // Hu-xi.
+    {{66, 189}, JUDGE(judgeIsMaoWin(win.hand, win.laid))},
+    {{190}, JUDGE(win.huXi == 10)},
+    {{303}, JUDGE(win.redBetween(10, 12) && !(win.red == 10 && win.huXi >= 30))},
+    {{309}, JUDGE(win.huXi >= 30 && win.red != 10)},
+    {{310}, JUDGE(win.huXi >= 30 && win.red == 10)},
+
+    // Shapes.
+    {{5, 33}, JUDGE(judgeIsPairWin(win.hand, win.laid))},
+    {{14}, JUDGE(forEach(judgeIsHappyEnding(win.hand, win.laid)))},
+    {{17}, JUDGE(forEach(judgeSmallHappyEnding(win.hand, win.laid)))},
+    {{18}, JUDGE(atLeast(judgeSanAnKe(win.hand, win.laid), 3))},
+    {{19}, JUDGE(judgeXLHangHangXi(win.hand, win.laid))},
+    {{20}, JUDGE(judgeJieJieGao(win.hand, win.laid))},
+    {{21}, JUDGE(judgeSuHu(win.hand, win.laid))},
+    {{22}, JUDGE(judgeJinYuManTang(win.hand, win.laid))},
+    {{23}, JUDGE(judgeHongYunDangTou(win.hand, win.laid))},
+    {{24}, JUDGE(judgeYiBanGao(win.hand, win.laid))},
+
+    // Crooked hu.
+    {{121}, JUDGE(win.heavenly() && win.ordinaryPairs())},
+    {{122}, JUDGE(win.earthly() && win.ordinaryPairs())},
+    {{123}, JUDGE(judgeIsHearWinCrook(win.preLaid, win.resultType))},
+    {{129}, JUDGE(win.startWinWithPairs(0))},
+    {{130}, JUDGE(win.startWinWithPairs(10))},
+    {{131}, JUDGE(win.startWinWithPairs(1))},
+    {{132}, JUDGE(win.startWinWithPairs(9))},
+    {{133}, JUDGE(judgeHangHangXi(win.hand, win.laid))},
+    {{134}, JUDGE(judgePairXi(win.hand, win.laid))},
+    {{136}, JUDGE(forEach(judgeHao(win.hand, win.laid).outer))},
+    {{137}, JUDGE(forEach(judgeHao(win.hand, win.laid).inner))},
+    {{138}, JUDGE(forEach(judgeHao(win.hand, win.laid).liu))},
+    {{139}, JUDGE(forEach(judgeHao(win.hand, win.laid).loose))},
+
+    // Yongzhou pairs each colour pattern with the part that the wild cards play.
+    {{151}, JUDGE(win.wildWin == kNone && win.red >= 10)},
+    {{152}, JUDGE(win.wildWin == kNone && win.red == 1)},
+    {{153}, JUDGE(win.wildWin == kNone && win.red == 0)},
+    {{154}, JUDGE(win.wildWin == kNone && win.selfDraw)},
+    {{155}, JUDGE(win.wildWin == kWildPairsCard && win.redBetween(2, 9))},
+    {{158}, JUDGE(win.wildWin == kWildPairsCard && win.red >= 10)},
+    {{160}, JUDGE(win.wildWin == kWildPairsCard && win.red == 0)},
+    {{162}, JUDGE(win.wildWin == kWildPairsCard && win.red == 1)},
+    {{157}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.redBetween(2, 9))},
+    {{159}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red >= 10)},
+    {{161}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red == 0)},
+    {{163}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red == 1)},
+    {{156}, JUDGE(win.wildWin == kWildPairsWild && win.redBetween(2, 9))},
+    {{166}, JUDGE(win.wildWin == kWildPairsWild && win.red >= 10)},
+    {{167}, JUDGE(win.wildWin == kWildPairsWild && win.red == 0)},
+    {{165}, JUDGE(win.wildWin == kWildPairsWild && win.red == 1)},
+};
+
+#undef JUDGE
+
+constexpr auto kJudgeById = [] {
+  std::array<Judge, 311> judges{};
+  for (const Condition& condition : kConditions) {
+    for (int id : condition.ids) {
+      if (id != 0) judges[id] = condition.judge;
+    }
+  }
+  return judges;
+}();
+
+// These patterns are worth tun or hu-xi, which the callers add themselves.
+bool isOutsideMultiplier(int id) {
+  static constexpr std::array kIds{9, 66, 91, 168, 189, 190, 301, 302, 304, 305, 306, 307, 310};
+  return std::ranges::binary_search(kIds, id);
+}
+
+std::optional<KKREASONWINTYPE> judge(const KKREASONWINTYPE& pattern, const Facts& win) {
+  const auto id = static_cast<std::size_t>(pattern.id);
+  if (id >= kJudgeById.size() || !kJudgeById[id]) return std::nullopt;
+  const Verdict verdict = kJudgeById[id](win);
+  if (!verdict.met) return std::nullopt;
+  KKREASONWINTYPE met = pattern;
+  met.value = scoreProduct(pattern.value, verdict.times) + verdict.plus;
+  return met;
+}
+
+}  // namespace
+
+std::optional<KKREASONWINTYPE> checkSoring(const KKREASONWINTYPE& pattern, const WinSituation& win) {
+  return judge(pattern, Facts(win));
+}
+
+Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config) {
+  Scoring scoring;
+  if (config.patterns.empty()) return scoring;
+  const Facts facts(win);
+  int total = config.multiplyPatterns == 1 ? 1 : 0;
+  for (const KKREASONWINTYPE& pattern : config.patterns) {
+    auto met = judge(pattern, facts);
+    if (!met) continue;
+    if (!isOutsideMultiplier(met->id)) {
+      total = config.multiplyPatterns != 0 ? scoreProduct(total, met->value) : total + met->value;
+    }
+    scoring.patterns.push_back(std::move(*met));
+  }
+  if (total != 0) scoring.multiplier = total;
+  return scoring;
+}
+
+}  // namespace quorvel::CardsUtil

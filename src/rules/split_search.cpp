@@ -1,0 +1,173 @@
+#include "rules/split_search.h"
+
+#include <initializer_list>
+#include <span>
+
+#include "rules/extraction.h"
+
+namespace quorvel {
+namespace {
+
+using namespace CardsUtil;
+
+constexpr int W = kWildCard;
+
+struct Group {
+  std::array<int, 4> cards{};
+  std::array<int, 4> slots{};
+  int size = 0;
+};
+
+// The groups that can start with one card when no lower card is left, in the order in which they are tried.
+struct Candidates {
+  // A group that runs past the end of a writing holds a 0 and is left out.
+  constexpr void add(std::initializer_list<int> cards) {
+    Group group;
+    for (int card : cards) {
+      if (card == 0) return;
+      group.cards[group.size] = card;
+      group.slots[group.size++] = CardCounts::slotOf(card);
+    }
+    groups[count++] = group;
+  }
+
+  std::array<Group, 16> groups{};
+  int count = 0;
+};
+
+constexpr int bigTwin(int x) { return isSmall(x) ? otherSize(x) : 0; }
+// The card of a value, if it lies above x in a set that holds x.
+constexpr int above(int x, const ValueSet& set, int value) {
+  return isInSet(x, set) && getCardValueById(x) < value ? withValue(x, value) : 0;
+}
+
+constexpr Candidates getHandMenzi(int x, SplitRules rules) {
+  Candidates list;
+  list.add({x, x, x});
+  if (rules != SplitRules::kCrook) {
+    list.add({x, x, bigTwin(x)});
+    list.add({x, bigTwin(x), bigTwin(x)});
+  }
+  list.add({x, x});
+  list.add({x, neighbour(x, 1), neighbour(x, 2)});
+  list.add({x, above(x, k2710, 7), above(x, k2710, 10)});
+  if (rules == SplitRules::kWith1510) list.add({x, above(x, k1510, 5), above(x, k1510, 10)});
+  if (rules == SplitRules::kCrook) {
+    for (int y : {neighbour(x, 1), neighbour(x, 2), above(x, k2710, 7), above(x, k2710, 10)}) list.add({x, y});
+  }
+  return list;
+}
+
+constexpr Candidates yzGetMenziOrBanmenzi(int x) {
+  Candidates list;
+  list.add({x, x, bigTwin(x)});
+  list.add({x, bigTwin(x), bigTwin(x)});
+  list.add({x, W, W});
+  list.add({x, x, W});
+  list.add({x, x, x});
+  list.add({x, W});
+  list.add({x, x});
+  list.add({x, x, W, W});
+  list.add({x, bigTwin(x), W});
+  const int next = neighbour(x, 1);
+  const int afterNext = neighbour(x, 2);
+  if (getCardValueById(x) <= 2) {
+    list.add({x, next, afterNext});
+    list.add({x, next, W});
+    list.add({x, afterNext, W});
+  } else {
+    list.add({x, W, next});
+    list.add({x, next, afterNext});
+    list.add({x, W, afterNext});
+  }
+  list.add({x, above(x, k2710, 7), above(x, k2710, 10)});
+  list.add({x, above(x, k2710, 7), W});
+  list.add({x, above(x, k2710, 10), W});
+  return list;
+}
+
+// By the slot of the lowest card.
+using CandidateTable = std::array<Candidates, CardCounts::kStraySlot + 1>;
+
+constexpr CandidateTable makeTable(SplitRules rules) {
+  CandidateTable table;
+  for (int card : kCardKinds) {
+    table[CardCounts::slotOf(card)] =
+        rules == SplitRules::kWild ? yzGetMenziOrBanmenzi(card) : getHandMenzi(card, rules);
+  }
+  table[CardCounts::kWildSlot].add({W, W});
+  return table;
+}
+
+constexpr std::array kTables{makeTable(SplitRules::kOrdinary), makeTable(SplitRules::kWith1510),
+                             makeTable(SplitRules::kCrook), makeTable(SplitRules::kWild)};
+
+// `Visitor` gets the groups of each split and returns true to end the search.
+template <class Visitor>
+class Search {
+ public:
+  Search(const CardCounts& cards, SplitRules rules, Visitor visit)
+      : cards_(cards), table_(kTables[static_cast<int>(rules)]), visit_(visit) {}
+
+  bool run() { return cards_.size() <= kMaxCards && search(0, 0, true); }
+
+ private:
+  static constexpr int kMaxCards = 30;
+
+  // Groups that start with the same card are taken in the order of the table, so no split comes up twice.
+  bool search(int slot, int firstCandidate, bool twoAllowed) {
+    if (cards_.size() == 0) return visit_(std::span(chosen_.data(), depth_));
+    for (; cards_.inSlot(slot) == 0; ++slot) firstCandidate = 0;
+    const Candidates& candidates = table_[slot];
+    for (int i = firstCandidate; i < candidates.count; ++i) {
+      const Group& group = candidates.groups[i];
+      if ((group.size == 2 && !twoAllowed) || !take(group)) continue;
+      chosen_[depth_++] = &group;
+      if (search(slot, i, twoAllowed && group.size != 2)) return true;
+      --depth_;
+      putBack(group, group.size);
+    }
+    return false;
+  }
+
+  bool take(const Group& group) {
+    for (int i = 0; i < group.size; ++i) {
+      if (cards_.inSlot(group.slots[i]) == 0) {
+        putBack(group, i);
+        return false;
+      }
+      cards_.addToSlot(group.slots[i], -1);
+    }
+    return true;
+  }
+
+  void putBack(const Group& group, int count) {
+    for (int i = 0; i < count; ++i) cards_.addToSlot(group.slots[i], 1);
+  }
+
+  CardCounts cards_;
+  const CandidateTable& table_;
+  Visitor visit_;
+  std::array<const Group*, kMaxCards / 2> chosen_{};
+  std::size_t depth_ = 0;
+};
+
+}  // namespace
+
+void forEachSplit(CardCounts cards, SplitRules rules, const std::function<void(const Columns&)>& visit) {
+  Columns split;
+  Search(cards, rules, [&](std::span<const Group*> groups) {
+    split.resize(groups.size());
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      split[i].assign(groups[i]->cards.begin(), groups[i]->cards.begin() + groups[i]->size);
+    }
+    visit(split);
+    return false;
+  }).run();
+}
+
+bool canSplit(CardCounts cards, SplitRules rules) {
+  return Search(cards, rules, [](std::span<const Group*>) { return true; }).run();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,228 @@
+#include "rules/ting.h"
+
+#include <algorithm>
+
+#include "rules/card_entry.h"
+#include "rules/legality.h"
+#include "rules/patterns.h"
+#include "rules/scoring.h"
+#include "rules/win.h"
+
+namespace quorvel::TingUtil {
+namespace {
+
+using namespace CardsUtil;
+using enum EnterType;
+
+CardIds distinct(const CardIds& cards) {
+  CardIds once;
+  once.reserve(cards.size());
+  for (int card : cards) {
+    if (!yzCardIdInVec(card, once)) once.push_back(card);
+  }
+  return once;
+}
+
+// The ti or wei that drawing the card would force; plain if there is none.
+EnterType ownDrawEntry(int card, const Melds& hand, const Melds& laid) {
+  if (judgeIsCanLiftFromHandCards(card, hand) != -1) return kTiFromHand;
+  if (judgeIsCanLiftFromEnterCards(card, laid) != -1) return kTiFromWei;
+  return judgeIsCanLean(card, hand) != -1 ? kWei : kPlain;
+}
+
+// The smallest and the largest multiple over the ways in which one card wins.
+struct MultipleRange {
+  // True if it is the smallest so far; 0 is no win.
+  bool add(int multiple) {
+    most = std::max(most, multiple);
+    if (multiple == 0 || (least != 0 && multiple >= least)) return false;
+    least = multiple;
+    return true;
+  }
+
+  int least = 0;
+  int most = 0;
+};
+
+// Scores the cards that one hand waits on.
+class Analysis {
+ public:
+  Analysis(const Melds& hand, const Melds& laid, const KKRULECONFIGE& config, PLAYTYPE playType,
+           const KKATTACHTINGINFO& info, bool selfDrawn, bool bestCase)
+      : hand_(hand),
+        laid_(laid),
+        config_(config),
+        playType_(playType),
+        info_(info.detailed ? info : KKATTACHTINGINFO{}),
+        selfDrawn_(selfDrawn),
+        bestCase_(bestCase) {}
+
+  void analyse(int card, TingMap& waiting, CardIds& nearWins) {
+    card_ = card;
+    won_ = nearWin_ = false;
+    const KKTINGDATA data = playType_ == PLAYTYPE::kYueyang ? analyseCrook() : analyseEntries();
+    if (won_) {
+      waiting[card] = data;
+    } else if (nearWin_) {
+      nearWins.push_back(card);
+    }
+  }
+
+ private:
+  KKTINGDATA analyseCrook() {
+    const int plain = getMixMultipleCrook(kPlain);
+    const bool triesCrook = (plain == 0 || selfDrawn_) && getCardsCountByID(card_, hand_) >= 2;
+    MultipleRange range;
+    range.add(plain);
+    const bool byCrook = triesCrook && range.add(getMixMultipleCrook(kCrook));
+    return {.multiple = bestCase_ ? range.most : range.least, .byOwnDraw = byCrook};
+  }
+
+  KKTINGDATA analyseEntries() {
+    const EnterType ownEntry = ownDrawEntry(card_, hand_, laid_);
+    const bool triesPao = !selfDrawn_ && ownEntry == kTiFromHand;
+    const bool triesPeng = !selfDrawn_ && ownEntry == kWei;
+    MultipleRange range;
+    if (triesPao) range.add(getMixMultiple(kPaoFromHand, false));
+    if (hasLaidThree()) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
+    if (triesPeng) range.add(getMixMultiple(kPeng, false));
+    // The ti or wei is scored only where the pao or peng of the same cards does not win.
+    const bool byOwnDraw = ownEntry != kPlain && range.least == 0 && range.add(getMixMultiple(ownEntry, selfDrawn_));
+    // A pao or peng that does not win has tried the plain card already.
+    if (!triesPao && !triesPeng) range.add(getMixMultiple(kPlain, selfDrawn_));
+    if (!won_) return {};
+
+    const int multiple = bestCase_ ? range.most : range.least;
+    if (card_ == kWildCard || mustBeOwnDraw(card_, hand_, kPlain, playType_)) return {multiple, true, false};
+    const bool ownDrawFails = ownEntry != kPlain && !findWin(ownEntry, true);
+    return {multiple, byOwnDraw && !ownDrawFails, ownDrawFails};
+  }
+
+  bool hasLaidThree() const {
+    return judgeIsCanRunFromEnterCardsByBump(card_, laid_) != -1 ||
+           judgeIsCanRunFromEnterCardsByLean(card_, laid_) != -1;
+  }
+
+  WinResult findWin(EnterType entry, bool selfDrawn) const {
+    if (usesWildCards(playType_)) return yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
+    return judgeIsCanWin(card_, hand_, laid_, entry, playType_);
+  }
+
+  bool note(const WinResult& win) {
+    won_ = won_ || win.won;
+    nearWin_ = nearWin_ || win.nearWin;
+    return win.won;
+  }
+
+  WinSituation situationOf(const WinResult& win) const {
+    return {.hand = win.hand,
+            .laid = win.laid,
+            .preHand = hand_,
+            .preLaid = laid_,
+            .resultType = info_.resultType,
+            .seaBottom = info_.seaBottom,
+            .selfDraw = info_.selfDraw,
+            .fangPao = info_.byDiscard,
+            .tiAtDeal = info_.tiAtDeal,
+            .wildWin = win.wildWin};
+  }
+
+  static int huXiOf(const WinResult& win) { return getAccrualByHandCards(win.hand) + getAccrualByEnterCards(win.laid); }
+
+  int getMixMultipleCrook(EnterType entry) {
+    const WinResult win = check_hu(transformHandCardsToVector(hand_), laid_, card_, entry, info_.selfDraw);
+    if (!note(win)) return 0;
+    const Scoring scoring = getScoring(situationOf(win), config_);
+    const int huXi = hasGreatCrookPattern(scoring.patterns, true) ? getGreatCrookHuXi(hand_, laid_) : huXiOf(win);
+    return getAccrualCrook(scoring.multiplier == 1 ? huXi : huXi + scoring.multiplier);
+  }
+
+  int getMixMultiple(EnterType entry, bool selfDrawn) {
+    WinResult win = findWin(entry, selfDrawn);
+    if (!note(win)) return 0;
+    // The banker's extra card is his own, so the three that it makes is concealed.
+    if (info_.selfDraw && info_.firstDraw) {
+      for (CardsType& meld : win.laid) {
+        if (isPeng(meld.type)) meld.type = meld.type == CardType::kSmallPeng ? CardType::kSmallKan : CardType::kBigKan;
+      }
+    }
+    return usesWildCards(playType_) ? scoreWildWin(win, entry) : scoreWin(win);
+  }
+
+  int scoreWildWin(const WinResult& win, EnterType entry) const {
+    WinSituation situation = situationOf(win);
+    situation.selfDraw = mustBeOwnDraw(card_, hand_, entry, playType_);
+    const int tun = getTotalStoreCount(huXiOf(win), info_.detailed && situation.selfDraw, playType_);
+    return scoreProduct(tun, getScoring(situation, config_).multiplier);
+  }
+
+  int scoreWin(const WinResult& win) const {
+    WinSituation situation = situationOf(win);
+    if (info_.detailed && isEarthlyHearWin(laid_, info_.tiAtDeal, info_.resultType, playType_)) {
+      situation.resultType = KKResultType::kEarthly;
+    }
+    const Scoring scoring = getScoring(situation, config_);
+    const int huXi = huXiOf(win) == 0 ? kMaoWinHuXi : huXiOf(win);
+    const int tun = getTotalStoreCount(huXi, info_.selfDraw, playType_);
+    if (playType_ == PLAYTYPE::kQuorvel) return scoring.patterns.empty() ? tun : tun + scoring.multiplier;
+    const int base = playType_ == PLAYTYPE::kXiangxiang ? huXi + getAccrualByWinType(scoring.patterns) : tun;
+    return scoreProduct(base, scoring.multiplier);
+  }
+
+  const Melds& hand_;
+  const Melds& laid_;
+  const KKRULECONFIGE& config_;
+  PLAYTYPE playType_;
+  KKATTACHTINGINFO info_;
+  bool selfDrawn_;
+  bool bestCase_;
+
+  // Of the card being analysed.
+  int card_ = 0;
+  bool won_ = false;
+  bool nearWin_ = false;
+};
+
+bool wins(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType) {
+  if (playType == PLAYTYPE::kYueyang) return check_hu(transformHandCardsToVector(hand), laid, card, entry, false).won;
+  if (!usesWildCards(playType)) return judgeIsCanWin(card, hand, laid, entry, playType).won;
+  return yzJudgeIsCanWin(card, hand, laid, entry, playType, mustBeOwnDraw(card, hand, entry, playType)).won;
+}
+
+}  // namespace
+
+TingMap getAllTingCards(const CardIds& candidates, const Melds& hand, const Melds& laid, const KKRULECONFIGE& config,
+                        CardIds& nearWins, PLAYTYPE playType, const KKATTACHTINGINFO& info, bool selfDrawn,
+                        bool bestCase) {
+  Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase);
+  TingMap waiting;
+  for (int card : distinct(candidates)) analysis.analyse(card, waiting, nearWins);
+  return waiting;
+}
+
+std::vector<KKTINGCARDS> getAllTingNoMultiple(const CardIds& candidates, const Melds& hand, const Melds& laid,
+                                              const CardIds& pool, PLAYTYPE playType, TingMemo& memo) {
+  std::vector<KKTINGCARDS> waiting;
+  for (int card : distinct(candidates)) {
+    const auto winsBy = [&](EnterType entry) { return getCanHuByTing(card, hand, laid, entry, playType, memo); };
+    const bool won = playType == PLAYTYPE::kYueyang
+                         ? winsBy(kPlain) || (getCardsCountByID(card, hand) >= 2 && winsBy(kCrook))
+                         : winsBy(ownDrawEntry(card, hand, laid));
+    if (!won) continue;
+    waiting.push_back({card, getCardsCount(card, pool)});
+    if (waiting.back().remaining > 0) break;
+  }
+  return waiting;
+}
+
+bool getCanHuByTing(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                    TingMemo& memo) {
+  CardIds cards = transformHandCardsToVector(hand);
+  cards.push_back(card);
+  sortColumnCards(cards);
+  const auto [answer, isNew] = memo.try_emplace({entry, std::move(cards)}, false);
+  if (isNew) answer->second = wins(card, hand, laid, entry, playType);
+  return answer->second;
+}
+
+}  // namespace quorvel::TingUtil

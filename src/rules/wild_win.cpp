@@ -1,0 +1,199 @@
+// The win check for hands with wild cards: every split, with every reading of its wild cards, is scored.
+#include <algorithm>
+
+#include "rules/card_entry.h"
+#include "rules/scoring.h"
+#include "rules/split_search.h"
+#include "rules/wild_substitutes.h"
+#include "rules/win.h"
+
+namespace quorvel::CardsUtil {
+namespace {
+
+constexpr int kDoors = 7;
+constexpr int kLeastHuXi = 15;
+
+KKWangbaHuType yzCheckWinWB(int card, const Melds& melds) {
+  using enum KKWangbaHuType;
+  KKWangbaHuType kind = kNone;
+  for (const CardsType& meld : melds) {
+    const int wilds = meld.getWBCount();
+    if (wilds == 0 || !yzCardIdInVec(card, meld.cards)) continue;
+    if (meld.cards.size() == 3 && wilds == 2 && card != kWildCard) return kTwoWildsTakeCard;
+    if (meld.cards.size() != 2) continue;
+    kind = card != kWildCard ? kWildPairsCard : wilds == 2 ? kWildPairsWild : kNone;
+  }
+  return kind;
+}
+
+// The last meld with the card and a wild card, or else the first with the card.
+CardIds getHuVec(const Melds& hand, const Melds& laid, int card) {
+  const CardsType* shown = nullptr;
+  for (const Melds* melds : {&hand, &laid}) {
+    for (const CardsType& meld : *melds) {
+      if (yzCardIdInVec(card, meld.cards) && (!shown || meld.getWBCount() > 0)) shown = &meld;
+    }
+  }
+  return shown ? shown->cards : CardIds{};
+}
+
+// Seven groups, with one pair if any of them has four cards and otherwise none.
+bool hasWinningShape(const Melds& hand, const Melds& laid) {
+  int fours = 0;
+  int pairs = 0;
+  for (const Melds* melds : {&hand, &laid}) {
+    for (const CardsType& meld : *melds) {
+      if (meld.cards.size() < 2) return false;
+      fours += meld.cards.size() == 4;
+      pairs += meld.cards.size() == 2;
+    }
+  }
+  return hand.size() + laid.size() == kDoors && pairs == (fours > 0 ? 1 : 0);
+}
+
+// One attempt to win with a card, by one entry.
+class WildSearch {
+ public:
+  WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config)
+      : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {}
+
+  WinResult yzJudgeCanWin(Melds hand, const Melds& laid, EnterType entry, bool useTing) {
+    known_ = transformHandCardsToVector(hand);
+    for (const CardsType& meld : laid) known_.insert(known_.end(), meld.cards.begin(), meld.cards.end());
+    laid_ = laid;
+    placeEntry(card_, entry, hand, laid_, useTing);
+    const Melds fixed = takeFixedMelds(hand);
+    const bool joinsHand = !makesMeld(entry) && !(entry == EnterType::kWildDrawn && card_ == kWildCard);
+    CardCounts loose(hand);
+    if (joinsHand) loose.add(card_);
+    if (loose.of(kWildCard) > 0 && playType_ == PLAYTYPE::kYongzhou && !selfDrawn_) return {};
+
+    if (useTing) {
+      weighColumns(hand, fixed, joinsHand);
+    } else {
+      weighSplits(loose, fixed);
+    }
+    if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
+    if (!best_) return {};
+    best_.winCards = getHuVec(best_.hand, laid_, card_);
+    best_.laid = std::move(laid_);
+    return std::move(best_);
+  }
+
+ private:
+  static bool makesMeld(EnterType entry) { return entry >= EnterType::kTiFromHand && entry <= EnterType::kTiInHand; }
+
+  static Melds takeFixedMelds(Melds& hand) {
+    const auto isFixed = [](const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); };
+    Melds fixed;
+    std::ranges::copy_if(hand, std::back_inserter(fixed), isFixed);
+    std::erase_if(hand, isFixed);
+    return fixed;
+  }
+
+  void weighColumns(const Melds& hand, const Melds& fixed, bool joinsHand) {
+    auto groupings =
+        joinsHand ? tingMakeCardType(card_, hand, playType_, true, selfDrawn_) : std::vector<Melds>(1, hand);
+    for (Melds& grouping : groupings) {
+      wildWin_ = yzCheckWinWB(card_, grouping);
+      grouping.insert(grouping.end(), fixed.begin(), fixed.end());
+      if (hasWinningShape(grouping, laid_)) weigh(grouping, fixed.size());
+    }
+  }
+
+  void weighKansRaisedByWild(CardCounts loose, const Melds& fixed) {
+    loose.remove(kWildCard, 1);
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+      if (!isKan(fixed[i].type) || fixed[i].cards.empty()) continue;
+      Melds raised = fixed;
+      const int card = raised[i].cards[0];
+      raised[i].cards.push_back(kWildCard);
+      raised[i].wildSubstitutes.push_back(card);
+      raised[i].type = typeInSizeOf(card, CardType::kSmallTi);
+      weighSplits(loose, raised);
+    }
+  }
+
+  void weighSplits(const CardCounts& loose, const Melds& fixed) {
+    forEachSplit(loose, SplitRules::kWild, [&](const Columns& split) {
+      if (split.size() + fixed.size() + laid_.size() == kDoors) weighSplit(split, fixed);
+    });
+  }
+
+  // The grouping is the groups without wild cards, those with them from last to first, and the fixed melds.
+  void weighSplit(const Columns& split, const Melds& fixed) {
+    Melds grouping;
+    grouping.reserve(split.size() + fixed.size());
+    for (const CardIds& group : split) {
+      if (!yzCardIdInVec(kWildCard, group)) grouping.emplace_back(group).initCardType(card_, selfDrawn_);
+    }
+    const std::size_t firstWild = grouping.size();
+    for (auto group = split.rbegin(); group != split.rend(); ++group) {
+      if (yzCardIdInVec(kWildCard, *group)) grouping.emplace_back(*group);
+    }
+    wildWin_ = yzCheckWinWB(card_, grouping);
+    grouping.insert(grouping.end(), fixed.begin(), fixed.end());
+    if (hasWinningShape(grouping, laid_)) weighReadings(grouping, firstWild, split.size());
+  }
+
+  // Tries every reading of the wild groups from `index` up to `end`, the first varying slowest.
+  void weighReadings(Melds& grouping, std::size_t index, std::size_t end) {
+    if (index == end) return weigh(grouping, grouping.size() - end);
+    for (CardIds& substitutes : getWBVec(grouping[index].cards, known_, playType_)) {
+      grouping[index].wildSubstitutes = std::move(substitutes);
+      grouping[index].initCardType(card_, selfDrawn_);
+      weighReadings(grouping, index + 1, end);
+    }
+  }
+
+  void weigh(const Melds& grouping, std::size_t fixedCount) {
+    const int ratio = getRatio(grouping, fixedCount);
+    if (ratio <= bestRatio_) return;
+    bestRatio_ = ratio;
+    best_.won = true;
+    best_.hand = grouping;
+    best_.wildWin = wildWin_;
+  }
+
+  // Tun times multiplier; the last `fixedCount` melds of the grouping are the fixed ones.
+  int getRatio(const Melds& grouping, std::size_t fixedCount) const {
+    const int huXi = getAccrualByHandCards(grouping) + getAccrualByEnterCards(laid_);
+    if (huXi < kLeastHuXi) return 0;
+    const Melds none;
+    const WinSituation win{.hand = grouping, .laid = laid_, .preHand = none, .preLaid = none, .wildWin = wildWin_};
+    const int tun = getStoreCount(huXi, PLAYTYPE::kYongzhou) + turnedTun(grouping, fixedCount);
+    return scoreProduct(tun, getScoring(win, config_).multiplier);
+  }
+
+  int turnedTun(const Melds& grouping, std::size_t fixedCount) const {
+    if (turned_.turnedCards.empty()) return 0;
+    __KKFANXINGDATA__ turned = turned_;
+    const auto firstFixed = grouping.end() - static_cast<std::ptrdiff_t>(fixedCount);
+    return yzGetTunNum(turned, Melds(grouping.begin(), firstFixed), laid_, Melds(firstFixed, grouping.end()), false);
+  }
+
+  int card_;
+  PLAYTYPE playType_;
+  bool selfDrawn_;
+  const __KKFANXINGDATA__& turned_;
+  const KKRULECONFIGE& config_;
+  CardIds known_;
+  Melds laid_;
+  KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
+  int bestRatio_ = 0;
+  WinResult best_;
+};
+
+}  // namespace
+
+WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                          bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config, bool useTing) {
+  const auto attempt = [&](EnterType way) {
+    return WildSearch(card, playType, selfDrawn, turned, config).yzJudgeCanWin(hand, laid, way, useTing);
+  };
+  WinResult result = attempt(entry);
+  if (!result && isDeclinableEntry(entry)) result = attempt(EnterType::kPlain);
+  return result;
+}
+
+}  // namespace quorvel::CardsUtil

@@ -1,0 +1,226 @@
+#include "rules/win.h"
+
+#include <algorithm>
+
+#include "rules/card_entry.h"
+#include "rules/hand_layout.h"
+#include "rules/legality.h"
+#include "rules/patterns.h"
+#include "rules/split_search.h"
+
+namespace quorvel::CardsUtil {
+namespace {
+
+constexpr int kNearWinMargin = 3;
+
+SplitRules splitRulesOf(PLAYTYPE playType) {
+  return playType == PLAYTYPE::kHengyangSix ? SplitRules::kWith1510 : SplitRules::kOrdinary;
+}
+
+// Kans and tis of the hand are never broken up, so they take no part in the search.
+CardCounts withoutFixedGroups(CardCounts cards) {
+  for (int slot = 0; slot < CardCounts::kWildSlot; ++slot) {
+    if (cards.inSlot(slot) >= 3) cards.addToSlot(slot, -std::min(cards.inSlot(slot), 4));
+  }
+  return cards;
+}
+
+Melds fixedGroups(const CardCounts& cards) {
+  Melds fixed;
+  for (int copies : {4, 3}) {
+    for (int card : kCardKinds) {
+      if (std::min(cards.of(card), 4) != copies) continue;
+      fixed.emplace_back(CardIds(copies, card),
+                         typeInSizeOf(card, copies == 4 ? CardType::kSmallTi : CardType::kSmallKan));
+    }
+  }
+  return fixed;
+}
+
+// Weighs the groupings of one hand and keeps the one with most hu-xi, the first of equals.
+class BestGrouping {
+ public:
+  // Whoever holds a ti or a pao needs a pair as one of the groups.
+  BestGrouping(const Melds& laid, PLAYTYPE playType, bool needsPair, bool allowsMaoWin)
+      : laid_(laid),
+        minimum_(getAccrualByPlayType(playType)),
+        missingDoors_(getDoorByPlayType(playType) - getDoorsCountByEnterCards(laid)),
+        laidHuXi_(getAccrualByEnterCards(laid)),
+        needsPair_(needsPair),
+        allowsMaoWin_(allowsMaoWin && !needsPair) {}
+
+  void weigh(Melds grouping) {
+    if (!isComplete(grouping)) return;
+    int total = laidHuXi_ + getAccrualByHandCards(grouping);
+    if (total < minimum_) {
+      result_.nearWin = result_.nearWin || total >= minimum_ - kNearWinMargin;
+      if (!allowsMaoWin_ || !judgeIsMaoWin(grouping, laid_)) return;
+      total = kMaoWinHuXi;
+    }
+    if (total <= bestTotal_) return;
+    bestTotal_ = total;
+    result_.won = true;
+    result_.hand = std::move(grouping);
+  }
+
+  // Every split of the loose cards with the fixed groups, then the empty grouping of a hand that is all laid down.
+  void weighAll(const CardCounts& loose, const Melds& fixed, int card, PLAYTYPE playType, bool selfDrawn) {
+    forEachSplit(loose, splitRulesOf(playType), [&](const Columns& split) {
+      Melds grouping = establishHandCards(split, card, playType, selfDrawn);
+      grouping.insert(grouping.end(), fixed.begin(), fixed.end());
+      weigh(std::move(grouping));
+    });
+    weigh({});
+  }
+
+  WinResult take() {
+    if (result_.won) result_.laid = laid_;
+    return std::move(result_);
+  }
+
+ private:
+  bool isComplete(const Melds& grouping) const {
+    if (std::ssize(grouping) != missingDoors_) return false;
+    if (getDoorsCountByHandCards(grouping) + (needsPair_ ? 1 : 0) != missingDoors_) return false;
+    return !needsPair_ || std::ranges::any_of(grouping, [](const CardsType& m) { return m.type == CardType::kPair; });
+  }
+
+  const Melds& laid_;
+  int minimum_;
+  int missingDoors_;
+  int laidHuXi_;
+  bool needsPair_;
+  bool allowsMaoWin_;
+  int bestTotal_ = 0;
+  WinResult result_;
+};
+
+// The quick refusal: without a split there is neither a win nor a near one, unless all groups are laid down.
+bool mayComplete(const CardCounts& loose, const Melds& laid, int newlyLaid, PLAYTYPE playType) {
+  return std::ssize(laid) + newlyLaid >= getDoorByPlayType(playType) || canSplit(loose, splitRulesOf(playType));
+}
+
+CardIds getHuCardType(int card, const Melds& melds) {
+  const auto found = std::find_if(melds.rbegin(), melds.rend(), [&](const CardsType& meld) {
+    return !isKan(meld.type) && yzCardIdInVec(card, meld.cards);
+  });
+  return found == melds.rend() ? CardIds{} : found->cards;
+}
+
+WinResult winByMeld(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {
+  const bool fromPair = entry == EnterType::kWei || entry == EnterType::kPeng;
+  if (!useTing) {
+    CardCounts cards(hand);
+    if (fromPair) cards.remove(card, 2);
+    if (!mayComplete(withoutFixedGroups(cards), laid, 1, playType)) return {};
+  }
+  Melds newHand = hand;
+  Melds newLaid = laid;
+  placeEntry(card, entry, newHand, newLaid, useTing);
+  WinResult result = canHu(newHand, newLaid, playType, useTing);
+  if (result) result.winCards.assign(fromPair || entry == EnterType::kTiInHand ? 3 : 4, card);
+  return result;
+}
+
+bool allowsMaoWin(PLAYTYPE playType) { return playType == PLAYTYPE::kChenzhou || playType == PLAYTYPE::kHengyangTen; }
+
+WinResult winByColumn(int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), allowsMaoWin(playType));
+  for (Melds& grouping : tingMakeCardType(card, hand, playType, false, selfDrawn)) best.weigh(std::move(grouping));
+  return best.take();
+}
+
+WinResult winBySearch(int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+  const CardCounts held(hand);
+  CardCounts loose = withoutFixedGroups(held);
+  loose.add(card);
+  if (!mayComplete(loose, laid, 0, playType)) return {};
+  const Melds fixed = fixedGroups(held);
+  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(fixed, laid), allowsMaoWin(playType));
+  best.weighAll(loose, fixed, card, playType, selfDrawn);
+  return best.take();
+}
+
+// The ways in which a card can reach a hand, the plain one first.
+std::vector<EnterType> entriesOf(int card, const Melds& hand, const Melds& laid) {
+  using enum EnterType;
+  const bool hasKan = judgeIsCanLiftFromHandCards(card, hand) != -1;
+  std::vector<EnterType> entries{kPlain};
+  if (hasKan) entries.push_back(kPaoFromHand);
+  if (judgeIsCanRunFromEnterCardsByBump(card, laid) != -1 || judgeIsCanRunFromEnterCardsByLean(card, laid) != -1) {
+    entries.push_back(kPaoFromLaid);
+  }
+  if (hasKan) entries.push_back(kTiFromHand);
+  if (judgeIsCanLiftFromEnterCards(card, laid) != -1) entries.push_back(kTiFromWei);
+  if (judgeIsCanLean(card, hand) != -1) entries.insert(entries.end(), {kPeng, kWei});
+  return entries;
+}
+
+}  // namespace
+
+WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped) {
+  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), false);
+  if (preGrouped) {
+    best.weigh(hand);
+  } else {
+    const CardCounts held(hand);
+    best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
+  }
+  return best.take();
+}
+
+WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                        bool selfDrawn, bool useTing) {
+  if (isOwnDrawEntry(entry) || entry == EnterType::kTiInHand) {
+    return winByMeld(card, hand, laid, entry, playType, useTing);
+  }
+  bool nearWin = false;
+  if (isDeclinableEntry(entry)) {
+    WinResult result = winByMeld(card, hand, laid, entry, playType, useTing);
+    if (result) return result;
+    nearWin = result.nearWin;
+  } else if (entry != EnterType::kPlain) {
+    return {};
+  }
+  WinResult result = (useTing ? winByColumn : winBySearch)(card, hand, laid, playType, selfDrawn);
+  result.nearWin = result.nearWin || nearWin;
+  if (result) result.winCards = getHuCardType(card, result.hand);
+  return result;
+}
+
+WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {
+  if (playType != PLAYTYPE::kYongzhou) return judgeIsCanWin(card, hand, laid, entry, playType, false, useTing);
+  return yzJudgeIsCanWin(card, hand, laid, entry, playType, mustBeOwnDraw(card, hand, entry, playType));
+}
+
+WinResult judgeIsHuByOrder(const CardIds& candidates, const Melds& hand, const Melds& laid, PLAYTYPE playType,
+                           EnterType& entry, bool checkDoor) {
+  if (playType == PLAYTYPE::kYueyang) return {};
+  for (int card : candidates) {
+    for (EnterType way : entriesOf(card, hand, laid)) {
+      WinResult result = tingCanhu(card, hand, laid, way, playType, checkDoor);
+      if (!result) continue;
+      entry = way;
+      return !checkDoor || judgeIsDoor(card, hand, way) ? result : WinResult{};
+    }
+  }
+  return {};
+}
+
+bool judgeIsDoor(int card, const Melds& hand, EnterType entry) {
+  if (entry != EnterType::kWei && entry != EnterType::kPeng) return true;
+  return std::ranges::any_of(hand,
+                             [&](const CardsType& m) { return m.type == CardType::kPair && isCopiesOf(m, card, 2); });
+}
+
+bool judgeIsNecessarySkyWin(const Melds& hand) {
+  return judgeIsCanFindLiftFromHandCards(hand).size() >= 3 || judgeIsCanFindRidgeFromHandCards(hand).size() >= 5;
+}
+
+bool judge7Ridge5Lift(const Melds& hand, CardIds cards) {
+  removeAllCopies(cards, judgeIsCanFindRidgeFromHandCards(hand));
+  std::erase(cards, kWildCard);
+  return hand.size() >= 5 && cards.empty();
+}
+
+}  // namespace quorvel::CardsUtil
