@@ -7,6 +7,6 @@ pkg_check_modules(Backend REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(Zip REQUIRED IMPORTED_TARGET minizip zlib)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Qr REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

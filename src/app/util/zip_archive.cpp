@@ -1,6 +1,6 @@
 #include "app/util/zip_archive.h"
 
-#include <minizip/unzip.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <array>
@@ -13,41 +13,32 @@
 namespace quorvel {
 namespace {
 
-struct CloseArchive {
-  void operator()(unzFile archive) const { unzClose(archive); }
-};
-using Archive = std::unique_ptr<void, CloseArchive>;
-
-// Empty when the name cannot be read whole.
-std::string entryName(unzFile archive) {
-  std::array<char, 512> name{};
-  unz_file_info info{};
-  const int result = unzGetCurrentFileInfo(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0);
-  return result == UNZ_OK && info.size_filename < name.size() ? name.data() : "";
-}
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using Entry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
 bool staysInside(std::string name) {
   std::ranges::replace(name, '\\', '/');
   return !name.empty() && name.front() != '/' && std::ranges::count(split(name, "/"), "..") == 0;
 }
 
-bool copyEntry(unzFile archive, const std::string& path, const char* password) {
-  if (unzOpenCurrentFilePassword(archive, password) != UNZ_OK) return false;
+// The last read compares the checksum, which is what gives a wrong password away for certain.
+bool copyEntry(zip_t* archive, zip_int64_t index, const std::string& path, const char* password) {
+  const Entry entry(zip_fopen_index_encrypted(archive, index, 0, password), &zip_fclose);
+  if (!entry) return false;
   std::ofstream file(path, std::ios::binary);
   std::array<char, 8192> chunk;
-  int length = 0;
-  while (file && (length = unzReadCurrentFile(archive, chunk.data(), chunk.size())) > 0)
-    file.write(chunk.data(), length);
+  zip_int64_t length = 0;
+  while (file && (length = zip_fread(entry.get(), chunk.data(), chunk.size())) > 0) file.write(chunk.data(), length);
   file.close();
-  // Closing compares the checksum, which is what gives a wrong password away.
-  return unzCloseCurrentFile(archive) == UNZ_OK && length == 0 && file.good();
+  return length == 0 && file.good();
 }
 
-bool extractEntry(unzFile archive, const std::string& folder, const char* password) {
-  const std::string name = entryName(archive);
+bool extractEntry(zip_t* archive, zip_int64_t index, const std::string& folder, const char* password) {
+  const char* storedName = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+  const std::string name = storedName ? storedName : "";
   const std::string path = folder + name;
   const bool done = staysInside(name) && files::makeFolders(path.substr(0, path.rfind('/'))) &&
-                    (name.ends_with('/') || copyEntry(archive, path, password));
+                    (name.ends_with('/') || copyEntry(archive, index, path, password));
   if (!done) logError("Cannot unpack \"{}\" into {}", name, folder);
   return done;
 }
@@ -55,15 +46,13 @@ bool extractEntry(unzFile archive, const std::string& folder, const char* passwo
 }  // namespace
 
 bool extractZip(const std::string& zipPath, const std::string& folder, const char* password) {
-  const Archive archive(unzOpen(zipPath.c_str()));
-  unz_global_info info{};
-  if (!archive || unzGetGlobalInfo(archive.get(), &info) != UNZ_OK) {
+  const Archive archive(zip_open(zipPath.c_str(), ZIP_RDONLY, nullptr), &zip_discard);
+  if (!archive) {
     logError("Cannot read the archive {}", zipPath);
     return false;
   }
-  for (uLong entry = 0; entry < info.number_entry; ++entry) {
-    if (entry > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) return false;
-    if (!extractEntry(archive.get(), folder, password)) return false;
+  for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+    if (!extractEntry(archive.get(), index, folder, password)) return false;
   }
   return true;
 }
