@@ -43,8 +43,9 @@ class LMVGetAwardsAction : public Listening<util::LMVModalLayer> {
 
   KKGETAWARDACTIONSHARE share_;
   GETAWARDSEXTARDATA extra_;
-  NodePtr container_;
-  NodePtr column_;  // all but the background, about the middle of the container's bottom edge
+  NodePtr container_;  // its origin is the middle of the background's bottom edge
+  NodePtr celebration_, props_;
+  std::shared_ptr<Label> description_;
   std::shared_ptr<Sprite> background_;
 };
 

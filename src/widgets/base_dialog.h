@@ -29,13 +29,12 @@ struct DialogStyle {
 // A box in the middle of a dimmed screen, which its close button, the back key or a touch beside it closes. A subclass
 // sets `style_` in initSize() and fills `container_` in initContent(). Make it with makeView() or openView().
 //
-// It raises NTF_CLOSEDIALOGPANEL when it is destroyed, so an opener that waits for that keeps only a weak_ptr.
+// However it leaves the stage, it then raises NTF_CLOSEDIALOGPANEL with its name.
 class LMVBaseDialog : public Listening<util::LMVModalLayer> {
  public:
   // A dialog of this name is not removed by closing: its closeAttch() decides what happens.
   static constexpr const char* kCannotClose = "cannotClose";
 
-  ~LMVBaseDialog() override;
   void init();
 
   // Sounds the click and closes, whether or not the player is allowed to.
@@ -78,6 +77,7 @@ class LMVBaseDialog : public Listening<util::LMVModalLayer> {
   Point midX(float y, float dx = 0) const { return {dialogWidth() / 2 + dx, y}; }
 
   void onEnter() override;
+  void onExit() override;
   void onTouchEnded(const Touch& touch) override;
 
   DialogStyle style_;

@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-class Skeleton;
+class Armature;
 
 // The mascot, who waves now and then, and when she is touched.
 class LMVSkeletonGirl : public Node {
@@ -15,10 +15,11 @@ class LMVSkeletonGirl : public Node {
   bool isWaving() const { return waving_; }
 
  private:
+  void idle();
   void wave();
   void onLoopComplete();
 
-  std::shared_ptr<Skeleton> skeleton_;
+  std::shared_ptr<Armature> skeleton_;
   int loopsUntilWave_;
   bool waving_ = false;
 };

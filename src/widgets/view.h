@@ -2,6 +2,7 @@
 
 #include "app/core/app_view.h"
 #include "app/core/event_wrapper.h"
+#include "app/core/scene_id.h"
 #include "app/util/node_factories.h"
 #include "app/util/window_util.h"
 #include "engine/scene/stage.h"
@@ -55,6 +56,8 @@ std::shared_ptr<Label> paragraph(std::string_view text, float size, float width,
 
 // The opening of a dialog: the backdrop dims while the panel rises and fades in.
 void playOpening(Node& backdrop, Node& panel);
+
+SCENE currentScene();
 
 // While the node is the topmost to listen, the back key goes to the handler and no further.
 void onBackKey(Node& node, std::function<void()> handler);

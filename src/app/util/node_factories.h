@@ -10,6 +10,8 @@
 // null.
 namespace quorvel::util {
 
+inline constexpr Face kAppFace = Face::kBold;
+
 std::shared_ptr<Sprite> GetSpriteFromFile(std::string_view picture);
 // Only the middle 3 x 3 units of the picture stretch.
 std::shared_ptr<NineSlice> GetScale9Sprite(std::string_view picture, Size size);
@@ -23,7 +25,7 @@ std::shared_ptr<Label> GetZyLabel(float size, std::string_view text, Colour colo
 // The characters that fit into the width in the app's face, followed by `suffix` if some are left out.
 std::string getCutStringByLength(std::string_view text, float fontSize, float width, std::string_view suffix = "...");
 
-// Both have their bottom left corner at the node's origin. The second is a white square that clips its children.
+// Both have their bottom left corner at the node's origin. The second is a white square.
 NodePtr GetRoundRect(Size size, float radius, Colour colour);
 NodePtr drawRoundRect(float side, float radius);
 

@@ -77,7 +77,9 @@ bool Button::takesTouches() const {
 }
 
 void Button::click() {
-  const NodePtr keepAlive = weak_from_this().lock();
+  // The handler usually belongs to a dialog above the button, which may close itself and go on.
+  std::vector<NodePtr> keepAlive;
+  for (Node* node = this; node; node = node->parent()) keepAlive.push_back(node->weak_from_this().lock());
   if (const auto handler = onClick_) handler();
 }
 

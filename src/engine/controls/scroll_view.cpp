@@ -10,7 +10,7 @@
 namespace quorvel {
 namespace {
 
-constexpr float kDragThreshold = 12;
+constexpr float kDragThreshold = 10;
 constexpr float kWheelNotch = 80;
 constexpr float kOverscrollGive = 0.4f;
 // Rates of exponential decay, per second.

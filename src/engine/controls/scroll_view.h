@@ -32,6 +32,7 @@ class ScrollView : public Node, public Scrollable {
   void setOnDragEnd(std::function<void()> handler) { onDragEnd_ = std::move(handler); }
   // Whether the touch under way, or else the last one, became a drag.
   bool wasDragged() const { return dragged_; }
+  bool isDragging() const { return held_ && dragged_; }
 
   bool scrollByWheel(Point position, float notches) override;
 

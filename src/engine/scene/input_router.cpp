@@ -102,7 +102,7 @@ void InputRouter::wheel(Point position, float notches) {
     if (!node->touchListener_ || !node->isShown()) continue;
     if (auto* view = dynamic_cast<Scrollable*>(node.get())) {
       if (view->scrollByWheel(position, notches)) return;
-    } else if (node->touchListener_->swallow && dynamic_cast<ColourLayer*>(node.get()) && node->contains(position)) {
+    } else if (node->touchListener_->swallow && dynamic_cast<Layer*>(node.get()) && node->contains(position)) {
       return;
     }
   }

@@ -13,7 +13,7 @@ class PromptDialog : public LMVBaseDialog {
   // A line of text that starts at the point.
   void addLine(std::string_view text, float size, Point start);
   ButtonPtr addButton(const ButtonSkin& skin, std::string_view caption, Point at, Click click);
-  // The action, and then onClose().
+  // The action, and then the plain close: an answer is not a dismissal, which is what a subclass's onClose() is for.
   std::function<void()> thenClose(std::function<void()> action = {});
 };
 

@@ -34,7 +34,7 @@ class LMVCharityDialog : public ReliefDialog {
   void addCountdown();
   void onEnter() override;
   void onPressKeyBack() override;
-  void takeInMatch();
+  static void takeInMatch();
   void take();
 
   bool bloodFlow_;

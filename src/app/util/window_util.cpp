@@ -1,0 +1,26 @@
+#include "app/util/window_util.h"
+
+#include "app/core/app_model.h"
+#include "app/platform/platform_function.h"
+#include "engine/scene/stage.h"
+#include "model/scene_model.h"
+
+namespace quorvel {
+namespace {
+
+bool isScreenUpright() { return PlatformFunction::getScreenDir() == SCREENDIR::kPortrait; }
+
+bool isAtQidongTable() {
+  const auto* scenes = AppModel::find<LMVSceneModel>();
+  return scenes && scenes->getCurrentScene() == SCENE::kGame && appModel->getPlayType() == PLAYTYPE::kQidong;
+}
+
+}  // namespace
+
+bool isPortraitLayout() { return isScreenUpright() && !isAtQidongTable(); }
+
+void util::LMVWindowUtil::initialize() { resetInit(isScreenUpright()); }
+
+void util::LMVWindowUtil::resetInit(bool portrait) { stage().setSize(portrait ? kPortraitDesign : kLandscapeDesign); }
+
+}  // namespace quorvel

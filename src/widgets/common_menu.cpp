@@ -1,0 +1,26 @@
+#include "widgets/common_menu.h"
+
+#include "app/core/app_model.h"
+#include "app/events/app.h"
+#include "model/game_model.h"
+
+namespace quorvel {
+
+void LMVCommonMenu::onMenuClick(MENU id) {
+  if (id == MENU::kCancelTrusteeship) getModel<LMVGameModel>().setNoAutoByOptionInfo({});
+  if (id == MENU::kSortCard) reportClick("游戏中-点击理牌");
+  playClickSound();
+  dispatchEvent(NTF_MENU_CLICK, id);
+}
+
+ButtonPtr LMVCommonMenu::menuButton(const KKMENU& menu, float margin) {
+  return menuButton(menu.id, util::GetSpriteFromFile(menu.picture), margin);
+}
+
+ButtonPtr LMVCommonMenu::menuButton(MENU id, NodePtr look, float margin) {
+  const ButtonPtr item = button(std::move(look), Click::silent([this, id] { onMenuClick(id); }), margin);
+  item->setTag(static_cast<int>(id));
+  return item;
+}
+
+}  // namespace quorvel

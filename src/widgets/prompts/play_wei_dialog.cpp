@@ -1,0 +1,50 @@
+#include "app/core/app_model.h"
+#include "app/events/table.h"
+#include "model/game_model.h"
+#include "widgets/head.h"
+#include "widgets/prompts/table_dialogs.h"
+
+namespace quorvel {
+namespace {
+
+struct Layout {
+  const char* lines[3];
+  float textX;  // the first line starts further right, after the card
+  float shift;  // of the meld's plate and of the card
+};
+constexpr Layout kLandscape{{"已偎牌，出牌后则", "不能进张，确定要出", "牌吗？"}, 314, 0};
+constexpr Layout kPortrait{{"已偎牌，出牌后", "则不能进张，确定", "要出牌吗？"}, 307, -9};
+
+void playWeiCard() {
+  auto& game = getModel<LMVGameModel>();
+  const int cardId = game.getWeiId();
+  game.setPlayFromWei(true);
+  game.setCanntPlayByWei(true);
+  game.setPosWei(game.getWeiCardPos(cardId));
+  dispatchEvent(EVT_OPTION_PLAY, cardId);
+  dispatchEvent(NTF_ME_DECK_RESET, game.getCardIds());
+}
+
+}  // namespace
+
+void LMVTipPlayWeiDialog::initSize() { style_ = promptStyle(447); }
+
+void LMVTipPlayWeiDialog::initContent() {
+  const Layout layout = oriented(kLandscape, kPortrait);
+  addLine(layout.lines[0], 30, {layout.textX + 40, 289});
+  addLine(layout.lines[1], 30, {layout.textX, 249});
+  addLine(layout.lines[2], 30, {layout.textX, 209});
+  addButton(kBlueButton, "取  消", midX(90, -145), thenClose())->setScale(0.9f);
+  addButton(kYellowButton, "确  定", midX(90, 145), thenClose(&playWeiCard))->setScale(0.9f);
+}
+
+void LMVTipPlayWeiDialog::setContent(int /*cardId*/, std::string_view nickname, int faceId,
+                                     const std::string& avatarUrl) {
+  const float shift = oriented(kLandscape, kPortrait).shift;
+  const NodePtr plate = container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", {224, 188}),
+                                        {.at = Point{62 + shift, 159}, .anchor = anchor::kBottomLeft});
+  plate->add(LMVHead::create(faceId, avatarUrl, {99, 99}), {.at = Point{28, 64}});
+  plate->add(LMVNickname::create(nickname, 30, kDialogBrown), {.at = Point{112, 33}, .anchor = anchor::kCentre});
+}
+
+}  // namespace quorvel

@@ -1,0 +1,79 @@
+#include "widgets/waiting_layer.h"
+
+#include <limits>
+
+#include "app/events/app.h"
+#include "app/util/modal_layer.h"
+#include "widgets/view.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kBadNetwork = -10;
+constexpr float kTextSize = 26;
+constexpr Colour kWaitingTextColour{255, 252, 0};
+
+class Spinner : public util::LMVBaseLayerUtil {
+ public:
+  Spinner(float seconds, std::string_view text) {
+    setName("waiting");
+    setPosition(stage().centre());
+    const auto wheel = add(util::GetSpriteFromFile("bg/bg_loading.png"));
+    wheel->run(forever(rotateBy(1, 360)));
+    add(util::GetZyLabel(kTextSize, text, kWaitingTextColour),
+        {.at = Point{0, wheel->height() / 2}, .anchor = anchor::kBottom})
+        ->setOutline(kBlack, 2);
+    onBackKey(*this, [] {});
+    if (seconds > 0) after("timeOut", seconds, [this] { timeOut(); });
+  }
+
+ private:
+  // Only this spinner goes: a listener may have tried again behind a new one.
+  void timeOut() {
+    dispatchEvent(EVT_COMMON_ERROR, kBadNetwork);
+    removeFromParent();
+  }
+};
+
+void takeDown(std::weak_ptr<Node>& shown) {
+  if (const NodePtr layer = std::exchange(shown, {}).lock()) layer->removeFromParent();
+}
+
+}  // namespace
+
+LMVWaitingLayer* LMVWaitingLayer::sharedInstance() {
+  static LMVWaitingLayer instance;
+  return &instance;
+}
+
+void LMVWaitingLayer::show(float seconds, std::string_view text) {
+  hide();
+  if (const NodePtr& scene = stage().scene()) {
+    shown_ = scene->add(makeView<Spinner>(seconds, text), {.z = std::numeric_limits<int>::max()});
+  }
+}
+
+void LMVWaitingLayer::hide() { takeDown(shown_); }
+
+bool LMVWaitingLayer::isShown() const {
+  const NodePtr layer = shown_.lock();
+  return layer && layer->isOnStage();
+}
+
+LMVConnectingLayer* LMVConnectingLayer::getInstance() {
+  static LMVConnectingLayer instance;
+  return &instance;
+}
+
+void LMVConnectingLayer::show(std::string_view text, float seconds) {
+  hide();
+  const auto layer = makeView<util::LMVModalLayer>();
+  layer->add(util::GetZyLabel(kTextSize, text), {.at = Point{layer->width() / 2, 300}});
+  if (seconds > 0) layer->run(sequence(delay(seconds), removeSelf()));
+  addAboveLayers(layer);
+  shown_ = layer;
+}
+
+void LMVConnectingLayer::hide() { takeDown(shown_); }
+
+}  // namespace quorvel

@@ -1,0 +1,97 @@
+#include "gallery/gallery.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/files.h"
+#include "engine/controls/edit_box.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/scene/shapes.h"
+#include "model/user_model.h"
+
+namespace quorvel {
+namespace {
+
+void signInSamplePlayer() {
+  constexpr UserId kId = 1'008'021;
+  auto& users = getModel<LMVUserModel>();
+  users.setMyUserInfo({.userId = kId, .nickname = "游客8021", .coins = 360});
+  users.setMygameInfo(
+      {.userId = kId, .nickname = "游客8021", .money = 126'000, .score = 820, .wins = 86, .losses = 71, .draws = 9});
+}
+
+bool isControl(const Node& node) {
+  const auto* button = dynamic_cast<const Button*>(&node);
+  return (button && button->takesTouches()) || dynamic_cast<const EditBox*>(&node);
+}
+
+// What scrolls or slides behind a window of its own may lie anywhere.
+bool isBehindWindow(const Node& node) {
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (dynamic_cast<const ScrollView*>(above) || dynamic_cast<const Clip*>(above)) return true;
+  }
+  return false;
+}
+
+// A touch margin or a shadow may hang over the edge; the middle half of a control may not.
+bool isInWindow(const Node& control) {
+  const Rect box = control.worldBox();
+  const Rect window{{}, stage().size()};
+  return window.contains(box.origin + box.size.at(0.25f, 0.25f)) &&
+         window.contains(box.origin + box.size.at(0.75f, 0.75f));
+}
+
+// The first text or picture in the node.
+std::string describe(const Node& node) {
+  if (const auto* words = dynamic_cast<const Label*>(&node)) return words->text();
+  if (const auto* picture = dynamic_cast<const Sprite*>(&node)) return picture->picture();
+  for (const NodePtr& child : node.children()) {
+    if (std::string found = describe(*child); !found.empty()) return found;
+  }
+  return node.name();
+}
+
+}  // namespace
+
+void GalleryRow::exhibit(std::string_view row, SCREENDIR direction) {
+  row_ = row;
+  start(direction);
+  signInSamplePlayer();
+  backdrop_ = stage().scene()->add(Sprite::create(), {.z = -1});
+  setBackdrop("baseRes/bg_hall.jpg");
+
+  const std::size_t nodesBefore = player.shownNodes().size();
+  arrange();
+  player.wait(settleSeconds);
+  EXPECT_GT(player.shownNodes().size(), nodesBefore) << "the row shows nothing";
+  checkAndSave(row_);
+  backdrop_.reset();
+}
+
+void GalleryRow::snapshot(std::string_view state) {
+  player.wait(settleSeconds);
+  checkAndSave(fmt::format("{}_{}", row_, state));
+}
+
+void GalleryRow::setBackdrop(std::string_view picture) {
+  if (!backdrop_->setPicture(picture)) return;
+  const Size window = stage().size();
+  backdrop_->setScale(std::max(window.width / backdrop_->width(), window.height / backdrop_->height()));
+  backdrop_->setPosition(window.centre());
+}
+
+void GalleryRow::checkAndSave(const std::string& name) {
+  const std::string folder = files::executableFolder() + "../gallery/";
+  files::makeFolders(folder);
+  player.screenshot(fmt::format("{}{}_{}.png", folder, name, stage().isPortrait() ? "portrait" : "landscape"));
+
+  for (const std::string& resource : files::takeUnusable()) ADD_FAILURE() << "missing resource: " << resource;
+  for (const NodePtr& node : player.shownNodes()) {
+    if (isControl(*node) && !isBehindWindow(*node) && !isInWindow(*node)) {
+      ADD_FAILURE() << "control outside the window: " << describe(*node);
+    }
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,167 @@
+#include "app/core/menu_id.h"
+#include "app/events/activities.h"
+#include "app/events/app.h"
+#include "app/events/rooms.h"
+#include "app/events/shop.h"
+#include "app/events/social.h"
+#include "app/util/profile.h"
+#include "app/util/props.h"
+#include "engine/text/digit_strip.h"
+#include "features/activities/sign_in/sign_model.h"
+#include "features/social/share/share_model.h"
+#include "model/game_model.h"
+#include "model/props_model.h"
+#include "model/user_model.h"
+#include "support/app_test.h"
+#include "widgets/awards_popup.h"
+#include "widgets/prompts/error_dialogs.h"
+#include "widgets/prompts/relief_dialogs.h"
+#include "widgets/prompts/table_dialogs.h"
+
+namespace quorvel {
+namespace {
+
+const AwardList kBeans{{kPropBean, 3000}};
+
+class Prompts : public AppTest {
+ protected:
+  Prompts() { start(); }
+
+  static void offerRelief(int sharesLeft) {
+    profile::overrideLevel("isShareEnabled", ProfileLevel::kAlways);
+    getModel<LMVUserModel>().setBankRupt(true);
+    getModel<LMVUserModel>().setFreeCharge({.current = 1, .total = 3, .money = 3000});
+    getModel<LMVShareModel>().setShareInfo({{.type = kShareRelief, .spare = sharesLeft, .award = kBeans}});
+  }
+
+  // The step gifts are out of order, so that a step cannot pass for an index.
+  static void reachSignInStep(int step) {
+    auto& signIn = getModel<LMVSignModel>();
+    KKSIGNDATAINFO month;
+    month.moneylist = {{.step = 1, .money = 500, .propinfo = {{kPropHorn, 2}}}, {.step = 0, .money = 1}};
+    signIn.setSignDataInfo(month);
+    signIn.setSignBackInfo({.rewardlist = {step}});
+    signIn.setIsShowGift(true);
+  }
+
+  static void celebrate(const AwardList& awards, KKGETAWARDACTIONSHARE share = {},
+                        GETAWARDSEXTARDATA extra = GETAWARDSEXTARDATA::kNone) {
+    appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards, std::move(share), extra));
+  }
+
+  bool isCelebrating() const { return player.find<LMVGetAwardsAction>() != nullptr; }
+};
+
+TEST_F(Prompts, OnlyAPlainNetworkErrorCanBeDismissed) {
+  const auto dialog = openView<LMVNetErrorDialog>(LAYER::kDialog);
+  dialog->showLogin("请重新登录");
+  player.back();
+  EXPECT_TRUE(dialog->isOnStage());
+
+  dialog->showError("出错了");
+  EXPECT_FALSE(player.sees("close"));
+  player.back();
+  EXPECT_FALSE(dialog->isOnStage());
+}
+
+TEST_F(Prompts, AnAnswerToTheEscapePromptIsNotReportedAsADismissal) {
+  Heard<std::optional<SCENE>> left(EVT_LEAVE_GAME);
+  openView<LMVEscapeDialog>(LAYER::kDialog);
+  player.tap("继续打牌");
+  EXPECT_FALSE(javaPart.reported("逃跑离开弹窗-点击关闭"));
+
+  openView<LMVEscapeDialog>(LAYER::kDialog);
+  player.back();
+  EXPECT_TRUE(javaPart.reported("逃跑离开弹窗-点击关闭"));
+  EXPECT_EQ(left.count(), 0);
+
+  openView<LMVEscapeDialog>(LAYER::kDialog);
+  player.tap("逃跑离开");
+  EXPECT_EQ(left.count(), 1);
+  EXPECT_EQ(player.find<LMVEscapeDialog>(), nullptr);
+}
+
+TEST_F(Prompts, ReliefIsAskedForAtOnceAndTakingItReadiesThePlayer) {
+  Heard<int> asked(EVT_GET_ALMS);
+  Heard<MENU> menus(NTF_MENU_CLICK);
+  offerRelief(0);
+  openView<LMVCharityDialog>(LAYER::kDialog, false);
+  player.back();
+  EXPECT_FALSE(player.seesTextWith("分享"));
+
+  player.tap("立即领取");
+  EXPECT_FALSE(getModel<LMVUserModel>().getBankRupt());
+  player.tap("确 定");
+  EXPECT_EQ(asked.payloads, std::vector{3000});
+  EXPECT_EQ(menus.payloads, std::vector{MENU::kReady});
+}
+
+TEST_F(Prompts, SharingForReliefKeepsTheDialogUntilTheShareHasCounted) {
+  Heard<KKSHAREDATA> shares(EVT_SHARE);
+  offerRelief(1);
+  const auto dialog = openView<LMVCharityDialog>(LAYER::kDialog, false);
+  EXPECT_TRUE(player.sees("普通领取"));
+  player.tap("分享领双倍");
+
+  ASSERT_EQ(shares.count(), 1);
+  EXPECT_EQ(shares.payloads[0].event, "EVT_QUERY_SHAREAWARD");
+  EXPECT_EQ(getModel<LMVShareModel>().getShareParameter().addbean, 3000);
+  EXPECT_TRUE(dialog->isOnStage());
+  dispatchEvent(NTF_CLOSE_CHARITY_DIALOG);
+  EXPECT_FALSE(dialog->isOnStage());
+}
+
+TEST_F(Prompts, TheMatchCountdownStopsAtZero) {
+  offerRelief(0);
+  getModel<LMVGameModel>().setXueLiuThinkTime(62);
+  openView<LMVCharityDialog>(LAYER::kDialog, true);
+  const auto countdown = player.find<DigitStrip>();
+  EXPECT_EQ(countdown->text(), "01/02");
+  player.frame(70);
+  player.wait(0.5f);
+  EXPECT_EQ(countdown->text(), "00/00");
+}
+
+TEST_F(Prompts, ARewardOpensItsBagsAndClosesByItselfUnlessItOffersAShare) {
+  getModel<LMVPropsModel>().setExpBagInfo({{.propId = kPropEgg, .count = 10}, {.propId = kPropKiss, .count = 1}});
+  celebrate({{kPropExpressionPack, 2}, {kPropCoin, 3000}});
+  EXPECT_TRUE(player.seesTextWith(config::getPropName(kPropEgg) + "x20、" + config::getPropName(kPropKiss) + "x2、"));
+  EXPECT_TRUE(player.sees("icon/icon_kestubi4.png"));
+  player.wait(5);
+  EXPECT_FALSE(isCelebrating());
+
+  celebrate(kBeans, {.type = kShareTask, .awards = {{kPropBean, 500}}});
+  player.wait(5);
+  EXPECT_TRUE(player.sees("再领500"));
+}
+
+TEST_F(Prompts, TheSignInGiftIsFoundByItsStep) {
+  reachSignInStep(1);
+  celebrate(kBeans);
+  player.tap("确 定");
+  EXPECT_TRUE(player.seesTextWith("x500、" + config::getPropName(kPropHorn) + "x2"));
+  player.tapAt({10, 10});
+  EXPECT_FALSE(isCelebrating());
+
+  reachSignInStep(99);
+  celebrate(kBeans);
+  player.tap("确 定");
+  EXPECT_FALSE(isCelebrating());
+}
+
+TEST_F(Prompts, ARewardThatAShareClosesLeavesItsFollowUpsToTheNext) {
+  Heard<> otherCards(NTF_SHOW_OTHER_CORD);
+  Heard<MENU> menus(NTF_MENU_CLICK);
+  celebrate(kBeans, {.type = kShareChest}, GETAWARDSEXTARDATA::kReadyOnClose);
+  dispatchEvent(NTF_CLOSE_GETAWARD_PANEL);
+  EXPECT_EQ(otherCards.count() + menus.count(), 0);
+
+  reachSignInStep(1);
+  celebrate(kBeans, {.type = kShareSignIn});
+  dispatchEvent(NTF_CLOSE_GETAWARD_PANEL);
+  EXPECT_FALSE(isCelebrating());
+  EXPECT_TRUE(getModel<LMVSignModel>().getIsShowGift());
+}
+
+}  // namespace
+}  // namespace quorvel
