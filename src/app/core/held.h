@@ -8,7 +8,8 @@
 
 namespace quorvel {
 
-// A node that a mediator has put on the screen. It leaves the screen when it is replaced, reset or destroyed.
+// A node that a mediator has put on the screen. It leaves the screen when it is replaced, reset or destroyed. Its
+// parent owns it, so one that closes itself is gone at once and tests false.
 template <class T = Node>
 class Held {
  public:
@@ -22,26 +23,33 @@ class Held {
   ~Held() { reset(); }
 
   // Takes the place of the node held before.
-  T* show(LAYER layer, std::shared_ptr<T> node, const Placement& placement = {}) {
+  T* show(Node& parent, const std::shared_ptr<T>& node, const Placement& placement = {}) {
     reset();
     node_ = node;
-    appView->getLayer(layer)->add(std::move(node), placement);
+    parent.add(node, placement);
     return get();
+  }
+  T* show(LAYER layer, const std::shared_ptr<T>& node, const Placement& placement = {}) {
+    return show(*appView->getLayer(layer), node, placement);
   }
 
   void reset() {
-    if (const NodePtr node = std::exchange(node_, nullptr)) node->removeFromParent();
+    if (const NodePtr node = std::exchange(node_, {}).lock()) node->removeFromParent();
   }
   // Lets go of a node that will remove itself.
   void forget() { node_.reset(); }
 
-  T* get() const { return static_cast<T*>(node_.get()); }
-  T* operator->() const { return get(); }
+  T* get() const { return static_cast<T*>(node_.lock().get()); }
+  // The node lives to the end of the call, whatever that sets off.
+  std::shared_ptr<T> operator->() const { return std::static_pointer_cast<T>(node_.lock()); }
   T& operator*() const { return *get(); }
-  explicit operator bool() const { return node_ != nullptr; }
+  explicit operator bool() const {
+    const NodePtr node = node_.lock();
+    return node && node->parent();
+  }
 
  private:
-  NodePtr node_;  // Not of T, so that a header can hold a class that it only declares.
+  std::weak_ptr<Node> node_;  // Not of T, so that a header can hold a class that it only declares.
 };
 
 }  // namespace quorvel
