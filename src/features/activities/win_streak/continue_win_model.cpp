@@ -42,18 +42,19 @@ bool LMVContinueWinModel::isHaveContinueWin() {
 
 void LMVContinueWinModel::updateContinueWinInfo(const KKCONTINUEWININFO& info) {
   if (info.maxcurwin == -1) return;
-  week_.best = info.maxcurwin;
-  week_.current = info.curwin;
-  week_.rank = info.selfrank;
-  week_.winsNeeded = info.differ;
+  week_.maxWeekContinueWin = info.maxcurwin;
+  week_.selfContinueWinNum = info.curwin;
+  week_.selfContinueWinRank = info.selfrank;
+  week_.needWinNum = info.differ;
 }
 
 bool LMVContinueWinModel::needShowRecoverMaxTip() const {
-  return isHaveContinueWin() && week_.showRecoverMaxWin && week_.current < week_.best && week_.best > week_.recoverLine;
+  return isHaveContinueWin() && week_.showRecoverMaxWin && week_.selfContinueWinNum < week_.maxWeekContinueWin &&
+         week_.maxWeekContinueWin > week_.recoverLine;
 }
 
 bool LMVContinueWinModel::showContinueWinBreakTitle() const {
-  return isHaveContinueWin() && !getUseContinueWinProtect() && week_.broken > week_.recoverLine;
+  return isHaveContinueWin() && !getUseContinueWinProtect() && week_.continueWinBreakNum > week_.recoverLine;
 }
 
 bool LMVContinueWinModel::getUseContinueWinProtect() const { return storage().getUseContinueWinProtect(); }
@@ -68,7 +69,7 @@ bool LMVContinueWinModel::getRecoverInUseProtectPoped() const { return storage()
 void LMVContinueWinModel::setRecoverInUseProtectPoped() { storage().setRecoverInUseProtectPoped(); }
 
 void LMVContinueWinModel::updateMyRankPosition() {
-  const KKCONTINUEWINRANKINFO me = ownRow(week_.best);
+  const KKCONTINUEWINRANKINFO me = ownRow(week_.maxWeekContinueWin);
   auto& rows = week_.ranking;
   const auto oldRow = std::ranges::find(rows, me.userid, &KKCONTINUEWINRANKINFO::userid);
   if (oldRow != rows.end()) rows.erase(oldRow);
@@ -79,7 +80,7 @@ void LMVContinueWinModel::updateMyRankPosition() {
   int place = 0;
   for (KKCONTINUEWINRANKINFO& row : rows) {
     row.rank_number = ++place;
-    if (row.userid == me.userid) week_.rank = place;
+    if (row.userid == me.userid) week_.selfContinueWinRank = place;
   }
 }
 

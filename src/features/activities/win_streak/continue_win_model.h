@@ -19,21 +19,21 @@ class LMVContinueWinModel : public LMVModel {
   // Whether streaks count in the current kind of room.
   static bool isHaveContinueWin();
 
-  int getSelfContinueWinNum() const { return week_.current; }
-  void setSelfContinueWinNum(int value) { week_.current = value; }
-  int getMaxWeekContinueWin() const { return week_.best; }
-  void setMaxWeekContinueWin(int value) { week_.best = value; }
+  int getSelfContinueWinNum() const { return week_.selfContinueWinNum; }
+  void setSelfContinueWinNum(int value) { week_.selfContinueWinNum = value; }
+  int getMaxWeekContinueWin() const { return week_.maxWeekContinueWin; }
+  void setMaxWeekContinueWin(int value) { week_.maxWeekContinueWin = value; }
   // -1 when not ranked.
-  int getSelfContinueWinRank() const { return week_.rank; }
-  void setSelfContinueWinRank(int value) { week_.rank = value; }
-  int getNeedWinNum() const { return week_.winsNeeded; }
-  void setNeedWinNum(int value) { week_.winsNeeded = value; }
+  int getSelfContinueWinRank() const { return week_.selfContinueWinRank; }
+  void setSelfContinueWinRank(int value) { week_.selfContinueWinRank = value; }
+  int getNeedWinNum() const { return week_.needWinNum; }
+  void setNeedWinNum(int value) { week_.needWinNum = value; }
   void updateContinueWinInfo(const KKCONTINUEWININFO& info);
 
   // Buying a streak back
   // The streak that the last hand broke, or -1.
-  int getContinueWinBreakNum() const { return week_.broken; }
-  void setContinueWinBreakNum(int value) { week_.broken = value; }
+  int getContinueWinBreakNum() const { return week_.continueWinBreakNum; }
+  void setContinueWinBreakNum(int value) { week_.continueWinBreakNum = value; }
   // Only a longer streak is offered back.
   int getRecoverLine() const { return week_.recoverLine; }
   void setRecoverLine(int value) { week_.recoverLine = value; }
@@ -75,11 +75,11 @@ class LMVContinueWinModel : public LMVModel {
 
  private:
   struct Week {
-    int current = 0;
-    int best = 0;
-    int rank = -1;
-    int winsNeeded = 0;
-    int broken = -1;
+    int selfContinueWinNum = 0;
+    int maxWeekContinueWin = 0;
+    int selfContinueWinRank = -1;
+    int needWinNum = 0;
+    int continueWinBreakNum = -1;
     int recoverLine = 3;
     int continueCost = 0;
     int recoverMaxCost = 0;

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/files.h"
+#include "engine/storage/credential_vault.h"
+#include "engine/storage/key_value_store.h"
+#include "support/stage_test.h"
+
+namespace quorvel {
+namespace {
+
+using namespace std::string_literals;
+
+class Storage : public StageTest {
+ protected:
+  const std::string path = dataFolder + "test.db";
+  const std::string keyPath = dataFolder + "test.key";
+};
+
+bool isPrivate(const std::string& path) {
+  using std::filesystem::perms;
+  return std::filesystem::status(path).permissions() == (perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Storage, KeepsAnyBytesAndTellsEmptyFromAbsent) {
+  const std::string odd = "a\0'); DROP TABLE settings; --\xff"s;
+  {
+    KeyValueStore store(path);
+    store.setString(odd, odd);
+    store.setString("empty", "");
+    store.setBool("flag", true);
+  }
+  const KeyValueStore store(path);
+  EXPECT_EQ(store.getString(odd), odd);
+  EXPECT_EQ(store.getString("empty", "fallback"), "");
+  EXPECT_EQ(store.getString("absent", "fallback"), "fallback");
+  EXPECT_TRUE(store.getBool("flag"));
+  EXPECT_TRUE(isPrivate(path));
+}
+
+// Saves ever higher numbers under two keys at once, and reports each one that is saved.
+[[noreturn]] void saveUntilKilled(const std::string& path, int reports) {
+  KeyValueStore store(path);
+  for (int number = std::stoi(store.getString("first", "0")) + 1;; ++number) {
+    store.setString("first", std::to_string(number));
+    store.setString("second", std::to_string(number) + std::string(20'000, ' '));
+    if (!store.flush() || write(reports, &number, sizeof number) != sizeof number) _exit(1);
+  }
+}
+
+TEST_F(Storage, LosesNothingSavedBeforeAKill) {
+  KeyValueStore(path).setString("earlier", "kept");
+  for (int round = 1; round <= 8; ++round) {
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) saveUntilKilled(path, reports[1]);
+    close(reports[1]);
+    int saved = 0;
+    for (int heard = 0; heard < 3 * round; ++heard) ASSERT_EQ(read(reports[0], &saved, sizeof saved), 4);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    close(reports[0]);
+
+    const KeyValueStore store(path);
+    EXPECT_EQ(store.getString("earlier"), "kept");
+    EXPECT_GE(std::stoi(store.getString("first", "0")), saved);
+    EXPECT_EQ(std::stoi(store.getString("second", "0")), std::stoi(store.getString("first", "0")));
+  }
+}
+
+TEST_F(Storage, SetsEachUnreadableFileAsideAndStartsAgain) {
+  for (const auto& [content, aside] :
+       {std::pair{std::string(5000, 'x'), ".damaged"}, {std::string(5000, 'y'), ".damaged2"}}) {
+    files::write(path, content);
+    KeyValueStore(path).setString("key", aside);
+    EXPECT_EQ(KeyValueStore(path).getString("key"), aside);
+    EXPECT_EQ(files::read(path + aside), content);
+  }
+  EXPECT_EQ(files::read(path + ".damaged"), std::string(5000, 'x'));
+}
+
+TEST_F(Storage, ServesFromMemoryAndAdmitsItWhenNoFileCanBeMade) {
+  files::write(dataFolder + "file", "");
+  KeyValueStore store(dataFolder + "file/test.db");
+  store.setString("key", "value");
+  EXPECT_FALSE(store.flush());
+  EXPECT_EQ(store.getString("key"), "value");
+}
+
+TEST_F(Storage, TakesWritersOnSeveralThreads) {
+  constexpr int kKeys = 200;
+  {
+    std::vector<std::jthread> writers;
+    for (int first = 0; first < 4; ++first) {
+      writers.emplace_back([first] {
+        for (int key = first; key < kKeys; key += 4) {
+          keyValueStore()->setBool(std::to_string(key), true);
+          keyValueStore()->flush();
+        }
+      });
+    }
+  }
+  closeKeyValueStore();
+  for (int key = 0; key < kKeys; ++key) EXPECT_TRUE(keyValueStore()->getBool(std::to_string(key))) << key;
+}
+
+TEST_F(Storage, UnsealsOnlyWhatWasSealedUnderTheSameKeyAndLeftAlone) {
+  const std::string sealed = CredentialVault(keyPath).seal("密码 hunter2");
+  const CredentialVault vault(keyPath);
+  EXPECT_EQ(vault.unseal(sealed), "密码 hunter2");
+  EXPECT_NE(vault.seal("密码 hunter2"), sealed);
+  EXPECT_TRUE(isPrivate(keyPath));
+
+  EXPECT_FALSE(CredentialVault(dataFolder + "other.key").unseal(sealed));
+  for (std::size_t at = 0; at < sealed.size(); ++at) {
+    std::string altered = sealed;
+    altered[at] = altered[at] == '0' ? '1' : '0';
+    EXPECT_FALSE(vault.unseal(altered)) << at;
+    EXPECT_FALSE(vault.unseal(sealed.substr(0, at))) << at;
+  }
+}
+
+TEST_F(Storage, ReplacesADamagedKeyAndSealsNothingWithoutOne) {
+  files::write(keyPath, "short");
+  const std::string sealed = CredentialVault(keyPath).seal("secret");
+  EXPECT_EQ(CredentialVault(keyPath).unseal(sealed), "secret");
+  EXPECT_EQ(files::read(keyPath + ".damaged"), "short");
+
+  EXPECT_EQ(CredentialVault(keyPath + "/no.key").seal("secret"), "");
+}
+
+}  // namespace
+}  // namespace quorvel
