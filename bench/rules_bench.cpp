@@ -1,0 +1,71 @@
+#include <benchmark/benchmark.h>
+
+#include "offline/self_play.h"
+#include "rules/hand_layout.h"
+#include "rules/ting.h"
+
+namespace quorvel {
+namespace {
+
+struct Position {
+  Melds hand;
+  Melds laid;
+  int card;
+};
+
+// The hands that wait for a card in seeded play, each with the card that is drawn next.
+std::vector<Position> positionsOf(PLAYTYPE playType, int wildCards) {
+  constexpr std::size_t kPositions = 2000;
+  std::vector<Position> positions;
+  SelfPlay game(playType, SelfPlay::Style::kComputer);
+  game.beforeDraw = [&](const Rules& referee) {
+    for (int seat = 0; seat < referee.getPlayerNum(); ++seat) {
+      const Melds& hand = referee.getPlayerHandCards(seat);
+      if (CardsUtil::getCardsCountByID(kWildCard, hand) != wildCards) continue;
+      positions.push_back({hand, referee.getPlayerEnterCardsInfo(seat), referee.getHeapCards().back()});
+    }
+  };
+  for (std::uint32_t seed = 0; positions.size() < kPositions; ++seed) game.play(seed);
+  return positions;
+}
+
+void WinCheck(benchmark::State& state) {
+  const auto positions = positionsOf(PLAYTYPE::kQuorvel, 0);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto& [hand, laid, card] = positions[next++ % positions.size()];
+    benchmark::DoNotOptimize(CardsUtil::judgeIsCanWin(card, hand, laid, EnterType::kPlain, PLAYTYPE::kQuorvel));
+  }
+}
+BENCHMARK(WinCheck)->Unit(benchmark::kMicrosecond);
+
+void listWaitingCards(benchmark::State& state, PLAYTYPE playType, int wildCards) {
+  const auto positions = positionsOf(playType, wildCards);
+  const KKRULECONFIGE config = RuleInfo(playType).getRuleInfo();
+  const CardIds candidates(kCardKinds.begin(), kCardKinds.end());
+  // A hand with wild cards wins only on its own draw; asked about any other card it would be refused unsearched.
+  const bool selfDrawn = wildCards > 0;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const Position& position = positions[next++ % positions.size()];
+    CardIds nearWins;
+    benchmark::DoNotOptimize(TingUtil::getAllTingCards(candidates, position.hand, position.laid, config, nearWins,
+                                                       playType, {}, selfDrawn, false));
+  }
+}
+
+void WaitingList(benchmark::State& state) { listWaitingCards(state, PLAYTYPE::kQuorvel, 0); }
+BENCHMARK(WaitingList)->Unit(benchmark::kMicrosecond);
+
+void WaitingListWild(benchmark::State& state) { listWaitingCards(state, PLAYTYPE::kYongzhou, 2); }
+BENCHMARK(WaitingListWild)->Unit(benchmark::kMicrosecond);
+
+void RefereeHand(benchmark::State& state) {
+  SelfPlay game(PLAYTYPE::kQuorvel, SelfPlay::Style::kComputer);
+  std::uint32_t seed = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(game.play(seed++));
+}
+BENCHMARK(RefereeHand)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvel
