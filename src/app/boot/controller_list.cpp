@@ -1,4 +1,6 @@
 #include "app/core/controller_manager.h"
+#include "features/account/login/common_error_controller.h"
+#include "features/account/login/login_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
 
@@ -12,8 +14,8 @@ namespace quorvel {
 void LMVControllerManager::initialize() {
   add<LMVPreloadController>();
   add<LMVSceneController>();
-  // add<LMVCommonErrorController>();
-  // add<LMVLoginController>();
+  add<LMVCommonErrorController>();
+  add<LMVLoginController>();
   add<LMVOnlineGameController>();
   add<LMVChatController>();
   // add<LMVOfflineGameController>();

@@ -3,6 +3,7 @@
 #include "app/boot/splash_mediator.h"
 #include "app/core/app_view.h"
 #include "app/core/not_built_yet.h"
+#include "features/account/login/login_mediator.h"
 
 namespace quorvel::mediators {
 namespace {
@@ -19,7 +20,7 @@ constexpr Kind notBuiltYet(std::string_view name) { return {name}; }
 void Kind::add() const { isBuilt() ? registerNew() : quorvel::notBuiltYet(name); }
 
 const Kind kSplash = built<LMVSplashMediator>();
-const Kind kLogin = notBuiltYet("LMVLoginMediator");
+const Kind kLogin = built<LMVLoginMediator>();
 const Kind kHall = notBuiltYet("LMVHallMediator");
 const Kind kTopBar = notBuiltYet("LMVTopBarMeditor");
 const Kind kNoticeDialog = notBuiltYet("LMVNoticeDialogMediator");

@@ -1,6 +1,6 @@
 #include "net/web/image_loader.h"
 
-#include "sys/stat.h"
+#include <sys/stat.h>
 
 #include "app/core/event.h"
 #include "app/util/codecs.h"

@@ -1,6 +1,6 @@
 #include "net/web/online_params.h"
 
-#include "netdb.h"
+#include <netdb.h>
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"

@@ -26,7 +26,6 @@ class LMVLoginMediator : public LMVMediator {
   void onChannelLoginError(const std::string& message);
   void recoverFrom(int code);
   void showAccountLogin();
-  void replaceDialogs(std::string_view className);
   void removeAllDialog();
 
   Held<> dialogLayer_;

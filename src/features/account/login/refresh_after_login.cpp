@@ -1,0 +1,108 @@
+#include "features/account/login/refresh_after_login.h"
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/account.h"
+#include "app/events/activities.h"
+#include "app/events/hall.h"
+#include "app/events/minigames.h"
+#include "app/events/shop.h"
+#include "app/events/social.h"
+#include "app/platform/check_update.h"
+#include "app/platform/local_notification.h"
+#include "app/util/profile.h"
+#include "features/activities/win_streak/continue_win_model.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/shop/store/shop_model.h"
+#include "features/shop/week_card/week_card_model.h"
+#include "features/social/mail/mail_model.h"
+#include "model/config_model.h"
+#include "model/local_storage_model.h"
+#include "net/socket/connect_proxy.h"
+#include "net/web/results/config.h"
+#include "net/web/web_manager.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kSilently = 0;
+constexpr int kActivitiesAfterLogin = 3;
+constexpr int kStreakAfterLogin = -1;
+
+void refreshBelongings() {
+  dispatchEvent(EVT_GET_EARN_INFO, {.isSilent = true});
+  dispatchEvent(EVT_GET_PROPS_INFO, true);
+  dispatchEvent(EVT_GET_CHEST_PROGRESS);
+  LMVLocalNotification::getInstance()->start();
+  getModel<LMVMailModel>().reset();
+  dispatchEvent(EVT_MAIL_UPDATE_LIST, kSilently);
+}
+
+/// The first of the pop-ups offers a new version.
+void restartPopUps() {
+  auto& popUps = getModel<LMVAutoPopModel>();
+  popUps.resetPopInfo();
+  if (app->checkUpdate().haveNewVerionUpdate() && profile::isAutoUpdateEnabled()) {
+    popUps.doNextAutoPopPanel();
+  } else {
+    popUps.skipOneAutoPop();
+  }
+}
+
+void refreshPurchases() {
+  getModel<LMVWeekCardModel>().reset();
+  dispatchEvent(EVT_GET_WEEK_CARD_INFO, kSilently);
+  dispatchEvent(EVT_QUERY_REDPACKET);
+  dispatchEvent(EVT_COMMON_CHECK_DELIVER);
+}
+
+void refreshHall() {
+  dispatchEvent(NTF_GET_MYCONFIG);
+  dispatchEvent(NTF_REMOVE_NOTICE_DIALOG);
+  getModel<LMVShopModel>().setLimitPurchaseList({});
+  dispatchEvent(NTF_GET_PREFERCFG);
+  dispatchEvent(NTF_GET_RECOMMEND_TYPE);
+  dispatchEvent(NTF_GET_ACTIVITYINFO, kActivitiesAfterLogin);
+  dispatchEvent(NTF_UPDATE_HALL_PLAYTYPE_BTN);
+}
+
+void refreshOffers() {
+  dispatchEvent(NTF_RESET_SHOPINFO);
+  dispatchEvent(NTF_GET_SHOP_INFO, kSilently);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kSilently);
+  dispatchEvent(NTF_RESET_MONTHCARD_BTN);
+  dispatchEvent(EVT_QUERY_MONTHCARD_INFO, kSilently);
+  dispatchEvent(NTF_RESET_FREEPLAYCARD_BTN);
+  dispatchEvent(EVT_QUERY_FREEPLAYCARD_INFO, kSilently);
+  dispatchEvent(EVT_QUERY_SHAREINFO);
+  dispatchEvent(EVT_REALNAME_POP_NUM);
+}
+
+void refreshWinStreak() {
+  dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, kStreakAfterLogin);
+  getModel<LMVContinueWinModel>().setShowRecoverMaxWin(true);
+  getModel<LMVContinueWinModel>().setHasClickRecoverDefault(false);
+}
+
+void storeGiftLimits(const LMVGameConfigResult& result) {
+  if (result.succeeded()) getModel<LMVConfigModel>().setSuperGiftsPopCount(result.giftsLimit);
+}
+
+}  // namespace
+
+void refreshAfterLogin() {
+  refreshBelongings();
+  app->connectProxy().DoConnect();
+  restartPopUps();
+  refreshPurchases();
+  getModel<LMVLocalStorageModel>().setGuest(true);
+  refreshHall();
+  refreshOffers();
+  refreshWinStreak();
+  dispatchEvent(NTF_UPDATA_BET);
+  dispatchEvent(NTF_UPDATE_RIGHT_BTN);
+  app->webManager().doGetGameConfig(storeGiftLimits);
+}
+
+}  // namespace quorvel
