@@ -1,0 +1,76 @@
+#include "support/stepped_game_server.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "engine/base/clock.h"
+#include "model/game_model.h"
+#include "model/seat_model.h"
+#include "model/user_model.h"
+#include "net/socket/connect_proxy.h"
+
+namespace quorvel {
+namespace {
+
+void waitForSocket() {
+  while (app && app->connectProxy().socketProxy().isBusy()) std::this_thread::yield();
+}
+
+template <class List>
+List sorted(List list) {
+  std::ranges::sort(list);
+  return list;
+}
+
+std::string describe(const Melds& melds) {
+  std::vector<std::string> texts;
+  for (const CardsType& meld : melds) texts.push_back(fmt::format("{}{}", CardTypeName(meld.type), sorted(meld.cards)));
+  return fmt::format("{}", fmt::join(sorted(texts), " "));
+}
+
+std::string describe(const standin::TableState::Seat& seat) {
+  return fmt::format("user {}, hand {}, melds {}, discards {}, beans {}, score {}", seat.userId, seat.hand,
+                     describe(seat.melds), seat.discards, seat.beans, seat.score);
+}
+
+standin::TableState::Seat seatInApp(SEAT seat) {
+  const UserId user = getModel<LMVSeatModel>().getUserIdBySeat(seat);
+  const auto& game = getModel<LMVGameModel>();
+  const KKGAMEINFO record = getModel<LMVUserModel>().getGameInfo(user);
+  return {.userId = static_cast<std::int64_t>(user),
+          .hand = seat == kOwnSeat ? sorted(game.getMyCardIds()) : CardIds{},
+          .melds = game.getEnterCard(user),
+          .discards = game.getAbandonCards(user),
+          .beans = record.money,
+          .score = record.friendScore};
+}
+
+}  // namespace
+
+SteppedGameServer::SteppedGameServer(const Clock& clock, standin::GameOptions options)
+    : GameServer(std::move(options)), clock_(clock), seconds_(clock.steadySeconds()) {}
+
+void SteppedGameServer::catchUp() {
+  waitForSocket();
+  const double now = clock_.steadySeconds();
+  advance(now - std::exchange(seconds_, now));
+  waitForSocket();
+}
+
+testing::AssertionResult SteppedGameServer::agreesWithApp() const {
+  standin::TableState table = tableOf(static_cast<std::int64_t>(getModel<LMVUserModel>().getMyUserId()));
+  if (table.seats.empty()) return testing::AssertionFailure() << "the player sits at no table";
+  for (SEAT seat = 0; seat < std::ssize(table.seats); ++seat) {
+    if (seat != kOwnSeat) table.seats[seat].hand.clear();
+    const std::string truth = describe(table.seats[seat]);
+    const std::string belief = describe(seatInApp(seat));
+    if (belief != truth) return testing::AssertionFailure() << "\nserver: " << truth << "\napp:    " << belief;
+  }
+  return testing::AssertionSuccess();
+}
+
+}  // namespace quorvel

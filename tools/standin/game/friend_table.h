@@ -1,0 +1,47 @@
+#pragma once
+
+#include "standin/game/table.h"
+
+namespace quorvel::standin {
+
+// A friends' room: so many hands for points, unless a vote dissolves it first. Seat 0 is the owner's.
+class FriendTable : public Table {
+ public:
+  FriendTable(const GameOptions& options, std::uint32_t seed, int number, const REQCreateFriendTable& choice);
+
+  void advance(double seconds) override;
+  void sit(const std::shared_ptr<User>& user, int firstSeat) override;
+  // Describes the room to everybody, once a newcomer has had the time to build its table.
+  void welcomeSoon();
+  bool takesGuests() const { return handsDealt_ == 0 && (at(1).computer || at(2).computer); }
+  std::string objectionToLeaving() const override;
+  FriendPlayInfo playInfo() const;
+
+  void onDissolve(User& user, const REQUserDissolve& request) override;
+  void onResult(NTFGameResult result) override;
+  void onHandOver() override;
+
+ private:
+  KKRULECONFIGE rules() const override;
+  void describeTo(const User& user) const override;
+  NTFTableInfo tableInfo() const override;
+  int scoreOf(int seat) const override { return totals_[seat].total_score(); }
+  NTFFriendScore scoreNotice(int seat) const;
+  void welcome();
+
+  void dissolveUnplayed(User& user);
+  void openVote(int proposer);
+  void castVote(int seat, bool agree);
+  void voteForTheSilent(bool peopleToo);
+  void count(int seat, const NTFGameResult& result);
+  void sendTotalsAndClose();
+
+  REQCreateFriendTable choice_;
+  Timer welcomeTimer_;
+  std::array<TotalResultItem, kSeats> totals_;
+  std::array<int, kSeats> winsInARow_{};
+  std::optional<NTFUserDissolve> vote_;
+  Timer computerVotes_, voteDeadline_;
+};
+
+}  // namespace quorvel::standin

@@ -1,0 +1,405 @@
+#include "standin/game/hand.h"
+
+#include "rules/hand_layout.h"
+#include "rules/legality.h"
+
+namespace quorvel::standin {
+namespace {
+
+constexpr std::size_t kCardsExchanged = 3;
+constexpr int kSwitchConfirmed = 2;
+constexpr int kToTheNextPlayer = 1;  // NTFGameSwitchCardEnd::order
+constexpr int kDefending = 2;
+enum DrawType { kBrightDraw = 0, kPlainDraw = 1 };
+
+CardIds listOf(const google::protobuf::RepeatedField<int>& field) { return {field.begin(), field.end()}; }
+
+bool holds(CardIds hand, const CardIds& cards) {
+  return std::ranges::all_of(cards, [&](int card) { return CardsUtil::yzDeletOneCardId(card, hand); });
+}
+
+__OPTION__ passOf(int seat) { return {.seat = seat, .type = Option::kPass}; }
+
+}  // namespace
+
+void OnlineRules::exchange(int seat, const CardIds& given, const CardIds& received) {
+  CardIds cards = getPlayerCards(seat);
+  for (const int card : given) CardsUtil::yzDeletOneCardId(card, cards);
+  cards.insert(cards.end(), received.begin(), received.end());
+  player(seat).setHandsCards(CardsUtil::arrangeHand(cards, getPlayType()));
+}
+
+Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed) : table_(table), random_(seed) {
+  rules_.setSeedSource([this] { return random_(); });
+  rules_.reset(config.playType, banker);
+  rules_.initMTInfo(config);
+  rules_.allowWinsOnDiscards();
+}
+
+void Hand::start() {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    NTFGameDeal deal;
+    fill(deal.mutable_cards(), rules_.getPlayerCards(seat));
+    deal.set_banker(at(rules_.getFirst()).id);
+    at(seat).send(deal);
+  }
+  after(pace().deal, Phase::kBetweenMoves, isBloodFlow() ? &Hand::openSwitch : &Hand::turnUpBrightCard);
+}
+
+void Hand::after(double seconds, Phase phase, void (Hand::*step)()) {
+  phase_ = phase;
+  timer_.set(seconds, [this, step] { (this->*step)(); });
+}
+
+void Hand::abandon() {
+  timer_.cancel();
+  phase_ = Phase::kOver;
+}
+
+// ---- Waiting for the seats ----
+
+bool Hand::awaits(int seat) const {
+  switch (phase_) {
+    case Phase::kSwitch:
+      return !exchanges_[seat].confirmed;
+    case Phase::kPlay:
+      return seat == rules_.getTurn();
+    case Phase::kOptions:
+      return !choices_[seat];
+    default:
+      return false;
+  }
+}
+
+void Hand::await(Phase phase) {
+  phase_ = phase;
+  armDeadline();
+}
+
+void Hand::armDeadline() {
+  bool personDecides = false;
+  for (int seat = 0; seat < kSeats; ++seat) personDecides |= awaits(seat) && !at(seat).computer && !at(seat).trustee;
+  timer_.set(personDecides ? pace().turn : pace().think, [this] { onDeadline(); });
+}
+
+void Hand::onTrusteeChanged(int seat) {
+  if (awaits(seat)) armDeadline();
+}
+
+void Hand::onDeadline() {
+  std::vector<int> late;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (awaits(seat)) late.push_back(seat);
+  }
+  for (const int seat : late) {
+    if (!at(seat).computer && !at(seat).trustee) table_.setTrustee(at(seat), true);
+  }
+  for (const int seat : late) actFor(seat);
+}
+
+void Hand::actFor(int seat) {
+  if (phase_ == Phase::kSwitch) return confirmSwitch(seat);
+  if (phase_ == Phase::kOptions) return choose(strongestOption(seat));
+  play(seat, rules_.throwCardsAI(seat, {0, 1, 2}));
+}
+
+// ---- Change three ----
+
+void Hand::openSwitch() {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    // The last columns of a sorted hand are the loosest.
+    const Columns columns = CardsUtil::sortHandCardsByOrder(rules_.getPlayerCards(seat), rules_.getPlayType());
+    CardIds& cards = exchanges_[seat].cards;
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+      if (!CardsUtil::isOfAKind(*column, 3) && !CardsUtil::isOfAKind(*column, 4)) {
+        cards.insert(cards.end(), column->begin(), column->end());
+      }
+    }
+    if (cards.size() < kCardsExchanged) cards = rules_.getPlayerCards(seat);
+    cards.resize(kCardsExchanged);
+
+    NTFGameSwitchCard proposal;
+    fill(proposal.mutable_switchcards(), cards);
+    proposal.set_times(pace().turn);
+    at(seat).send(proposal);
+  }
+  await(Phase::kSwitch);
+}
+
+void Hand::onSwitch(int seat, const REQGameSwitchCard& request) {
+  const CardIds cards = listOf(request.switchcards());
+  const bool open = phase_ == Phase::kSwitch && awaits(seat);
+  const bool complete = cards.size() == kCardsExchanged && holds(rules_.getPlayerCards(seat), cards);
+  const bool confirms = request.type() == kSwitchConfirmed;
+  if (confirms && !(open && complete)) return at(seat).reply<ACKGameSwitchCard>(kRefused);
+
+  ACKGameSwitchCard reply;
+  reply.set_type(request.type());
+  at(seat).reply(0, "", reply);
+  if (open && complete) exchanges_[seat].cards = cards;
+  if (confirms) confirmSwitch(seat);
+}
+
+void Hand::confirmSwitch(int seat) {
+  exchanges_[seat].confirmed = true;
+  NTFGameSwitchCardChoose chosen;
+  chosen.set_userid(at(seat).id);
+  table_.broadcast(chosen);
+  std::ranges::all_of(exchanges_, &Exchange::confirmed) ? timer_.set(pace().move, [this] { finishSwitch(); })
+                                                        : armDeadline();
+}
+
+void Hand::finishSwitch() {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const CardIds& received = exchanges_[(seat + kSeats - 1) % kSeats].cards;
+    rules_.exchange(seat, exchanges_[seat].cards, received);
+    NTFGameSwitchCardEnd done;
+    done.set_order(kToTheNextPlayer);
+    fill(done.mutable_switchbegin(), exchanges_[seat].cards);
+    fill(done.mutable_switchend(), received);
+    fill(done.mutable_handcards(), rules_.getPlayerCards(seat));
+    at(seat).send(done);
+  }
+  after(pace().deal, Phase::kBetweenMoves, &Hand::turnUpBrightCard);
+}
+
+// ---- Turns ----
+
+void Hand::turnUpBrightCard() {
+  if (rules_.checkTianHu() != Rules::kNoSeat) return reportWin();
+  rules_.onDealLigntCard();
+  cardOwner_ = rules_.getFirst();
+  const bool offered = rules_.checkSelectTianHu() != Rules::kNoSeat;
+  const bool won = rules_.checkBrightTianhu();
+  brightOnTable_ = offered && !won;
+  announceDraw(true, !brightOnTable_);
+  if (won) return after(2 * pace().move, Phase::kBetweenMoves, &Hand::reportWin);
+  if (brightOnTable_) return after(pace().move, Phase::kCardOnTable, &Hand::offerOptions);
+  rules_.takeBrightCard();
+  after(2 * pace().move, Phase::kBetweenMoves, &Hand::layDealtTis);
+}
+
+void Hand::giveBrightCard() {
+  brightOnTable_ = false;
+  rules_.clearQueues();
+  rules_.takeBrightCard();
+  NTFGameBright taken;
+  taken.set_userid(at(cardOwner_).id);
+  taken.set_cardid(rules_.getBrightCard());
+  table_.broadcast(taken);
+  after(pace().move, Phase::kBetweenMoves, &Hand::layDealtTis);
+}
+
+void Hand::layDealtTis() {
+  const auto tis = rules_.onLightEnd();
+  for (const auto& [seat, options] : tis) {
+    for (const __OPTION__& ti : options) announce(ti, kSourceDeal);
+  }
+  after(tis.empty() ? 0 : pace().move, Phase::kBetweenMoves, &Hand::nextTurn);
+}
+
+void Hand::nextTurn() {
+  if (rules_.getResult() != Rules::kGoesOn) return endDrawn();
+  if (rules_.checkCanPlay() != TurnAction::kPlay) return draw();
+  passToken(rules_.getTurn(), true);
+  await(Phase::kPlay);
+}
+
+void Hand::draw() {
+  if (rules_.onDraw() == 0) return endDrawn();
+  cardOwner_ = rules_.getTurn();
+  cardShown_ = rules_.IsShowCard();
+  passToken(cardOwner_, false);
+  announceDraw(false, false);
+  after(pace().move, Phase::kCardOnTable, &Hand::checkOptions);
+}
+
+void Hand::onPlay(int seat, int card) {
+  const bool allowed = phase_ == Phase::kPlay && awaits(seat) && holds(rules_.getPlayerUseCards(seat), {card});
+  at(seat).reply<ACKGamePlay>(allowed ? 0 : kRefused);
+  if (allowed) play(seat, card);
+}
+
+void Hand::play(int seat, int card) {
+  rules_.onPlay(seat, card);
+  cardOwner_ = seat;
+  cardShown_ = true;
+  for (int viewer = 0; viewer < kSeats; ++viewer) {
+    NTFGamePlay played;
+    played.set_userid(at(seat).id);
+    played.set_cardid(card);
+    played.set_mark(markOf(viewer));
+    at(viewer).send(played);
+  }
+  after(pace().move, Phase::kCardOnTable, &Hand::checkOptions);
+}
+
+// ---- Options ----
+
+void Hand::checkOptions() {
+  cardMelded_ = false;
+  rules_.clearQueues();
+  rules_.checkOption();
+  if (const __OPTION__* automatic = rules_.findAutomaticOption()) return carryOut(*automatic);
+  offerOptions();
+}
+
+// What the seat is asked about. A win on a discard is not: it must be taken.
+std::vector<Option> Hand::buttonsOf(int seat) const {
+  if (rules_.getIsFangPao()) return {};
+  std::vector<Option> buttons;
+  for (const __OPTION__& option : rules_.getAllQuene()[seat]) {
+    if (isHu(option.type) || option.type == Option::kPeng || option.type == Option::kEat)
+      buttons.push_back(option.type);
+  }
+  if (!buttons.empty()) buttons.push_back(Option::kPass);
+  return buttons;
+}
+
+__OPTION__ Hand::strongestOption(int seat) const {
+  const Options& queue = rules_.getAllQuene()[seat];
+  if (queue.empty()) return passOf(seat);
+  __OPTION__ option = queue.front();
+  if (option.type == Option::kEat) rules_.onAutoEatHelp(option);
+  return option;
+}
+
+// Every person who is asked is waited for, also one who cannot prevail: an answer then never comes too late.
+void Hand::offerOptions() {
+  ++offerNumber_;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const std::vector<Option> buttons = buttonsOf(seat);
+    choices_[seat] = buttons.empty() || at(seat).computer ? std::optional(strongestOption(seat)) : std::nullopt;
+    if (choices_[seat]) continue;
+    NTFGameAllOption offer;
+    offer.set_cardid(rules_.getCurCard());
+    offer.set_seqid(offerNumber_);
+    for (const Option button : buttons) offer.add_options(static_cast<int>(button));
+    passToken(seat, false);
+    at(seat).send(offer);
+  }
+  await(Phase::kOptions);
+  if (undecided() == 0) decide();
+}
+
+std::optional<__OPTION__> Hand::offeredOption(int seat, const REQGameOption& request) const {
+  const auto type = static_cast<Option>(request.type());
+  if (type == Option::kPass) return passOf(seat);
+  for (__OPTION__ option : rules_.getAllQuene()[seat]) {
+    if (option.type != type && !(isHu(type) && isHu(option.type))) continue;
+    if (type != Option::kEat) return option;
+    option.cards = listOf(request.ocardids());
+    option.compare1 = listOf(request.ocomfirids());
+    option.compare2 = listOf(request.ocomsecids());
+    if (rules_.isLegalEat(option)) return option;
+  }
+  return std::nullopt;
+}
+
+void Hand::onOption(int seat, const REQGameOption& request) {
+  // A second answer to an offer, such as the client's automatic pass, does no harm.
+  if (phase_ != Phase::kOptions || !awaits(seat) || request.seqid() != offerNumber_) {
+    return at(seat).reply<ACKGameOption>();
+  }
+  const auto option = offeredOption(seat, request);
+  if (!option) return at(seat).reply<ACKGameOption>(kRefused);
+  ACKGameOption reply;
+  reply.set_wait(option->type != Option::kPass && undecided() > 1);
+  at(seat).reply(0, "", reply);
+  choose(*option);
+}
+
+void Hand::choose(const __OPTION__& option) {
+  // Whoever declines a hu still has to pao.
+  const __OPTION__* pao = option.type == Option::kPass ? rules_.findOption(option.seat, Option::kPao) : nullptr;
+  choices_[option.seat] = pao ? *pao : option;
+  if (undecided() == 0) decide();
+}
+
+void Hand::decide() {
+  __OPTION__ best = *choices_[0];
+  for (const auto& choice : choices_) {
+    if (rules_.compare(*choice, best) > 0) best = *choice;
+    const bool declined = choice->type == Option::kPass && !rules_.getAllQuene()[choice->seat].empty();
+    if (declined && !brightOnTable_) rules_.onPass(choice->seat);
+  }
+  best.type == Option::kPass ? nobodyTakes() : carryOut(best);
+}
+
+void Hand::carryOut(__OPTION__ option) {
+  if (isHu(option.type)) return win(option);
+  rules_.carryOut(option);
+  const bool isFour = option.type == Option::kTi || option.type == Option::kPao;
+  announce(option, isFour ? option.show : 0);
+  cardMelded_ = true;
+  after(pace().move, Phase::kBetweenMoves, rules_.hasHuOption(option.seat) ? &Hand::offerOptions : &Hand::nextTurn);
+}
+
+void Hand::nobodyTakes() {
+  if (brightOnTable_) return giveBrightCard();
+  if (!cardMelded_) {
+    rules_.onNoOption();
+    rules_.setIsTiOrPao(false);
+    NTFGameDiscard discard;
+    discard.set_userid(at(cardOwner_).id);
+    discard.set_cardid(rules_.getCurCard());
+    table_.broadcast(discard);
+  }
+  rules_.clearQueues();
+  after(pace().move / 2, Phase::kBetweenMoves, &Hand::nextTurn);
+}
+
+// ---- Telling the players ----
+
+void Hand::passToken(int seat, bool mustPlay) const {
+  for (int viewer = 0; viewer < kSeats; ++viewer) {
+    NTFGameToken token;
+    token.set_token(at(seat).id);
+    token.set_bthrow(mustPlay);
+    token.set_mark(markOf(viewer));
+    at(viewer).send(token);
+  }
+}
+
+void Hand::announceDraw(bool bright, bool toHand) const {
+  for (int viewer = 0; viewer < kSeats; ++viewer) {
+    NTFGameDraw drawn;
+    drawn.set_type(bright ? kBrightDraw : kPlainDraw);
+    drawn.set_userid(at(cardOwner_).id);
+    drawn.set_cardid(rules_.getCurCard());
+    drawn.set_show(cardIsShownTo(viewer));
+    drawn.set_remain_cards(static_cast<int>(rules_.getHeapCards().size()));
+    drawn.set_tohand(toHand);
+    at(viewer).send(drawn);
+  }
+}
+
+void Hand::announce(const __OPTION__& option, int tag) const {
+  const User& user = at(option.seat);
+  NTFGameOption taken;
+  taken.set_type(static_cast<int>(option.type));
+  taken.set_userid(user.id);
+  taken.set_cardid(option.card);
+  fill(taken.mutable_ocardids(), option.cards);
+  fill(taken.mutable_ocomfirids(), option.compare1);
+  fill(taken.mutable_ocomsecids(), option.compare2);
+  taken.set_seqid(offerNumber_);
+  taken.set_tag(tag);
+  taken.set_origin(at(cardOwner_).id);
+  table_.broadcast(taken);
+  if (isHu(option.type)) return;
+
+  for (int viewer = 0; viewer < kSeats; ++viewer) {
+    NTFAccrualChange accrual;
+    accrual.set_userid(user.id);
+    accrual.set_total(accrualOf(option.seat, viewer));
+    at(viewer).send(accrual);
+  }
+  if (!rules_.getPlayer(option.seat).getDefend()) return;
+  NTFUserNotPlayReason defending;
+  defending.set_userid(user.id);
+  defending.set_type(kDefending);
+  user.send(defending);
+}
+
+}  // namespace quorvel::standin

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "offline/referee/referee.h"
+#include "standin/game/table.h"
+
+namespace quorvel::standin {
+
+// The referee, with the two things that blood flow adds to a hand.
+class OnlineRules : public Rules {
+ public:
+  void allowWinsOnDiscards() { state_.canFangPao = true; }
+  void exchange(int seat, const CardIds& given, const CardIds& received);
+};
+
+// One hand, from the deal to the result. The referee decides; this gives the hand its pace, asks the people, plays for
+// the others, and tells the table's players of every change in the very step that makes it. So a client that rejoins
+// between any two steps is given the truth.
+class Hand {
+ public:
+  static constexpr int kNoWinner = -1;  // NTFGameResult::type
+
+  Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed);
+
+  void start();
+  void advance(double seconds) { timer_.advance(seconds); }
+  bool isOver() const { return phase_ == Phase::kOver; }
+  std::optional<int> winner() const;
+  void abandon();
+
+  void onSwitch(int seat, const REQGameSwitchCard& request);
+  void onPlay(int seat, int card);
+  void onOption(int seat, const REQGameOption& request);
+  void onTrusteeChanged(int seat);
+
+  // hand_result.cpp
+  void grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns);
+  void endDrawn();
+
+  // hand_state.cpp
+  NTFReconnInfo stateFor(int seat) const;
+  TableState::Seat cardsOf(int seat, int viewer) const;
+  void describeTurn(int seat, TableState& state) const;
+
+ private:
+  enum class Phase { kBetweenMoves, kSwitch, kPlay, kCardOnTable, kOptions, kClosing, kOver };
+
+  struct Exchange {
+    CardIds cards;
+    bool confirmed = false;
+  };
+
+  bool isBloodFlow() const { return rules_.getPlayType() == PLAYTYPE::kBloodFlow; }
+  User& at(int seat) const { return table_.at(seat); }
+  const GamePace& pace() const { return table_.pace(); }
+  void after(double seconds, Phase phase, void (Hand::*step)());
+
+  // Waiting for the seats
+  bool awaits(int seat) const;
+  void await(Phase phase);
+  void armDeadline();
+  void onDeadline();
+  void actFor(int seat);
+
+  void openSwitch();
+  void confirmSwitch(int seat);
+  void finishSwitch();
+
+  void turnUpBrightCard();
+  void giveBrightCard();
+  void layDealtTis();
+  void nextTurn();
+  void draw();
+  void play(int seat, int card);
+
+  void checkOptions();
+  void offerOptions();
+  std::vector<Option> buttonsOf(int seat) const;
+  __OPTION__ strongestOption(int seat) const;
+  std::optional<__OPTION__> offeredOption(int seat, const REQGameOption& request) const;
+  auto undecided() const { return std::count(choices_.begin(), choices_.end(), std::nullopt); }
+  void choose(const __OPTION__& option);
+  void decide();
+  void carryOut(__OPTION__ option);
+  void nobodyTakes();
+
+  void passToken(int seat, bool mustPlay) const;
+  void announceDraw(bool bright, bool toHand) const;
+  void announce(const __OPTION__& option, int tag) const;
+  int accrualOf(int seat, int viewer) const;
+  bool cardIsShownTo(int seat) const { return seat == cardOwner_ || cardShown_; }
+  std::string markOf(int seat) const { return CardsUtil::getMark(rules_.getPlayerCards(seat)); }
+
+  // hand_result.cpp
+  void freezeCards();
+  void win(const __OPTION__& hu);
+  void reportWin();
+  NTFGameResult resultFrame() const;
+  void close();
+  void end();
+
+  Table& table_;
+  OnlineRules rules_;
+  std::mt19937 random_;
+  Timer timer_;
+  Phase phase_ = Phase::kBetweenMoves;
+
+  std::array<Exchange, kSeats> exchanges_;
+  int cardOwner_ = 0;  // who drew or played the card in play
+  bool cardShown_ = true;
+  bool brightOnTable_ = false;
+  bool cardMelded_ = false;  // in a ti or wei, after which only a hu is left to declare
+  int offerNumber_ = 0;
+  std::array<std::optional<__OPTION__>, kSeats> choices_;
+
+  std::array<CardIds, kSeats> huCards_;                            // blood flow
+  std::optional<std::array<TableState::Seat, kSeats>> lastCards_;  // as they lay before the referee regrouped a win
+};
+
+}  // namespace quorvel::standin

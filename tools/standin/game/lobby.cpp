@@ -1,0 +1,195 @@
+#include "standin/game/lobby.h"
+
+#include "standin/game/friend_table.h"
+#include "standin/game/hand.h"
+#include "standin/game/matched_table.h"
+
+namespace quorvel::standin {
+namespace {
+
+constexpr int kTrusteeshipOn = 0;
+constexpr int kOpenRoomHands = 4;
+
+// Calls `handler` if the request is a `Message`.
+template <class Message, class Handler>
+void when(const GameRequest& request, Handler handler) {
+  Message message;
+  if (request.name != message.GetTypeName()) return;
+  message.ParsePartialFromString(request.body());
+  if constexpr (std::is_invocable_v<Handler>) {
+    handler();
+  } else {
+    handler(message);
+  }
+}
+
+template <class Reply>
+void leave(User& user, Table& table) {
+  const std::string objection = table.objectionToLeaving();
+  if (objection.empty()) table.stand(user);
+  user.reply<Reply>(objection.empty() ? 0 : kRefused, objection);
+}
+
+}  // namespace
+
+std::shared_ptr<User> Lobby::findUser(std::int64_t id) const {
+  const auto found = users_.find(id);
+  return found == users_.end() ? nullptr : found->second;
+}
+
+void Lobby::advance(double seconds) {
+  std::erase_if(tables_, [](const auto& table) { return table->people() == 0; });
+  for (const auto& [id, user] : users_) syncBeans(*user);
+  for (const auto& table : tables_) table->advance(seconds);
+  for (const auto& [id, user] : users_) syncBeans(*user);
+}
+
+std::optional<GameAccount> Lobby::accountOf(std::int64_t id) const {
+  return options_.findAccount ? options_.findAccount(id) : GameAccount{};
+}
+
+// Both sides change a user's beans: we at the table, the web side in its shop.
+void Lobby::syncBeans(User& user) {
+  if (!options_.storeBeans) return;
+  std::int64_t& stored = storedBeans_[user.id];
+  const std::int64_t won = user.beans - stored;
+  stored = user.beans = accountOf(user.id).value_or(GameAccount{}).beans + won;
+  if (won != 0) options_.storeBeans(user.id, user.beans);
+}
+
+void Lobby::serve(const std::shared_ptr<Link>& link, const GameRequest& request) {
+  when<REQHold>(request, [&] { link->send(ACKIsTimeout()); });
+  when<REQUserLogin>(request, [&](const auto& login) { logIn(link, login); });
+  for (const auto& [id, user] : users_) {
+    if (user->link.lock() == link) return serveUser(user, request);
+  }
+}
+
+void Lobby::logIn(const std::shared_ptr<Link>& link, const REQUserLogin& request) {
+  const auto account = accountOf(request.user_id());
+  const bool accepted = account && (account->sessionKey.empty() || account->sessionKey == request.session_key());
+  ACKUserLogin reply;
+  reply.set_result_id(accepted ? 0 : kRefused);
+  link->send(reply);
+  if (!accepted) return;
+
+  UserPtr& user = users_[request.user_id()];
+  if (!user) {
+    user = std::make_shared<User>(User{.id = request.user_id(), .beans = account->beans, .address = "127.0.0.1"});
+    storedBeans_[user->id] = user->beans;
+  }
+  if (user->link.lock() != link) user->send(NTFMultipleLogin());
+  user->link = link;
+  user->nick = account->nick;
+  user->gender = account->gender;
+}
+
+void Lobby::serveUser(const UserPtr& user, const GameRequest& request) {
+  when<REQJoinRoom>(request, [&](const auto& join) { joinRoom(user, join); });
+  when<REQCreateFriendTable>(request, [&](const auto& choice) { createFriendTable(user, choice); });
+  when<REQFriendTableInfo>(request, [&](const auto& query) { describeFriendTable(*user, query.table_no()); });
+  when<REQJoinFriendTable>(request, [&](const auto& join) { joinFriendTable(user, join.table_no()); });
+  when<REQGetBean>(request, [&] { user->reply<ACKGetBean>(); });
+  when<REQUseHorn>(request, [&](const auto& horn) {
+    ACKUseHorn reply;
+    reply.set_horn_type(horn.horn_type());
+    user->reply(0, "", reply);
+  });
+  if (const auto table = user->table.lock()) {
+    serveSeated(*user, *table, request);
+  } else {
+    refuseUnseated(*user, request.name);
+  }
+}
+
+void Lobby::serveSeated(User& user, Table& table, const GameRequest& request) {
+  when<REQUserReady>(request, [&] { table.onReady(user); });
+  when<REQUserQuit>(request, [&] { leave<ACKUserQuit>(user, table); });
+  when<REQUserEscape>(request, [&] { leave<ACKUserEscape>(user, table); });
+  when<REQUserReconn>(request, [&] { table.onRejoin(user); });
+  when<REQUserDissolve>(request, [&](const auto& vote) { table.onDissolve(user, vote); });
+  when<REQChat>(request, [&](const auto& chat) { table.onChat(user, chat); });
+  when<REQGameWater>(request, [&] { table.onWaterRequest(user); });
+  when<REQUserAuto>(request, [&](const auto& change) {
+    user.reply<ACKUserAuto>();
+    table.setTrustee(user, change.type() == kTrusteeshipOn);
+  });
+
+  Hand* hand = table.hand();
+  if (!hand) return;
+  const int seat = table.seatOf(user);
+  when<REQGameSwitchCard>(request, [&](const auto& choice) { hand->onSwitch(seat, choice); });
+  when<REQGamePlay>(request, [&](const auto& play) { hand->onPlay(seat, play.cardid()); });
+  when<REQGameOption>(request, [&](const auto& option) { hand->onOption(seat, option); });
+}
+
+void Lobby::refuseUnseated(const User& user, const std::string& requestName) {
+  if (requestName == "REQUserReady") user.reply<ACKUserReady>(kNotInRoom);
+  if (requestName == "REQUserReconn") user.reply<ACKUserReconn>(kNoTable, "牌局已经结束");
+  if (requestName == "REQUserDissolve") user.reply<ACKUserDissolve>(kRoomDissolved, "房间已解散");
+  if (requestName == "REQUserQuit") user.reply<ACKUserQuit>();
+  if (requestName == "REQUserEscape") user.reply<ACKUserEscape>();
+}
+
+void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
+  const auto id = static_cast<int>(request.roomid());
+  const auto room = options_.findRoom ? options_.findRoom(id) : GameRoom{.playType = static_cast<PLAYTYPE>(id)};
+  if (!room) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
+  if (room->playType != PLAYTYPE::kQuorvel && room->playType != PLAYTYPE::kBloodFlow) {
+    return user->reply<ACKJoinRoom>(kRoomClosed, "试玩服务器只开放Quorvel和血流字牌");
+  }
+  if (refuseForBeans<ACKJoinRoom>(*user, *room)) return;
+  user->reply<ACKJoinRoom>();
+  // Not always seat 0, so that the client's turning of the table is put to use.
+  const std::uint32_t seed = nextTableSeed();
+  seat(user, std::make_shared<MatchedTable>(options_, seed, id, *room), static_cast<int>(seed % kSeats));
+}
+
+void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& request) {
+  if (request.playtype() != static_cast<int>(PLAYTYPE::kQuorvel) || request.players() != kSeats) {
+    return user->reply<ACKCreateFriendTable>(kRefused, "试玩服务器的好友房只开放三人Quorvel");
+  }
+  user->reply<ACKCreateFriendTable>();
+  seat(user, std::make_shared<FriendTable>(options_, nextTableSeed(), nextRoomNumber_++, request), 0);
+}
+
+std::shared_ptr<FriendTable> Lobby::findFriendTable(int number) {
+  for (const auto& table : tables_) {
+    auto found = std::dynamic_pointer_cast<FriendTable>(table);
+    if (found && found->number() == number && found->people() > 0) return found;
+  }
+  if (number != GameServer::kOpenRoomNumber) return nullptr;
+  REQCreateFriendTable choice;
+  choice.set_games(kOpenRoomHands);
+  choice.set_limit_value(-1);
+  return std::make_shared<FriendTable>(options_, nextTableSeed(), number, choice);
+}
+
+void Lobby::describeFriendTable(const User& user, int number) {
+  const auto table = findFriendTable(number);
+  if (!table) return user.reply<ACKFriendTableInfo>(kRefused, "房间不存在");
+  ACKFriendTableInfo reply;
+  reply.set_table_no(number);
+  reply.set_extra(table->playInfo().SerializePartialAsString());
+  user.reply(0, "", reply);
+}
+
+void Lobby::joinFriendTable(const UserPtr& user, int number) {
+  const auto table = findFriendTable(number);
+  if (!table) return user->reply<ACKJoinFriendTable>(kRefused, "房间不存在");
+  if (user->table.lock() == table) {
+    user->reply<ACKJoinFriendTable>();
+    return table->welcomeSoon();
+  }
+  if (!table->takesGuests()) return user->reply<ACKJoinFriendTable>(kRefused, "房间已满或牌局已经开始");
+  user->reply<ACKJoinFriendTable>();
+  seat(user, table, 1);
+}
+
+void Lobby::seat(const UserPtr& user, const std::shared_ptr<Table>& table, int firstSeat) {
+  if (const auto previous = user->table.lock()) previous->stand(*user);
+  if (std::ranges::count(tables_, table) == 0) tables_.push_back(table);
+  table->sit(user, firstSeat);
+}
+
+}  // namespace quorvel::standin

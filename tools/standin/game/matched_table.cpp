@@ -1,0 +1,78 @@
+#include "standin/game/matched_table.h"
+
+#include "standin/game/hand.h"
+
+namespace quorvel::standin {
+
+void MatchedTable::onReady(User& user) {
+  if (hand() || !refuseForBeans<ACKUserReady>(user, room())) Table::onReady(user);
+}
+
+void MatchedTable::deal() {
+  wins_.clear();
+  for (int seat = 0; seat < kSeats; ++seat) {
+    User& user = at(seat);
+    user.beans = std::max<std::int64_t>(user.beans - room().cost, 0);
+    // A computer player never leaves for want of beans.
+    if (user.computer) user.beans = std::max(user.beans, room().minBeans + std::int64_t{100} * room().base);
+  }
+  Table::deal();
+  for (int seat = 0; seat < kSeats; ++seat) broadcast(moneyOf(at(seat)));
+}
+
+// Nobody pays more than they have, and the winner gets what is paid.
+void MatchedTable::pay(NTFGameResult& result) {
+  std::int64_t paid = 0;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    ResultPlayerInfo& row = *result.mutable_player_list(seat);
+    const std::int64_t due = std::int64_t{row.score_chg()} * room().base;
+    row.set_should64(std::abs(due));
+    row.set_money_chg64(std::clamp<std::int64_t>(due, -at(seat).beans, 0));
+    paid -= row.money_chg64();
+  }
+  for (int seat = 0; seat < kSeats; ++seat) {
+    ResultPlayerInfo& row = *result.mutable_player_list(seat);
+    if (row.score_chg() > 0) row.set_money_chg64(paid);
+    row.set_actual64(std::abs(row.money_chg64()));
+    row.set_money_total64(at(seat).beans += row.money_chg64());
+  }
+}
+
+void MatchedTable::onResult(NTFGameResult result) {
+  if (isBloodFlow() && result.type() == Hand::kNoWinner) return;
+  result.set_cost(room().cost);
+  result.set_base(room().base);
+  pay(result);
+  broadcast(result);
+  if (isBloodFlow()) wins_.push_back(result);
+}
+
+void MatchedTable::onHandOver() {
+  if (isBloodFlow()) broadcast(bloodFlowTotal());
+  Table::onHandOver();
+}
+
+void MatchedTable::onWaterRequest(User& user) {
+  if (!isBloodFlow()) return Table::onWaterRequest(user);
+  ACKGameWater reply;
+  for (const NTFGameResult& win : wins_) *reply.add_water()->mutable_ntf() = win;
+  user.reply(0, "", reply);
+}
+
+NTFXLGameResult MatchedTable::bloodFlowTotal() const {
+  NTFXLGameResult total;
+  total.set_base(room().base);
+  for (int seat = 0; seat < kSeats; ++seat) {
+    XLGameResult& row = *total.add_result();
+    row.set_userid(at(seat).id);
+    row.set_cost(room().cost);
+    fill(row.mutable_remain_cards(), hand_->cardsOf(seat, seat).hand);
+    for (const NTFGameResult& win : wins_) {
+      *row.add_water()->mutable_ntf() = win;
+      row.set_moneychg64(row.moneychg64() + win.player_list(seat).money_chg64());
+    }
+  }
+  return total;
+}
+
+}  // namespace quorvel::standin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "standin/game/table.h"
+
+namespace quorvel::standin {
+
+// One person's table in a matched room, played for beans.
+class MatchedTable : public Table {
+ public:
+  using Table::Table;
+
+  void onReady(User& user) override;
+  void onWaterRequest(User& user) override;
+  void onResult(NTFGameResult result) override;
+  void onHandOver() override;
+
+ private:
+  void deal() override;
+  bool isBloodFlow() const { return room().playType == PLAYTYPE::kBloodFlow; }
+  void pay(NTFGameResult& result);
+  NTFXLGameResult bloodFlowTotal() const;
+
+  std::vector<NTFGameResult> wins_;  // of this blood-flow hand
+};
+
+// Refuses with `Reply`, and returns true, if the user's beans do not fit the room.
+template <class Reply>
+bool refuseForBeans(const User& user, const GameRoom& room) {
+  const bool tooFew = user.beans < room.minBeans;
+  const bool tooMany = room.maxBeans >= 0 && user.beans > room.maxBeans;
+  if (tooFew) user.reply<Reply>(kTooFewBeans, "您的游戏豆低于房间下限");
+  if (tooMany) user.reply<Reply>(kTooManyBeans, "您的游戏豆高于房间上限");
+  return tooFew || tooMany;
+}
+
+}  // namespace quorvel::standin

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <random>
+
+#include "net/proto/lumvarProtocol.pb.h"
+#include "standin/game/user.h"
+
+namespace quorvel::standin {
+
+class Hand;
+
+inline constexpr int kSeats = 3;
+
+template <class Field, class List>
+void fill(Field* field, const List& list) {
+  field->Add(list.begin(), list.end());
+}
+void describe(const CardsType& meld, CardInfo& info);
+void describe(const KKREASONWINTYPE& pattern, MTInfo& info);
+
+// Three seats, always full: a computer player sits wherever no person does. It deals a hand whenever all the people are
+// ready; what a win is paid in, and what follows a hand, is left to the kind of room.
+class Table : public std::enable_shared_from_this<Table> {
+ public:
+  Table(const GameOptions& options, std::uint32_t seed, int number, GameRoom room);
+  virtual ~Table();
+
+  virtual void advance(double seconds);
+  // Takes the place of the first computer player from that seat on.
+  virtual void sit(const std::shared_ptr<User>& user, int firstSeat);
+  void stand(User& user);
+  int people() const;
+  // Why nobody may leave now; empty if they may.
+  virtual std::string objectionToLeaving() const { return {}; }
+
+  virtual void onReady(User& user);
+  void onRejoin(User& user);
+  void onChat(User& user, const REQChat& request);
+  void setTrustee(User& user, bool on);
+  virtual void onWaterRequest(User& user);
+  virtual void onDissolve(User& user, const REQUserDissolve& request);
+  void endSeries(const User& winner, int reason);
+
+  // The hand in play, or null.
+  Hand* hand() const;
+  // What the hand reports: each win with the points in score_chg, and its end. A drawn hand is a result with no winner.
+  virtual void onResult(NTFGameResult result) = 0;
+  virtual void onHandOver();
+
+  TableState stateFor(const User& user) const;
+  int number() const { return number_; }
+  const GameRoom& room() const { return room_; }
+  const GamePace& pace() const { return options_.pace; }
+  User& at(int seat) const { return *seats_[static_cast<std::size_t>(seat % kSeats)]; }
+  int seatOf(const User& user) const;
+  void broadcast(const WireMessage& message) const;
+
+ protected:
+  virtual void deal();
+  virtual KKRULECONFIGE rules() const { return RuleInfo(room_.playType).getRuleInfo(); }
+  virtual void describeTo(const User& user) const;
+  virtual NTFTableInfo tableInfo() const;
+  virtual int scoreOf(int /*seat*/) const { return 0; }
+  void describePlayers(google::protobuf::RepeatedPtrField<PlayerInfo>& list) const;
+  NTFMoneyChange moneyOf(const User& user) const;
+  // Ends the hand in play, if there is one, and sends everybody away.
+  void close();
+
+  const GameOptions& options_;
+  Timer timer_;
+  std::unique_ptr<Hand> hand_;  // the last one stays until the next deal
+  int handsDealt_ = 0;
+  int handsFinished_ = 0;
+  int nextBanker_ = -1;
+
+ private:
+  std::shared_ptr<User> makeComputer(int seat);
+  void introduce();
+
+  std::mt19937 random_;
+  int number_;
+  GameRoom room_;
+  std::array<std::shared_ptr<User>, kSeats> seats_;
+  int computersMade_ = 0;
+};
+
+}  // namespace quorvel::standin

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/meld.h"
+#include "rules/option.h"
+#include "rules/rule_info.h"
+
+namespace google::protobuf {
+class MessageLite;
+}
+
+namespace quorvel::standin {
+
+struct GameAccount {
+  std::string nick = "玩家";
+  int gender = 1;
+  std::int64_t beans = 10'000;
+  std::string sessionKey{};  // empty: any will do
+};
+
+struct GameRoom {
+  PLAYTYPE playType = PLAYTYPE::kQuorvel;
+  int base = 10;
+  int cost = 0;
+  std::int64_t minBeans = 0;
+  std::int64_t maxBeans = -1;  // -1: no limit
+};
+
+// In seconds; the defaults suit a person.
+struct GamePace {
+  double seating = 1.5;  // from a ready to the table information, and from there to the deal
+  double deal = 3;
+  double move = 0.9;
+  double think = 1.2;
+  int turn = 20;
+  int vote = 60;
+};
+
+struct GameOptions {
+  std::uint16_t port = 0;  // 0: chosen by the system
+  std::uint32_t seed = 1;
+  GamePace pace{};
+
+  // What the web side knows. Without it every user has a default account and a room's id is its rule set.
+  std::function<std::optional<GameAccount>(std::int64_t userId)> findAccount{};
+  std::function<void(std::int64_t userId, std::int64_t beans)> storeBeans{};
+  std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
+
+  bool computersAgree = true;  // to dissolving a room
+  bool computersShareAddress = false;
+};
+
+// The truth about the table at which a user sits.
+struct TableState {
+  enum class Awaited { kNothing, kSwitch, kPlay, kOption };
+
+  struct Seat {
+    std::int64_t userId = 0;
+    CardIds hand;  // ascending
+    Melds melds;
+    CardIds discards;
+    std::int64_t beans = 0;
+    int score = 0;  // in a friends' room
+    bool trustee = false;
+  };
+
+  std::vector<Seat> seats;  // the user first, then in playing order; empty when the user sits nowhere
+  int number = 0;           // of the room
+  int handsFinished = 0;
+  bool inHand = false;
+  int stock = 0;
+  Awaited awaited = Awaited::kNothing;  // of the user
+  CardIds playable;
+  std::vector<Option> offered;
+};
+
+struct GameRequest {
+  std::string name;  // of the message, such as "REQGamePlay"
+  std::string frame;
+
+  std::string body() const { return frame.substr(12); }
+};
+
+// A game server on loopback, for tests and for trying the app. It deals real hands of Quorvel and blood flow against
+// computer players, in matched and friends' rooms, and refuses the other rule sets. Any thread may call it.
+class GameServer {
+ public:
+  // A friends' room that is always open, for a lone player who wants to try joining by number.
+  static constexpr int kOpenRoomNumber = 123456;
+
+  explicit GameServer(GameOptions options = {});
+  ~GameServer();
+
+  std::uint16_t port() const;
+
+  // Either serves on a thread of its own, by the wall clock...
+  void runInRealTime();
+  // ...or does so only here: reads what has arrived, lets that much time pass, and writes what is due.
+  void advance(double seconds);
+
+  // ---- For tests ----
+
+  void changeOptions(const std::function<void(GameOptions&)>& change);
+  TableState tableOf(std::int64_t userId) const;
+  // Everything received, oldest first; with a name, only that kind.
+  std::vector<GameRequest> requests(std::string_view name = {}) const;
+  int connectionsAccepted() const;
+
+  // While not listening the port stays ours and refuses connections.
+  void setListening(bool listening);
+  // What has not been written yet is lost. The players keep their seats.
+  void dropConnections();
+  // Writes at most so many bytes in each advance(); 0 lifts the limit.
+  void cutFrames(std::size_t bytes);
+  void delayFrames(double seconds);
+
+  // To every connection.
+  void send(const google::protobuf::MessageLite& message);
+  void sendBytes(std::string_view bytes);
+  // From now on such a request gets this answer, or none, and has no other effect.
+  void answerWith(const std::string& requestName, const google::protobuf::MessageLite& answer);
+  void ignore(const std::string& requestName);
+  void serveAsUsual(const std::string& requestName);
+
+  // Scripts, each at the user's table. A seat counts from the user's, which is 0.
+  // In blood flow: that seat wins, whatever its cards, and the hand goes on.
+  void scriptWin(std::int64_t userId, int seat, const std::vector<KKREASONWINTYPE>& patterns);
+  // The hand ends as if the stock had run out.
+  void scriptHandEnd(std::int64_t userId);
+  // The totals of a series of hands, which the user has won.
+  void scriptSeriesEnd(std::int64_t userId, int reason);
+  // In a friends' room: the next player proposes to dissolve it.
+  void scriptVote(std::int64_t userId);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quorvel::standin
