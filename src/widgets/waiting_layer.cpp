@@ -21,7 +21,7 @@ class Spinner : public util::LMVBaseLayerUtil {
     const auto wheel = add(util::GetSpriteFromFile("bg/bg_loading.png"));
     wheel->run(forever(rotateBy(1, 360)));
     add(util::GetZyLabel(kTextSize, text, kWaitingTextColour),
-        {.at = Point{0, wheel->height() / 2}, .anchor = anchor::kBottom})
+        {.at = Point{0, wheel->height() / 2 + 6}, .anchor = anchor::kBottom})
         ->setOutline(kBlack, 2);
     onBackKey(*this, [] {});
     if (seconds > 0) after("timeOut", seconds, [this] { timeOut(); });

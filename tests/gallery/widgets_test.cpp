@@ -1,4 +1,5 @@
 #include "app/events/app.h"
+#include "app/util/profile.h"
 #include "app/util/props.h"
 #include "features/social/share/share_model.h"
 #include "gallery/gallery.h"
@@ -40,6 +41,7 @@ void shelve(const std::vector<NodePtr>& samples) {
 }
 
 void offerRelief(int sharesLeft) {
+  profile::overrideLevel("isShareEnabled", ProfileLevel::kAlways);
   getModel<LMVUserModel>().setFreeCharge({.current = 1, .total = 3, .money = 3000});
   getModel<LMVShareModel>().setShareInfo({{.type = kShareRelief, .spare = sharesLeft, .award = {{kPropBean, 3000}}}});
 }

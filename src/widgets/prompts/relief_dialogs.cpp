@@ -157,7 +157,8 @@ void LMVCharityDialog::onPressKeyBack() {
 void LMVShareCharityDialog::initSize() { style_ = promptStyle(440); }
 
 void LMVShareCharityDialog::initContent() {
-  addMessage(fmt::format("今天您已经领过{}次救济金，继续领取救济金需要分享1次！", relief().total), {80, 295});
+  addMessage(fmt::format("今天您已经领过{}次救济金，继续领取救济金需要分享1次！", relief().total),
+             {80, oriented(295, 325)});
   addButton(kBigYellowButton, "分享领救济金", midX(125, -4), [] { shareForReward({.type = kShareEarnBeans}); });
 }
 
