@@ -7,81 +7,82 @@
 namespace quorvel {
 namespace {
 
-using enum LMVPreloadModel::LoadType;
+constexpr std::string_view kSheetEnding = ".plist";
 
-constexpr LMVPreloadModel::Item kItems[] = {
-    {kSheet, "action/exps/exp_lmv1"},
-    {kSheet, "action/exps/exp_lmv2"},
-    {kSheet, "action/exps/exp_lmv3"},
-    {kSheet, "action/exps/exp_lmv4"},
-    {kSheet, "action/exps/exp_lmv5"},
-    {kSheet, "action/yanwu/lmv_yanwu"},
-    {kSheet, "action/quickStart/bnt_wanfa0"},
-    {kSheet, "action/lingqu/pop_prize0"},
-    {kXmlAnimation, "action/exps/feiwen_lmv_shang"},
-    {kXmlAnimation, "action/exps/feiwen_lmv_xia"},
-    {kXmlAnimation, "action/exps/throwbrick_lmv_shang"},
-    {kXmlAnimation, "action/exps/throwbrick_lmv_xia"},
-    {kXmlAnimation, "action/exps/throwegg_lmv_shang"},
-    {kXmlAnimation, "action/exps/throwegg_lmv_xia"},
-    {kXmlAnimation, "action/exps/arrow_lmv_shang"},
-    {kXmlAnimation, "action/exps/arrow_lmv_shang1"},
-    {kXmlAnimation, "action/exps/arrow_lmv_xia"},
-    {kXmlAnimation, "action/fangpao/fp-dh"},
-    {kXmlAnimation, "action/hupai/hu-dh"},
-    {kXmlAnimation, "action/dangdi/dangdi"},
-    {kJsonAnimation, "dizir/Ani_dizir_bg"},
-    {kJsonAnimation, "dizir/Ani_dizir_box"},
-    {kJsonAnimation, "dizir/Ani_dizir_btn"},
-    {kJsonAnimation, "dizir/Ani_dizir_icon"},
-    {kJsonAnimation, "dizir/Ani_dizir_boxShine"},
-    {kExportedAnimation, "action/quickStart/bnt_wanfa"},
-    {kExportedAnimation, "action/lingqu/pop_prize"},
-    {kExportedAnimation, "action/continueWin/taskComplete/Ani_canjv_win"},
-    {kExportedAnimation, "action/freePlay/lmv_wxcw"},
-    {kExportedAnimation, "action/changeThree/lmv_changethree"},
-    {kExportedAnimation, "action/gengduofuli/lmv_gdfl_icon"},
-    {kExportedAnimation, "action/mingTang/common/lmv_hu"},
-    {kExportedAnimation, "action/mingTang/common/lmv_hu_others"},
-    {kExportedAnimation, "action/mingTang/haidihu/Anim_lmv_hdly"},
-    {kExportedAnimation, "action/mingTang/jiejiegao/vobr_sijg"},
-    {kExportedAnimation, "action/mingTang/qishoujiao/vobr_qsj"},
-    {kExportedAnimation, "action/mingTang/sananke/vobr_sanak"},
-    {kExportedAnimation, "action/mingTang/datuanyuan/Anim_lmv_dty"},
-    {kExportedAnimation, "action/mingTang/dazihu/lmv_dzh"},
-    {kExportedAnimation, "action/mingTang/honghu/lmv_honghu"},
-    {kExportedAnimation, "action/mingTang/hongyundangtou/Anim_hydt"},
-    {kExportedAnimation, "action/mingTang/jinyumantang/vobr_qsk"},
-    {kExportedAnimation, "action/mingTang/shuahou/lmv_shuahou"},
-    {kExportedAnimation, "action/mingTang/suhu/lmv_suhu"},
-    {kExportedAnimation, "action/mingTang/wuhu/Anim_wuhu"},
-    {kExportedAnimation, "action/mingTang/xiaotuanyuan/Anim_lmv_xty"},
-    {kExportedAnimation, "action/mingTang/xiaozihu/Anim_lmv_xzh"},
-    {kExportedAnimation, "action/mingTang/hanghangxi/lmv_hhx"},
-    {kExportedAnimation, "action/mingTang/yibangao/vobr_sanjg"},
-    {kExportedAnimation, "action/xueliuButton/lmv_xllmv_butter"},
+constexpr std::string_view kItems[] = {
+    "action/exps/exp_lmv1.plist",
+    "action/exps/exp_lmv2.plist",
+    "action/exps/exp_lmv3.plist",
+    "action/exps/exp_lmv4.plist",
+    "action/exps/exp_lmv5.plist",
+    "action/yanwu/lmv_yanwu.plist",
+    "action/quickStart/bnt_wanfa0.plist",
+    "action/lingqu/pop_prize0.plist",
+    "action/exps/feiwen_lmv_shang.xml",
+    "action/exps/feiwen_lmv_xia.xml",
+    "action/exps/throwbrick_lmv_shang.xml",
+    "action/exps/throwbrick_lmv_xia.xml",
+    "action/exps/throwegg_lmv_shang.xml",
+    "action/exps/throwegg_lmv_xia.xml",
+    "action/exps/arrow_lmv_shang.xml",
+    "action/exps/arrow_lmv_shang1.xml",
+    "action/exps/arrow_lmv_xia.xml",
+    "action/fangpao/fp-dh.xml",
+    "action/hupai/hu-dh.xml",
+    "action/dangdi/dangdi.xml",
+    "dizir/Ani_dizir_bg.json",
+    "dizir/Ani_dizir_box.json",
+    "dizir/Ani_dizir_btn.json",
+    "dizir/Ani_dizir_icon.json",
+    "dizir/Ani_dizir_boxShine.json",
+    "action/quickStart/bnt_wanfa.ExportJson",
+    "action/lingqu/pop_prize.ExportJson",
+    "action/continueWin/taskComplete/Ani_canjv_win.ExportJson",
+    "action/freePlay/lmv_wxcw.ExportJson",
+    "action/changeThree/lmv_changethree.ExportJson",
+    "action/gengduofuli/lmv_gdfl_icon.ExportJson",
+    "action/mingTang/common/lmv_hu.ExportJson",
+    "action/mingTang/common/lmv_hu_others.ExportJson",
+    "action/mingTang/haidihu/Anim_lmv_hdly.ExportJson",
+    "action/mingTang/jiejiegao/vobr_sijg.ExportJson",
+    "action/mingTang/qishoujiao/vobr_qsj.ExportJson",
+    "action/mingTang/sananke/vobr_sanak.ExportJson",
+    "action/mingTang/datuanyuan/Anim_lmv_dty.ExportJson",
+    "action/mingTang/dazihu/lmv_dzh.ExportJson",
+    "action/mingTang/honghu/lmv_honghu.ExportJson",
+    "action/mingTang/hongyundangtou/Anim_hydt.ExportJson",
+    "action/mingTang/jinyumantang/vobr_qsk.ExportJson",
+    "action/mingTang/shuahou/lmv_shuahou.ExportJson",
+    "action/mingTang/suhu/lmv_suhu.ExportJson",
+    "action/mingTang/wuhu/Anim_wuhu.ExportJson",
+    "action/mingTang/xiaotuanyuan/Anim_lmv_xty.ExportJson",
+    "action/mingTang/xiaozihu/Anim_lmv_xzh.ExportJson",
+    "action/mingTang/hanghangxi/lmv_hhx.ExportJson",
+    "action/mingTang/yibangao/vobr_sanjg.ExportJson",
+    "action/xueliuButton/lmv_xllmv_butter.ExportJson",
 };
 
 }  // namespace
 
-std::string LMVPreloadModel::Item::dataFile() const {
-  constexpr const char* kEndings[] = {"", ".plist", ".xml", ".json", ".ExportJson"};
-  return std::string(name) + kEndings[static_cast<int>(type)];
+std::span<const std::string_view> LMVPreloadModel::items() { return kItems; }
+
+void LMVPreloadModel::load(std::string_view item) {
+  item.ends_with(kSheetEnding) ? textures::loadSheet(item) : Armature::preload(item);
 }
 
-void LMVPreloadModel::Item::load() const {
-  type == kSheet ? textures::loadSheet(dataFile()) : Armature::preload(dataFile());
+LMVPreloadModel::LoadType LMVPreloadModel::getLoadType() const {
+  if (isLoadedAll()) return LoadType::kNone;
+  return kItems[loaded_].ends_with(kSheetEnding) ? LoadType::kSheet : LoadType::kAnimation;
 }
-
-std::span<const LMVPreloadModel::Item> LMVPreloadModel::items() { return kItems; }
 
 std::string LMVPreloadModel::getLoadPath() const {
-  return std::string(nextItem().name) + (getLoadType() == kSheet ? ".png" : "");
+  if (isLoadedAll()) return {};
+  const std::string item(kItems[loaded_]);
+  return item.substr(0, item.rfind('.')) + (getLoadType() == LoadType::kSheet ? ".png" : "");
 }
 
 void LMVPreloadModel::onResLoad() {
-  nextItem().load();
-  ++loaded_;
+  load(kItems[loaded_++]);
   dispatchEvent(NTF_PRELOAD_UPDATE);
 }
 

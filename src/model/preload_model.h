@@ -10,26 +10,17 @@ namespace quorvel {
 // The sprite sheets and animations that the hall and the table need at once, and how far their loading has come.
 class LMVPreloadModel : public LMVModel {
  public:
-  enum class LoadType { kNone, kSheet, kXmlAnimation, kJsonAnimation, kExportedAnimation };
-
-  struct Item {
-    LoadType type = LoadType::kNone;
-    const char* name = "";
-
-    // The file that describes the sheet or the animation.
-    std::string dataFile() const;
-    // Within the call. What is missing is logged.
-    void load() const;
-  };
+  enum class LoadType { kNone, kSheet, kAnimation };
 
   LMVPreloadModel() : LMVModel("LMVPreloadModel") {}
 
-  // In the order of loading.
-  static std::span<const Item> items();
+  // The files that describe them, in the order of loading.
+  static std::span<const std::string_view> items();
+  // Within the call. What is missing is logged.
+  static void load(std::string_view item);
 
-  // These three speak of the item to load next.
-  Item nextItem() const { return isLoadedAll() ? Item{} : items()[loaded_]; }
-  LoadType getLoadType() const { return nextItem().type; }
+  // These two speak of the item to load next. The path of a sheet is that of its picture.
+  LoadType getLoadType() const;
   std::string getLoadPath() const;
 
   float getLoadPercent() const { return 100.f * static_cast<float>(loaded_) / static_cast<float>(items().size()); }

@@ -39,8 +39,8 @@ void AppTest::start(SCREENDIR direction) {
   javaPart.portrait = direction == SCREENDIR::kPortrait;
   prepare(files::executableFolder() + "resources-unpacked/", {.staysUpright = javaPart.portrait});
   app_->initialize();
-  for (const LMVPreloadModel::Item& item : LMVPreloadModel::items()) {
-    if (files::exists(item.dataFile())) item.load();
+  for (const std::string_view item : LMVPreloadModel::items()) {
+    if (files::exists(item)) LMVPreloadModel::load(item);
   }
 }
 

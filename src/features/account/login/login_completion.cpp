@@ -37,7 +37,6 @@ constexpr int kGuestLoginsClosed = 1015;
 constexpr float kSecondsBeforeTasks = 1.5f;
 
 LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
-SCENE currentScene() { return getModel<LMVSceneModel>().getCurrentScene(); }
 
 void enterHall() {
   if (currentScene() != SCENE::kHall) dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall);

@@ -1,0 +1,17 @@
+#include "app/boot/splash_layer.h"
+#include "desktop/web_panel.h"
+#include "gallery/gallery.h"
+
+namespace quorvel {
+
+GALLERY(loading_screen) {
+  const auto page = LMVSceneLayer::create<LMVSplashLayer>({});
+  page->updateProcess(62);
+  appView->addTo(LAYER::kPage, page);
+}
+
+GALLERY(desktop_web_panel) {
+  appView->addTo(LAYER::kDialog, createWebPanel("https://games.example.org/play?k=1", [] {}));
+}
+
+}  // namespace quorvel
