@@ -51,6 +51,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // Wayland cannot work without this folder, and complains aloud when it is tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
     problem = "There is no display to open the game's window on.";
     return nullptr;

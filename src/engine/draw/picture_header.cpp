@@ -1,5 +1,6 @@
 #include "engine/draw/picture_header.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -33,6 +34,10 @@ Size pixelsOf(std::string_view bytes) {
 std::optional<Size> markedSize(std::string_view bytes) {
   const std::size_t at = bytes.substr(0, 256).find("quorvel-size=");
   if (at == std::string_view::npos) return std::nullopt;
+  // In a PNG the mark is followed by its chunk's checksum, which may begin with a digit.
+  if (const std::size_t chunk = bytes.rfind("tEXt", at); chunk != std::string_view::npos && chunk >= 4) {
+    bytes = bytes.substr(0, std::max(at, chunk + 4 + bigEndian(bytes, chunk - 4, 4)));
+  }
   int width = 0, height = 0;
   std::sscanf(std::string(bytes.substr(at, 32)).c_str(), "quorvel-size=%4dx%4d", &width, &height);
   return width > 0 && height > 0 ? std::optional(Size{width, height}) : std::nullopt;
