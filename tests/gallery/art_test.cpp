@@ -1,0 +1,64 @@
+#include <filesystem>
+
+#include "engine/animation/armature.h"
+#include "engine/animation/particles.h"
+#include "engine/base/files.h"
+#include "engine/text/label.h"
+#include "gallery/gallery.h"
+
+namespace quorvel {
+namespace {
+
+std::set<std::string> resourcesIn(const std::string& folder, std::string_view ending) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(files::bundleFolder() + folder)) {
+    if (entry.path().extension() == ending) names.insert(folder + entry.path().filename().string());
+  }
+  return names;
+}
+
+// Puts what `make` gives for each resource in a grid, shrunk to its cell, with the resource's name below.
+void showGrid(const std::set<std::string>& names, int columns, const std::function<NodePtr(const std::string&)>& make) {
+  const NodePtr page = Node::create();
+  appView->addTo(LAYER::kPage, page);
+  const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
+  const Size cell{stage().size().width / columns, stage().size().height / rows};
+  int index = 0;
+  for (const std::string& name : names) {
+    const Point corner{cell.width * (index % columns), cell.height * (rows - 1 - index / columns)};
+    ++index;
+    const NodePtr node = page->add(make(name), {.at = corner + cell.centre() + Point{0, 8}, .anchor = anchor::kCentre});
+    ASSERT_TRUE(node) << name;
+    if (!node->size().empty()) {
+      node->setScale(std::min({1.f, (cell.width - 8) / node->width(), (cell.height - 24) / node->height()}));
+    }
+    page->add(label(std::filesystem::path(name).stem().string(), 14), {.at = corner + Point{cell.width / 2, 12}});
+  }
+}
+
+GALLERY_LANDSCAPE(recipes) {
+  setBackdrop("bg/bg_bule_gameback.jpg");
+  showGrid(resourcesIn("samples/", ".png"), 9, sprite);
+}
+
+GALLERY_LANDSCAPE(text_styles) {
+  setBackdrop("bg/bg_blue_gradient.jpg");
+  showGrid(resourcesIn("fonts/", ".fnt"), 6, [](const std::string& style) { return styledLabel(style, "胡牌 88"); });
+}
+
+GALLERY_LANDSCAPE(animations) {
+  setBackdrop("bg/bg_blue_gradient.jpg");
+  std::set<std::string> effects = resourcesIn("samples/", ".anim");
+  effects.merge(resourcesIn("samples/", ".plist"));
+  effects.erase("samples/faces.plist");
+  showGrid(effects, 4, [](const std::string& file) -> NodePtr {
+    if (file.ends_with(".plist")) return Particles::create(file);
+    const auto armature = Armature::create(file);
+    if (armature) armature->play();
+    return armature;
+  });
+  settleSeconds = 0.35f;
+}
+
+}  // namespace
+}  // namespace quorvel
