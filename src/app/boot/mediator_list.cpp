@@ -4,6 +4,9 @@
 #include "app/core/app_view.h"
 #include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
+#include "table/mediators/friend_game_mediator.h"
+#include "table/mediators/offline_game_mediator.h"
+#include "table/mediators/online_game_mediator.h"
 
 namespace quorvel::mediators {
 namespace {
@@ -28,9 +31,9 @@ const Kind kRoomLevel = notBuiltYet("LMVRoomLevelMediator");
 const Kind kPlayCollection = notBuiltYet("LMVPlayCollectionMediator");
 const Kind kFriend = notBuiltYet("LMVFriendMediator");
 
-const Kind kOnlineGame = notBuiltYet("LMVOnlineGameMediator");
-const Kind kFriendGame = notBuiltYet("LMVFriendGameMediator");
-const Kind kOfflineGame = notBuiltYet("LMVOfflineGameMediator");
+const Kind kOnlineGame = built<LMVOnlineGameMediator>();
+const Kind kFriendGame = built<LMVFriendGameMediator>();
+const Kind kOfflineGame = built<LMVOfflineGameMediator>();
 
 const Kind kOfflineDriver = notBuiltYet("OfflineGame");
 const Kind kCrookDriver = notBuiltYet("OfflineGameCrook");

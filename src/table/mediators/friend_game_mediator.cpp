@@ -1,0 +1,182 @@
+#include "table/mediators/friend_game_mediator.h"
+
+#include <fmt/core.h>
+
+#include "app/core/not_built_yet.h"
+#include "app/events/app.h"
+#include "app/events/rooms.h"
+#include "app/events/table.h"
+#include "app/platform/platform_function.h"
+#include "app/util/profile.h"
+#include "model/friend_model.h"
+#include "table/mediators/table_layout.h"
+#include "table/mediators/table_models.h"
+#include "table/views/table/clock.h"
+#include "table/views/table/game_layer.h"
+#include "table/views/table/game_menu.h"
+#include "widgets/toast.h"
+#include "widgets/view.h"
+
+namespace quorvel {
+namespace {
+
+using namespace table;
+using Self = LMVFriendGameMediator;
+
+LMVFriendModel& friends() { return getModel<LMVFriendModel>(); }
+
+bool ownsRoom() { return friends().getOwner() == users().getMyUserId(); }
+
+// Names the first two players who carried the vote; empty if there are not two.
+std::string voteOutcome(const KKDISSOLVENTF& vote) {
+  const bool dissolved = vote.type == kDissolvedByVote;
+  std::vector<std::string> names;
+  for (const KKDISSOLVEPLAYER& player : vote.players) {
+    if (player.agrees == dissolved) names.push_back(users().getUserInfo(player.userId).nickname);
+  }
+  if (names.size() < 2) return {};
+  return fmt::format("经{}和{}{}", names[0], names[1],
+                     dissolved ? "同意解散房间，房间解散成功" : "拒绝解散房间，请继续游戏");
+}
+
+}  // namespace
+
+void Self::listEventNames() {
+  LMVServerTableMediator::listEventNames();
+  on(NTF_DEAL_BEGIN, &Self::makeExitDissolve);
+  on(NTF_GAME_SCHEDULE, &Self::onGameSchedule);
+  on(NTF_DISSOLVE_GAME, &Self::onDealDissolve);
+  on(NTF_TOTAL_RESULT, &Self::onTotalResult);
+  on(NTF_IP_CONFLICT, &Self::onIpConflict);
+  on(NTF_ROOMINFO_SHOW_HIDE, [this](bool shown) { shown ? showRoom() : onClearRoomInfo(); });
+  on(NTF_SHOW_OWNER_DISSOLVE, [this] {
+    confirmDissolving();
+    ipConflictDialog_.reset();
+  });
+  on(NTF_CLEAR_FRIEND_PANEL, [this] {
+    onClearFriendInvite();
+    makeExitDissolve();
+  });
+  on(NTF_CLOCK_PLAYTUO_START, [this](int seconds) {
+    const float y = seatPosition(kOwnSeat).y + kCentreClockRise;
+    clock_->start(seconds, onCentreLine(y, y), KKCLOCKTYPE::kCentre);
+  });
+}
+
+void Self::onRegister() {
+  PlatformFunction::doReportPageEvent("进入好友场");
+  onRemove();
+  remote().setFirstEnter(true);
+  buildTable();
+  buildClockAndDefence(onCentreLine(100, 100));
+  buildGameNumber(onCentreLine(540, 1028));
+  updateBlendState();
+  onAddFriendInvite();
+  showRoom();
+  if (profile::isShowPrivyStatement() && !remote().getReconnectJoinTable()) notBuiltYet("LMVPrivyStatementDialog");
+}
+
+void Self::onRemove() {
+  for (Held<>* node : {&invitation_, &roomInfo_, &statement_, &ipConflictDialog_, &confirmation_, &voteDialog_,
+                       &passiveVoteDialog_, &totalResult_}) {
+    node->reset();
+  }
+  leaveTable();
+  friends().reset();
+  rooms().setGameSchedule({});
+}
+
+void Self::showRoom() {
+  gameLayer_->onUpdateRoomId(rooms().getCurrentRoomId());
+  onAddRoomInfo();
+  if (ownsRoom()) makeExitDissolve();
+}
+
+void Self::onAddFriendInvite() {
+  if (isIn(ROOMTYPE::kFriend) && profile::isShareEnabled()) notBuiltYet("LMVFriendInvitePanel");
+}
+
+void Self::onAddRoomInfo() { notBuiltYet("LMVRoomInfoPanel"); }
+
+void Self::makeExitDissolve() { menu_->setButtonTexture(MENU::kBack, "button/btn_txt_dissolve.png"); }
+
+void Self::onGameSchedule() {
+  const KKGAMESCHEDULE schedule = rooms().getGameSchedule();
+  if (schedule.total >= 2) gameLayer_->onUpdateSchedual(schedule.total, schedule.current);
+}
+
+void Self::onMenuAction(MENU menu) {
+  if (menu == MENU::kRule) {
+    reportClick("游戏中-点击规则");
+    return onAddRoomInfo();
+  }
+  if (menu == MENU::kChat) onClearRoomInfo();
+  LMVServerTableMediator::onMenuAction(menu);
+}
+
+void Self::onGameStart() {
+  LMVServerTableMediator::onGameStart();
+  setMenuVisible(MENU::kReady, false);
+}
+
+void Self::onGameContinue() {
+  onClockClear();
+  LMVServerTableMediator::onGameContinue();
+}
+
+void Self::onRemoveAction() {
+  LMVServerTableMediator::onRemoveAction();
+  onClearRoomInfo();
+  onClearFriendInvite();
+}
+
+// Friends are not hurried between hands.
+void Self::onClockStart(const KKCLOCKINFO& clock) {
+  LMVServerTableMediator::onClockStart(clock);
+  if (clock.seat >= 0 && clock.type != KKCLOCKTYPE::kTurn) clock_->setVisible(false);
+}
+
+// Once a hand has been dealt, nobody leaves without a vote.
+void Self::onExitClick() {
+  const bool untouched =
+      statusIs(GameStatus::kNone) || (statusIs(GameStatus::kReady) && rooms().getGameSchedule().current == 0);
+  if (!untouched) return dispatchEvent(EVT_DISSOLVE_GAME, {.agree = true});
+  if (ownsRoom()) return confirmDissolving();
+  dispatchEvent(EVT_LEAVE_GAME);
+}
+
+void Self::onLeaveGame(SCENE) { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kFriend); }
+
+void Self::confirmDissolving() { notBuiltYet("LMVDissolveRoomDialog", Asked::kByPlayer); }
+
+void Self::onDealDissolve() {
+  const KKDISSOLVENTF vote = friends().getDissolveInfo();
+  if (vote.type == kDissolvedByVote || vote.type == kDissolveRefused) return endVote(vote);
+  if (vote.type != kDissolved) return showVote(vote);
+  if (!ownsRoom()) toast("房间已解散，您被移除房间");
+  onLeaveGame(SCENE::kHall);
+}
+
+void Self::showVote(const KKDISSOLVENTF& vote) {
+  notBuiltYet(vote.applicant == users().getMyUserId() ? "LMVDissolveDialog" : "LMVDissolvePassiveDialog");
+}
+
+void Self::endVote(const KKDISSOLVENTF& vote) {
+  toast(voteOutcome(vote));
+  voteDialog_.reset();
+  passiveVoteDialog_.reset();
+}
+
+void Self::onTotalResult() {
+  chatDialog_.reset();
+  onClearTable();
+  onClockClear();
+  onRemoveResult();
+  notBuiltYet(oriented("LMVTotalResultDialog", "LMVVerticalTotalResultDialog"));
+}
+
+void Self::onIpConflict(const std::vector<UserId>& users) {
+  if (users.size() >= 2) notBuiltYet("LMVIpConflictDialog");
+}
+
+}  // namespace quorvel

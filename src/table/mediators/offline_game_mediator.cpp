@@ -1,0 +1,190 @@
+#include "table/mediators/offline_game_mediator.h"
+
+#include "app/events/app.h"
+#include "app/events/offline.h"
+#include "app/events/rooms.h"
+#include "app/events/table.h"
+#include "app/platform/platform_function.h"
+#include "app/util/music.h"
+#include "app/util/profile.h"
+#include "app/util/random.h"
+#include "features/social/share/share_model.h"
+#include "model/offline_model.h"
+#include "table/mediators/table_layout.h"
+#include "table/mediators/table_models.h"
+#include "table/views/table/game_menu.h"
+#include "widgets/prompts/table_dialogs.h"
+#include "widgets/toast.h"
+
+namespace quorvel {
+namespace {
+
+using namespace table;
+using Self = LMVOfflineGameMediator;
+
+constexpr int kUnlimitedHands = -1;
+
+Point gameNumberPosition() { return onCentreLine(540, 1028); }
+
+void startGame() {
+  seats().reset();
+  series().reset();
+  dispatchEvent(EVT_OFFLINE_GAME_START, appModel->getPlayType());
+}
+
+void continueSeries(int banker) {
+  dispatchEvent(EVT_OFFLINE_CONTINUOUS_GAME, {appModel->getPlayType(), banker});
+  game().setClickHu(false);
+}
+
+void playCard(int card) {
+  dispatchEvent(NTF_PLAY_TIPS_HIDE);
+  dispatchEvent(EVT_OPTION, {.seat = kOwnSeat, .card = card, .type = Option::kPlay});
+}
+
+void goOnline() {
+  const auto matched = rooms().getListRoomInfo(appModel->getPlayType(), ROOMTYPE::kMatched);
+  if (!remote().checkOnline() || matched.empty()) return dispatchEvent(NTF_COLSE_GTOONLINEDIALOG);
+  if (users().getMygameInfo().money < matched.front().money_min) return toast("您的游戏豆小于房间下限,再去补充些吧");
+  dispatchEvent(EVT_COMMON_JOIN_ROOM, {appModel->getPlayType(), ROOMTYPE::kMatched});
+}
+
+}  // namespace
+
+void Self::listEventNames() {
+  LMVTableMediator::listEventNames();
+  listenToTips();
+  on(NTF_OPTION_PLAY, [] { game().greyHandCards(); });
+  on(EVT_OPTION_PLAY, &playCard);
+  on(NTF_DANJI_DOPLAYCARDSACTION, &Self::onOptionPlay);
+  on(NTF_GAME_RESULT, &Self::onGameResult);
+  on(NTF_UPDATE_HANDDECK, &Self::onUpdateHandDeck);
+  on(NTF_CONTINUOUS_GAME, &continueSeries);
+  on(NTF_SHOW_START, [this](int hide) {
+    if (hide == 0) setMenuVisible(MENU::kReady, true);
+  });
+  on(NTF_HEAD_CLICK, [] { dispatchEvent(NTF_MENUSHRINDHIDE); });
+  on(NTF_OFFLINE_GAME_SCREENCHANGE, &Self::onScreenChange);
+  on(NTF_LEAVE_GAME, &Self::onLeaveGame);
+  on(NTF_TIP_GOTOONLINEGAME, &Self::offerOnlineGame);
+  on(NTF_GOTO_ONLINEGAME, &goOnline);
+  on(NTF_COLSE_GTOONLINEDIALOG, [this] { goOnlineDialog_.reset(); });
+}
+
+void Self::onRegister() {
+  remote().setReconnectSceneChange(false);
+  PlatformFunction::doReportPageEvent("进入单机场");
+  onRemove();
+  buildTable();
+  setMenuVisible(MENU::kChat, false);
+  showIdleTips(LAYER::kPage);
+  buildGameNumber(gameNumberPosition());
+  updateBlendState();
+}
+
+void Self::onRemove() {
+  goOnlineDialog_.reset();
+  takeDown();
+  util::LMVMusicUtil::StopBackgroundMusic();
+}
+
+void Self::onMenuAction(MENU menu) {
+  switch (menu) {
+    case MENU::kReady:
+      return onStartClick();
+    case MENU::kPlayTuo:
+    case MENU::kNoTuo:
+      return chooseDaTuo(menu == MENU::kPlayTuo);
+    case MENU::kBack:
+      reportClick("游戏中-点击退出");
+      return dispatchEvent(EVT_OFFLINE_GAME_EXIT);
+    case MENU::kTableScreenChange:
+      if (!mayTurnScreen()) return;
+      dispatchEvent(NTF_CLEAR_SCREEN_CHANGE_TIP);
+      turnStoredDirection();
+      return dispatchEvent(NTF_SCREEN_DIR_CHANGE, storage().getSceneDirection());
+    default:
+      return LMVTableMediator::onMenuAction(menu);
+  }
+}
+
+void Self::onStartClick() {
+  if (profile::isShareEnabled() && !takeAllowance()) return;
+  setAutoHu(false);
+  setMenuVisible(MENU::kReady, false);
+  startGame();
+}
+
+void Self::onGameContinue() {
+  onClearTable();
+  if (takeAllowance()) return startGame();
+  setMenuVisible(MENU::kReady, true);
+}
+
+// Counts a hand against the day's allowance. Once that is used up, a player who can share is asked to, and does not
+// play.
+bool Self::takeAllowance() {
+  auto& share = getModel<LMVShareModel>();
+  const int hands = share.getOneDayOfflineTimes();
+  if (hands > 0) share.setOneDayOfflineTimes(hands - 1);
+  if (hands > 0 || hands == kUnlimitedHands || hands == LMVShareModel::kNoOfflineTimes) return true;
+  if (!profile::isShareEnabled() || !storage().isLoggedIn || !remote().getIsOnline()) return true;
+  dialogLayer_->add(makeView<LMVOfflineShareDialog>());
+  return false;
+}
+
+// The computer players never raise.
+void Self::chooseDaTuo(bool daTuo) {
+  for (SEAT seat = kOwnSeat; seat < seats().getSeats(); ++seat) {
+    const bool raises = daTuo && seat == kOwnSeat;
+    dispatchEvent(NTF_SHOW_PLAYTUO_FLAG, {seat, raises});
+    series().updateHasDaTuo(seats().getUserIdBySeat(seat), raises);
+  }
+  setMenuVisible(MENU::kPlayTuo, false);
+  setMenuVisible(MENU::kNoTuo, false);
+  dispatchEvent(EVT_OFFLINE_DEAL_GAME, appModel->getPlayType());
+}
+
+void Self::onOptionPlay(const __OPTION__& play) {
+  dispatchEvent(NTF_ON_REMOVE_ACTION);
+  dispatchEvent(NTF_OPTION_CLEAR);
+  if (play.seat == kOwnSeat) game().remove({play.card});
+  dispatchEvent(NTF_DEAL_CARD, {.seat = play.seat, .cardId = play.card, .shown = true});
+}
+
+void Self::onGameResult() {
+  shopDialog_.reset();
+  tickOnce(&Self::onAddResult, kResultDelay);
+}
+
+void Self::onUpdateHandDeck() {
+  const auto revealed = game().getGameResult().revealed;
+  for (SEAT seat = 1; seat < seats().getSeats(); ++seat) {
+    dispatchEvent(NTF_UPDATE_USER_HANDCARDS, {.seat = seat, .melds = revealed.at(seat).hand});
+  }
+}
+
+// The hand goes on; only the cloth and the menu are built anew.
+void Self::onScreenChange() {
+  buildGameLayer();
+  const auto visible = menu_->getMenuVisible();
+  const bool autoHu = game().getClickAutoHu();
+  buildMenu();
+  menu_->screenChangeUpdate(visible);
+  if (autoHu) setAutoHu(true);
+  gameNumber_->setPosition(gameNumberPosition());
+  if (idleTips_) idleTips_->setVisible(!isPortraitLayout());
+}
+
+void Self::onLeaveGame(std::optional<SCENE> scene) {
+  if (scene == SCENE::kAttached) return openQuickGame();
+  dispatchEvent(EVT_SCENE_CHANGE, scene.value_or(SCENE::kHall));
+}
+
+// After six in eleven of the player's wins.
+void Self::offerOnlineGame() {
+  if (util::LMVRandomUtil::RandomNumber(0, 10) >= 6 || getModel<LMVOfflineModel>().getLastWinner() != kOwnSeat) return;
+  goOnlineDialog_.show(LAYER::kControllerDialog, makeView<LMVGotoOnlineGameDialog>());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,207 @@
+#include <fmt/core.h>
+
+#include "app/core/not_built_yet.h"
+#include "app/events/activities.h"
+#include "app/events/bingo.h"
+#include "app/events/rooms.h"
+#include "app/events/shop.h"
+#include "app/events/table.h"
+#include "app/util/profile.h"
+#include "features/activities/chest/chest_model.h"
+#include "features/activities/earn/earn_model.h"
+#include "features/activities/tasks/task_model.h"
+#include "features/shop/store/shop_model.h"
+#include "features/shop/week_card/week_card_model.h"
+#include "features/social/share/share_model.h"
+#include "table/mediators/online_game_mediator.h"
+#include "table/mediators/table_models.h"
+#include "widgets/prompts/relief_dialogs.h"
+#include "widgets/toast.h"
+
+namespace quorvel {
+namespace {
+
+using namespace table;
+using Self = LMVOnlineGameMediator;
+
+constexpr int kBankruptcyGift = 2;
+constexpr int kBankruptShareTask = 0;
+
+LMVShopModel& shop() { return getModel<LMVShopModel>(); }
+
+bool hasRelief() {
+  const KKFREECHARGE relief = users().getFreeCharge();
+  return relief.current < relief.total || relief.unlimited;
+}
+
+void refreshTasksSilently() { dispatchEvent(EVT_QUERY_TASKINFO, {.issilent = true}); }
+
+bool offersBankruptShare() {
+  bool open = false;
+  for (const KKTASKDATAINFO& task : getModel<LMVTaskModel>().getTaskDataVecByType(kAllTasks)) {
+    if (task.taskid == kBankruptShareTask) open = !task.compelete && task.allowgame;
+  }
+  return open && !users().getBankRupt() && profile::isShareEnabled();
+}
+
+bool canMoveDown() {
+  const PLAYTYPE playType = appModel->getPlayType();
+  const ROOMTYPE roomType = appModel->getRoomType();
+  return rooms().getListRoomInfo(playType, roomType).size() >= 2 &&
+         rooms().getCurrentRoomInfo().level != rooms().getRoomInfoMinLevel(playType, roomType) &&
+         users().getMygameInfo().money >= rooms().getRoomInfoMin(playType, roomType).money_min;
+}
+
+void openChest() {
+  reportClick("游戏中-点击翻牌抽奖");
+  if (!getModel<LMVChestModel>().judgeChestCanGet()) return dispatchEvent(EVT_GET_CHEST_RECORD);
+  dispatchEvent(EVT_GET_CHEST_PROGRESS);
+  notBuiltYet("LMVChestLayer", Asked::kByPlayer);
+}
+
+void openBingo() {
+  if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
+  notBuiltYet("DizirLayer", Asked::kByPlayer);
+}
+
+void openFirstCharge() {
+  reportClick("游戏中-点击首充");
+  if (!remote().checkOnline()) return;
+  shop().setClickFirOnGame(true);
+  notBuiltYet("LMVFirstChargeDialog", Asked::kByPlayer);
+  dispatchEvent(EVT_QUERY_TASKINFO, {});
+}
+
+void openOneYuanOffer() {
+  reportClick("游戏中-点击一元购");
+  if (!remote().checkOnline()) return;
+  shop().setClickOnePayOnGame(true);
+  notBuiltYet("LMVOneYuanPayDialog", Asked::kByPlayer);
+}
+
+}  // namespace
+
+void Self::listenToOffers() {
+  on(NTF_GAME_BANKRUPTCY, &Self::onCheckSuperGift);
+  on(NTF_ADD_BANKRUPTCY, &Self::onAddBankRuped);
+  on(NTF_GAME_BANKRUPMONEY, &Self::onAddBankRupMoney);
+  on(NTF_XUELIU_BANKRUPTCY, &Self::onAddXueLiuBankRuped);
+  on(NTF_SHOW_SHAREOREARN, &Self::canGoShareOrEarn);
+  on(NTF_GAME_BANKSHARE, [this] {
+    removeFreeDialog();
+    notBuiltYet("LMVBankRupShareDialog");
+    if (!statusIs(GameStatus::kPlaying)) dispatchEvent(NTF_SHOW_START, 0);
+  });
+  on(NTF_TIP_UPGRADE, [] { notBuiltYet("LMVUpgradeDialog"); });
+  on(NTF_TIP_DEGRADE, [] { notBuiltYet("LMVDegradeDialog"); });
+  on(NTF_GAME_WINLESS, [] { notBuiltYet("LMVWinLessDialog"); });
+  on(NTF_SHOW_DIZIR_LAYER, &openBingo);
+  on(NTF_REQUEST_TASKINFO, [](int list) {
+    if (list == kAllTasks) notBuiltYet("LMVTaskInGameDialog", Asked::kByPlayer);
+  });
+  on(EVT_SHOW_BUY_GIFT_DIALOG, [] { notBuiltYet("LMVBuyGiftDialog"); });
+  on(EVT_CLOSE_BUY_GIFT_DIALOG, [this] {
+    if (!buyGiftDialog_) return;
+    buyGiftDialog_.reset();
+    dispatchEvent(NTF_SHOW_BUY_GIFT_BTN, true);
+  });
+}
+
+void Self::onOfferClick(MENU menu) {
+  switch (menu) {
+    case MENU::kChest:
+      return openChest();
+    case MENU::kFirstCharge:
+      return openFirstCharge();
+    case MENU::kOneYuan:
+      return openOneYuanOffer();
+    case MENU::kTask:
+      return dispatchEvent(EVT_QUERY_OPEN_TASK);
+    case MENU::kContinueWinTask:
+      return dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, 0);
+    case MENU::kDailyCard:
+      reportClick("游戏中-点击日卡");
+      return notBuiltYet("LMVDailyCardDialog", Asked::kByPlayer);
+    case MENU::kWeekCard:
+      reportClick("游戏中-点击周卡");
+      return dispatchEvent(EVT_GET_WEEK_CARD_INFO, 1);
+    default:
+      return;
+  }
+}
+
+void Self::onCheckSuperGift(bool showBankruptcy) {
+  dispatchEvent(EVT_GET_SUPERGIFT,
+                {kBankruptcyGift, fmt::format(R"({{"roomid" : "{}"}})", rooms().getCurrentRoomId())});
+  remote().setShowBankRup(showBankruptcy);
+}
+
+void Self::onAddBankRuped(std::optional<bool> showBankruptcy) {
+  toast("您的游戏豆低于房间下限，再去补充些吧！");
+  if (showBankruptcy) remote().setShowBankRup(*showBankruptcy);
+  offerBeans();
+  refreshTasksSilently();
+}
+
+// The first offer that applies, in the order of preference.
+void Self::offerBeans() {
+  if (!shop().getDegradeInfo().empty()) {
+    notBuiltYet("LMVSuperGiftDialog");
+  } else if (getModel<LMVWeekCardModel>().canPop()) {
+    storage().addTodayWeekCardPop();
+    notBuiltYet("LMVWeekCardDialog");
+  } else if (shop().isDailyCardCanBuy()) {
+    storage().addTodayDailyCardPop();
+    notBuiltYet("LMVDailyCardDialog");
+  } else if (users().getBankRupt() && hasRelief()) {
+    return showRelief(false);
+  } else if (getModel<LMVTaskModel>().showFirstDialogs() && shop().getAlmsFirstCharge()) {
+    isReplaceFirCharge();
+  } else if (canGoShareOrEarn()) {
+    return;
+  } else {
+    notBuiltYet("LMVBankRupDialog");
+  }
+  // What the offers that are not built yet raise when they are closed.
+  dispatchEvent(NTF_GAME_BANKRUPMONEY);
+}
+
+void Self::isReplaceFirCharge() { notBuiltYet("LMVFirstChargeDialog"); }
+
+// An offer has been turned down.
+void Self::onAddBankRupMoney() {
+  if (remote().getShowBankRup() && hasRelief()) return showRelief(false);
+  if (canGoShareOrEarn()) return;
+  if (offersBankruptShare()) return dispatchEvent(NTF_GAME_BANKSHARE);
+  if (statusIs(GameStatus::kPlaying)) return;
+  if (canMoveDown()) return dispatchEvent(EVT_QUICK_JOIN_ROOM);
+  dispatchEvent(NTF_SHOW_START, 0);
+}
+
+void Self::onAddXueLiuBankRuped() {
+  if (hasRelief()) return showRelief(true);
+  notBuiltYet("LMVBankRupDialog");
+  refreshTasksSilently();
+}
+
+void Self::showRelief(bool bloodFlow) {
+  const auto dialog = makeView<LMVCharityDialog>(bloodFlow);
+  reliefDialog_.show(*dialogLayer_, dialog);
+  if (users().getFreeCharge().unlimited) dialog->update();
+}
+
+// Whether it showed a way to earn beans.
+bool Self::canGoShareOrEarn() {
+  if (users().getMygameInfo().money >= rooms().getCurrentRoomInfo().money_min) return false;
+  const KKSHAREINFO share = getModel<LMVShareModel>().getShareCfgByType(kShareEarnBeans);
+  const bool canShare = (share.type == kShareNone || share.spare > 0) && profile::isShareEnabled();
+  const KKEARNDATA earn = getModel<LMVEarnModel>().getEarnData();
+  if (earn.curGames < earn.totalGames && !rooms().getListRoomInfo(PLAYTYPE::kQuorvel, ROOMTYPE::kEarnBean).empty()) {
+    notBuiltYet(canShare ? "LMVEarnOrShareGuideDialog" : "LMVEarnGuideDialog");
+    return false;  // True once there is a guide to show.
+  }
+  if (canShare) dialogLayer_->add(makeView<LMVShareCharityDialog>());
+  return canShare;
+}
+
+}  // namespace quorvel

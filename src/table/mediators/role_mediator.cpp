@@ -1,0 +1,248 @@
+#include "table/mediators/role_mediator.h"
+
+#include <algorithm>
+
+#include "app/core/app_main.h"
+#include "app/core/app_view.h"
+#include "app/events/account.h"
+#include "app/events/app.h"
+#include "app/events/shop.h"
+#include "app/util/window_util.h"
+#include "features/account/real_name/experience_model.h"
+#include "features/activities/win_streak/continue_win_model.h"
+#include "model/records/chat.h"
+#include "model/records/table.h"
+#include "net/game/game_service.h"
+#include "table/mediators/table_layout.h"
+#include "table/mediators/table_models.h"
+#include "table/views/table/role.h"
+
+namespace quorvel {
+namespace {
+
+using namespace table;
+using Self = LMVRoleMediator;
+
+constexpr std::size_t kDoubleSetSize = 6;
+
+// A friends' room is played for its own score, the others for beans.
+KKMONEYCHANGE wealthOf(UserId user) {
+  const KKDISPLAYEDINFO player = users().getDisplayedInfo(user);
+  return {user, isIn(ROOMTYPE::kFriend) ? player.friendScore : player.money};
+}
+
+std::vector<std::shared_ptr<LMVRole>> threeSeats(bool portrait) {
+  return {LMVRoleBottom::create(true, portrait), LMVRoleRight::create(true, portrait),
+          LMVRoleLeft::create(true, portrait)};
+}
+
+std::vector<std::shared_ptr<LMVRole>> fourSeats() {
+  return {LMVRoleBottom::create(false, true), LMVRoleRight::create(false, true), LMVRoleTop::create(false, true),
+          LMVRoleLeft::create(false, true)};
+}
+
+bool showsWinStreaks() { return LMVContinueWinModel::isHaveContinueWin(); }
+
+}  // namespace
+
+void Self::listEventNames() {
+  listenToScores();
+  on(NTF_SEAT_UPDATE, &Self::onSeatUpdate);
+  on(NTF_SEAT_CLEAR, &Self::onSeatClear);
+  on(NTF_CLEAR_HEAD_SCORE, &Self::resetHeadAndScores);
+  on(NTF_OFFLINE, &Self::onOffline);
+  on(NTF_GIVEUP, &Self::onGiveUp);
+  on(NTF_SHOW_BANK_FLAG, &Self::showBank);
+  on(NTF_SHOW_PLAYTUO_FLAG, &Self::showPlayTuo);
+  on(NTF_OFFLINE_GAME_SCREENCHANGE, &Self::swapSets);
+  on(NTF_JIEHU_ANIMATION, [this](bool waiting) { roles_.front()->setOptWaitAnimat(waiting); });
+  on(NTF_SHOW_CHAT, [this](const KKCHATINFO& chat) {
+    onShowChat(chat);
+    dispatchEvent(NTF_CLOSE_CHAT, chat.fromUser);
+  });
+  on(NTF_SET_XUELIU_ALMS_STATUS_SHOW, [this](bool shown) {
+    for (const auto& role : roles_) role->setAlmsStatusShow(shown);
+  });
+}
+
+void Self::listenToScores() {
+  on(NTF_UPDATE_USERS_MONEY, &Self::onUpdateMoney);
+  on(NTF_MY_INFO_UPDATE, &Self::onMyInfoUpdate);
+  on(NTF_INFO_UPDATE, &Self::onInfoUpdate);
+  on(NTF_UPDATE_USERS_ACCRUAL, &Self::onUpdateAccrual);
+  on(NTF_IS_SHOW_ACCRUAL, &Self::showAccrual);
+  on(NTF_IS_UPDATA_TOTALACCRUAL, &Self::onSeriesProgress);
+  on(NTF_UPDATA_TOTALACCRUAL, &Self::showTotals);
+  on(NTF_CLEAR_TOTALACCRUAL, &Self::clearTotals);
+}
+
+void Self::onRegister() {
+  onRemove();
+  addSet(isFourSeatTable() ? fourSeats() : threeSeats(isPortraitLayout()), true);
+  if (isIn(ROOMTYPE::kOffline)) {
+    if (!isFourSeatTable()) addSet(threeSeats(!isPortraitLayout()), false);
+    return;
+  }
+  roles_.front()->setBeanVisible(true);
+  roles_.front()->updateMoney(wealthOf(users().getMyUserId()));
+}
+
+void Self::onRemove() {
+  for (const auto& role : std::exchange(roles_, {})) {
+    role->removeLayerNodes();
+    role->removeFromParent();
+  }
+}
+
+void Self::addSet(const Roles& set, bool visible) {
+  for (const auto& role : set) {
+    role->setPosition(seatPosition(role->getUserSeat()));
+    role->setVisible(visible);
+    appView->addTo(LAYER::kCards, role);
+    roles_.push_back(role);
+  }
+  set.front()->updateView(users().getMyUserInfo());
+}
+
+Self::Roles Self::rolesOf(UserId user) const {
+  Roles found;
+  std::ranges::copy_if(roles_, std::back_inserter(found),
+                       [user](const auto& role) { return role->getIsTokenUser(user); });
+  return found;
+}
+
+void Self::swapSets() {
+  for (const auto& role : roles_) {
+    role->setPosition(seatPosition(role->getUserSeat()));
+    role->updateBankerPos();
+    if (roles_.size() != kDoubleSetSize) continue;
+    role->setVisible(!role->isVisible());
+    role->setBankVisibleNoAction(role->isVisible());
+  }
+}
+
+void Self::onSeatUpdate(const KKSEAT& seat) {
+  for (const auto& role : roles_) {
+    role->updateSeat(seat);
+    role->setGiveup(kGiveUpNone, 0);
+  }
+  for (const auto& role : rolesOf(seat.userId)) {
+    if (role->getUserSeat() != kOwnSeat && seat.userId != users().getMyUserId()) {
+      if (seat.isNew) role->playChangeRoleAction();
+      role->setReadyVisible(seat.ready);
+    }
+    if (!isIn(ROOMTYPE::kOffline)) role->setBeanVisible(true);
+    // In a matched room the server sends the amounts by themselves.
+    if (isIn(ROOMTYPE::kFriend) || isIn(ROOMTYPE::kEarnBean)) role->updateMoney(wealthOf(seat.userId));
+  }
+}
+
+void Self::onSeatClear(const KKSEAT& seat) {
+  for (const auto& role : rolesOf(seat.userId)) role->resetHeadAndScore();
+}
+
+void Self::resetHeadAndScores() {
+  for (const auto& role : roles_) {
+    if (role->getUserSeat() == kOwnSeat) {
+      role->setAccrualVisible(false);
+    } else {
+      role->resetHeadAndScore();
+    }
+    role->setGiveup(kGiveUpNone, 0);
+  }
+}
+
+void Self::onOffline(const KKGAMEINFO& player) {
+  if (!isIn(ROOMTYPE::kFriend)) return;
+  for (const auto& role : rolesOf(player.userId)) role->setOffline(player.offline);
+}
+
+void Self::onShowChat(const KKCHATINFO& chat) {
+  if (chat.type != kChatPhrase && chat.type != kChatText) return;
+  const auto speaker = std::ranges::find(roles_, seatOf(chat.fromUser), &LMVRole::getUserSeat);
+  if (speaker != roles_.end()) (*speaker)->popChatInfo(chat);
+}
+
+void Self::showBank(SEAT banker) {
+  for (const auto& role : roles_) role->setBankVisible(role->getUserSeat() == banker);
+}
+
+void Self::showPlayTuo(const PlayTuoFlag& flag) {
+  for (const auto& role : roles_) {
+    const bool meant = role->getUserSeat() == flag.seat;
+    if (meant || flag.seat == kNoSeat) role->setPlayTuoVisible(meant, flag.playtuo);
+  }
+}
+
+void Self::onUpdateMoney(const KKMONEYCHANGE& change) {
+  for (const auto& role : rolesOf(change.userId)) role->updateMoney(change);
+}
+
+void Self::onMyInfoUpdate() {
+  if (!isIn(ROOMTYPE::kFriend)) roles_.front()->updateMoney(wealthOf(users().getMyUserId()));
+  if (showsWinStreaks()) roles_.front()->updateContinueWinNum(users().getMyDisplayedInfo().winStreak);
+}
+
+void Self::onInfoUpdate(UserId user) {
+  const SEAT seat = seats().getTopoSeat(user);
+  if (!showsWinStreaks() || seat < 0 || seat >= std::ssize(roles_)) return;
+  roles_[seat]->updateContinueWinNum(users().getDisplayedInfo(user).winStreak);
+}
+
+void Self::onUpdateAccrual(const KKACCRUALCHANGE& change) {
+  for (const auto& role : rolesOf(change.userId)) role->updateAccrual(change);
+}
+
+void Self::showAccrual(bool shown) {
+  for (const auto& role : roles_) {
+    role->setAccrualVisible(shown);
+    role->clearAccrual();
+  }
+}
+
+void Self::onSeriesProgress(bool goesOn) {
+  if (!plays(PLAYTYPE::kXiangxiang)) return;
+  if (goesOn) {
+    showAccrual(true);
+    showTotals();
+  } else {
+    clearTotals();
+    dispatchEvent(NTF_CUR_GAME_SCHEDULE, false);
+  }
+}
+
+void Self::showTotals() {
+  if (!plays(PLAYTYPE::kXiangxiang)) return;
+  for (const auto& [user, total] : series().getAccrualMap()) {
+    for (const auto& role : rolesOf(user)) role->updateTotalAccrual({user, total});
+  }
+}
+
+void Self::clearTotals() {
+  if (!plays(PLAYTYPE::kXiangxiang)) return;
+  for (const auto& role : roles_) role->clearTotalAccrual();
+}
+
+void Self::onGiveUp(const KKGAMEINFO& player) {
+  for (const auto& role : rolesOf(player.userId)) role->setGiveup(player.giveUpState, player.giveUpSeconds);
+  if (player.userId != users().getMyUserId()) return;
+  unTick(&Self::onDelayCheckGiveUp);
+  tickOnce(&Self::onDelayCheckGiveUp, 1);
+}
+
+// A player who has given up a blood-flow hand that the others play on gets relief and may change the table.
+void Self::onDelayCheckGiveUp() {
+  const auto isOut = [](const auto& role) { return role->getGiveupState() == kGivenUp; };
+  if (!isOut(roles_.front())) return;
+  remote().setSelfGiveUp(true);
+  if (std::ssize(roles_) - std::ranges::count_if(roles_, isOut) < 2) return;
+
+  app->gameService().SendGetBean(1);
+  dispatchEvent(EVT_GET_ALMS, -1);
+  dispatchEvent(NTF_SHOW_MENU_CHANGE);
+  if (!getModel<LMVExperienceModel>().isInExperience() && !users().getFreeCharge().unlimited) {
+    dispatchEvent(EVT_GET_BUY_GIFTS_INFO);
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,89 @@
+#include "app/core/app_main.h"
+#include "app/core/not_built_yet.h"
+#include "app/events/table.h"
+#include "engine/text/digit_strip.h"
+#include "model/records/chat.h"
+#include "net/web/results/config.h"
+#include "net/web/web_manager.h"
+#include "table/mediators/server_table_mediator.h"
+#include "table/mediators/table_models.h"
+#include "table/views/social/anim_exp_node.h"
+#include "table/views/table/game_menu.h"
+#include "widgets/view.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using namespace table;
+using Self = LMVServerTableMediator;
+
+constexpr int kChatLockSeconds = 5;
+constexpr int kFirstExpressionId = 20;
+
+}  // namespace
+
+void Self::listenToPlayers() {
+  on(NTF_SHOW_CHAT, &Self::onShowChat);
+  on(NTF_CLOSE_CHAT, [this](UserId speaker) {
+    if (seatOf(speaker) == kOwnSeat) chatDialog_.reset();
+  });
+  on(NTF_HEAD_CLICK, &Self::onHeadClick);
+  on(EVT_GET_GAMEINFO, &Self::doGetGameInfo);
+}
+
+void Self::openChat() {
+  reportClick("游戏中-点击聊天");
+  notBuiltYet("LMVChatDialog", Asked::kByPlayer);
+}
+
+void Self::onShowChat(const KKCHATINFO& chat) {
+  const SEAT seat = seatOf(chat.fromUser);
+  if (seat == kOwnSeat) chatDialog_.reset();
+  if (chat.type == kChatExpression) dispatchEvent(NTF_PLAY_EXP, {seat, chat.id - kFirstExpressionId});
+  if (chat.type == kChatProp) appView->addTo(LAYER::kEffects, LMVAnimExpNode::create(chat));
+  const bool spoken = chat.type == kChatPhrase || chat.type == kChatExpression || chat.type == kChatText;
+  if (seat == kOwnSeat && spoken) lockChat();
+}
+
+void Self::lockChat() {
+  chatLockSeconds_ = kChatLockSeconds;
+  menu_->setButtonEnabel(MENU::kChat, false);
+  const auto seconds = DigitStrip::create(std::to_string(chatLockSeconds_), "num/num_white.png", {18, 27}, '0');
+  chatCooldown_.show(LAYER::kMenu, seconds, {.at = menu_->getPos(), .anchor = anchor::kCentre, .scale = 1.4f});
+  tick(&Self::onChatDisable, 1);
+}
+
+void Self::onChatDisable() {
+  chatCooldown_->setText(std::to_string(--chatLockSeconds_));
+  if (chatLockSeconds_ > 0) return;
+  unTick(&Self::onChatDisable);
+  menu_->setButtonEnabel(MENU::kChat, true);
+  chatCooldown_.reset();
+}
+
+void Self::onHeadClick(UserId user) {
+  const bool known = users().getUpdateGameInfo(user);
+  if (!known && infoPending_) return;
+  playClickSound();
+  dispatchEvent(NTF_MENUSHRINDHIDE);
+  if (known) return showPlayer(user);
+  dispatchEvent(EVT_GET_GAMEINFO, user);
+}
+
+void Self::doGetGameInfo(UserId user) {
+  infoPending_ = app->webManager().doGetGameInfo({user}, whileAlive(&Self::onGetGameInfoComplete));
+}
+
+void Self::onGetGameInfoComplete(const LMVGameInfoResult& result) {
+  infoPending_ = false;
+  if (!checkReply(result, Tell::kReason)) return;
+  for (const UserId user : result.userIds) {
+    showPlayer(user);
+    users().updateChickGameInfo(user, true);
+  }
+}
+
+void Self::showPlayer(UserId) { notBuiltYet("LMVUserInfoDialog", Asked::kByPlayer); }
+
+}  // namespace quorvel

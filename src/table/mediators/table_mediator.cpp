@@ -1,0 +1,261 @@
+#include "table/mediators/table_mediator.h"
+
+#include <fmt/core.h>
+
+#include "app/boot/mediator_list.h"
+#include "app/core/not_built_yet.h"
+#include "app/events/account.h"
+#include "app/events/app.h"
+#include "app/events/minigames.h"
+#include "app/events/shop.h"
+#include "app/events/table.h"
+#include "app/util/settings.h"
+#include "minigames/script/attached_game_model.h"
+#include "table/mediators/common_game_mediator.h"
+#include "table/mediators/deck_mediator.h"
+#include "table/mediators/role_mediator.h"
+#include "table/mediators/table_layout.h"
+#include "table/mediators/table_models.h"
+#include "table/views/table/game_layer.h"
+#include "table/views/table/game_menu.h"
+#include "table/views/table/game_tips.h"
+#include "widgets/toast.h"
+#include "widgets/view.h"
+#include "widgets/waiting_layer.h"
+
+namespace quorvel {
+namespace {
+
+using namespace table;
+using Self = LMVTableMediator;
+
+constexpr Colour kOnLightCloth{163, 126, 94};
+constexpr int kFaint = 165;
+
+void arrangeAroundWaitingCard() {
+  const auto columns =
+      ting::arrangeAround(game().getTingFirstCardId(), game().getMyHandCards(), ownMelds(), appModel->getPlayType());
+  if (!columns) return;
+  game().setCardIds(*columns);
+  dispatchEvent(EVT_CARD_SORT, *columns);
+  dispatchEvent(NTF_HIDE_TIP_SORT);
+}
+
+}  // namespace
+
+void Self::listEventNames() {
+  on(NTF_SCENE_EXIT, &Self::onSceneExit);
+  on(NTF_CLEAR_TABLE, &Self::onClearTable);
+  on(EVT_GAME_CONTINUE, &Self::onGameContinue);
+  on(NTF_GAME_RESULT_REMOVE, &Self::onRemoveResult);
+  on(NTF_CUR_GAME_SCHEDULE, &Self::onSchedule);
+  on(NTF_UPDATE_GAMEBACK_CARDTXT, &Self::updateBlendState);
+  on(NTF_ROOM_BASE_SCORE_BLEND, &Self::updateBlendState);
+
+  on(NTF_MENU_CLICK, &Self::onMenuClick);
+  on(NTF_SHOW_MENU, &Self::onSetMenuVisible);
+  on(NTF_MENUSHRINDHIDE, &Self::foldMenu);
+  on(NTF_AUTO_HUPAI, &Self::onAutoHu);
+  on(NTF_CLOSE_AUTO_HU, [this] { setAutoHu(false); });
+
+  on(NTF_WAITINGLAYER_HIDE, &hideWaiting);
+  on(NTF_MODIFY_INFO, [] { remote().setIsModifyInfo(true); });
+  on(NTF_QUICK_SHOP, &Self::onQuickShop);
+  on(NTF_CLOSE_HALL_DIALOG, [this] { shopDialog_.reset(); });
+  on(NTF_BUYPROP_SUCCESS, [](const std::string& message) { blackToast(message); });
+}
+
+void Self::listenToTips() {
+  on(NTF_SHOW_GAMETIPS, &Self::onShowTips);
+  on(NTF_CLOSE_GAMETIPS, [this] { idleTips_.reset(); });
+  on(NTF_CLOSE_HU_GAMETIPS, [this] { hint_.reset(); });
+}
+
+void Self::buildTable() {
+  buildGameLayer();
+  appView->registerMediator<LMVDeckMediator>();
+  appView->registerMediator<LMVRoleMediator>();
+  if (!isIn(ROOMTYPE::kOffline)) mediators::kShop.add();
+  mediators::kLogin.add();
+  appView->registerMediator<LMVCommonGameMediator>();
+  buildMenu();
+  setMenuVisible(MENU::kSortCard, false);
+  setMenuVisible(MENU::kWaterList, false);
+  dialogLayer_.show(LAYER::kControllerDialog, Layer::create());
+}
+
+void Self::buildGameLayer() {
+  gameLayer_.show(LAYER::kPage, LMVGameLayer::create(whileAlive(&Self::onExitComplete)), {.z = -1});
+}
+
+void Self::buildMenu() { menu_.show(LAYER::kMenu, makeView<LMVGameMenu>()); }
+
+Label& Self::buildGameNumber(Point position) {
+  return *gameNumber_.show(LAYER::kPage, label("", 28), {.at = position});
+}
+
+void Self::takeDown() {
+  for (const std::string_view name : {LMVDeckMediator::NAME, LMVRoleMediator::NAME, mediators::kShop.name,
+                                      mediators::kLogin.name, LMVCommonGameMediator::NAME}) {
+    appView->removeMediator(name);
+  }
+  gameLayer_.reset();
+  menu_.reset();
+  gameNumber_.reset();
+  for (Held<>* node : {&dialogLayer_, &resultDialog_, &shopDialog_, &idleTips_, &hint_}) node->reset();
+  appView->getLayer(LAYER::kEffects)->removeAllChildren();
+  game().reset();
+  seats().reset();
+  series().reset();
+}
+
+void Self::onSceneExit() {
+  if (gameLayer_) gameLayer_->exitScene();
+}
+
+void Self::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
+
+void Self::onShowTips(const std::optional<std::string>& hint) {
+  if (!hint) return showIdleTips(LAYER::kNotice);
+  const auto tips = LMVGameTips::create();
+  tips->onRunTips(*hint);
+  hint_.show(LAYER::kNotice, tips);
+}
+
+void Self::showIdleTips(LAYER layer) {
+  const auto tips = LMVGameTips::create();
+  tips->onTips();
+  idleTips_.show(layer, tips, {.visible = !isPortraitLayout()});
+}
+
+void Self::onSchedule(bool shown) {
+  if (!gameNumber_ || !plays(PLAYTYPE::kXiangxiang)) return;
+  if (shown && series().getCurGameNum() < 0) return;
+  gameNumber_->setVisible(shown);
+  gameNumber_->setText(fmt::format("第{}局", series().getCurGameNum()));
+}
+
+void Self::updateBlendState() {
+  if (gameNumber_) blendLabel(*gameNumber_, false);
+}
+
+void Self::blendLabel(Label& label, bool faint) {
+  const std::string cloth = storage().getGameBackSpriteName();
+  label.setOpacity(faint || cloth == "bg/bg_bule_gameback.jpg" ? kFaint : 255);
+  label.setTextColour(cloth == "bg/bg_blue_gradient.jpg" ? kOnLightCloth : kWhite);
+}
+
+void Self::onMenuClick(MENU menu) {
+  dialogLayer_->removeAllChildren();
+  if (menu == MENU::kShrink) return menu_->setShrinkVisible();
+  dispatchEvent(NTF_MENUSHRINDHIDE);
+  onMenuAction(menu);
+}
+
+void Self::onMenuAction(MENU menu) {
+  switch (menu) {
+    case MENU::kSetting:
+      reportClick("游戏中-点击设置");
+      return notBuiltYet("LMVSettingDialog", Asked::kByPlayer);
+    case MENU::kRule:
+      reportClick("游戏中-点击规则");
+      remote().setWebChangeScreen(false);
+      return dispatchEvent(NTF_SHOW_WEBVIEW, HELP_TEXT_URL);
+    case MENU::kSortCard:
+      return sortHand();
+    case MENU::kCloseAutoHu:
+      return setAutoHu(false);
+    default:
+      return;
+  }
+}
+
+void Self::foldMenu() {
+  if (menu_) menu_->hide();
+  dispatchEvent(NTF_COMMON_HIDETING);
+  dispatchEvent(NTF_HIDE_WATER_LIST_DIALOG);
+}
+
+void Self::onSetMenuVisible(const KKMENUSHOW& change) {
+  if (!menu_) return;
+  menu_->setMenuVisible(change.menu, !change.hide);
+  if (change.menu == MENU::kSortCard) dispatchEvent(NTF_SHOW_CLICK_SORTCCARD, !change.hide);
+}
+
+void Self::setMenuVisible(MENU menu, bool visible) { onSetMenuVisible({menu, !visible}); }
+
+void Self::setAutoHu(bool on) {
+  if (menu_) menu_->updateAutoHupai(on);
+}
+
+void Self::onAutoHu(bool on) {
+  setAutoHu(on);
+  dispatchEvent(on ? NTF_AUTO_OPTION : NTF_COMMON_HIDETING);
+}
+
+void Self::clearHand() {
+  dispatchEvent(NTF_DECK_CLEAR);
+  setAutoHu(false);
+  dispatchEvent(NTF_PLAY_TIPS_HIDE);
+  setMenuVisible(MENU::kSortCard, false);
+  setMenuVisible(MENU::kWaterList, false);
+  for (SEAT seat = kOwnSeat; seat < seats().getSeats(); ++seat) {
+    dispatchEvent(NTF_UPDATE_USERS_ACCRUAL, {seats().getUserIdBySeat(seat), 0});
+  }
+  dispatchEvent(NTF_SHOW_BANK_FLAG, kNoSeat);
+  dispatchEvent(NTF_OPTION_CLEAR);
+  dispatchEvent(NTF_CLEAR_EAT_DIALOG);
+  game().reset();
+  dispatchEvent(NTF_COMMON_CLEAR_TABLE);
+  if (series().getGameOver()) onSchedule(false);
+}
+
+void Self::showResult(LAYER) {
+  if (isPortraitLayout() && !isFourSeatTable()) {
+    notBuiltYet("LMVVerticalResultDialog");
+  } else {
+    notBuiltYet("LMVResultDialog");
+  }
+  dispatchEvent(NTF_COMMON_ADDRESULT);
+}
+
+void Self::onQuickShop() {
+  shopDialog_.reset();
+  notBuiltYet("LMVShopDialog", Asked::kByPlayer);
+}
+
+bool Self::sortsAroundWaitingCard() const { return !plays(PLAYTYPE::kYueyang) && !plays(PLAYTYPE::kYongzhou); }
+
+void Self::sortHand() {
+  if (statusIs(GameStatus::kSwitchCards)) return;
+  dispatchEvent(NTF_SHOW_CLICK_SORTCCARD, false);
+  if (game().getAuto()) return;
+  if (!game().getIsTing() || !sortsAroundWaitingCard()) {
+    dispatchEvent(EVT_CARD_SORT, game().getSortCards());
+  } else if (!game().getTingHasOrder()) {
+    arrangeAroundWaitingCard();
+  }
+  game().greyHandCards();
+}
+
+bool Self::mayTurnScreen() {
+  if (!statusIs(GameStatus::kSwitchCards)) return true;
+  toast("换牌中，请换牌结束后再试");
+  return false;
+}
+
+void Self::turnStoredDirection() {
+  const SCREENDIR direction = storage().getSceneDirection();
+  dispatchEvent(NTF_SHOP_GIVE_CARD_EFFECT);
+  remote().setReconnectSceneChange(true);
+  reportClick(direction == SCREENDIR::kLandscape ? "游戏中-横屏切换为竖屏" : "游戏中-竖屏切换为横屏");
+  storage().setSceneDirection(turned(direction));
+}
+
+void Self::openQuickGame() {
+  auto& attached = getModel<LMVAttachedGameModel>();
+  attached.setToOpenGameListIndex(attached.getQuickGameIndex());
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+}
+
+}  // namespace quorvel
