@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "engine/animation/armature.h"
 #include "engine/animation/particles.h"

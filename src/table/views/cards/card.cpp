@@ -123,6 +123,8 @@ void LMVCard::placeCornerMarks(float scale) {
     mark->setPosition({width() - 3, height() - 3});
     mark->setScale(scale);
   }
+  // This one frames the whole card, and is drawn for the landscape one.
+  if (selectMark_) selectMark_->setScale(designOf(CardLook::kHand, isPortrait()).faceScale);
 }
 
 void LMVCard::placeFaces(CardLook look, float faceScale, float cardScale) {
