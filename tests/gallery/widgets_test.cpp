@@ -89,7 +89,10 @@ GALLERY(prompt_escape) { open<LMVEscapeDialog>(); }
 GALLERY(prompt_game_over) { open<LMVOverGameDialog>()->setType(LMVOverGameDialog::kNobodyReachedHundred, 20); }
 GALLERY(prompt_go_online) { open<LMVGotoOnlineGameDialog>(); }
 GALLERY(prompt_offline_share) { open<LMVOfflineShareDialog>(); }
-GALLERY(prompt_play_wei) { open<LMVTipPlayWeiDialog>()->setContent(207, "洞庭湖的老麻雀", 2, ""); }
+GALLERY(prompt_play_wei) {
+  appModel->setPlayType(PLAYTYPE::kChenzhou);
+  open<LMVTipPlayWeiDialog>()->setContent(207, "洞庭湖的老麻雀", 2, "");
+}
 GALLERY(prompt_cut_win) { open<LMVCutWinDialog>(); }
 GALLERY(prompt_relief) {
   offerRelief(1);

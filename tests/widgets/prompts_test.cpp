@@ -111,6 +111,21 @@ TEST_F(Prompts, SharingForReliefKeepsTheDialogUntilTheShareHasCounted) {
   EXPECT_FALSE(dialog->isOnStage());
 }
 
+TEST_F(Prompts, InAMatchOnlyDismissingTheReliefDeclinesIt) {
+  const auto sent = [this](const std::string& type) {
+    return log().find("SendGetBean >>> nType=" + type) != std::string::npos;
+  };
+  offerRelief(0);
+  openView<LMVCharityDialog>(LAYER::kDialog, true);
+  player.tap("领 取");
+  EXPECT_TRUE(sent("1"));
+  EXPECT_FALSE(sent("0"));
+
+  openView<LMVCharityDialog>(LAYER::kDialog, true);
+  player.back();
+  EXPECT_TRUE(sent("0"));
+}
+
 TEST_F(Prompts, TheMatchCountdownStopsAtZero) {
   offerRelief(0);
   getModel<LMVGameModel>().setXueLiuThinkTime(62);

@@ -1,6 +1,7 @@
 #include "app/core/app_model.h"
 #include "app/events/table.h"
 #include "model/game_model.h"
+#include "table/views/cards/card.h"
 #include "widgets/head.h"
 #include "widgets/prompts/table_dialogs.h"
 
@@ -25,6 +26,20 @@ void playWeiCard() {
   dispatchEvent(NTF_ME_DECK_RESET, game.getCardIds());
 }
 
+// The third card shows its face where the rule set punishes playing it.
+void addWei(Node& plate, int cardId) {
+  constexpr float kOverlap = 7;
+  const bool showsLast = CardsUtil::checkPlayWeiNotTouch(appModel->getPlayType());
+  float y = 156;
+  for (const bool faceUp : {false, false, showsLast}) {
+    const auto card =
+        plate.add(LMVCard::create(cardId, CardLook::kTable), {.at = Point{185, y}, .anchor = anchor::kCentre});
+    if (!card) return;
+    if (!faceUp) card->setTexture("card/card_enter_black.png");
+    y -= card->boundingBox().size.height - kOverlap;
+  }
+}
+
 }  // namespace
 
 void LMVTipPlayWeiDialog::initSize() { style_ = promptStyle(447); }
@@ -38,13 +53,14 @@ void LMVTipPlayWeiDialog::initContent() {
   addButton(kYellowButton, "确  定", midX(90, 145), thenClose(&playWeiCard))->setScale(0.9f);
 }
 
-void LMVTipPlayWeiDialog::setContent(int /*cardId*/, std::string_view nickname, int faceId,
-                                     const std::string& avatarUrl) {
+void LMVTipPlayWeiDialog::setContent(int cardId, std::string_view nickname, int faceId, const std::string& avatarUrl) {
   const float shift = oriented(kLandscape, kPortrait).shift;
   const NodePtr plate = container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", {224, 188}),
                                         {.at = Point{62 + shift, 159}, .anchor = anchor::kBottomLeft});
   plate->add(LMVHead::create(faceId, avatarUrl, {99, 99}), {.at = Point{28, 64}});
   plate->add(LMVNickname::create(nickname, 30, kDialogBrown), {.at = Point{112, 33}, .anchor = anchor::kCentre});
+  addWei(*plate, cardId);
+  container_->add(LMVCard::create(cardId, CardLook::kTable), {.at = Point{311 + shift, 289}, .anchor = anchor::kLeft});
 }
 
 }  // namespace quorvel
