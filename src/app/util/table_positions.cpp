@@ -81,6 +81,10 @@ void LMVPostionUtil::initialize() {
   }
 }
 
+bool LMVPostionUtil::hasSeat(SEAT seat) { return Table{}.has(seat); }
+
+Point LMVPostionUtil::getHeadPos(SEAT seat) { return hasSeat(seat) ? Table{}.head(seat) : Point{}; }
+
 Point LMVPostionUtil::getPlayPos(SEAT seat) {
   const Table t;
   const Point fallback = t.at(0, 0.65);

@@ -17,6 +17,8 @@ struct LMVPostionUtil {
   // Computes the anchors: at start-up, and after the screen has turned.
   static void initialize();
 
+  static bool hasSeat(SEAT seat);
+  static Point getHeadPos(SEAT seat);
   static Point getPlayPos(SEAT seat);
   static Point getActionPos(SEAT seat);
   static Point getChangeThreeCardPos(SEAT seat);

@@ -58,10 +58,12 @@ class LMVActionLayer : public Listening<Layer> {
   void playChangeThreeThink(SEAT seat);
   void playChangeThreeOver(SEAT seat);
   void startChangeThreeCardAction(int direction);
+  // An exchange that is under way ends here, with the received cards in the hand.
   void clearChangeThreeAction();
 
  protected:
   void onEnter() override;
+  void onExit() override;
 
  private:
   void ShowCharmChange(const KKCHARMCHANGE& change);
@@ -69,14 +71,15 @@ class LMVActionLayer : public Listening<Layer> {
   void hideChangeThreeTurnAction();
   void hideChangeThreeThink(SEAT seat);
   void hideChangeThreeOver(SEAT seat);
+  void removeExchangeMarks();
   void layOutOwnChoice();
   void playChangeThreeCardAction(int direction);
   void revealReceivedCards(Point at);
-  void finishExchange();
+  void abandonExchange();
 
   Held<> status_;
   Held<> hu_, huGlow_, fangPao_;
-  Held<LMVMingTangAction> mingTang_;
+  std::shared_ptr<LMVMingTangAction> mingTang_;
   std::array<Held<>, 4> expressions_;  // by seat
   Held<> exchangeTurn_, ownChoice_;
   std::array<Held<>, 3> exchanged_;  // by the seat that gives them

@@ -6,6 +6,9 @@
 
 namespace quorvel {
 
+// What the props do to the charm of their target. The thrower gains as much, whichever way that goes.
+int charmOfThrow(const KKCHARMCHANGE& thrown);
+
 // The props of one chat record on their way from one seat to another. The charm of both players changes at once;
 // when the last prop has landed the node removes itself and raises NTF_EXEC_CHARM.
 class LMVAnimExpNode : public Layer {
