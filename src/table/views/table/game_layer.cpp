@@ -106,12 +106,12 @@ void LMVGameLayer::updateBack() {
 }
 
 void LMVGameLayer::colourTexts(const std::string& cloth) {
-  constexpr Colour kFaint = kWhite.withAlpha(165), kSand{209, 172, 136}, kTan{163, 126, 94};
+  constexpr Colour kFaint = kWhite.withAlpha(165), kSand{236, 218, 176}, kTan{226, 208, 160};
   const bool photo = !isBlue(cloth) && !isGradient(cloth);
   Colour description = kFaint, room = kFaint;
   if (!isBlue(cloth)) {
     description = oriented(photo ? kWhite : kSand, kFaint);
-    room = oriented(photo ? kWhite : kTan, kWhite.withAlpha(127));
+    room = oriented(photo ? kWhite : kTan, kWhite.withAlpha(190));
   }
   ruleSetName_->setStyle(TextStyle::load(photo ? "fonts/fnt_lmv_white.fnt" : kNameFont));
   description_->setTextColour(description);

@@ -134,8 +134,8 @@ void LMVGameMenu::onEnter() {
 
 // The bars lie on other layers, and would stay for as long as somebody holds the menu.
 void LMVGameMenu::onExit() {
-  trusteeshipBar_->removeFromParent();
-  autoWinBar_->removeFromParent();
+  trusteeshipBar_.reset();
+  autoWinBar_.reset();
   LMVCommonMenu::onExit();
 }
 
@@ -177,9 +177,13 @@ void LMVGameMenu::screenChangeUpdate(const std::vector<MENU>& visible) {
   showExperienceBtn();
 }
 
+void LMVGameMenu::updateAuto(bool on) {
+  if (trusteeshipBar_) trusteeshipBar_->setVisible(on);
+}
+
 void LMVGameMenu::updateAutoHupai(bool on) {
   auto& game = getModel<LMVGameModel>();
-  autoWinBar_->setVisible(on);
+  if (autoWinBar_) autoWinBar_->setVisible(on);
   if (on && game.getAuto()) dispatchEvent(EVT_AUTO, 1);
   setButtonEnabel(MENU::kTrusteeship, !on);
   game.setClickAutoHu(on);

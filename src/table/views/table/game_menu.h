@@ -29,7 +29,7 @@ class LMVGameMenu : public LMVCommonMenu {
   void setShrinkVisible();
   void hide();
 
-  void updateAuto(bool on) { trusteeshipBar_->setVisible(on); }
+  void updateAuto(bool on);
   void updateAutoHupai(bool on);
 
   // The panel of rewards and offers

@@ -1,0 +1,117 @@
+#include "engine/animation/armature.h"
+#include "engine/controls/edit_box.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/scene/shapes.h"
+#include "engine/text/digit_strip.h"
+#include "engine/text/rich_text.h"
+#include "gallery/gallery.h"
+#include "widgets/head.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kDisc = "button/btn_old_hu.png";
+constexpr Size kBox{170, 130};
+
+template <class T, class Change>
+NodePtr with(std::shared_ptr<T> node, Change change) {
+  change(*node);
+  return node;
+}
+
+NodePtr shapes() {
+  return with(Shapes::create(), [](Shapes& drawn) {
+    drawn.fillRoundRect({-80, -55, 90, 70}, 16, rgb(0xee6a4d));
+    drawn.fillCircle({35, 15}, 42, rgb(0xfff0b0).withAlpha(200));
+    drawn.line({-80, 55}, {80, -55}, 4, kWhite);
+  });
+}
+
+NodePtr clipped(std::shared_ptr<Clip> clip, bool inverted) {
+  clip->setInverted(inverted);
+  clip->add(sprite(kDefaultHead), {.scale = 1.4f});
+  return clip;
+}
+
+NodePtr progress(Progress::Kind kind) {
+  return with(Progress::create(kDisc, kind), [](Progress& bar) { bar.setPercent(65); });
+}
+
+NodePtr editBox(bool password) {
+  return with(EditBox::create({170, 44}, {.size = 26, .fill = kDialogBrown}), [&](EditBox& box) {
+    box.add(ColourLayer::create(rgb(0xfffdf4), box.size()), {.z = -1});
+    box.setPassword(password);
+    box.setText("跑得快abc");
+    box.beginEditing();
+  });
+}
+
+NodePtr table() {
+  const auto fill = [](Node& cell, int index) {
+    cell.removeAllChildren();
+    cell.add(ColourLayer::create(kBlack.withAlpha(index % 2 ? 60 : 110), cell.size()));
+    cell.add(label(fmt::format("第{}行", index + 1), 24), {.at = cell.centre()});
+  };
+  return with(TableView::create(kBox, {[] { return 50; },
+                                       [](int) {
+                                         return Size{170, 38};
+                                       },
+                                       fill}),
+              [](TableView& view) { view.setAnchor(anchor::kCentre); });
+}
+
+std::vector<std::pair<const char*, NodePtr>> samples() {
+  return {
+      {"sprite", sprite(kDisc)},
+      {"turned, skewed", with(sprite(kDisc),
+                              [](Node& n) {
+                                n.setRotation(25), n.setSkew({20, 0});
+                              })},
+      {"grey", with(sprite(kDisc), [](Node& n) { n.setGrey(true); })},
+      {"tinted, faded", with(sprite(kDefaultHead),
+                             [](Node& n) {
+                               n.setColour({255, 200, 120}), n.setOpacity(150);
+                             })},
+      {"nine-slice", NineSlice::create(kYellowButton.picture, {170, 120}, {42, 40, 156, 4})},
+      {"shapes", shapes()},
+      {"clip: rectangle", clipped(Clip::create(Rect{-60, -30, 120, 60}), false)},
+      {"clip: alpha", clipped(Clip::create(sprite(kDisc), 0.5f), false)},
+      {"clip: inverted", clipped(Clip::create(label("胡", 110, kWhite, Face::kBold), 0.5f), true)},
+      {"progress", progress(Progress::Kind::kFromLeft)},
+      {"radial", progress(Progress::Kind::kClockwise)},
+      {"wrapped", with(label("二、七、十是红牌，大字 big words 小字。", 22),
+                       [](Label& l) {
+                         l.setBox({170, 0});
+                       })},
+      {"styled", styledLabel("fonts/fnt_lmv_29.fnt", "十五胡息")},
+      {"digits", with(DigitStrip::create("2710", "num/num_white.png", {18, 27}, '0'),
+                      [](Node& n) { n.setAnchor(anchor::kCentre); })},
+      {"rich text", with(RichText::create(170),
+                         [](RichText& text) {
+                           text.append("赢得", 24, kWhite).append(sprite("icon/icon_money_small.png"));
+                           text.append("8000豆，再来一局", 28, rgb(0xffc74e));
+                         })},
+      {"password", editBox(true)},
+      {"edit box", editBox(false)},
+      {"pressed", with(button(kDisc, {}), [](Button& b) { b.setPressed(true); })},
+      {"table view", table()},
+      {"armature", with(Armature::create("lmv_gdfl_icon"), [](Armature& a) { a.play(); })},
+  };
+}
+
+GALLERY(engine_nodes) {
+  setBackdrop("bg/bg_blue_gradient.jpg");
+  const int columns = oriented(6, 3);
+  const Size cell{stage().size().width / columns, 178};
+  int index = 0;
+  for (const auto& [name, node] : samples()) {
+    const Point at{cell.width * (index % columns + 0.5),
+                   stage().size().height - cell.height * (index / columns + 0.45)};
+    appView->getLayer(LAYER::kPage)->add(node, {.at = at});
+    appView->getLayer(LAYER::kPage)->add(label(name, 18), {.at = at - Point{0, 80}});
+    ++index;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
