@@ -86,6 +86,7 @@ HttpResponse CurlSession::perform(const HttpRequest& request, const HttpClient::
   setTarget(easy.get(), request);
   applySettings(easy.get(), settings);
   curl_easy_setopt(easy.get(), CURLOPT_SHARE, share_.handle());
+  curl_easy_setopt(easy.get(), CURLOPT_COOKIEFILE, "");  // switches cookies on, without any file
   curl_easy_setopt(easy.get(), CURLOPT_RESOLVE, resolutions.get());
   curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &appendToBody);
   curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &response.body);

@@ -7,7 +7,6 @@
 #include "app/util/profile.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
-#include "model/scene_model.h"
 #include "net/web/web_result.h"
 #include "widgets/prompts/error_dialogs.h"
 #include "widgets/waiting_layer.h"
@@ -19,10 +18,8 @@ namespace {
 constexpr int kConnectionGivenUp = -11;
 constexpr int kTimedOut = -102;
 
-bool isOn(SCENE scene) { return getModel<LMVSceneModel>().getCurrentScene() == scene; }
-
 /// The loading screen shows its own login bar when there is no hall without a login.
-bool keepsQuiet() { return isOn(SCENE::kSplash) && profile::isMustLoginEnterHall(); }
+bool keepsQuiet() { return currentScene() == SCENE::kSplash && profile::isMustLoginEnterHall(); }
 
 std::string_view textOf(int code) {
   switch (code) {
@@ -36,7 +33,7 @@ std::string_view textOf(int code) {
     case kWebSessionExpired:
       return "您离开的太久啦，重新登录一下吧！";
     case kConnectionGivenUp:
-      return isOn(SCENE::kGame) ? "网络出问题啦，请重新连接。" : "网络出问题啦，请重新登录。";
+      return currentScene() == SCENE::kGame ? "网络出问题啦，请重新连接。" : "网络出问题啦，请重新登录。";
     default:
       return {};
   }
@@ -69,7 +66,7 @@ void LMVCommonErrorController::onErrorMessage(int code) {
   const std::string_view text = textOf(code);
   if (text.empty()) return;
   const auto dialog = makeView<LMVNetErrorDialog>();
-  if (code == kConnectionGivenUp && isOn(SCENE::kGame)) {
+  if (code == kConnectionGivenUp && currentScene() == SCENE::kGame) {
     dialog->showReconnect(text);
   } else if (code == kConnectionGivenUp || code == kWebSessionExpired) {
     dialog->showLogin(text);

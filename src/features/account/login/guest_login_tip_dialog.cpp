@@ -15,7 +15,7 @@ struct Layout {
   float guestY;
   float accountY;
 };
-constexpr Layout kLandscape{{666, 470}, 60, 68, {58, 140}, 182, 82};
+constexpr Layout kLandscape{{666, 505}, 60, 95, {58, 140}, 182, 82};
 constexpr Layout kPortrait{{612, 545}, 33, 95, {33, 163}, 210, 96};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
@@ -49,8 +49,9 @@ void LMVGuestLoginTipDialog::initContent() {
     logInWithOwnAccount();
     finish();
   };
-  container_->add(LMVLabelButton::createLabelButton("继续游客登录", stayGuest, kDialogBrown, kTextSize, {}),
-                  {.at = midX(layout().guestY)});
+  container_->add(
+      LMVLabelButton::createLabelButton("继续游客登录", stayGuest, kDialogBrown, kTextSize, {.underline = true}),
+      {.at = midX(layout().guestY)});
   addRecommendation();
   container_->add(button(kBigYellowButton, "Kestu号登录", useAccount), {.at = midX(layout().accountY)});
 }

@@ -10,7 +10,6 @@
 #include "features/account/real_name/guide_real_name_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
-#include "model/scene_model.h"
 #include "net/web/online_params.h"
 #include "net/web/results/account.h"
 #include "net/web/web_manager.h"
@@ -118,8 +117,7 @@ void LMVLoginController::doAutoLogin() {
   if (loggingIn_) return;
   const auto& storage = getModel<LMVLocalStorageModel>();
   const bool firstStart = storage.getLoginType() == kLoginNone && storage.getLocalGameNum() < 1;
-  const bool guestInHall =
-      storage.getLastLoginType() == kLoginGuest && getModel<LMVSceneModel>().getCurrentScene() == SCENE::kHall;
+  const bool guestInHall = storage.getLastLoginType() == kLoginGuest && currentScene() == SCENE::kHall;
   if (firstStart || guestInHall) {
     dispatchEvent(NTF_SWITCH_LOGIN);
   } else if (!storage.isGuestEnabled()) {

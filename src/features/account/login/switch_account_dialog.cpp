@@ -6,7 +6,6 @@
 #include "app/util/profile.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
-#include "model/scene_model.h"
 
 namespace quorvel {
 
@@ -27,6 +26,7 @@ constexpr Point kButtonPitch{320, 120};
 constexpr Size kBubble{120, 48};
 constexpr Size kBoxTouchMargin{140, 20};
 constexpr float kConsentTextSize = 22;
+constexpr float kConsentPadding = 20;
 constexpr float kConsentLineHeight = 30;
 constexpr Colour kLinkBlue{104, 230, 249};
 constexpr float kTipSeconds = 2;
@@ -121,8 +121,9 @@ void LMVSwitchAccountDialog::addConsentRow() {
                    {.at = box->centre(), .visible = storage().getAgreePrivacy()});
   const NodePtr touchArea =
       Node::create({box->width() + kBoxTouchMargin.width, box->height() + kBoxTouchMargin.height});
-  touchArea->add(box, {.at = touchArea->centre()});
-  consentRow_->add(button(touchArea, [this] { toggleConsent(); }), {.at = box->size().at(0.5f, 0)});
+  touchArea->add(box, {.at = Point{kConsentPadding, touchArea->height() / 2}, .anchor = anchor::kLeft});
+  consentRow_->add(button(touchArea, [this] { toggleConsent(); }),
+                   {.at = Point{-kConsentPadding, 0}, .anchor = anchor::kLeft});
 
   const Point start{box->width() + 8, 0};
   const float firstEnd = addInLine(
@@ -133,7 +134,9 @@ void LMVSwitchAccountDialog::addConsentRow() {
   const float secondEnd = addInLine(
       *consentRow_, next,
       {consentText("和"), consentLink("Kestu游戏未成年隐私保护指引", PlatformFunction::showPrivacyGuideChildren)});
-  consentRow_->setPosition(middle - Point{std::max(firstEnd, secondEnd), next.y} / 2);
+  const Point extent{std::max(firstEnd, secondEnd), next.y};
+  consentRow_->setScale(std::min(1.f, (highlight_->width() - 2 * kConsentPadding) / extent.x));
+  consentRow_->setPosition(middle - extent * consentRow_->scale() / 2);
 }
 
 // A channel that keeps the accounts has asked for the consent itself.
@@ -185,7 +188,7 @@ bool LMVSwitchAccountDialog::onPressKeyBack() {
 }
 
 void LMVSwitchAccountDialog::onTouchEnded(const Touch& touch) {
-  if (bar_->contains(touch.position) || getModel<LMVSceneModel>().getCurrentScene() == SCENE::kSplash) return;
+  if (bar_->contains(touch.position) || currentScene() == SCENE::kSplash) return;
   playClickSound();
   if (!getModel<LMVRemoteModel>().checkOnline()) return toast("请先登录！", kTipSeconds);
   storage().getAgreePrivacy() ? closeBar() : showPricacyTip();

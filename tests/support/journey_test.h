@@ -1,0 +1,35 @@
+#pragma once
+
+#include "standin/web_server.h"
+#include "support/app_test.h"
+#include "support/stepped_game_server.h"
+
+namespace quorvel {
+
+// The whole app against both stand-in servers, over real sockets. The game server's time is the test's; the clock
+// stands still while anything is on its way, except for a request that the web server holds. A request that the web
+// server has no reply for fails the test.
+class JourneyTest : public AppTest {
+ protected:
+  static constexpr std::int64_t kMyUserId = standin::WebServer::kFirstUserId;
+
+  JourneyTest();
+  ~JourneyTest() override;
+
+  // Each returns in the hall, logged in at both servers: by way of the loading screen, or the quick way without it.
+  void launchAndLogIn(LaunchOptions options = {});
+  void startAndLogIn(SCREENDIR direction = SCREENDIR::kLandscape);
+  void waitUntilOnline();
+  static bool isOnline();
+
+  // The paths that the web server has been asked for, oldest first.
+  std::vector<std::string> askedPaths() const;
+
+  standin::WebServer web;
+  SteppedGameServer game{*clock, web.share({})};
+
+ private:
+  void waitForWorkers() const;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,110 @@
+#include "standin/web/service.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <random>
+
+#include "standin/web/scrambling.h"
+
+namespace quorvel::standin {
+
+namespace {
+
+enum RoomType { kMatchedRoom = 1, kFriendRoom = 2 };
+
+constexpr std::string_view kLoginPaths[] = {"/tarvek/login",
+                                            "/login/v2",
+                                            "/guestlogin/v2",
+                                            "/verifytoken/login",
+                                            "/wechat/login/app/code",
+                                            "/wechat/login/app/refreshtoken",
+                                            "/wechat/login/app/verifytoken"};
+constexpr std::string_view kOpenPaths[] = {"/getip", "/ipJson.jsp", "/onlineparams", "/report/", "/register/"};
+
+bool needsLogin(const std::string& path) {
+  return std::ranges::none_of(kOpenPaths, [&](std::string_view open) { return path.starts_with(open); });
+}
+
+std::string cookieOf(const GameAccount& account) { return "session=" + account.sessionKey; }
+
+std::string newSessionKey() {
+  std::random_device chance;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+}
+
+/// A variable that looks like a number is given as one.
+std::string jsonOfVariable(const std::string& value) {
+  const std::string number = std::to_string(std::atoll(value.c_str()));
+  return number == value ? number : jsonText(value);
+}
+
+}  // namespace
+
+WebService::WebService() : book(QUORVEL_REPLY_FOLDER) {}
+
+std::int64_t WebService::loginOf(const WebRequest& request) {
+  if (std::ranges::find(kLoginPaths, request.path) == std::end(kLoginPaths)) return 0;
+  const std::int64_t nextId = WebServer::kFirstUserId + std::ssize(usersByDevice_);
+  const std::int64_t user = usersByDevice_.try_emplace(request.value("deviceid"), nextId).first->second;
+  accounts.try_emplace(user, newAccount);
+  return user;
+}
+
+std::optional<WebReply> WebService::answer(const WebRequest& request, const TableState& table) {
+  if (const std::int64_t user = loginOf(request)) {
+    accounts[user].sessionKey = newSessionKey();
+    return WebReply{.body = render("login", request, user, table), .cookie = cookieOf(accounts[user]) + "; Path=/"};
+  }
+  if (request.path == "/remoteconfig") return WebReply{.body = remoteSettings(request)};
+  if (!book.has(request.path)) return std::nullopt;
+
+  const std::int64_t user = userOf(request);
+  if (user == 0 && needsLogin(request.path)) return WebReply{.body = render("not logged in", request, user)};
+  return WebReply{.body = render(request.path, request, user)};
+}
+
+std::int64_t WebService::userOf(const WebRequest& request) const {
+  const auto found =
+      std::ranges::find_if(accounts, [&](const auto& entry) { return cookieOf(entry.second) == request.cookie; });
+  return found == accounts.end() ? 0 : found->first;
+}
+
+std::string WebService::render(const std::string& entry, const WebRequest& request, std::int64_t user,
+                               const TableState& table) const {
+  const GameAccount account = accounts.contains(user) ? accounts.at(user) : GameAccount{};
+  const int roomType = book.findRoom(table.number) ? kMatchedRoom : kFriendRoom;
+  const std::map<std::string, std::int64_t> numbers{
+      {"userid", user},         {"gender", account.gender}, {"beans", account.beans}, {"gameport", gamePort},
+      {"isplay", table.inHand}, {"roomid", table.number},   {"roomtype", roomType}};
+
+  return book.render(entry, [&](const std::string& name) -> std::optional<std::string> {
+    if (numbers.contains(name)) return std::to_string(numbers.at(name));
+    if (name == "nick") return jsonText(account.nick);
+    if (name == "session") return jsonText(account.sessionKey);
+    if (name == "users") return statistics(request);
+    if (name.starts_with("form.")) return jsonOfVariable(request.value(name.substr(5)));
+    return std::nullopt;
+  });
+}
+
+std::string WebService::remoteSettings(const WebRequest& request) const {
+  const std::string version = render("remote settings version", request, 0);
+  if (request.value("version") == version) return R"({"code":1})";
+  const std::string data = toBase64(xorWith(QUORVEL_REMOTE_VARS_KEY, render("remote settings", request, 0)));
+  return fmt::format(R"({{"code":0,"version":{},"data":"{}"}})", version, data);
+}
+
+// The computer players have no accounts, so the app keeps what the table told it of them.
+std::string WebService::statistics(const WebRequest& request) const {
+  std::string ids = request.value("u");
+  std::ranges::replace_if(
+      ids, [](char c) { return c == '[' || c == ']'; }, ',');
+  std::vector<std::string> users;
+  for (const auto& [id, account] : accounts) {
+    if (ids.find(fmt::format(",{},", id)) != std::string::npos) users.push_back(render("statistics", request, id));
+  }
+  return fmt::format("[{}]", fmt::join(users, ","));
+}
+
+}  // namespace quorvel::standin

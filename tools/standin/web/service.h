@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "standin/web/reply_book.h"
+#include "standin/web_server.h"
+
+namespace quorvel::standin {
+
+struct WebReply {
+  int status = 200;
+  std::string body{};
+  std::string cookie{};  ///< To be set.
+};
+
+/// What the web server knows and says when no test interferes. It does no locking.
+class WebService {
+ public:
+  WebService();
+
+  /// Nothing for a path that it does not know. For a login, `table` is where its user sits.
+  std::optional<WebReply> answer(const WebRequest& request, const TableState& table);
+  /// The user whom the request logs in; 0 if it is no login.
+  std::int64_t loginOf(const WebRequest& request);
+
+  const ReplyBook book;
+  std::map<std::int64_t, GameAccount> accounts;
+  GameAccount newAccount{.nick = "湘江牌友", .beans = 20'000};
+  std::uint16_t gamePort = 0;
+
+ private:
+  std::int64_t userOf(const WebRequest& request) const;
+  std::string render(const std::string& entry, const WebRequest& request, std::int64_t user,
+                     const TableState& table = {}) const;
+  std::string remoteSettings(const WebRequest& request) const;
+  std::string statistics(const WebRequest& request) const;
+
+  std::map<std::string, std::int64_t> usersByDevice_;
+};
+
+}  // namespace quorvel::standin
