@@ -3,6 +3,7 @@
 #include "features/account/login/login_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
+#include "offline/driver/offline_game_controller.h"
 
 #include "app/boot/preload_controller.h"
 #include "app/boot/scene_controller.h"
@@ -18,7 +19,7 @@ void LMVControllerManager::initialize() {
   add<LMVLoginController>();
   add<LMVOnlineGameController>();
   add<LMVChatController>();
-  // add<LMVOfflineGameController>();
+  add<LMVOfflineGameController>();
   // add<LMVModifyController>();
   // add<LMVRoomController>();
   // add<LMVTaskController>();

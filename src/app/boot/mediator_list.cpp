@@ -4,6 +4,7 @@
 #include "app/core/app_view.h"
 #include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
+#include "offline/driver/offline_game_crook.h"
 #include "table/mediators/friend_game_mediator.h"
 #include "table/mediators/offline_game_mediator.h"
 #include "table/mediators/online_game_mediator.h"
@@ -35,8 +36,8 @@ const Kind kOnlineGame = built<LMVOnlineGameMediator>();
 const Kind kFriendGame = built<LMVFriendGameMediator>();
 const Kind kOfflineGame = built<LMVOfflineGameMediator>();
 
-const Kind kOfflineDriver = notBuiltYet("OfflineGame");
-const Kind kCrookDriver = notBuiltYet("OfflineGameCrook");
+const Kind kOfflineDriver = built<OfflineGame>();
+const Kind kCrookDriver = built<OfflineGameCrook>();
 
 const Kind kShop = notBuiltYet("LMVShopMediator");
 const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
