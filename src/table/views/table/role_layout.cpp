@@ -172,7 +172,7 @@ void LMVRole::updateBankerPos() {
 
 // A long name is kept from running over the edge of the screen.
 void LMVRole::placeNickname(const std::string& nickname) {
-  nickname_->update(nickname);
+  nickname_->update(nickname, upright_ ? 4 : LMVNickname::kUsualLength);
   if (upright_) return;
   const bool isMine = userId_ == getModel<LMVUserModel>().getMyUserId();
   const float width = util::GetZyLabel(isMine ? 28 : kNicknameSize, nickname)->width();
