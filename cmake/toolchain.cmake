@@ -11,6 +11,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Designated initialisers leave fields out on purpose. g++ 12 reports overlapping copies inside std::string's operator+
 # that cannot happen.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Warnings are for g++ to give; clang only builds the fuzz targets.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-w>)
 add_link_options(-fuse-ld=mold)
 
 # Thin archives only point at their objects, so one changed file does not rewrite hundreds of megabytes.

@@ -1,7 +1,8 @@
 #include "support/bare_client.h"
 
+#include "app/boot/scene_mediator.h"
 #include "app/core/app_model.h"
-#include "engine/scene/stage.h"
+#include "app/core/app_view.h"
 #include "model/online_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"
@@ -12,9 +13,9 @@
 namespace quorvel {
 
 BareClient::BareClient() {
-  stage().runScene(Node::create(stage().size()));
-  AppModel::getInstance()->initialize();
-  app_.initConnect();
+  app_.initialize();
+  app_.controllerManager().removeAllEventListeners();
+  appView->removeMediator(LMVSceneMediator::NAME);
   controllers_.add<LMVOnlineGameController>();
   controllers_.add<LMVChatController>();
 

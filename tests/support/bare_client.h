@@ -7,8 +7,8 @@
 
 namespace quorvel {
 
-// The app as far as the game connection needs it: the models, the services and their two controllers, on an empty
-// scene. Nobody else hears their events. The player is known as if from a web login.
+// The app with only the game connection's two controllers and no mediator, so that nobody else hears its events.
+// The player is known as if from a web login.
 class BareClient {
  public:
   static constexpr std::int64_t kUserId = (std::int64_t{1} << 40) + 7;

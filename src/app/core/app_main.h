@@ -53,6 +53,7 @@ class AppMain : public LMVEventWrapper {
   LMVGlobalGameService& globalService() const { return *globalService_; }
   LMVGlobalChannel& globalChannel() const { return *globalChannel_; }
   LMVAttachedService& attachedService() const { return *attachedService_; }
+  LMVControllerManager& controllerManager() const { return *controllerManager_; }
   LMVCheckUpdate& checkUpdate() const { return *checkUpdate_; }
   LMVOnlineParams& onlineParams() const { return *onlineParams_; }
 

@@ -1,0 +1,60 @@
+// Sends well-formed messages that make no sense to the whole app, while it sits at an online table.
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "engine/base/log.h"
+#include "model/online_model.h"
+#include "model/seat_model.h"
+#include "model/user_model.h"
+#include "net/socket/connect_proxy.h"
+#include "support/app_test.h"
+#include "support/senseless_messages.h"
+
+namespace quorvel {
+namespace {
+
+constexpr UserId kMe = 7;
+constexpr PLAYTYPE kPlayTypes[] = {PLAYTYPE::kQuorvel, PLAYTYPE::kBloodFlow, PLAYTYPE::kYueyang, PLAYTYPE::kXiangxiang};
+
+// A new app for every input, so that a finding repeats.
+class SeatedClient : AppTest {
+ public:
+  explicit SeatedClient(unsigned table) {
+    const PLAYTYPE playType = kPlayTypes[table % std::size(kPlayTypes)];
+    setLogSink([](LogLevel, std::string_view) {});
+    player.setFrameLength(0.25f);
+    start(table & 4 ? SCREENDIR::kPortrait : SCREENDIR::kLandscape);
+    getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
+    getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+    appModel->setPlayType(playType);
+    appModel->setRoomType(table & 8 ? ROOMTYPE::kFriend : ROOMTYPE::kMatched);
+    showScene(SCENE::kGame);
+    getModel<LMVOnlineModel>().createGameChannel();
+    receive(openingFrames(kMe, static_cast<int>(playType)));
+  }
+
+  void receive(const std::string& frames) {
+    LMVGameSocketProxy& socket = app->connectProxy().socketProxy();
+    socket.OnReceive(frames);
+    player.expect([&] { return !socket.hasBacklog(); }, "the messages to be handled");
+  }
+
+  // Results and animations follow some seconds after their message.
+  void letTimePass() { player.wait(6); }
+
+ private:
+  void TestBody() override {}
+};
+
+}  // namespace
+}  // namespace quorvel
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quorvel;
+  if (size == 0) return 0;
+  SeatedClient client(data[0]);
+  for (const auto& frame : senselessFrames({reinterpret_cast<const char*>(data + 1), size - 1}, kMe))
+    client.receive(frame);
+  client.letTimePass();
+  return 0;
+}
