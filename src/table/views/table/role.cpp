@@ -2,7 +2,6 @@
 
 #include "app/core/app_model.h"
 #include "app/events/table.h"
-#include "app/util/music.h"
 #include "app/util/number_text.h"
 #include "engine/base/clock.h"
 #include "engine/text/digit_strip.h"
@@ -13,6 +12,7 @@
 #include "model/records/seat.h"
 #include "model/records/table.h"
 #include "model/user_model.h"
+#include "table/views/effects/voice.h"
 #include "table/views/table/chat_bubble.h"
 #include "widgets/head.h"
 
@@ -195,9 +195,7 @@ void LMVRole::popChatInfo(const KKCHATINFO& chat) {
   KKCHATINFO said = chat;
   if (chat.type == kChatPhrase) {
     said.content = quickPhrase(chat.id);
-    const bool male = users().getUserInfo(chat.fromUser).gender == GENDER::kMale;
-    util::LMVMusicUtil::PlayEffectMusic(
-        fmt::format("{}sfx_chat_word_{}.mp3", male ? "music/boysound/" : "music/girlsound/", chat.id));
+    speak(users().getUserInfo(chat.fromUser).gender, fmt::format("sfx_chat_word_{}.mp3", chat.id));
   }
   getModel<LMVChatModel>().addChatRecord(said);
 
