@@ -12,12 +12,11 @@ namespace {
 using namespace table;
 
 struct Layout {
-  Point pile, counter;
+  Point centre;
   float scale;
 };
-constexpr Layout kLandscape{{640, 630}, {640, 645}, 1};
-constexpr Layout kPortraitDeal{{360, 798}, {360, 815}, 0.7f};
-constexpr Layout kPortraitPlay{{360, 1128}, {360, 1145}, 0.7f};
+constexpr Layout kLandscape{{640, 634}, 1}, kPortraitDeal{{360, 798}, 0.7f}, kPortraitPlay{{360, 1128}, 0.7f};
+constexpr Point kCounterOffset{0, 3};
 constexpr float kPortraitSeriesScale = 0.42f;
 constexpr Point kBelowTopSeat{0, -100};
 constexpr int kCardsPerPicture = 10;
@@ -26,7 +25,8 @@ constexpr int kCardsPerPicture = 10;
 
 Stock::Stock() {
   pile_.show(LAYER::kPage, sprite("bg/bg_card_heap.png"));
-  counter_.show(LAYER::kPage, DigitStrip::create("", "num/num_yellow.png", {21, 31}, '0'), {.anchor = anchor::kCentre});
+  counter_.show(LAYER::kPage, DigitStrip::create("", "num/num_yellow.png", {21, 31}, '0'),
+                {.anchor = anchor::kCentre, .scale = 1.15f});
   refill();
 }
 
@@ -58,7 +58,7 @@ void Stock::onUpdateHeapCardByNum(int height) {
   pile_->removeAllChildren();
   for (int level = 0; level < height; ++level) {
     pile_->add(sprite("bg/bg_card_heap_card.png"),
-               {.at = Point{pile_->width() / 2, 15 + 2 * level}, .anchor = anchor::kBottom});
+               {.at = Point{pile_->width() / 2, 11 + 1.5f * static_cast<float>(level)}, .anchor = anchor::kBottom});
   }
 }
 
@@ -67,9 +67,9 @@ void Stock::place(Phase phase) {
   const Layout layout = raised ? kPortraitPlay : oriented(kLandscape, kPortraitDeal);
   const Point offset = isFourSeatTable() && !raised ? kBelowTopSeat : Point{};
   const float scale = raised && plays(PLAYTYPE::kXiangxiang) ? kPortraitSeriesScale : layout.scale;
-  pile_->setPosition(layout.pile + offset);
+  pile_->setPosition(layout.centre + offset);
   pile_->setScale(scale);
-  counter_->setPosition(layout.counter + offset);
+  counter_->setPosition(pile_->position() + kCounterOffset * scale);
 }
 
 }  // namespace quorvel
