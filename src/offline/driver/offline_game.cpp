@@ -88,7 +88,7 @@ void OfflineGame::stopHand() {
 }
 
 void OfflineGame::fail(std::string reason) {
-  logError("{}", reason);
+  logError("{}::{}", getName(), reason);
   faults_.push_back(std::move(reason));
 }
 
@@ -203,17 +203,17 @@ void OfflineGame::NotifyHandCardsTi(int seat) {
 void OfflineGame::OnDrawOrPlay() {
   if (referee_->getResult() != Rules::kGoesOn) return setM_GD(GAME_STATE::kEnd, kLastCardPause);
   const TurnAction action = referee_->checkCanPlay();
-  if (action == TurnAction::kOver) return fail("OfflineGame::OnDrawOrPlay   no option");
+  if (action == TurnAction::kOver) return fail("OnDrawOrPlay   no option");
   if (action != TurnAction::kPlay) return drawCard();
   const int seat = referee_->getTurn();
-  logInfo("OfflineGame::OnDrawOrPlay   option play = {}", seat);
-  if (referee_->getPlayerUseCards(seat).empty()) return fail("OfflineGame::OnDrawOrPlay   no card to play");
+  logInfo("{}::OnDrawOrPlay   option play = {}", getName(), seat);
+  if (referee_->getPlayerUseCards(seat).empty()) return fail("OnDrawOrPlay   no card to play");
   seat == kOwnSeat ? askUserToPlay() : playComputerCard(seat);
 }
 
 void OfflineGame::drawCard() {
   const int card = referee_->onDraw();
-  if (card == 0) return fail("OfflineGame::onPass   draw card failed");
+  if (card == 0) return fail("onPass   draw card failed");
   dispatchEvent(NTF_DANJI_OPTION, {referee_->getTurn(), card, isDrawShown(), Option::kDraw});
   setM_GD(GAME_STATE::kCheckStart, kCardPause);
 }

@@ -155,7 +155,7 @@ void OfflineGame::performOption() {
   const Options& chosen = referee_->getQuene();
   const auto found = std::ranges::find_if(chosen, [&](const __OPTION__& option) { return referee_->prevails(option); });
   if (found == chosen.end()) {
-    if (offer_.empty()) fail("OfflineGame::performOption   no option prevails");
+    if (offer_.empty()) fail("performOption   no option prevails");
     return;
   }
   const __OPTION__ option = *found;

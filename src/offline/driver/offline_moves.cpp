@@ -91,6 +91,20 @@ void doOptionDraw(const __OPTION__& option) {
   game().setCurCardId(option.card);
 }
 
+const char* logFormatOf(Option type) {
+  static constexpr std::pair<Option, const char*> kFormats[]{
+      {Option::kTi, "doOptionTi-seat={}, cardid={}"},         {Option::kPao, "doOptionPao-seat={}, cardid={}"},
+      {Option::kHu, "doOptionHu-seat={}, cardid={}"},         {Option::kWei, "--doOptionWei-seat={}, cardid={}"},
+      {Option::kChouWei, "--doOptionWei-seat={}, cardid={}"}, {Option::kPeng, "doOptionPeng-seat={}, cardid={}"},
+      {Option::kEat, "doOptionEat-seat={}, cardid={}"},       {Option::kPlay, "doOptionPlay-seat={}, cardid={}"},
+      {Option::kSleek, "doOptionSleek:seat={}, cardid={}"},   {Option::kCrook, "doOptionCrook:seat={},cardid={}"},
+  };
+  for (const auto& [logged, format] : kFormats) {
+    if (logged == type) return format;
+  }
+  return nullptr;
+}
+
 void showMove(const __OPTION__& option) {
   switch (option.type) {
     case Option::kTi:
@@ -157,7 +171,7 @@ void checkNeedUpdateTing(const __OPTION__& option) {
 }  // namespace
 
 void doOption(const __OPTION__& option) {
-  logInfo("doOption-type={}, seat={}, cardid={}", option.type, option.seat, option.card);
+  if (const char* format = logFormatOf(option.type)) logInfo(fmt::runtime(format), option.seat, option.card);
   showMove(option);
   checkNeedUpdateTing(option);
 }

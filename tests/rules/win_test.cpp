@@ -1,0 +1,242 @@
+#include "rules/win.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/patterns.h"
+#include "rules/scoring.h"
+#include "rules/ting.h"
+#include "rules/wild_substitutes.h"
+#include "support/cards.h"
+
+namespace quorvel {
+namespace {
+
+using namespace CardsUtil;
+using enum PLAYTYPE;
+using enum EnterType;
+
+// Waits on 八, for 18 hu-xi with six red cards and all ten values.
+constexpr const char* kWaitingHand = "壹贰叁 贰柒拾 一二三 五五五 肆伍陆 九九玖 六七";
+
+TingMap waitingCards(PLAYTYPE playType, const char* hand, const Melds& laid = {}, const KKATTACHTINGINFO& info = {},
+                     bool selfDrawn = false, bool bestCase = false) {
+  CardIds nearWins;
+  return TingUtil::getAllTingCards(Rules::deckOf(playType), handOf(hand, playType), laid,
+                                   RuleInfo(playType).getRuleInfo(), nearWins, playType, info, selfDrawn, bestCase);
+}
+
+int huXiOf(const WinResult& win) { return getAccrualByHandCards(win.hand) + getAccrualByEnterCards(win.laid); }
+
+TEST(Score, OfAHandWorkedWinInEveryRuleSet) {
+  const struct {
+    PLAYTYPE playType;
+    const char* hand;
+    int neutral;
+    int selfDrawn;
+  } kCases[]{
+      {kChangde, kWaitingHand, 2 * 6, 3 * 6},  // nothing laid down: 听胡
+      {kChangsha, kWaitingHand, 2, 2},
+      {kChenzhou, kWaitingHand, 4, 4 * (2 + 2)},  // 地胡 and 自摸
+      {kShaoyang, kWaitingHand, 2, 3},
+      {kYueyang, "贰柒拾 五五五 玖玖玖 一二三 肆伍陆 壹壹 六七", 70, 70},  // 报听 60 and two kans, rounded up
+      {kYongzhou, kWaitingHand, 3, 3},
+      {kHengyangTen, kWaitingHand, 4, 4 * (3 + 2)},
+      {kQuorvel, kWaitingHand, 2, 2 + 1 + 1},
+      {kQidong, "壹贰叁 五五五 九九玖 肆伍陆 六七", 2, 2 * 2},
+      {kHengyangSix, "壹伍拾 一五十 九九玖 贰叁肆 六七", 2, 2},
+      {kXiangxiang, kWaitingHand, 18, 18 + 100 + 10},
+      {kHuaihua, kWaitingHand, 2, 3},
+      {kBloodFlow, kWaitingHand, 2 * 2 * 6 * 6, 2 * 2 * 6 * 6},  // 起手叫, 素胡, 金玉满堂
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(PlayTypeName[c.playType]);
+    EXPECT_EQ(waitingCards(c.playType, c.hand)[108].multiple, c.neutral);
+    EXPECT_EQ(waitingCards(c.playType, c.hand, {}, {.detailed = true, .selfDraw = true})[108].multiple, c.selfDrawn);
+  }
+}
+
+TEST(Score, PatternsOfAGrouping) {
+  const char* kTwelveReds = "二七十 二七十 贰柒拾 贰柒拾 三四五 肆伍陆 八八捌";
+  const char* kSmallBlackKans = "一一一 三三三 四四四 五五五 六六六 八八八 九九九";
+  const struct {
+    PLAYTYPE playType;
+    const char* groups;
+    const char* patterns;
+    int multiplier;
+  } kCases[]{
+      {kChangde, kTwelveReds, "红胡4", 4},
+      {kChangde, kSmallBlackKans, "乌胡5 对对胡4 小字胡13", 22},
+      {kChangsha, kSmallBlackKans, "碰碰胡5 黑胡5 十八小8", 18},
+      {kChangsha, "二二二 柒柒柒 三四五 三四五 肆伍陆 八八捌 九玖玖", "双飘2", 2},
+      {kChangsha, "七七七 壹壹壹 三四五 三四五 肆伍陆 八八捌 九玖玖", "三比3", 3},
+      {kChenzhou, "二三四 二三四 五六七 五六七 肆伍陆 八八捌 九玖玖", "毛胡15", 1},
+      {kHengyangTen, kTwelveReds, "小红2", 2},
+      {kQidong, "二七十 二七十 贰柒拾 三四五 肆伍陆", "小红2", 2},
+      {kYongzhou, kTwelveReds, "加一底1 红胡2", 2},
+      {kXiangxiang, "贰贰贰 柒柒柒 拾拾拾 壹壹壹 叁叁叁 二三四 八八捌", "30胡息(十红)100", 1},
+      {kXiangxiang, "贰贰贰 柒柒柒 拾拾拾 壹壹壹 叁叁叁 二二二 八八捌", "红胡2 30胡息2", 4},
+      {kBloodFlow, kTwelveReds, "红胡6 素胡6 一般高6", 216},
+      {kBloodFlow, "八八八 九九九 十十十 捌捌捌 二三四 肆伍陆 柒捌玖", "小团圆4 三暗刻5 素胡6 节节高8", 960},
+      {kYueyang, "二二二 七七七 十十十 贰贰贰 柒柒柒 一一一 五五", "十三红120 对子息80", 200},
+      {kYueyang, "贰柒拾 壹壹壹 叁叁叁 肆肆肆 伍伍伍 陆陆陆 贰拾", "全大100 行行息60", 160},
+  };
+  const Melds before(2, meldOf("四五六", CardType::kSmallSentence));
+  for (const auto& c : kCases) {
+    const Melds hand = establishHandCards(columnsOf(c.groups), 0, c.playType, false);
+    const Melds laid;
+    const Scoring scoring = getScoring({hand, laid, before, before}, RuleInfo(c.playType).getRuleInfo());
+    std::string met;
+    for (const auto& pattern : scoring.patterns)
+      met += (met.empty() ? "" : " ") + pattern.name + std::to_string(pattern.value);
+    EXPECT_EQ(met, c.patterns) << c.groups;
+    EXPECT_EQ(scoring.multiplier, c.multiplier) << c.groups;
+  }
+}
+
+TEST(Score, TurnedCardsCountTheirNeighbours) {
+  Melds hand = establishHandCards(columnsOf("一一一 九九玖 一二王"), 0, kYongzhou, false);
+  hand[2].wildSubstitutes = {103};
+  const auto tun = [&](KKFanXingType mode, const char* turned, bool countWild = false) {
+    __KKFANXINGDATA__ data{mode, cardsOf(turned)};
+    return yzGetTunNum(data, hand, {}, {}, countWild);
+  };
+  EXPECT_EQ(tun(KKFanXingType::kAboveAndBelow, "十"), 4 + 2);
+  EXPECT_EQ(tun(KKFanXingType::kAbove, "二"), 1);
+  EXPECT_EQ(tun(KKFanXingType::kAbove, "二", true), 2);
+  EXPECT_EQ(tun(KKFanXingType::kAboveAndBelow, "王"), 4 + 4);
+  EXPECT_EQ(tun(KKFanXingType::kNone, "十"), 0);
+}
+
+TEST(Win, ByEachEntry) {
+  const char* kWithKan = "壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八 五五五";
+  const struct {
+    const char* card;
+    EnterType entry;
+    int huXi;
+    const char* winCards;
+  } kCases[]{
+      {"五", kTiFromHand, 24, "五五五五"}, {"五", kPaoFromHand, 21, "五五五五"},
+      {"五", kTiInHand, 24, "五五五"},     {"八", kWei, 21, "八八八"},
+      {"八", kPeng, 19, "八八八"},         {"八", kPlain, 19, "八八八"},
+      {"捌", kPlain, 18, "八八捌"},        {"六", kPlain, 0, ""},
+  };
+  for (const auto& c : kCases) {
+    const WinResult win = judgeIsCanWin(cardOf(c.card), handOf(kWithKan), {}, c.entry, kChangde);
+    EXPECT_EQ(huXiOf(win), c.huXi) << c.card << static_cast<int>(c.entry);
+    EXPECT_EQ(win.winCards, cardsOf(c.winCards));
+  }
+}
+
+TEST(Win, APaoThatFailsIsTriedAsAPlainCardButATiIsNot) {
+  const WinResult win = judgeIsCanWin(105, handOf(kWaitingHand), {}, kPaoFromHand, kChangde);
+  EXPECT_EQ(huXiOf(win), 18);
+  EXPECT_EQ(win.winCards, cardsOf("五六七"));
+  EXPECT_FALSE(judgeIsCanWin(105, handOf(kWaitingHand), {}, kTiFromHand, kChangde));
+  EXPECT_EQ(waitingCards(kChangsha, kWaitingHand)[105], (KKTINGDATA{.multiple = 2, .ownDrawFails = true}));
+}
+
+TEST(Win, ATiThatIsLaidAlreadyIsNotLaidAgain) {
+  const Melds laid{meldOf("五五五五", CardType::kSmallTi)};
+  const Melds hand = handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八");
+  for (EnterType entry : {kTiFromHand, kTiFromWei}) {
+    EXPECT_EQ(judgeIsCanWin(105, hand, laid, entry, kChangde).laid, laid);
+    EXPECT_EQ(yzJudgeIsCanWin(105, hand, laid, entry, kYongzhou, true).laid, laid);
+  }
+}
+
+TEST(Win, NearWinsAndWinsWithoutHuXi) {
+  const auto check = [](const char* hand, PLAYTYPE playType) {
+    const WinResult win = judgeIsCanWin(108, handOf(hand), {}, kPlain, playType);
+    return win.won ? "won" : win.nearWin ? "near" : "no";
+  };
+  EXPECT_STREQ(check("壹贰叁 二三四 一二三 五五五 肆伍陆 九九玖 六七", kChangde), "near");
+  EXPECT_STREQ(check("壹贰叁 二三四 二三四 五五五 肆伍陆 九九玖 六七", kChangde), "no");
+  const char* kNoHuXi = "叁肆伍 二三四 二三四 十十拾 肆伍陆 九九玖 六七";
+  EXPECT_STREQ(check(kNoHuXi, kQuorvel), "no");
+  EXPECT_STREQ(check(kNoHuXi, kChenzhou), "won");
+  EXPECT_EQ(waitingCards(kChenzhou, kNoHuXi)[108].multiple, 3);
+}
+
+TEST(Win, InTheOrderOfThePlayersColumns) {
+  EnterType entry = kWildDrawn;
+  const auto wins = [&](const char* columns, bool inOrder) {
+    const Melds hand = establishHandCards(columnsOf(columns), 0, kChangde, false);
+    return judgeIsHuByOrder(cardsOf("十八"), hand, {}, kChangde, entry, inOrder).won;
+  };
+  const char* kMuddled = "壹贰叁 贰柒拾 一二三 五五五 肆伍陆 六九九 七玖";
+  EXPECT_FALSE(wins(kMuddled, true));
+  EXPECT_TRUE(wins(kMuddled, false));
+  EXPECT_TRUE(wins(kWaitingHand, true));
+  EXPECT_EQ(entry, kPlain);
+}
+
+TEST(Win, DealtHands) {
+  EXPECT_TRUE(judgeIsNecessarySkyWin(handOf("一一一一 三三三三 五五五 七七七 九九九 壹肆捌")));
+  EXPECT_TRUE(judgeIsNecessarySkyWin(handOf("一一一一 三三三三 五五五五 壹肆")));
+  EXPECT_FALSE(judgeIsNecessarySkyWin(handOf("一一一一 三三三三 五五五 七七七 九九 壹肆捌拾")));
+}
+
+TEST(CrookWin, NeedsMoreThanSevenHuXi) {
+  const WinResult seven = check_hu(cardsOf("五五五 玖玖玖 一二三 一二三 肆伍陆 壹叁 六七"), {}, 108, kPlain, false);
+  EXPECT_FALSE(seven);
+  EXPECT_TRUE(seven.nearWin);
+  const CardIds hand = cardsOf("五五五 玖玖玖 一二三 一二三 肆伍陆 壹叁 八八");
+  EXPECT_EQ(huXiOf(check_hu(hand, {}, 108, kPlain, false)), 8);
+  EXPECT_EQ(huXiOf(check_hu(hand, {}, 108, kCrook, true)), 11);
+}
+
+TEST(CrookWin, AFourthCopyFromAnotherPlayerIsAnOuterHolding) {
+  const CardIds hand = cardsOf("五五五 玖玖玖 一二三 一二三 肆伍陆 壹壹 六七");
+  const WinResult taken = check_hu(hand, {}, 105, kPlain, false);
+  const WinResult drawn = check_hu(hand, {}, 105, kPlain, true);
+  EXPECT_EQ(judgeHao(taken.hand, taken.laid), (HaoCounts{.outer = 1}));
+  EXPECT_EQ(judgeHao(drawn.hand, drawn.laid), (HaoCounts{.inner = 1}));
+}
+
+TEST(WildWin, KindsAndRestrictions) {
+  const Melds ti{meldOf("八八八八", CardType::kSmallTi)};
+  const Melds hangs = handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 王");
+  const Melds storms = handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 五五五 王王");
+  const KKRULECONFIGE config = RuleInfo(kYongzhou).getRuleInfo();
+  const auto kind = [&](int card, const Melds& hand, const Melds& laid) {
+    return yzJudgeIsCanWin(card, hand, laid, kPlain, kYongzhou, true, {}, config).wildWin;
+  };
+  EXPECT_EQ(kind(106, hangs, ti), KKWangbaHuType::kWildPairsCard);
+  EXPECT_EQ(kind(kWildCard, hangs, ti), KKWangbaHuType::kWildPairsWild);
+  EXPECT_EQ(kind(208, storms, {}), KKWangbaHuType::kTwoWildsTakeCard);
+  EXPECT_FALSE(yzJudgeIsCanWin(106, hangs, ti, kPlain, kYongzhou, false));
+  // In blood flow the wild card pairs only a card that was in the hand before.
+  EXPECT_FALSE(yzJudgeIsCanWin(110, hangs, ti, kPlain, kBloodFlow, false));
+  EXPECT_TRUE(yzJudgeIsCanWin(210, hangs, ti, kPlain, kBloodFlow, false));
+}
+
+TEST(WildWin, Substitutes) {
+  const std::pair<const char*, const char*> kCases[]{
+      {"一二王", "三"},
+      {"九王十", "八"},
+      {"四王五", "三 六"},
+      {"贰拾王", "柒"},
+      {"五伍王", "伍 五"},
+      {"五王王王", "五五五"},
+      {"拾王王", "拾拾 柒贰 玖捌 拾十 十十"},
+  };
+  for (auto [group, readings] : kCases)
+    EXPECT_EQ(getWBVec(cardsOf(group), {}, kYongzhou), columnsOf(readings)) << group;
+}
+
+TEST(WaitingCards, SmallestAndLargestMultiple) {
+  const char* kHand = "壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八 五五五";
+  EXPECT_EQ(waitingCards(kChangsha, kHand)[108], (KKTINGDATA{.multiple = 2}));
+  EXPECT_EQ(waitingCards(kChangsha, kHand, {}, {}, true, true)[108].multiple, 3);
+  EXPECT_EQ(waitingCards(kChangsha, kHand, {}, {}, true, true)[105], (KKTINGDATA{.multiple = 4, .byOwnDraw = true}));
+}
+
+TEST(WaitingCards, TheQuickListEndsWithTheFirstCardThatIsLeft) {
+  const Melds hand = handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八 五五五");
+  TingMemo memo;
+  EXPECT_EQ(TingUtil::getAllTingNoMultiple(cardsOf("一五五八捌"), hand, {}, cardsOf("八八捌"), kChangde, memo),
+            (std::vector<KKTINGCARDS>{{105, 0}, {108, 2}}));
+}
+
+}  // namespace
+}  // namespace quorvel
