@@ -4,22 +4,22 @@
 
 namespace quorvel {
 
-/// Whether the common error controller answers this code with a dialog: a bad network, a frozen account or an
-/// expired session.
+// Whether the common error controller answers this code with a dialog: a bad network, a frozen account or an
+// expired session.
 constexpr bool isCommonError(int code) {
   return code == kWebNetworkError || code == kWebAccountFrozen || code == kWebSessionExpired;
 }
 
-/// What the player learns of a request that did not succeed.
+// What the player learns of a request that did not succeed.
 enum class Tell {
-  kEverything,    ///< A common error gets its dialog; any other refusal shows its reason as a toast.
-  kCommonErrors,  ///< Other refusals pass in silence.
-  kReason,        ///< Every failure shows its reason, if it has one.
+  kEverything,    // A common error gets its dialog; any other refusal shows its reason as a toast.
+  kCommonErrors,  // Other refusals pass in silence.
+  kReason,        // Every failure shows its reason, if it has one.
 };
 
-/// True on success; otherwise tells the player.
+// True on success; otherwise tells the player.
 bool checkReply(const LMVWebResult& result, Tell tell = Tell::kEverything);
-/// The same for a request that was sent under the waiting layer, which goes first.
+// The same for a request that was sent under the waiting layer, which goes first.
 bool finishWaiting(const LMVWebResult& result, Tell tell = Tell::kEverything);
 
 }  // namespace quorvel

@@ -58,7 +58,8 @@ TEST_F(WebClientTest, ARequestIsTriedThreeTimesAndAnswersOnce) {
 
 TEST_F(WebClientTest, AReplyThatIsNotJsonGetsNoCallback) {
   const std::string deep(200'000, '[');
-  for (const std::string& reply : {std::string(), std::string("<html>"), std::string(R"({"code":0)"), deep}) {
+  const std::string endless = "{}" + std::string(2'000'000, ' ');
+  for (const std::string& reply : {std::string(), std::string("<html>"), std::string(R"({"code":0)"), deep, endless}) {
     web.answerWith("/getip", reply);
     EXPECT_EQ(askForAddress(), Codes()) << reply.substr(0, 20);
   }

@@ -11,35 +11,35 @@
 
 namespace quorvel::standin {
 
-/// A request as it arrived, with the scrambling taken off.
+// A request as it arrived, with the scrambling taken off.
 struct WebRequest {
   std::string method;
   std::string path;
-  std::string form;  ///< The query or the body, still percent-encoded.
+  std::string form;  // The query or the body, still percent-encoded.
   bool scrambled = false;
   std::string cookie;
 
-  /// The first variable of that name, decoded; empty if there is none.
+  // The first variable of that name, decoded; empty if there is none.
   std::string value(std::string_view name) const;
 };
 
-/// A web server on loopback, for tests and for trying the app. It answers, plain and under "/__enc/", from the files in
-/// web/replies/, and makes an account for each device that logs in. Any thread may call it.
+// A web server on loopback, for tests and for trying the app. It answers, plain and under "/__enc/", from the files in
+// web/replies/, and makes an account for each device that logs in. Any thread may call it.
 class WebServer {
  public:
-  /// The first device gets this id, the next one the id after it.
+  // The first device gets this id, the next one the id after it.
   static constexpr std::int64_t kFirstUserId = 100'001;
 
-  /// Port 0 is chosen by the system. Throws if the port is taken.
+  // Port 0 is chosen by the system. Throws if the port is taken.
   explicit WebServer(std::uint16_t port = 0);
   ~WebServer();
 
-  /// The base URL, without a closing slash.
+  // The base URL, without a closing slash.
   std::string url() const;
 
-  /// Sends those who log in to that game server, and back to a hand that they left there. Null before it dies.
+  // Sends those who log in to that game server, and back to a hand that they left there. Null before it dies.
   void useGameServer(const GameServer* game);
-  /// Gives a game server the accounts and the rooms of this one.
+  // Gives a game server the accounts and the rooms of this one.
   GameOptions share(GameOptions options);
 
   std::optional<GameAccount> findAccount(std::int64_t userId) const;
@@ -47,25 +47,25 @@ class WebServer {
 
   // ---- For tests ----
 
-  /// What the accounts that are made from now on start with.
+  // What the accounts that are made from now on start with.
   void setNewAccount(GameAccount account);
-  /// Everything received, oldest first; with a path, only that kind.
+  // Everything received, oldest first; with a path, only that kind.
   std::vector<WebRequest> requests(std::string_view path = {}) const;
-  /// The paths that were asked for and that nothing answers.
+  // The paths that were asked for and that nothing answers.
   std::vector<std::string> unknownPaths() const;
 
-  /// From now on the path gets these bytes, whoever asks.
+  // From now on the path gets these bytes, whoever asks.
   void answerWith(const std::string& path, std::string body);
-  /// From now on the members of this JSON object are laid over the path's usual reply, at any depth.
+  // From now on the members of this JSON object are laid over the path's usual reply, at any depth.
   void amend(const std::string& path, std::string members);
-  /// The next so many requests for the path get that HTTP status.
+  // The next so many requests for the path get that HTTP status.
   void fail(const std::string& path, int times, int status = 500);
-  /// Requests for the path wait until it is released.
+  // Requests for the path wait until it is released.
   void hold(const std::string& path);
   void release(const std::string& path);
   int heldCount() const;
   void serveAsUsual(const std::string& path);
-  /// While it is down, every request fails.
+  // While it is down, every request fails.
   void setDown(bool down);
 
  private:

@@ -10,7 +10,7 @@
 
 namespace quorvel {
 
-/// The cookies and the looked-up host names that all transfers have in common.
+// The cookies and the looked-up host names that all transfers have in common.
 class CurlShare {
  public:
   CurlShare();
@@ -28,7 +28,7 @@ class CurlShare {
   CURLSH* handle_ = nullptr;
 };
 
-/// Runs transfers one after another on the calling thread, and keeps their connections open for the next.
+// Runs transfers one after another on the calling thread, and keeps their connections open for the next.
 class CurlSession {
  public:
   explicit CurlSession(const CurlShare& share) : share_(share), multi_(curl_multi_init()) {}
@@ -37,7 +37,7 @@ class CurlSession {
   ~CurlSession() { curl_multi_cleanup(multi_); }
 
   HttpResponse perform(const HttpRequest& request, const HttpClient::Settings& settings);
-  /// Any thread. Fails the transfer under way and all later ones.
+  // Any thread. Fails the transfer under way and all later ones.
   void abort();
 
  private:

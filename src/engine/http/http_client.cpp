@@ -20,7 +20,7 @@ struct Job {
   std::function<void(HttpResponse)> deliver;
 };
 
-/// A thread that works through its jobs in order.
+// A thread that works through its jobs in order.
 class Worker {
  public:
   explicit Worker(const CurlShare& share) : session_(share), thread_([this](std::stop_token stop) { work(stop); }) {}
@@ -62,7 +62,7 @@ class Worker {
 
 }  // namespace
 
-/// The requests under way. Their callbacks stay here, so that what they hold is only ever touched by the engine thread.
+// The requests under way. Their callbacks stay here, so that what they hold is only ever touched by the engine thread.
 class HttpClient::Transfers : public std::enable_shared_from_this<Transfers> {
  public:
   void start(HttpRequest request, const Settings& settings, HttpCallback callback, bool ownThread) {

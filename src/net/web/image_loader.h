@@ -14,26 +14,26 @@ namespace quorvel {
 class Node;
 struct HttpResponse;
 
-/// How a remote picture is shown in its container.
+// How a remote picture is shown in its container.
 struct ImageOptions {
   Point anchor{0.5f, 0.5f};
-  std::string_view placeholder;        ///< Shown meanwhile.
-  Size size;                           ///< Zero keeps the picture's own.
-  std::string_view finishEvent;        ///< Raised when the picture is shown.
-  bool fallback = false;               ///< A failed fetch shows the default face.
-  std::string_view secondFinishEvent;  ///< Raised too, if the picture had to be fetched.
+  std::string_view placeholder;        // Shown meanwhile.
+  Size size;                           // Zero keeps the picture's own.
+  std::string_view finishEvent;        // Raised when the picture is shown.
+  bool fallback = false;               // A failed fetch shows the default face.
+  std::string_view secondFinishEvent;  // Raised too, if the picture had to be fetched.
 };
 
-/// Shows remote pictures. Each is fetched once, one at a time, and kept as a file under "cache/".
+// Shows remote pictures. Each is fetched once, one at a time, and kept as a file under "cache/".
 class ImageLoader {
  public:
   static ImageLoader* getInstance();
 
-  /// The picture replaces the container's children, as a sprite named "image". The container is held until then.
+  // The picture replaces the container's children, as a sprite named "image". The container is held until then.
   void loadImage(const std::shared_ptr<Node>& container, const std::string& url, const ImageOptions& options = {});
-  /// The container gets no picture that it is still waiting for.
+  // The container gets no picture that it is still waiting for.
   void cancel(const Node* container);
-  /// Lets go of every container; for the end of the app.
+  // Lets go of every container; for the end of the app.
   void clear();
 
   static std::string getMD5String(std::string_view url);
@@ -55,18 +55,18 @@ class ImageLoader {
   void onLoadComplete(const std::string& url, const HttpResponse& response);
   static void onLoaded(bool succeeded, const ImageLoadInfo& request, const std::string& path);
 
-  std::map<std::string, std::vector<ImageLoadInfo>> waiting_;  ///< By URL, queued or being fetched.
+  std::map<std::string, std::vector<ImageLoadInfo>> waiting_;  // By URL, queued or being fetched.
   std::deque<std::string> queue_;
   bool busy_ = false;
 };
 
-/// The image loader as the scripts of attached games know it.
+// The image loader as the scripts of attached games know it.
 class WebImageDownloader {
  public:
   static WebImageDownloader* getInstance();
 
   void loadImage(const std::shared_ptr<Node>& container, const std::string& url, const ImageOptions& options);
-  /// Cancels what the scripts are still waiting for.
+  // Cancels what the scripts are still waiting for.
   void clear();
 
  private:

@@ -6,7 +6,7 @@ namespace quorvel {
 
 struct HttpResponse;
 
-/// Asks a public service in which city an address lies, and keeps the city's code in the remote model.
+// Asks a public service in which city an address lies, and keeps the city's code in the remote model.
 class LMVIpOnlineVars {
  public:
   static void sendIpHttpRequest(std::string_view address);

@@ -11,15 +11,15 @@ namespace quorvel {
 
 struct LMVOnlineConfigResult;
 
-/// The card of a WeChat mini-program share.
+// The card of a WeChat mini-program share.
 struct KKMINISHAREDATA {
   std::string title;
   std::string text;
   std::string pictureUrl;
 };
 
-/// The settings that the operators change without a new build. Fetching them is also the last step of the start-up,
-/// which then goes on to the login.
+// The settings that the operators change without a new build. Fetching them is also the last step of the start-up,
+// which then goes on to the login.
 class LMVOnlineParams final : public LMVTimeTick, public LMVAppOnlineVarsDelegate {
  public:
   static constexpr int kNone = -1;
@@ -27,15 +27,15 @@ class LMVOnlineParams final : public LMVTimeTick, public LMVAppOnlineVarsDelegat
   ~LMVOnlineParams() override;
 
   void initialize();
-  /// The login starts with the reply, or after three seconds without one.
+  // The login starts with the reply, or after three seconds without one.
   void doGetOnlineConfig();
 
-  /// While an app store reviews this version, the optional features are off.
+  // While an app store reviews this version, the optional features are off.
   bool inReview() const;
-  /// The end of the review is stored and lasts.
+  // The end of the review is stored and lasts.
   void setReview(bool review);
 
-  /// What the address lookup said of the player's whereabouts; it decides how soon some features open.
+  // What the address lookup said of the player's whereabouts; it decides how soon some features open.
   int getIpType() const { return ipType_; }
   void setIpType(int ipType) { ipType_ = ipType; }
 
@@ -44,24 +44,24 @@ class LMVOnlineParams final : public LMVTimeTick, public LMVAppOnlineVarsDelegat
   int getRealNameLevel() const { return realNameLevel_; }
   bool getForceRealnameSdk() const { return forceRealnameSdk_ == 1; }
   int getPrivacyVersion() const { return privacyVersion_; }
-  /// The switch level of friends' rooms in this channel, or kNone.
+  // The switch level of friends' rooms in this channel, or kNone.
   int getPrivyGameLevel() const { return privyGameLevel_; }
   const std::string& probabilityUrl() const { return probabilityUrl_; }
   const std::string& getProblemDetails() const { return problemDetails_; }
 
-  /// The current notice, or else the last one seen.
+  // The current notice, or else the last one seen.
   std::string getLobbyGlobalNotice() const;
   bool hasNewNoticePanel() const;
-  /// Marks the notice as seen.
+  // Marks the notice as seen.
   void saveNoticePanel();
 
-  /// Each of these two picks one of the operators' entries at random.
+  // Each of these two picks one of the operators' entries at random.
   KKMINISHAREDATA getMiniGameShareData() const;
   std::string getDynamicRedirectLink() const;
 
   static std::string readParamString(std::string_view name);
   static bool readParamBool(std::string_view name);
-  /// Whether the variable lists the token.
+  // Whether the variable lists the token.
   static bool readParamBool(std::string_view name, std::string_view token);
   static std::vector<std::string> readParamListString(std::string_view name);
   static bool isIPv6Enabled();

@@ -12,7 +12,7 @@ struct HttpResponse;
 
 using OnlineVars = std::map<std::string, std::string, std::less<>>;
 
-/// Names the remote variables to ask for, and hears how each check of them ended.
+// Names the remote variables to ask for, and hears how each check of them ended.
 class LMVAppOnlineVarsDelegate {
  public:
   virtual std::vector<std::string> getVars() const { return {}; }
@@ -24,21 +24,21 @@ class LMVAppOnlineVarsDelegate {
   ~LMVAppOnlineVarsDelegate() = default;
 };
 
-/// The client of the remote variables: named texts that the operators can change at any time. The last set is kept
-/// between runs. The scrambling of the exchange obscures it and protects nothing.
+// The client of the remote variables: named texts that the operators can change at any time. The last set is kept
+// between runs. The scrambling of the exchange obscures it and protects nothing.
 class LMVAppOnlineVars {
  public:
   static LMVAppOnlineVars* getInstance();
 
-  /// Loads the stored set. The delegate calls `forget` before it dies.
+  // Loads the stored set. The delegate calls `forget` before it dies.
   void doInit(int gameId, std::string channel, LMVAppOnlineVarsDelegate* delegate);
   void forget(const LMVAppOnlineVarsDelegate* delegate);
 
-  /// Unless forced, asks at most every quarter of an hour.
+  // Unless forced, asks at most every quarter of an hour.
   void doCheckVars(bool forced);
-  /// Empty when there is no such variable.
+  // Empty when there is no such variable.
   std::string doReadVar(std::string_view name) const;
-  /// `json` is an array of {"name", "value"}.
+  // `json` is an array of {"name", "value"}.
   void doReloadVars(int version, std::string_view json);
 
  private:

@@ -16,9 +16,9 @@ enum class HttpMethod;
 struct KKPOSTQUESTION;
 struct KKSUPERGIFTQUERYDATA;
 
-/// One operation for each function of the web server. Each returns at once, true when the request has left, and its
-/// callback (which may be empty) runs in a later frame. A request that failed three times answers kWebNetworkError;
-/// a reply that is not JSON never answers. The results are defined in net/web/results/, a header for each group.
+// One operation for each function of the web server. Each returns at once, true when the request has left, and its
+// callback (which may be empty) runs in a later frame. A request that failed three times answers kWebNetworkError;
+// a reply that is not JSON never answers. The results are defined in net/web/results/, a header for each group.
 class LMVWebManager {
  public:
   using Text = const std::string&;
@@ -28,9 +28,9 @@ class LMVWebManager {
   void initialize(Text deviceId, Text versionName);
   Text getDeviceId() const { return deviceId_; }
   void setDeviceId(Text deviceId) { deviceId_ = deviceId; }
-  /// Turns to the main server, or to the one that the developer chose.
+  // Turns to the main server, or to the one that the developer chose.
   void reset();
-  /// Turns to the spare server.
+  // Turns to the spare server.
   void initWeb();
 
   // results/account.h
@@ -60,7 +60,7 @@ class LMVWebManager {
   bool doGetMyConfig(Done<struct LMVMyConfigResult> done);
   bool doGetGameConfig(Done<struct LMVGameConfigResult> done);
   bool doGetOnlineConfig(Done<struct LMVOnlineConfigResult> done);
-  /// The user model has the statistics and coins by the time the callback runs.
+  // The user model has the statistics and coins by the time the callback runs.
   bool doGetGameInfo(const std::vector<std::uint64_t>& userIds, Done<struct LMVGameInfoResult> done);
   bool doQueryRealNamePopNum(Done<struct LMVRealNamePopResult> done);
   bool doReportShowBuyFunc(int type, int count, Text productId, Text giftsId, Done<LMVWebResult> done);
@@ -124,7 +124,7 @@ class LMVWebManager {
   bool doGetChestRecord(Done<struct LMVChestRecordResult> done);
   bool doGetChestAward(Done<struct LMVGetChestAwardResult> done);
   bool doGetEarnInfo(Done<struct LMVEarnResult> done);
-  /// On success the earn model has the new allowance by the time the callback runs.
+  // On success the earn model has the new allowance by the time the callback runs.
   bool doReportEarnInfo(int type, Done<struct LMVEarnReportResult> done);
 
   // results/activities.h
@@ -174,7 +174,7 @@ class LMVWebManager {
 
   bool send(HttpMethod method, std::string_view path, const LMVWebVariables& form, Done<Json> responder);
   void turnTo(std::string baseUrl);
-  /// Asks the application for it when there is none yet.
+  // Asks the application for it when there is none yet.
   Text loginDeviceId();
 
   std::string deviceId_;

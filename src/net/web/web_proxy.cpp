@@ -21,7 +21,7 @@ std::string withScheme(const std::string& scheme, const std::string& baseUrl) {
 
 }  // namespace
 
-/// What rides along with a request from its first attempt to its answer.
+// What rides along with a request from its first attempt to its answer.
 struct LMVWebProxy::WebRequestCounter {
   LMVWebCommand command;
   HttpMethod method;

@@ -10,15 +10,15 @@
 
 namespace quorvel {
 
-/// Turns a command into an HTTP exchange: scrambled for the servers that want it, and tried three times.
+// Turns a command into an HTTP exchange: scrambled for the servers that want it, and tried three times.
 class LMVWebProxy : public std::enable_shared_from_this<LMVWebProxy> {
  public:
   LMVWebProxy();
 
-  /// The base URL has no trailing slash. A change also redirects the resends of requests in flight.
+  // The base URL has no trailing slash. A change also redirects the resends of requests in flight.
   void init(HttpClient* client, std::string baseUrl);
 
-  /// False, and nothing is sent, before `init`.
+  // False, and nothing is sent, before `init`.
   bool send(LMVWebCommand command, HttpMethod method);
 
  private:
@@ -33,7 +33,7 @@ class LMVWebProxy : public std::enable_shared_from_this<LMVWebProxy> {
 
   HttpClient* client_ = nullptr;
   std::string baseUrl_ = "localhost";
-  std::map<std::string, std::string> scrambledBases_;  ///< By plain prefix.
+  std::map<std::string, std::string> scrambledBases_;  // By plain prefix.
 };
 
 }  // namespace quorvel

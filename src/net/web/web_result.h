@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-/// The result codes that mean the same for every request.
+// The result codes that mean the same for every request.
 enum WebCode : int {
   kWebOk = 0,
   kWebNoCode = -1,
@@ -18,22 +18,22 @@ enum WebCode : int {
   kWebDeviceFrozen = -105,
 };
 
-/// What every web reply says. A derived result adds its fields and hides `read` with the reader for them.
+// What every web reply says. A derived result adds its fields and hides `read` with the reader for them.
 struct LMVWebResult {
   static constexpr int kCodeWhenAbsent = kWebNoCode;
 
   int code = kWebNoCode;
-  std::string reason;  ///< For the player to read.
+  std::string reason;  // For the player to read.
   std::unordered_map<std::string, std::string> erroptions;
 
   bool succeeded() const { return code == kWebOk; }
 
-  /// Reads the code, the reason and the error options.
+  // Reads the code, the reason and the error options.
   void parseFromJson(Json reply);
   void read(Json) {}
 };
 
-/// The base of the results whose server sends no code when all is well.
+// The base of the results whose server sends no code when all is well.
 struct LMVWebResultOkByDefault : LMVWebResult {
   static constexpr int kCodeWhenAbsent = kWebOk;
 };

@@ -8,12 +8,12 @@
 
 namespace quorvel {
 
-/// A form: names with values, in the order given. A name may come twice.
+// A form: names with values, in the order given. A name may come twice.
 class LMVWebVariables {
  public:
   struct Variable {
     Variable(std::string_view name, std::string_view value) : name(name), value(value) {}
-    /// A bool becomes "1" or "0".
+    // A bool becomes "1" or "0".
     Variable(std::string_view name, std::integral auto value) : name(name), value(std::to_string(+value)) {}
     template <class Enum>
     requires std::is_enum_v<Enum> Variable(std::string_view name, Enum value)
@@ -32,7 +32,7 @@ class LMVWebVariables {
   const std::vector<Variable>& list() const { return variables_; }
 
   std::string toURLEncodedString() const;
-  /// Percent-encodes everything but letters, digits and "-._~".
+  // Percent-encodes everything but letters, digits and "-._~".
   static std::string encode(std::string_view text);
 
  private:

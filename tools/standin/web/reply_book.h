@@ -11,21 +11,21 @@
 
 namespace quorvel::standin {
 
-/// The JSON files of a folder, each an object that maps names to replies. In a reply,
-///  - the text "$name" stands for a value that the server supplies, or else for the entry of that name;
-///  - ${name} inside a text stands for a supplied text or number;
-///  - {"$message": "NTFGameResult", "fields": [lines of protobuf text]} stands for that message in Base64.
+// The JSON files of a folder, each an object that maps names to replies. In a reply,
+//  - the text "$name" stands for a value that the server supplies, or else for the entry of that name;
+//  - ${name} inside a text stands for a supplied text or number;
+//  - {"$message": "NTFGameResult", "fields": [lines of protobuf text]} stands for that message in Base64.
 class ReplyBook {
  public:
-  /// Gives the JSON for a name, if it knows it.
+  // Gives the JSON for a name, if it knows it.
   using Values = std::function<std::optional<std::string>(const std::string& name)>;
 
-  /// Throws if a file is not a JSON object.
+  // Throws if a file is not a JSON object.
   explicit ReplyBook(const std::string& folder);
 
   bool has(const std::string& name) const { return entries_.contains(name); }
   std::string render(const std::string& name, const Values& values) const;
-  /// Looks in the entry "rooms".
+  // Looks in the entry "rooms".
   std::optional<GameRoom> findRoom(std::int64_t roomId) const;
 
  private:
@@ -35,7 +35,7 @@ class ReplyBook {
 };
 
 std::string jsonText(std::string_view text);
-/// Lays the members of one JSON object over another's.
+// Lays the members of one JSON object over another's.
 std::string overlaid(const std::string& object, const std::string& members);
 
 }  // namespace quorvel::standin

@@ -10,7 +10,7 @@ namespace quorvel::standin {
 std::string rot47(std::string text);
 std::string xorWith(std::string_view key, std::string bytes);
 std::string toBase64(std::string_view bytes);
-/// The URL-safe alphabet, without padding.
+// The URL-safe alphabet, without padding.
 std::string fromBase64Url(std::string text);
 
 }  // namespace quorvel::standin

@@ -33,7 +33,7 @@ std::string newSessionKey() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
 }
 
-/// A variable that looks like a number is given as one.
+// A variable that looks like a number is given as one.
 std::string jsonOfVariable(const std::string& value) {
   const std::string number = std::to_string(std::atoll(value.c_str()));
   return number == value ? number : jsonText(value);

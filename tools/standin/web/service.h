@@ -10,17 +10,17 @@ namespace quorvel::standin {
 struct WebReply {
   int status = 200;
   std::string body{};
-  std::string cookie{};  ///< To be set.
+  std::string cookie{};  // To be set.
 };
 
-/// What the web server knows and says when no test interferes. It does no locking.
+// What the web server knows and says when no test interferes. It does no locking.
 class WebService {
  public:
   WebService();
 
-  /// Nothing for a path that it does not know. For a login, `table` is where its user sits.
+  // Nothing for a path that it does not know. For a login, `table` is where its user sits.
   std::optional<WebReply> answer(const WebRequest& request, const TableState& table);
-  /// The user whom the request logs in; 0 if it is no login.
+  // The user whom the request logs in; 0 if it is no login.
   std::int64_t loginOf(const WebRequest& request);
 
   const ReplyBook book;

@@ -14,7 +14,7 @@ constexpr char kLoopback[] = "127.0.0.1";
 constexpr std::string_view kScrambledFolder = "/__enc";
 constexpr int kThreads = 6;
 
-/// What a test has asked for one path.
+// What a test has asked for one path.
 struct Interference {
   std::optional<std::string> body;
   std::optional<std::string> members;

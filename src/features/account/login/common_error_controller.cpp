@@ -18,7 +18,7 @@ namespace {
 constexpr int kConnectionGivenUp = -11;
 constexpr int kTimedOut = -102;
 
-/// The loading screen shows its own login bar when there is no hall without a login.
+// The loading screen shows its own login bar when there is no hall without a login.
 bool keepsQuiet() { return currentScene() == SCENE::kSplash && profile::isMustLoginEnterHall(); }
 
 std::string_view textOf(int code) {

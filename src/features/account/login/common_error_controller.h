@@ -8,8 +8,8 @@ namespace quorvel {
 
 class Node;
 
-/// The one place where failures of web requests and of the game connection become dialogs. Each new one replaces the
-/// last.
+// The one place where failures of web requests and of the game connection become dialogs. Each new one replaces the
+// last.
 class LMVCommonErrorController : public LMVController {
  public:
   LMVCommonErrorController() : LMVController("LMVCommonErrorController") {}

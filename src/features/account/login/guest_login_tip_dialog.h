@@ -4,7 +4,7 @@
 
 namespace quorvel {
 
-/// Warns a player who chose to play as a guest that a guest's data cannot move to another device.
+// Warns a player who chose to play as a guest that a guest's data cannot move to another device.
 class LMVGuestLoginTipDialog : public LMVBaseDialog {
  public:
   void onClose() override;

@@ -22,10 +22,10 @@ namespace {
 
 constexpr float kWeChatAuthSeconds = 3;
 
-/// What the channel's real-name check found.
+// What the channel's real-name check found.
 enum Verified : int { kMinor = 0, kAdult = 1, kRefused = 2, kSkipped = 3 };
 
-/// Where the channel keeps the accounts, every wish to log in goes to it instead.
+// Where the channel keeps the accounts, every wish to log in goes to it instead.
 bool handedToChannel() {
   if (profile::isSDKAccountEnabled()) PlatformFunction::channelSdkLogin();
   return profile::isSDKAccountEnabled();

@@ -14,7 +14,7 @@ struct LMVWebResult;
 struct MobileVerification;
 struct Registration;
 
-/// Logs the player in: picks the kind of login, stores what the reply brings, and sets the rest of the app going.
+// Logs the player in: picks the kind of login, stores what the reply brings, and sets the rest of the app going.
 class LMVLoginController : public LMVController {
  public:
   LMVLoginController() : LMVController("LMVLoginController") {}
@@ -61,10 +61,10 @@ class LMVLoginController : public LMVController {
   bool loggingIn_ = false;
   bool registering_ = false;
   bool upgrading_ = false;
-  std::string account_;  ///< Of the attempt, like the password; empty for the kinds that have none.
+  std::string account_;  // Of the attempt, like the password; empty for the kinds that have none.
   std::string password_;
   bool tableWaits_ = false;
-  bool secondStageDue_ = false;  ///< A reply has been accepted and waits for the real-name form.
+  bool secondStageDue_ = false;  // A reply has been accepted and waits for the real-name form.
 };
 
 }  // namespace quorvel

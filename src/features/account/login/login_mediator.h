@@ -9,8 +9,8 @@ namespace quorvel {
 
 struct Failure;
 
-/// The view side of the login, present on every screen but the table: it owns the account dialogs and turns a failed
-/// login into what the player should see next.
+// The view side of the login, present on every screen but the table: it owns the account dialogs and turns a failed
+// login into what the player should see next.
 class LMVLoginMediator : public LMVMediator {
  public:
   static constexpr std::string_view NAME = "LMVLoginMediator";

@@ -39,7 +39,7 @@ void refreshBelongings() {
   dispatchEvent(EVT_MAIL_UPDATE_LIST, kSilently);
 }
 
-/// The first of the pop-ups offers a new version.
+// The first of the pop-ups offers a new version.
 void restartPopUps() {
   auto& popUps = getModel<LMVAutoPopModel>();
   popUps.resetPopInfo();

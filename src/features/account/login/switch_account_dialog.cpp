@@ -48,7 +48,7 @@ std::vector<LoginButton> initBtnsData() {
   return buttons;
 }
 
-/// From the middle of the block of buttons; every line is centred.
+// From the middle of the block of buttons; every line is centred.
 Point offsetOfButton(int index, int count) {
   const int perLine = layout().buttonsPerLine;
   const int line = index / perLine;
@@ -70,7 +70,7 @@ NodePtr consentLink(std::string_view text, void (*open)()) {
   return LMVLabelButton::createLabelButton(text, open, kLinkBlue, kConsentTextSize, {});
 }
 
-/// Returns where the line ends.
+// Returns where the line ends.
 float addInLine(Node& row, Point start, std::initializer_list<NodePtr> pieces) {
   for (const NodePtr& piece : pieces) start.x += row.add(piece, {.at = start, .anchor = anchor::kLeft})->width();
   return start.x;

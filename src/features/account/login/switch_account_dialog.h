@@ -6,8 +6,8 @@
 
 namespace quorvel {
 
-/// The login bar: a band across the bottom of a dimmed screen with the ways to log in, and the consent box that has to
-/// be ticked before any of them. Its opener removes it on NTF_SWITCH_LOGIN_FINISH.
+// The login bar: a band across the bottom of a dimmed screen with the ways to log in, and the consent box that has to
+// be ticked before any of them. Its opener removes it on NTF_SWITCH_LOGIN_FINISH.
 class LMVSwitchAccountDialog : public Listening<util::LMVModalLayer> {
  public:
   LMVSwitchAccountDialog();
@@ -28,7 +28,7 @@ class LMVSwitchAccountDialog : public Listening<util::LMVModalLayer> {
   NodePtr highlight_;
 };
 
-/// Opens the dialog for the maker's own account, or has the channel switch accounts where it does that itself.
+// Opens the dialog for the maker's own account, or has the channel switch accounts where it does that itself.
 void logInWithOwnAccount();
 
 }  // namespace quorvel

@@ -31,7 +31,7 @@ KKREASONTYPE readBonusRule(Json json) {
   return rule;
 }
 
-/// The bonus rules of each win type, which the reply keeps in a list of their own.
+// The bonus rules of each win type, which the reply keeps in a list of their own.
 std::map<int, Json> bonusRulesByType(Json list) {
   std::map<int, Json> rules;
   for (Json entry : list.elements()) {
@@ -59,7 +59,7 @@ KKFRIENDWINTYPE readWinType(Json json, Json bonusRules) {
   return winType;
 }
 
-/// A game server's message that the web server has stored as Base64. One that does not parse stays empty.
+// A game server's message that the web server has stored as Base64. One that does not parse stays empty.
 template <class Message>
 Message decode(Json text) {
   Message message;
@@ -92,7 +92,7 @@ KKRECORDDATAINFO readPastTable(Json json) {
   return record;
 }
 
-/// The friends'-room score stands where a live result has the beans.
+// The friends'-room score stands where a live result has the beans.
 KKPLAYINFO pastRowOf(const ResultPlayerInfo& player) {
   const auto& friends = getModel<LMVFriendModel>();
   KKPLAYINFO row;
@@ -135,8 +135,9 @@ void LMVFriendConfigResult::read(Json reply) {
   member("players", config.players);
   config.games = options["games"].map(readGameCount);
   std::map<int, Json> bonusRules = bonusRulesByType(options["wintypes"]);
-  config.win_types =
-      options["win_type"].map([&](Json json) { return readWinType(json, bonusRules[json["type"].toInt32()]); });
+  // Each set of rules is given out once, so that a reply cannot multiply it by repeating a type.
+  config.win_types = options["win_type"].map(
+      [&](Json json) { return readWinType(json, std::exchange(bonusRules[json["type"].toInt32()], {})); });
 }
 
 void LMVFriendRecordTotalResult::read(Json reply) {

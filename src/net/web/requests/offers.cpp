@@ -6,7 +6,7 @@
 namespace quorvel {
 namespace {
 
-/// What every kind of pack has.
+// What every kind of pack has.
 template <class Pack>
 Pack readPack(Json json, const char* contents) {
   Pack pack;

@@ -30,18 +30,18 @@ bool LMVWebManager::post(std::string_view path, const LMVWebVariables& form, Don
   return send(HttpMethod::kPost, path, form, responderFor(std::move(done)));
 }
 
-/// "[3,17,101]".
+// "[3,17,101]".
 template <class Id>
 std::string idList(const std::vector<Id>& ids) {
   return fmt::format("[{}]", fmt::join(ids, ","));
 }
 
-/// A list of rewards, whose members go by different names in different replies.
+// A list of rewards, whose members go by different names in different replies.
 inline AwardList readAwards(Json list, std::string_view propId = "type", std::string_view count = "value") {
   return list.map([=](Json item) { return KKAWARDPROPINFO{item[propId].toInt32(), item[count].toInt32()}; });
 }
 
-/// Reads the members of one object into fields. The field's type picks the reader; what is absent reads as zero.
+// Reads the members of one object into fields. The field's type picks the reader; what is absent reads as zero.
 class Members {
  public:
   explicit Members(Json object) : object_(object) {}
@@ -68,7 +68,7 @@ class Members {
 struct KKGAMEINFO;
 struct PKROOM;
 
-/// Overwrites the user id, the beans and the statistics, and leaves the rest of the record.
+// Overwrites the user id, the beans and the statistics, and leaves the rest of the record.
 void readStatistics(Json json, KKGAMEINFO& info);
 PKROOM readRoom(Json json);
 

@@ -49,7 +49,7 @@ KKTASKDATAINFO readTask(Json json) {
 
 KKCHESTAWARD chestAwardOf(const KKAWARDPROPINFO& item) { return {item.propId, item.count}; }
 
-/// A chest gives one prize, though the server sends it in a list.
+// A chest gives one prize, though the server sends it in a list.
 KKCHESTAWARD readDrawnPrize(Json json) {
   const AwardList items = readAwards(json["award"]);
   return items.empty() ? KKCHESTAWARD{} : chestAwardOf(items.back());

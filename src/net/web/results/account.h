@@ -16,8 +16,8 @@ struct LMVLoginResult : LMVWebResult {
   KKUSERINFO user;
   KKGAMEINFO gameInfo;
   PKCONNINFO gameServer;
-  int isPlay = 0;  ///< 1 when a table is waiting for the player to come back.
-  int roomId = 0;  ///< Of that table.
+  int isPlay = 0;  // 1 when a table is waiting for the player to come back.
+  int roomId = 0;  // Of that table.
   int roomType = 0;
   std::vector<PKROOM> rooms;
   bool isSigned = false;
@@ -27,7 +27,7 @@ struct LMVLoginResult : LMVWebResult {
   int friendsOnline = 0;
   std::string shareUrl;
   bool review = false;
-  bool forceRaradire = false;  ///< The newcomer guide cannot be skipped.
+  bool forceRaradire = false;  // The newcomer guide cannot be skipped.
   int authLevel = 0;
   std::string weChatVerifyToken;
   int experienceStatus = 1;
@@ -38,7 +38,7 @@ struct LMVLoginResult : LMVWebResult {
 };
 
 struct LMVRegisterVerifyResult : LMVWebResult {
-  std::string authCode;  ///< Goes with the commit that follows.
+  std::string authCode;  // Goes with the commit that follows.
   std::string mobile;
 
   void read(Json reply);
@@ -71,12 +71,12 @@ struct LMVModifyGenderResult : LMVWebResult {
 
 struct LMVModifyNickResult : LMVWebResult {
   std::string nick;
-  std::string sensitive;  ///< The words that the server objects to.
+  std::string sensitive;  // The words that the server objects to.
 
   void read(Json reply);
 };
 
-/// The play-time allowance of a player without real-name registration.
+// The play-time allowance of a player without real-name registration.
 struct LMVExperienceInfoResult : LMVWebResult {
   int leftTime = 0;
   int status = 1;

@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-/// Holds only what the feature switches allow.
+// Holds only what the feature switches allow.
 struct LMVActivityInfoCommandResult : LMVWebResult {
   std::vector<KKACTIVITYINFO> activities;
   std::vector<KKACTIVITYINFO> hallEntries;

@@ -31,7 +31,7 @@ struct DizirRewardResult : LMVWebResult {
 };
 
 struct DizirBoxCfgResult : LMVWebResult {
-  KKBENKOBOXCONFIG config;  ///< The caller fills in the box id.
+  KKBENKOBOXCONFIG config;  // The caller fills in the box id.
 
   void read(Json reply);
 };

@@ -25,7 +25,7 @@ struct LMVMyConfigResult : LMVWebResult {
 };
 
 struct LMVGameConfigResult : LMVWebResult {
-  std::map<int, int> giftsLimit;  ///< Pop-ups a day, by kind of super gift.
+  std::map<int, int> giftsLimit;  // Pop-ups a day, by kind of super gift.
 
   void read(Json reply);
 };
@@ -42,7 +42,7 @@ struct LMVOnlineConfigResult : LMVWebResult {
   void read(Json reply);
 };
 
-/// Reading it stores each user's statistics and coins in the user model.
+// Reading it stores each user's statistics and coins in the user model.
 struct LMVGameInfoResult : LMVWebResult {
   std::vector<std::uint64_t> userIds;
 

@@ -18,7 +18,7 @@ struct LMVExchangeResult : LMVWebResultOkByDefault {
   int propCount = 0;
   int propId = 0;
   int propType = 0;
-  KKEXCHANGEDETAIL order;  ///< Without cost type, product and quantity.
+  KKEXCHANGEDETAIL order;  // Without cost type, product and quantity.
 
   void read(Json reply);
 };

@@ -16,12 +16,12 @@ struct LMVFriendConfigResult : LMVWebResultOkByDefault {
 };
 
 struct LMVFriendRecordTotalResult : LMVWebResultOkByDefault {
-  std::vector<KKRECORDDATAINFO> records;  ///< Newest first.
+  std::vector<KKRECORDDATAINFO> records;  // Newest first.
 
   void read(Json reply);
 };
 
-/// The nicknames come from the record that is selected in the friend model.
+// The nicknames come from the record that is selected in the friend model.
 struct LMVFriendRecordDetailResult : LMVWebResultOkByDefault {
   std::vector<KKGAMERESULT> hands;
 

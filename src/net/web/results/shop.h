@@ -22,7 +22,7 @@ struct LMVPaymentInfoResult : LMVWebResult {
 struct LMVOrderInfoResult : LMVWebResult {
   int payType = 0;
   std::string productId;
-  std::map<std::string, std::string> orderData;  ///< For the platform's payment.
+  std::map<std::string, std::string> orderData;  // For the platform's payment.
 
   void read(Json reply);
 };
@@ -48,19 +48,19 @@ struct LMVBuyPropsResult : LMVWebResult {
 
 struct LMVGetPropsResult : LMVWebResultOkByDefault {
   std::vector<KKPROPINFO> props;
-  std::vector<KKPROPINFO> exps;  ///< What the experience bag holds.
+  std::vector<KKPROPINFO> exps;  // What the experience bag holds.
 
   void read(Json reply);
 };
 
-/// The player's own record with the reply's changes.
+// The player's own record with the reply's changes.
 struct LMVResetGameInfoResult : LMVWebResultOkByDefault {
   KKGAMEINFO gameInfo;
 
   void read(Json reply);
 };
 
-/// The player's own record with the new charm.
+// The player's own record with the new charm.
 struct LMVGetCharmResult : LMVWebResultOkByDefault {
   KKGAMEINFO gameInfo;
 

@@ -67,7 +67,7 @@ struct LMVGetMailDetailResult : LMVWebResult {
 
 struct LMVGetMailAttachResult : LMVWebResult {
   AwardList awards;
-  std::string mailId;  ///< The one asked for.
+  std::string mailId;  // The one asked for.
 
   void read(Json reply);
 };

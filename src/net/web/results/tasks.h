@@ -15,7 +15,7 @@ struct LMVTaskDataResult : LMVWebResult {
 
 struct LMVComeBackTaskResult : LMVTaskDataResult {};
 
-/// Reading it tells the web view which of the partner game's tasks is open.
+// Reading it tells the web view which of the partner game's tasks is open.
 struct LMVTaskQueryDatatResult : LMVWebResult {
   int activePoint = 0;
   std::vector<KKTASKDATAINFO> tasks;
@@ -73,7 +73,7 @@ struct LMVEarnResult : LMVWebResultOkByDefault {
   void read(Json reply);
 };
 
-/// Reading a success stores the new allowance in the earn model.
+// Reading a success stores the new allowance in the earn model.
 struct LMVEarnReportResult : LMVWebResultOkByDefault {
   void read(Json reply);
 };

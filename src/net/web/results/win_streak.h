@@ -15,8 +15,8 @@ struct LMVContinueWinWeekInfoResult : LMVWebResultOkByDefault {
   int selfRank = 0;
   int differ = 0;
   int recoverLine = 0;
-  int recoverNeed = 0;   ///< Beans to restore the best streak.
-  int continueNeed = 0;  ///< Beans to keep the streak.
+  int recoverNeed = 0;   // Beans to restore the best streak.
+  int continueNeed = 0;  // Beans to keep the streak.
 
   void read(Json reply);
 };
