@@ -109,11 +109,15 @@ TingList toTingList(const TingMap& waiting, const CardIds& unseen) {
   return list;
 }
 
-CardIds sortTingCard(TingList waiting) {
+TingList inDisplayOrder(TingList waiting) {
   const auto sortByMultiple = [](const KKTINGINFO& entry) { return std::pair(entry.remaining > 0, entry.multiple); };
   std::ranges::stable_sort(waiting, std::greater(), sortByMultiple);
+  return waiting;
+}
+
+CardIds sortTingCard(TingList waiting) {
   CardIds cards;
-  for (const KKTINGINFO& entry : waiting) cards.push_back(entry.cardId);
+  for (const KKTINGINFO& entry : inDisplayOrder(std::move(waiting))) cards.push_back(entry.cardId);
   return cards;
 }
 

@@ -32,7 +32,9 @@ KKCURTINGINFO selectCardCheckTing(const Situation& situation, int card);
 std::map<int, TingList> getAllHandTing(const Situation& situation);
 
 TingList toTingList(const TingMap& waiting, const CardIds& unseen);
-// The ids, those that can still come first and within that the dearest first.
+// Those that can still come first, and within that the dearest first.
+TingList inDisplayOrder(TingList waiting);
+// The ids in that order.
 CardIds sortTingCard(TingList waiting);
 
 // Columns that show the hand as it would win on `card`, with the unfinished group last. None if it would not win.
