@@ -129,11 +129,11 @@ TEST_F(InputTest, AnEditBoxCountsCharactersAndCommitsOnLosingTheFocus) {
   box->setMaxLength(3);
   box->setOnEvent([&](EditEvent event) { trace += "bcer"[static_cast<int>(event)]; });
   player.tap(box);
-  player.type("跑胡\n子牌");
+  player.type("湖南\n字牌");
   box->pressKey(EditKey::kLeft);
   box->pressKey(EditKey::kBackspace);
   player.tapAt({900, 600});
-  EXPECT_EQ(box->text(), "跑子");
+  EXPECT_EQ(box->text(), "湖字");
   EXPECT_EQ(trace, "bccer");
 
   box->setText("");

@@ -41,7 +41,7 @@ NodePtr editBox(bool password) {
   return with(EditBox::create({170, 44}, {.size = 26, .fill = kDialogBrown}), [&](EditBox& box) {
     box.add(ColourLayer::create(rgb(0xfffdf4), box.size()), {.z = -1});
     box.setPassword(password);
-    box.setText("跑得快abc");
+    box.setText("字牌abc");
     box.beginEditing();
   });
 }
