@@ -186,6 +186,15 @@ TEST_F(ChannelTest, ASecondBlockIsNotAnnouncedAndARejoinDoesNotCountTheFirstTwic
   EXPECT_EQ(announced.payloads[1].type, ACTIONTYPE::kWei);
 }
 
+TEST_F(ChannelTest, CardsThatTheServerChoseToExchangeLeaveTheHandOnlyOnce) {
+  sitDown(PLAYTYPE::kBloodFlow);
+  LMVEventWrapper table;
+  table.addEventListener(NTF_CHANGE_THREE_THINK_OVER, [] { game().remove(game().getSwitchCards()); });
+  receive<NTFGameSwitchCardEnd>(R"(switchBegin: [101, 102, 103] switchEnd: [102, 108, 109]
+                                   handcards: [101, 102, 108, 109, 205, 205, 205, 210])");
+  EXPECT_EQ(game().getMyCardIds(), (CardIds{101, 102, 108, 109, 205, 205, 205, 210}));
+}
+
 TEST_F(ChannelTest, AButtonPressedInTrusteeshipIsPressedOnceWhenItEnds) {
   sitDown();
   const Heard peng(EVT_OPTION_PENG);

@@ -31,12 +31,14 @@ struct GameRoom {
   int cost = 0;
   std::int64_t minBeans = 0;
   std::int64_t maxBeans = -1;  // -1: no limit
+  int maxMultiple = 0;         // 0 or less: no cap
 };
 
 // In seconds; the defaults suit a person.
 struct GamePace {
   double seating = 1.5;  // from a ready to the table information, and from there to the deal
   double deal = 3;
+  double exchange = 5;  // of three cards
   double move = 0.9;
   double think = 1.2;
   int turn = 20;

@@ -170,11 +170,12 @@ void LMVGameChannel::OnNTFGameSwitchCardChoose(const NTFGameSwitchCardChoose& me
 
 void LMVGameChannel::OnNTFGameSwitchCardEnd(const NTFGameSwitchCardEnd& message) {
   game().setSwitchResult(handOf(message.switchend()));
-  game().setMyCardIdsNoRefresh(handOf(message.handcards()), false);
   if (!game().getSelectSucess()) {  // The server has chosen for the player.
     selectForSwitch(handOf(message.switchbegin()));
     dispatchEvent(NTF_CHANGE_THREE_THINK_OVER, kOwnSeat);
   }
+  // Only now: the table has just taken the cards given away out of the hand, and they must not go twice.
+  game().setMyCardIdsNoRefresh(handOf(message.handcards()), false);
   dispatchEvent(NTF_SHOW_CHANGE_THREE_TURN, message.order());
   dispatchEvent(NTF_CHANGE_THREE_CARD_ACTION, message.order());
   hideMenu(MENU::kChangeThree);

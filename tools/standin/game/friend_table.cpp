@@ -13,7 +13,7 @@ enum VoteState { kDissolved = 0, kVoting = 1, kPassed = 2, kFailed = 3 };
 }  // namespace
 
 FriendTable::FriendTable(const GameOptions& options, std::uint32_t seed, int number, const REQCreateFriendTable& choice)
-    : Table(options, seed, number, {.base = 1}), choice_(choice) {}
+    : Table(options, seed, number, {.base = 1, .maxMultiple = choice.limit_value()}), choice_(choice) {}
 
 // The hand stands still during a vote.
 void FriendTable::advance(double seconds) {
@@ -95,14 +95,10 @@ NTFTableInfo FriendTable::tableInfo() const {
 }
 
 void FriendTable::onResult(NTFGameResult result) {
-  const int limit = choice_.limit_value();
-  const bool capped = limit > 0 && result.total_mult() > limit;
   result.set_base(room().base);
   for (int seat = 0; seat < kSeats; ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
-    if (capped) row.set_score_chg(row.score_chg() / result.total_mult() * limit);
     count(seat, result);
-    row.set_limit(capped);
     row.set_money_chg64(row.score_chg());
     row.set_money_total64(at(seat).beans);
     row.set_friend_score_chg(row.score_chg());

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kCardsExchanged = 3;
 constexpr int kSwitchConfirmed = 2;
-constexpr int kToTheNextPlayer = 1;  // NTFGameSwitchCardEnd::order
+constexpr int kToTheNextPlayer = -1;  // NTFGameSwitchCardEnd::order
 constexpr int kDefending = 2;
 enum DrawType { kBrightDraw = 0, kPlainDraw = 1 };
 
@@ -160,7 +160,7 @@ void Hand::finishSwitch() {
     fill(done.mutable_handcards(), rules_.getPlayerCards(seat));
     at(seat).send(done);
   }
-  after(pace().deal, Phase::kBetweenMoves, &Hand::turnUpBrightCard);
+  after(pace().exchange, Phase::kBetweenMoves, &Hand::turnUpBrightCard);
 }
 
 // ---- Turns ----

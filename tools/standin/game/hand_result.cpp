@@ -40,10 +40,13 @@ int addFanXing(const Rules& rules, NTFGameResult& result) {
 }
 
 // Each loser pays the multiple; whoever played the winning card pays for both.
-void charge(int winner, std::optional<int> discarder, NTFGameResult& result) {
+void charge(const GameRoom& room, int winner, std::optional<int> discarder, NTFGameResult& result) {
+  const bool capped = room.maxMultiple > 0 && result.total_mult() > room.maxMultiple;
+  if (capped) result.set_total_mult(room.maxMultiple);
   const int pot = result.total_mult() * (kSeats - 1);
   for (int seat = 0; seat < kSeats; ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
+    row.set_limit(capped);
     row.set_fangpao(seat == discarder);
     row.set_score_chg(seat == winner ? pot : !discarder ? -result.total_mult() : seat == discarder ? -pot : 0);
   }
@@ -115,7 +118,7 @@ void Hand::reportWin() {
   result.set_total_tun(tun);
   result.set_total_fan(isBloodFlow() ? scoring.multiplier : 1);
   result.set_total_mult(tun * result.total_fan());
-  charge(seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
+  charge(table_.room(), seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
 
   if (isBloodFlow()) huCards_[seat].push_back(result.curcard());
   table_.onResult(result);
@@ -136,7 +139,7 @@ void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {
   result.set_total_tun(1);
   result.set_total_fan(multiple);
   result.set_total_mult(multiple);
-  charge(seat, std::nullopt, result);
+  charge(table_.room(), seat, std::nullopt, result);
   huCards_[seat].push_back(result.curcard());
   table_.onResult(result);
 }

@@ -65,7 +65,7 @@ NTFReconnInfo Hand::stateFor(int viewer) const {
   state.set_remaincards(static_cast<int>(rules_.getHeapCards().size()));
   state.set_banker(at(rules_.getFirst()).id);
   state.set_token(at(asked ? viewer : rules_.getTurn()).id);
-  state.set_remaintime(timer_.secondsLeft());
+  state.set_remaintime(awaits(viewer) ? timer_.secondsLeft() : pace().turn);
   state.set_seqid(offerNumber_);
   state.set_display(cardOnTable);
   state.set_curcard(rules_.getCurCard());

@@ -127,7 +127,8 @@ std::optional<GameRoom> ReplyBook::findRoom(std::int64_t roomId) const {
                     .base = room["base"].GetInt(),
                     .cost = room["cost"].GetInt(),
                     .minBeans = room["money_min"].GetInt64(),
-                    .maxBeans = room["money_max"].GetInt64()};
+                    .maxBeans = room["money_max"].GetInt64(),
+                    .maxMultiple = room["max_mult"].GetInt()};
   }
   return std::nullopt;
 }
