@@ -190,7 +190,7 @@ TEST_F(PlatformTest, TablePositionsFollowSeatsOrientationAndNotch) {
   javaPart.answer("hasNotch", true);
   turnScreen(SCREENDIR::kPortrait);
   EXPECT_EQ(Positions::posSeats[1], Point(668, 1146));
-  EXPECT_EQ(Positions::posSeatsFour[0], Point(123, 115));
+  EXPECT_EQ(Positions::posSeatsFour[0], Positions::posSeats[0]);
   EXPECT_EQ(Positions::getEnterPos(1, kUser, 2), Point(605, 982));
 }
 

@@ -14,6 +14,8 @@ namespace quorvel::util {
 namespace {
 
 constexpr int kDiscardsPerRow = 5;
+// On an upright screen the fourth player sits between the other two, and so do its rows.
+constexpr int kUprightAcrossInset = 270;
 
 // The screen and the table as they are now.
 struct Table {
@@ -23,8 +25,6 @@ struct Table {
   bool portrait = isPortraitLayout();
   bool four = getModel<LMVSeatModel>().getSeats() == 4;
 
-  // A table of four keeps the landscape numbers on an upright screen.
-  bool upright() const { return portrait && !four; }
   bool has(SEAT seat) const { return seat >= 0 && seat < (four ? 4 : 3); }
   bool isAcross(SEAT seat) const { return four && seat == 2; }
   Point at(double across, double up) const { return {across * W, up * H}; }
@@ -44,8 +44,8 @@ Point bySeat(SEAT seat, std::initializer_list<Point> points, Point fallback = {}
 // `ownPitch` is the distance between the rows of the player's own melds in landscape.
 Point meldPos(const Table& t, SEAT seat, int column, int row, float ownPitch = 42) {
   if (!t.has(seat)) return {};
-  if (t.upright()) {
-    const float inset = 25 + 45 * column;
+  if (t.portrait) {
+    const float inset = (t.isAcross(seat) ? kUprightAcrossInset : 25) + 45 * column;
     return {seat == kRightSeat ? t.W - inset : inset, (seat == kOwnSeat ? 568 : 1072) - 45 * row};
   }
   const Point head = t.head(seat);
@@ -73,11 +73,12 @@ void LMVPostionUtil::initialize() {
   const Point own{83 + t.notch, 115};
   const Point right{t.W - 88, sideY};
   const Point left{88 + t.notch, sideY};
-  posSeatsFour = {own, right, Point{560, t.H - 55}, left};
   if (t.portrait) {
     posSeats = {Point{52, 55}, t.at(1, 1) + Point{-52, -134}, t.at(0, 1) + Point{52, -134}};
+    posSeatsFour = {posSeats[0], posSeats[1], Point{294, posSeats[1].y}, posSeats[2]};
   } else {
     posSeats = {own, right, left};
+    posSeatsFour = {own, right, Point{560, t.H - 55}, left};
   }
 }
 
@@ -88,6 +89,7 @@ Point LMVPostionUtil::getHeadPos(SEAT seat) { return hasSeat(seat) ? Table{}.hea
 Point LMVPostionUtil::getPlayPos(SEAT seat) {
   const Table t;
   const Point fallback = t.at(0, 0.65);
+  if (t.four && t.portrait) return bySeat(seat, {{360, 728}, {470, 900}, {360, 960}, {250, 900}}, fallback);
   if (t.four) return bySeat(seat, {t.at(0.5, 0.6), t.at(0.72, 0.65), t.at(0.6, 0.85), t.at(0.28, 0.65)}, fallback);
   if (!t.portrait) return bySeat(seat, {t.at(0.5, 0.65), t.at(0.65, 0.65), t.at(0.35, 0.65)}, fallback);
   const Point middle = t.at(0.5, 0);
@@ -96,7 +98,8 @@ Point LMVPostionUtil::getPlayPos(SEAT seat) {
 
 Point LMVPostionUtil::getActionPos(SEAT seat) {
   const Table t;
-  const Point centre = t.at(0.5, t.upright() ? 0.5 : 0.56);
+  const Point centre = t.at(0.5, t.portrait ? 0.5 : 0.56);
+  if (t.four && t.portrait) return bySeat(seat, {centre, t.at(0.75, 0.75), t.at(0.5, 0.78), t.at(0.25, 0.75)}, centre);
   if (t.four) return bySeat(seat, {centre, t.at(0.81, 0.73), t.at(0.6, 0.85), t.at(0.19, 0.73)}, centre);
   if (t.portrait) return bySeat(seat, {centre, t.at(0.67, 0.75), t.at(0.33, 0.75)}, centre);
   return bySeat(seat, {centre, t.at(0.81, 0.73), t.at(0.19, 0.73)}, centre);
@@ -113,7 +116,7 @@ Point LMVPostionUtil::getMoneyChangePos(SEAT seat) {
   const Table t;
   if (!t.has(seat)) return {};
   const Point offset =
-      t.upright() ? bySeat(seat, {{-50, 125}, {45, -65}, {-50, -65}}) : Point{seat == kRightSeat ? -50 : 50, 35};
+      t.portrait ? bySeat(seat, {{-50, 125}, {45, -65}, {-50, -65}, {-50, -65}}) : Point{seat == kRightSeat ? -50 : 50, 35};
   return t.head(seat) + offset;
 }
 
@@ -123,9 +126,9 @@ Point LMVPostionUtil::getAbandonPos(SEAT seat, UserId user) {
   const int index = static_cast<int>(getModel<LMVGameModel>().getAbandonCards(user).size()) - 1;
   const int column = index % kDiscardsPerRow;
   const int row = index / kDiscardsPerRow;
-  if (seat == kOwnSeat ? t.portrait : t.upright()) {
-    const float inset = 25 + 45 * column;
-    return {seat == kRightSeat ? t.W - inset : inset, (seat == kOwnSeat ? 655 : 908) - 45 * row};
+  if (t.portrait) {
+    const float inset = (t.isAcross(seat) ? kUprightAcrossInset : 25) + 45 * column;
+    return {seat == kRightSeat || t.isAcross(seat) ? t.W - inset : inset, (seat == kOwnSeat ? 655 : 908) - 45 * row};
   }
   const Point step{42 * column, 40 * row};
   const float inset = 28 + step.x;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/events/app.h"
-#include "app/util/table_positions.h"
 #include "app/util/time_util.h"
 #include "app/util/window_util.h"
 #include "model/records/table.h"
@@ -26,18 +25,17 @@ struct SideLayout {
 };
 using Layout = std::array<SideLayout, 4>;  // Own, right, left, top.
 
-// The discards of the top seat are measured from its head.
 constexpr Layout kLandscape{{
     {{kTopLeft, {30, 292}}, {kBottomRight, {1250, 30}}, {}},
     {{kTopRight, {1100, 537}}, {kTopRight, {1250, 380}}, {kTopRight, {1100, 537}}},
     {{kTopLeft, {180, 537}}, {kTopLeft, {30, 380}}, {kTopLeft, {180, 537}}},
-    {{kTopLeft, {820, 690}}, {kTopRight, {-80, 690}}, {kTopLeft, {990, 690}}},
+    {{kTopLeft, {820, 690}}, {kTopRight, {480, 690}}, {kTopLeft, {990, 690}}},
 }};
 constexpr Layout kPortrait{{
     {{kTopLeft, {25, 568}}, {kBottomLeft, {25, 655}}, {}},
     {{kTopRight, {695, 1072}}, {kTopRight, {695, 908}}, {kTopRight, {695, 820}}},
     {{kTopLeft, {25, 1072}}, {kTopLeft, {25, 908}}, {kTopLeft, {25, 820}}},
-    {{kTopLeft, {540, 1250}}, {kTopRight, {-80, 1250}}, {kTopLeft, {710, 1250}}},
+    {{kTopLeft, {270, 1072}}, {kTopRight, {450, 908}}, {kTopLeft, {270, 820}}},
 }};
 constexpr Point kLandscapeHand{692, 55}, kPortraitHand{404, 157};
 constexpr Point kBloodFlowPortraitOwnDiscards{18, 675};
@@ -122,7 +120,6 @@ void Self::placeDecks() {
   if (plays(PLAYTYPE::kBloodFlow) && isPortraitLayout()) layout[kOwn].discards.at = kBloodFlowPortraitOwnDiscards;
   if (plays(PLAYTYPE::kBloodFlow) && !isPortraitLayout())
     layout[kLeft].discards.at.x = kBloodFlowLandscapeLeftDiscardsX;
-  layout[kTop].discards.at.x += util::LMVPostionUtil::posSeatsFour[2].x;
 
   for (std::size_t side = 0; side < rows_.size(); ++side) {
     put(rows_[side].melds, layout[side].melds);
@@ -209,7 +206,7 @@ void Self::onUpdateUserHandDeck(const KKSEATCARDS& cards) {
   const Rows* rows = rowsOf(cards.seat);
   if (!rows || !rows->openHand) return;
   // Where the hand shares a line with the melds, it begins behind them.
-  if (isFourSeatTable() || !isPortraitLayout()) {
+  if (!isPortraitLayout()) {
     const int melds = game().getEnterCardSize(seats().getUserIdBySeat(cards.seat));
     const auto offset = static_cast<float>((melds + 2) * kMeldPitch);
     rows->openHand->setX(rows->melds->x() + (rows == &rows_[kRight] ? -offset : offset));

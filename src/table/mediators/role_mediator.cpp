@@ -23,22 +23,17 @@ namespace {
 using namespace table;
 using Self = LMVRoleMediator;
 
-constexpr std::size_t kDoubleSetSize = 6;
-
 // A friends' room is played for its own score, the others for beans.
 KKMONEYCHANGE wealthOf(UserId user) {
   const KKDISPLAYEDINFO player = users().getDisplayedInfo(user);
   return {user, isIn(ROOMTYPE::kFriend) ? player.friendScore : player.money};
 }
 
-std::vector<std::shared_ptr<LMVRole>> threeSeats(bool portrait) {
-  return {LMVRoleBottom::create(true, portrait), LMVRoleRight::create(true, portrait),
-          LMVRoleLeft::create(true, portrait)};
-}
-
-std::vector<std::shared_ptr<LMVRole>> fourSeats() {
-  return {LMVRoleBottom::create(false, true), LMVRoleRight::create(false, true), LMVRoleTop::create(false, true),
-          LMVRoleLeft::create(false, true)};
+std::vector<std::shared_ptr<LMVRole>> makeSet(bool portrait) {
+  std::vector set{LMVRoleBottom::create(true, portrait), LMVRoleRight::create(true, portrait)};
+  if (isFourSeatTable()) set.push_back(LMVRoleTop::create(true, portrait));
+  set.push_back(LMVRoleLeft::create(true, portrait));
+  return set;
 }
 
 bool showsWinStreaks() { return LMVContinueWinModel::isHaveContinueWin(); }
@@ -78,11 +73,9 @@ void Self::listenToScores() {
 
 void Self::onRegister() {
   onRemove();
-  addSet(isFourSeatTable() ? fourSeats() : threeSeats(isPortraitLayout()), true);
-  if (isIn(ROOMTYPE::kOffline)) {
-    if (!isFourSeatTable()) addSet(threeSeats(!isPortraitLayout()), false);
-    return;
-  }
+  portrait_ = isPortraitLayout();
+  addSet(makeSet(portrait_), true);
+  if (isIn(ROOMTYPE::kOffline)) return addSet(makeSet(!portrait_), false);
   roles_.front()->setBeanVisible(true);
   roles_.front()->updateMoney(wealthOf(users().getMyUserId()));
 }
@@ -112,10 +105,10 @@ Self::Roles Self::rolesOf(UserId user) const {
 }
 
 void Self::swapSets() {
+  if (!isIn(ROOMTYPE::kOffline) || std::exchange(portrait_, isPortraitLayout()) == isPortraitLayout()) return;
   for (const auto& role : roles_) {
     role->setPosition(seatPosition(role->getUserSeat()));
     role->updateBankerPos();
-    if (roles_.size() != kDoubleSetSize) continue;
     role->setVisible(!role->isVisible());
     role->setBankVisibleNoAction(role->isVisible());
   }

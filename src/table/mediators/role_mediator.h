@@ -45,9 +45,10 @@ class LMVRoleMediator : public LMVMediator {
   void onGiveUp(const KKGAMEINFO& player);
   void onDelayCheckGiveUp();
 
-  // By seat. An offline table of three turns without being rebuilt, so it has a second, hidden set for the other
+  // By seat. An offline table turns without being rebuilt, so it has a second, hidden set for the other
   // orientation, which hears everything too.
   Roles roles_;
+  bool portrait_ = false;  // The layout of the set that is shown.
 };
 
 }  // namespace quorvel

@@ -18,7 +18,8 @@ struct Layout {
 constexpr Layout kLandscape{{640, 634}, 1}, kPortraitDeal{{360, 798}, 0.7f}, kPortraitPlay{{360, 1128}, 0.7f};
 constexpr Point kCounterOffset{0, 3};
 constexpr float kPortraitSeriesScale = 0.42f;
-constexpr Point kBelowTopSeat{0, -100};
+// At a table of four the stock makes room for the seat across.
+constexpr Point kBelowTopSeat{0, -100}, kAboveTopSeat{0, 108};
 constexpr int kCardsPerPicture = 10;
 
 }  // namespace
@@ -65,7 +66,7 @@ void Stock::onUpdateHeapCardByNum(int height) {
 void Stock::place(Phase phase) {
   const bool raised = isPortraitLayout() && phase == Phase::kPlay;
   const Layout layout = raised ? kPortraitPlay : oriented(kLandscape, kPortraitDeal);
-  const Point offset = isFourSeatTable() && !raised ? kBelowTopSeat : Point{};
+  const Point offset = !isFourSeatTable() ? Point{} : raised ? kAboveTopSeat : oriented(kBelowTopSeat, Point{});
   const float scale = raised && plays(PLAYTYPE::kXiangxiang) ? kPortraitSeriesScale : layout.scale;
   pile_->setPosition(layout.centre + offset);
   pile_->setScale(scale);

@@ -10,6 +10,7 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/settings.h"
+#include "app/util/table_positions.h"
 #include "minigames/script/attached_game_model.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/deck_mediator.h"
@@ -29,7 +30,7 @@ namespace {
 using namespace table;
 using Self = LMVTableMediator;
 
-constexpr Colour kOnLightCloth{163, 126, 94};
+constexpr Colour kOnDefaultCloth{255, 232, 170};
 constexpr int kFaint = 165;
 
 void arrangeAroundWaitingCard() {
@@ -72,6 +73,7 @@ void Self::listenToTips() {
 }
 
 void Self::buildTable() {
+  util::LMVPostionUtil::initialize();  // The layout in force depends on the rule set.
   buildGameLayer();
   appView->registerMediator<LMVDeckMediator>();
   appView->registerMediator<LMVRoleMediator>();
@@ -142,7 +144,7 @@ void Self::updateBlendState() {
 void Self::blendLabel(Label& label, bool faint) {
   const std::string cloth = storage().getGameBackSpriteName();
   label.setOpacity(faint || cloth == "bg/bg_bule_gameback.jpg" ? kFaint : 255);
-  label.setTextColour(cloth == "bg/bg_blue_gradient.jpg" ? kOnLightCloth : kWhite);
+  label.setTextColour(cloth == "bg/bg_blue_gradient.jpg" ? kOnDefaultCloth : kWhite);
 }
 
 void Self::onMenuClick(MENU menu) {

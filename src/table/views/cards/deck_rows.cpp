@@ -34,7 +34,7 @@ Flow meldFlow(SEAT seat) {
 }
 
 Flow discardFlow(SEAT seat) {
-  if (seat == kOwnSeat) return isPortraitLayout() && !isFourSeatTable() ? Flow{0, 1, -1} : Flow{0, -1, 1};
+  if (seat == kOwnSeat) return isPortraitLayout() ? Flow{0, 1, -1} : Flow{0, -1, 1};
   return seat == kRightSeat || isTopSeat(seat) ? Flow{0, -1, -1} : Flow{notchOffset(), 1, -1};
 }
 

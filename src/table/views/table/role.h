@@ -103,7 +103,7 @@ class LMVRole : public Listening<Node> {
 template <LMVRole::Side kSide>
 struct LMVRoleAt {
   static std::shared_ptr<LMVRole> create(bool fixedLayout, bool portrait) {
-    return std::make_shared<LMVRole>(kSide, fixedLayout && kSide != LMVRole::Side::kTop, portrait);
+    return std::make_shared<LMVRole>(kSide, fixedLayout, portrait);
   }
 };
 using LMVRoleBottom = LMVRoleAt<LMVRole::Side::kBottom>;

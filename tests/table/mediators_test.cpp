@@ -1,0 +1,265 @@
+#include <algorithm>
+
+#include "app/events/app.h"
+#include "app/events/offline.h"
+#include "app/events/rooms.h"
+#include "app/events/shop.h"
+#include "app/events/table.h"
+#include "app/util/profile.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/stage.h"
+#include "features/social/share/share_model.h"
+#include "model/friend_model.h"
+#include "support/app_test.h"
+#include "table/mediators/table_models.h"
+#include "table/views/cards/deck.h"
+#include "table/views/table/clock.h"
+#include "widgets/prompts/relief_dialogs.h"
+#include "widgets/prompts/table_dialogs.h"
+
+namespace quorvel {
+namespace {
+
+using namespace table;
+
+constexpr UserId kMe = 0x1'0000'0007;
+
+class Table : public AppTest {
+ protected:
+  Table() { start(); }
+
+  // The players are seated, and nothing is dealt: the test raises the events of the hand.
+  void enter(ROOMTYPE roomType, PLAYTYPE playType = PLAYTYPE::kQuorvel) {
+    users().setMyUserInfo({.userId = kMe});
+    users().setMyUserId(kMe);
+    appModel->setRoomType(roomType);
+    appModel->setPlayType(playType);
+    seats().setSeats(CardsUtil::getPlayerCount(playType));
+    showScene(SCENE::kGame);
+    for (SEAT seat = kOwnSeat; seat < seats().getSeats(); ++seat) {
+      users().updateUserInfo({.userId = kMe + seat});
+      seats().add(kMe + seat, seat, false);
+    }
+  }
+
+  void goOnline() {
+    storage().isLoggedIn = true;
+    remote().setIsOnline(true);
+  }
+
+  Point whereIs(int cardId) {
+    for (const auto& card : player.findAll<LMVCard>()) {
+      if (card->getCardId() == cardId) return centreOf(*card);
+    }
+    ADD_FAILURE() << cardId << " is not on the table";
+    return {};
+  }
+};
+
+TEST_F(Table, PassesAutomaticallyOnlyWhileTheOfferStands) {
+  enter(ROOMTYPE::kOffline);
+  game().setClickAutoHu(true);
+  const Heard answers(EVT_OPTION);
+
+  dispatchEvent(NTF_OPTION_UPDATE, {OPTION::kEat, OPTION::kPass});
+  player.wait(1.5f);
+  dispatchEvent(NTF_OPTION_CLEAR);
+  player.wait(0.2f);
+  dispatchEvent(NTF_OPTION_UPDATE, {OPTION::kPeng, OPTION::kPass});
+  player.wait(1.5f);
+  dispatchEvent(EVT_OPTION_PENG);
+  player.wait(3);
+  dispatchEvent(NTF_OPTION_UPDATE, {OPTION::kEat, OPTION::kPass});
+  player.wait(2.1f);
+  dispatchEvent(NTF_OPTION_UPDATE, {OPTION::kPeng, OPTION::kHu});
+  player.wait(3);
+
+  std::vector<Option> types;
+  for (const __OPTION__& answer : answers.payloads) types.push_back(answer.type);
+  EXPECT_EQ(types, (std::vector{Option::kPeng, Option::kPass, Option::kHu}));
+}
+
+TEST_F(Table, SendsAsManyCompareGroupsAsWereChosen) {
+  enter(ROOMTYPE::kOffline);
+  const Heard answers(EVT_OPTION);
+  game().setFirstComCards({103, 104, 105});
+  game().setSecondComCards({103, 203, 203});
+  for (const int stage : {0, 1, 2}) {
+    game().setComNum(stage);
+    dispatchEvent(EVT_OPTION_EAT_COMPELETE, stage);
+    EXPECT_EQ(answers.payloads.at(stage).compare1.empty(), stage < 1);
+    EXPECT_EQ(answers.payloads.at(stage).compare2.empty(), stage < 2);
+  }
+}
+
+TEST_F(Table, PutsADrawnWildCardIntoTheHandOnceAndNeverIntoTheNextHand) {
+  enter(ROOMTYPE::kMatched, PLAYTYPE::kYongzhou);
+  const auto wildCards = [] { return std::ranges::count(game().getMyCardIds(), kWildCard); };
+  const KKPLAYCARDS wild{.cardId = kWildCard, .drawn = true, .shown = true, .toHand = true};
+  const KKPLAYCARDS next{.seat = 1, .cardId = 105, .shown = true};
+  game().setMyCardIdsReconn({101, 102, 103});
+
+  dispatchEvent(NTF_DEAL_CARD, wild);
+  player.wait(2);
+  EXPECT_EQ(wildCards(), 1);
+  dispatchEvent(NTF_DEAL_CARD, wild);
+  dispatchEvent(NTF_DEAL_CARD, next);
+  player.wait(2);
+  EXPECT_EQ(wildCards(), 2);
+
+  dispatchEvent(NTF_DEAL_CARD, wild);
+  dispatchEvent(NTF_CLEAR_TABLE);
+  game().setMyCardIdsReconn({101, 102, 103});
+  dispatchEvent(NTF_DEAL_CARD, next);
+  EXPECT_EQ(wildCards(), 0);
+}
+
+TEST_F(Table, KeepsEachSeatsDiscardsOnItsSideWhenATableOfFourTurns) {
+  enter(ROOMTYPE::kOffline, PLAYTYPE::kHengyangSix);
+  for (const SEAT seat : {1, 2, 3}) game().setAbandonCards(kMe + seat, {200 + seat});
+  dispatchEvent(NTF_MENU_CLICK, MENU::kTableScreenChange);
+  player.expect([] { return stage().isPortrait(); }, "the screen to turn");
+
+  EXPECT_GT(whereIs(201).x, 600);
+  EXPECT_NEAR(whereIs(202).x, 360, 120);
+  EXPECT_LT(whereIs(203).x, 120);
+}
+
+TEST_F(Table, DealsTheNextHandOfASeriesAfterWhatEndsInTheSameSecond) {
+  enter(ROOMTYPE::kOffline, PLAYTYPE::kXiangxiang);
+  const Heard deals(EVT_OFFLINE_CONTINUOUS_GAME);
+  int dealsBeforeClearing = -1;
+  LMVTimeTick resultDialog;
+  dispatchEvent(NTF_COUNT_DOWN, 1);
+  resultDialog.tickOnce("clear", [&] { dealsBeforeClearing = deals.count(); }, 1);
+  player.wait(2.5f);
+  EXPECT_EQ(dealsBeforeClearing, 0);
+  EXPECT_EQ(deals.count(), 1);
+}
+
+TEST_F(Table, CountsOfflineHandsAndThenAsksForAShareOnlyIfOneIsPossible) {
+  profile::overrideLevel("isShareEnabled", ProfileLevel::kAlways);
+  enter(ROOMTYPE::kOffline);
+  const Heard starts(EVT_OFFLINE_GAME_START);
+  getModel<LMVShareModel>().setOneDayOfflineTimes(1);
+  dispatchEvent(NTF_MENU_CLICK, MENU::kReady);
+  EXPECT_EQ(getModel<LMVShareModel>().getOneDayOfflineTimes(), 0);
+  dispatchEvent(EVT_GAME_CONTINUE);
+  EXPECT_EQ(starts.count(), 2);
+
+  goOnline();
+  dispatchEvent(EVT_GAME_CONTINUE);
+  EXPECT_EQ(starts.count(), 2);
+  EXPECT_TRUE(player.find<LMVOfflineShareDialog>());
+  EXPECT_TRUE(player.sees("开始游戏"));
+}
+
+TEST_F(Table, ClosesThePromptToGoOnlineWhenThereIsNoRoom) {
+  enter(ROOMTYPE::kOffline);
+  goOnline();
+  const Heard closed(NTF_COLSE_GTOONLINEDIALOG);
+  const Heard joins(EVT_COMMON_JOIN_ROOM);
+  dispatchEvent(NTF_GOTO_ONLINEGAME);
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_EQ(joins.count(), 0);
+}
+
+TEST_F(Table, LeavesNothingBehindInTheMiddleOfADeal) {
+  const auto footprint = [this] {
+    // A screen without a table, to compare with.
+    appModel->setRoomType(ROOMTYPE::kNone);
+    showScene(SCENE::kGame);
+    player.wait(0.5f);
+    return std::tuple(bus::listenerCount(), scheduler().timerCount(), player.shownNodes().size(), audio().loopingEffects());
+  };
+  const auto before = footprint();
+  for (const ROOMTYPE roomType : {ROOMTYPE::kOffline, ROOMTYPE::kMatched, ROOMTYPE::kFriend}) {
+    enter(roomType);
+    game().setMyCardIds({101, 102, 103, 204, 205, 206, 207, 207, 110});
+    dispatchEvent(NTF_OPTION_UPDATE, {OPTION::kPeng, OPTION::kPass});
+    dispatchEvent(NTF_DEAL_CARD, {.seat = 1, .cardId = 207, .shown = true});
+    dispatchEvent(NTF_GET_ALLTING);
+    dispatchEvent(NTF_GAME_RESULT);
+    player.frame();
+    EXPECT_EQ(footprint(), before) << static_cast<int>(roomType);
+  }
+}
+
+TEST_F(Table, MovesTheClockToTheLastSeatThatIsNotReady) {
+  enter(ROOMTYPE::kMatched);
+  dispatchEvent(NTF_CLOCK_START, {.seat = 1, .seconds = 15});
+  const Point atSeatOne = player.find<LMVClock>()->position();
+  dispatchEvent(NTF_CLOCK_START, {.seat = kOwnSeat, .seconds = 15, .type = KKCLOCKTYPE::kCentre});
+
+  seats().setReadySeats({0, 2});
+  dispatchEvent(NTF_CLOCK_READY);
+  EXPECT_EQ(player.find<LMVClock>()->position(), atSeatOne);
+  seats().setReadySeats({0, 1, 2});
+  dispatchEvent(NTF_CLOCK_READY);
+  EXPECT_FALSE(player.find<LMVClock>());
+}
+
+TEST_F(Table, OffersAnotherTableToAPlayerWhoGivesUpWhileTwoPlayOn) {
+  enter(ROOMTYPE::kMatched, PLAYTYPE::kBloodFlow);
+  const Heard offers(NTF_SHOW_MENU_CHANGE);
+  const auto giveUp = [this](UserId user) {
+    dispatchEvent(NTF_GIVEUP, {.userId = user, .giveUpState = kGivenUp});
+    player.wait(0.6f);
+  };
+  giveUp(kMe);
+  giveUp(kMe);
+  EXPECT_EQ(offers.count(), 0);
+  giveUp(kMe + 7);
+  EXPECT_EQ(offers.count(), 1);
+
+  giveUp(kMe + 1);
+  giveUp(kMe);
+  player.wait(1);
+  EXPECT_EQ(offers.count(), 1);
+}
+
+TEST_F(Table, OffersReliefOrACheaperRoomToAPlayerShortOfBeans) {
+  profile::overrideLevel("isShareEnabled", ProfileLevel::kNever);
+  enter(ROOMTYPE::kMatched);
+  const auto room = [](int id, int least) {
+    return PKROOM{.roomid = id, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel, .money_min = least, .level = id};
+  };
+  rooms().setListRoomInfo({room(1, 1000), room(2, 9000)});
+  rooms().setCurrentRoomId(2);
+  const Heard movesDown(EVT_QUICK_JOIN_ROOM);
+  const Heard readyButtons(NTF_SHOW_START);
+
+  users().setMygameInfo({.userId = kMe, .money = 500});
+  dispatchEvent(NTF_GAME_BANKRUPMONEY);
+  EXPECT_EQ(readyButtons.count(), 1);
+
+  users().setFreeCharge({.current = 1, .total = 2, .money = 3000});
+  remote().setShowBankRup(true);
+  dispatchEvent(NTF_GAME_BANKRUPMONEY);
+  EXPECT_TRUE(player.find<LMVCharityDialog>());
+  EXPECT_EQ(movesDown.count(), 0);
+
+  remote().setShowBankRup(false);
+  users().setMygameInfo({.userId = kMe, .money = 3500});
+  dispatchEvent(NTF_GAME_BANKRUPMONEY);
+  EXPECT_EQ(movesDown.count(), 1);
+}
+
+TEST_F(Table, LetsAGuestLeaveAFriendsRoomOnlyBeforeTheFirstHand) {
+  getModel<LMVFriendModel>().setOwner(kMe + 1);
+  enter(ROOMTYPE::kFriend);
+  goOnline();
+  const Heard votes(EVT_DISSOLVE_GAME);
+  const Heard leaves(EVT_LEAVE_GAME);
+  remote().setGameStatus(GameStatus::kReady);
+
+  rooms().setGameSchedule({.current = 1, .total = 8});
+  dispatchEvent(NTF_MENU_CLICK, MENU::kBack);
+  EXPECT_EQ(std::pair(votes.count(), leaves.count()), std::pair(1, 0));
+  rooms().setGameSchedule({.current = 0, .total = 8});
+  dispatchEvent(NTF_MENU_CLICK, MENU::kBack);
+  EXPECT_EQ(std::pair(votes.count(), leaves.count()), std::pair(1, 1));
+}
+
+}  // namespace
+}  // namespace quorvel
