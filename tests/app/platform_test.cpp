@@ -188,9 +188,11 @@ TEST_F(PlatformTest, TablePositionsFollowSeatsOrientationAndNotch) {
 
   getModel<LMVSeatModel>().setSeats(3);
   javaPart.answer("hasNotch", true);
+  Positions::initialize();
+  EXPECT_EQ(Positions::posSeatsFour[0], Point(123, 115));
   turnScreen(SCREENDIR::kPortrait);
+  EXPECT_EQ(Positions::posSeatsFour[2], Point(294, 1146));
   EXPECT_EQ(Positions::posSeats[1], Point(668, 1146));
-  EXPECT_EQ(Positions::posSeatsFour[0], Positions::posSeats[0]);
   EXPECT_EQ(Positions::getEnterPos(1, kUser, 2), Point(605, 982));
 }
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "app/core/app_main.h"
-#include "app/core/not_built_yet.h"
 #include "app/util/window_util.h"
 #include "net/game/game_service.h"
 #include "rules/legality.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/table_models.h"
+#include "table/views/dialogs/choice_panels.h"
 #include "table/views/table/option_layer.h"
 
 namespace quorvel {
@@ -18,13 +18,13 @@ using Self = LMVCommonGameMediator;
 constexpr float kAutoPassDelay = 2;
 
 // The more ways there are to eat, the further left their panel starts.
-[[maybe_unused]] Point eatPanelPosition(std::size_t ways) {
+Point eatPanelPosition(std::size_t ways) {
   const auto count = static_cast<int>(ways);
   const int landscapeX = count <= 3 ? -200 : (count <= 5 ? 100 : 200) - 100 * count;
   return oriented<Point>({landscapeX, 144}, {count > 5 ? 162 : 137, 103});
 }
 
-[[maybe_unused]] Point sleekPanelPosition(float width) { return oriented<Point>({-200, 144}, {360 - width / 2, 73}); }
+Point sleekPanelPosition(float width) { return oriented<Point>({-200, 144}, {360 - width / 2, 73}); }
 
 CardIds sleekableCards() {
   if (game().getMeThrow()) return CardsUtil::judgeCanSleek(game().getMyCardIds(), ownMelds());
@@ -109,7 +109,8 @@ void Self::onOptionEat() {
     app->gameService().SendReconnGame();
     return;
   }
-  notBuiltYet("LMVEatDialog", Asked::kByPlayer);
+  eatPanel_.show(LAYER::kControllerDialog, makeView<LMVEatDialog>(),
+                 {.at = eatPanelPosition(ways), .anchor = anchor::kTopLeft});
 }
 
 void Self::onOptionEatCompelete() {
@@ -127,7 +128,8 @@ void Self::onOptionSleek() {
   for (const int card : sleekableCards()) groups.emplace_back(4, card);
   if (groups.empty()) return;
   game().setSleekCardsVec(std::move(groups));
-  notBuiltYet("LMVSleekDialog", Asked::kByPlayer);
+  const auto panel = makeView<LMVSleekDialog>();
+  sleekPanel_.show(LAYER::kControllerDialog, panel, {.at = sleekPanelPosition(panel->width()), .anchor = anchor::kTop});
 }
 
 void Self::onOptionSleekCompelete() {

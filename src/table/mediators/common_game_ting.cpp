@@ -1,11 +1,12 @@
 #include <algorithm>
 
-#include "app/core/not_built_yet.h"
 #include "engine/base/log.h"
 #include "model/friend_model.h"
 #include "rules/win.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/table_models.h"
+#include "table/views/dialogs/ting_card_dialog.h"
+#include "table/views/dialogs/ting_card_panel.h"
 
 namespace quorvel {
 namespace {
@@ -170,7 +171,7 @@ void Self::selectCardCheckTingComplete(const KKCURTINGINFO& result) {
     dispatchEvent(NTF_AUTO_HUPAI, false);
     views_.tingPanel.reset();
   } else {
-    notBuiltYet("LMVTingCardPanel");
+    views_.tingPanel.show(LAYER::kMenu, LMVTingCardPanel::create(game().getTingCardVec()));
   }
 }
 
@@ -209,6 +210,7 @@ void Self::updateTingNum(bool cannotWinOnCard) {
     if (cannotWinOnCard && entry.cardId == game().getCurCardId()) dispatchEvent(NTF_SHOW_GAMETIPS, "不能胡打出的牌");
   }
   game().setTingCardVec(waiting);
+  if (views_.tingDialog) views_.tingDialog->updateTingInfo(waiting);
   endHopelessAutoHu();
 }
 
@@ -221,7 +223,12 @@ void Self::adviseSorting() {
 
 void Self::showTingDialog() {
   dispatchEvent(NTF_HIDE_WATER_LIST_DIALOG);
-  notBuiltYet("LMVTingCardDialog");
+  if (views_.tingDialog) {
+    views_.tingDialog->updateTingInfo(game().getTingCardVec());
+    views_.tingDialog->setVisible(true);
+  } else {
+    views_.tingDialog.show(LAYER::kMenu, LMVTingCardDialog::create(game().getTingCardVec()));
+  }
 }
 
 void Self::clickHeapCard() {

@@ -13,7 +13,10 @@
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
+#include "table/views/dialogs/water_list_detail_dialog.h"
+#include "table/views/dialogs/water_list_dialog.h"
 #include "table/views/effects/action_layer.h"
+#include "table/views/social/screen_change_panel.h"
 #include "widgets/prompts/table_dialogs.h"
 #include "widgets/toast.h"
 
@@ -133,7 +136,7 @@ void Self::showScreenChangeTip() {
   if (!remote().getShowVerticalGuide()) return;
   if (!isPortraitLayout()) {
     if (storage().getHasSceenChangeTip() || plays(PLAYTYPE::kQidong)) return;
-    notBuiltYet("LMVSceenChangePanel");
+    views_.screenChangePanel.show(LAYER::kOverlay, makeView<LMVSceenChangePanel>());
   }
   storage().setHasSceenChangeTip(true);
 }
@@ -164,12 +167,19 @@ void Self::showGameOverTip(const GameOverTip& tip) {
 
 void Self::toggleWaterList() {
   if (views_.waterList) return views_.waterList.reset();
-  notBuiltYet("LMVWaterListDialog", Asked::kByPlayer);
+  views_.waterList.show(LAYER::kControllerDialog, LMVWaterListDialog::create(false));
 }
 
-void Self::hideWaterList() { views_.waterList.forget(); }
+void Self::hideWaterList() {
+  if (views_.waterList) views_.waterList->onRemove();
+  views_.waterList.forget();
+}
 
-void Self::showWaterDetail(const KKWATERITTEM&) { notBuiltYet("LMVWaterListDetailDialog", Asked::kByPlayer); }
+void Self::showWaterDetail(const KKWATERITTEM& item) {
+  const auto dialog = makeView<LMVWaterListDetailDialog>();
+  dialog->setContent(item);
+  views_.waterDetail.show(LAYER::kDialog, dialog);
+}
 
 void Self::deleteWaterList() {
   views_.waterList.reset();

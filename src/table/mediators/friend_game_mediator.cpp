@@ -11,6 +11,8 @@
 #include "model/friend_model.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
+#include "table/views/dialogs/room_info_panel.h"
+#include "table/views/social/friend_invite_panel.h"
 #include "table/views/table/clock.h"
 #include "table/views/table/game_layer.h"
 #include "table/views/table/game_menu.h"
@@ -93,10 +95,11 @@ void Self::showRoom() {
 }
 
 void Self::onAddFriendInvite() {
-  if (isIn(ROOMTYPE::kFriend) && profile::isShareEnabled()) notBuiltYet("LMVFriendInvitePanel");
+  if (isIn(ROOMTYPE::kFriend) && profile::isShareEnabled())
+    invitation_.show(*gameLayer_, makeView<LMVFriendInvitePanel>());
 }
 
-void Self::onAddRoomInfo() { notBuiltYet("LMVRoomInfoPanel"); }
+void Self::onAddRoomInfo() { roomInfo_.show(LAYER::kDialog, makeView<LMVRoomInfoPanel>()); }
 
 void Self::makeExitDissolve() { menu_->setButtonTexture(MENU::kBack, "button/btn_txt_dissolve.png"); }
 

@@ -23,6 +23,8 @@
 #include "net/game/game_service.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
+#include "table/views/dialogs/introduce_dialogs.h"
+#include "table/views/dialogs/quit_game_dialog.h"
 #include "table/views/table/clock.h"
 #include "table/views/table/game_layer.h"
 #include "table/views/table/game_menu.h"
@@ -234,7 +236,7 @@ void Self::onMenuAction(MENU menu) {
       reportClick("游戏中-点击流水");
       return app->gameService().SendWater();
     case MENU::kFanTypes:
-      notBuiltYet("LMVFanTypeIntroduceDialog", Asked::kByPlayer);
+      dialogLayer_->add(makeView<LMVFanTypeIntroduceDialog>());
       return;
     default:
       onOfferClick(menu);
@@ -250,8 +252,7 @@ void Self::onExitClick() {
   } else if (inHand) {
     dialogLayer_->add(makeView<LMVCannotEscapeDialog>());
   } else if (profile::isAttachedGameEnabled() || profile::isH5GameEnabled()) {
-    notBuiltYet("LMVQuitGameDialog");
-    dispatchEvent(EVT_LEAVE_GAME);
+    dialogLayer_->add(makeView<LMVQuitGameDialog>());
   } else {
     dispatchEvent(EVT_LEAVE_GAME);
   }

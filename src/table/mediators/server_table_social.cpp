@@ -1,5 +1,4 @@
 #include "app/core/app_main.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/table.h"
 #include "engine/text/digit_strip.h"
 #include "model/records/chat.h"
@@ -8,6 +7,8 @@
 #include "table/mediators/server_table_mediator.h"
 #include "table/mediators/table_models.h"
 #include "table/views/social/anim_exp_node.h"
+#include "table/views/social/chat_dialog.h"
+#include "table/views/social/user_info_dialog.h"
 #include "table/views/table/game_menu.h"
 #include "widgets/view.h"
 #include "widgets/web_reply.h"
@@ -34,7 +35,7 @@ void Self::listenToPlayers() {
 
 void Self::openChat() {
   reportClick("游戏中-点击聊天");
-  notBuiltYet("LMVChatDialog", Asked::kByPlayer);
+  chatDialog_.show(*dialogLayer_, makeView<LMVChatDialog>());
 }
 
 void Self::onShowChat(const KKCHATINFO& chat) {
@@ -84,6 +85,9 @@ void Self::onGetGameInfoComplete(const LMVGameInfoResult& result) {
   }
 }
 
-void Self::showPlayer(UserId) { notBuiltYet("LMVUserInfoDialog", Asked::kByPlayer); }
+void Self::showPlayer(UserId user) {
+  const SEAT seat = std::max(seats().getTopoSeat(user), kOwnSeat);
+  playerDialog_.show(*dialogLayer_, makeView<LMVUserInfoDialog>(users().getDisplayedInfo(user), seat));
+}
 
 }  // namespace quorvel
