@@ -69,8 +69,7 @@ KKDISPLAYEDINFO samplePlayer(UserId id) {
 
 GALLERY(eat_and_compare_panels) {
   appModel->setPlayType(PLAYTYPE::kQuorvel);
-  game().setMyHandCards(
-      {CardsType({101, 102, 103}), CardsType({102, 107, 110}), CardsType({103, 104, 202}), CardsType({107, 110})});
+  game().setMyCardIdsNoRefresh({101, 102, 103, 102, 107, 110, 103, 104, 202, 107, 110, 205, 206}, false);
   game().setEatCardId(102);
   game().setEatCardsVec({{107, 110}, {101, 103}, {103, 104}});
   openOverCloth<LMVEatDialog>()->setPosition(oriented<Point>({-200, 144}, {137, 103}));

@@ -191,8 +191,9 @@ void LMVCompareDialog::openSecondStage() {
   const Point right{std::max((columnCount() * kColumnWidth + 60) * style_.scale, beside), 0};
   const Point below = Point{5, -kPanelHeight} * style_.scale;
   const Point above{0, kPanelHeight * style_.scale};
-  add(second,
-      {.at = oriented(columns > 14 ? below : right, columns > 10 ? above : Point{-beside, 0}), .z = kAbovePanel});
+  const bool roomAtLeft = columns <= 10 && container_->worldBox().left() >= second->panelSize().width;
+  const Point at = oriented(columns > 14 ? below : right, roomAtLeft ? Point{-beside, 0} : above);
+  add(second, {.at = at, .z = kAbovePanel});
 }
 
 void LMVCompareDialog::pickSecond(const CardIds& group) {

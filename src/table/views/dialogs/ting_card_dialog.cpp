@@ -105,10 +105,10 @@ void LMVTingCardDialog::addAutoHuSwitch() {
 
   const NodePtr look = Node::create({133, 30});
   const NodePtr box = look->add(util::GetSpriteFromFile("bg/bg_setting_kuang.png"),
-                                {.at = {5, 15}, .anchor = anchor::kLeft, .scale = 0.76f});
+                                {.at = {2, 15}, .anchor = anchor::kLeft, .scale = 0.76f});
   tick_ = box->add(util::GetSpriteFromFile("icon/icon_duihao1.png"), {.at = box->centre(), .visible = autoHu_});
   look->add(util::GetZyLabel(22, "自动胡牌", {181, 113, 80}),
-            {.at = {box->boundingBox().right() + 6, 15}, .anchor = anchor::kLeft});
+            {.at = {box->boundingBox().right() + 2, 15}, .anchor = anchor::kLeft});
   frame_->add(button(
                   look, [this] { toggleAutoHu(); }, 16),
               {.at = {middle, 40}});

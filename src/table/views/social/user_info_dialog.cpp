@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/core/app_model.h"
 #include "app/events/table.h"
 #include "app/platform/platform_function.h"
@@ -135,6 +137,7 @@ void LMVUserInfoDialog::addIdentity(Node& card) const {
   const auto name = LMVNickname::create({}, places.nameSize, kDialogBrown);
   name->update(info_.nickname, places.nameLength);
   card.add(name, {.at = {gender->boundingBox().right() + places.nameGap, genderAt.y}, .anchor = anchor::kLeft});
+  name->setScale(std::min((places.size.width - 28 - name->x()) / std::max(name->width(), 1.f), 1.f));
 }
 
 void LMVUserInfoDialog::addSignInStreak(Node& card) const {
