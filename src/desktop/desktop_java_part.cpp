@@ -9,11 +9,11 @@
 #include "app/util/codecs.h"
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
-#include "desktop/web_panel.h"
 #include "engine/backend/browser.h"
 #include "engine/backend/window.h"
 #include "engine/base/files.h"
 #include "engine/scene/stage.h"
+#include "widgets/web_panel.h"
 
 namespace quorvel {
 namespace {

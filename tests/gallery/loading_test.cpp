@@ -1,6 +1,6 @@
 #include "app/boot/splash_layer.h"
-#include "desktop/web_panel.h"
 #include "gallery/gallery.h"
+#include "widgets/web_panel.h"
 
 namespace quorvel {
 

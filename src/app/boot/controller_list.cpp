@@ -1,6 +1,9 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/hall/links/inner_link_controller.h"
+#include "features/hall/page/hall_controller.h"
+#include "features/hall/rooms/room_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
 #include "offline/driver/offline_game_controller.h"
@@ -8,6 +11,7 @@
 #include "app/boot/preload_controller.h"
 #include "app/boot/scene_controller.h"
 #include "app/boot/static_controller.h"
+#include "app/boot/unserved_requests.h"
 
 namespace quorvel {
 
@@ -21,7 +25,7 @@ void LMVControllerManager::initialize() {
   add<LMVChatController>();
   add<LMVOfflineGameController>();
   // add<LMVModifyController>();
-  // add<LMVRoomController>();
+  add<LMVRoomController>();
   // add<LMVTaskController>();
   // add<LMVSignController>();
   // add<LMVPayController>();
@@ -31,7 +35,7 @@ void LMVControllerManager::initialize() {
   add<LMVStaticController>();
   // add<LMVFriendController>();
   // add<LMVChestController>();
-  // add<LMVHallController>();
+  add<LMVHallController>();
   // add<LMVExchangeController>();
   // add<DizirController>();
   // add<LMVInvitedController>();
@@ -41,10 +45,11 @@ void LMVControllerManager::initialize() {
   // add<LMVEarnController>();
   // add<LMVRedPacketController>();
   // add<LMVComeBackController>();
-  // add<LMVInnerLinkController>();
+  add<LMVInnerLinkController>();
   // add<LMVExperienceController>();
   // add<LMVContinueWinController>();
   // add<LMVWeekCardController>();
+  add<UnservedRequests>();
 }
 
 }  // namespace quorvel

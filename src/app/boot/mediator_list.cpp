@@ -4,6 +4,10 @@
 #include "app/core/app_view.h"
 #include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
+#include "features/hall/bars/top_bar_mediator.h"
+#include "features/hall/page/hall_mediator.h"
+#include "features/hall/rooms/play_collection_page.h"
+#include "features/hall/rooms/room_level_page.h"
 #include "offline/driver/offline_game_crook.h"
 #include "table/mediators/friend_game_mediator.h"
 #include "table/mediators/offline_game_mediator.h"
@@ -25,11 +29,11 @@ void Kind::add() const { isBuilt() ? registerNew() : quorvel::notBuiltYet(name);
 
 const Kind kSplash = built<LMVSplashMediator>();
 const Kind kLogin = built<LMVLoginMediator>();
-const Kind kHall = notBuiltYet("LMVHallMediator");
-const Kind kTopBar = notBuiltYet("LMVTopBarMeditor");
+const Kind kHall = built<LMVHallMediator>();
+const Kind kTopBar = built<LMVTopBarMeditor>();
 const Kind kNoticeDialog = notBuiltYet("LMVNoticeDialogMediator");
-const Kind kRoomLevel = notBuiltYet("LMVRoomLevelMediator");
-const Kind kPlayCollection = notBuiltYet("LMVPlayCollectionMediator");
+const Kind kRoomLevel = built<LMVRoomLevelMediator>();
+const Kind kPlayCollection = built<LMVPlayCollectionMediator>();
 const Kind kFriend = notBuiltYet("LMVFriendMediator");
 
 const Kind kOnlineGame = built<LMVOnlineGameMediator>();

@@ -10,6 +10,7 @@ extern const int KESTU_GAME_ID;
 extern const std::string CLIENT_VERSION;
 extern const std::string LOGIC_VERSION;
 extern const std::string CHANNEL_TYPE;
+extern const std::string CHANNEL_TYPE_INFO;
 extern const std::string PLATFORM_TYPE;
 extern const std::string IOS_URL_SCHEMES;
 extern const std::string ANDROID_CHANNEL_PACKAGE;

@@ -1,4 +1,4 @@
-#include "desktop/web_panel.h"
+#include "widgets/web_panel.h"
 
 #include "app/util/modal_layer.h"
 #include "net/web/secret_mask.h"

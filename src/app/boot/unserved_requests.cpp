@@ -1,0 +1,42 @@
+#include "app/boot/unserved_requests.h"
+
+#include "app/core/not_built_yet.h"
+#include "app/events/activities.h"
+#include "app/events/minigames.h"
+#include "app/events/shop.h"
+#include "app/events/social.h"
+
+namespace quorvel {
+
+namespace {
+
+auto tell(const char* controller) {
+  return [controller] { notBuiltYet(controller, Asked::kByPlayer); };
+}
+
+// Any other value fetches in silence.
+auto tellIfOpening(const char* controller) {
+  return [controller](std::optional<int> mode) {
+    if (mode.value_or(1) == 1) notBuiltYet(controller, Asked::kByPlayer);
+  };
+}
+
+}  // namespace
+
+void UnservedRequests::listEventNames() {
+  on(EVT_GET_SHOPINFO, tell("LMVPayController"));
+  on(EVT_QUERY_MONTHCARD_INFO, tellIfOpening("LMVPayController"));
+  on(EVT_QUERY_FREEPLAYCARD_INFO, tellIfOpening("LMVPayController"));
+  on(EVT_GET_WEEK_CARD_INFO, tellIfOpening("LMVWeekCardController"));
+  on(EVT_QUERY_OPEN_TASK, tell("LMVTaskController"));
+  on(EVT_ONLY_INVITED_INFO, tell("LMVInvitedController"));
+  on(NTF_GET_ACTIVITYINFO, tellIfOpening("LMVTaskController"));
+  on(EVT_GET_SIGNINFO, tellIfOpening("LMVSignController"));
+  on(EVT_MAIL_UPDATE_LIST, tellIfOpening("LMVMailController"));
+  on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
+  on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
+    if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);
+  });
+}
+
+}  // namespace quorvel

@@ -1,0 +1,203 @@
+#include "features/hall/bars/top_bar_mediator.h"
+
+#include "app/core/app_main.h"
+#include "app/core/not_built_yet.h"
+#include "app/events/account.h"
+#include "app/events/activities.h"
+#include "app/events/app.h"
+#include "app/events/bingo.h"
+#include "app/events/hall.h"
+#include "app/events/rooms.h"
+#include "app/events/shop.h"
+#include "app/events/social.h"
+#include "app/platform/platform_function.h"
+#include "app/util/profile.h"
+#include "features/account/login/guest_login_tip_dialog.h"
+#include "features/account/login/switch_account_dialog.h"
+#include "features/account/profile/user_info_panel.h"
+#include "features/activities/activity_centre/activity_model.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/hall/bars/header_layer.h"
+#include "features/hall/bars/top_layer.h"
+#include "features/hall/lobby.h"
+#include "features/shop/exchange/exchange_model.h"
+#include "net/web/online_params.h"
+#include "widgets/tip_dialog.h"
+#include "widgets/waiting_layer.h"
+
+namespace quorvel {
+
+using namespace lobby;
+
+namespace {
+
+constexpr int kFetchForAutoPop = 2;
+
+const char* titleOf(SCENE scene) {
+  switch (scene) {
+    case SCENE::kLevel:
+      return appModel->getRoomType() == ROOMTYPE::kOffline ? "单机场" : "更多玩法";
+    case SCENE::kRoomLevel:
+      return "场次选择";
+    case SCENE::kAttached:
+      return "小游戏";
+    case SCENE::kStore:
+      return "商城";
+    case SCENE::kTask:
+      return "任务";
+    case SCENE::kContinueWinRank:
+      return "周连胜榜";
+    case SCENE::kPlayCollection:
+      return "玩法合集";
+    case SCENE::kFriend:
+      return "私人场";
+    default:
+      return "";
+  }
+}
+
+void nextPopUp() { getModel<LMVAutoPopModel>().doNextAutoPopPanel(); }
+
+void autoShowActivity() {
+  auto& activities = getModel<LMVActivityModel>();
+  if (app->onlineParams().hasNewNoticePanel()) {
+    notBuiltYet("LMVAcitivityDialog");
+    return nextPopUp();
+  }
+  if (activities.getIsAutoShow()) return nextPopUp();
+  activities.setIsAutoShow(true);
+  dispatchEvent(NTF_GET_ACTIVITYINFO, kFetchForAutoPop);
+}
+
+void autoShowRealName() {
+  const KKREALNAMEINFO record = users().getUserRealnameInfo();
+  const bool due = users().getRealNameLevelPlantform() == 0 && profile::isRealNameEnabled() &&
+                   app->onlineParams().getRealNameLevel() != 0 && record.needsRegistration();
+  if (!due) return nextPopUp();
+  PlatformFunction::doReportPageEvent("实名认证弹窗");
+  notBuiltYet(record.state == kRealNameFailed ? "LMVRealnameDialog" : "LMVRealnameRegisterDialog");
+  nextPopUp();
+}
+
+void showBingo() {
+  if (!checkOnline()) return;
+  if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
+  dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
+  notBuiltYet("DizirLayer", Asked::kByPlayer);
+}
+
+// Only for a player who has no cheaper room to go to.
+void offerBankruptShare() {
+  const PKROOM lowest = rooms().getRoomInfoMin(appModel->getPlayType(), appModel->getRoomType());
+  if (currentRooms().size() < 2 || users().getMyDisplayedInfo().money < lowest.money_min) {
+    notBuiltYet("LMVBankRupShareDialog");
+  }
+}
+
+void openStore(int tab) {
+  getModel<LMVShopModel>().setShopType(tab);
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kStore);
+}
+
+}  // namespace
+
+void LMVTopBarMeditor::listEventNames() {
+  listBarEvents();
+  listDialogEvents();
+  listShopEvents();
+}
+
+void LMVTopBarMeditor::listBarEvents() {
+  on(NTF_MENU_CLICK, &LMVTopBarMeditor::onMenuClick);
+  on(NTF_SCENE_EXIT, [this] {
+    onRemove();
+    dispatchEvent(EVT_SCENE_ENTER);
+  });
+  on(NTF_MY_INFO_UPDATE, &LMVTopBarMeditor::onMyInfoUpdate);
+  on(NTF_MODIFY_INFO, [] { dispatchEvent(EVT_MAIL_UPDATE_COUNT); });
+  on(NTF_MAIL_UPDATE_COUNT, [this] {
+    if (header_) header_->menu().updateMailUnReadNum();
+  });
+  on(NTF_UPDATA_BET, [this] {
+    if (header_) header_->menu().updateBet();
+  });
+  on(NTF_OPEN_TASK, [] { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kTask); });
+  on(NTF_OPEN_CONTINUEWIN_RANK, [] { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kContinueWinRank); });
+}
+
+void LMVTopBarMeditor::listDialogEvents() {
+  on(NTF_TOPBAR_TIP_SHOW, [](const std::string& text) { toast(text); });
+  on(NTF_HALL_TIPDIALOG,
+     [this](const TipRequest& tip) { tipDialog_.show(LAYER::kDialog, makeView<LMVTipDialog>(tip)); });
+  on(NTF_CLOSE_TIPDIALOG, [this] { tipDialog_.reset(); });
+  on(NTF_SWITCH_LOGIN, [this] { loginBar_.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
+  on(NTF_SWITCH_LOGIN_FINISH, [this] { loginBar_.reset(); });
+  on(NTF_GUESTLOGIN_TIP, [] {
+    PlatformFunction::doReportPageEvent("游客登录提示弹窗");
+    openView<LMVGuestLoginTipDialog>(LAYER::kControllerDialog);
+  });
+  on(NTF_SHOW_USER_CENTER_PANEL, [this] {
+    dialogs_->removeAllChildren();
+    notBuiltYet("LMVUserCenterPanel", Asked::kByPlayer);
+  });
+  on(NTF_CHANGE_SERVER, [] { notBuiltYet("LMVChangeServerDialog", Asked::kByPlayer); });
+  on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
+  on(NTF_AUTOSHOW_ACTIVITY, [] { autoShowActivity(); });
+  on(NTF_OPEN_ACTIVITY_PANEL, [] { notBuiltYet("LMVAcitivityDialog", Asked::kByPlayer); });
+  on(NTF_SHOW_DIZIR_LAYER, [] { showBingo(); });
+  on(NTF_HALL_BANKSHARE, [] { offerBankruptShare(); });
+  on(EVT_GET_FRIEND_ROOMINFO_COMPLETE, [] {
+    hideWaiting();
+    dispatchEvent(NTF_REMOVE_NOTICE_DIALOG);
+    notBuiltYet("LMVRoomInfoDialog", Asked::kByPlayer);
+  });
+}
+
+void LMVTopBarMeditor::listShopEvents() {
+  on(NTF_OPEN_SHOPPING, [](int tab) {
+    for (const Event<> close :
+         {NTF_CLOSE_SIGN, NTF_CLOSE_DIZIR_LAYER, NTF_CLOSE_FREEPLAYCARD_DIALOG, NTF_CLOSE_MONTHCARD_DIALOG}) {
+      dispatchEvent(close);
+    }
+    openStore(tab);
+  });
+  on(NTF_OPEN_SHOPPING_HALL_BET, [](int tab) { openStore(tab); });
+  on(NTF_SHOP_BUYPROPS, [] { notBuiltYet("LMVShopDialog", Asked::kByPlayer); });
+  on(NTF_QUICK_SHOP, [] { notBuiltYet("LMVShopDialog", Asked::kByPlayer); });
+  on(NTF_SHOP_PROPTIP, [] { notBuiltYet("LMVPropTipDialog", Asked::kByPlayer); });
+  on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });
+  on(NTF_OPEN_EXCHANGEPANEL, [] { openExchangePanel(); });
+  on(NTF_QUICK_EXCHANGE, [] { notBuiltYet("LMVTipExchangeDefineDialog", Asked::kByPlayer); });
+}
+
+void LMVTopBarMeditor::onRegister() {
+  onRemove();
+  dialogs_.show(LAYER::kControllerDialog, Layer::create());
+  if (currentScene() != SCENE::kHall) return onCreateTopLayer(titleOf(currentScene()));
+
+  header_.show(LAYER::kMenu, makeView<LMVHeaderLayer>());
+  const Point card = Point{0, stage().size().height} + oriented<Point>({57, -52}, {52, -54});
+  userCard_.show(LAYER::kTopBar, makeView<LMVUserInfoPanel>(users().getMyUserInfo()), {.at = card})->showSelf();
+}
+
+void LMVTopBarMeditor::onRemove() {
+  for (Held<>* view : {&dialogs_, &topBar_, &loginBar_, &tipDialog_}) view->reset();
+  header_.reset();
+  userCard_.reset();
+}
+
+void LMVTopBarMeditor::onCreateTopLayer(std::string_view title) {
+  topBar_.show(LAYER::kNotice,
+               isPortraitLayout() ? NodePtr(makeView<LMVTopLayerVertical>(title)) : makeView<LMVTopLayer>(title));
+}
+
+void LMVTopBarMeditor::onMyInfoUpdate() {
+  if (userCard_) userCard_->updateInfo(users().getMyUserInfo());
+}
+
+void LMVTopBarMeditor::openExchangePanel() {
+  notBuiltYet(oriented("LMVExchangeNewPanel", "LMVExchangeNewPanelVertical"), Asked::kByPlayer);
+  dispatchEvent(NTF_GET_EXCHANGE_CFG, static_cast<int>(getModel<LMVExchangeModel>().getShowTag()));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/core/held.h"
+#include "app/core/mediator.h"
+#include "app/core/scene_layer.h"
+
+namespace quorvel {
+
+struct PKROOM;
+
+// The rooms of the current rule set, as they were when the page opened, and a button for the one that suits the player.
+class LMVRoomLevelLayer : public LMVSceneLayer {
+ public:
+  void exitScene() override { exitComplete(); }
+
+ private:
+  void initView() override;
+  void updateRooms(const std::vector<PKROOM>& rooms, int recommended);
+  void initQucikBtn(const std::string& roomName, int roomCount);
+};
+
+class LMVRoomLevelMediator : public LMVMediator {
+ public:
+  static constexpr std::string_view NAME = "LMVRoomLevelMediator";
+
+  void listEventNames() override;
+  void onRegister() override;
+  void onRemove() override { page_.reset(); }
+
+ private:
+  Held<LMVRoomLevelLayer> page_;
+};
+
+}  // namespace quorvel
