@@ -1,10 +1,11 @@
 // Sends well-formed messages that make no sense to the whole app, while it sits at an online table.
 
+#include <random>
+
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "engine/base/log.h"
 #include "model/online_model.h"
-#include "model/seat_model.h"
 #include "model/user_model.h"
 #include "net/socket/connect_proxy.h"
 #include "support/app_test.h"
@@ -46,15 +47,23 @@ class SeatedClient : AppTest {
   void TestBody() override {}
 };
 
+// Starting the app is what takes the time, so a short input is lengthened, always in the same way.
+std::string lengthened(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t kShortest = 3000;
+  std::string bytes(data, data + size);
+  std::seed_seq seed(data, data + size);
+  for (std::mt19937 random(seed); bytes.size() < kShortest;) bytes.push_back(static_cast<char>(random()));
+  return bytes;
+}
+
 }  // namespace
 }  // namespace quorvel
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorvel;
-  if (size == 0) return 0;
-  SeatedClient client(data[0]);
-  for (const auto& frame : senselessFrames({reinterpret_cast<const char*>(data + 1), size - 1}, kMe))
-    client.receive(frame);
+  const std::string bytes = lengthened(data, size);
+  SeatedClient client(static_cast<unsigned char>(bytes[0]));
+  for (const std::string& frame : senselessFrames(std::string_view(bytes).substr(1), kMe)) client.receive(frame);
   client.letTimePass();
   return 0;
 }

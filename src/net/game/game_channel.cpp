@@ -1,7 +1,5 @@
 #include "net/game/game_channel.h"
 
-#include <algorithm>
-
 #include "app/core/app_main.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
@@ -89,10 +87,10 @@ TableSnapshot snapshotOf(const NTFReconnInfo& table) {
   return {.phase = static_cast<TableSnapshot::Phase>(table.status()),
           .players = readAll(table.player_list(), playerOf),
           .eatChoices = readAll(table.eat_list(), eatChoiceOf),
-          .stock = table.remaincards(),
+          .stock = countOf(table.remaincards()),
           .banker = static_cast<UserId>(table.banker()),
           .token = static_cast<UserId>(table.token()),
-          .secondsLeft = table.remaintime(),
+          .secondsLeft = countOf(table.remaintime()),
           .seqId = table.seqid(),
           .cardOnTable = table.display() != 0,
           .card = isCardOrBack(table.curcard()) ? table.curcard() : 0,
@@ -100,7 +98,7 @@ TableSnapshot snapshotOf(const NTFReconnInfo& table) {
           .cardShown = table.show(),
           .cardOwner = static_cast<UserId>(table.curuserid()),
           .handNumber = table.hand(),
-          .secondsToNextHand = table.time(),
+          .secondsToNextHand = countOf(table.time()),
           .supportsPlayTuo = table.support_playtuo()};
 }
 
@@ -109,8 +107,8 @@ KKCHATINFO chatOf(const NTFChat& chat) {
           .toUser = static_cast<UserId>(chat.touser()),
           .type = chat.type(),
           .id = chat.id(),
-          .num = chat.num(),
-          .usenum = std::max(chat.usenum(), 0),
+          .num = countOf(chat.num()),
+          .usenum = countOf(chat.usenum()),
           .superExps = chat.superexps()};
 }
 
@@ -186,7 +184,8 @@ void LMVGameChannel::OnNTFTableInfo(const NTFTableInfo& message) {
     seatPlayer(*player, player->curconwinweek());
   }
   const TimeInfo& times = message.timeinfo();
-  game_->setClockTime({.play = times.play(), .option = times.option(), .kicked = times.kicked()});
+  game_->setClockTime(
+      {.play = countOf(times.play()), .option = countOf(times.option()), .kicked = countOf(times.kicked())});
   remote.setGameStatus(statusOf(message));
   if (message.tablestatus() == kHandInPlay) dispatchEvent(NTF_REMOVE_ACTION);
   remote.setShowWinLess(false);
@@ -232,8 +231,8 @@ void LMVGameChannel::OnNTFUserDisslove(const NTFUserDissolve& message) {
   const auto voteOf = [](const DissolvePlayer& player) {
     return KKDISSOLVEPLAYER{static_cast<UserId>(player.userid()), player.hasopt(), player.agree()};
   };
-  getModel<LMVFriendModel>().setDissolveInfo(
-      {static_cast<UserId>(message.userid()), message.type(), message.time(), readAll(message.list(), voteOf)});
+  getModel<LMVFriendModel>().setDissolveInfo({static_cast<UserId>(message.userid()), message.type(),
+                                              countOf(message.time()), readAll(message.list(), voteOf)});
   dispatchEvent(NTF_DISSOLVE_GAME);
 }
 
@@ -257,7 +256,7 @@ void LMVGameChannel::OnNTFReconnGame(const NTFReconnInfo& message) {
 void LMVGameChannel::OnNTFNextRoundInfo(const NTFNextRoundInfo& message) {
   logInfo("GameChannel::OnNTFNextRoundInfo :下一局第{}局，距离开始时间:{}", message.hand(), message.time());
   getModel<LMVContinueGameModel>().setCurGameNum(message.hand());
-  getModel<LMVContinueGameModel>().setLastTime(message.time());
+  getModel<LMVContinueGameModel>().setLastTime(countOf(message.time()));
   dispatchEvent(NTF_CUR_GAME_SCHEDULE, true);
 }
 

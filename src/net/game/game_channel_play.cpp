@@ -88,7 +88,7 @@ void onOwnAlms(const NTFXLAlms& alms) {
   dispatchEvent(NTF_HIDE_WATER_LIST_DIALOG);
   const int previous = game().getXueLiuGetBeanType();
   game().setXueLiuGetBeanType(alms.type());
-  game().setXueLiuThinkTime(alms.waittimes());
+  game().setXueLiuThinkTime(countOf(alms.waittimes()));
   if (alms.type() == kGiveUpThinking) dispatchEvent(NTF_XUELIU_BANKRUPTCY);
   if (alms.type() == kGiveUpRecharging && previous != kGiveUpRecharging) dispatchEvent(NTF_UPDATE_XUELIU_THINKTIME);
   if (alms.type() == kGivenUp) dispatchEvent(NTF_XUELIU_ALMS_GIVRUP);
@@ -148,7 +148,7 @@ void LMVGameChannel::OnNTFGameSwitchCard(const NTFGameSwitchCard& message) {
   selectForSwitch(handOf(message.switchcards()));
   game().setCanSelectCard(true);
   getModel<LMVRemoteModel>().setGameStatus(GameStatus::kSwitchCards);
-  askForSwitch(message.times());
+  askForSwitch(countOf(message.times()));
 }
 
 void LMVGameChannel::OnGameSwitchCardAck(const ACKGameSwitchCard& message) {
@@ -269,7 +269,7 @@ void LMVGameChannel::OnNTFStartPlayTuo(const NTFStartPlayTuo& message) {
   showMenu(MENU::kPlayTuo);
   showMenu(MENU::kNoTuo);
   logInfo("GameChannel::OnNTFStartPlayTuo :{}秒倒计时", message.time());
-  dispatchEvent(NTF_CLOCK_PLAYTUO_START, message.time());
+  dispatchEvent(NTF_CLOCK_PLAYTUO_START, countOf(message.time()));
 }
 
 void LMVGameChannel::OnPlayTuoAck(const ACKPlayTuo& message) {
@@ -289,7 +289,8 @@ void LMVGameChannel::OnNTFPlayTuo(const NTFPlayTuo& message) {
 
 void LMVGameChannel::OnNTFXLAlms(const NTFXLAlms& message) {
   const UserId user = message.userid();
-  dispatchEvent(NTF_GIVEUP, {.userId = user, .giveUpState = message.type(), .giveUpSeconds = message.waittimes()});
+  dispatchEvent(NTF_GIVEUP,
+                {.userId = user, .giveUpState = message.type(), .giveUpSeconds = countOf(message.waittimes())});
   isMe(user) ? onOwnAlms(message) : dispatchEvent(NTF_SET_XUELIU_ALMS_STATUS_SHOW, false);
 }
 

@@ -215,7 +215,7 @@ void LMVGameChannel::OnNTFResult(const NTFGameResult& message) {
   auto& game = getModel<LMVGameModel>();
   if (playTypeOf(message.playtype()) == PLAYTYPE::kBloodFlow) {
     onDealResultPlayer(message);
-    game.setHuActionTime(message.action_time());
+    game.setHuActionTime(countOf(message.action_time()));
     return game_->onXueLiuGameResult(onDealResult(message));
   }
 

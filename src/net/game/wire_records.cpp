@@ -10,6 +10,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::size_t kLargestDeck = CardDeck.size() + 2;
+constexpr int kLargestCount = 9999;
 
 CardType meldTypeOf(int number) {
   const bool known = number >= 0 && number <= static_cast<int>(CardType::kBig1510);
@@ -21,7 +22,7 @@ KKCARDINFO scoredMeldOf(const CardInfo& meld) {
 }
 
 __KKFANXINGDATA__ fanxingOf(const FanXingInfo& info) {
-  const auto hitOf = [](const FanXingItem& item) { return KKFANXINGCARD{item.cardid(), item.addtun()}; };
+  const auto hitOf = [](const FanXingItem& item) { return KKFANXINGCARD{item.cardid(), countOf(item.addtun())}; };
   return {static_cast<KKFanXingType>(info.type()), cardsOf(info.all_cards()), readAll(info.fanxing_cards(), hitOf)};
 }
 
@@ -64,6 +65,8 @@ CardIds handOf(const WireInts& ids) {
   std::erase(cards, 0);
   return cards;
 }
+
+int countOf(int number) { return std::clamp(number, 0, kLargestCount); }
 
 std::vector<Option> optionsOf(const WireInts& codes) {
   return readAll(codes, [](int code) { return static_cast<Option>(code); });

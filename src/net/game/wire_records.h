@@ -25,6 +25,8 @@ bool isCardOrBack(int card);
 CardIds cardsOf(const WireInts& ids);
 // The same without backs.
 CardIds handOf(const WireInts& ids);
+// Seconds, cards or props: kept to a size that the table can add up and count down.
+int countOf(int number);
 std::vector<Option> optionsOf(const WireInts& codes);
 std::optional<PLAYTYPE> playTypeOf(int number);
 

@@ -28,8 +28,6 @@ class FrameReader {
   // An impossible length drops everything held; the next chunk is then taken for the start of a frame.
   void feed(std::string_view chunk, const FrameHandler& onFrame);
 
-  std::size_t heldBytes() const { return held_.size(); }
-
  private:
   std::string held_;
 };

@@ -48,7 +48,7 @@ void LMVGameSocketProxy::PushWorkQ(std::function<void()> call, bool delayed) {
 }
 
 void LMVGameSocketProxy::OnConnected(ConnectionId connection, bool ok) {
-  frames_ = {};
+  dropPartialFrame();
   PushWorkQ([=, this] {
     if (noteConnected(connection, ok) && onConnected_) onConnected_(ok);
   });

@@ -43,8 +43,9 @@ class LMVGameSocketProxy final : public CCAsyncSocketX {
   // Frames have arrived whose handlers have not run yet.
   bool hasBacklog() const { return backlog_ > 0; }
 
-  // The worker's entry. Without a connection, anyone may use it to stand in for the server.
+  // The worker's. Without a connection, anyone may use them to stand in for the server.
   void OnReceive(std::string_view chunk) override;
+  void dropPartialFrame() { frames_ = {}; }
 
  private:
   struct LMVMsgCache {
