@@ -31,7 +31,7 @@ JavaPart* attached() { return attachedPart; }
 
 JavaValue invoke(JavaCall call, const JavaValue& resultLike) {
   if (!attachedPart) return {};
-  call.signature = "(";
+  call.signature.assign(1, '(');
   for (const JavaValue& argument : call.arguments) call.signature += typeCode(argument);
   call.signature.append(")").append(typeCode(resultLike));
   return attachedPart->call(call);

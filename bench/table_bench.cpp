@@ -1,0 +1,119 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/draw/canvas.h"
+#include "engine/scene/stage.h"
+#include "model/game_model.h"
+#include "support/table_player.h"
+#include "table/views/cards/deck.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kContinue = "继续游戏";
+
+// The whole app without a window, at an offline table whose first hand has been started.
+class Sitting {
+ public:
+  Sitting() {
+    setLogSink([](LogLevel, std::string_view) {});
+    setClock(clock_);
+    fixSeeds(1);
+    files::setBundleFolder(files::executableFolder() + "resources");
+    files::setWritableFolder(std::filesystem::temp_directory_path() / fmt::format("quorvel-bench-{}", getpid()));
+    files::setSearchPaths({});
+    app_.emplace(LaunchOptions{.offlineTable = PLAYTYPE::kQuorvel});
+    app_->launch();
+    player.tap("开始游戏");
+  }
+
+  ~Sitting() {
+    app_.reset();
+    files::remove(files::writableFolder());
+    setClock(nullptr);
+  }
+
+  // Plays as many hands as it takes.
+  void playUntil(const std::function<bool()>& done) {
+    for (;;) {
+      me.playUntil([&] { return done() || player.sees(kContinue); });
+      if (done()) return;
+      player.tap(kContinue);
+    }
+  }
+
+ private:
+  const std::shared_ptr<SteppedClock> clock_ = std::make_shared<SteppedClock>();
+  std::optional<AppMain> app_;
+
+ public:
+  Player player{*clock_};
+  TablePlayer me{player};
+};
+
+double residentMegabytes() {
+  double whole = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> whole >> resident;
+  return resident * getpagesize() / (1024 * 1024);
+}
+
+// Late in a hand, when melds and discards have piled up.
+void TableFrame(benchmark::State& state) {
+  Sitting table;
+  table.playUntil([&] { return table.me.isAsked() && getModel<LMVGameModel>().getLeftCardNum() <= 4; });
+  Canvas canvas, shown;
+  for (auto _ : state) {
+    stage().advance(Player::kFrame);
+    stage().draw(canvas, 1);
+    benchmark::DoNotOptimize(canvas.looksLike(shown));
+    std::swap(canvas, shown);
+  }
+  state.counters["batches"] = static_cast<double>(shown.batches().size());
+}
+BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
+
+// A card goes back and forth between two columns, and the frame that shows it is laid out.
+void HandRedraw(benchmark::State& state) {
+  Sitting table;
+  table.playUntil([&] { return table.me.mustPlay() && table.me.cards().size() == 21; });
+  std::array<Columns, 2> hands;
+  hands.fill(getModel<LMVGameModel>().getCardIds());
+  hands[1].push_back({hands[1].front().back()});
+  hands[1].front().pop_back();
+  const auto deck = table.me.hand();
+  Canvas canvas;
+  for (auto _ : state) {
+    std::swap(hands[0], hands[1]);
+    deck->update(hands[0]);
+    stage().draw(canvas, 1);
+  }
+}
+BENCHMARK(HandRedraw)->Unit(benchmark::kMillisecond);
+
+// Only the counters matter. The table is really drawn whenever the player is asked, and at every result.
+void TableMemory(benchmark::State& state) {
+  Sitting table;
+  table.player.setFrameLength(0.05f);
+  for (auto _ : state) {
+    for (int hand = 1; hand <= 200; ++hand) {
+      table.me.playUntil([&] {
+        const bool over = table.player.sees(kContinue);
+        if (over || table.me.isAsked()) stage().capture();
+        return over;
+      });
+      table.player.tap(kContinue);
+      if (hand == 20 || hand % 100 == 0) state.counters[fmt::format("MB@{}", hand)] = residentMegabytes();
+    }
+  }
+}
+BENCHMARK(TableMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace quorvel
