@@ -10,12 +10,17 @@
 
 namespace quorvel {
 
-void shareAppLink(Event<ShareOutcome> followUp) {
+void shareAppLink(Event<ShareOutcome> followUp, std::string_view title) {
   dispatchEvent(EVT_SHARE, {.platform = PlatformFunction::kWeChatFriends,
                             .link = app->onlineParams().getDynamicRedirectLink(),
                             .text = LMVLocalStorageModel::randOneGetShareTxt(),
-                            .title = "Quorvel",
+                            .title = std::string(title),
                             .event = std::string(followUp.name)});
+}
+
+bool stillPays(const KKSHAREINFO& reward) {
+  constexpr int kNoLimit = -1;
+  return reward.cnt == kNoLimit || reward.spare > 0;
 }
 
 void shareForReward(const KKSHARDATA& pending) {

@@ -6,9 +6,13 @@
 
 namespace quorvel {
 
+struct KKSHAREINFO;
+
 // Shares the app's link with a WeChat friend. `followUp` is raised when the share has counted.
-void shareAppLink(Event<ShareOutcome> followUp);
-// The same for a reward, which is then claimed from the server.
+void shareAppLink(Event<ShareOutcome> followUp, std::string_view title = "Quorvel");
+// Whether the server still rewards that kind of share.
+bool stillPays(const KKSHAREINFO& reward);
+// Shares the link for a reward, which is then claimed from the server.
 void shareForReward(const KKSHARDATA& pending);
 
 }  // namespace quorvel

@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "app/core/not_built_yet.h"
 #include "app/events/app.h"
 #include "app/util/window_util.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/text/digit_strip.h"
+#include "features/results/vertical_xue_liu_result_dialog.h"
+#include "features/results/xue_liu_result_dialog.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
 #include "table/views/effects/action_layer.h"
@@ -215,7 +216,11 @@ void Self::onXueLiuResult() {
 
 void Self::showXueLiuResult() {
   if (!statusIs(GameStatus::kReady) && !statusIs(GameStatus::kPlaying) && !statusIs(GameStatus::kSwitchCards)) {
-    notBuiltYet(isPortraitLayout() ? "LMVVerticalXueLiuResultDialog" : "LMVXueLiuResultDialog");
+    if (isPortraitLayout()) {
+      views_.xueLiuResult.show(LAYER::kDialog, makeView<LMVVerticalXueLiuResultDialog>());
+    } else {
+      views_.xueLiuResult.show(LAYER::kDialog, makeView<LMVXueLiuResultDialog>());
+    }
   }
   deleteWaterList();
   dispatchEvent(NTF_CLOSE_WEEKCARD);

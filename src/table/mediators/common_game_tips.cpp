@@ -10,6 +10,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/digit_strip.h"
 #include "features/account/login/switch_account_dialog.h"
+#include "features/results/continuous_result_dialog.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
@@ -156,7 +157,7 @@ void Self::showContinuousResult() {
   views_.screenChangePanel.reset();
   dispatchEvent(NTF_CLEAR_TOTALACCRUAL);
   dispatchEvent(NTF_SHOW_PLAYTUO_FLAG, {.seat = kNoSeat});
-  notBuiltYet("LMVContinuousResultDialog");
+  views_.continuousResult.show(LAYER::kDialog, makeView<LMVContinuousResultDialog>());
 }
 
 void Self::showGameOverTip(const GameOverTip& tip) {

@@ -8,6 +8,7 @@
 #include "app/events/table.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
+#include "features/results/total_result_dialog.h"
 #include "model/friend_model.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
@@ -175,7 +176,8 @@ void Self::onTotalResult() {
   onClearTable();
   onClockClear();
   onRemoveResult();
-  notBuiltYet(oriented("LMVTotalResultDialog", "LMVVerticalTotalResultDialog"));
+  totalResult_.show(LAYER::kDialog,
+                    isPortraitLayout() ? makeView<LMVVerticalTotalResultDialog>() : makeView<LMVTotalResultDialog>());
 }
 
 void Self::onIpConflict(const std::vector<UserId>& users) {

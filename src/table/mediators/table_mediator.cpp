@@ -11,6 +11,7 @@
 #include "app/events/table.h"
 #include "app/util/settings.h"
 #include "app/util/table_positions.h"
+#include "features/results/vertical_result_dialog.h"
 #include "minigames/script/attached_game_model.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/deck_mediator.h"
@@ -212,11 +213,11 @@ void Self::clearHand() {
   if (series().getGameOver()) onSchedule(false);
 }
 
-void Self::showResult(LAYER) {
+void Self::showResult(LAYER layer) {
   if (isPortraitLayout() && !isFourSeatTable()) {
-    notBuiltYet("LMVVerticalResultDialog");
+    resultDialog_.show(layer, makeView<LMVVerticalResultDialog>());
   } else {
-    notBuiltYet("LMVResultDialog");
+    resultDialog_.show(layer, makeView<LMVResultDialog>());
   }
   dispatchEvent(NTF_COMMON_ADDRESULT);
 }

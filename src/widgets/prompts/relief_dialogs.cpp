@@ -36,9 +36,8 @@ int reliefBeans() { return static_cast<int>(relief().money); }
 KKSHAREINFO shareReward(SHARETYPE type) { return getModel<LMVShareModel>().getShareCfgByType(type); }
 
 bool canShareForMore() {
-  constexpr int kNoLimit = -1;
   const KKSHAREINFO reward = shareReward(kShareRelief);
-  return profile::isShareEnabled() && (reward.cnt == kNoLimit || reward.spare > 0);
+  return profile::isShareEnabled() && stillPays(reward);
 }
 
 void announceOwnBeans() {

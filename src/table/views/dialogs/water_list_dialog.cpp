@@ -13,6 +13,7 @@
 #include "model/game_model.h"
 #include "table/views/cards/card.h"
 #include "table/views/dialogs/panel_parts.h"
+#include "table/views/dialogs/win_texts.h"
 
 namespace quorvel {
 namespace {
@@ -27,24 +28,6 @@ constexpr float kSlideTop = 378;
 constexpr float kSlideSeconds = 0.3f;
 
 Point outOfSight() { return {stage().size().width + kPanel.width + 10, kSlideTop}; }
-
-std::string signedBeans(std::int64_t beans) {
-  if (beans == 0) return "0";
-  return (beans > 0 ? "+" : "-") + config::getCalculateMoney(std::abs(beans));
-}
-
-const char* winnerText(SEAT seat) {
-  constexpr std::array kTexts{"【本家胡】", "【下家胡】", "【上家胡】"};
-  return seat >= 0 && seat < std::ssize(kTexts) ? kTexts[seat] : "";
-}
-
-std::string patternNames(std::vector<KKREASONWINTYPE> patterns) {
-  if (patterns.empty()) return "平胡";
-  std::ranges::stable_sort(patterns, std::greater(), &KKREASONWINTYPE::value);
-  std::string names;
-  for (const KKREASONWINTYPE& pattern : patterns) names += (names.empty() ? "" : "、") + pattern.name;
-  return names;
-}
 
 // One win: who, with what, and what it meant for the player's beans.
 class LMVWaterListItemCell : public Node {

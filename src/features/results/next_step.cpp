@@ -1,0 +1,145 @@
+#include "features/results/next_step.h"
+
+#include <algorithm>
+
+#include "app/core/scene_id.h"
+#include "app/events/account.h"
+#include "app/events/offline.h"
+#include "app/events/rooms.h"
+#include "app/events/shop.h"
+#include "app/events/table.h"
+#include "app/util/profile.h"
+#include "app/util/settings.h"
+#include "features/account/real_name/guide_real_name_model.h"
+#include "features/shop/store/shop_model.h"
+#include "minigames/script/attached_game_model.h"
+#include "model/friend_model.h"
+#include "model/online_model.h"
+#include "net/game/game_channel.h"
+#include "table/mediators/table_models.h"
+
+namespace quorvel {
+
+using namespace table;
+
+namespace {
+
+constexpr int kShowReadyButton = 0;
+constexpr int kGuideAtTable = 1;
+
+bool isSeries() { return plays(PLAYTYPE::kXiangxiang); }
+bool isWinLessDue() { return remote().getShowWinLess() && isIn(ROOMTYPE::kMatched); }
+void offerSuperGift() { dispatchEvent(EVT_GET_SUPERGIFT, KKSUPERGIFTQUERYDATA{}); }
+
+void playOn(bool heavyLoss) {
+  if (isWinLessDue()) {
+    dispatchEvent(NTF_GAME_WINLESS);
+  } else if (users().getBankRupt()) {
+    dispatchEvent(NTF_SHOW_START, kShowReadyButton);
+    dispatchEvent(NTF_GAME_BANKRUPTCY, true);
+  } else if (heavyLoss) {
+    offerSuperGift();
+  } else {
+    dispatchEvent(EVT_GAME_CONTINUE);
+  }
+}
+
+void waitAtTable(bool heavyLoss) {
+  dispatchEvent(NTF_SHOW_START, kShowReadyButton);
+  dispatchEvent(NTF_TIP_GOTOONLINEGAME);
+  if (isWinLessDue()) {
+    dispatchEvent(NTF_GAME_WINLESS);
+  } else if (users().getBankRupt()) {
+    dispatchEvent(NTF_GAME_BANKRUPTCY, true);
+  } else if (users().getMygameInfo().money < rooms().getCurrentRoomInfo().money_min) {
+    dispatchEvent(NTF_GAME_BANKRUPTCY, false);
+  } else if (heavyLoss) {
+    offerSuperGift();
+  }
+  if (!statusIs(GameStatus::kCleared)) dispatchEvent(NTF_CLOCK_SHOW);
+}
+
+void stayAtTable(ResultExit exit, bool heavyLoss) {
+  exit == ResultExit::kContinue ? playOn(heavyLoss) : waitAtTable(heavyLoss);
+}
+
+void goOnInSeries(ResultExit exit) {
+  const bool roomOver = isFriendRoomOver();
+  const auto channel = getModel<LMVOnlineModel>().getGameChannel();
+  if (channel && (roomOver || isIn(ROOMTYPE::kMatched))) channel->doNextRoundReady();
+  if (exit == ResultExit::kContinue || !roomOver) dispatchEvent(NTF_IS_UPDATA_TOTALACCRUAL, true);
+}
+
+void endFriendRoom() {
+  auto& friends = getModel<LMVFriendModel>();
+  if (!friends.getShowTotalResult()) return dispatchEvent(NTF_LEAVE_GAME);
+  friends.setShowTotalResult(false);
+  dispatchEvent(NTF_TOTAL_RESULT);
+}
+
+void popGuideRealName() {
+  auto& guide = getModel<LMVGuideRealNameModel>();
+  const int promptsLeft = guide.getGamePopRealNameNum();
+  if (!profile::isOpenRealNameApi() || guide.getRealNameSucceed() || promptsLeft <= 0) return;
+  dispatchEvent(NTF_SHOW_REALNAME_GUIDE, kGuideAtTable);
+  guide.setGamePopRealNameNum(promptsLeft - 1);
+}
+
+}  // namespace
+
+void judgeWinLess(const Settlement& winner, const std::vector<Settlement>& others) {
+  const auto couldNotPay = [](const Settlement& other) { return other.settled > other.due && other.beansLeft == 0; };
+  if (winner.settled < 0 || winner.settled >= winner.due || std::ranges::any_of(others, couldNotPay)) return;
+  getModel<LMVShopModel>().setShouldWin(winner.due);
+  getModel<LMVShopModel>().setActualWin(winner.settled);
+  remote().setShowWinLess(true);
+}
+
+bool isFriendRoomOver() {
+  const KKGAMESCHEDULE schedule = rooms().getGameSchedule();
+  return isIn(ROOMTYPE::kFriend) && schedule.current == schedule.total;
+}
+
+bool areTotalsNext() { return isSeries() ? series().getGameOver() : isFriendRoomOver(); }
+
+void clearTable() {
+  dispatchEvent(NTF_CLEAR_TABLE);
+  dispatchEvent(NTF_CLEAR_FAN_XING_CARD);
+  dispatchEvent(NTF_IS_SHOW_ACCRUAL, false);
+}
+
+void clearTableInSeries() {
+  clearTable();
+  dispatchEvent(NTF_IS_UPDATA_TOTALACCRUAL, true);
+}
+
+void goOnFromHand(ResultExit exit, bool heavyLoss) {
+  if (isSeries() && series().getGameOver()) return dispatchEvent(NTF_CONTINUE_RESULT);
+  const bool amongFriends = isIn(ROOMTYPE::kFriend);  // Leaving the room forgets its kind.
+  clearTable();
+  if (isSeries()) {
+    goOnInSeries(exit);
+  } else if (isFriendRoomOver()) {
+    endFriendRoom();
+  } else {
+    stayAtTable(exit, heavyLoss);
+  }
+  if (exit == ResultExit::kClose && !amongFriends) popGuideRealName();
+}
+
+void goOnFromTotals(ResultExit exit) {
+  dispatchEvent(NTF_SHOW_GAMETIPS);
+  if (isFriendRoomOver()) return dispatchEvent(NTF_LEAVE_GAME);
+  stayAtTable(exit, false);
+}
+
+void goVantorH5() {
+  auto& attached = getModel<LMVAttachedGameModel>();
+  const std::vector<KKH5GAMEINFO> games = attached.getH5GameList();
+  const auto partner = std::ranges::find(games, VANTOR_ID, &KKH5GAMEINFO::id);
+  const int index = partner == games.end() ? 0 : static_cast<int>(partner - games.begin());
+  attached.setQuickGameIndex(LMVAttachedGameModel::kFirstH5Index + index);
+  dispatchEvent(isIn(ROOMTYPE::kOffline) ? EVT_OFFLINE_GAME_EXIT_TOH5 : EVT_LEAVE_GAME, SCENE::kAttached);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,251 @@
+#include "features/results/result_dialog.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/events/table.h"
+#include "app/platform/platform_function.h"
+#include "app/util/profile.h"
+#include "engine/text/digit_strip.h"
+#include "features/activities/win_streak/continue_win_model.h"
+#include "features/results/result_pieces.h"
+#include "features/results/score_sheet.h"
+#include "features/results/winning_hand.h"
+#include "features/social/share/share_model.h"
+#include "table/mediators/table_models.h"
+#include "widgets/prompts/relief_dialogs.h"
+#include "widgets/share_request.h"
+
+namespace quorvel {
+
+using namespace table;
+
+namespace {
+
+constexpr int kHeavyLoss = 1;
+// The result closes this long before the next hand of a series is dealt.
+constexpr int kSecondsOnClearedTable = 3;
+
+// The heights of one player's row, and the size of its head and marks.
+struct Row {
+  float middle, name, gain;
+  float scale;
+  bool narrow;
+};
+
+Row rowOf(SEAT seat, bool fourSeats) {
+  const auto place = static_cast<float>(seat);
+  if (!fourSeats) return {452 - 130 * place, 474 - 130 * place, 428 - 130 * place, 1, false};
+  if (seat == kOwnSeat) return {457, 479, 433, 1, false};
+  const float top = 457 - 90 * place;
+  return {top - 18, top, top - 35, 0.8f, true};
+}
+
+const char* roomKindName() {
+  constexpr const char* kNames[] = {"单机场", "经典场", "好友场", "赚豆场"};
+  const auto kind = static_cast<std::size_t>(appModel->getRoomType());
+  return kind < std::size(kNames) ? kNames[kind] : "";
+}
+
+}  // namespace
+
+LMVResultDialog::LMVResultDialog()
+    : SlidingResult({.design = {1280, 720},
+                     .rowY = 50,
+                     .drawRowY = 108,
+                     .shareSpread = 213,
+                     .keepStreakSpread = 172,
+                     .close = {1225, 668},
+                     .viewTable = {1130, 62},
+                     .attachedGames = {120, 64},
+                     .partnerGame = {140, 60},
+                     .drawPartnerGame = {1130, 65},
+                     .drawPicture = {640, 425},
+                     .drawNoteY = 254,
+                     .streak = {.button = {1078, 586}, .bubble = {89, 100}, .costLine = {640, 104}, .costSize = 24},
+                     .riseInPicture = 35}) {}
+
+void LMVResultDialog::initData() {
+  result_ = game().getGameResult();
+  std::ranges::stable_sort(result_.player_list, {}, &KKPLAYINFO::seat);
+  if (result_.type != KKGAMERESULT::kNoWinner && result_.winSeat != kNoSeat) {
+    outcome_ = result_.winSeat == kOwnSeat ? Outcome::kWin : Outcome::kLoss;
+  }
+  const auto me = std::ranges::find(result_.player_list, users().getMyUserId(), &KKPLAYINFO::userId);
+  heavyLoss_ = me != result_.player_list.end() && me->loseCondition == kHeavyLoss;
+  protection_ = result_.winStreak;
+  judgeShowWinLessBySeat(kOwnSeat);
+  reportEvent(roomKindName(), PlatformFunction::getScreenDir() == SCREENDIR::kPortrait);
+}
+
+void LMVResultDialog::judgeShowWinLessBySeat(SEAT seat) const {
+  remote().setShowWinLess(false);
+  if (outcome_ == Outcome::kDraw || result_.winSeat != seat || isSeries()) return;
+  Settlement winner;
+  std::vector<Settlement> others;
+  for (const KKPLAYINFO& player : result_.player_list) {
+    (player.seat == seat ? winner : others.emplace_back()) = {player.shouldPay, player.actuallyPaid, player.moneyTotal};
+  }
+  judgeWinLess(winner, others);
+}
+
+void LMVResultDialog::onEnter() {
+  SlidingResult::onEnter();
+  if (isSeries() && !series().getGameOver()) startCountdown();
+  addCutWinDialog();
+}
+
+void LMVResultDialog::startCountdown() {
+  secondsLeft_ = series().getLastTime() - kSecondsOnClearedTable;
+  const auto digits = container_->add(
+      DigitStrip::create(std::to_string(std::max(secondsLeft_, 0)), "num/num_daojishi.png", {48, 65}, '0'),
+      {.at = controls_.close, .anchor = anchor::kCentre});
+  // Armed before the offline driver hears of the countdown, so that the table is cleared before it deals.
+  every("countdown", 1, [this, digits](float) {
+    digits->setText(std::to_string(std::max(--secondsLeft_, 0)));
+    if (secondsLeft_ < 1) closeResult();
+  });
+  dispatchEvent(NTF_COUNT_DOWN, secondsLeft_);
+}
+
+bool LMVResultDialog::wasCutOut() const { return outcome_ == Outcome::kLoss && game().getClickHu(); }
+
+void LMVResultDialog::addCutWinDialog() const {
+  if (wasCutOut() && profile::isShareEnabled() && isIn(ROOMTYPE::kMatched) && !isSeries() &&
+      stillPays(getModel<LMVShareModel>().getShareCfgByType(kShareCutWin))) {
+    appView->getLayer(LAYER::kResult)->add(makeView<LMVCutWinDialog>(), {.z = 100});
+  }
+}
+
+void LMVResultDialog::onShareClick() {
+  reportClick("结算界面-点击分享");
+  onShare("Quorvel");
+}
+
+// The title
+
+void LMVResultDialog::initBg() {
+  const std::string cloud = fmt::format("bg/bg_{}_cloud.png", hue());
+  container_->add(sprite(looksWon() ? "bg/bg_result_back_win.png" : "bg/bg_result_back_lose.png"),
+                  {.at = {640, 583}, .anchor = anchor::kTop});
+  container_->add(sprite(cloud), {.at = {477, 642}, .anchor = anchor::kTopRight});
+  container_->add(mirrored(cloud), {.at = {803, 642}, .anchor = anchor::kTopLeft});
+  container_->add(sprite(fmt::format("bg/bg_long_{}.png", hue())), {.at = {640, 578}});
+  const NodePtr second = secondTitle();
+  container_->add(fitted(second ? inRow({title(), second}, 8) : title(), 450), {.at = {640, 578}});
+  addRoomCaption({.at = {193, 542}}, {50, 533}, PLAYTYPE::kQuorvel);
+  addStreakNote({1079, 540});
+}
+
+int LMVResultDialog::winnerWord() const {
+  constexpr int kPrevious = 1, kNext = 2, kOpposite = 3;
+  if (result_.winSeat == 1) return kNext;
+  return result_.winSeat == 2 && result_.player_list.size() == 4 ? kOpposite : kPrevious;
+}
+
+NodePtr LMVResultDialog::title() const {
+  if (showsStreak()) return streakTitle();
+  if (looksWon()) return util::GetSpriteFromFile("txt/txt_result_win.png");
+  if (showsBrokenStreak()) return util::GetSpriteFromFile("txt/txt_continuewin_result_break.png");
+  return util::GetSpriteFromFile(fmt::format("txt/txt_result_lose{}.png", winnerWord()));
+}
+
+NodePtr LMVResultDialog::secondTitle() const {
+  if (outcome_ == Outcome::kWin) return nullptr;
+  if (showsStreak()) return sprite(fmt::format("txt/txt_continuewin_result_win{}.png", winnerWord()));
+  if (showsBrokenStreak()) return sprite(fmt::format("txt/txt_continuewin_result_lose{}.png", winnerWord()));
+  return nullptr;
+}
+
+void LMVResultDialog::addRoomCaption(Placement name, Point earnings, PLAYTYPE earnRoom) {
+  if (!isIn(ROOMTYPE::kEarnBean)) {
+    container_->add(styledLabel("fonts/txt_gameId.fnt", PlayTypeName[appModel->getPlayType()]), name);
+    return;
+  }
+  const std::vector<PKROOM> offered = rooms().getListRoomInfo(earnRoom, ROOMTYPE::kEarnBean);
+  const std::string text = fmt::format("赚豆场赢+{}豆，输不扣豆", offered.empty() ? 0 : offered.front().base);
+  container_->add(util::GetZyLabel(22, text, kResultLemon), {.at = earnings, .anchor = anchor::kLeft});
+}
+
+void LMVResultDialog::addStreakNote(Point at) {
+  if (!isSeries() || !LMVContinueWinModel::isHaveContinueWin()) return;
+  container_->add(sprite("txt/txt_continuewin_disregard_tip.png"), {.at = at});
+}
+
+// The hand
+
+void LMVResultDialog::initContent() {
+  addHand();
+  for (const KKPLAYINFO& player : result_.player_list) {
+    if (player.seat >= kOwnSeat && player.seat < seats().getSeats()) addPlayer(player);
+  }
+}
+
+NodePtr LMVResultDialog::panel(Size size) const {
+  return util::GetScale9Sprite(fmt::format("bg/bg_result_bg_{}.png", hue()), size);
+}
+
+void LMVResultDialog::addHand() {
+  constexpr std::size_t kTwoRows = 20;
+  const bool crowded = result_.remain_cards.size() > kTwoRows;
+  const float rise = crowded ? 20 : 0;
+  container_->add(panel({358, 373}), {.at = {199, 321.5f}});
+  container_->add(panel({502, crowded ? 393 : 373}), {.at = {640, 321.5f}});
+  container_->add(meldColumns(result_), {.at = {640, 472 + rise}});
+  container_->add(remainingCards(result_.remain_cards, 10), {.at = {406, 185 + rise / 2}});
+
+  const auto sheet = container_->add(std::make_shared<ScoreSheet>(result_, hue(), ScoreSheet::Form::kTall),
+                                     {.at = {199, 475}, .z = 1});
+  tip_ = sheet->tip();
+}
+
+// The players
+
+NodePtr LMVResultDialog::headOf(const KKPLAYINFO& player) const {
+  const NodePtr head = resultHead(player.faceId, player.avatarUrl);
+  if (player.seat == kOwnSeat && wasCutOut()) {
+    head->add(sprite("icon/icon_jiehu.png"), {.at = {head->width() / 2, 6}, .anchor = anchor::kBottom});
+  }
+  return head;
+}
+
+void LMVResultDialog::addMarks(const KKPLAYINFO& player, Point at, float scale) {
+  if (player.fangPao) container_->add(sprite("icon/icon_fanpao2.png"), {.at = at, .scale = scale});
+  if (player.limit) container_->add(sprite("icon/icon_limit.png"), {.at = at, .scale = scale});
+}
+
+NodePtr LMVResultDialog::bankruptMark(const KKPLAYINFO& player) {
+  const bool bankrupt = isIn(ROOMTYPE::kMatched) && !isSeries() && player.moneyTotal == 0;
+  return bankrupt ? sprite("button/btn_result_bankrupt.png") : nullptr;
+}
+
+std::string LMVResultDialog::gainOf(const KKPLAYINFO& player) const {
+  if (isSeries()) return withSign(player.accrualChange);
+  return player.seat == result_.winSeat ? fmt::format("{:+}", player.moneyChange) : withSign(player.moneyChange);
+}
+
+void LMVResultDialog::addPlayer(const KKPLAYINFO& player) {
+  constexpr float kTextX = 1022, kTextWidth = 226;
+  const bool mine = player.seat == kOwnSeat;
+  const Row row = rowOf(player.seat, seats().getSeats() == 4);
+  container_->add(
+      sprite(fmt::format("bg/bg_result_{}_round_{}{}.png", mine ? "my" : "other", hue(), row.narrow ? "_four" : "")),
+      {.at = {1078, row.middle}});
+  container_->add(headOf(player), {.at = {960, row.middle}, .scale = row.scale});
+  addMarks(player, {928, row.name + 4}, row.narrow ? 0.75f : 1);
+
+  const NodePtr bankrupt =
+      container_->add(bankruptMark(player), {.at = {1249, row.name}, .anchor = anchor::kRight, .scale = row.scale});
+  container_->add(resultNickname(player.nickname, 28, mine ? kResultLemon : kResultCream, bankrupt ? 5 : 7),
+                  {.at = {kTextX, row.name}, .anchor = anchor::kLeft});
+
+  const Colour colour = mine ? kResultGold : kResultCream;
+  const float size = mine ? 34 : 28;
+  const NodePtr gain = isSeries() ? inRow({util::GetLabel(size, gainOf(player), colour),
+                                           util::GetLabel(24, fmt::format("（累计:{}）", player.accrualTotal), colour)})
+                                  : beanLine(gainOf(player), size, colour, 0.8f * row.scale);
+  container_->add(fitted(gain, kTextWidth), {.at = {kTextX, row.gain}, .anchor = anchor::kLeft});
+}
+
+}  // namespace quorvel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "model/records/game_result.h"
+
+// The cards that the result of a hand shows.
+namespace quorvel {
+
+// The winner's melds as columns, each between its name and its hu-xi. The origin is the middle of the row of names.
+NodePtr meldColumns(const KKGAMERESULT& result);
+// What was left of the stock, behind its caption. The origin is the middle of the left edge.
+NodePtr remainingCards(const std::vector<int>& cards, std::size_t perRow);
+// A card of the size that a result shows.
+NodePtr resultCard(int card);
+
+// What stands above the meld, as its picture is named; empty if nothing does.
+std::string_view meldWord(const KKCARDINFO& meld, int winningCard, PLAYTYPE playType);
+
+}  // namespace quorvel
