@@ -151,6 +151,9 @@ void Self::onOfflineScreen() {
   placeFurniture();
   stock_->place(game().getCardIds().empty() ? Stock::Phase::kDeal : Stock::Phase::kPlay);
   views_.options->screenChangeUpdate();
+  // An open choice was laid out for the other orientation; its button opens it again.
+  eatPanel_.reset();
+  sleekPanel_.reset();
   placeCardsInPlay();
   views_.actions->sceneChangeUpdate();
 }

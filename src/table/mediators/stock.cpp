@@ -16,7 +16,6 @@ struct Layout {
   float scale;
 };
 constexpr Layout kLandscape{{640, 634}, 1}, kPortraitDeal{{360, 798}, 0.7f}, kPortraitPlay{{360, 1128}, 0.7f};
-constexpr Point kCounterOffset{0, 3};
 constexpr float kPortraitSeriesScale = 0.42f;
 // At a table of four the stock makes room for the seat across.
 constexpr Point kBelowTopSeat{0, -100}, kAboveTopSeat{0, 108};
@@ -70,7 +69,7 @@ void Stock::place(Phase phase) {
   const float scale = raised && plays(PLAYTYPE::kXiangxiang) ? kPortraitSeriesScale : layout.scale;
   pile_->setPosition(layout.centre + offset);
   pile_->setScale(scale);
-  counter_->setPosition(pile_->position() + kCounterOffset * scale);
+  counter_->setPosition(pile_->position());
 }
 
 }  // namespace quorvel
