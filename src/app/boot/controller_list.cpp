@@ -4,6 +4,7 @@
 #include "features/hall/links/inner_link_controller.h"
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
+#include "features/results/friend_room/friend_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
 #include "offline/driver/offline_game_controller.h"
@@ -33,7 +34,7 @@ void LMVControllerManager::initialize() {
   // add<LMVPropsController>();
   // add<LMVRealnameController>();
   add<LMVStaticController>();
-  // add<LMVFriendController>();
+  add<LMVFriendController>();
   // add<LMVChestController>();
   add<LMVHallController>();
   // add<LMVExchangeController>();

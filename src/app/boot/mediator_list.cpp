@@ -5,6 +5,7 @@
 #include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
 #include "features/hall/bars/top_bar_mediator.h"
+#include "features/hall/friend_lobby/friend_lobby_page.h"
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
@@ -34,7 +35,7 @@ const Kind kTopBar = built<LMVTopBarMeditor>();
 const Kind kNoticeDialog = notBuiltYet("LMVNoticeDialogMediator");
 const Kind kRoomLevel = built<LMVRoomLevelMediator>();
 const Kind kPlayCollection = built<LMVPlayCollectionMediator>();
-const Kind kFriend = notBuiltYet("LMVFriendMediator");
+const Kind kFriend = built<LMVFriendMediator>();
 
 const Kind kOnlineGame = built<LMVOnlineGameMediator>();
 const Kind kFriendGame = built<LMVFriendGameMediator>();

@@ -31,12 +31,6 @@ void frame(Node& card, int z) {
   card.add(sprite("bg/bg_result_hu_tip_kuang.png"), {.at = card.centre(), .z = z});
 }
 
-void markAsWinning(Node& card) {
-  const auto mark = util::GetSpriteFromFile("bg/bg_result_hu_tip.png");
-  frame(card, kWinningZ);
-  card.add(mark, {.at = {card.width() + 4, -mark->height() / 4}, .anchor = anchor::kBottomRight, .z = kWinningZ});
-}
-
 bool isTurnedUp(int card, const __KKFANXINGDATA__& fanxing) {
   return std::ranges::count(fanxing.hits, card, &KKFANXINGCARD::card) > 0;
 }
@@ -68,6 +62,12 @@ NodePtr resultCard(int card) {
   if (!view) return Node::create();
   view->setAnchor(anchor::kCentre);
   return scaled(view, kCardScale);
+}
+
+void markAsWinning(Node& card) {
+  const auto mark = util::GetSpriteFromFile("bg/bg_result_hu_tip.png");
+  frame(card, kWinningZ);
+  card.add(mark, {.at = {card.width() + 4, -mark->height() / 4}, .anchor = anchor::kBottomRight, .z = kWinningZ});
 }
 
 NodePtr meldColumns(const KKGAMERESULT& result) {

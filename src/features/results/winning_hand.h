@@ -12,6 +12,8 @@ NodePtr meldColumns(const KKGAMERESULT& result);
 NodePtr remainingCards(const std::vector<int>& cards, std::size_t perRow);
 // A card of the size that a result shows.
 NodePtr resultCard(int card);
+// Frames the card, and lifts it above its neighbours.
+void markAsWinning(Node& card);
 
 // What stands above the meld, as its picture is named; empty if nothing does.
 std::string_view meldWord(const KKCARDINFO& meld, int winningCard, PLAYTYPE playType);

@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "app/core/not_built_yet.h"
 #include "app/events/app.h"
 #include "app/events/rooms.h"
 #include "app/events/table.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
+#include "features/results/dissolve/dissolve_dialogs.h"
+#include "features/results/dissolve/entry_dialogs.h"
 #include "features/results/total_result_dialog.h"
 #include "model/friend_model.h"
 #include "table/mediators/table_layout.h"
@@ -28,8 +29,6 @@ using Self = LMVFriendGameMediator;
 
 LMVFriendModel& friends() { return getModel<LMVFriendModel>(); }
 
-bool ownsRoom() { return friends().getOwner() == users().getMyUserId(); }
-
 // Names the first two players who carried the vote; empty if there are not two.
 std::string voteOutcome(const KKDISSOLVENTF& vote) {
   const bool dissolved = vote.type == kDissolvedByVote;
@@ -40,6 +39,12 @@ std::string voteOutcome(const KKDISSOLVENTF& vote) {
   if (names.size() < 2) return {};
   return fmt::format("经{}和{}{}", names[0], names[1],
                      dissolved ? "同意解散房间，房间解散成功" : "拒绝解散房间，请继续游戏");
+}
+
+template <class Dialog>
+void showOrRefresh(Held<Dialog>& dialog) {
+  if (dialog) return dialog->updateInfo();
+  dialog.show(LAYER::kControllerDialog, makeView<Dialog>());
 }
 
 }  // namespace
@@ -76,14 +81,16 @@ void Self::onRegister() {
   updateBlendState();
   onAddFriendInvite();
   showRoom();
-  if (profile::isShowPrivyStatement() && !remote().getReconnectJoinTable()) notBuiltYet("LMVPrivyStatementDialog");
+  if (profile::isShowPrivyStatement() && !remote().getReconnectJoinTable()) {
+    statement_.show(LAYER::kOverlay, makeView<LMVPrivyStatementDialog>());
+  }
 }
 
 void Self::onRemove() {
-  for (Held<>* node : {&invitation_, &roomInfo_, &statement_, &ipConflictDialog_, &confirmation_, &voteDialog_,
-                       &passiveVoteDialog_, &totalResult_}) {
+  for (Held<>* node : {&invitation_, &roomInfo_, &statement_, &ipConflictDialog_, &confirmation_, &totalResult_}) {
     node->reset();
   }
+  removeVote();
   leaveTable();
   friends().reset();
   rooms().setGameSchedule({});
@@ -92,7 +99,7 @@ void Self::onRemove() {
 void Self::showRoom() {
   gameLayer_->onUpdateRoomId(rooms().getCurrentRoomId());
   onAddRoomInfo();
-  if (ownsRoom()) makeExitDissolve();
+  if (ownsFriendRoom()) makeExitDissolve();
 }
 
 void Self::onAddFriendInvite() {
@@ -142,31 +149,34 @@ void Self::onClockStart(const KKCLOCKINFO& clock) {
 
 // Once a hand has been dealt, nobody leaves without a vote.
 void Self::onExitClick() {
-  const bool untouched =
-      statusIs(GameStatus::kNone) || (statusIs(GameStatus::kReady) && rooms().getGameSchedule().current == 0);
-  if (!untouched) return dispatchEvent(EVT_DISSOLVE_GAME, {.agree = true});
-  if (ownsRoom()) return confirmDissolving();
+  if (!isFriendRoomUnplayed()) return askToDissolve();
+  if (ownsFriendRoom()) return confirmDissolving();
   dispatchEvent(EVT_LEAVE_GAME);
 }
 
 void Self::onLeaveGame(SCENE) { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kFriend); }
 
-void Self::confirmDissolving() { notBuiltYet("LMVDissolveRoomDialog", Asked::kByPlayer); }
+void Self::confirmDissolving() { confirmation_.show(LAYER::kControllerDialog, makeView<LMVDissolveRoomDialog>()); }
 
 void Self::onDealDissolve() {
   const KKDISSOLVENTF vote = friends().getDissolveInfo();
   if (vote.type == kDissolvedByVote || vote.type == kDissolveRefused) return endVote(vote);
   if (vote.type != kDissolved) return showVote(vote);
-  if (!ownsRoom()) toast("房间已解散，您被移除房间");
+  if (!ownsFriendRoom()) toast("房间已解散，您被移除房间");
   onLeaveGame(SCENE::kHall);
 }
 
 void Self::showVote(const KKDISSOLVENTF& vote) {
-  notBuiltYet(vote.applicant == users().getMyUserId() ? "LMVDissolveDialog" : "LMVDissolvePassiveDialog");
+  const bool mine = vote.applicant == users().getMyUserId();
+  mine ? showOrRefresh(voteDialog_) : showOrRefresh(passiveVoteDialog_);
 }
 
 void Self::endVote(const KKDISSOLVENTF& vote) {
   toast(voteOutcome(vote));
+  removeVote();
+}
+
+void Self::removeVote() {
   voteDialog_.reset();
   passiveVoteDialog_.reset();
 }
@@ -181,7 +191,7 @@ void Self::onTotalResult() {
 }
 
 void Self::onIpConflict(const std::vector<UserId>& users) {
-  if (users.size() >= 2) notBuiltYet("LMVIpConflictDialog");
+  if (users.size() >= 2) ipConflictDialog_.show(LAYER::kControllerDialog, makeView<LMVIpConflictDialog>());
 }
 
 }  // namespace quorvel

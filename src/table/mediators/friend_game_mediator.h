@@ -4,6 +4,8 @@
 
 namespace quorvel {
 
+class LMVDissolveDialog;
+class LMVDissolvePassiveDialog;
 struct KKDISSOLVENTF;
 
 // The table of a friends' room: its number, invitation and rules, the vote to dissolve it, and its totals.
@@ -35,11 +37,14 @@ class LMVFriendGameMediator : public LMVServerTableMediator {
   void onDealDissolve();
   void showVote(const KKDISSOLVENTF& vote);
   void endVote(const KKDISSOLVENTF& vote);
+  void removeVote();
   void onTotalResult();
   void onIpConflict(const std::vector<std::uint64_t>& users);
 
   Held<> invitation_, roomInfo_, statement_, ipConflictDialog_;
-  Held<> confirmation_, voteDialog_, passiveVoteDialog_, totalResult_;
+  Held<> confirmation_, totalResult_;
+  Held<LMVDissolveDialog> voteDialog_;
+  Held<LMVDissolvePassiveDialog> passiveVoteDialog_;
 };
 
 }  // namespace quorvel

@@ -20,6 +20,7 @@
 #include "features/hall/bars/header_layer.h"
 #include "features/hall/bars/top_layer.h"
 #include "features/hall/lobby.h"
+#include "features/results/friend_room/room_info_dialog.h"
 #include "features/shop/exchange/exchange_model.h"
 #include "net/web/online_params.h"
 #include "widgets/tip_dialog.h"
@@ -146,10 +147,10 @@ void LMVTopBarMeditor::listDialogEvents() {
   on(NTF_OPEN_ACTIVITY_PANEL, [] { notBuiltYet("LMVAcitivityDialog", Asked::kByPlayer); });
   on(NTF_SHOW_DIZIR_LAYER, [] { showBingo(); });
   on(NTF_HALL_BANKSHARE, [] { offerBankruptShare(); });
-  on(EVT_GET_FRIEND_ROOMINFO_COMPLETE, [] {
+  on(EVT_GET_FRIEND_ROOMINFO_COMPLETE, [this] {
     hideWaiting();
     dispatchEvent(NTF_REMOVE_NOTICE_DIALOG);
-    notBuiltYet("LMVRoomInfoDialog", Asked::kByPlayer);
+    dialogs_->add(makeView<LMVRoomInfoDialog>());
   });
 }
 

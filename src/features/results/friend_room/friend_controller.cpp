@@ -1,0 +1,99 @@
+#include "features/results/friend_room/friend_controller.h"
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/rooms.h"
+#include "app/util/settings.h"
+#include "features/results/create_room/create_room_dialog.h"
+#include "features/results/records/record_dialogs.h"
+#include "model/friend_model.h"
+#include "model/local_storage_model.h"
+#include "model/seat_model.h"
+#include "net/game/global_channel.h"
+#include "net/web/results/friend_rooms.h"
+#include "net/web/web_manager.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = LMVFriendController;
+
+LMVFriendModel& friends() { return getModel<LMVFriendModel>(); }
+
+}  // namespace
+
+void Self::listEventNames() {
+  on(EVT_FRIEND_CONFIG, &Self::askOptions);
+  on(EVT_CREATE_FRIEND_ROOM, &Self::createRoom);
+  on(NTF_CREATE_FRIEND_ROOM_COMPLETE, [this] { createDialog_.reset(); });
+  on(EVT_GET_FRIEND_ROOMINFO, &Self::askRoomInfo);
+  on(EVT_JOIN_FRIEND_ROOM, &Self::joinRoom);
+  on(EVT_FRIEND_RECORD, &Self::askDetail);
+  on(EVT_FRIEND_RECORD_TOTAL, &Self::askRecords);
+  on(NTF_FRIEND_RECORD_TOTAL, &Self::backToRecords);
+}
+
+void Self::askOptions(PLAYTYPE playType) {
+  showWaiting();
+  app->webManager().doFriendConfig(static_cast<int>(playType), LOGIC_VERSION, whileAlive(&Self::onOptions));
+}
+
+void Self::onOptions(const LMVFriendConfigResult& result) {
+  if (!finishWaiting(result)) return;
+  friends().setFriendConfig(result.config);
+  if (createDialog_) return createDialog_->selectBtn(static_cast<PLAYTYPE>(result.config.playtype));
+  createDialog_.show(LAYER::kControllerDialog, makeView<LMVCreateRoomDialog>());
+}
+
+void Self::createRoom(__FRIENDSELECTCONFIG__ choice) {
+  if (CardsUtil::getPlayerCount(choice.playType) == 4) choice.players = 4;
+  getModel<LMVSeatModel>().setSeats(choice.players);
+  app->globalChannel().doCreateFriendTable(choice);
+  getModel<LMVLocalStorageModel>().saveFriendConfig(choice);
+  showWaiting();
+}
+
+void Self::askRoomInfo(int tableNumber) {
+  app->globalChannel().doGetFriendTableInfo(tableNumber, LOGIC_VERSION);
+  showWaiting();
+}
+
+void Self::joinRoom(int tableNumber) {
+  app->globalChannel().doJoinFriendTable(tableNumber, LOGIC_VERSION);
+  showWaiting();
+}
+
+void Self::askRecords() {
+  app->webManager().doFriendRecordTotal(LOGIC_VERSION, whileAlive(&Self::onRecords));
+  showWaiting();
+}
+
+void Self::onRecords(const LMVFriendRecordTotalResult& result) {
+  if (!finishWaiting(result)) return;
+  friends().setTotalRecord(result.records);
+  showRecords();
+}
+
+void Self::askDetail(const std::string& tableId) {
+  app->webManager().doFriendRecordDetail(tableId, LOGIC_VERSION, whileAlive(&Self::onDetail));
+  showWaiting();
+}
+
+void Self::onDetail(const LMVFriendRecordDetailResult& result) {
+  if (!finishWaiting(result)) return;
+  recordList_.reset();
+  friends().setDetailRecord(result.hands);
+  recordDetail_.show(LAYER::kControllerDialog, makeView<LMVRecordDetailDialog>());
+}
+
+void Self::showRecords() { recordList_.show(LAYER::kControllerDialog, makeView<LMVRecordDialog>()); }
+
+void Self::backToRecords() {
+  recordDetail_.reset();
+  showRecords();
+  recordList_->updateTablePos(friends().getRecordPos());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,165 @@
+#include "app/events/rooms.h"
+#include "features/results/create_room/room_form.h"
+#include "features/results/dissolve/dissolve_dialogs.h"
+#include "features/results/dissolve/entry_dialogs.h"
+#include "features/results/friend_room/input_room_id_dialog.h"
+#include "features/results/friend_room/room_info_dialog.h"
+#include "features/results/records/record_scoring.h"
+#include "model/friend_model.h"
+#include "model/local_storage_model.h"
+#include "model/remote_model.h"
+#include "model/room_model.h"
+#include "model/user_model.h"
+#include "support/app_test.h"
+#include "support/friend_samples.h"
+#include "widgets/waiting_layer.h"
+
+namespace quorvel {
+namespace {
+
+using Choice = __FRIENDSELECTCONFIG__;
+constexpr PLAYTYPE kRules = PLAYTYPE::kQuorvel;
+constexpr UserId kMe = 77;
+
+Choice choiceOf(int games, int winType, int cap, std::vector<int> options) {
+  return {kRules, games, 3, winType, cap, winType, std::move(options)};
+}
+
+TEST(RoomForm, StartsFromThePresetOrTheDefaultsOrTheFirstEntry) {
+  const struct {
+    const char* what;
+    Choice preset, expected;
+  } kCases[] = {
+      {"no preset", {}, choiceOf(8, 1, 200, {11, 12})},
+      {"a preset", choiceOf(16, 2, 100, {21}), choiceOf(16, 2, 100, {21})},
+      {"a preset without the fixed option", choiceOf(4, 1, -1, {15, 13}), choiceOf(4, 1, -1, {11, 13, 15})},
+      {"values no longer on offer", choiceOf(6, 1, 300, {99}), choiceOf(4, 1, 100, {11})},
+      {"a win type no longer on offer", choiceOf(8, 9, 100, {13}), choiceOf(8, 1, 200, {11, 12})},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(RoomForm(kRules, sampleRoomOptions(), test.preset).choice(), test.expected) << test.what;
+  }
+  EXPECT_EQ(RoomForm(kRules, {}, {}).choice(), choiceOf(0, 0, RoomForm::kNoCap, {}));
+}
+
+TEST(RoomForm, AnotherWinTypeKeepsTheCapItHasTooAndStartsTheTicksAnew) {
+  RoomForm form(kRules, sampleRoomOptions(), choiceOf(8, 1, -1, {13}));
+  form.toggle(14);
+  form.chooseWinType(1);
+  EXPECT_EQ(form.choice(), choiceOf(8, 2, 50, {22}));
+  form.chooseWinType(0);
+  EXPECT_EQ(form.choice(), choiceOf(8, 1, -1, {11, 13}));
+  form.chooseCap(0);
+  form.chooseWinType(1);
+  EXPECT_EQ(form.choice().limitValue, 100);
+}
+
+TEST(RecordedPatterns, ASingleLongNameTakesTheLastRow) {
+  using Lines = std::vector<records::PatternLine>;
+  KKGAMERESULT hand;
+  hand.playtype = kRules;
+  hand.mt_list = {{1, 8, "十八大满贯", 1}, {2, 1, "自摸", 0}};
+  EXPECT_EQ(records::patternLines(hand), (Lines{{"十八大满贯:8", 1, 0, true}, {"自摸:1舵", 0, 0}}));
+
+  hand.playtype = PLAYTYPE::kChangde;
+  hand.mt_list.push_back({3, 10, "三提五坎胡", 2});
+  EXPECT_EQ(records::patternLines(hand),
+            (Lines{{"十八大满贯:8", 0, 0}, {"自摸:1囤", 0, 1}, {"三提五坎胡:10息", 1, 0}}));
+}
+
+class FriendRoomTest : public AppTest {
+ protected:
+  FriendRoomTest() {
+    start();
+    getModel<LMVUserModel>().setMyUserInfo({.userId = kMe, .nickname = "我"});
+  }
+
+  static LMVFriendModel& friends() { return getModel<LMVFriendModel>(); }
+  void press(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) player.tap(std::string("key ") + key);
+  }
+};
+
+TEST_F(FriendRoomTest, AFourSeatRuleSetIsAlwaysStoredWithFourPlayers) {
+  dispatchEvent(EVT_CREATE_FRIEND_ROOM, {.playType = PLAYTYPE::kQidong, .games = 8});
+  EXPECT_EQ(getModel<LMVLocalStorageModel>().getFriendConfig(PLAYTYPE::kQidong).players, 4);
+}
+
+TEST_F(FriendRoomTest, ThePadTakesUpToSixDigitsAndNoLeadingZero) {
+  Heard asked(EVT_GET_FRIEND_ROOMINFO);
+  openView<LMVInputRoomIdDialog>(LAYER::kDialog);
+  press({"5", "delete", "delete", "0"});
+  EXPECT_TRUE(player.sees("房间号首位不能为零"));
+  EXPECT_TRUE(player.sees("请输入房间号"));
+  press({"confirm", "1", "0", "3", "confirm"});
+  hideWaiting();
+  press({"4", "5", "6", "7", "confirm"});
+  EXPECT_EQ(asked.payloads, (std::vector{103, 103456}));
+}
+
+TEST_F(FriendRoomTest, ARoomOfFourCannotBeJoinedInPortrait) {
+  Heard joined(EVT_JOIN_FRIEND_ROOM);
+  turnScreen(SCREENDIR::kPortrait);
+  friends().setFriendRoomInfo({.tableNumber = 308215, .players = 4});
+  openView<LMVRoomInfoDialog>(LAYER::kDialog);
+  player.tap("进入房间");
+  EXPECT_TRUE(player.seesTextWith("竖版暂不支持四人玩法"));
+  EXPECT_EQ(joined.count(), 0);
+}
+
+TEST_F(FriendRoomTest, TheVoteButtonsStayUntilTheServerHasCountedTheVote) {
+  Heard votes(EVT_DISSOLVE_GAME);
+  seatFriends(3);
+  friends().setDissolveInfo({1, kDissolveVoting, 60, {{1, true, true}, {2}, {kMe}}});
+  const auto dialog = openView<LMVDissolvePassiveDialog>(LAYER::kControllerDialog);
+  player.back();
+  player.tapAt({5, 5});
+  player.tap("拒 绝");
+  ASSERT_EQ(votes.count(), 1);
+  EXPECT_EQ(votes.payloads[0].type, 1);
+  EXPECT_FALSE(votes.payloads[0].agree);
+  EXPECT_TRUE(player.sees("同 意"));
+
+  friends().setDissolveInfo({1, kDissolveVoting, 60, {{1, true, true}, {2}, {kMe, true, false}}});
+  dialog->updateInfo();
+  for (const char* state : {"申请解散房间", "等待进行操作", "拒绝解散"}) EXPECT_TRUE(player.sees(state)) << state;
+  EXPECT_FALSE(player.sees("同 意"));
+}
+
+TEST_F(FriendRoomTest, BackingOutDependsOnOwnershipAndOnWhetherPlayHasBegun) {
+  enum Way { kDissolve, kLeave, kConfirm };
+  const struct {
+    bool owner;
+    GameStatus status;
+    int hand;
+    Way fromStatement, fromWarning;
+  } kCases[] = {
+      {true, GameStatus::kNone, 0, kDissolve, kConfirm},      {false, GameStatus::kNone, 0, kLeave, kLeave},
+      {false, GameStatus::kReady, 0, kLeave, kDissolve},      {false, GameStatus::kReady, 1, kDissolve, kDissolve},
+      {false, GameStatus::kPlaying, 1, kDissolve, kDissolve},
+  };
+  std::vector<Way> ways;
+  LMVEventWrapper ear;
+  ear.addEventListener(EVT_DISSOLVE_GAME, [&] { ways.push_back(kDissolve); });
+  ear.addEventListener(EVT_LEAVE_GAME, [&] { ways.push_back(kLeave); });
+  ear.addEventListener(NTF_SHOW_OWNER_DISSOLVE, [&] { ways.push_back(kConfirm); });
+  const auto answer = [&](const auto& test, const NodePtr& dialog, const char* caption) {
+    friends().setOwner(test.owner ? kMe : 1);
+    getModel<LMVRemoteModel>().setIsOnline(true);
+    getModel<LMVRemoteModel>().setGameStatus(test.status);
+    getModel<LMVRoomModel>().setGameSchedule({test.hand, 8});
+    player.tap(caption);
+    dialog->removeFromParent();
+    hideWaiting();
+    return std::exchange(ways, {});
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(&test - kCases);
+    EXPECT_EQ(answer(test, openView<LMVPrivyStatementDialog>(LAYER::kOverlay), "拒 绝"),
+              std::vector{test.fromStatement});
+    EXPECT_EQ(answer(test, openView<LMVIpConflictDialog>(LAYER::kOverlay), "解 散"), std::vector{test.fromWarning});
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
