@@ -5,6 +5,9 @@
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
+#include "features/hall/rooms/room_controller.h"
+#include "model/records/shop.h"
+#include "widgets/view.h"
 
 namespace quorvel {
 
@@ -28,6 +31,11 @@ void UnservedRequests::listEventNames() {
   on(EVT_QUERY_MONTHCARD_INFO, tellIfOpening("LMVPayController"));
   on(EVT_QUERY_FREEPLAYCARD_INFO, tellIfOpening("LMVPayController"));
   on(EVT_GET_WEEK_CARD_INFO, tellIfOpening("LMVWeekCardController"));
+  on(EVT_GET_SUPERGIFT, [](const KKSUPERGIFTQUERYDATA& query) {
+    notBuiltYet("LMVPayController");
+    // With no gift on offer, a player at a table moves down to a cheaper room.
+    if (query.type == kDegradeGift && currentScene() == SCENE::kGame) dispatchEvent(NTF_ADD_DEGRADE_POP);
+  });
   on(EVT_QUERY_OPEN_TASK, tell("LMVTaskController"));
   on(EVT_ONLY_INVITED_INFO, tell("LMVInvitedController"));
   on(NTF_GET_ACTIVITYINFO, tellIfOpening("LMVTaskController"));

@@ -35,7 +35,6 @@ namespace {
 enum Refusal : int { kTooFewBeans = 3, kTooManyBeans = 4, kNotLoggedIn = 6, kEarnGamesUsedUp = 10 };
 
 constexpr int kRoomsChanged = 2;
-constexpr int kDegradeGift = 1;
 constexpr int kEarnRoomIntroductions = 5;
 constexpr int kNoRoom = -1;
 

@@ -7,6 +7,9 @@ namespace quorvel {
 
 struct LMVRoomResult;
 
+// The kind of super gift that a player gets whose beans no longer reach the room.
+inline constexpr int kDegradeGift = 1;
+
 // Turns every wish to play into a room and a seat, and finds an offer for a player whose beans reach no room.
 class LMVRoomController : public LMVController {
  public:

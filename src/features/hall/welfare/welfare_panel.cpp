@@ -74,7 +74,7 @@ std::vector<NodePtr> WelfarePanel::makeOffers() {
   std::vector<NodePtr> offers;
   const auto addCard = [&](std::string_view picture, std::string report, Event<int> query) {
     const NodePtr look = util::GetSpriteFromFile(picture);
-    const NodePtr status = addStrip(*look, 5);
+    const NodePtr status = addStrip(*look, 8);
     offers.push_back(offer(look, std::move(report), [query] { dispatchEvent(query, kOpenItsDialog); }));
     return status;
   };
@@ -132,7 +132,7 @@ void WelfarePanel::onUpdateFreePlayCardBtn() {
 
 ExperienceButton::ExperienceButton() {
   const NodePtr look = util::GetSpriteFromFile("icon/icon_experience.png");
-  time_ = addStrip(*look, 25)->childByName<Label>(kStripText);
+  time_ = addStrip(*look, -10)->childByName<Label>(kStripText);
   add(button(look, [] {
     if (!checkOnline()) return;
     reportClick("大厅-点击体验模式");

@@ -1,0 +1,132 @@
+#include "gallery/gallery.h"
+
+#include "app/core/app_main.h"
+#include "app/events/app.h"
+#include "app/util/profile.h"
+#include "app/util/props.h"
+#include "features/account/real_name/experience_model.h"
+#include "features/activities/come_back/come_back_model.h"
+#include "features/hall/lobby.h"
+#include "features/hall/page/vantor_dialog.h"
+#include "features/shop/red_packet/red_packet_model.h"
+#include "features/shop/store/shop_model.h"
+#include "features/shop/week_card/week_card_model.h"
+#include "features/social/mail/mail_model.h"
+#include "minigames/script/attached_game_model.h"
+#include "net/web/online_params.h"
+
+namespace quorvel {
+
+namespace {
+
+std::vector<PKROOM> levelsOf(PLAYTYPE playType, int count) {
+  std::vector<PKROOM> levels{
+      {.roomname = "新手场", .base = 20, .money_min = 1000, .money_max = 60'000, .onlinenum = 1862, .max_mult = 64},
+      {.roomname = "初级场", .base = 100, .money_min = 10'000, .money_max = 300'000, .onlinenum = 944, .max_mult = 128},
+      {.roomname = "进阶场", .base = 400, .money_min = 150'000, .money_max = -1, .onlinenum = 317, .max_mult = 256},
+      {.roomname = "高手场", .base = 1500, .money_min = 500'000, .money_max = -1, .onlinenum = 86}};
+  levels.resize(count);
+  int level = 0;
+  for (PKROOM& room : levels) {
+    room.roomid = room.level = ++level;
+    room.roomtype = ROOMTYPE::kMatched;
+    room.playtype = playType;
+    room.playname = PlayTypeName[playType];
+    room.quick = room.money_min;
+    room.open = true;
+  }
+  return levels;
+}
+
+void goOnline() {
+  app->onlineParams().setReview(false);
+  lobby::remote().setIsOnline(true);
+  lobby::storage().isLoggedIn = true;
+  lobby::storage().setSceneDirection(oriented(SCREENDIR::kLandscape, SCREENDIR::kPortrait));
+  lobby::storage().setShowVerticalButton(true);
+  std::vector<PKROOM> rooms;
+  for (const PLAYTYPE playType : {PLAYTYPE::kChangde, PLAYTYPE::kChenzhou, PLAYTYPE::kQuorvel, PLAYTYPE::kBloodFlow}) {
+    for (const PKROOM& room : levelsOf(playType, playType == PLAYTYPE::kQuorvel ? 4 : 3)) rooms.push_back(room);
+    rooms.push_back({.roomtype = ROOMTYPE::kEarnBean, .playtype = playType});
+  }
+  lobby::rooms().setListRoomInfo(rooms);
+}
+
+void offerEverything() {
+  for (const char* name : {"isAttachedGameEnabled", "isMoreGameEanbled"})
+    profile::overrideLevel(name, ProfileLevel::kAlways);
+  getModel<LMVWeekCardModel>().setWeekCardOpen(true);
+  getModel<LMVComeBackModel>().setComeBackGiftData({.show = true});
+  getModel<LMVRedPacketModel>().setRedPacketData({.show = true});
+  getModel<LMVMailModel>().setUnread(3);
+  getModel<LMVAttachedGameModel>().setAttachedGameConfig({{.id = 1}});
+  auto& shop = getModel<LMVShopModel>();
+  shop.setLimitPurchaseList({{.canBuy = true}});
+  shop.setProductPayments({{.productId = "one"}}, kShopBeans);
+  shop.setOnePayInfoVec({.productId = "one", .limitTime = 600, .hasoneyuangou = true});
+  lobby::users().setUserRealnameInfo({.state = kRealNameNotRegistered, .level = 4});
+  getModel<LMVExperienceModel>().setStatus(LMVExperienceModel::kGranted);
+  getModel<LMVExperienceModel>().setLeftTime(1500);
+}
+
+void chooseLevels(std::vector<PKROOM> levels) {
+  goOnline();
+  appModel->setPlayType(levels.front().playtype);
+  appModel->setRoomType(ROOMTYPE::kMatched);
+  lobby::rooms().setListRoomInfo(std::move(levels));
+}
+
+GALLERY(hall) {
+  goOnline();
+  settleSeconds = 1.5f;
+  showScene(SCENE::kHall);
+}
+
+GALLERY(hall_logged_out) {
+  settleSeconds = 1.5f;
+  showScene(SCENE::kHall);
+}
+
+GALLERY(hall_offers) {
+  goOnline();
+  offerEverything();
+  showScene(SCENE::kHall);
+  player.tap(oriented("icon/icon_more.png", "vertical/icon/icon_more_vertical.png"));
+  snapshot("more");
+  player.tap("icon/icon_hall_welfare.png");
+}
+
+GALLERY(room_levels) {
+  chooseLevels(levelsOf(PLAYTYPE::kQuorvel, 4));
+  showScene(SCENE::kRoomLevel);
+}
+
+GALLERY(room_levels_one_closed) {
+  std::vector<PKROOM> levels = levelsOf(PLAYTYPE::kBloodFlow, 3);
+  levels.back().open = false;
+  chooseLevels(levels);
+  showScene(SCENE::kRoomLevel);
+}
+
+GALLERY(play_collection) {
+  goOnline();
+  profile::overrideLevel("isFriendEnabled", ProfileLevel::kAlways);
+  showScene(SCENE::kPlayCollection);
+}
+
+GALLERY(top_bar) {
+  goOnline();
+  getModel<LMVShopModel>().setProductPayments({{.productId = config::getProductId(kPropMonthCard), .cost = 3000}},
+                                              kShopProps);
+  showScene(SCENE::kStore);
+  snapshot("store");
+  showScene(SCENE::kContinueWinRank);
+}
+
+GALLERY_LANDSCAPE(web_page) { dispatchEvent(NTF_SHOW_WEBVIEW, "https://example.org/rules"); }
+
+GALLERY(partner_game) { openView<LMVVantorDialog>(LAYER::kDialog, kPartnerH5); }
+
+}  // namespace
+
+}  // namespace quorvel
