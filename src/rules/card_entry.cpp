@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/hand_layout.h"
+#include "rules/legality.h"
 
 namespace quorvel::CardsUtil {
 namespace {
@@ -32,7 +33,7 @@ void raiseLaidThree(int card, CardType small, Melds& laid) {
 void layPairAsThree(int card, CardType small, Melds& hand, Melds& laid, bool keepColumns) {
   laid.push_back(meldOf(card, 3, small));
   if (keepColumns) {
-    std::erase_if(hand, [&](const CardsType& m) { return m.type == CardType::kPair && isCopiesOf(m, card, 2); });
+    std::erase_if(hand, [&](const CardsType& m) { return isPairColumn(m, card); });
   } else {
     deleteCard(hand, {card, card});
   }
@@ -43,6 +44,14 @@ void layPairAsThree(int card, CardType small, Melds& hand, Melds& laid, bool kee
 bool mustBeOwnDraw(int card, const Melds& hand, EnterType entry, PLAYTYPE playType) {
   if (isOwnDrawEntry(entry)) return true;
   return playType == PLAYTYPE::kYongzhou && (card == kWildCard || getCardsCountByID(kWildCard, hand) > 0);
+}
+
+bool raisesLaidThree(int card, const Melds& laid) {
+  return judgeIsCanRunFromEnterCardsByBump(card, laid) != -1 || judgeIsCanRunFromEnterCardsByLean(card, laid) != -1;
+}
+
+bool isPairColumn(const CardsType& column, int card) {
+  return column.type == CardType::kPair && isCopiesOf(column, card, 2);
 }
 
 void placeEntry(int card, EnterType entry, Melds& hand, Melds& laid, bool keepColumns) {

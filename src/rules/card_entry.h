@@ -14,6 +14,11 @@ constexpr bool isDeclinableEntry(EnterType entry) {
 // Whether only the player's own draw can win this way: a ti or wei, or in Yongzhou any hand with a wild card.
 bool mustBeOwnDraw(int card, const Melds& hand, EnterType entry, PLAYTYPE playType);
 
+// Whether the card would make a pao of a peng or wei on the table.
+bool raisesLaidThree(int card, const Melds& laid);
+// Whether the column is a pair of the card and nothing else.
+bool isPairColumn(const CardsType& column, int card);
+
 // Makes the ti, wei, pao or peng. A ti or wei that is on the table already is not made again. With `keepColumns` a pair
 // leaves the hand only if it is a column of its own, and the other columns stay as they are.
 void placeEntry(int card, EnterType entry, Melds& hand, Melds& laid, bool keepColumns);

@@ -84,7 +84,7 @@ class Analysis {
     const bool triesPeng = !selfDrawn_ && ownEntry == kWei;
     MultipleRange range;
     if (triesPao) range.add(getMixMultiple(kPaoFromHand, false));
-    if (hasLaidThree()) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
+    if (raisesLaidThree(card_, laid_)) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
     if (triesPeng) range.add(getMixMultiple(kPeng, false));
     // The ti or wei is scored only where the pao or peng of the same cards does not win.
     const bool byOwnDraw = ownEntry != kPlain && range.least == 0 && range.add(getMixMultiple(ownEntry, selfDrawn_));
@@ -96,11 +96,6 @@ class Analysis {
     if (card_ == kWildCard || mustBeOwnDraw(card_, hand_, kPlain, playType_)) return {multiple, true, false};
     const bool ownDrawFails = ownEntry != kPlain && !findWin(ownEntry, true);
     return {multiple, byOwnDraw && !ownDrawFails, ownDrawFails};
-  }
-
-  bool hasLaidThree() const {
-    return judgeIsCanRunFromEnterCardsByBump(card_, laid_) != -1 ||
-           judgeIsCanRunFromEnterCardsByLean(card_, laid_) != -1;
   }
 
   WinResult findWin(EnterType entry, bool selfDrawn) const {

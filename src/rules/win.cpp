@@ -37,6 +37,14 @@ Melds fixedGroups(const CardCounts& cards) {
   return fixed;
 }
 
+// The cards as they would be shown. Nothing if an id among them is no card.
+Columns displayColumns(const CardCounts& cards) {
+  if (cards.inSlot(CardCounts::kStraySlot) > 0) return {};
+  CardIds ids(cards.of(kWildCard), kWildCard);
+  for (int card : kCardKinds) ids.insert(ids.end(), cards.of(card), card);
+  return sortHandCardsByOrder(std::move(ids), PLAYTYPE::kChangde);
+}
+
 // Weighs the groupings of one hand and keeps the one with most hu-xi, the first of equals.
 class BestGrouping {
  public:
@@ -65,11 +73,19 @@ class BestGrouping {
 
   // Every split of the loose cards with the fixed groups, then the empty grouping of a hand that is all laid down.
   void weighAll(const CardCounts& loose, const Melds& fixed, int card, PLAYTYPE playType, bool selfDrawn) {
+    bool anySplit = false;
     forEachSplit(loose, splitRulesOf(playType), [&](const Columns& split) {
+      anySplit = true;
       Melds grouping = establishHandCards(split, card, playType, selfDrawn);
       grouping.insert(grouping.end(), fixed.begin(), fixed.end());
       weigh(std::move(grouping));
     });
+    // The search knows no wild cards, but a column of the display can be completed by one: 一三 and a wild card.
+    if (!anySplit && !fixed.empty()) {
+      Melds grouping = establishHandCards(displayColumns(loose), card, PLAYTYPE::kChangde, selfDrawn);
+      grouping.insert(grouping.begin(), fixed.begin(), fixed.end());
+      weigh(std::move(grouping));
+    }
     weigh({});
   }
 
@@ -95,9 +111,10 @@ class BestGrouping {
   WinResult result_;
 };
 
-// The quick refusal: without a split there is neither a win nor a near one, unless all groups are laid down.
+// The quick refusal: without a split or a wild card there is no win, nor a near one, unless all groups are laid down.
 bool mayComplete(const CardCounts& loose, const Melds& laid, int newlyLaid, PLAYTYPE playType) {
-  return std::ssize(laid) + newlyLaid >= getDoorByPlayType(playType) || canSplit(loose, splitRulesOf(playType));
+  if (std::ssize(laid) + newlyLaid >= getDoorByPlayType(playType)) return true;
+  return loose.of(kWildCard) > 0 || canSplit(loose, splitRulesOf(playType));
 }
 
 CardIds getHuCardType(int card, const Melds& melds) {
@@ -147,9 +164,7 @@ std::vector<EnterType> entriesOf(int card, const Melds& hand, const Melds& laid)
   const bool hasKan = judgeIsCanLiftFromHandCards(card, hand) != -1;
   std::vector<EnterType> entries{kPlain};
   if (hasKan) entries.push_back(kPaoFromHand);
-  if (judgeIsCanRunFromEnterCardsByBump(card, laid) != -1 || judgeIsCanRunFromEnterCardsByLean(card, laid) != -1) {
-    entries.push_back(kPaoFromLaid);
-  }
+  if (raisesLaidThree(card, laid)) entries.push_back(kPaoFromLaid);
   if (hasKan) entries.push_back(kTiFromHand);
   if (judgeIsCanLiftFromEnterCards(card, laid) != -1) entries.push_back(kTiFromWei);
   if (judgeIsCanLean(card, hand) != -1) entries.insert(entries.end(), {kPeng, kWei});
@@ -209,8 +224,7 @@ WinResult judgeIsHuByOrder(const CardIds& candidates, const Melds& hand, const M
 
 bool judgeIsDoor(int card, const Melds& hand, EnterType entry) {
   if (entry != EnterType::kWei && entry != EnterType::kPeng) return true;
-  return std::ranges::any_of(hand,
-                             [&](const CardsType& m) { return m.type == CardType::kPair && isCopiesOf(m, card, 2); });
+  return std::ranges::any_of(hand, [&](const CardsType& m) { return isPairColumn(m, card); });
 }
 
 bool judgeIsNecessarySkyWin(const Melds& hand) {

@@ -170,6 +170,16 @@ TEST(Win, InTheOrderOfThePlayersColumns) {
   EXPECT_EQ(entry, kPlain);
 }
 
+TEST(Win, BesideAKanAWildCardCompletesAColumnOfThePlainSearch) {
+  const auto check = [](const char* hand) { return judgeIsCanWin(108, handOf(hand), {}, kPlain, kBloodFlow); };
+  const WinResult win = check("五五五 壹贰叁 贰柒拾 九九玖 肆伍陆 六七 一三王");
+  ASSERT_TRUE(win);
+  EXPECT_EQ(win.hand.front(), meldOf("五五五", CardType::kSmallKan));
+  EXPECT_EQ(win.hand.back(), meldOf("一三王", CardType::kSmall123));
+  EXPECT_FALSE(check("十十拾 壹贰叁 贰柒拾 九九玖 肆伍陆 六七 一三王"));
+  EXPECT_FALSE(check("五五五 壹贰叁 贰柒拾 九九玖 肆伍陆 六七 一四王"));
+}
+
 TEST(Win, DealtHands) {
   EXPECT_TRUE(judgeIsNecessarySkyWin(handOf("一一一一 三三三三 五五五 七七七 九九九 壹肆捌")));
   EXPECT_TRUE(judgeIsNecessarySkyWin(handOf("一一一一 三三三三 五五五五 壹肆")));

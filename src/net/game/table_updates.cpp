@@ -3,32 +3,12 @@
 #include "app/core/app_main.h"
 #include "app/events/table.h"
 #include "model/game_model.h"
+#include "model/records/option_button.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
 #include "net/game/game_service.h"
 
 namespace quorvel {
-namespace {
-
-std::optional<OPTION> buttonFor(Option option) {
-  switch (option) {
-    case Option::kStartHu:
-    case Option::kHu:
-      return OPTION::kHu;
-    case Option::kPeng:
-      return OPTION::kPeng;
-    case Option::kEat:
-      return OPTION::kEat;
-    case Option::kPass:
-      return OPTION::kPass;
-    case Option::kSleek:
-      return OPTION::kSleek;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
 
 bool isMe(UserId user) { return user == getModel<LMVUserModel>().getMyUserId(); }
 
@@ -55,7 +35,7 @@ void hideMenu(MENU menu) { dispatchEvent(NTF_SHOW_MENU, {.menu = menu, .hide = t
 void offerOptions(const std::vector<Option>& options) {
   std::vector<OPTION> buttons;
   for (const Option option : options) {
-    if (const auto button = buttonFor(option)) buttons.push_back(*button);
+    if (const auto button = buttonOf(option)) buttons.push_back(*button);
   }
   if (!buttons.empty()) dispatchEvent(NTF_OPTION_UPDATE, buttons);
 }

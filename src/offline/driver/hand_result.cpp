@@ -17,6 +17,9 @@ using namespace CardsUtil;
 // What a wild card that is still held when nobody has won costs, for each other seat.
 constexpr int kUnusedWildCardFine = 5;
 
+// The pattern ids under which a result lists the turned-up cards.
+enum FanXingPattern { kYongzhouFanXing = 164, kHengyangTenFanXing = 186, kQuorvelFanXing = 214 };
+
 KKPLAYINFO playerRow(const Rules& referee, int seat) {
   const UserId id = getModel<LMVSeatModel>().getUserIdBySeat(seat);
   const KKUSERINFO user = getModel<LMVUserModel>().getUserInfo(id);
@@ -111,8 +114,8 @@ KKGAMERESULT wonResult(const Rules& referee, const WinSituation& win) {
 }
 
 int fanXingPatternId(PLAYTYPE playType) {
-  if (playType == PLAYTYPE::kYongzhou) return 164;
-  return playType == PLAYTYPE::kHengyangTen ? 186 : 214;
+  if (playType == PLAYTYPE::kYongzhou) return kYongzhouFanXing;
+  return playType == PLAYTYPE::kHengyangTen ? kHengyangTenFanXing : kQuorvelFanXing;
 }
 
 void addFanXing(KKGAMERESULT& result, const Rules& referee, const WinSituation& win, bool countWild) {

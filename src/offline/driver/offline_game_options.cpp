@@ -1,6 +1,5 @@
 // The options on a card: offering them, hearing the player's answer, carrying out the one that prevails.
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "app/core/app_model.h"
@@ -8,6 +7,7 @@
 #include "app/events/table.h"
 #include "engine/base/log.h"
 #include "model/game_model.h"
+#include "model/records/option_button.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
 #include "offline/driver/offline_game.h"
@@ -15,22 +15,6 @@
 
 namespace quorvel {
 namespace {
-
-std::optional<OPTION> buttonOf(Option type) {
-  switch (type) {
-    case Option::kStartHu:
-    case Option::kHu:
-      return OPTION::kHu;
-    case Option::kPeng:
-      return OPTION::kPeng;
-    case Option::kEat:
-      return OPTION::kEat;
-    case Option::kSleek:
-      return OPTION::kSleek;
-    default:
-      return std::nullopt;
-  }
-}
 
 void rememberWei(const __OPTION__& wei) {
   const KKUSERINFO owner = getModel<LMVUserModel>().getUserInfo(getModel<LMVSeatModel>().getUserIdBySeat(wei.seat));

@@ -25,7 +25,6 @@ using namespace table;
 using Self = LMVOnlineGameMediator;
 
 constexpr int kBankruptcyGift = 2;
-constexpr int kBankruptShareTask = 0;
 
 LMVShopModel& shop() { return getModel<LMVShopModel>(); }
 
