@@ -50,8 +50,8 @@ Layout layout() { return oriented(kLandscape, kPortrait); }
 }  // namespace
 
 const ColumnResult::Lines& ColumnResult::lines() {
-  static constexpr Lines kLandscapeLines{-66, -118, -161, -205, -254, -299, -350, -412, 40, 30, 40, 1.2f};
-  static constexpr Lines kPortraitLines{-72, -118, -152, -184, -226, -260, -302, -370, 28, 24, 34, 1};
+  static constexpr Lines kLandscapeLines{-76, -124, -161, -205, -254, -299, -350, -412, 40, 30, 40, 1.2f};
+  static constexpr Lines kPortraitLines{-76, -122, -152, -184, -226, -260, -302, -370, 28, 24, 34, 1};
   return isPortraitLayout() ? kPortraitLines : kLandscapeLines;
 }
 

@@ -69,7 +69,7 @@ void PlayerColumn::addRule(float y) {
 void PlayerColumn::addWinnerMark() {
   add(sprite(look_.portrait ? "vertical/icon/icon_total_result_max_winer_vertical.png"
                             : "icon/icon_total_result_max_winer.png"),
-      {.at = look_.portrait ? Point{78, -18} : Point{96, -30}, .name = "top winner"});
+      {.at = look_.portrait ? Point{78, -18} : Point{96, -22}, .name = "top winner"});
 }
 
 void PlayerColumn::addOwnerMark() {

@@ -51,20 +51,11 @@ const char* roomKindName() {
 }  // namespace
 
 LMVResultDialog::LMVResultDialog()
-    : SlidingResult({.design = {1280, 720},
-                     .rowY = 50,
-                     .drawRowY = 108,
-                     .shareSpread = 213,
-                     .keepStreakSpread = 172,
-                     .close = {1225, 668},
-                     .viewTable = {1130, 62},
+    : SlidingResult({.viewTable = {1130, 62},
                      .attachedGames = {120, 64},
                      .partnerGame = {140, 60},
                      .drawPartnerGame = {1130, 65},
-                     .drawPicture = {640, 425},
-                     .drawNoteY = 254,
-                     .streak = {.button = {1078, 586}, .bubble = {89, 100}, .costLine = {640, 104}, .costSize = 24},
-                     .riseInPicture = 35}) {}
+                     .streak = {.button = {1078, 586}, .bubble = {83, 100}, .costLine = {640, 104}, .costSize = 24}}) {}
 
 void LMVResultDialog::initData() {
   result_ = game().getGameResult();
@@ -101,10 +92,9 @@ void LMVResultDialog::startCountdown() {
   const auto digits = container_->add(
       DigitStrip::create(std::to_string(std::max(secondsLeft_, 0)), "num/num_daojishi.png", {48, 65}, '0'),
       {.at = controls_.close, .anchor = anchor::kCentre});
-  // Armed before the offline driver hears of the countdown, so that the table is cleared before it deals.
   every("countdown", 1, [this, digits](float) {
     digits->setText(std::to_string(std::max(--secondsLeft_, 0)));
-    if (secondsLeft_ < 1) closeResult();
+    if (secondsLeft_ < 1) closeInSeries();
   });
   dispatchEvent(NTF_COUNT_DOWN, secondsLeft_);
 }

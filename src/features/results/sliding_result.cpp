@@ -131,7 +131,7 @@ void SlidingResult::addShareRewardBubble() {
   if (!shareButton_ || !reward || shareRewarded_) return;
   shareRewardBubble_ =
       shareButton_->add(util::GetScale9Sprite("icon/icon_result_share_bean.png", {190, 52}, {44, 25, 3, 3}),
-                        {.at = shareButton_->centre() + Point{100, 50}});
+                        {.at = shareButton_->centre() + Point{-112, 50}});
   const int beans = reward->award.empty() ? 0 : reward->award.front().count;
   shareRewardBubble_->add(styledLabel("fonts/fnt_lmv_30.fnt", fmt::format("分享送{}豆", beans)),
                           {.at = shareRewardBubble_->centre() + Point{0, 7}});
@@ -175,7 +175,10 @@ void SlidingResult::leave(ResultExit exit) {
 }
 
 void SlidingResult::closeResult() {
-  if (!isSeries() || series().getGameOver()) return;
+  if (isSeries() && !series().getGameOver()) closeInSeries();
+}
+
+void SlidingResult::closeInSeries() {
   const NodePtr self = shared_from_this();
   onClose();
   clearTableInSeries();

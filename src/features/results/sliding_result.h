@@ -15,15 +15,17 @@ class SlidingResult : public ResultLayer {
  protected:
   enum class Outcome { kWin, kLoss, kDraw };
 
+  // Where the controls stand; unless said otherwise, as in landscape.
   struct Controls {
-    Size design;
-    float rowY, drawRowY;
-    float shareSpread, keepStreakSpread;
-    Point close, viewTable, attachedGames, partnerGame, drawPartnerGame;
-    Point drawPicture;
-    float drawNoteY;
+    Size design{1280, 720};
+    float rowY = 50, drawRowY = 108;
+    float shareSpread = 213, keepStreakSpread = 172;
+    Point close{1225, 668};
+    Point viewTable, attachedGames, partnerGame, drawPartnerGame;
+    Point drawPicture{640, 425};
+    float drawNoteY = 254;
     StreakLayout streak;
-    float riseInPicture;
+    float riseInPicture = 35;
   };
 
   explicit SlidingResult(const Controls& controls) : controls_(controls) {}
@@ -41,7 +43,7 @@ class SlidingResult : public ResultLayer {
   // A link where that earns beans, and otherwise a picture. The link goes out under the title.
   void onShare(std::string_view title);
   // Closes the dialog while a series goes on.
-  void closeResult();
+  void closeInSeries();
 
   static bool isSeries();
   // A restored streak is celebrated like a win.
@@ -72,6 +74,7 @@ class SlidingResult : public ResultLayer {
   Click press(std::string report, std::function<void()> action);
 
   void leave(ResultExit exit);
+  void closeResult();
   void onClose();
   void slideAway();
   void slideBack();

@@ -33,7 +33,7 @@ LMVVerticalResultDialog::LMVVerticalResultDialog()
     : LMVResultDialog({.design = {720, 1280},
                        .rowY = 206,
                        .drawRowY = 269,
-                       .shareSpread = 140,
+                       .shareSpread = 134,
                        .keepStreakSpread = 142,
                        .close = {665, 1228},
                        .viewTable = {670, 208},

@@ -53,8 +53,12 @@ NodePtr nextRewardBubble(bool broken) {
                                      fmt::format("{}连胜可获得{}{}", task->target, config::getPropName(award.propId),
                                                  config::getCalculateMoney(award.count)),
                                      broken ? Colour{128, 128, 128} : Colour{192, 14, 20});
-  const auto bubble =
-      util::GetScale9Sprite("bg/bg_continuewin_tip_bubble.png", {text->width() + 30, 54}, {22, 20, 60, 1});
+  const NodePtr bubble = Node::create({text->width() + 30, 54});
+  // Mirrored, so that its tail points at the button.
+  bubble
+      ->add(util::GetScale9Sprite("bg/bg_continuewin_tip_bubble.png", bubble->size(), {60, 20, 60, 1}),
+            {.at = bubble->centre()})
+      ->setScaleX(-1);
   bubble->add(text, {.at = bubble->centre() + Point{0, 5}});
   bubble->setGrey(broken);
   return bubble;

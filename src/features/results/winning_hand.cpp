@@ -67,7 +67,7 @@ NodePtr resultCard(int card) {
 void markAsWinning(Node& card) {
   const auto mark = util::GetSpriteFromFile("bg/bg_result_hu_tip.png");
   frame(card, kWinningZ);
-  card.add(mark, {.at = {card.width() + 4, -mark->height() / 4}, .anchor = anchor::kBottomRight, .z = kWinningZ});
+  card.add(mark, {.at = {card.width() + 13, -mark->height() / 4}, .anchor = anchor::kBottomRight, .z = kWinningZ});
 }
 
 NodePtr meldColumns(const KKGAMERESULT& result) {

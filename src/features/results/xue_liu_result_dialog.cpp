@@ -51,20 +51,11 @@ LMVResultWaterItemCell::LMVResultWaterItemCell(const KKWATERITTEM& win) {
 }
 
 LMVXueLiuResultDialog::LMVXueLiuResultDialog()
-    : SlidingResult({.design = {1280, 720},
-                     .rowY = 50,
-                     .drawRowY = 108,
-                     .shareSpread = 213,
-                     .keepStreakSpread = 172,
-                     .close = {1225, 668},
-                     .viewTable = {1220, 72},
+    : SlidingResult({.viewTable = {1220, 72},
                      .attachedGames = {120, 72},
                      .partnerGame = {140, 72},
                      .drawPartnerGame = {140, 72},
-                     .drawPicture = {640, 425},
-                     .drawNoteY = 254,
-                     .streak = {.button = {1098, 62}, .bubble = {89, 86}, .costLine = {640, 116}, .costSize = 26},
-                     .riseInPicture = 35}) {}
+                     .streak = {.button = {1098, 62}, .bubble = {83, 92}, .costLine = {640, 116}, .costSize = 26}}) {}
 
 void LMVXueLiuResultDialog::initData() {
   result_ = getModel<LMVGameModel>().getXLTotalResult();

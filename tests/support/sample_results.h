@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/core/app_model.h"
+#include "model/records/total_result.h"
+#include "model/seat_model.h"
+#include "model/user_model.h"
+
+// Results as a table might end in them.
+namespace quorvel::samples {
+
+inline constexpr const char* kNames[] = {"游客8021", "湘江边上的钓鱼人", "小满", "阿宝"};
+
+inline UserId userAt(SEAT seat) { return getModel<LMVUserModel>().getMyUserId() + seat; }
+
+inline void sitAt(ROOMTYPE room, PLAYTYPE rules) {
+  appModel->setRoomType(room);
+  appModel->setPlayType(rules);
+  getModel<LMVSeatModel>().setSeats(CardsUtil::getPlayerCount(rules));
+}
+
+inline KKCARDINFO meld(CardType type, int huXi, CardIds cards) {
+  return {static_cast<int>(type), huXi, std::move(cards)};
+}
+
+inline std::vector<KKCARDINFO> winningMelds() {
+  using enum CardType;
+  return {meld(kBigTi, 12, {208, 208, 208, 208}),
+          meld(kSmallWei, 3, {105, 105, 105}),
+          meld(kBig2710, 6, {202, 207, 210}),
+          meld(kSmall123, 3, {101, 102, 103}),
+          meld(kSmallPeng, 1, {110, 110, 110}),
+          meld(kTwist, 0, {104, 204, 204}),
+          meld(kJiang, 0, {107, 107})};
+}
+
+inline std::vector<KKREASONWINTYPE> patterns() {
+  return {{1, 2, "自摸", kPatternMultiple}, {2, 5, "红胡", kPatternMultiple}, {3, 9, "海底", kPatternTun}};
+}
+
+// At the table that the player sits at. Everybody else pays 600 beans.
+inline KKGAMERESULT handWonBy(SEAT winner) {
+  KKGAMERESULT result{.cost = 80, .base = 100, .winSeat = winner, .accrual = 25, .base_tun = 4, .total_tun = 6};
+  result.total_fan = 7;
+  result.total_mult = 42;
+  result.playtype = appModel->getPlayType();
+  result.card_list = winningMelds();
+  result.hu_cards = result.card_list[3].cards;
+  result.curcard = result.hu_cards[1];
+  result.mt_list = patterns();
+  result.fanxing = {.turnedCards = {109}, .hits = {{110, 3}}};
+  for (int i = 0; i < 13; ++i) result.remain_cards.push_back((i % 3 ? 100 : 200) + i * 7 % 10 + 1);
+  const int seats = getModel<LMVSeatModel>().getSeats();
+  for (SEAT seat = 0; seat < seats; ++seat) {
+    const int change = seat == winner ? 600 * (seats - 1) : -600;
+    result.player_list.push_back({.userId = userAt(seat),
+                                  .faceId = seat * 5,
+                                  .moneyChange = change,
+                                  .moneyTotal = 5000,
+                                  .nickname = kNames[seat],
+                                  .seat = seat,
+                                  .shouldPay = change,
+                                  .actuallyPaid = change,
+                                  .accrualChange = seat == winner ? 50 : 0,
+                                  .accrualTotal = 75 - 30 * seat});
+  }
+  return result;
+}
+
+inline KKGAMERESULT drawnHand() { return {.type = KKGAMERESULT::kNoWinner, .winSeat = kNoSeat}; }
+
+// Five wins, whose multiples are 4, 8, 12, 16 and 20. The local player's are the first and the fourth.
+inline KKXLRESULT bloodFlowMatch(std::int64_t myGain) {
+  KKXLRESULT match;
+  for (SEAT seat = 0; seat < 3; ++seat) {
+    const std::int64_t gain = seat == kOwnSeat ? myGain : -myGain / 2;
+    KKXLRESULTITEM& player = match.items.emplace_back(KKXLRESULTITEM{.userId = userAt(seat),
+                                                                     .nickname = kNames[seat],
+                                                                     .won = gain > 0,
+                                                                     .cost = 80,
+                                                                     .moneyChange = gain,
+                                                                     .handsWon = 2});
+    player.faceId = seat * 5;
+    for (int i = 0; i < 5; ++i) {
+      player.water.push_back({.mt_list = i == 1 ? std::vector<KKREASONWINTYPE>{} : patterns(),
+                              .total_mult = 4 * (i + 1),
+                              .moneyChange = (i % 3 == seat ? 800 : -400) * (i + 1),
+                              .userId = player.userId,
+                              .winSeat = i % 3,
+                              .card_list = winningMelds(),
+                              .hu_cards = winningMelds()[3].cards,
+                              .curcard = 102});
+    }
+  }
+  return match;
+}
+
+}  // namespace quorvel::samples
