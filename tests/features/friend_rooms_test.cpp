@@ -1,4 +1,5 @@
 #include "app/events/rooms.h"
+#include "engine/controls/scroll_view.h"
 #include "features/results/create_room/room_form.h"
 #include "features/results/dissolve/dissolve_dialogs.h"
 #include "features/results/dissolve/entry_dialogs.h"
@@ -105,6 +106,21 @@ TEST_F(FriendRoomTest, ARoomOfFourCannotBeJoinedInPortrait) {
   player.tap("进入房间");
   EXPECT_TRUE(player.seesTextWith("竖版暂不支持四人玩法"));
   EXPECT_EQ(joined.count(), 0);
+}
+
+TEST_F(FriendRoomTest, TheRecordListComesBackWhereItWasLeft) {
+  Heard opened(EVT_FRIEND_RECORD);
+  friends().setTotalRecord(sampleRecords());
+  dispatchEvent(NTF_FRIEND_RECORD_TOTAL);
+  player.find<TableView>()->scrollToEnd();
+  player.tap("641209房间");
+  EXPECT_EQ(opened.payloads, std::vector<std::string>{"t-9"});
+  EXPECT_EQ(friends().getSelectRecordId(), 8);
+
+  dispatchEvent(NTF_FRIEND_RECORD_TOTAL);
+  EXPECT_EQ(player.findAll<TableView>().size(), 1);
+  EXPECT_TRUE(player.sees("641209房间"));
+  EXPECT_FALSE(player.sees("641201房间"));
 }
 
 TEST_F(FriendRoomTest, TheVoteButtonsStayUntilTheServerHasCountedTheVote) {

@@ -32,9 +32,9 @@ KKGAMERESULT wonHand(int number) {
   hand.curcard = 207;
   hand.remain_cards = {104, 108, 109, 110, 204, 208, 102, 107, 203, 206, 209, 106};
   hand.mt_list = {{1, 1, "自摸", 0}, {2, 2, "红胡", 1}};
-  hand.player_list = {{.userId = 1, .scoreChange = -12, .nickname = "岳麓山人", .fangPao = true},
-                      {.userId = me(), .scoreChange = 24, .nickname = "湘江牌友"},
-                      {.userId = 2, .scoreChange = -12, .nickname = "橘子洲头看烟花", .limit = true}};
+  hand.player_list = {{.userId = 1, .moneyChange = -12, .nickname = "岳麓山人", .fangPao = true},
+                      {.userId = me(), .moneyChange = 24, .nickname = "湘江牌友"},
+                      {.userId = 2, .moneyChange = -12, .nickname = "橘子洲头看烟花", .limit = true}};
   return hand;
 }
 
@@ -108,7 +108,7 @@ GALLERY(friends_record_detail) {
   rich.mt_list = {
       {1, 1, "自摸", 0}, {2, 8, "十八大满贯", 1}, {3, 10, "海底捞月", 2}, {4, 2, "对对胡", 3}, {5, 2, "天胡", 0}};
   rich.remain_cards.resize(23, 101);
-  rich.player_list.push_back({.userId = 3, .scoreChange = -120, .nickname = "洞庭渔翁"});
+  rich.player_list.push_back({.userId = 3, .moneyChange = -120, .nickname = "洞庭渔翁"});
   friends().setDetailRecord({wonHand(1), drawn, rich, dissolved});
   openView<LMVRecordDetailDialog>(LAYER::kControllerDialog);
   snapshot("top");

@@ -54,6 +54,8 @@ void Self::listEventNames() {
   on(NTF_DEAL_BEGIN, &Self::makeExitDissolve);
   on(NTF_GAME_SCHEDULE, &Self::onGameSchedule);
   on(NTF_DISSOLVE_GAME, &Self::onDealDissolve);
+  // A vote may have ended while the connection was down. The next notice of one that has not brings its dialog back.
+  on(NTF_RECCONE, &Self::removeVote);
   on(NTF_TOTAL_RESULT, &Self::onTotalResult);
   on(NTF_IP_CONFLICT, &Self::onIpConflict);
   on(NTF_ROOMINFO_SHOW_HIDE, [this](bool shown) { shown ? showRoom() : onClearRoomInfo(); });
@@ -154,7 +156,10 @@ void Self::onExitClick() {
   dispatchEvent(EVT_LEAVE_GAME);
 }
 
-void Self::onLeaveGame(SCENE) { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kFriend); }
+void Self::onLeaveGame(SCENE) {
+  friends().setOwner(0);  // or the player would pass for the next room's owner until the server has named that one
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kFriend);
+}
 
 void Self::confirmDissolving() { confirmation_.show(LAYER::kControllerDialog, makeView<LMVDissolveRoomDialog>()); }
 
@@ -167,6 +172,7 @@ void Self::onDealDissolve() {
 }
 
 void Self::showVote(const KKDISSOLVENTF& vote) {
+  onClearRoomInfo();
   const bool mine = vote.applicant == users().getMyUserId();
   mine ? showOrRefresh(voteDialog_) : showOrRefresh(passiveVoteDialog_);
 }
@@ -191,7 +197,9 @@ void Self::onTotalResult() {
 }
 
 void Self::onIpConflict(const std::vector<UserId>& users) {
-  if (users.size() >= 2) ipConflictDialog_.show(LAYER::kControllerDialog, makeView<LMVIpConflictDialog>());
+  if (users.size() < 2) return;
+  onClearRoomInfo();  // It lies on a higher layer, where it would cover the answers.
+  ipConflictDialog_.show(LAYER::kControllerDialog, makeView<LMVIpConflictDialog>());
 }
 
 }  // namespace quorvel

@@ -43,14 +43,12 @@ void FriendTable::welcome() {
 std::string FriendTable::objectionToLeaving() const { return handsDealt_ > 0 ? "牌局已经开始，请申请解散房间" : ""; }
 
 FriendPlayInfo FriendTable::playInfo() const {
-  std::string text = fmt::format("{}局", choice_.games());
-  for (const KKREASONWINTYPE& pattern : rules().patterns) text += " " + pattern.name;
   FriendPlayInfo info;
   info.set_playtype(static_cast<int>(room().playType));
   info.set_playname(PlayTypeName[room().playType]);
   info.set_players(kSeats);
   info.set_games(choice_.games());
-  info.set_ruledesc(text);
+  info.set_ruledesc(fmt::format("{}胡息起胡，放炮必胡", CardsUtil::getAccrualByPlayType(room().playType)));
   return info;
 }
 

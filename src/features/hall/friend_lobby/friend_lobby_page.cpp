@@ -38,7 +38,7 @@ void LMVFriendLayer::initMenu() {
   if (isPortraitLayout()) {
     create_->setPosition(centre() + Point{0, halfDoor + 10});
     join_->setPosition(centre() - Point{0, halfDoor + 10});
-    records_->setPosition(join_->position() + Point{(join_->width() + records_->width()) / 2, -halfDoor - 170});
+    records_->setPosition(join_->position() + Point{(join_->width() + records_->width()) / 2, -halfDoor - 80});
   } else {
     create_->setPosition({400, 217 + halfDoor});
     join_->setPosition({width() - 380, 217 + halfDoor});

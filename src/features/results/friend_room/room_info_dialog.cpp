@@ -46,7 +46,7 @@ void LMVRoomInfoDialog::addFact(std::string_view caption, std::string_view value
       container_->add(util::GetScale9Sprite("bg/bg_room_info.png", {layout().boxWidth, 60}, {24, 24, 1, 1}),
                       {.at = at + Point{label->width() + 8, 0}, .anchor = anchor::kLeft});
   const auto text = box->add(dialogText(value, 36), {.at = box->centre()});
-  if (text->width() > 175) text->setFontSize(26);
+  if (text->width() > box->width() - 8) text->setFontSize(26);
 }
 
 // Long rules are set smaller, until they end above the button.

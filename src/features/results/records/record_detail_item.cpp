@@ -150,7 +150,7 @@ void LMVRecordDetailItemData::addUnfinished(const KKGAMERESULT& hand) {
   for (const UserId player : players) {
     const NodePtr name = resultNickname(friends.getRecordNick(table, player), 30, kDialogBrown, layout().nameLength);
     add(fitted(name, step - 6), {.at = {x, 86}});
-    const int change = firstBy(hand.player_list, &KKPLAYINFO::userId, player).scoreChange;
+    const std::int64_t change = firstBy(hand.player_list, &KKPLAYINFO::userId, player).moneyChange;
     add(GetLabel(30, fmt::format("{}{}", change > 0 ? "+" : "", change), kScoreColour), {.at = {x, 48}});
     x += step;
   }
@@ -163,7 +163,7 @@ void LMVRecordDetailItemData::addPlayers(const KKGAMERESULT& hand) {
     const NodePtr name = resultNickname(player.nickname, four ? 25.f : 28.f, kDialogBrown, layout().nameLength);
     add(fitted(name, 138), {.at = at, .anchor = anchor::kBottom});
     const auto score =
-        add(GetLabel(28, fmt::format("{:+}", player.scoreChange), kScoreColour), {.at = at, .anchor = anchor::kTop});
+        add(GetLabel(28, fmt::format("{:+}", player.moneyChange), kScoreColour), {.at = at, .anchor = anchor::kTop});
     addMarks(player, at.y - score->height() / 2);
     at.y -= four ? 65 : 90;
   }

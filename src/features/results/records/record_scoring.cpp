@@ -69,7 +69,7 @@ std::vector<NodePtr> extrasOf(const KKGAMERESULT& hand) {
 
   const CardIds& turned = hand.fanxing.turnedCards;
   for (auto card = turned.begin(); card != turned.end() && *card != 0; ++card) {
-    if (card == turned.begin()) extras.push_back(util::GetLabel(28, "翻醒:", kTextColour));
+    if (card == turned.begin()) extras.push_back(util::GetLabel(28, "翻醒:", oriented(kResultCream, kTextColour)));
     if (const NodePtr view = LMVCard::create(*card, CardLook::kTable)) extras.push_back(scaled(view, 0.85f));
   }
   return extras;
