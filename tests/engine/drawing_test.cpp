@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "engine/draw/damage.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
@@ -92,6 +93,22 @@ TEST_F(DrawingTest, AFrameLooksLikeTheLastUntilSomethingThatShowsChanges) {
   text->setText("碰");
   stage().draw(after, 1);
   EXPECT_FALSE(after.looksLike(before));
+}
+
+TEST_F(DrawingTest, TheDamageIsWhereSomethingCameWentOrMoved) {
+  const auto square = [&](Point at) { return scene->add(ColourLayer::create(kRed, Size{10, 10}), {.at = at}); };
+  const NodePtr first = square({0, 0}), second = square({100, 0}), third = square({500, 500}), fourth = square({0, 50});
+  const auto damageOf = [](const std::function<void()>& change) {
+    Canvas before, after;
+    stage().draw(before, 1);
+    change();
+    stage().draw(after, 1);
+    return damageBetween(before, after);
+  };
+  EXPECT_EQ(damageOf([] {}), std::nullopt);
+  EXPECT_EQ(damageOf([&] { second->setX(120), fourth->setGrey(true); }), Rect(0, 0, 130, 60));
+  EXPECT_EQ(damageOf([&] { second->removeFromParent(); }), Rect(120, 0, 10, 10));
+  EXPECT_EQ(damageOf([&] { square({30, 30})->setZ(-1); }), Rect(30, 30, 10, 10));
 }
 
 TEST_F(DrawingTest, PicturesAreDecodedByContentAndBadOnesLoggedOnce) {

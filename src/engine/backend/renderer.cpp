@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "engine/base/log.h"
+#include "engine/draw/damage.h"
 
 namespace quorvel {
 namespace {
@@ -82,6 +83,25 @@ void describeAttribute(Attribute attribute, int count, GLenum type, std::size_t 
 void setScissor(const Rect& pixels) {
   const int left = std::lround(pixels.left()), bottom = std::lround(pixels.bottom());
   glScissor(left, bottom, std::lround(pixels.right()) - left, std::lround(pixels.top()) - bottom);
+}
+
+// Those pixels, or all.
+void clear(const std::optional<Rect>& pixels) {
+  if (pixels) setScissor(*pixels);
+  (pixels ? glEnable : glDisable)(GL_SCISSOR_TEST);
+  glColorMask(true, true, true, true);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+Rect grown(const Rect& rect, float margin) {
+  return {rect.origin - Point{margin, margin}, {rect.size.width + 2 * margin, rect.size.height + 2 * margin}};
+}
+
+// Mesa's software driver shows a frame by copying it, so the next can be drawn over it. It is also the one driver for
+// which drawing everything is too slow.
+bool drawsInSoftware() {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
 GLuint newTexture(int width, int height, const void* pixels) {
@@ -161,6 +181,7 @@ Renderer* Renderer::any() {
 Renderer::Renderer(void* context)
     : context_(context),
       hasMipmaps_(SDL_GL_ExtensionSupported("GL_OES_texture_npot")),
+      keepsLastFrame_(drawsInSoftware()),
       white_(Texture::fromImage({1, 1, {kWhite}})) {
   current = this;
   constexpr std::array<const char*, kProgramCount> kDefines{"", "#define GREY\n", "#define MASK\n"};
@@ -182,30 +203,37 @@ Renderer::~Renderer() {
   SDL_GL_DeleteContext(context_);
 }
 
-void Renderer::draw(const Canvas& canvas, const Rect& viewport) {
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(true, true, true, true);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
+void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::optional<Rect> damage) {
+  if (!keepsLastFrame_) damage.reset();
+  const float scale = viewport.size.width / canvas.size().width;
+  const auto inPixels = [&](const Rect& rect) {
+    return Rect{viewport.origin + rect.origin * scale, rect.size * scale};
+  };
+  const Rect redrawn = damage ? grown(*damage, 2 / scale) : Rect{{}, canvas.size()};
+  clear(damage ? std::optional(inPixels(redrawn)) : std::nullopt);
   glViewport(std::lround(viewport.left()), std::lround(viewport.bottom()), std::lround(viewport.size.width),
              std::lround(viewport.size.height));
   glBufferData(GL_ARRAY_BUFFER, canvas.vertices().size() * sizeof(Vertex), canvas.vertices().data(), GL_STREAM_DRAW);
 
   const Batch::State* applied = nullptr;
-  int first = 0;
+  int next = 0;
   for (const Batch& batch : canvas.batches()) {
-    if (!applied || *applied != batch.state) apply(batch.state, canvas, viewport);
+    const int first = std::exchange(next, next + batch.vertexCount);
+    if (!boundsOf(std::span(canvas.vertices()).subspan(first, batch.vertexCount)).intersects(redrawn)) continue;
+    if (!applied || *applied != batch.state) {
+      apply(batch.state, canvas.size());
+      setScissor(inPixels(batch.state.scissor.intersection(redrawn)));
+    }
     applied = &batch.state;
     if (bind(batch.texture ? *batch.texture : *white_)) glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
-    first += batch.vertexCount;
   }
 }
 
-void Renderer::apply(const Batch::State& state, const Canvas& canvas, const Rect& viewport) const {
+void Renderer::apply(const Batch::State& state, Size canvasSize) const {
   const bool colours = state.target == Batch::Target::kColour;
   const Program& program = programs_[!colours ? kMask : state.grey ? kGrey : kPlain];
   glUseProgram(program.handle);
-  glUniform2f(program.canvasSize, canvas.size().width, canvas.size().height);
+  glUniform2f(program.canvasSize, canvasSize.width, canvasSize.height);
   glUniform1f(program.alphaThreshold, state.alphaThreshold);
 
   glColorMask(colours, colours, colours, colours);
@@ -213,9 +241,6 @@ void Renderer::apply(const Batch::State& state, const Canvas& canvas, const Rect
   (colours && state.level == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
   glStencilFunc(GL_EQUAL, state.level, 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, colours ? GL_KEEP : state.target == Batch::Target::kRaiseMask ? GL_INCR : GL_DECR);
-
-  const float scale = viewport.size.width / canvas.size().width;
-  setScissor({viewport.origin + state.scissor.origin * scale, state.scissor.size * scale});
 }
 
 bool Renderer::bind(Texture& texture) {

@@ -18,8 +18,9 @@ class Renderer {
   static Renderer* any();
   ~Renderer();
 
-  // `viewport` is in pixels from the bottom left corner; what is outside it turns black.
-  void draw(const Canvas& canvas, const Rect& viewport);
+  // `viewport` is in pixels from the bottom left corner; what is outside it turns black. `damage` is the part of the
+  // canvas that differs from the frame before, if the window still shows that one.
+  void draw(const Canvas& canvas, const Rect& viewport, std::optional<Rect> damage = {});
   std::optional<Image> drawToImage(const Canvas& canvas);
 
  private:
@@ -31,13 +32,14 @@ class Renderer {
   enum ProgramKind { kPlain, kGrey, kMask, kProgramCount };
 
   explicit Renderer(void* context);
-  void apply(const Batch::State& state, const Canvas& canvas, const Rect& viewport) const;
+  void apply(const Batch::State& state, Size canvasSize) const;
   bool bind(Texture& texture);
 
   void* context_;
   std::array<Program, kProgramCount> programs_;
   unsigned vertexBuffer_ = 0;
   bool hasMipmaps_ = false;
+  bool keepsLastFrame_ = false;
   TexturePtr white_;
 };
 

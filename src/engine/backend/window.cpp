@@ -8,6 +8,7 @@
 
 #include "engine/backend/renderer.h"
 #include "engine/base/clock.h"
+#include "engine/draw/damage.h"
 #include "engine/scene/input_router.h"
 #include "engine/scene/stage.h"
 
@@ -160,12 +161,14 @@ void Window::followFocus() {
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
-// Laying a frame out is cheap and drawing it is not, so one that looks like the last is not drawn.
+// Laying a frame out is cheap and drawing it is not, so only what differs from the last one is drawn.
 void Window::present() {
   const Rect area = viewport();
   stage().draw(*canvas_, area.size.width / stage().size().width);
-  if (!std::exchange(damaged_, false) && canvas_->looksLike(*shown_)) return;
-  renderer_->draw(*canvas_, area);
+  const std::optional<Rect> damage = damageBetween(*shown_, *canvas_);
+  const bool afresh = std::exchange(damaged_, false) || canvas_->size() != shown_->size();
+  if (!damage && !afresh) return;
+  renderer_->draw(*canvas_, area, afresh ? std::nullopt : damage);
   SDL_GL_SwapWindow(window_);
   std::swap(canvas_, shown_);
 }

@@ -18,8 +18,10 @@ NodePtr findingPlayers() {
   return words;
 }
 
+// The hint comes to rest at the top, so that a table which waits for the player has nothing to draw.
 Action slidingUp(Point to, float restartY) {
-  return forever(sequence(moveTo(1.5f, to), delay(0.3f), place({to.x, restartY})));
+  const Action slide = moveTo(1.5f, to);
+  return sequence(repeat(sequence(slide, delay(0.3f), place({to.x, restartY})), 2), slide);
 }
 
 NodePtr slideHint() {
