@@ -81,7 +81,9 @@ void restorePhase(const TableSnapshot& table) {
   if (table.phase != Phase::kEnded && !betweenHands) checkOwnTing();
   if (betweenHands && !isPlaying(PLAYTYPE::kBloodFlow)) countDownToNextHand(table.secondsToNextHand);
   if (table.phase != Phase::kRaising && !betweenHands) dispatchEvent(NTF_REFRESH_HEAP_POS);
-  if (isMe(table.token) && table.phase == Phase::kPlay && !table.cardOnTable) dispatchEvent(NTF_OPTION_PLAY);
+  const bool mustPlay = isMe(table.token) && table.phase == Phase::kPlay && !table.cardOnTable;
+  getModel<LMVGameModel>().setMeThrow(mustPlay);
+  if (mustPlay) dispatchEvent(NTF_OPTION_PLAY);
 }
 
 void resumeSwitch(const TableSnapshot& table) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/util/faces.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
 #include "net/game/table_updates.h"
@@ -31,6 +32,7 @@ void seatPlayer(const PlayerInfo& player, int winStreak) {
     auto& users = getModel<LMVUserModel>();
     users.updateUserInfo({.userId = userId,
                           .nickname = player.nick(),
+                          .faceId = config::getValidIndex(config::getValidFace(player.avatar())),
                           .gender = static_cast<GENDER>(player.gender()),
                           .avatar = player.avatar(),
                           .avatarUrl = player.avatarurl()});

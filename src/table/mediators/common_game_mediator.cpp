@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/events/app.h"
+#include "app/events/rooms.h"
 #include "app/util/window_util.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
@@ -56,6 +57,7 @@ void Self::listEventNames() {
   listenToTips();
   listenToDialogs();
   listenToChangeThree();
+  on(NTF_RECCONE, &Self::onRejoin);
   on(NTF_OFFLINE_GAME_SCREENCHANGE, &Self::onOfflineScreen);
   on(NTF_AFTER_SCREEN_CHANGE, [this] { dealRunning_ = false; });
 }
@@ -156,6 +158,16 @@ void Self::onOfflineScreen() {
   sleekPanel_.reset();
   placeCardsInPlay();
   views_.actions->sceneChangeUpdate();
+}
+
+// The state that follows says what is on the table now, but not what has left it while the player was away.
+void Self::onRejoin() {
+  onOptionClear();
+  onClearCard();
+  onClearBrightCard();
+  cardGoesToHand_ = false;
+  dispatchEvent(NTF_PLAY_TIPS_HIDE);
+  dispatchEvent(NTF_CLEAR_WAITING_PLAYER_OPT);
 }
 
 void Self::onAddAction(const __KKACTIONINFO__& action) {

@@ -36,6 +36,7 @@ class LMVCommonGameMediator : public LMVMediator {
   void buildCountdownBar();
   void placeFurniture();
   void onOfflineScreen();
+  void onRejoin();
   void onAddAction(const __KKACTIONINFO__& action);
   void onDoArmature(const __KKACTIONINFO__& action);
   void onPlayCardAction(const KKGAMEACTIONINFO& meld);

@@ -26,8 +26,10 @@ void when(const GameRequest& request, Handler handler) {
 template <class Reply>
 void leave(User& user, Table& table) {
   const std::string objection = table.objectionToLeaving();
-  if (objection.empty()) table.stand(user);
-  user.reply<Reply>(objection.empty() ? 0 : kRefused, objection);
+  if (!objection.empty()) return user.reply<Reply>(kRefused, objection);
+  table.onLeave(user);
+  table.stand(user);
+  user.reply<Reply>();
 }
 
 }  // namespace

@@ -8,6 +8,13 @@ void MatchedTable::onReady(User& user) {
   if (hand() || !refuseForBeans<ACKUserReady>(user, room())) Table::onReady(user);
 }
 
+void MatchedTable::onLeave(User& user) {
+  constexpr int kEscapeMultiple = 10;
+  if (!hand()) return;
+  user.beans = std::max<std::int64_t>(user.beans - kEscapeMultiple * room().base, 0);
+  user.send(moneyOf(user));
+}
+
 void MatchedTable::deal() {
   wins_.clear();
   for (int seat = 0; seat < kSeats; ++seat) {

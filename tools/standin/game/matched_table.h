@@ -10,6 +10,7 @@ class MatchedTable : public Table {
   using Table::Table;
 
   void onReady(User& user) override;
+  void onLeave(User& user) override;
   void onWaterRequest(User& user) override;
   void onResult(NTFGameResult result) override;
   void onHandOver() override;

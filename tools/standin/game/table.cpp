@@ -11,6 +11,7 @@ enum TableStatus { kWaiting = 1, kInPlay = 2 };
 enum ChatType { kTypedText = 3, kThrownProp = 4 };
 
 constexpr std::int64_t kFirstComputerId = 900'001;
+constexpr int kFirstNumberedFace = 15, kNumberedFaces = 9;  // of the app's built-in ones
 constexpr std::array kComputerNicks{"洞庭渔翁", "湘江小妹", "岳麓书生", "桃花源主", "衡山道长", "凤凰阿姐"};
 
 }  // namespace
@@ -103,7 +104,7 @@ void Table::onReady(User& user) {
 }
 
 void Table::introduce() {
-  broadcast(tableInfo());
+  for (const auto& user : seats_) Table::describeTo(*user);
   if (!hand() && std::ranges::all_of(seats_, &User::ready)) timer_.set(pace().seating, [this] { deal(); });
 }
 
@@ -202,6 +203,7 @@ void Table::describePlayers(google::protobuf::RepeatedPtrField<PlayerInfo>& list
     info.set_userid(user.id);
     info.set_nick(user.nick);
     info.set_gender(user.gender);
+    info.set_avatar(std::to_string(kFirstNumberedFace + user.id % kNumberedFaces));
     info.set_seat(seat);
     info.set_ready(user.ready);
     info.set_ip(user.address);

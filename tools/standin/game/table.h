@@ -35,6 +35,8 @@ class Table : public std::enable_shared_from_this<Table> {
   virtual std::string objectionToLeaving() const { return {}; }
 
   virtual void onReady(User& user);
+  // The user is about to stand up.
+  virtual void onLeave(User& /*user*/) {}
   void onRejoin(User& user);
   void onChat(User& user, const REQChat& request);
   void setTrustee(User& user, bool on);

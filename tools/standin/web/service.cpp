@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "standin/web/scrambling.h"
 
@@ -61,7 +62,7 @@ std::optional<WebReply> WebService::answer(const WebRequest& request, const Tabl
 
   const std::int64_t user = userOf(request);
   if (user == 0 && needsLogin(request.path)) return WebReply{.body = render("not logged in", request, user)};
-  return WebReply{.body = render(request.path, request, user)};
+  return WebReply{.body = render(request.path, request, user, table)};
 }
 
 std::int64_t WebService::userOf(const WebRequest& request) const {
@@ -72,7 +73,7 @@ std::int64_t WebService::userOf(const WebRequest& request) const {
 
 std::string WebService::render(const std::string& entry, const WebRequest& request, std::int64_t user,
                                const TableState& table) const {
-  const GameAccount account = accounts.contains(user) ? accounts.at(user) : GameAccount{};
+  const GameAccount account = accountOf(user, table).value_or(GameAccount{});
   const int roomType = book.findRoom(table.number) ? kMatchedRoom : kFriendRoom;
   const std::map<std::string, std::int64_t> numbers{
       {"userid", user},         {"gender", account.gender}, {"beans", account.beans}, {"gameport", gamePort},
@@ -82,7 +83,7 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
     if (numbers.contains(name)) return std::to_string(numbers.at(name));
     if (name == "nick") return jsonText(account.nick);
     if (name == "session") return jsonText(account.sessionKey);
-    if (name == "users") return statistics(request);
+    if (name == "users") return statistics(request, table);
     if (name.starts_with("form.")) return jsonOfVariable(request.value(name.substr(5)));
     return std::nullopt;
   });
@@ -95,14 +96,21 @@ std::string WebService::remoteSettings(const WebRequest& request) const {
   return fmt::format(R"({{"code":0,"version":{},"data":"{}"}})", version, data);
 }
 
-// The computer players have no accounts, so the app keeps what the table told it of them.
-std::string WebService::statistics(const WebRequest& request) const {
-  std::string ids = request.value("u");
+// The computer players have no accounts, and are known only to those at their table.
+std::optional<GameAccount> WebService::accountOf(std::int64_t user, const TableState& table) const {
+  if (accounts.contains(user)) return accounts.at(user);
+  const auto seat = std::ranges::find(table.seats, user, &TableState::Seat::userId);
+  return seat == table.seats.end() ? std::nullopt : std::optional(GameAccount{.beans = seat->beans});
+}
+
+std::string WebService::statistics(const WebRequest& request, const TableState& table) const {
+  std::string list = request.value("u");
   std::ranges::replace_if(
-      ids, [](char c) { return c == '[' || c == ']'; }, ',');
+      list, [](char c) { return c == '[' || c == ']' || c == ','; }, ' ');
+  std::istringstream ids(list);
   std::vector<std::string> users;
-  for (const auto& [id, account] : accounts) {
-    if (ids.find(fmt::format(",{},", id)) != std::string::npos) users.push_back(render("statistics", request, id));
+  for (std::int64_t id = 0; ids >> id;) {
+    if (accountOf(id, table)) users.push_back(render("statistics", request, id, table));
   }
   return fmt::format("[{}]", fmt::join(users, ","));
 }

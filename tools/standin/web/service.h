@@ -18,10 +18,12 @@ class WebService {
  public:
   WebService();
 
-  // Nothing for a path that it does not know. For a login, `table` is where its user sits.
+  // Nothing for a path that it does not know. `table` is where the user who asks sits.
   std::optional<WebReply> answer(const WebRequest& request, const TableState& table);
   // The user whom the request logs in; 0 if it is no login.
   std::int64_t loginOf(const WebRequest& request);
+  // The user whose cookie the request carries; 0 if none.
+  std::int64_t userOf(const WebRequest& request) const;
 
   const ReplyBook book;
   std::map<std::int64_t, GameAccount> accounts;
@@ -29,11 +31,11 @@ class WebService {
   std::uint16_t gamePort = 0;
 
  private:
-  std::int64_t userOf(const WebRequest& request) const;
+  std::optional<GameAccount> accountOf(std::int64_t user, const TableState& table) const;
   std::string render(const std::string& entry, const WebRequest& request, std::int64_t user,
                      const TableState& table = {}) const;
   std::string remoteSettings(const WebRequest& request) const;
-  std::string statistics(const WebRequest& request) const;
+  std::string statistics(const WebRequest& request, const TableState& table) const;
 
   std::map<std::string, std::int64_t> usersByDevice_;
 };

@@ -63,7 +63,8 @@ struct WebServer::Impl {
   // The game server asks for accounts under its own lock, so it must not be asked under ours.
   TableState tableOf(const WebRequest& request) {
     std::unique_lock lock(mutex);
-    const std::int64_t user = service.loginOf(request);
+    const std::int64_t loggingIn = service.loginOf(request);
+    const std::int64_t user = loggingIn != 0 ? loggingIn : service.userOf(request);
     lock.unlock();
     const std::lock_guard gameLock(gameMutex);
     return user != 0 && game ? game->tableOf(user) : TableState{};

@@ -19,8 +19,10 @@ class LMVChestModel : public LMVModel {
 
   KKCHESTPROGRESS getChessProgress() const { return chest_.progress; }
   void setChessProgress(KKCHESTPROGRESS value) { chest_.progress = value; }
+  // The target is 0 until the server has told it, and nothing has been earned by that.
   bool judgeChestCanGet() const {
-    return chest_.progress.count > 0 || chest_.progress.schedule >= chest_.progress.target;
+    const KKCHESTPROGRESS& progress = chest_.progress;
+    return progress.count > 0 || (progress.target > 0 && progress.schedule >= progress.target);
   }
   void progressGrowth() { ++chest_.progress.schedule; }
   void decreaseBox() { --chest_.progress.count; }

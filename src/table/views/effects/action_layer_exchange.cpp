@@ -56,7 +56,7 @@ void putForward(Node& triple, SEAT seat) {
 
 void LMVActionLayer::showChangeThreeTurnAction(int direction) {
   const auto arrows = Armature::create("lmv_changethree");
-  exchangeTurn_.show(*this, arrows, {.at = {stage().centre().x, oriented(600, 865)}, .z = 1});
+  exchangeTurn_.show(*this, arrows, {.at = {stage().centre().x, oriented(560, 865)}, .z = 1});
   if (arrows) arrows->play(direction == kToNextSeat ? 0 : 1);
 }
 

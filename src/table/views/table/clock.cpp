@@ -40,8 +40,10 @@ void LMVClock::setPos(Point position) {
   showLook(KKCLOCKTYPE::kTurn);
 }
 
+// A clock that is shown again without being started must not come back with the last turn's seconds.
 void LMVClock::clear() {
   stopAllTimers();
+  showLook(KKCLOCKTYPE::kHidden);
   setVisible(false);
 }
 

@@ -1,0 +1,125 @@
+#include <algorithm>
+
+#include "journeys/online_table.h"
+#include "net/proto/lumvarProtocol.pb.h"
+#include "table/views/cards/deck.h"
+#include "table/views/dialogs/water_list_detail_dialog.h"
+#include "table/views/dialogs/water_list_dialog.h"
+
+namespace quorvel {
+namespace {
+
+class BloodFlow : public OnlineTableTest {
+ protected:
+  void waitToChangeThree() {
+    sitDown(PLAYTYPE::kBloodFlow);
+    player.waitFor("换三张");
+    player.wait(1);
+  }
+
+  LMVDeck::Cards cardsMarked(bool marked) const {
+    LMVDeck::Cards cards = me.hand()->getCards();
+    std::erase_if(cards, [&](const auto& card) { return card->getSelectVisible() != marked; });
+    return cards;
+  }
+
+  void tapCard(const LMVTouchCard& card) { player.tapAt(me.hand()->toWorld(card.getTouchRect().centre())); }
+
+  // Lets the marked cards go by `confirm`, and expects the next player to get just those.
+  void expectExchange(const std::function<void()>& confirm) {
+    CardIds given, kept = me.cards();
+    for (const auto& card : cardsMarked(true)) given.push_back(card->getCardId());
+    ASSERT_EQ(given.size(), 3u);
+    std::ranges::sort(given);
+    CardsUtil::delCard(kept, given);
+    confirm();
+    player.expect([&] { return me.cards() == kept; }, "the cards to leave the hand");
+    player.expect([&] { return me.cards() != kept; }, "three others to come");
+    EXPECT_EQ(me.cards(), table().seats[0].hand);
+    EXPECT_TRUE(std::ranges::includes(me.cards(), kept));
+    EXPECT_TRUE(std::ranges::includes(table().seats[1].hand, given));
+  }
+};
+
+TEST_F(BloodFlow, ThreeCardsOfThePlayersChoiceAreChanged) {
+  waitToChangeThree();
+  tapCard(*cardsMarked(true).at(0));
+  player.tap("换三张");
+  EXPECT_TRUE(player.sees("请选择三张牌"));
+
+  // A fourth card takes the place of the one that was chosen first.
+  tapCard(*cardsMarked(false).at(0));
+  tapCard(*cardsMarked(false).at(0));
+  expectExchange([this] { player.tap("换三张"); });
+  playFor(20);
+  EXPECT_EQ(rejoins(), 0);
+}
+
+TEST_F(BloodFlow, TheMarkedCardsAreChangedForAPlayerWhoDoesNotAnswer) {
+  waitToChangeThree();
+  expectExchange([] {});
+  player.tap("取消托管");
+  playFor(20);
+  EXPECT_EQ(rejoins(), 0);
+}
+
+TEST_F(BloodFlow, TwoWinsAreCelebratedListedAndAddedUpInTheResult) {
+  sitDown(PLAYTYPE::kBloodFlow);
+  playUntil([this] { return me.mustPlay(); });
+  game.scriptWin(kMyUserId, 0, {{.id = 2, .value = 4, .name = "点胡"}, {.id = 9, .value = 2, .name = "自摸"}});
+  player.waitFor("txt/MingTangAction/txt_mingtang_2.png", 2);
+  player.waitFor("+160");
+  game.scriptWin(kMyUserId, 2, {{.id = 5, .value = 5, .name = "对对胡"}});
+  player.waitFor("txt/MingTangAction/txt_mingtang_5.png", 2);
+  player.waitFor("+100");
+  EXPECT_TRUE(player.sees("-50"));
+  EXPECT_TRUE(showsServersTable());
+
+  const auto expectBothWins = [this] {
+    for (const char* text : {"【本家胡】", "点胡、自摸", "8倍", "+160", "【上家胡】", "对对胡", "5倍", "-50", "+110"}) {
+      EXPECT_TRUE(player.sees(text)) << text;
+    }
+  };
+  player.wait(2);
+  player.tap("button/btn_water_list.png");
+  player.waitFor<LMVWaterListDialog>();
+  expectBothWins();
+  player.tap("点胡、自摸");
+  player.waitFor<LMVWaterListDetailDialog>();
+  player.back();
+
+  game.scriptHandEnd(kMyUserId);
+  waitForResult();
+  EXPECT_FALSE(player.find<LMVWaterListDialog>());
+  expectBothWins();
+  EXPECT_TRUE(game.agreesWithApp());
+
+  player.back();
+  player.waitFor("准 备");
+  EXPECT_FALSE(player.sees("bg/bg_black.png")) << "the clock of the last turn is back";
+  player.tap("准 备");
+  waitForDeal();
+  playFor(15);
+  EXPECT_EQ(rejoins(), 0);
+}
+
+TEST_F(BloodFlow, APlayerWhoHasGivenUpChangesToAnotherTable) {
+  sitDown(PLAYTYPE::kBloodFlow);
+  playUntil([this] { return me.mustPlay(); });
+  const CardIds before = me.cards();
+  NTFXLAlms givenUp;
+  givenUp.set_userid(kMyUserId);
+  givenUp.set_type(3);
+  game.send(givenUp);
+
+  player.tap("换 桌");
+  player.expect([this] { return game.count("REQJoinRoom") == 2 && me.cards().empty(); }, "another table");
+  waitForDeal();
+  EXPECT_NE(me.cards(), before);
+  EXPECT_FALSE(player.sees("换 桌"));
+  playFor(20);
+  EXPECT_EQ(game.count("REQUserEscape") + rejoins(), 0);
+}
+
+}  // namespace
+}  // namespace quorvel

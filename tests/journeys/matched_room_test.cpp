@@ -1,0 +1,307 @@
+#include <random>
+
+#include "app/events/rooms.h"
+#include "app/events/table.h"
+#include "app/util/number_text.h"
+#include "app/util/props.h"
+#include "journeys/online_table.h"
+#include "model/game_model.h"
+#include "model/online_model.h"
+#include "model/props_model.h"
+#include "model/remote_model.h"
+#include "model/user_model.h"
+#include "table/views/cards/card.h"
+#include "table/views/social/anim_exp_node.h"
+#include "table/views/social/chat_dialog.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kExit = "button/btn_txt_out.png";
+
+struct Session {
+  PLAYTYPE playType;
+  SCREENDIR direction;
+  unsigned seed;
+};
+
+// QUORVEL_SEEDS=n tries that many seeds of each kind in place of one.
+std::vector<Session> sessions() {
+  const char* wanted = std::getenv("QUORVEL_SEEDS");
+  std::vector<Session> all;
+  for (int round = 0; round < (wanted ? std::atoi(wanted) : 1); ++round) {
+    for (const PLAYTYPE playType : {PLAYTYPE::kQuorvel, PLAYTYPE::kBloodFlow}) {
+      for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+        all.push_back({playType, direction, static_cast<unsigned>(all.size()) + 1});
+      }
+    }
+  }
+  return all;
+}
+
+std::string nameOf(const testing::TestParamInfo<Session>& info) {
+  const auto [playType, direction, seed] = info.param;
+  return fmt::format("{}{}{}", playType == PLAYTYPE::kQuorvel ? "Quorvel" : "BloodFlow",
+                     direction == SCREENDIR::kPortrait ? "Portrait" : "Landscape", seed);
+}
+
+bool showsCardInPlay(const Player& player) {
+  return player.sees("icon/icon_mo.png") || player.sees("icon/icon_da.png");
+}
+
+bool hasPutCardsForward() {
+  return getModel<LMVRemoteModel>().getGameStatus() == GameStatus::kSwitchCards &&
+         getModel<LMVGameModel>().getSelectSucess();
+}
+
+class SeededMatch : public OnlineTableTest, public testing::WithParamInterface<Session> {
+ protected:
+  void SetUp() override {
+    setSeed(GetParam().seed);
+    sitDown(GetParam().playType, GetParam().direction);
+  }
+
+  // The player goes on tapping while nothing arrives, and whatever is on the line is lost with it.
+  void loseConnection(float stalledSeconds, float unreachableSeconds) {
+    game.delayFrames(stalledSeconds + 1);
+    player.waitUntil([this] { return me.move(Style::kRandom); }, stalledSeconds);
+    player.wait(stalledSeconds / 2);
+    game.delayFrames(0);
+
+    const Heard rejoined(NTF_RECCONE);
+    game.setListening(unreachableSeconds == 0);
+    game.dropConnections();
+    player.wait(unreachableSeconds);
+    game.setListening(true);
+    if (table().inHand) player.expect([&] { return rejoined.count() > 0; }, "the rejoin");
+    settle();
+  }
+
+  std::mt19937 random{GetParam().seed};
+};
+
+TEST_P(SeededMatch, StaysInStepWithTheServerWithoutARejoin) {
+  for (int hand = 1; hand <= 3; ++hand) {
+    if (hand > 1) continueFromResult();
+    playToTheEnd();
+    ASSERT_TRUE(game.agreesWithApp());
+    waitForResult();
+    EXPECT_FALSE(table().seats[0].trustee);
+    for (const auto& seat : table().seats) EXPECT_TRUE(player.sees(config::getCalculateMoney(seat.beans)));
+  }
+  EXPECT_EQ(table().handsFinished, 3);
+  EXPECT_EQ(rejoins(), 0);
+}
+
+TEST_P(SeededMatch, IsRebuiltAfterEveryLostConnectionAndFinished) {
+  int losses = 0;
+  while (losses < 6) {
+    playFor(static_cast<float>(random() % 100) / 10);
+    if (table().inHand) {
+      ++losses;
+      loseConnection(static_cast<float>(random() % 4), random() % 4 == 0 ? 22 : 0);
+    }
+    if (!table().inHand) {
+      // A result that was lost is not sent again, and the table offers the next hand.
+      player.expect([this] { return player.sees("继续游戏") || player.sees("准 备"); }, "a way to the next hand");
+      player.tap(player.sees("继续游戏") ? "继续游戏" : "准 备");
+      waitForDeal();
+      continue;
+    }
+    // Three cards that have been put forward are out of the player's hand before they leave the server's.
+    if (!hasPutCardsForward()) {
+      ASSERT_TRUE(game.agreesWithApp());
+    }
+    ASSERT_EQ(me.mustPlay(), table().awaited == Awaited::kPlay && !table().seats[0].trustee);
+    ASSERT_EQ(me.offer().size(), table().offered.size());
+    ASSERT_FALSE(showsCardInPlay(player) && table().awaited == Awaited::kPlay);
+    if (table().seats[0].trustee) {
+      player.tapAt(centreOf(*player.waitFor("取消托管", 0)));
+      settle();
+    }
+  }
+  playToTheEnd();
+  EXPECT_TRUE(game.agreesWithApp());
+  waitForResult();
+  // A move that arrives between the login and the state does not fit the old table, and is asked about once more.
+  EXPECT_LE(rejoins(), 2 * losses);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeededMatch, testing::ValuesIn(sessions()), nameOf);
+
+using MatchedRoom = OnlineTableTest;
+
+TEST_F(MatchedRoom, AnAppThatWasClosedInMidHandComesBackToIt) {
+  sitDown(PLAYTYPE::kQuorvel);
+  playFor(25);
+  shutDown();
+  launchAndLogIn();
+  waitForScene(SCENE::kGame);
+  settle();
+  ASSERT_TRUE(table().inHand);
+  playToTheEnd();
+  waitForResult();
+  EXPECT_EQ(rejoins(), 1);
+}
+
+TEST_F(MatchedRoom, ARejoinTakesAwayAnOfferThatHasLapsedAndGivesTheTurnThatIsDue) {
+  sitDown(PLAYTYPE::kQuorvel);
+  while (!me.isOffered(OPTION::kPeng)) {
+    if (!table().inHand) continueFromResult();
+    playUntil([this] { return me.isOffered(OPTION::kPeng) || !table().inHand; });
+  }
+  game.changeOptions([](standin::GameOptions& options) { options.pace.think = 15; });
+  game.delayFrames(60);
+  player.expect([this] { return table().awaited == Awaited::kPlay; }, "the server to peng for the player", 25);
+  game.delayFrames(0);
+  game.dropConnections();
+  player.waitFor("取消托管");
+  settle();
+  EXPECT_EQ(me.offer().size(), 0u);
+  EXPECT_FALSE(showsCardInPlay(player));
+
+  player.tapAt(centreOf(*player.find("取消托管")));
+  settle();
+  ASSERT_EQ(table().awaited, Awaited::kPlay);
+  EXPECT_TRUE(showsServersTable());
+}
+
+TEST_F(MatchedRoom, WhenTheClockRunsOutTheServerPlaysUntilThePlayerTakesOver) {
+  sitDown(PLAYTYPE::kQuorvel);
+  playUntil([this] { return me.mustPlay(); });
+  const std::size_t held = me.cards().size();
+  player.wait(15.5f);
+  EXPECT_TRUE(player.sees("5"));
+  player.waitFor("取消托管", 6);
+  settle();
+  EXPECT_EQ(me.cards().size(), held - 1);
+  EXPECT_EQ(me.playableCards(), CardIds{});
+
+  player.tap("取消托管");
+  playToTheEnd();
+  EXPECT_FALSE(table().seats[0].trustee);
+  EXPECT_EQ(rejoins(), 0);
+}
+
+TEST_F(MatchedRoom, TrusteeshipPlaysAWholeHandAndEndsWithIt) {
+  sitDown(PLAYTYPE::kQuorvel);
+  tapInMenu("button/btn_txt_auto.png");
+  player.waitFor("取消托管");
+  player.expect([this] { return !table().inHand; }, "the end of the hand", 600);
+  waitForResult();
+  EXPECT_TRUE(game.agreesWithApp());
+  EXPECT_EQ(game.count("REQGamePlay") + game.count("REQGameOption"), 0);
+
+  continueFromResult();
+  EXPECT_FALSE(player.sees("取消托管"));
+  playUntil([this] { return game.count("REQGamePlay") > 0; });
+}
+
+TEST_F(MatchedRoom, AnExpressionLocksTheChatAndAThrownPropIsSpent) {
+  sitDown(PLAYTYPE::kQuorvel);
+  player.tap("button/btn_chat.png");
+  player.tap("expression3");
+  player.waitFor("exp_03_2.png");
+  EXPECT_FALSE(player.find<LMVChatDialog>());
+  player.tapAt(centreOf(*player.find("button/btn_chat.png")));
+  EXPECT_FALSE(player.find<LMVChatDialog>());
+
+  const UserId target = table().seats[1].userId;
+  getModel<LMVPropsModel>().updatePropNumByPropId(kPropEgg, 12);
+  web.hold("/package");  // whose answer would replace the count
+  player.tap("head1");
+  player.tap(config::getPropIcon(kPropEgg));
+  player.waitFor<LMVAnimExpNode>();
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropInfo(kPropEgg).count, 2);
+  web.release("/package");
+  player.expect([this] { return !player.find<LMVAnimExpNode>(); }, "the ten eggs to land");
+  EXPECT_EQ(getModel<LMVUserModel>().getDisplayedInfo(target).charm, -50);
+  EXPECT_TRUE(game.agreesWithApp());
+}
+
+TEST_F(MatchedRoom, ARefusedJoinSaysWhyAndLeavesThePlayerFreeToTryAgain) {
+  startAndLogIn();
+  player.tap("button/btn_qvrl_hall_game1.png");
+  waitForScene(SCENE::kRoomLevel);
+  web.storeBeans(kMyUserId, 10);  // spent elsewhere, which the app does not know
+  player.tap("txt/txt_quick_start.png");
+  player.waitFor("您的游戏豆低于房间下限");
+  EXPECT_EQ(currentScene(), SCENE::kRoomLevel);
+  EXPECT_EQ(getModel<LMVOnlineModel>().getGameChannel(), nullptr);
+
+  web.storeBeans(kMyUserId, 5000);
+  player.tap("txt/txt_quick_start.png");
+  waitForDeal();
+}
+
+TEST_F(MatchedRoom, ARoomWithoutEscapeIsLeftOnlyBetweenHands) {
+  sitDown(PLAYTYPE::kQuorvel);
+  tapInMenu(kExit);
+  player.waitFor("本场次不能中途离开哦！");
+  player.tap("继续打牌");
+  playToTheEnd();
+  waitForResult();
+  const std::int64_t beans = table().seats[0].beans;
+
+  player.back();
+  player.waitFor("准 备");
+  tapInMenu(kExit);
+  if (player.sees("继续退出")) player.tap("继续退出");
+  waitForScene(SCENE::kHall);
+  EXPECT_TRUE(table().seats.empty());
+  EXPECT_EQ(game.count("REQUserEscape"), 0);
+  EXPECT_FALSE(player.find<LMVCard>());
+  player.waitFor(config::getCalculateMoney(beans));
+}
+
+TEST_F(MatchedRoom, AHandThatIsEscapedFromCostsBeansAndLeavesNothingForTheNext) {
+  sitDown(PLAYTYPE::kBloodFlow);
+  playUntil([this] { return me.mustPlay(); });
+  const std::int64_t beans = table().seats[0].beans;
+  tapInMenu(kExit);
+  player.tap("逃跑离开");
+  waitForScene(SCENE::kHall);
+  EXPECT_EQ(game.count("REQUserEscape"), 1);
+  EXPECT_FALSE(player.find<LMVCard>());
+  player.waitFor(config::getCalculateMoney(beans - 100));
+
+  dispatchEvent(NTF_QUICK_START_GAME, std::nullopt);
+  waitForDeal();
+  playFor(30);
+  EXPECT_EQ(rejoins(), 0);
+}
+
+// The ways from the hall of a fresh install to a table.
+struct Way {
+  const char* name;
+  const char* button;
+  PLAYTYPE playType;
+};
+
+class FromTheHall : public OnlineTableTest, public testing::WithParamInterface<Way> {};
+
+TEST_P(FromTheHall, AHandIsPlayedToItsResult) {
+  launchAndLogIn();
+  player.tap(GetParam().button);
+  waitForScene(SCENE::kRoomLevel);
+  player.tap("txt/txt_quick_start.png");
+  if (GetParam().playType == PLAYTYPE::kBloodFlow) {
+    player.tap("知道了");
+    player.tap("准 备");
+  }
+  waitForDeal();
+  EXPECT_EQ(appModel->getPlayType(), GetParam().playType);
+  EXPECT_FALSE(player.sees("bg/bg_more_award.png"));
+  playToTheEnd(Style::kEager);
+  waitForResult();
+  EXPECT_EQ(rejoins(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FromTheHall,
+                         testing::Values(Way{"QuickStart", "button/btn_hall_quick_start.png", PLAYTYPE::kBloodFlow},
+                                         Way{"Quorvel", "button/btn_qvrl_hall_game1.png", PLAYTYPE::kQuorvel},
+                                         Way{"BloodFlow", "button/btn_qvrl_hall_game2.png", PLAYTYPE::kBloodFlow}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvel
