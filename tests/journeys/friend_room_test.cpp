@@ -1,0 +1,239 @@
+#include "features/results/create_room/create_room_dialog.h"
+#include "features/results/dissolve/dissolve_dialogs.h"
+#include "features/results/dissolve/entry_dialogs.h"
+#include "features/results/friend_room/input_room_id_dialog.h"
+#include "features/results/records/record_dialogs.h"
+#include "journeys/online_table.h"
+#include "model/friend_model.h"
+#include "net/proto/lumvarProtocol.pb.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kCreateDoor = "button/btn_friend_create_room.png";
+constexpr const char* kDissolveEntry = "button/btn_txt_dissolve.png";
+
+class FriendRoomJourney : public OnlineTableTest {
+ protected:
+  // Only the upright hall has a way there.
+  void goToLobby(SCREENDIR direction) {
+    startAndLogIn(direction);
+    if (direction == SCREENDIR::kLandscape) return showScene(SCENE::kFriend);
+    player.tap("vertical/txt/txt_collection_vertical.png");
+    player.tap("icon/icon_collection_friend.png");
+    waitForScene(SCENE::kFriend);
+  }
+
+  void pickQuorvel() {
+    player.waitFor<LMVCreateRoomDialog>();
+    if (isPortraitLayout()) {
+      player.tap("vertical/bg/bg_friend_button_bg.png");
+    } else {
+      player.wait(1);
+      player.drag({230, 150}, {230, 550});
+    }
+    player.tap("Quorvel");
+    player.wait(1);
+  }
+
+  void createRoom() {
+    player.tap(kCreateDoor);
+    pickQuorvel();
+    player.tap("2局");
+    player.tap("create");
+    waitForScene(SCENE::kGame);
+  }
+
+  void typeNumber(std::string_view digits) {
+    for (const char digit : digits) player.tap(std::string("key ") + digit);
+    player.tap("key confirm");
+  }
+
+  void joinOpenRoom() {
+    player.tap("button/btn_friend_join_room.png");
+    typeNumber(std::to_string(standin::GameServer::kOpenRoomNumber));
+    player.tap("进入房间");
+    waitForScene(SCENE::kGame);
+  }
+
+  void agreeAndStart() {
+    player.tap("同 意");
+    player.tapAt({640, 500});  // beside the rules, which puts them away
+    player.tap("准 备");
+    waitForDeal();
+  }
+
+  void setComputers(bool standin::GameOptions::*option, bool value) {
+    game.changeOptions([=](standin::GameOptions& options) { options.*option = value; });
+  }
+
+  void waitForText(std::string_view part) {
+    player.expect([&] { return player.seesTextWith(part); }, part);
+  }
+
+  void leaveFromTotals() {
+    player.tap("离开房间");
+    waitForScene(SCENE::kFriend);
+    EXPECT_FALSE(player.find<LMVBaseDialog>());
+  }
+};
+
+TEST_F(FriendRoomJourney, FromCreatingARoomThroughTwoVotesToItsTotals) {
+  setComputers(&standin::GameOptions::computersShareAddress, true);
+  goToLobby(SCREENDIR::kPortrait);
+  player.tap(kCreateDoor);
+  pickQuorvel();
+  for (const char* option : {"16局", "200倍", "天胡", "自摸", "create"}) player.tap(option);
+  waitForScene(SCENE::kGame);
+
+  REQCreateFriendTable request;
+  FriendCreateChangde ticked;
+  ASSERT_TRUE(request.ParsePartialFromString(game.requests("REQCreateFriendTable").at(0).body()));
+  ASSERT_TRUE(ticked.ParsePartialFromString(request.extra()));
+  EXPECT_EQ(request.playtype(), 7);
+  EXPECT_EQ(request.games(), 16);
+  EXPECT_EQ(request.limit_value(), 200);
+  EXPECT_EQ(std::vector(ticked.wintype_list().begin(), ticked.wintype_list().end()), (std::vector{212, 213}));
+
+  player.tapAt(centreOf(*player.waitFor("同 意(2)")));
+  EXPECT_TRUE(player.find<LMVPrivyStatementDialog>());
+  player.tap("同 意");
+  player.waitFor<LMVIpConflictDialog>();
+  player.tap("继 续");
+  waitForText(std::to_string(table().number));
+  player.tap("准 备");
+  waitForDeal();
+  playToTheEnd();
+  waitForResult();
+  continueFromResult();
+  playFor(10);
+
+  setComputers(&standin::GameOptions::computersAgree, false);
+  tapInMenu(kDissolveEntry);
+  player.waitFor<LMVDissolveDialog>();
+  waitForText("拒绝解散房间，请继续游戏");
+  EXPECT_FALSE(player.find<VoteDialog>());
+  playFor(10);
+
+  setComputers(&standin::GameOptions::computersAgree, true);
+  game.scriptVote(kMyUserId);
+  player.tap("同 意");
+  player.waitFor("同意解散");
+  EXPECT_FALSE(player.sees("拒 绝"));
+  const standin::TableState last = table();
+  waitForText("同意解散房间，房间解散成功");
+  player.waitFor("离开房间");
+  for (const auto& seat : last.seats) EXPECT_TRUE(player.seesTextWith(std::to_string(seat.userId))) << seat.userId;
+  leaveFromTotals();
+  EXPECT_EQ(rejoins(), 0);
+
+  // The next room starts from the same choices.
+  player.tap(kCreateDoor);
+  player.tap("create");
+  waitForScene(SCENE::kGame);
+  EXPECT_EQ(game.requests("REQCreateFriendTable").at(1).body(), game.requests("REQCreateFriendTable").at(0).body());
+}
+
+TEST_F(FriendRoomJourney, ARoomIsJoinedByItsNumberAndPlayedToItsLastHand) {
+  goToLobby(SCREENDIR::kLandscape);
+  player.tap("button/btn_friend_join_room.png");
+  typeNumber("12345");
+  waitForText("房间不存在");
+  typeNumber("6");
+  player.waitFor("123456");
+  EXPECT_FALSE(player.find<LMVInputRoomIdDialog>());
+  player.tap("进入房间");
+  agreeAndStart();
+  playFor(10);
+  playToTheEnd();
+  for (int hand = 2; hand <= getModel<LMVFriendModel>().getFriendRoomInfo().games; ++hand) {
+    continueFromResult();
+    game.scriptHandEnd(kMyUserId);
+  }
+  player.tap("查看战绩");
+  leaveFromTotals();
+  EXPECT_EQ(rejoins(), 0);
+}
+
+TEST_F(FriendRoomJourney, BeforeTheFirstHandTheOwnerDissolvesAndAGuestLeaves) {
+  setComputers(&standin::GameOptions::computersShareAddress, true);
+  goToLobby(SCREENDIR::kLandscape);
+  createRoom();
+  for (const char* answer : {"同 意", "解 散", "确  认"}) player.tap(answer);
+  waitForScene(SCENE::kFriend);
+  EXPECT_TRUE(table().seats.empty());
+
+  joinOpenRoom();
+  player.tap("拒 绝");
+  waitForScene(SCENE::kFriend);
+  EXPECT_TRUE(table().seats.empty());
+  EXPECT_EQ(game.count("REQUserDissolve"), 1);
+  EXPECT_FALSE(player.find<LMVBaseDialog>());
+}
+
+TEST_F(FriendRoomJourney, ARefusedRoomLeavesTheDialogOpen) {
+  goToLobby(SCREENDIR::kLandscape);
+  player.tap(kCreateDoor);
+  player.tap("create");
+  waitForText("只开放");
+  player.tap("close");
+  EXPECT_FALSE(player.find<LMVCreateRoomDialog>());
+  EXPECT_EQ(currentScene(), SCENE::kFriend);
+}
+
+TEST_F(FriendRoomJourney, AVoteDoesNotOutliveADroppedConnection) {
+  goToLobby(SCREENDIR::kLandscape);
+  createRoom();
+  agreeAndStart();
+  const auto dropFor = [this](float seconds) {
+    const int connections = game.connectionsAccepted();
+    game.setListening(false);
+    game.dropConnections();
+    player.wait(seconds);
+    game.setListening(true);
+    player.expect([&] { return game.connectionsAccepted() > connections && isOnline(); }, "the new connection");
+    player.wait(1);
+  };
+  const auto voteWhileAway = [&] {
+    tapInMenu(kDissolveEntry);
+    player.waitFor<LMVDissolveDialog>();
+    dropFor(3);
+  };
+
+  setComputers(&standin::GameOptions::computersAgree, false);
+  game.scriptVote(kMyUserId);
+  player.waitFor<LMVDissolvePassiveDialog>();
+  dropFor(0);
+  player.tap("拒 绝");
+  waitForText("请继续游戏");
+
+  voteWhileAway();
+  EXPECT_FALSE(player.find<LMVBaseDialog>());
+  playFor(10);
+
+  setComputers(&standin::GameOptions::computersAgree, true);
+  voteWhileAway();
+  player.expect([] { return currentScene() != SCENE::kGame; }, "the way out of the dissolved room");
+}
+
+TEST_F(FriendRoomJourney, ARecordOpensItsHandsAndLeadsBackToTheList) {
+  goToLobby(SCREENDIR::kPortrait);
+  player.tap("button/btn_gerenzhnji.png");
+  player.tap("641207房间");
+  player.waitFor<LMVRecordDetailDialog>();
+  EXPECT_FALSE(player.find<LMVRecordDialog>());
+  for (const char* text : {"第1局", "第2局", "+8", "自摸:1舵", "bg/bg_result_hu_tip.png"})
+    EXPECT_TRUE(player.sees(text)) << text;
+  EXPECT_TRUE(player.seesTextWith("岳麓山"));
+
+  player.back();
+  EXPECT_EQ(player.findAll<RecordSheet>().size(), 1);
+  EXPECT_TRUE(player.sees("641207房间"));
+  EXPECT_EQ(web.requests("/game/record/summary").size(), 1);
+  player.back();
+  player.back();
+  waitForScene(SCENE::kHall);
+}
+
+}  // namespace
+}  // namespace quorvel
