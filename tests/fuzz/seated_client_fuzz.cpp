@@ -6,7 +6,9 @@
 #include "app/core/app_model.h"
 #include "engine/base/log.h"
 #include "model/online_model.h"
+#include "model/seat_model.h"
 #include "model/user_model.h"
+#include "net/game/table_updates.h"
 #include "net/socket/connect_proxy.h"
 #include "support/app_test.h"
 #include "support/senseless_messages.h"
@@ -20,18 +22,26 @@ constexpr PLAYTYPE kPlayTypes[] = {PLAYTYPE::kQuorvel, PLAYTYPE::kBloodFlow, PLA
 // A new app for every input, so that a finding repeats.
 class SeatedClient : AppTest {
  public:
-  explicit SeatedClient(unsigned table) {
-    const PLAYTYPE playType = kPlayTypes[table % std::size(kPlayTypes)];
+  explicit SeatedClient(unsigned table)
+      : playType_(kPlayTypes[table % std::size(kPlayTypes)]),
+        roomType_(table & 8 ? ROOMTYPE::kFriend : ROOMTYPE::kMatched) {
     setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(0.25f);
     start(table & 4 ? SCREENDIR::kPortrait : SCREENDIR::kLandscape);
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
-    appModel->setPlayType(playType);
-    appModel->setRoomType(table & 8 ? ROOMTYPE::kFriend : ROOMTYPE::kMatched);
+  }
+
+  // Some messages end the table, and the rest would then go unheard.
+  void staySeated() {
+    auto& online = getModel<LMVOnlineModel>();
+    if (currentScene() == SCENE::kGame && online.getGameChannel() && isSeated(kMe)) return;
+    appModel->setPlayType(playType_);
+    appModel->setRoomType(roomType_);
+    getModel<LMVSeatModel>().setSeats(CardsUtil::getPlayerCount(playType_));
     showScene(SCENE::kGame);
-    getModel<LMVOnlineModel>().createGameChannel();
-    receive(openingFrames(kMe, static_cast<int>(playType)));
+    online.createGameChannel();
+    receive(openingFrames(kMe, static_cast<int>(playType_)));
   }
 
   void receive(const std::string& frames) {
@@ -45,6 +55,9 @@ class SeatedClient : AppTest {
 
  private:
   void TestBody() override {}
+
+  PLAYTYPE playType_;
+  ROOMTYPE roomType_;
 };
 
 // Starting the app is what takes the time, so a short input is lengthened, always in the same way.
@@ -63,7 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace quorvel;
   const std::string bytes = lengthened(data, size);
   SeatedClient client(static_cast<unsigned char>(bytes[0]));
-  for (const std::string& frame : senselessFrames(std::string_view(bytes).substr(1), kMe)) client.receive(frame);
+  for (const std::string& frame : senselessFrames(std::string_view(bytes).substr(1), kMe)) {
+    client.staySeated();
+    client.receive(frame);
+  }
   client.letTimePass();
   return 0;
 }

@@ -148,6 +148,14 @@ TEST_F(ChannelTest, IgnoresMovesThatMakeNoSense) {
   EXPECT_TRUE(game().getWeiCardIdVec().empty());
 }
 
+TEST_F(ChannelTest, ExtremeAmountsReachTheTableInASizeThatItCanReckonWith) {
+  sitDown();
+  receive<NTFGameResult>(R"(fanxingInfo {fanxing_cards {addtun: 2147483647}}
+                            player_list {userid: 21 money_chg64: -9223372036854775808})");
+  EXPECT_LT(game().getGameResult().fanxing.hits.at(0).count, 1'000'000);
+  EXPECT_GT(game().getGameResult().player_list.at(0).moneyChange, INT64_MIN / 100);
+}
+
 TEST_F(ChannelTest, PlaysOnAfterThousandsOfSenselessMessages) {
   std::mt19937 random(1);
   LMVGameSocketProxy& socket = app->connectProxy().socketProxy();

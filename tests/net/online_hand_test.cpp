@@ -13,7 +13,10 @@
 #include "net/game/game_service.h"
 #include "net/game/global_channel.h"
 #include "net/game_test.h"
+#include "net/proto/lumvarProtocol.pb.h"
+#include "net/socket/tcp_socket.h"
 #include "rules/legality.h"
+#include "standin/game/link.h"
 
 namespace quorvel {
 namespace {
@@ -269,6 +272,26 @@ TEST_F(OnlineHandTest, AFriendsRoomPlaysItsHandsForPointsAndEndsInTotals) {
   EXPECT_EQ(total.users[0].totalScore + total.users[1].totalScore + total.users[2].totalScore, 0);
   EXPECT_EQ(getModel<LMVUserModel>().getMygameInfo().money, BareClient::kBeans);
   EXPECT_EQ(shownAtOnce.count(), 0);
+}
+
+TEST_F(OnlineHandTest, ASecondPersonTakesAComputersSeatAndIsWaitedFor) {
+  createRoom(4);
+  CCSocketX guest;
+  ASSERT_TRUE(guest.Connect("127.0.0.1", server.port(), StopSignal()));
+  REQUserLogin login;
+  login.set_user_id(5);
+  REQJoinFriendTable join;
+  join.set_table_no(table().number);
+  guest.Send(standin::frameOf(login) + standin::frameOf(join));
+  channel()->doReady(0);
+  player.wait(10);
+  EXPECT_EQ(table().seats.at(1).userId, 5);
+  EXPECT_FALSE(table().inHand);
+
+  guest.Send(standin::frameOf(REQUserReady()));
+  playUntil([this] { return table().handsFinished == 1; });
+  EXPECT_TRUE(table().seats[1].trustee);
+  EXPECT_TRUE(server.agreesWithApp());
 }
 
 TEST_F(OnlineHandTest, AGuestJoinsByNumberAndIsVotedDownBeforeTheRoomIsDissolved) {

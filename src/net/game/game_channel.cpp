@@ -73,7 +73,7 @@ KKGAMEPLAYERINFO playerOf(const GamePlayerInfo& player) {
           .huCards = cardsOf(player.hucards()),
           .switchCards = handOf(player.switchcards()),
           .subSwitchCards = handOf(player.subswitchcards()),
-          .accrual = player.accrual(),
+          .accrual = countOf(player.accrual()),
           .options = optionsOf(player.options()),
           .defending = player.bsishou(),
           .melds = readAll(player.entercards(), meldOf),
@@ -106,7 +106,7 @@ KKCHATINFO chatOf(const NTFChat& chat) {
   return {.fromUser = static_cast<UserId>(chat.fromuser()),
           .toUser = static_cast<UserId>(chat.touser()),
           .type = chat.type(),
-          .id = chat.id(),
+          .id = chat.id() < 0 ? -1 : countOf(chat.id()),
           .num = countOf(chat.num()),
           .usenum = countOf(chat.usenum()),
           .superExps = chat.superexps()};

@@ -256,7 +256,7 @@ void LMVGameChannel::OnNTFGameOption(const NTFGameOption& message) {
 void LMVGameChannel::OnNTFGameAccrualChange(const NTFAccrualChange& message) {
   if (!isSeated(message.userid())) return;
   getModel<LMVContinueGameModel>().updatePlayAccrual(message.userid(), message.accumulate());
-  game_->accrualChange(message.userid(), message.total());
+  game_->accrualChange(message.userid(), countOf(message.total()));
 }
 
 void LMVGameChannel::OnNTFUserNotPlay(const NTFUserNotPlayReason& message) {

@@ -58,7 +58,7 @@ template <class Row>
 void applyMoney(const Row& row) {
   const PropUseResult& use = row.propuseresult();
   const int spent = use.code() == 0 && use.prop_id() == kPropBean ? std::max(use.use_num(), 0) : 0;
-  updateMoneyTotal(row.userid(), std::max(row.money_total64(), INT64_MIN + spent) - spent);
+  updateMoneyTotal(row.userid(), beansOf(row.money_total64()) - spent);
 }
 
 void countOwnHand(const NTFGameResult& result) {
@@ -146,16 +146,16 @@ bool totalsShowAtOnce() {
 
 KKCLASSICALTOTALRESULT seriesRowOf(const ClassicalTotalResult& row) {
   const auto paymentOf = [](const ResultMoneyChgItem& item) {
-    return RESULTMONEYCHGITEM{static_cast<UserId>(item.loser()), item.money()};
+    return RESULTMONEYCHGITEM{static_cast<UserId>(item.loser()), beansOf(item.money())};
   };
   return {.userId = static_cast<UserId>(row.userid()),
           .bigWinner = row.bigwinner(),
           .playTuo = row.playtuo(),
           .totalAccrual = row.totalaccrual(),
           .resultAccrual = row.resultaccrual(),
-          .moneyChange = row.money_chg64(),
-          .moneyTotal = row.money_total64(),
-          .moneyShould = row.money_should64(),
+          .moneyChange = beansOf(row.money_chg64()),
+          .moneyTotal = beansOf(row.money_total64()),
+          .moneyShould = beansOf(row.money_should64()),
           .payments = readAll(row.resultitems(), paymentOf)};
 }
 
@@ -169,7 +169,7 @@ KKCONTINUOUSRESULT settleSeries(const NTFClassicalTotalResult& message) {
                            .supportPlayTuo = message.support_playtuo()};
   for (const ClassicalTotalResult& row : message.results()) {
     getModel<LMVContinueGameModel>().updateUserInfo(getModel<LMVUserModel>().getUserInfo(row.userid()));
-    updateMoneyTotal(row.userid(), row.money_total64());
+    updateMoneyTotal(row.userid(), beansOf(row.money_total64()));
     applyMoney(row);
     applyStreak(row, total.winStreak);
   }
@@ -200,7 +200,7 @@ KKXLRESULTITEM bloodFlowRowOf(const XLGameResult& row) {
           .nickname = user.nickname,
           .won = row.moneychg64() > 0,
           .cost = row.cost(),
-          .moneyChange = row.moneychg64(),
+          .moneyChange = beansOf(row.moneychg64()),
           .handsWon = static_cast<int>(wins),
           .faceId = user.faceId,
           .avatarUrl = user.avatarUrl,

@@ -94,7 +94,7 @@ bool readHornContent(const NTFHorn& message, KKHORNINFO& horn) {
 void noteRelief(const NTFMoneyChange& message) {
   const auto relief = parseEmbedded<FreeCharge>(message.pb_buffer());
   auto& users = getModel<LMVUserModel>();
-  users.setFreeCharge({relief.cur(), relief.total(), message.chg64(), relief.infinitealms()});
+  users.setFreeCharge({relief.cur(), relief.total(), beansOf(message.chg64()), relief.infinitealms()});
   if (message.chg64() != 0) users.setBankRupt(true);
 }
 
@@ -207,7 +207,7 @@ void LMVGlobalChannel::OnMoneyChange(const NTFMoneyChange& message) {
   logInfo("GlobalChannel::OnMoneyChange >> userid = {}, reason = {},chg = {},total = {}", message.userid(),
           message.reason(), message.chg64(), message.total64());
   if (message.reason() != kMoneyFromRelief) {
-    updateMoneyTotal(message.userid(), message.total64());
+    updateMoneyTotal(message.userid(), beansOf(message.total64()));
   } else if (isMe(message.userid())) {
     noteRelief(message);
   }

@@ -6,6 +6,7 @@
 #include "model/seat_model.h"
 #include "model/user_model.h"
 #include "net/game/table_updates.h"
+#include "net/game/wire_records.h"
 #include "net/proto/lumvarProtocol.pb.h"
 
 namespace quorvel {
@@ -38,7 +39,7 @@ void seatPlayer(const PlayerInfo& player, int winStreak) {
                           .avatarUrl = player.avatarurl()});
     users.updateGameInfo({.userId = userId,
                           .nickname = player.nick(),
-                          .money = player.money64(),
+                          .money = beansOf(player.money64()),
                           .ip = player.ip(),
                           .offline = player.offline(),
                           .winStreak = winStreak});

@@ -10,7 +10,8 @@ namespace quorvel {
 namespace {
 
 constexpr std::size_t kLargestDeck = CardDeck.size() + 2;
-constexpr int kLargestCount = 9999;
+constexpr int kLargestCount = 99'999;
+constexpr std::int64_t kMostBeans = 1'000'000'000'000'000;
 
 CardType meldTypeOf(int number) {
   const bool known = number >= 0 && number <= static_cast<int>(CardType::kBig1510);
@@ -32,8 +33,8 @@ KKPLAYINFO rowOf(const ResultPlayerInfo& player) {
   return {.userId = userId,
           .faceId = user.faceId,
           .avatarUrl = user.avatarUrl,
-          .moneyChange = player.money_chg64(),
-          .moneyTotal = player.money_total64(),
+          .moneyChange = beansOf(player.money_chg64()),
+          .moneyTotal = beansOf(player.money_total64()),
           .scoreChange = player.score_chg(),
           .scoreTotal = player.score_total(),
           .remainCards = handOf(player.remain_cards()),
@@ -41,8 +42,8 @@ KKPLAYINFO rowOf(const ResultPlayerInfo& player) {
           .seat = seatOf(userId),
           .fangPao = player.fangpao(),
           .limit = player.limit(),
-          .shouldPay = player.should64(),
-          .actuallyPaid = player.actual64(),
+          .shouldPay = beansOf(player.should64()),
+          .actuallyPaid = beansOf(player.actual64()),
           .accrualChange = player.accrual_chg(),
           .accrualTotal = player.accrual_total(),
           .loseCondition = player.lose_condition()};
@@ -67,6 +68,8 @@ CardIds handOf(const WireInts& ids) {
 }
 
 int countOf(int number) { return std::clamp(number, 0, kLargestCount); }
+
+std::int64_t beansOf(std::int64_t amount) { return std::clamp(amount, -kMostBeans, kMostBeans); }
 
 std::vector<Option> optionsOf(const WireInts& codes) {
   return readAll(codes, [](int code) { return static_cast<Option>(code); });

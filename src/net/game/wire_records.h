@@ -25,8 +25,10 @@ bool isCardOrBack(int card);
 CardIds cardsOf(const WireInts& ids);
 // The same without backs.
 CardIds handOf(const WireInts& ids);
-// Seconds, cards or props: kept to a size that the table can add up and count down.
+// Seconds, cards, hu-xi or props: kept to a size that the table can add up and count down.
 int countOf(int number);
+// The same for beans, which may be owed.
+std::int64_t beansOf(std::int64_t amount);
 std::vector<Option> optionsOf(const WireInts& codes);
 std::optional<PLAYTYPE> playTypeOf(int number);
 
