@@ -1,15 +1,20 @@
 #include <random>
 
+#include "app/core/menu_id.h"
+#include "app/events/app.h"
 #include "app/events/rooms.h"
 #include "app/events/table.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
+#include "app/util/window_util.h"
 #include "journeys/online_table.h"
 #include "model/game_model.h"
+#include "model/local_storage_model.h"
 #include "model/online_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"
+#include "net/proto/lumvarProtocol.pb.h"
 #include "table/views/cards/card.h"
 #include "table/views/social/anim_exp_node.h"
 #include "table/views/social/chat_dialog.h"
@@ -164,6 +169,22 @@ TEST_F(MatchedRoom, ARejoinTakesAwayAnOfferThatHasLapsedAndGivesTheTurnThatIsDue
   settle();
   ASSERT_EQ(table().awaited, Awaited::kPlay);
   EXPECT_TRUE(showsServersTable());
+}
+
+TEST_F(MatchedRoom, ATableThatIsTurnedWhileAMoveArrivesIsRebuilt) {
+  sitDown(PLAYTYPE::kQuorvel);
+  playUntil([this] { return me.mustPlay(); });
+  getModel<LMVLocalStorageModel>().setShowVerticalButton(true);
+  NTFGameToken token;
+  token.set_token(kMyUserId);
+  token.set_bthrow(true);
+  game.send(token);
+  game.catchUp();
+  dispatchEvent(NTF_MENU_CLICK, MENU::kTableScreenChange);
+  player.expect(isPortraitLayout, "the turn");
+  player.wait(1);
+  EXPECT_TRUE(showsServersTable());
+  EXPECT_EQ(rejoins(), 1);
 }
 
 TEST_F(MatchedRoom, WhenTheClockRunsOutTheServerPlaysUntilThePlayerTakesOver) {

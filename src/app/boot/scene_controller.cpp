@@ -110,6 +110,9 @@ void LMVSceneController::onTurned(bool portrait) {
     remote().setReconnectSceneChange(false);
     return dispatchEvent(NTF_OFFLINE_GAME_SCREENCHANGE);  // that table redraws itself in place
   }
+  // A move that arrived while the screen was turning has cleared the flag, but the table is rebuilt all the same.
+  const bool rebuildsTable = pending_ == SCENE::kGame && getModel<LMVSceneModel>().getCurrentScene() == SCENE::kGame;
+  if (!offline && rebuildsTable) remote().setReconnectSceneChange(true);
   changeToPendingScene();
   if (!offline && pending_ == SCENE::kGame && remote().getReconnectSceneChange()) app->gameService().SendReconnGame();
   servePurpose();
