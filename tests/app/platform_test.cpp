@@ -173,27 +173,28 @@ TEST_F(PlatformTest, TablePositionsFollowSeatsOrientationAndNotch) {
   game.setAbandonCards(kUser, {101, 102, 103, 104, 105, 106});
   game.setEnterCards(
       kUser, {CardsType({102, 103, 104}, CardType::kSmallSentence), CardsType({101, 102, 103}, CardType::kSmall123),
-              CardsType({101, 101, 101}, CardType::kSmallPeng)});
+              CardsType({101, 101, 101, 101}, CardType::kSmallTi)});
 
-  EXPECT_EQ(Positions::getAbandonPos(0, kUser), Point(1252, 66));
-  EXPECT_EQ(Positions::getAbandonPos(2, kUser), Point(28, 345));
+  EXPECT_EQ(Positions::getAbandonPos(0, kUser), Point(1250, 72));
+  EXPECT_EQ(Positions::getAbandonPos(2, kUser), Point(230, 362));
   EXPECT_EQ(Positions::getAbandonPos(3, kUser), Point());
-  EXPECT_EQ(Positions::getEnterPos(1, kUser, 2), Point(1018, 469));
-  EXPECT_EQ(Positions::getEnterAppointPos(2, 101, kUser, 1), Point(262, 511));
-  EXPECT_EQ(Positions::getEnterAppointPos(2, 209, kUser, 1), Point(220, 511));
+  EXPECT_EQ(Positions::getEnterPos(1, kUser, 2), Point(1018, 455));
+  EXPECT_EQ(Positions::getEnterAppointPos(1, 101, kUser, 2), Point(1018, 455));
+  EXPECT_EQ(Positions::getEnterAppointPos(2, 209, kUser, 1), Point(221, 496));
 
   getModel<LMVSeatModel>().setSeats(4);
-  EXPECT_EQ(Positions::getAbandonPos(2, kUser), Point(480, 651));
+  EXPECT_EQ(Positions::getAbandonPos(2, kUser), Point(270, 690));
   EXPECT_EQ(Positions::getMoneyChangePos(3), Point(138, 546));
 
   getModel<LMVSeatModel>().setSeats(3);
   javaPart.answer("hasNotch", true);
   Positions::initialize();
   EXPECT_EQ(Positions::posSeatsFour[0], Point(123, 115));
+  EXPECT_EQ(Positions::getAbandonPos(2, kUser), Point(270, 362));
   turnScreen(SCREENDIR::kPortrait);
   EXPECT_EQ(Positions::posSeatsFour[2], Point(294, 1146));
   EXPECT_EQ(Positions::posSeats[1], Point(668, 1146));
-  EXPECT_EQ(Positions::getEnterPos(1, kUser, 2), Point(605, 982));
+  EXPECT_EQ(Positions::getEnterPos(1, kUser, 2), Point(613, 990));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 std::string cloth() { return getModel<LMVLocalStorageModel>().getGameBackSpriteName(); }
 
-std::shared_ptr<LMVDeck> addDeck(Point landscape, Point portrait, Columns columns = {}) {
+std::shared_ptr<LMVDeck> addDeck(Point landscape = {}, Point portrait = {}, Columns columns = {}) {
   const auto deck = LMVDeck::create(std::move(columns));
   deck->setAnchor(anchor::kBottom);
   deck->setPosition(oriented(landscape, portrait));
@@ -42,16 +42,11 @@ void addRows() {
   const Melds melds{CardsType({202, 207, 210}, kBig2710, 207), CardsType({104, 104, 104}, kSmallWei),
                     CardsType({208, 208, 208, 208}, kBigTi), CardsType({105, 105, 105}, kSmallPeng)};
   const CardIds discards{104, 206, 110, 108, 203, 105, 209};
-  const struct {
-    Point melds, portraitMelds, discards, portraitDiscards;
-  } places[] = {{{30, 292}, {25, 568}, {1250, 30}, {25, 655}},
-                {{1100, 537}, {695, 1072}, {1250, 380}, {695, 908}},
-                {{180, 537}, {25, 1072}, {30, 380}, {25, 908}}};
-  for (SEAT seat = 0; seat < std::ssize(places); ++seat) {
-    const auto meldRow = addDeck(places[seat].melds, places[seat].portraitMelds);
+  for (SEAT seat = 0; seat < 3; ++seat) {
+    const auto meldRow = addDeck();
     meldRow->updateEnterCards(melds, seat);
     meldRow->updateCardLight(true, false, 105);
-    addDeck(places[seat].discards, places[seat].portraitDiscards)->updateAbandonCards(discards, seat);
+    addDeck()->updateAbandonCards(discards, seat);
   }
 }
 
@@ -83,8 +78,9 @@ GALLERY(cards_blood_flow_printed_on_blue) {
   for (const int cardId : {102, 205, 208}) hand->updateSelectMarkById(cardId);
   const Point middle = oriented<Point>({640, 440}, {360, 660});
   for (const int side : {-1, 0, 1}) addCard(202 + side, CardLook::kChangeThree, middle + Point{48 * side, 0});
+  getModel<LMVGameModel>().setEnterCards(getModel<LMVSeatModel>().getUserIdBySeat(2), Melds(4));
   const Melds revealed{CardsType({101, 102, 103}), CardsType({107, 107, 207}), CardsType({210, 210})};
-  addDeck({372, 537}, {25, 820})->updateOtherHandCards(revealed, 2);
+  addDeck()->updateOtherHandCards(revealed, 2);
   settleSeconds = 2;
 }
 

@@ -129,7 +129,7 @@ bool TablePlayer::move(Style style) {
   } else {
     const CardIds playable = playableCards();
     if (playable.empty()) return false;
-    dragOverTheLine(style == Style::kRandom ? playable[below(playable.size())] : playable.back());
+    dragOverTheLine(style == Style::kRandom ? playable[below(playable.size())] : loosestOf(playable));
   }
   return true;
 }
@@ -179,6 +179,16 @@ bool TablePlayer::pressUnlessSpared(Point position, const std::vector<std::strin
   if (std::ranges::none_of(stage().input().claimants(), isSpared)) return true;
   stage().input().cancelTouch();
   return false;
+}
+
+// The card with the fewest others in its column.
+int TablePlayer::loosestOf(const CardIds& cards) const {
+  Columns columns = hand()->getColumns();
+  std::ranges::stable_sort(columns, {}, &CardIds::size);
+  for (const CardIds& column : columns) {
+    if (const auto card = std::ranges::find_first_of(column, cards); card != column.end()) return *card;
+  }
+  return cards.back();
 }
 
 NodePtr TablePlayer::topDialog() const { return player_.find<util::LMVModalLayer>(); }

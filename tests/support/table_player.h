@@ -55,6 +55,7 @@ class TablePlayer {
   Point anyCard();
   bool pressUnlessSpared(Point position, const std::vector<std::string>& spared);
 
+  int loosestOf(const CardIds& cards) const;
   NodePtr topDialog() const;
   void dragOverTheLine(int cardId);
   NodePtr buttonOf(OPTION option) const;

@@ -147,7 +147,7 @@ TEST_F(TableEffects, HiddenMeldsFlyFaceDown) {
     const auto cards = player.findAll<LMVCard>();
     EXPECT_EQ(std::ssize(cards), each.flying);
     EXPECT_EQ(std::ranges::count_if(cards, &LMVCard::isFaceHidden), each.faceDown);
-    player.wait(0.35f);
+    player.wait(0.45f);
     EXPECT_TRUE(isBare());
   }
 }
@@ -160,7 +160,7 @@ TEST_F(TableEffects, CompareGroupsLandBesideTheEatenSentence) {
   player.wait(0.35f);
   const Point newest = util::LMVPostionUtil::getEnterPos(kOwnSeat, 500, 0);
   for (int slot = 0; slot < 9; ++slot) {
-    const Point at = newest - Point{42 * (slot / 3), 42 * (slot % 3)};
+    const Point at = newest - Point{41 * (slot / 3), 41 * (slot % 3)};
     const auto liesThere = [at](const auto& card) { return std::hypot(card->x() - at.x, card->y() - at.y) < 1; };
     EXPECT_EQ(std::ranges::count_if(cards, liesThere), 1) << slot;
   }

@@ -90,6 +90,13 @@ TEST_F(Table, SendsAsManyCompareGroupsAsWereChosen) {
     EXPECT_EQ(answers.payloads.at(stage).compare1.empty(), stage < 1);
     EXPECT_EQ(answers.payloads.at(stage).compare2.empty(), stage < 2);
   }
+
+  // The groups of an eat that came to nothing are no part of the next.
+  game().setMyCardIdsNoRefresh({101, 102}, false);
+  game().setCurCardId(103);
+  dispatchEvent(EVT_OPTION_EAT);
+  player.tap("choice0");
+  EXPECT_TRUE(answers.payloads.at(3).compare1.empty());
 }
 
 TEST_F(Table, PutsADrawnWildCardIntoTheHandOnceAndNeverIntoTheNextHand) {
@@ -131,7 +138,8 @@ TEST_F(Table, DealsTheNextHandOfASeriesAfterWhatEndsInTheSameSecond) {
   int dealsBeforeClearing = -1;
   LMVTimeTick resultDialog;
   dispatchEvent(NTF_COUNT_DOWN, 1);
-  resultDialog.tickOnce("clear", [&] { dealsBeforeClearing = deals.count(); }, 1);
+  resultDialog.tickOnce(
+      "clear", [&] { dealsBeforeClearing = deals.count(); }, 1);
   player.wait(2.5f);
   EXPECT_EQ(dealsBeforeClearing, 0);
   EXPECT_EQ(deals.count(), 1);
@@ -170,7 +178,8 @@ TEST_F(Table, LeavesNothingBehindInTheMiddleOfADeal) {
     appModel->setRoomType(ROOMTYPE::kNone);
     showScene(SCENE::kGame);
     player.wait(0.5f);
-    return std::tuple(bus::listenerCount(), scheduler().timerCount(), player.shownNodes().size(), audio().loopingEffects());
+    return std::tuple(bus::listenerCount(), scheduler().timerCount(), player.shownNodes().size(),
+                      audio().loopingEffects());
   };
   const auto before = footprint();
   for (const ROOMTYPE roomType : {ROOMTYPE::kOffline, ROOMTYPE::kMatched, ROOMTYPE::kFriend}) {
@@ -222,7 +231,8 @@ TEST_F(Table, OffersReliefOrACheaperRoomToAPlayerShortOfBeans) {
   profile::overrideLevel("isShareEnabled", ProfileLevel::kNever);
   enter(ROOMTYPE::kMatched);
   const auto room = [](int id, int least) {
-    return PKROOM{.roomid = id, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel, .money_min = least, .level = id};
+    return PKROOM{
+        .roomid = id, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel, .money_min = least, .level = id};
   };
   rooms().setListRoomInfo({room(1, 1000), room(2, 9000)});
   rooms().setCurrentRoomId(2);

@@ -108,7 +108,8 @@ void LMVSceneController::onTurned(bool portrait) {
   const bool offline = appModel->getRoomType() == ROOMTYPE::kOffline;
   if (offline && remote().getReconnectSceneChange()) {
     remote().setReconnectSceneChange(false);
-    return dispatchEvent(NTF_OFFLINE_GAME_SCREENCHANGE);  // that table redraws itself in place
+    // That table redraws itself in place, unless the player has left it meanwhile.
+    if (pending_ == SCENE::kGame) return dispatchEvent(NTF_OFFLINE_GAME_SCREENCHANGE);
   }
   // A move that arrived while the screen was turning has cleared the flag, but the table is rebuilt all the same.
   const bool rebuildsTable = pending_ == SCENE::kGame && getModel<LMVSceneModel>().getCurrentScene() == SCENE::kGame;

@@ -13,9 +13,31 @@
 namespace quorvel::util {
 namespace {
 
-constexpr int kDiscardsPerRow = 5;
-// On an upright screen the fourth player sits between the other two, and so do its rows.
-constexpr int kUprightAcrossInset = 270;
+// Where a seat's rows begin, and which way they grow: 1 is to the right, or upwards.
+struct Rows {
+  Point melds;
+  int meldsAcross;
+  Point discards, discardsGrow;
+  int discardsPerLine;
+  float openHandY;  // on an upright screen
+};
+enum Side { kOwn, kRight, kLeft, kAcross };
+// The discards of the side seats keep to one line as long as they can, since other rows lie right below them.
+constexpr Rows kLandscapeRows[]{
+    {{30, 306}, 1, {1250, 30}, {-1, 1}, 5, 0},
+    {{1100, 537}, -1, {1250, 362}, {-1, -1}, 11, 0},
+    {{180, 537}, 1, {30, 362}, {1, -1}, 11, 0},
+    {{820, 690}, 1, {470, 690}, {-1, -1}, 6, 0},
+};
+constexpr Rows kPortraitRows[]{
+    {{25, 560}, 1, {25, 655}, {1, -1}, 7, 0},
+    {{695, 1072}, -1, {695, 894}, {-1, -1}, 8, 802},
+    {{25, 1072}, 1, {25, 894}, {1, -1}, 8, 802},
+    {{280, 1072}, 1, {280, 894}, {1, -1}, 5, 802},
+};
+// Neighbours overlap by the margins of their pictures.
+constexpr Point kMeldPitch{41, 41}, kDiscardPitch{40, 42}, kOpenHandPitch{38, 40};
+constexpr float kGapBeforeOpenHand = 20;
 
 // The screen and the table as they are now.
 struct Table {
@@ -26,7 +48,9 @@ struct Table {
   bool four = getModel<LMVSeatModel>().getSeats() == 4;
 
   bool has(SEAT seat) const { return seat >= 0 && seat < (four ? 4 : 3); }
-  bool isAcross(SEAT seat) const { return four && seat == 2; }
+  Side side(SEAT seat) const { return seat <= 1 ? static_cast<Side>(seat) : four && seat == 2 ? kAcross : kLeft; }
+  const Rows& rows(SEAT seat) const { return (portrait ? kPortraitRows : kLandscapeRows)[side(seat)]; }
+  Point clearOfNotch(Point start) const { return start + Point{!portrait && start.x < W / 4 ? notch : 0, 0}; }
   Point at(double across, double up) const { return {across * W, up * H}; }
 
   Point head(SEAT seat) const {
@@ -41,27 +65,10 @@ Point bySeat(SEAT seat, std::initializer_list<Point> points, Point fallback = {}
   return seat >= 0 && seat < std::ssize(points) ? points.begin()[seat] : fallback;
 }
 
-// `ownPitch` is the distance between the rows of the player's own melds in landscape.
-Point meldPos(const Table& t, SEAT seat, int column, int row, float ownPitch = 42) {
-  if (!t.has(seat)) return {};
-  if (t.portrait) {
-    const float inset = (t.isAcross(seat) ? kUprightAcrossInset : 25) + 45 * column;
-    return {seat == kRightSeat ? t.W - inset : inset, (seat == kOwnSeat ? 568 : 1072) - 45 * row};
-  }
-  const Point head = t.head(seat);
-  const float step = 42 * column;
-  if (seat == kOwnSeat) return {28 + step + t.notch, head.y + 182 - ownPitch * row};
-  const float y = head.y - 42 * (row - 1);
-  if (t.isAcross(seat)) return {head.x + 300 + step, y};
-  const float inset = 178 + step;
-  return {seat == kRightSeat ? t.W - inset : inset + t.notch, y};
-}
-
+// By now the model may have made a four of it.
 int columnOfTriple(const Melds& melds, int card) {
-  const auto meld = std::ranges::find_if(melds, [card](const CardsType& each) {
-    const bool extensible = CardsUtil::isPeng(each.type) || CardsUtil::isAnyWei(each.type);
-    return extensible && !each.cards.empty() && each.cards.front() == card;
-  });
+  const auto meld =
+      std::ranges::find_if(melds, [card](const CardsType& each) { return std::ranges::count(each.cards, card) >= 3; });
   return meld == melds.end() ? 1 : static_cast<int>(meld - melds.begin());
 }
 
@@ -115,38 +122,61 @@ Point LMVPostionUtil::getChangeThreeCardPos(SEAT seat) {
 Point LMVPostionUtil::getMoneyChangePos(SEAT seat) {
   const Table t;
   if (!t.has(seat)) return {};
-  const Point offset =
-      t.portrait ? bySeat(seat, {{-50, 125}, {45, -65}, {-50, -65}, {-50, -65}}) : Point{seat == kRightSeat ? -50 : 50, 35};
+  const Point offset = t.portrait ? bySeat(seat, {{-50, 125}, {45, -65}, {-50, -65}, {-50, -65}})
+                                  : Point{seat == kRightSeat ? -50 : 50, 35};
   return t.head(seat) + offset;
 }
 
-Point LMVPostionUtil::getAbandonPos(SEAT seat, UserId user) {
+Point LMVPostionUtil::getMeldPos(SEAT seat, int column, int row) {
   const Table t;
   if (!t.has(seat)) return {};
-  const int index = static_cast<int>(getModel<LMVGameModel>().getAbandonCards(user).size()) - 1;
-  const int column = index % kDiscardsPerRow;
-  const int row = index / kDiscardsPerRow;
-  if (t.portrait) {
-    const float inset = (t.isAcross(seat) ? kUprightAcrossInset : 25) + 45 * column;
-    return {seat == kRightSeat || t.isAcross(seat) ? t.W - inset : inset, (seat == kOwnSeat ? 655 : 908) - 45 * row};
-  }
-  const Point step{42 * column, 40 * row};
-  const float inset = 28 + step.x;
-  if (seat == kOwnSeat) return {t.W - inset, 26 + step.y};
-  if (t.isAcross(seat)) return t.head(seat) + Point{-80, 26} - step;
-  return {seat == kRightSeat ? t.W - inset : inset + t.notch, t.head(seat).y - 126 - step.y};
+  const Rows& rows = t.rows(seat);
+  return t.clearOfNotch(rows.melds) + Point{rows.meldsAcross * column * kMeldPitch.x, -row * kMeldPitch.y};
+}
+
+Point LMVPostionUtil::getDiscardPos(SEAT seat, int index) {
+  const Table t;
+  if (!t.has(seat)) return {};
+  const Rows& rows = t.rows(seat);
+  const float scale = getDiscardScale(seat);
+  const bool threeAbreast = t.four && t.portrait && seat != kOwnSeat;
+  const int perLine = static_cast<int>((threeAbreast ? kPortraitRows[kAcross] : rows).discardsPerLine / scale + 0.5f);
+  const int column = index % perLine, line = index / perLine;
+  const Point step{rows.discardsGrow.x * kDiscardPitch.x * column, rows.discardsGrow.y * kDiscardPitch.y * line};
+  return t.clearOfNotch(rows.discards) + step * scale;
+}
+
+// In blood flow the cards that a seat has won with follow its discards, and all are smaller to make room.
+float LMVPostionUtil::getDiscardScale(SEAT seat) {
+  if (appModel->getPlayType() != PLAYTYPE::kBloodFlow) return 1;
+  return seat == kOwnSeat ? oriented(0.78f, 0.85f) : oriented(0.8f, 1.f);
+}
+
+Point LMVPostionUtil::getOpenHandPos(SEAT seat, int melds, int column, int row, float scale) {
+  const Table t;
+  if (!t.has(seat)) return {};
+  const Rows& rows = t.rows(seat);
+  const Point start = t.portrait ? Point{rows.melds.x, rows.openHandY}
+                                 : getMeldPos(seat, melds, 0) + Point{rows.meldsAcross * kGapBeforeOpenHand, 0};
+  return start + Point{rows.meldsAcross * column * kOpenHandPitch.x, -row * kOpenHandPitch.y} * scale;
+}
+
+float LMVPostionUtil::getOpenHandScale(int columns) {
+  const Table t;
+  const float room = !t.portrait ? 10 : t.four ? 5.5f : 7.5f;
+  return room / std::max(room, static_cast<float>(columns));
+}
+
+Point LMVPostionUtil::getAbandonPos(SEAT seat, UserId user) {
+  return getDiscardPos(seat, static_cast<int>(getModel<LMVGameModel>().getAbandonCards(user).size()) - 1);
 }
 
 Point LMVPostionUtil::getEnterPos(SEAT seat, UserId user, int row) {
-  return meldPos({}, seat, static_cast<int>(getModel<LMVGameModel>().getEnterCard(user).size()) - 1, row);
+  return getMeldPos(seat, static_cast<int>(getModel<LMVGameModel>().getEnterCard(user).size()) - 1, row);
 }
 
 Point LMVPostionUtil::getEnterAppointPos(SEAT seat, int card, UserId user, int row) {
-  const Table t;
-  const Melds melds = getModel<LMVGameModel>().getEnterCard(user);
-  const int column = columnOfTriple(melds, card);
-  const bool mirrored = seat == kRightSeat || t.isAcross(seat);
-  return meldPos(t, seat, mirrored ? static_cast<int>(melds.size()) - column : column, row, t.four ? 42 : 45);
+  return getMeldPos(seat, columnOfTriple(getModel<LMVGameModel>().getEnterCard(user), card), row);
 }
 
 }  // namespace quorvel::util

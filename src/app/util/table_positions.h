@@ -24,6 +24,15 @@ struct LMVPostionUtil {
   static Point getChangeThreeCardPos(SEAT seat);
   static Point getMoneyChangePos(SEAT seat);
 
+  // The centres of the cards in a seat's rows. Flights end where the rows draw, because both ask here.
+  static Point getMeldPos(SEAT seat, int column, int row);
+  static Point getDiscardPos(SEAT seat, int index);
+  static float getDiscardScale(SEAT seat);
+  // The revealed hand, which in landscape follows the seat's `melds` melds.
+  static Point getOpenHandPos(SEAT seat, int melds, int column, int row, float scale);
+  // Below 1 where a hand of that many columns would run into its neighbour's.
+  static float getOpenHandScale(int columns);
+
   // Where the user's newest discard lands; the game model holds it already.
   static Point getAbandonPos(SEAT seat, UserId user);
   // Where the card in `row` of the user's newest meld lands.

@@ -172,10 +172,6 @@ KKGAMERESULT crookGameResult(const RulesCrook& referee, ResultKind kind) {
   result.total_fan = result.accrual + (result.total_fan == 1 ? 0 : result.total_fan);
   result.total_mult = getAccrualCrook(result.total_fan);
   settle(result, referee);
-  for (KKPLAYINFO& row : result.player_list) {
-    row.faceId = 0;
-    row.avatarUrl.clear();
-  }
   return result;
 }
 

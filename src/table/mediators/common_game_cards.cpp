@@ -235,6 +235,12 @@ void Self::placeCardsInPlay() {
 }
 
 void Self::fanxingAction(const CardIds& cards) {
+  turnUpFanXing(cards);
+  tickOnce(
+      "result after fan-xing", [] { dispatchEvent(NTF_GAME_RESULT); }, 3);
+}
+
+void Self::turnUpFanXing(const CardIds& cards) {
   views_.fanXing.clear();
   const float scale = kLandscapeScale;
   const Point middle = onCentreLine(468, 872);
@@ -250,8 +256,6 @@ void Self::fanxingAction(const CardIds& cards) {
   const auto total = styledLabel("fonts/fnt_lmv_31.fnt", fmt::format("+{} 醒", fanXingTotal()));
   total->run(sequence(delay(2.5f), show()));
   views_.fanXing.emplace_back().show(LAYER::kAboveCards, total, {.at = place + Point{95, 70}, .visible = false});
-  tickOnce(
-      "result after fan-xing", [] { dispatchEvent(NTF_GAME_RESULT); }, 3);
 }
 
 }  // namespace quorvel

@@ -157,6 +157,8 @@ void Self::onOfflineScreen() {
   eatPanel_.reset();
   sleekPanel_.reset();
   placeCardsInPlay();
+  if (!views_.fanXing.empty()) turnUpFanXing(game().getGameResult().fanxing.turnedCards);
+  if (views_.weiTip) showWeiTip();
   views_.actions->sceneChangeUpdate();
 }
 

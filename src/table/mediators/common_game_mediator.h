@@ -64,6 +64,7 @@ class LMVCommonGameMediator : public LMVMediator {
   void onClearCard() { cardInPlay_.reset(); }
   void onClearBrightCard() { brightCard_.reset(); }
   void fanxingAction(const CardIds& cards);
+  void turnUpFanXing(const CardIds& cards);
 
   // The player's answers: common_game_options.cpp
   void listenToOptions();

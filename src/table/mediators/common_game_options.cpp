@@ -21,10 +21,10 @@ constexpr float kAutoPassDelay = 2;
 Point eatPanelPosition(std::size_t ways) {
   const auto count = static_cast<int>(ways);
   const int landscapeX = count <= 3 ? -200 : (count <= 5 ? 100 : 200) - 100 * count;
-  return oriented<Point>({landscapeX, 144}, {count > 5 ? 162 : 137, 103});
+  return oriented<Point>({landscapeX, 218}, {count > 5 ? 162 : 137, 103});
 }
 
-Point sleekPanelPosition(float width) { return oriented<Point>({-200, 144}, {360 - width / 2, 73}); }
+Point sleekPanelPosition(float width) { return oriented<Point>({-200, 180}, {360 - width / 2, 73}); }
 
 CardIds sleekableCards() {
   if (game().getMeThrow()) return CardsUtil::judgeCanSleek(game().getMyCardIds(), ownMelds());
@@ -97,6 +97,7 @@ void Self::onOptionPass() {
 }
 
 void Self::onOptionEat() {
+  game().setComNum(0);  // An eat that was outbid may have left its compare groups behind.
   game().setEatCardId(game().getCurCardId());
   // In crooked hu the ways depend on what was played before, so they come with the offer.
   if (!plays(PLAYTYPE::kYueyang)) {

@@ -15,41 +15,11 @@ namespace {
 
 using namespace table;
 using Self = LMVDeckMediator;
-using anchor::kBottomLeft, anchor::kBottomRight, anchor::kTopLeft, anchor::kTopRight;
 
-struct Place {
-  Point anchor, at;
-};
-struct SideLayout {
-  Place melds, discards, openHand;
-};
-using Layout = std::array<SideLayout, 4>;  // Own, right, left, top.
-
-constexpr Layout kLandscape{{
-    {{kTopLeft, {30, 292}}, {kBottomRight, {1250, 30}}, {}},
-    {{kTopRight, {1100, 537}}, {kTopRight, {1250, 380}}, {kTopRight, {1100, 537}}},
-    {{kTopLeft, {180, 537}}, {kTopLeft, {30, 380}}, {kTopLeft, {180, 537}}},
-    {{kTopLeft, {820, 690}}, {kTopRight, {480, 690}}, {kTopLeft, {990, 690}}},
-}};
-constexpr Layout kPortrait{{
-    {{kTopLeft, {25, 568}}, {kBottomLeft, {25, 655}}, {}},
-    {{kTopRight, {695, 1072}}, {kTopRight, {695, 908}}, {kTopRight, {695, 820}}},
-    {{kTopLeft, {25, 1072}}, {kTopLeft, {25, 908}}, {kTopLeft, {25, 820}}},
-    {{kTopLeft, {270, 1072}}, {kTopRight, {450, 908}}, {kTopLeft, {270, 820}}},
-}};
 constexpr Point kLandscapeHand{692, 55}, kPortraitHand{404, 157};
-constexpr Point kBloodFlowPortraitOwnDiscards{18, 675};
-constexpr float kBloodFlowLandscapeLeftDiscardsX = 22;
-constexpr int kMeldPitch = 32;
 
 constexpr int kDoubleTapMilliseconds = 300;
 constexpr float kTapSlop = 5;
-
-void put(const Held<LMVDeck>& deck, const Place& place) {
-  if (!deck) return;
-  deck->setAnchor(place.anchor);
-  deck->setPosition(place.at);
-}
 
 }  // namespace
 
@@ -102,7 +72,7 @@ void Self::onRegister() {
   for (Rows& side : rows_) side.discards.show(LAYER::kCards, LMVDeck::create({}));
   for (const Side side : {kRight, kLeft, kTop}) rows_[side].openHand.show(LAYER::kCards, LMVDeck::create({}));
   hand_.show(LAYER::kCards, LMVDeck::create({}), {.anchor = anchor::kBottom, .visible = false});
-  placeDecks();
+  placeHand();
 }
 
 void Self::onRemove() {
@@ -115,27 +85,16 @@ Self::Rows* Self::rowsOf(SEAT seat) {
   return seat >= 0 && seat < std::ssize(sides) ? &rows_[sides[seat]] : nullptr;
 }
 
-void Self::placeDecks() {
-  Layout layout = oriented(kLandscape, kPortrait);
-  if (plays(PLAYTYPE::kBloodFlow) && isPortraitLayout()) layout[kOwn].discards.at = kBloodFlowPortraitOwnDiscards;
-  if (plays(PLAYTYPE::kBloodFlow) && !isPortraitLayout())
-    layout[kLeft].discards.at.x = kBloodFlowLandscapeLeftDiscardsX;
-
-  for (std::size_t side = 0; side < rows_.size(); ++side) {
-    put(rows_[side].melds, layout[side].melds);
-    put(rows_[side].discards, layout[side].discards);
-    put(rows_[side].openHand, layout[side].openHand);
-  }
-  hand_->setPosition(oriented(kLandscapeHand, kPortraitHand));
-}
+void Self::placeHand() { hand_->setPosition(oriented(kLandscapeHand, kPortraitHand)); }
 
 void Self::onScreenChange() {
   hand_->removeAnim();
-  placeDecks();
+  placeHand();
   for (SEAT seat = kOwnSeat; seat < seats().getSeats(); ++seat) {
     const UserId user = seats().getUserIdBySeat(seat);
     onUpdateUserEnterDeck({.seat = seat, .melds = game().getEnterCard(user)});
     onUpdateUserAbandonDeck({.seat = seat, .cards = game().getAbandonCards(user)});
+    onUpdateUserHandDeck({.seat = seat, .melds = rowsOf(seat)->revealed});
   }
   hand_->update(game().getCardIds());
   game().greyHandCards();
@@ -143,7 +102,8 @@ void Self::onScreenChange() {
 
 void Self::onClear() {
   hand_->clear();
-  for (const Rows& side : rows_) {
+  for (Rows& side : rows_) {
+    side.revealed.clear();
     side.melds->clear();
     side.discards->clear();
     if (side.openHand) side.openHand->clear();
@@ -203,14 +163,9 @@ void Self::onUpdateUserAbandonDeck(const KKSEATCARDS& cards) {
 }
 
 void Self::onUpdateUserHandDeck(const KKSEATCARDS& cards) {
-  const Rows* rows = rowsOf(cards.seat);
+  Rows* rows = rowsOf(cards.seat);
   if (!rows || !rows->openHand) return;
-  // Where the hand shares a line with the melds, it begins behind them.
-  if (!isPortraitLayout()) {
-    const int melds = game().getEnterCardSize(seats().getUserIdBySeat(cards.seat));
-    const auto offset = static_cast<float>((melds + 2) * kMeldPitch);
-    rows->openHand->setX(rows->melds->x() + (rows == &rows_[kRight] ? -offset : offset));
-  }
+  rows->revealed = cards.melds;
   rows->openHand->updateOtherHandCards(cards.melds, cards.seat);
 }
 

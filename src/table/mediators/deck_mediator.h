@@ -6,6 +6,7 @@
 #include "app/core/mediator.h"
 #include "app/events/table.h"
 #include "model/records/table_enums.h"
+#include "rules/meld.h"
 
 namespace quorvel {
 
@@ -26,6 +27,7 @@ class LMVDeckMediator : public LMVMediator {
   // The own side has no revealed hand.
   struct Rows {
     Held<LMVDeck> melds, discards, openHand;
+    Melds revealed;
   };
   struct Drag {
     Point start, firstCard, lastCard;
@@ -36,7 +38,7 @@ class LMVDeckMediator : public LMVMediator {
   void listenToHand();
   void listenToExchange();
   Rows* rowsOf(SEAT seat);
-  void placeDecks();
+  void placeHand();
   void onScreenChange();
   void onClear();
 

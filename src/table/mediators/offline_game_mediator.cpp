@@ -23,6 +23,7 @@ using namespace table;
 using Self = LMVOfflineGameMediator;
 
 constexpr int kUnlimitedHands = -1;
+constexpr float kLongestTurn = 3;  // A platform that does not turn the screen says nothing.
 
 Point gameNumberPosition() { return onCentreLine(540, 1028); }
 
@@ -99,10 +100,7 @@ void Self::onMenuAction(MENU menu) {
       reportClick("游戏中-点击退出");
       return dispatchEvent(EVT_OFFLINE_GAME_EXIT);
     case MENU::kTableScreenChange:
-      if (!mayTurnScreen()) return;
-      dispatchEvent(NTF_CLEAR_SCREEN_CHANGE_TIP);
-      turnStoredDirection();
-      return dispatchEvent(NTF_SCREEN_DIR_CHANGE, storage().getSceneDirection());
+      return turnScreen();
     default:
       return LMVTableMediator::onMenuAction(menu);
   }
@@ -157,6 +155,12 @@ void Self::onGameResult() {
   tickOnce(&Self::onAddResult, kResultDelay);
 }
 
+// The dialog is built for one orientation, so it waits for the screen.
+void Self::onAddResult() {
+  if (turning_) return tickOnce(&Self::onAddResult, 0);
+  showResult(LAYER::kResult);
+}
+
 void Self::onUpdateHandDeck() {
   const auto revealed = game().getGameResult().revealed;
   for (SEAT seat = 1; seat < seats().getSeats(); ++seat) {
@@ -164,8 +168,21 @@ void Self::onUpdateHandDeck() {
   }
 }
 
+// One turn at a time: the end of a second would have the table built anew, and the hand would be lost.
+void Self::turnScreen() {
+  if (turning_ || !mayTurnScreen()) return;
+  turning_ = true;
+  tickOnce(&Self::endTurning, kLongestTurn);
+  dispatchEvent(NTF_CLEAR_SCREEN_CHANGE_TIP);
+  turnStoredDirection();
+  dispatchEvent(NTF_SCREEN_DIR_CHANGE, storage().getSceneDirection());
+}
+
 // The hand goes on; only the cloth and the menu are built anew.
 void Self::onScreenChange() {
+  unTick(&Self::endTurning);
+  endTurning();
+  dialogLayer_->removeAllChildren();
   buildGameLayer();
   const auto visible = menu_->getMenuVisible();
   const bool autoHu = game().getClickAutoHu();

@@ -26,14 +26,17 @@ class LMVOfflineGameMediator : public LMVTableMediator {
   bool takeAllowance();
   void onOptionPlay(const __OPTION__& play);
   void onGameResult();
-  void onAddResult() { showResult(LAYER::kResult); }
+  void onAddResult();
   void onUpdateHandDeck();
   void chooseDaTuo(bool daTuo);
+  void turnScreen();
   void onScreenChange();
+  void endTurning() { turning_ = false; }
   void onLeaveGame(std::optional<SCENE> scene);
   void offerOnlineGame();
 
   Held<> goOnlineDialog_;
+  bool turning_ = false;
 };
 
 }  // namespace quorvel

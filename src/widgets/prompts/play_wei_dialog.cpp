@@ -1,4 +1,5 @@
 #include "app/core/app_model.h"
+#include "app/events/app.h"
 #include "app/events/table.h"
 #include "model/game_model.h"
 #include "table/views/cards/card.h"
@@ -51,6 +52,7 @@ void LMVTipPlayWeiDialog::initContent() {
   addLine(layout.lines[2], 30, {layout.textX, 209});
   addButton(kBlueButton, "取  消", midX(90, -145), thenClose())->setScale(0.9f);
   addButton(kYellowButton, "确  定", midX(90, 145), thenClose(&playWeiCard))->setScale(0.9f);
+  addEventListener(NTF_OFFLINE_GAME_SCREENCHANGE, [this] { close(); });
 }
 
 void LMVTipPlayWeiDialog::setContent(int cardId, std::string_view nickname, int faceId, const std::string& avatarUrl) {

@@ -54,7 +54,7 @@ class LMVDeck : public LMVCardSet {
   void removeAnim();
   void stopGiveCardEffect(int fanIndex);
 
-  // Rows. Each call draws its row afresh.
+  // Rows. Each call draws its row afresh, at its place on the stage: such a deck lies at the origin.
 
   void updateEnterCards(const Melds& melds, SEAT seat);
   void updateAbandonCards(const CardIds& cardIds, SEAT seat);

@@ -90,10 +90,15 @@ void LMVTouchCard::endDrag(const Touch& touch) {
   putOutLights();
 }
 
-// The hand was redrawn under the finger, so this drag gets no drop. The lights wait for the next frame, because the
+// The hand was redrawn under the finger, so this drag gets no drop. Its traces go in the next frame, because the
 // table may be in the middle of being taken down.
 void LMVTouchCard::onExit() {
-  if (std::exchange(moving_, false)) runOnEngineThread(putOutLights);
+  if (std::exchange(moving_, false)) {
+    runOnEngineThread([] {
+      dispatchEvent(NTF_MOVE_END);
+      putOutLights();
+    });
+  }
   LMVCard::onExit();
 }
 

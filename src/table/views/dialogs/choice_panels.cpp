@@ -146,8 +146,7 @@ void LMVEatDialog::pick(std::size_t column) {
   game().setFirstComCardsVec(*groups);
   const auto compare = makeView<LMVCompareDialog>();
   const float beside = besideOffset(*compare);
-  const float right = std::max((columnCount() * kColumnWidth + 40) * style_.scale, beside);
-  add(compare, {.at = {oriented(right, -beside), 0}, .z = kAbovePanel});
+  add(compare, {.at = {oriented(beside, -beside), 0}, .z = kAbovePanel});
 }
 
 void LMVEatDialog::cancel() {
@@ -188,7 +187,7 @@ void LMVCompareDialog::openSecondStage() {
   const std::size_t columns =
       game().getEatCardsVec().size() + game().getFirstComCardsVec().size() + game().getSecondComCardsVec().size();
   const float beside = besideOffset(*second);
-  const Point right{std::max((columnCount() * kColumnWidth + 60) * style_.scale, beside), 0};
+  const Point right{beside, 0};
   const Point below = Point{5, -kPanelHeight} * style_.scale;
   const Point above{0, kPanelHeight * style_.scale};
   const bool roomAtLeft = columns <= 10 && container_->worldBox().left() >= second->panelSize().width;

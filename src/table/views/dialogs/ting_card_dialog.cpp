@@ -85,7 +85,7 @@ void LMVTingCardDialog::updateTingInfo(const std::vector<KKTINGINFO>& cards) {
 
 void LMVTingCardDialog::place() {
   frame_->setAnchor(oriented(anchor::kRight, anchor::kTopRight));
-  frame_->setPosition(oriented<Point>({1185, 260 + extraHeight_ / 2}, {524, 535}));
+  frame_->setPosition(oriented<Point>({1185, 284 + extraHeight_ / 2}, {524, 535}));
 }
 
 void LMVTingCardDialog::addTotal(int total) {

@@ -18,6 +18,7 @@ namespace {
 using util::LMVPostionUtil;
 
 constexpr float kFlightSeconds = 0.3f;
+constexpr float kUntilRowIsRedrawn = 0.07f;  // Without it the cards would blink as they land.
 constexpr int kGroupSize = 3;
 constexpr int kTiSize = 4;
 
@@ -29,7 +30,7 @@ LMVGameModel& game() { return getModel<LMVGameModel>(); }
 void fly(const NodePtr& card, Point from, float scale, Action flight) {
   if (!card) return;
   appView->getLayer(LAYER::kEffects)->add(card, {.at = from, .anchor = anchor::kCentre, .scale = scale});
-  card->run(sequence(std::move(flight), removeSelf()));
+  card->run(sequence(std::move(flight), delay(kUntilRowIsRedrawn), removeSelf()));
 }
 
 Action glide(Point to, float scale, float seconds = kFlightSeconds) {
@@ -64,7 +65,7 @@ struct MeldFlight {
   float rowGap() const { return own() ? 76 : 32; }
 
   Point slot(int row, int columnsBack = 0) const {
-    return LMVPostionUtil::getEnterPos(seat, user, row) - Point{columnsBack * oriented(42, 45), 0};
+    return LMVPostionUtil::getMeldPos(seat, game().getEnterCardSize(user) - 1 - columnsBack, row);
   }
 
   void send(int cardId, Point from, Point to, Side side = Side::kFace) const {

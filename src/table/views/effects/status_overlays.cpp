@@ -29,7 +29,7 @@ NodePtr slideHint() {
   const auto card = hint->add(GetSpriteFromFile("icon/icon_slide_card.png"));
   const auto hand =
       card->add(GetSpriteFromFile("icon/icon_slide_hand.png"), {.at = {-2, 0}, .anchor = anchor::kTopLeft});
-  hint->add(sprite("txt/txt_slider.png"), {.at = {-17, -30}, .anchor = anchor::kTopLeft});
+  hint->add(sprite("txt/txt_slider.png"), {.at = {-17, -62}, .anchor = anchor::kTopLeft});
   card->run(slidingUp({0, 40}, 0));
   hand->run(slidingUp({card->width() / 2 - 2, card->height() + 10}, 5));
   return hint;
@@ -75,7 +75,7 @@ Point statusPosition(ACTIONTYPE type) {
     case ACTIONTYPE::kReadying:
       return centred(four ? -70 : 10, 562);
     case ACTIONTYPE::kSlideToPlay:
-      return oriented<Point>({1050, middle.y - 80}, {594, 340});
+      return oriented<Point>({1050, middle.y - 80}, {594, 590});
     default:
       return centred(10, 562);
   }

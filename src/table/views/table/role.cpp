@@ -38,10 +38,10 @@ void LMVRole::updateInfo() { updateView(users().getUserInfo(userId_)); }
 
 void LMVRole::updateView(const KKUSERINFO& profile) {
   if (panel_) panel_->setVisible(true);
-  if (userId_ == 0) return;
+  if (profile.userId == 0) return;
   placeNickname(profile.nickname);
   onUpdateHead(profile.faceId, profile.avatarUrl);
-  updateContinueWinNum(users().getDisplayedInfo(userId_).winStreak);
+  updateContinueWinNum(users().getDisplayedInfo(profile.userId).winStreak);
 }
 
 void LMVRole::onUpdateHead(int faceId, const std::string& url) { head_->updateFaceId(faceId, url); }

@@ -20,10 +20,10 @@ struct Marks {
 };
 // In the order of Side. The player's own counters lie on the table's centre line instead.
 constexpr Marks kLandscape[]{
-    {{-38, 42}, {38, -42}, {120, 20}, {}, {160, 0}},
-    {{-38, 42}, {-38, -42}, {-120, 0}, {0, 60}, {-420, 0}},
-    {{-38, 32}, {38, -42}, {-120, 0}, {130, -20}, {160, 0}},
-    {{-38, 42}, {38, -42}, {120, 0}, {0, 60}, {160, 0}},
+    {{-38, 28}, {38, -30}, {120, 20}, {}, {160, 0}},
+    {{-38, 42}, {-38, -30}, {-120, 0}, {0, 60}, {-420, 0}},
+    {{-38, 32}, {38, -30}, {-120, 0}, {130, -20}, {160, 0}},
+    {{-38, 42}, {38, -30}, {120, 0}, {0, 60}, {160, 0}},
 };
 constexpr Marks kPortrait[]{
     {{-22, 44}, {42, 47}, {66, 90}, {}, {20, -95}},
@@ -174,7 +174,7 @@ void LMVRole::updateBankerPos() {
 void LMVRole::placeNickname(const std::string& nickname) {
   nickname_->update(nickname, upright_ ? 4 : LMVNickname::kUsualLength);
   if (upright_) return;
-  const bool isMine = userId_ == getModel<LMVUserModel>().getMyUserId();
+  const bool isMine = seat_ == kOwnSeat;
   const float width = util::GetZyLabel(isMine ? 28 : kNicknameSize, nickname)->width();
   const bool startsAtEdge = isMine && width >= 168;
   const bool isNudged = !isMine && width >= 150 && width <= 175;
