@@ -4,14 +4,13 @@
 #include <limits>
 #include <utility>
 
+#include "app/events/fetch_mode.h"
 #include "app/events/shop.h"
 #include "engine/base/clock.h"
 #include "model/lookup.h"
 
 namespace quorvel {
 namespace {
-
-constexpr int kSilently = 0;
 
 // Counts and times neither go below nothing nor overflow.
 void adjust(int& amount, std::int64_t change) {
@@ -57,8 +56,8 @@ void LMVPropsModel::increasePropNum(int propId, int count, std::int64_t seconds)
   } else {
     adjust(findOrAdd(propId, kCountedProp).count, count);
   }
-  if (wasOwned && propId == kPropMonthCard) dispatchEvent(EVT_QUERY_MONTHCARD_INFO, kSilently);
-  if (wasOwned && propId == kPropFreePlayCard) dispatchEvent(EVT_QUERY_FREEPLAYCARD_INFO, kSilently);
+  if (wasOwned && propId == kPropMonthCard) dispatchEvent(EVT_QUERY_MONTHCARD_INFO, kFetchSilently);
+  if (wasOwned && propId == kPropFreePlayCard) dispatchEvent(EVT_QUERY_FREEPLAYCARD_INFO, kFetchSilently);
 }
 
 void LMVPropsModel::decreasePropNum(int propId, int count, std::int64_t seconds) {

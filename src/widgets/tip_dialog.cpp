@@ -5,6 +5,7 @@
 #include "app/core/app_model.h"
 #include "app/events/app.h"
 #include "app/events/bingo.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
 #include "app/util/levels.h"
@@ -24,7 +25,6 @@ constexpr float kFactRise = 70;  // above the middle of the box
 constexpr float kTextWidth = 500;
 constexpr float kLineHeight = 44;
 constexpr int kCoinShopTab = 1;
-constexpr int kWithSpinner = 1;
 constexpr int kSilverBoard = 2;
 constexpr int kGoldBoard = 3;
 
@@ -38,7 +38,7 @@ Afterwards openExchange(EXCHANGE_TYPE tab) {
 
 Afterwards goBackAndQuery(Event<int> query) {
   dispatchEvent(NTF_DO_BACK_EVENT);
-  dispatchEvent(query, kWithSpinner);
+  dispatchEvent(query, kFetchAndOpen);
   return Afterwards::kClose;
 }
 

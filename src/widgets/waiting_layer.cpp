@@ -4,12 +4,12 @@
 
 #include "app/events/app.h"
 #include "app/util/modal_layer.h"
+#include "net/web/web_result.h"
 #include "widgets/view.h"
 
 namespace quorvel {
 namespace {
 
-constexpr int kBadNetwork = -10;
 constexpr float kTextSize = 26;
 constexpr Colour kWaitingTextColour{255, 252, 0};
 
@@ -30,7 +30,7 @@ class Spinner : public util::LMVBaseLayerUtil {
  private:
   // Only this spinner goes: a listener may have tried again behind a new one.
   void timeOut() {
-    dispatchEvent(EVT_COMMON_ERROR, kBadNetwork);
+    dispatchEvent(EVT_COMMON_ERROR, kWebNetworkError);
     removeFromParent();
   }
 };

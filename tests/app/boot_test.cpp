@@ -162,6 +162,20 @@ TEST_F(BootTest, ScreenChangeWaitsForTheTurnToThePreferredOrientation) {
   EXPECT_EQ(appView->getLayer(LAYER::kPage)->size(), stage().size());
 }
 
+TEST_F(BootTest, QidongTableIsWideEvenOnAnUprightScreen) {
+  start(SCREENDIR::kPortrait);
+  showScene(SCENE::kHall);
+  getModel<LMVSeatModel>().setSeats(4);
+  appModel->setRoomType(ROOMTYPE::kOffline);
+  appModel->setPlayType(PLAYTYPE::kQidong);
+  showScene(SCENE::kGame);
+  EXPECT_FALSE(stage().isPortrait());
+  EXPECT_EQ(appView->getLayer(LAYER::kPage)->size(), stage().size());
+
+  showScene(SCENE::kHall);
+  EXPECT_TRUE(stage().isPortrait());
+}
+
 TEST_F(BootTest, UprightDeviceTurnsOnlyForAWebPageAndBack) {
   start(SCREENDIR::kPortrait);
   storage().setShowVerticalButton(true);

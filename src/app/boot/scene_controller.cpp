@@ -10,6 +10,7 @@
 #include "app/util/table_positions.h"
 #include "app/util/window_util.h"
 #include "engine/base/log.h"
+#include "engine/scene/stage.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"
@@ -36,6 +37,10 @@ void measureScreen(bool portrait) {
   appView->fitToStage();
   util::LMVPostionUtil::initialize();
   storage().resetGameBackSpriteName();
+  for (const Event<> event :
+       {NTF_UPDATA_NIGHTMODE, NTF_PROMPT_SCREEN_CHANGE, NTF_AFTER_SCREEN_CHANGE, NTF_SCREEN_CHANGE_GETAWARD}) {
+    dispatchEvent(event);
+  }
 }
 
 }  // namespace
@@ -70,6 +75,8 @@ void LMVSceneController::changeToPendingScene() {
 
 void LMVSceneController::enterScene() {
   dispatchEvent(NTF_SCENE_CLEAR);
+  // The layout changes without a turn on the way to and from a Qidong table.
+  if (stage().isPortrait() != isPortraitLayout()) measureScreen(isPortraitLayout());
   dispatchEvent(NTF_SCENE_CHANGE);
 }
 
@@ -101,10 +108,6 @@ void LMVSceneController::turnBack() {
 
 void LMVSceneController::onTurned(bool portrait) {
   measureScreen(portrait);
-  for (const Event<> event :
-       {NTF_UPDATA_NIGHTMODE, NTF_PROMPT_SCREEN_CHANGE, NTF_AFTER_SCREEN_CHANGE, NTF_SCREEN_CHANGE_GETAWARD}) {
-    dispatchEvent(event);
-  }
   const bool offline = appModel->getRoomType() == ROOMTYPE::kOffline;
   if (offline && remote().getReconnectSceneChange()) {
     remote().setReconnectSceneChange(false);

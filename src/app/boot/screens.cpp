@@ -12,6 +12,7 @@
 #include "features/activities/win_streak/continue_win_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"
+#include "widgets/page.h"
 
 namespace quorvel {
 namespace {
@@ -29,7 +30,7 @@ class Screen : public LMVSceneCommon, public LMVEventWrapper {
     // A mediator may ask for the next screen while it registers.
     for (auto kind = mediators_.begin(); showing_ && kind != mediators_.end(); ++kind) kind->add();
     // Without its page, nobody else would let the next screen in.
-    if (showing_ && !page_.isBuilt()) addEventListener(NTF_SCENE_EXIT, [] { dispatchEvent(EVT_SCENE_ENTER); });
+    if (showing_ && !page_.isBuilt()) addEventListener(NTF_SCENE_EXIT, enterNextScreen);
   }
 
   void onRemove() override {

@@ -10,6 +10,7 @@
 #include "features/account/login/switch_account_dialog.h"
 #include "model/local_storage_model.h"
 #include "model/preload_model.h"
+#include "widgets/page.h"
 #include "widgets/prompts/error_dialogs.h"
 
 namespace quorvel {
@@ -25,12 +26,12 @@ void LMVSplashMediator::listEventNames() {
   on(EVT_RES_ERROR_DIALOG, &LMVSplashMediator::showResourceError);
   on(EVT_RES_UNZIP_OVER, &LMVSplashMediator::preloadIfReady);
   on(NTF_SWITCH_LOGIN, &LMVSplashMediator::showAccountBar);
-  on(NTF_GUESTLOGIN_TIP, &LMVSplashMediator::showGuestTip);
+  on(NTF_GUESTLOGIN_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kMenu); });
 }
 
 void LMVSplashMediator::onRegister() {
   PlatformFunction::doReportPageEvent("进入进度条页面");
-  page_.show(LAYER::kPage, LMVSceneLayer::create<LMVSplashLayer>([] { dispatchEvent(EVT_SCENE_ENTER); }));
+  page_.show(LAYER::kPage, makePage<LMVSplashLayer>());
   tickOnce(&LMVSplashMediator::onDelayElapsed, kDelayBeforePreload);
   dispatchEvent(EVT_RESZIP_LOAD);
 }
@@ -56,10 +57,5 @@ void LMVSplashMediator::showProgress() { page_->updateProcess(getModel<LMVPreloa
 void LMVSplashMediator::showResourceError() { openView<LMVResErrorDialog>(LAYER::kControllerDialog); }
 
 void LMVSplashMediator::showAccountBar() { accountBar_.show(LAYER::kMenu, makeView<LMVSwitchAccountDialog>()); }
-
-void LMVSplashMediator::showGuestTip() {
-  PlatformFunction::doReportPageEvent("游客登录提示弹窗");
-  openView<LMVGuestLoginTipDialog>(LAYER::kMenu);
-}
 
 }  // namespace quorvel

@@ -22,7 +22,6 @@ class LMVSplashMediator : public LMVMediator {
   void showProgress();
   void showResourceError();
   void showAccountBar();
-  void showGuestTip();
 
   Held<LMVSplashLayer> page_;
   Held<> accountBar_;

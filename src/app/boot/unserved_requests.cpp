@@ -2,6 +2,7 @@
 
 #include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
@@ -20,7 +21,7 @@ auto tell(const char* controller) {
 // Any other value fetches in silence.
 auto tellIfOpening(const char* controller) {
   return [controller](std::optional<int> mode) {
-    if (mode.value_or(1) == 1) notBuiltYet(controller, Asked::kByPlayer);
+    if (mode.value_or(kFetchAndOpen) == kFetchAndOpen) notBuiltYet(controller, Asked::kByPlayer);
   };
 }
 

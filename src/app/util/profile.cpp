@@ -71,9 +71,14 @@ bool isOn(std::string_view name, ProfileLevel level) {
 
 bool isOn(std::string_view name) { return isOn(name, findSwitch(name)->second); }
 
+// By the class that the server gives the player's address.
+int gamesNeeded(int ipType) {
+  constexpr int kByIpType[] = {10, 5000, 500};
+  return kByIpType[ipType >= 0 && ipType < std::ssize(kByIpType) ? ipType : 0];
+}
+
 bool hasPlayedEnough() {
-  const int ipType = app->onlineParams().getIpType();
-  const int threshold = ipType == 1 ? 5000 : ipType == 2 ? 500 : 10;
+  const int threshold = gamesNeeded(app->onlineParams().getIpType());
   const KKGAMEINFO record = getModel<LMVUserModel>().getMygameInfo();
   const int64_t onlineGames = int64_t{record.wins} + record.losses + record.draws;
   return onlineGames >= threshold || getModel<LMVLocalStorageModel>().getLocalGameNum() >= threshold;

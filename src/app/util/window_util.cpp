@@ -21,6 +21,9 @@ bool isPortraitLayout() { return isScreenUpright() && !isAtQidongTable(); }
 
 void util::LMVWindowUtil::initialize() { resetInit(isScreenUpright()); }
 
-void util::LMVWindowUtil::resetInit(bool portrait) { stage().setSize(portrait ? kPortraitDesign : kLandscapeDesign); }
+// The wide table of an upright screen is shown whole, between bars.
+void util::LMVWindowUtil::resetInit(bool portrait) {
+  stage().setSize(portrait && !isAtQidongTable() ? kPortraitDesign : kLandscapeDesign);
+}
 
 }  // namespace quorvel

@@ -15,9 +15,19 @@ constexpr int kSampleRate = 44'100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 16;
 constexpr int kEveryChannel = -1;
+constexpr int kAnyFreeChannel = -1;
 constexpr int kForever = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+
+// An effect that is never resumed would hold its channel for good, so it gives way once no channel is free.
+int channelForNewEffect() {
+  if (Mix_Playing(kEveryChannel) < kChannels) return kAnyFreeChannel;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_Paused(channel)) return channel;
+  }
+  return kAnyFreeChannel;
+}
 
 class MixerDevice final : public AudioDevice {
  public:
@@ -42,7 +52,7 @@ class MixerDevice final : public AudioDevice {
     if (!sound) sound.reset(Mix_LoadWAV(path.c_str()));
     if (!sound) return false;
     // When every channel is busy the effect goes unheard, which is no fault of its file.
-    const int channel = Mix_PlayChannel(kEveryChannel, sound.get(), loop ? kForever : 0);
+    const int channel = Mix_PlayChannel(channelForNewEffect(), sound.get(), loop ? kForever : 0);
     if (channel >= 0) effectOn_[static_cast<size_t>(channel)] = id;
     return true;
   }

@@ -5,6 +5,7 @@
 #include "app/core/scene_id.h"
 #include "app/events/account.h"
 #include "app/events/offline.h"
+#include "app/events/ready_button.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
@@ -24,7 +25,6 @@ using namespace table;
 
 namespace {
 
-constexpr int kShowReadyButton = 0;
 constexpr int kGuideAtTable = 1;
 
 bool isSeries() { return plays(PLAYTYPE::kXiangxiang); }

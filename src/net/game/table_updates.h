@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/core/app_model.h"
+#include "app/events/ready_button.h"
 #include "model/records/table.h"
 #include "model/records/user_id.h"
 #include "rules/option.h"
@@ -10,9 +11,6 @@
 // The steps that the channels and the adapter have in common.
 namespace quorvel {
 
-// NTF_SHOW_START
-inline constexpr int kShowReadyButton = 0;
-inline constexpr int kHideReadyButton = 1;
 // NTF_NOT_PLAY
 inline constexpr int kDefending = 2;
 

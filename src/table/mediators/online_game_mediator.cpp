@@ -9,6 +9,7 @@
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/bingo.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
@@ -267,7 +268,7 @@ void Self::leaveForAttachedGames() {
 
 void Self::onLeaveGame(SCENE scene) {
   if (rooms().getLeaveGameByAttach()) {
-    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
     return rooms().setLeaveGameByAttach(false);
   }
   const LeaveGameType next = rooms().getLeaveGameType();

@@ -3,6 +3,7 @@
 #include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/bingo.h"
+#include "app/events/ready_button.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
@@ -89,7 +90,7 @@ void Self::listenToOffers() {
   on(NTF_GAME_BANKSHARE, [this] {
     removeFreeDialog();
     notBuiltYet("LMVBankRupShareDialog");
-    if (!statusIs(GameStatus::kPlaying)) dispatchEvent(NTF_SHOW_START, 0);
+    if (!statusIs(GameStatus::kPlaying)) dispatchEvent(NTF_SHOW_START, kShowReadyButton);
   });
   on(NTF_TIP_UPGRADE, [] { notBuiltYet("LMVUpgradeDialog"); });
   on(NTF_TIP_DEGRADE, [] { notBuiltYet("LMVDegradeDialog"); });
@@ -174,7 +175,7 @@ void Self::onAddBankRupMoney() {
   if (offersBankruptShare()) return dispatchEvent(NTF_GAME_BANKSHARE);
   if (statusIs(GameStatus::kPlaying)) return;
   if (canMoveDown()) return dispatchEvent(EVT_QUICK_JOIN_ROOM);
-  dispatchEvent(NTF_SHOW_START, 0);
+  dispatchEvent(NTF_SHOW_START, kShowReadyButton);
 }
 
 void Self::onAddXueLiuBankRuped() {

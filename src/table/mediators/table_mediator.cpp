@@ -6,6 +6,7 @@
 #include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
@@ -258,7 +259,7 @@ void Self::turnStoredDirection() {
 void Self::openQuickGame() {
   auto& attached = getModel<LMVAttachedGameModel>();
   attached.setToOpenGameListIndex(attached.getQuickGameIndex());
-  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
 }
 
 }  // namespace quorvel

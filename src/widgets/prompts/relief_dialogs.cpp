@@ -6,6 +6,7 @@
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
+#include "app/events/ready_button.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
@@ -25,7 +26,6 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kTakeReport = "救济金弹窗-点击领取";
-constexpr int kShowReadyButton = 0;
 constexpr int kDeclineRelief = 0;
 constexpr int kTakeRelief = 1;
 constexpr int kAlreadyPaid = -1;

@@ -1,6 +1,7 @@
 #include "features/account/login/guest_login_tip_dialog.h"
 
 #include "app/events/account.h"
+#include "app/platform/platform_function.h"
 #include "features/account/login/switch_account_dialog.h"
 
 namespace quorvel {
@@ -26,6 +27,11 @@ constexpr const char* kLines[] = {"亲爱的玩家，您正选择游客模式登
                                   "为了您的账号和虚拟财产安全，我们强烈", "建议您使用微信或通行证登录。"};
 
 }  // namespace
+
+void LMVGuestLoginTipDialog::open(LAYER layer) {
+  PlatformFunction::doReportPageEvent("游客登录提示弹窗");
+  openView<LMVGuestLoginTipDialog>(layer);
+}
 
 void LMVGuestLoginTipDialog::initSize() {
   style_ = {.size = layout().size, .frame = DialogFrame::kLeaf, .title = "", .showTitle = false};

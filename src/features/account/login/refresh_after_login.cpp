@@ -4,6 +4,7 @@
 #include "app/core/app_model.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
@@ -26,7 +27,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kSilently = 0;
 constexpr int kActivitiesAfterLogin = 3;
 constexpr int kStreakAfterLogin = -1;
 
@@ -36,7 +36,7 @@ void refreshBelongings() {
   dispatchEvent(EVT_GET_CHEST_PROGRESS);
   LMVLocalNotification::getInstance()->start();
   getModel<LMVMailModel>().reset();
-  dispatchEvent(EVT_MAIL_UPDATE_LIST, kSilently);
+  dispatchEvent(EVT_MAIL_UPDATE_LIST, kFetchSilently);
 }
 
 // The first of the pop-ups offers a new version.
@@ -52,7 +52,7 @@ void restartPopUps() {
 
 void refreshPurchases() {
   getModel<LMVWeekCardModel>().reset();
-  dispatchEvent(EVT_GET_WEEK_CARD_INFO, kSilently);
+  dispatchEvent(EVT_GET_WEEK_CARD_INFO, kFetchSilently);
   dispatchEvent(EVT_QUERY_REDPACKET);
   dispatchEvent(EVT_COMMON_CHECK_DELIVER);
 }
@@ -69,12 +69,12 @@ void refreshHall() {
 
 void refreshOffers() {
   dispatchEvent(NTF_RESET_SHOPINFO);
-  dispatchEvent(NTF_GET_SHOP_INFO, kSilently);
-  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kSilently);
+  dispatchEvent(NTF_GET_SHOP_INFO, kFetchSilently);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchSilently);
   dispatchEvent(NTF_RESET_MONTHCARD_BTN);
-  dispatchEvent(EVT_QUERY_MONTHCARD_INFO, kSilently);
+  dispatchEvent(EVT_QUERY_MONTHCARD_INFO, kFetchSilently);
   dispatchEvent(NTF_RESET_FREEPLAYCARD_BTN);
-  dispatchEvent(EVT_QUERY_FREEPLAYCARD_INFO, kSilently);
+  dispatchEvent(EVT_QUERY_FREEPLAYCARD_INFO, kFetchSilently);
   dispatchEvent(EVT_QUERY_SHAREINFO);
   dispatchEvent(EVT_REALNAME_POP_NUM);
 }

@@ -133,10 +133,7 @@ void LMVTopBarMeditor::listDialogEvents() {
   on(NTF_CLOSE_TIPDIALOG, [this] { tipDialog_.reset(); });
   on(NTF_SWITCH_LOGIN, [this] { loginBar_.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
   on(NTF_SWITCH_LOGIN_FINISH, [this] { loginBar_.reset(); });
-  on(NTF_GUESTLOGIN_TIP, [] {
-    PlatformFunction::doReportPageEvent("游客登录提示弹窗");
-    openView<LMVGuestLoginTipDialog>(LAYER::kControllerDialog);
-  });
+  on(NTF_GUESTLOGIN_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kControllerDialog); });
   on(NTF_SHOW_USER_CENTER_PANEL, [this] {
     dialogs_->removeAllChildren();
     notBuiltYet("LMVUserCenterPanel", Asked::kByPlayer);
@@ -167,7 +164,7 @@ void LMVTopBarMeditor::listShopEvents() {
   on(NTF_QUICK_SHOP, [] { notBuiltYet("LMVShopDialog", Asked::kByPlayer); });
   on(NTF_SHOP_PROPTIP, [] { notBuiltYet("LMVPropTipDialog", Asked::kByPlayer); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });
-  on(NTF_OPEN_EXCHANGEPANEL, [] { openExchangePanel(); });
+  on(NTF_OPEN_EXCHANGEPANEL, openExchangePanel);
   on(NTF_QUICK_EXCHANGE, [] { notBuiltYet("LMVTipExchangeDefineDialog", Asked::kByPlayer); });
 }
 

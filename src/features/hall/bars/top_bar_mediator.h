@@ -20,13 +20,14 @@ class LMVTopBarMeditor : public LMVMediator {
   void onRegister() override;
   void onRemove() override;
 
+  static void openExchangePanel();
+
  private:
   void listBarEvents();
   void listDialogEvents();
   void listShopEvents();
   void onCreateTopLayer(std::string_view title);
   void onMyInfoUpdate();
-  static void openExchangePanel();
 
   // top_bar_menu.cpp
   void onMenuClick(MENU id);

@@ -3,6 +3,7 @@
 #include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/hall.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
@@ -19,7 +20,6 @@ using namespace lobby;
 
 namespace {
 
-constexpr int kAndOpenIt = 1;
 constexpr int kOpenUserCentre = 101;
 
 enum Needs : unsigned { kNothing = 0, kOnline = 1, kNoOtherDialog = 2 };
@@ -74,44 +74,44 @@ void turnScreen() {
   dispatchEvent(NTF_SCREEN_DIR_CHANGE, direction);
 }
 
+// clang-format off
+const std::vector<MenuAction> kActions{
+    {MENU::kOffline, "大厅-点击单机", kOnline, playOffline},
+    {MENU::kEarnBean, "大厅-点击赚豆场", kOnline, playForBeans},
+    {MENU::kFriendRoom, "大厅-点击好友房", kOnline, [] { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kFriend); }},
+    {MENU::kBack, "", kNothing, goBack},
+    {MENU::kHallScreenChange, "大厅-点击横竖屏切换", kNothing, turnScreen},
+    {MENU::kMore, "大厅-点击更多", kNothing, [] { dispatchEvent(NTF_MORE_CLICK); }},
+    {MENU::kWelfare, "大厅-点击福利", kNothing, [] { dispatchEvent(NTF_WELFARE_CLICK); }},
+
+    {MENU::kHead, "大厅-点击头像", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, kOpenUserCentre); }},
+    {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { open("LMVSettingDialog"); }},
+    {MENU::kHelp, "", kNoOtherDialog, [] { open("LMVHelpPanel"); }},
+    {MENU::kService, "大厅-点击客服", kNothing, [] { dispatchEvent(NTF_QZ_SERVICE_DIALOG); }},
+    {MENU::kQrcode, "大厅-点击二维码", kNoOtherDialog, [] { open("LMVQrcodeDialog"); }},
+    {MENU::kMail, "大厅-点击邮件", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_MAIL_UPDATE_LIST, kFetchAndOpen); }},
+
+    {MENU::kShop, "大厅-点击商城", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, std::nullopt); }},
+    {MENU::kExchange, "大厅-点击兑换", kOnline | kNoOtherDialog, LMVTopBarMeditor::openExchangePanel},
+    {MENU::kFirstCharge, "", kOnline | kNoOtherDialog, openFirstCharge},
+    {MENU::kOneYuan, "大厅-点击一元购", kOnline | kNoOtherDialog, [] { open("LMVOneYuanPayDialog"); }},
+    {MENU::kDailyCard, "大厅-点击日卡", kNothing, [] { open("LMVDailyCardDialog"); }},
+    {MENU::kWeekCard, "大厅-点击周卡", kNothing, [] { dispatchEvent(EVT_GET_WEEK_CARD_INFO, kFetchAndOpen); }},
+    {MENU::kRedPacket, "大厅-点击迎新红包", kOnline, [] { dispatchEvent(EVT_QUERY_REDPACKET_DETAILINFO, false); }},
+
+    {MENU::kSign, "", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_GET_SIGNINFO, std::nullopt); }},
+    {MENU::kFreeBean, "大厅-点击领豆", kOnline, openFreeBeans},
+    {MENU::kInvite, "大厅-点击红包", kOnline, [] { dispatchEvent(EVT_INVITED_INFO); }},
+    {MENU::kActivity, "大厅-点击活动", kOnline, [] { dispatchEvent(NTF_GET_ACTIVITYINFO, kFetchAndOpen); }},
+    {MENU::kComeBack, "大厅-点击回归有礼", kOnline, openComeBackGifts},
+    {MENU::kTask, "大厅-点击任务", kOnline, [] { dispatchEvent(EVT_QUERY_OPEN_TASK); }},
+    {MENU::kContinueWinRank, "大厅-点击周连胜榜", kOnline, [] { dispatchEvent(EVT_QUERY_CONTINUEWIN_RANK, 0); }},
+};
+// clang-format on
+
 }  // namespace
 
 void LMVTopBarMeditor::onMenuClick(MENU id) {
-  // clang-format off
-  static const std::vector<MenuAction> kActions{
-      {MENU::kOffline, "大厅-点击单机", kOnline, playOffline},
-      {MENU::kEarnBean, "大厅-点击赚豆场", kOnline, playForBeans},
-      {MENU::kFriendRoom, "大厅-点击好友房", kOnline, [] { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kFriend); }},
-      {MENU::kBack, "", kNothing, goBack},
-      {MENU::kHallScreenChange, "大厅-点击横竖屏切换", kNothing, turnScreen},
-      {MENU::kMore, "大厅-点击更多", kNothing, [] { dispatchEvent(NTF_MORE_CLICK); }},
-      {MENU::kWelfare, "大厅-点击福利", kNothing, [] { dispatchEvent(NTF_WELFARE_CLICK); }},
-
-      {MENU::kHead, "大厅-点击头像", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, kOpenUserCentre); }},
-      {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { open("LMVSettingDialog"); }},
-      {MENU::kHelp, "", kNoOtherDialog, [] { open("LMVHelpPanel"); }},
-      {MENU::kService, "大厅-点击客服", kNothing, [] { dispatchEvent(NTF_QZ_SERVICE_DIALOG); }},
-      {MENU::kQrcode, "大厅-点击二维码", kNoOtherDialog, [] { open("LMVQrcodeDialog"); }},
-      {MENU::kMail, "大厅-点击邮件", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_MAIL_UPDATE_LIST, kAndOpenIt); }},
-
-      {MENU::kShop, "大厅-点击商城", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, std::nullopt); }},
-      {MENU::kExchange, "大厅-点击兑换", kOnline | kNoOtherDialog, openExchangePanel},
-      {MENU::kFirstCharge, "", kOnline | kNoOtherDialog, openFirstCharge},
-      {MENU::kOneYuan, "大厅-点击一元购", kOnline | kNoOtherDialog, [] { open("LMVOneYuanPayDialog"); }},
-      {MENU::kDailyCard, "大厅-点击日卡", kNothing, [] { open("LMVDailyCardDialog"); }},
-      {MENU::kWeekCard, "大厅-点击周卡", kNothing, [] { dispatchEvent(EVT_GET_WEEK_CARD_INFO, kAndOpenIt); }},
-      {MENU::kRedPacket, "大厅-点击迎新红包", kOnline, [] { dispatchEvent(EVT_QUERY_REDPACKET_DETAILINFO, false); }},
-
-      {MENU::kSign, "", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_GET_SIGNINFO, std::nullopt); }},
-      {MENU::kFreeBean, "大厅-点击领豆", kOnline, openFreeBeans},
-      {MENU::kInvite, "大厅-点击红包", kOnline, [] { dispatchEvent(EVT_INVITED_INFO); }},
-      {MENU::kActivity, "大厅-点击活动", kOnline, [] { dispatchEvent(NTF_GET_ACTIVITYINFO, kAndOpenIt); }},
-      {MENU::kComeBack, "大厅-点击回归有礼", kOnline, openComeBackGifts},
-      {MENU::kTask, "大厅-点击任务", kOnline, [] { dispatchEvent(EVT_QUERY_OPEN_TASK); }},
-      {MENU::kContinueWinRank, "大厅-点击周连胜榜", kOnline, [] { dispatchEvent(EVT_QUERY_CONTINUEWIN_RANK, 0); }},
-  };
-  // clang-format on
-
   if (id != MENU::kMore) dispatchEvent(NTF_MORE_HIDE);
   if (id != MENU::kWelfare) dispatchEvent(NTF_WELFARE_HIDE);
   // That page's own mediator joins a room, and one join is enough.

@@ -3,6 +3,7 @@
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/shop.h"
 #include "app/util/number_text.h"
 #include "app/util/profile.h"
@@ -96,7 +97,8 @@ void LMVTopLayer::addAdvertisements() {
   const NodePtr look = advertisement("txt/txt_ad.png");
   look->add(DigitStrip::create(std::to_string(monthCardYuan()), "num/num_shop.png", {25, 36}, '0'),
             {.at = {389, look->height() / 2}, .anchor = anchor::kCentre});
-  monthCard_ = strip_->add(button(look, [] { dispatchEvent(EVT_QUERY_MONTHCARD_INFO, 1); }), {.at = kPlace});
+  monthCard_ =
+      strip_->add(button(look, [] { dispatchEvent(EVT_QUERY_MONTHCARD_INFO, kFetchAndOpen); }), {.at = kPlace});
 
   addEventListener(NTF_UPDATE_SHOP_AD, &LMVTopLayer::onUpdateAdvertist);
   onUpdateAdvertist();

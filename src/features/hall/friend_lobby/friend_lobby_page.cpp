@@ -7,6 +7,7 @@
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "widgets/node_move_anim.h"
+#include "widgets/page.h"
 
 namespace quorvel {
 namespace {
@@ -20,7 +21,7 @@ bool reportAndCheckOnline(const std::string& report) {
 
 void LMVFriendLayer::initView() {
   onBackKey(*this, [] { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall); });
-  add(sprite(oriented("baseRes/bg_hall.jpg", "vertical/bg/bg_subpage_vertical.jpg")), {.anchor = anchor::kBottomLeft});
+  addPageBackground(*this);
   initMenu();
 }
 
@@ -54,17 +55,12 @@ void LMVFriendLayer::onEnter() {
 }
 
 void LMVFriendMediator::listEventNames() {
-  on(NTF_SCENE_EXIT, [this] {
-    onRemove();
-    dispatchEvent(EVT_SCENE_ENTER);
-  });
+  on(NTF_SCENE_EXIT, [this] { page_->exitScene(); });
   on(NTF_MENU_CLICK, &LMVFriendMediator::onMenuClick);
   on(EVT_GET_FRIEND_ROOMINFO_COMPLETE, [this] { pad_.reset(); });
 }
 
-void LMVFriendMediator::onRegister() {
-  page_.show(LAYER::kPage, LMVSceneLayer::create<LMVFriendLayer>([] { dispatchEvent(EVT_SCENE_ENTER); }));
-}
+void LMVFriendMediator::onRegister() { page_.show(LAYER::kPage, makePage<LMVFriendLayer>()); }
 
 void LMVFriendMediator::onRemove() {
   page_.reset();

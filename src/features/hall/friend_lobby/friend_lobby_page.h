@@ -32,7 +32,8 @@ class LMVFriendMediator : public LMVMediator {
  private:
   void onMenuClick(MENU id);
 
-  Held<> page_, pad_;
+  Held<LMVFriendLayer> page_;
+  Held<> pad_;
 };
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
 #include "app/events/social.h"
@@ -43,7 +44,7 @@ void openFishingGame() {
     if (list[i].id == FISH_SMALLGAME_ID) entry = i;
   }
   games.setToOpenGameListIndex(entry);
-  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
 }
 
 }  // namespace

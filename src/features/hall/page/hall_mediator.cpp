@@ -6,6 +6,7 @@
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
 #include "app/events/rooms.h"
@@ -26,6 +27,7 @@
 #include "features/hall/page/vantor_dialog.h"
 #include "widgets/awards_popup.h"
 #include "widgets/night_mode_layer.h"
+#include "widgets/page.h"
 #include "widgets/share_request.h"
 #include "widgets/waiting_layer.h"
 
@@ -105,7 +107,7 @@ void LMVHallMediator::listEventNames() {
 }
 
 void LMVHallMediator::onRegister() {
-  page_.show(LAYER::kPage, LMVSceneLayer::create<LMVHallLayer>([] { dispatchEvent(EVT_SCENE_ENTER); }));
+  page_.show(LAYER::kPage, makePage<LMVHallLayer>());
   dialogs_.show(LAYER::kDialog, Layer::create());
   addNightMode();
 
@@ -137,7 +139,7 @@ void LMVHallMediator::onMenuClick(MENU id) {
       appModel->setRoomType(ROOMTYPE::kMatched);
       return dispatchEvent(EVT_SCENE_CHANGE, SCENE::kLevel);
     case MENU::kAttachedGames:
-      if (checkOnline()) dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+      if (checkOnline()) dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
       return;
     case MENU::kPlayCollection:
       reportClick("大厅-点击玩法合集");

@@ -6,6 +6,7 @@
 #include "app/util/profile.h"
 #include "features/hall/lobby.h"
 #include "widgets/node_move_anim.h"
+#include "widgets/page.h"
 #include "widgets/view.h"
 
 namespace quorvel {
@@ -54,7 +55,7 @@ std::vector<NodePtr> createItems() {
 void LMVPlayCollectionLayer::initView() {
   PlatformFunction::doReportPageEvent("进入玩法合集界面");
   onBackKey(*this, [] { dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall); });
-  add(sprite(oriented("baseRes/bg_hall.jpg", "vertical/bg/bg_subpage_vertical.jpg")), {.at = centre()});
+  addPageBackground(*this);
   initMenu();
 }
 
@@ -78,8 +79,6 @@ void LMVPlayCollectionMediator::listEventNames() {
   });
 }
 
-void LMVPlayCollectionMediator::onRegister() {
-  page_.show(LAYER::kPage, LMVSceneLayer::create<LMVPlayCollectionLayer>([] { dispatchEvent(EVT_SCENE_ENTER); }));
-}
+void LMVPlayCollectionMediator::onRegister() { page_.show(LAYER::kPage, makePage<LMVPlayCollectionLayer>()); }
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include "features/hall/lobby.h"
 #include "features/hall/rooms/room_level_item.h"
 #include "widgets/node_move_anim.h"
+#include "widgets/page.h"
 
 namespace quorvel {
 
@@ -70,7 +71,7 @@ void LMVRoomLevelLayer::initView() {
   PlatformFunction::doReportPageEvent("进入房间列表");
   const std::vector<PKROOM> rooms = lobby::currentRooms();
   const int count = static_cast<int>(rooms.size());
-  add(sprite(oriented("baseRes/bg_hall.jpg", "vertical/bg/bg_subpage_vertical.jpg")), {.at = centre()});
+  addPageBackground(*this);
   if (!isPortraitLayout()) {
     add(sprite("room/room_level_woman.png"), {.at = {count == 4 ? 250 : 280, 40}, .anchor = anchor::kBottom});
   }
@@ -110,8 +111,6 @@ void LMVRoomLevelMediator::listEventNames() {
   on(NTF_TIP_UPGRADE, [] { notBuiltYet("LMVUpgradeDialog"); });
 }
 
-void LMVRoomLevelMediator::onRegister() {
-  page_.show(LAYER::kPage, LMVSceneLayer::create<LMVRoomLevelLayer>([] { dispatchEvent(EVT_SCENE_ENTER); }));
-}
+void LMVRoomLevelMediator::onRegister() { page_.show(LAYER::kPage, makePage<LMVRoomLevelLayer>()); }
 
 }  // namespace quorvel

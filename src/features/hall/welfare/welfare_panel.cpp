@@ -4,6 +4,7 @@
 
 #include "app/events/account.h"
 #include "app/events/app.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/hall.h"
 #include "app/events/shop.h"
 #include "app/util/profile.h"
@@ -20,7 +21,6 @@ using namespace lobby;
 
 namespace {
 
-constexpr int kOpenItsDialog = 1;
 constexpr std::string_view kStripText = "text";
 
 NodePtr twinkling(std::string_view picture) {
@@ -75,7 +75,7 @@ std::vector<NodePtr> WelfarePanel::makeOffers() {
   const auto addCard = [&](std::string_view picture, std::string report, Event<int> query) {
     const NodePtr look = util::GetSpriteFromFile(picture);
     const NodePtr status = addStrip(*look, 8);
-    offers.push_back(offer(look, std::move(report), [query] { dispatchEvent(query, kOpenItsDialog); }));
+    offers.push_back(offer(look, std::move(report), [query] { dispatchEvent(query, kFetchAndOpen); }));
     return status;
   };
   monthStatus_ = profile::isVIPEnabled()
