@@ -9,7 +9,6 @@
 #include "app/platform/sys_util.h"
 #include "app/util/music.h"
 #include "app/util/profile.h"
-#include "app/util/table_positions.h"
 #include "engine/audio/audio.h"
 #include "engine/base/files.h"
 #include "model/game_model.h"
@@ -17,6 +16,7 @@
 #include "model/user_model.h"
 #include "net/web/online_params.h"
 #include "support/app_test.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/util/table_positions.h"
 #include "features/shop/store/shop_model.h"
 #include "gallery/gallery.h"
 #include "model/records/chat.h"
@@ -12,6 +11,7 @@
 #include "table/views/table/option_layer.h"
 #include "table/views/table/role.h"
 #include "table/views/table/uptools_bar.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/core/app_model.h"
-#include "app/util/table_positions.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 

@@ -17,7 +17,6 @@
 #include "app/util/music.h"
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
-#include "app/util/table_positions.h"
 #include "app/util/window_util.h"
 #include "engine/audio/audio.h"
 #include "engine/base/clock.h"
@@ -33,6 +32,7 @@
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 #include "net/web/web_manager.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

@@ -7,7 +7,6 @@
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
-#include "app/util/table_positions.h"
 #include "app/util/window_util.h"
 #include "engine/base/log.h"
 #include "engine/scene/stage.h"
@@ -15,6 +14,7 @@
 #include "model/remote_model.h"
 #include "model/scene_model.h"
 #include "net/game/game_service.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "app/events/offline.h"
 #include "app/util/music.h"
-#include "app/util/table_positions.h"
 #include "app/util/window_util.h"
 #include "engine/text/label.h"
 #include "rules/hand_layout.h"
@@ -11,6 +10,7 @@
 #include "table/mediators/table_models.h"
 #include "table/views/cards/card.h"
 #include "table/views/effects/action_layer.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

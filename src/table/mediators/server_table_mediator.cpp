@@ -7,7 +7,6 @@
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/util/music.h"
-#include "app/util/table_positions.h"
 #include "features/social/chat/chat_model.h"
 #include "model/online_model.h"
 #include "net/game/game_channel.h"
@@ -15,6 +14,7 @@
 #include "table/mediators/table_models.h"
 #include "table/views/table/clock.h"
 #include "table/views/table/game_menu.h"
+#include "table/views/table_positions.h"
 #include "widgets/toast.h"
 #include "widgets/view.h"
 

@@ -1,10 +1,10 @@
 #include "table/mediators/table_layout.h"
 
 #include "app/core/app_model.h"
-#include "app/util/table_positions.h"
 #include "app/util/window_util.h"
 #include "engine/scene/stage.h"
 #include "model/seat_model.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 

@@ -1,9 +1,9 @@
 #include "app/core/app_model.h"
-#include "app/util/table_positions.h"
 #include "model/game_model.h"
 #include "model/seat_model.h"
 #include "rules/legality.h"
 #include "table/views/cards/deck.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "app/core/app_model.h"
 #include "app/events/table.h"
-#include "app/util/table_positions.h"
 #include "engine/animation/armature.h"
 #include "table/views/effects/ming_tang_action.h"
 #include "table/views/effects/status_overlays.h"
 #include "table/views/effects/voice.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

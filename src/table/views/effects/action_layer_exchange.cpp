@@ -2,12 +2,12 @@
 
 #include "app/core/app_model.h"
 #include "app/events/table.h"
-#include "app/util/table_positions.h"
 #include "engine/animation/armature.h"
 #include "model/game_model.h"
 #include "table/views/cards/card.h"
 #include "table/views/effects/action_layer.h"
 #include "table/views/effects/status_overlays.h"
+#include "table/views/table_positions.h"
 
 // The three-card exchange that opens a blood-flow hand.
 namespace quorvel {

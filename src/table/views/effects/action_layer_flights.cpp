@@ -5,11 +5,11 @@
 
 #include "app/core/app_model.h"
 #include "app/events/table.h"
-#include "app/util/table_positions.h"
 #include "model/game_model.h"
 #include "table/views/cards/card.h"
 #include "table/views/effects/action_layer.h"
 #include "table/views/effects/voice.h"
+#include "table/views/table_positions.h"
 
 // Every flying card is a copy that removes itself on landing; the decks draw what stays.
 namespace quorvel {

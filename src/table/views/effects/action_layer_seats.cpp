@@ -6,11 +6,11 @@
 #include "app/events/table.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
-#include "app/util/table_positions.h"
 #include "engine/text/digit_strip.h"
 #include "model/seat_model.h"
 #include "table/views/effects/action_layer.h"
 #include "table/views/social/anim_exp_node.h"
+#include "table/views/table_positions.h"
 
 // What floats at a seat: money, charm and expressions.
 namespace quorvel {

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
-#include "app/util/table_positions.h"
 #include "app/util/window_util.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/particles.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "model/seat_model.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

@@ -5,11 +5,11 @@
 #include "app/core/app_model.h"
 #include "app/events/table.h"
 #include "app/util/props.h"
-#include "app/util/table_positions.h"
 #include "engine/scene/stage.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
 #include "table/views/social/thrown_props.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {

@@ -1,11 +1,11 @@
 #include "app/core/app_model.h"
 #include "app/events/offline.h"
-#include "app/util/table_positions.h"
 #include "engine/text/digit_strip.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
 #include "rules/play_type.h"
 #include "table/views/table/role.h"
+#include "table/views/table_positions.h"
 #include "widgets/head.h"
 #include "widgets/label_button.h"
 

@@ -1,4 +1,4 @@
-#include "app/util/table_positions.h"
+#include "table/views/table_positions.h"
 
 #include <algorithm>
 #include <initializer_list>
