@@ -13,6 +13,8 @@ using fonts::Coverage;
 
 // Chinese characters fill an em box that reaches this far above the baseline.
 constexpr float kAscentInEms = 0.88f;
+// Even the bold cut of the brush face is too thin to carry an outline, so its strokes grow by this much on each side.
+constexpr float kBrushWeightInEms = 0.016f;
 
 // The shape, grown by a round brush.
 Coverage thickened(const Coverage& shape, float radius) {
@@ -47,7 +49,8 @@ const Coverage& glyph(Face face, char32_t character, int pixelsPerEm, float outl
   const auto [entry, isNew] = cache.try_emplace({face, character, pixelsPerEm, outline});
   if (isNew && character != '\t') {
     entry->second = fonts::rasterise(face, character, pixelsPerEm);
-    if (outline > 0) entry->second = thickened(entry->second, outline);
+    const float growth = outline + (face == Face::kBrush ? kBrushWeightInEms * pixelsPerEm : 0);
+    if (growth > 0) entry->second = thickened(entry->second, growth);
   }
   return entry->second;
 }

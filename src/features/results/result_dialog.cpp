@@ -232,9 +232,10 @@ void LMVResultDialog::addPlayer(const KKPLAYINFO& player) {
 
   const Colour colour = mine ? kResultGold : kResultCream;
   const float size = mine ? 34 : 28;
-  const NodePtr gain = isSeries() ? inRow({util::GetLabel(size, gainOf(player), colour),
-                                           util::GetLabel(24, fmt::format("（累计:{}）", player.accrualTotal), colour)})
-                                  : beanLine(gainOf(player), size, colour, 0.8f * row.scale);
+  const NodePtr gain = isSeries()
+                           ? inRow({util::GetZyLabel(size, gainOf(player), colour),
+                                    util::GetZyLabel(24, fmt::format("（累计:{}）", player.accrualTotal), colour)})
+                           : beanLine(gainOf(player), size, colour, 0.8f * row.scale);
   container_->add(fitted(gain, kTextWidth), {.at = {kTextX, row.gain}, .anchor = anchor::kLeft});
 }
 

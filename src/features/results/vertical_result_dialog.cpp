@@ -108,8 +108,8 @@ void LMVVerticalResultDialog::addPlayer(const KKPLAYINFO& player) {
   addLine(util::GetZyLabel(28, seatWord, inks.seat), 848);
   addLine(resultNickname(player.nickname, 28, inks.name, LMVNickname::kUsualLength), 794);
   if (isSeries()) {
-    addLine(util::GetLabel(28, gainOf(player), inks.gain), 738);
-    addLine(util::GetLabel(28, fmt::format("(累计:{})", player.accrualTotal), inks.gain), 693);
+    addLine(util::GetZyLabel(28, gainOf(player), inks.gain), 738);
+    addLine(util::GetZyLabel(28, fmt::format("(累计:{})", player.accrualTotal), inks.gain), 693);
     return;
   }
   addLine(beanLine(gainOf(player), 34, inks.gain, 0.8f), 738);

@@ -85,7 +85,7 @@ void LMVCharityDialog::addOffer() {
   const bool doubles = !bonus.empty() && bonus.front().count == relief().money;
   addButton(kBigYellowButton, doubles ? "分享领双倍" : "分享多送", midX(160, -4),
             {"救济金弹窗-点击分享", [] { shareForReward({.type = kShareRelief, .addbean = reliefBeans()}); }});
-  container_->add(LMVLabelButton::createLabelButton("普通领取", takePlain, {225, 166, 108}, 24, {.underline = true}),
+  container_->add(LMVLabelButton::createLabelButton("普通领取", takePlain, kDialogBrown, 24, {.underline = true}),
                   {.at = midX(70, -4)});
 }
 

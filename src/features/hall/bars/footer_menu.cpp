@@ -17,7 +17,7 @@ namespace quorvel {
 namespace {
 
 struct Layout {
-  Size strip;
+  Size strip;  // Wider than the screen, so that its round ends are out of sight.
   int rowWidth;
   Point row;   // Where the first slot begins.
   Point shop;  // From the middle of the first slot.
@@ -26,8 +26,8 @@ struct Layout {
   float panelPitch, panelMargin, panelItemY;
 };
 
-constexpr Layout kLandscape{{1248, 74}, 1100, {92, 4}, {82, 53}, {62, 76}, {63, 96}, 156, 0, 23};
-constexpr Layout kPortrait{{700, 55}, 660, {39, 8}, {35, 64}, {82, 98}, {69, 135}, 125, 13, 16};
+constexpr Layout kLandscape{{1340, 74}, 1100, {92, 4}, {82, 53}, {62, 76}, {63, 96}, 156, 0, 23};
+constexpr Layout kPortrait{{780, 55}, 660, {39, 8}, {35, 64}, {82, 98}, {69, 135}, 125, 13, 16};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 constexpr Point kQuickStartAt{1148, 1};

@@ -81,8 +81,7 @@ LMVTopLayer::LMVTopLayer(std::string_view title) {
   strip_->add(util::GetScale9Sprite("bg/bg_topbar.png", {width(), 84}, {30, 0, 3, 84}),
               {.at = {width() / 2, height()}, .anchor = anchor::kTop});
   addBackButton("button/btn_back.png", {62, kRowY});
-  strip_->add(styledLabel("fonts/fnt_lmv_4.fnt", title), {.at = {125, kRowY}, .anchor = anchor::kLeft})
-      ->setSkew({10, 0});
+  strip_->add(styledLabel("fonts/fnt_lmv_4.fnt", title), {.at = {125, kRowY}, .anchor = anchor::kLeft});
   addMoney({912, kRowY}, {1157, kRowY});
   if (currentScene() == SCENE::kStore) addAdvertisements();
   addRankDetails(*strip_, {384, kRowY});

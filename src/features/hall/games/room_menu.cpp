@@ -63,7 +63,6 @@ NodePtr LMVRoomMenu::createMenuItem(int index) {
   look->add(sprite(style.icon), {.at = style.iconAt});
 
   const auto name = styledLabel(style.font, std::string(PlayTypeCity[playType]) + PlayTypeKind[playType]);
-  name->setSkew({10, 0});
   name->setScaleX(std::min(1.f, kNameWidth / name->width()));
   look->add(name, {.at = {middle, 100}});
 

@@ -38,9 +38,7 @@ void LMVHallLayer::initView() {
 }
 
 void LMVHallLayer::addVersion() {
-  const auto version = util::GetZyLabel(18, CHANNEL_TYPE_INFO + CLIENT_VERSION + "版");
-  version->setOutline(rgb(0x4a2410), 2);
-  version->setOpacity(127);
+  const auto version = util::GetZyLabel(18, CHANNEL_TYPE_INFO + CLIENT_VERSION + "版", kDialogBrown);
   version_ = add(version, {.at = {width() - 45, oriented(626, 1170)}});
 }
 

@@ -14,8 +14,8 @@ namespace quorvel {
 namespace {
 
 using namespace records;
-using util::GetLabel;
 using util::GetSpriteFromFile;
+using util::GetZyLabel;
 
 struct Layout {
   Size full, compact;
@@ -88,7 +88,7 @@ void addMelds(Node& panel, const KKGAMERESULT& hand) {
   for (std::size_t i = 0; i < hand.card_list.size(); ++i) {
     const KKCARDINFO& meld = hand.card_list[i];
     const float x = 35 + layout().meldStep * static_cast<float>(i);
-    panel.add(GetLabel(30, captionOf(meld), kDialogBrown), {.at = {x, 282}, .anchor = anchor::kTop});
+    panel.add(GetZyLabel(30, captionOf(meld), kDialogBrown), {.at = {x, 282}, .anchor = anchor::kTop});
     for (std::size_t j = 0; j < meld.cards.size(); ++j) {
       const Point top{x, 245 - 39 * scale * static_cast<float>(j)};
       const auto card = panel.add(LMVCard::create(meld.cards[j], CardLook::kTable),
@@ -102,7 +102,7 @@ void addMelds(Node& panel, const KKGAMERESULT& hand) {
 void addStock(Node& panel, const std::vector<int>& cards) {
   const int perRow = std::max(10, static_cast<int>(cards.size() + 1) / 2);
   const float scale = layout().cardScale * 8 / static_cast<float>(perRow);
-  panel.add(GetLabel(28, "底\n牌", kDialogBrown), {.at = {35, 78}, .anchor = anchor::kTop});
+  panel.add(GetZyLabel(28, "底\n牌", kDialogBrown), {.at = {35, 78}, .anchor = anchor::kTop});
   for (int index = 0; index < std::ssize(cards); ++index) {
     const Point at{62 + 46 * scale * static_cast<float>(index % perRow), index < perRow ? 43 : 5};
     panel.add(LMVCard::create(cards[index], CardLook::kTable), {.at = at, .scale = scale});
@@ -151,7 +151,7 @@ void LMVRecordDetailItemData::addUnfinished(const KKGAMERESULT& hand) {
     const NodePtr name = resultNickname(friends.getRecordNick(table, player), 30, kDialogBrown, layout().nameLength);
     add(fitted(name, step - 6), {.at = {x, 86}});
     const std::int64_t change = firstBy(hand.player_list, &KKPLAYINFO::userId, player).moneyChange;
-    add(GetLabel(30, fmt::format("{}{}", change > 0 ? "+" : "", change), kScoreColour), {.at = {x, 48}});
+    add(GetZyLabel(30, fmt::format("{}{}", change > 0 ? "+" : "", change), kScoreColour), {.at = {x, 48}});
     x += step;
   }
 }
@@ -163,7 +163,7 @@ void LMVRecordDetailItemData::addPlayers(const KKGAMERESULT& hand) {
     const NodePtr name = resultNickname(player.nickname, four ? 25.f : 28.f, kDialogBrown, layout().nameLength);
     add(fitted(name, 138), {.at = at, .anchor = anchor::kBottom});
     const auto score =
-        add(GetLabel(28, fmt::format("{:+}", player.moneyChange), kScoreColour), {.at = at, .anchor = anchor::kTop});
+        add(GetZyLabel(28, fmt::format("{:+}", player.moneyChange), kScoreColour), {.at = at, .anchor = anchor::kTop});
     addMarks(player, at.y - score->height() / 2);
     at.y -= four ? 65 : 90;
   }

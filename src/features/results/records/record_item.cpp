@@ -9,7 +9,7 @@ namespace quorvel {
 namespace {
 
 using namespace records;
-using util::GetLabel;
+using util::GetZyLabel;
 
 struct Players {
   float fontSize, step;
@@ -55,16 +55,16 @@ void LMVRecordItemData::addOutcome(const KKRECORDDATAINFO& record) {
   add(sprite("bg/bg_sharelightpoint.png"), {.at = at, .scale = layout().scale});
   const auto badge = add(util::GetSpriteFromFile("bg/bg_record_index.png"),
                          {.at = {0, height()}, .anchor = anchor::kTopLeft, .scale = layout().scale});
-  badge->add(GetLabel(26, std::to_string(record.index), kDialogBrown), {.at = badge->centre()});
+  badge->add(GetZyLabel(26, std::to_string(record.index), kDialogBrown), {.at = badge->centre()});
 }
 
 void LMVRecordItemData::addHeadline(const KKRECORDDATAINFO& record) {
   const Layout at = layout();
-  add(fitted(GetLabel(at.nameSize, record.playName, kScoreColour), at.timeX - at.left - 6),
+  add(fitted(GetZyLabel(at.nameSize, record.playName, kScoreColour), at.timeX - at.left - 6),
       {.at = {at.left, at.headlineY}, .anchor = anchor::kLeft});
-  add(GetLabel(at.detailSize, record.beginTime, kDialogBrown),
+  add(GetZyLabel(at.detailSize, record.beginTime, kDialogBrown),
       {.at = {at.timeX, at.headlineY}, .anchor = anchor::kLeft});
-  add(GetLabel(at.detailSize, fmt::format("{}房间", record.tableNumber), kDialogBrown),
+  add(GetZyLabel(at.detailSize, fmt::format("{}房间", record.tableNumber), kDialogBrown),
       {.at = {at.right, at.headlineY}, .anchor = anchor::kRight});
 }
 
@@ -74,7 +74,7 @@ void LMVRecordItemData::addPlayers(const KKRECORDDATAINFO& record) {
   for (const KKRECORDUSERINFO& user : ownFirst(record.users, &KKRECORDUSERINFO::userId)) {
     const auto name = resultNickname(user.nick, players.fontSize, kDialogBrown, layout().nameLength);
     const auto score =
-        GetLabel(players.fontSize, fmt::format("{}{:+}", layout().scoreGap, user.totalScore), kScoreColour);
+        GetZyLabel(players.fontSize, fmt::format("{}{:+}", layout().scoreGap, user.totalScore), kScoreColour);
     add(fitted(inRow({name, score}), players.step - 6), {.at = at, .anchor = anchor::kLeft});
     at.x += players.step;
   }

@@ -15,7 +15,7 @@ enum PatternKind : int { kTun = 0, kXi = 2, kDeng = 3 };
 enum HandType : int { kHeavenly = 1, kEarthly = 2 };
 
 constexpr Colour kTextColour{132, 69, 31};
-constexpr const char* kTotalFont = "fonts/fnt_lmv_14.fnt";
+constexpr const char* kTotalFont = "fonts/fnt_lmv_red.fnt";
 
 // Two columns of text.
 struct Columns {
@@ -36,7 +36,7 @@ std::string textOf(const KKREASONWINTYPE& pattern, PLAYTYPE playType) {
 bool countsTun(const KKGAMERESULT& hand) { return hand.playtype != PLAYTYPE::kYueyang; }
 
 void addText(Node& panel, const std::string& text, Point topLeft, float width, Colour colour = kTextColour) {
-  panel.add(fitted(util::GetLabel(26, text, colour), width), {.at = topLeft, .anchor = anchor::kTopLeft});
+  panel.add(fitted(util::GetZyLabel(26, text, colour), width), {.at = topLeft, .anchor = anchor::kTopLeft});
 }
 
 // The hu-xi and the tun at `top`, and the patterns from `patternsTop` down. Returns how many rows those take.
@@ -69,7 +69,7 @@ std::vector<NodePtr> extrasOf(const KKGAMERESULT& hand) {
 
   const CardIds& turned = hand.fanxing.turnedCards;
   for (auto card = turned.begin(); card != turned.end() && *card != 0; ++card) {
-    if (card == turned.begin()) extras.push_back(util::GetLabel(28, "翻醒:", oriented(kResultCream, kTextColour)));
+    if (card == turned.begin()) extras.push_back(util::GetZyLabel(28, "翻醒:", oriented(kResultCream, kTextColour)));
     if (const NodePtr view = LMVCard::create(*card, CardLook::kTable)) extras.push_back(scaled(view, 0.85f));
   }
   return extras;
@@ -137,8 +137,8 @@ void initResultInfoVertical(Node& row, const KKGAMERESULT& hand) {
   addTotals(*panel, hand, {12, 110}, {12, 55}, 108);
   panel->add(divider(118), {.at = {125, 67}});
 
-  row.add(styledLabel(kTotalFont, "本局分数"), {.at = {83, 115}});
-  row.add(styledLabel(kTotalFont, std::to_string(hand.total_mult)), {.at = {83, 83}, .scale = 1.3f});
+  row.add(styledLabel(kTotalFont, "本局分数"), {.at = {83, 115}, .scale = 0.72f});
+  row.add(styledLabel(kTotalFont, std::to_string(hand.total_mult)), {.at = {83, 83}});
   row.add(fitted(inRow(extrasOf(hand), 2), 132), {.at = {83, 40}});
 }
 

@@ -6,18 +6,15 @@
 
 namespace quorvel {
 
-NodePtr addLeafPaper(Node& frame, Size border) {
+NodePtr addPaper(Node& frame, Size border) {
   const Size size{frame.width() - border.width, frame.height() - border.height};
   // Off centre, because the frame's picture has its shadow at the right and below.
-  const NodePtr paper =
-      frame.add(util::GetScale9Sprite("baseRes/bg_dialog_bg1.png", size), {.at = frame.centre() + Point{-4, 5}});
-  paper->add(sprite("baseRes/bg_dialog_leaf.png"), {.at = size.at(0, 1), .anchor = anchor::kTopLeft});
-  return paper;
+  return frame.add(util::GetScale9Sprite("baseRes/bg_dialog_bg1.png", size), {.at = frame.centre() + Point{-4, 5}});
 }
 
-NodePtr leafPanel(Size size, Size border) {
+NodePtr paperPanel(Size size, Size border) {
   const NodePtr frame = util::GetScale9Sprite("baseRes/bg_dialog_bg0.png", size);
-  addLeafPaper(*frame, border);
+  addPaper(*frame, border);
   return frame;
 }
 

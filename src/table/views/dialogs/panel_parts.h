@@ -8,10 +8,10 @@ namespace quorvel {
 // The colour of counts and multiples.
 inline constexpr Colour kFigureRed{185, 87, 37};
 
-// Lays cream paper with a sprig of bamboo on a frame, of which `border` in all stays in view. Returns the paper.
-NodePtr addLeafPaper(Node& frame, Size border);
+// Lays cream paper on a frame, of which `border` in all stays in view. Returns the paper.
+NodePtr addPaper(Node& frame, Size border);
 // A wooden frame of that size with such paper on it, anchored at its centre.
-NodePtr leafPanel(Size size, Size border);
+NodePtr paperPanel(Size size, Size border);
 
 // The layer keeps the touches that begin on the panel, which it must own, and lets all others through.
 void swallowTouchesOn(Node& layer, const NodePtr& panel);

@@ -75,7 +75,7 @@ void LMVTingCardDialog::updateTingInfo(const std::vector<KKTINGINFO>& cards) {
   for (const KKTINGINFO& card : cards) total += card.remaining;
 
   removeAllChildren();
-  frame_ = add(leafPanel({frameWidth(cards.size()), 235 + extraHeight_}, {16, 19}));
+  frame_ = add(paperPanel({frameWidth(cards.size()), 235 + extraHeight_}, {16, 19}));
   place();
   addTotal(total);
   addAutoHuSwitch();

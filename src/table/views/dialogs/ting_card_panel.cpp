@@ -70,7 +70,7 @@ LMVTingCardPanel::LMVTingCardPanel(const std::vector<KKTINGINFO>& cards) {
   const NodePtr content = add(Node::create(size), {.at = {width() / 2, layout.y}, .anchor = anchor::kCentre});
   const NodePtr frame = content->add(util::GetScale9Sprite("bg/bg_ting_bg.png", {size.width + 8, size.height + 11}),
                                      {.at = size.centre() + Point{4, -5}});
-  addLeafPaper(*frame, layout.border);
+  addPaper(*frame, layout.border);
 
   Point at = layout.firstTile;
   for (const KKTINGINFO& card : shown) {

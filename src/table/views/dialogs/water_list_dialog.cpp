@@ -73,7 +73,7 @@ LMVWaterListDialog::LMVWaterListDialog(bool finished)
       panel_(GetScale9Sprite("baseRes/bg_dialog_bg0.png", kPanel)) {
   std::ranges::reverse(rows_);
   placePanel();
-  const NodePtr inner = addLeafPaper(*panel_, {16, 19});
+  const NodePtr inner = addPaper(*panel_, {16, 19});
   initBg(*inner);
   addTotal(*inner);
   initWaterList(*inner);
@@ -106,7 +106,7 @@ void LMVWaterListDialog::onRemove() {
 
 void LMVWaterListDialog::initBg(Node& inner) const {
   const Point top = inner.size().at(0.5f, 1);
-  inner.add(styledLabel("baseRes/fnt_lmv_13.fnt", "对局流水"), {.at = top - Point{0, 24}, .scale = 0.9f});
+  inner.add(styledLabel("fonts/fnt_lmv_19.fnt", "对局流水"), {.at = top - Point{0, 24}});
   inner.add(GetScale9Sprite("bg/bg_dialog_bottom.png", {696, 192}), {.at = top - Point{0, 142}});
   inner.add(GetScale9Sprite("icon/icon_hu_line.png", {550, 2.5f}), {.at = top - Point{0, 84}});
   addCapMark(inner);

@@ -53,7 +53,7 @@ LMVChatDialog::LMVChatDialog() : canType_(profile::isChatAndBroadCastEnable()) {
 }
 
 void LMVChatDialog::initBg() {
-  container_ = add(leafPanel({559, 485 + (canType_ ? kTypingRowHeight : 0)}, {30, 30}),
+  container_ = add(paperPanel({559, 485 + (canType_ ? kTypingRowHeight : 0)}, {30, 30}),
                    {.at = oriented<Point>({width() + 5, -6}, {width() - 2, 86}), .anchor = anchor::kBottomRight});
   container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", kChatPageSize),
                   {.at = pageCorner(canType_), .anchor = anchor::kBottomLeft});

@@ -112,7 +112,7 @@ LMVUserInfoDialog::LMVUserInfoDialog(const KKDISPLAYEDINFO& info, SEAT seat)
 void LMVUserInfoDialog::initBg(SEAT seat) {
   Size size = layout().size;
   if (isOther_) size.height += layout().propsHeight;
-  container_ = add(leafPanel(size, layout().border), besideSeat(seat));
+  container_ = add(paperPanel(size, layout().border), besideSeat(seat));
   if (isPortraitLayout()) return;
   container_->add(GetScale9Sprite("icon/icon_info_line.png", {3, 246}),
                   {.at = {225, isOther_ ? layout().propsHeight + 155 : 164}});
@@ -142,7 +142,7 @@ void LMVUserInfoDialog::addIdentity(Node& card) const {
 
 void LMVUserInfoDialog::addSignInStreak(Node& card) const {
   if (info_.runningDays == 0) return;
-  const auto text = util::GetLabel(35, fmt::format("连签{}天", info_.runningDays));
+  const auto text = util::GetZyLabel(35, fmt::format("连签{}天", info_.runningDays));
   const NodePtr bubble =
       card.add(GetScale9Sprite("icon/icon_record_detail_tip.png", {text->width() + 37.5f, 52}),
                {.at = {-5, layout().streakY}, .anchor = anchor::kLeft, .scale = layout().streakScale});
