@@ -27,9 +27,11 @@ LMVRemoteModel& remote() { return getModel<LMVRemoteModel>(); }
 
 bool hasScreen(SCENE scene) { return scene >= SCENE::kSplash && scene <= SCENE::kFriend; }
 
-bool mustTurnFirst() {
-  return PlatformFunction::getScreenDir() != storage().getSceneDirection() && storage().getShowVerticalButton() &&
-         appModel->getPlayType() != PLAYTYPE::kQidong && !app->options().staysUpright;
+// The table of 祁东六胡抢 has no upright layout; every other screen follows the player's choice.
+SCREENDIR directionFor(SCENE scene) {
+  if (scene == SCENE::kGame && appModel->getPlayType() == PLAYTYPE::kQidong) return SCREENDIR::kLandscape;
+  const bool hasChoice = storage().getShowVerticalButton() && !app->options().staysUpright;
+  return hasChoice ? storage().getSceneDirection() : PlatformFunction::getScreenDir();
 }
 
 void measureScreen(bool portrait) {
@@ -59,7 +61,8 @@ void LMVSceneController::requestScene(SCENE scene) {
   // Links from the server name screens by number, and from an empty screen no page would ever lead away.
   if (!hasScreen(scene)) return logWarning("There is no screen {}", static_cast<int>(scene));
   pending_ = scene == SCENE::kLevel ? SCENE::kHall : scene;
-  if (mustTurnFirst()) return dispatchEvent(NTF_SCREEN_DIR_CHANGE, storage().getSceneDirection());
+  const SCREENDIR direction = directionFor(pending_);
+  if (direction != PlatformFunction::getScreenDir()) return dispatchEvent(NTF_SCREEN_DIR_CHANGE, direction);
   changeToPendingScene();
   if (scene == SCENE::kGame) remote().setReconnectSceneChange(false);
 }
