@@ -113,7 +113,7 @@ void Self::listenToClocks() {
     clock_->start(seconds, onCentreLine(landscapeY(), 620), KKCLOCKTYPE::kCentre);
   });
   on(NTF_CLOCK_SWITCH_CARD, [this, landscapeY](int seconds) {
-    clock_->start(seconds, onCentreLine(landscapeY() + 100, 720), KKCLOCKTYPE::kCentre);
+    clock_->start(seconds, onCentreLine(landscapeY() + 100, 612), KKCLOCKTYPE::kCentre);
   });
 }
 

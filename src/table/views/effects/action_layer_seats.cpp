@@ -4,6 +4,7 @@
 
 #include "app/core/app_model.h"
 #include "app/events/table.h"
+#include "app/util/node_factories.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "engine/text/digit_strip.h"
@@ -47,6 +48,10 @@ NodePtr moneyRow(std::int64_t change) {
                                          fmt::format("num/num_scorechange_{}.png", outcome), {46, 78}, '+');
   const NodePtr row = Node::create();
   row->setSize({addInRow(*row, 0, {scaled(sprite("icon/icon_dou.png"), 1.3f), number, moneyUnit(amount, outcome)}), 0});
+  // The figure often comes down on melds, against which it could not be read.
+  const Size plate{row->width() + 28, 80};
+  row->add(util::GetRoundRect(plate, plate.height / 2, {10, 40, 32, 235}),
+           {.at = row->centre() - plate.centre(), .z = -1});
   return row;
 }
 
