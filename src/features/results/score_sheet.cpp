@@ -182,7 +182,8 @@ void ScoreSheet::addTianHuTip(Node& picture) {
   tip_ = picture.add(util::GetSpriteFromFile("bg/bg_tipsback1.png"),
                      {.at = at + Point{-40, 30}, .anchor = anchor::kBottomLeft, .visible = false});
   tip_->add(util::GetSpriteFromFile("bg/bg_tipsback2.png"), {.at = {40, -5}})->setFlippedY(true);
-  tip_->add(label("三提五坎：\n起手三门提牌或五门\n坎牌，直接胡牌", 22, kDialogBrown), {.at = tip_->centre()});
+  tip_->add(util::GetZyLabel(22, "三提五坎：\n起手三门提牌或五门\n坎牌，直接胡牌", kDialogBrown),
+            {.at = tip_->centre()});
 }
 
 }  // namespace quorvel

@@ -42,7 +42,7 @@ LMVVerticalResultDialog::LMVVerticalResultDialog()
                        .drawPartnerGame = {140, 90},
                        .drawPicture = {kMiddle, 740},
                        .drawNoteY = 562,
-                       .streak = {.button = {634, 64}, .bubble = {83, 88}, .costLine = {kMiddle, 268}, .costSize = 24},
+                       .streak = {.button = {634, 64}, .bubble = {83, 88}, .costLine = {384, 272}, .costSize = 24},
                        .riseInPicture = 0}) {}
 
 void LMVVerticalResultDialog::initData() {

@@ -27,7 +27,7 @@ struct Layout {
 };
 
 constexpr Layout kLandscape{{1340, 74}, 1100, {92, 4}, {82, 53}, {62, 76}, {63, 96}, 156, 0, 23};
-constexpr Layout kPortrait{{780, 55}, 660, {39, 8}, {35, 64}, {82, 98}, {69, 135}, 125, 13, 16};
+constexpr Layout kPortrait{{780, 55}, 660, {39, 8}, {35, 62}, {82, 98}, {69, 135}, 125, 13, 16};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 constexpr Point kQuickStartAt{1148, 1};
@@ -38,7 +38,7 @@ constexpr float kRise = 200;
 void LMVFooterMenu::initView() {
   add(util::GetScale9Sprite("bg/bg_hall_back.png", layout().strip, {55, 0, 10, 74}),
       {.at = {stage().centre().x, 0}, .anchor = anchor::kBottom});
-  if (profile::isPayEnabeld()) shop_ = add(LMVSkeletonCat::create());
+  if (profile::isPayEnabeld()) shop_ = add(LMVSkeletonCat::create(), {.scale = oriented(1.f, 1.17f)});
   addButtons();
   setBtnsEquidistance();
 

@@ -14,7 +14,7 @@ enum class CardLook {
 };
 
 // The tint of a card that is held, may not be played, or was taken from the table.
-inline constexpr Colour kDimmedCard{166, 166, 166};
+inline constexpr Colour kDimmedCard{196, 187, 168};
 
 // One card in one of its looks, with the marks that the table puts on it. It follows the chosen lettering and cloth.
 // Its anchor is the bottom left corner, and it scales as any node does.

@@ -11,6 +11,7 @@
 namespace quorvel {
 namespace {
 
+constexpr Colour kGoneGrey{140, 132, 118};
 constexpr std::size_t kMostCards = 6;
 
 struct Layout {
@@ -47,7 +48,7 @@ class LMVTingCardCell : public Node {
     }
     const auto addText = [&](const std::string& text, Point at) {
       const auto line =
-          add(util::GetZyLabel(23, text, gone ? kDimmedCard : kFigureRed), {.at = at, .anchor = anchor::kLeft});
+          add(util::GetZyLabel(23, text, gone ? kGoneGrey : kFigureRed), {.at = at, .anchor = anchor::kLeft});
       line->setScale(std::min((layout.pitch - at.x - 2) / line->width(), 1.f));
     };
     addText(multipleText(info.multiple), layout.multiple);
