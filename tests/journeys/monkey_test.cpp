@@ -1,0 +1,344 @@
+// A long run: QUORVEL_MONKEY_SEED=7 QUORVEL_MONKEY_STEPS=20000 build/test/journeys_tests --gtest_filter='*Monkey*'
+// The steps are for each test. The same seed makes the same run, and QUORVEL_LOG=1 shows it gesture by gesture.
+
+#include "journeys/monkey.h"
+
+#include <cxxabi.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "app/events/app.h"
+#include "app/events/rooms.h"
+#include "app/events/table.h"
+#include "app/util/modal_layer.h"
+#include "app/util/profile.h"
+#include "engine/base/files.h"
+#include "engine/draw/canvas.h"
+#include "engine/scene/input_router.h"
+#include "engine/scene/stage.h"
+#include "features/hall/lobby.h"
+#include "model/records/friend_room.h"
+#include "net/socket/connect_proxy.h"
+#include "offline/driver/offline_game.h"
+#include "support/journey_test.h"
+#include "table/views/cards/card.h"
+#include "widgets/web_panel.h"
+
+namespace quorvel {
+namespace {
+
+using Mood = Monkey::Mood;
+using Awaited = standin::TableState::Awaited;
+
+constexpr int kBriefRun = 250;
+constexpr float kShortFrame = 0.03f, kLongFrame = 0.2f;
+constexpr int kLongestWayHome = 1500, kLongestWaitForDeal = 100;  // steps
+constexpr int kLongestOutage = 40;                                // seconds
+constexpr double kLongestLull = 120;         // seconds without a card in a hand that is being played
+constexpr double kLongestDisagreement = 15;  // seconds; a reconnection takes a few
+
+constexpr std::int64_t kFortunes[]{0, 1'500, 20'000, 20'000, 20'000, 900'000};
+constexpr const char* kSwitches[]{"isAttachedGameEnabled",  "isChatAndBroadCastEnable", "isExchangeEanbled",
+                                  "isFriendEnabled",        "isH5GameEnabled",          "isMoreGameEanbled",
+                                  "isRealNameEnabled",      "isSDKSwitchEnabled",       "isShareEnabled",
+                                  "isShareMiniGameEnabled", "isSwitchEnabled"};
+
+// Where the monkey is let loose.
+struct Start {
+  enum Place { kHall, kMatchedRoom, kFriendLobby, kFriendRoom, kOfflineTable };
+  std::string name;
+  Place place;
+  PLAYTYPE playType = PLAYTYPE::kQuorvel;
+
+  bool isAtTable() const { return place != kHall && place != kFriendLobby; }
+  friend void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+};
+
+std::vector<Start> allStarts() {
+  std::vector<Start> starts{{"Hall", Start::kHall},
+                            {"MatchedRoom", Start::kMatchedRoom},
+                            {"BloodFlowRoom", Start::kMatchedRoom, PLAYTYPE::kBloodFlow},
+                            {"FriendLobby", Start::kFriendLobby},
+                            {"FriendRoom", Start::kFriendRoom}};
+  for (int ruleSet = 0; ruleSet <= static_cast<int>(PLAYTYPE::kBloodFlow); ++ruleSet) {
+    starts.push_back({fmt::format("Offline{}", ruleSet), Start::kOfflineTable, static_cast<PLAYTYPE>(ruleSet)});
+  }
+  return starts;
+}
+
+void openOfflineTable(PLAYTYPE playType) {
+  lobby::setSeatsFor(playType);
+  appModel->setRoomType(ROOMTYPE::kOffline);
+  appModel->setPlayType(playType);
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kGame);
+}
+
+int fromEnvironment(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+std::string classOf(const char* mangledName) {
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangledName, nullptr, nullptr, nullptr),
+                                                         &std::free);
+  const std::string_view text = name.get();
+  return std::string(text.substr(text.rfind(':') + 1));
+}
+
+class MonkeyTest : public JourneyTest, public testing::WithParamInterface<Start>, LMVEventWrapper {
+ protected:
+  MonkeyTest();
+
+  // The data folder and the servers outlive the app.
+  void launchAnew();
+  void headForStart();
+  void roam(int steps);
+  void finishHand();
+  void goHome();
+  void report() const;
+
+  const unsigned seed =
+      fromEnvironment("QUORVEL_MONKEY_SEED", 1) * 100 + std::hash<std::string>()(GetParam().name) % 97;
+  Monkey monkey{player, seed, {[this](float seconds) { leaveFor(seconds); }, [this] { loseConnection(); }}};
+  int handsFinished = 0;
+
+ private:
+  void followHands();
+  void standInForWebView();
+  void leaveFor(float seconds);
+  void loseConnection();
+  void setReachable(bool reachable);
+
+  void step(Mood mood);
+  void noteWhatShows();
+  void drawNowAndThen();
+  void checkOfflineTable();
+  void checkOnlineTable();
+  void require(bool condition, std::string_view complaint) const;
+
+  bool isInHand() const;
+  bool isAtHome() const { return currentScene() == SCENE::kHall && !player.find<util::LMVBaseLayerUtil>(); }
+  double now() const { return clock->steadySeconds(); }
+
+  TablePlayer me_{player};
+  std::set<int> screensReached_;
+  std::set<const char*> layersReached_;
+  std::weak_ptr<Node> webPanel_;
+  Canvas canvas_;
+  double lastCard_ = 0, lastAgreement_ = 0;
+  std::optional<double> outageEnd_;
+  bool dealtOffline_ = false;
+};
+
+MonkeyTest::MonkeyTest() {
+  fixSeeds(seed);
+  game.changeOptions([this](standin::GameOptions& options) { options.seed = seed; });
+  followHands();
+  standInForWebView();
+}
+
+void MonkeyTest::followHands() {
+  addEventListener(NTF_DEAL_BEGIN, [this] { dealtOffline_ = OfflineGame::current(), lastCard_ = now(); });
+  addEventListener(NTF_DEAL_CARD, [this] { lastCard_ = now(); });
+  addEventListener(NTF_SCENE_CLEAR, [this] { dealtOffline_ = false; });
+  for (const Event<> result : {NTF_GAME_RESULT, NTF_XUELIU_RESULT}) {
+    addEventListener(result, [this] { dealtOffline_ = false, ++handsFinished; });
+  }
+}
+
+void MonkeyTest::standInForWebView() {
+  const auto close = [this](const JavaCall&) {
+    if (const NodePtr panel = webPanel_.lock()) panel->removeFromParent();
+    return JavaValue();
+  };
+  javaPart.define("closeWebView", close);
+  javaPart.define("openWebView", [this, close](const JavaCall& call) {
+    close(call);
+    webPanel_ = stage().scene()->add(createWebPanel(call.text(0), [] { java::onPageCall("closeWeb", "{}", ""); }));
+    return JavaValue();
+  });
+}
+
+void MonkeyTest::launchAnew() {
+  profile::clearOverrides();
+  for (const char* name : kSwitches) {
+    if (monkey.oneIn(2)) profile::overrideLevel(name, ProfileLevel::kAlways);
+  }
+  const Start& start = GetParam();
+  const bool upright = start.playType != PLAYTYPE::kQidong && monkey.oneIn(4);
+  javaPart.portrait = upright;
+  javaPart.forgetCalls();
+  dealtOffline_ = false;
+  setReachable(true);
+  player.setFrameLength(kLongFrame);
+  if (start.place == Start::kOfflineTable) {
+    launch({.staysUpright = upright, .offlineTable = start.playType});
+  } else {
+    launchAndLogIn({.staysUpright = upright});
+  }
+  // The server's configuration always hides the button that turns the screen.
+  lobby::storage().setShowVerticalButton(!upright);
+  player.expect([] { return currentScene() > SCENE::kSplash; }, "the loading screen to go");
+}
+
+// It may come to nothing: the beans may be gone, or a hand that was left may call the player back.
+void MonkeyTest::headForStart() {
+  player.wait(2);
+  if (!isAtHome() || !game.tableOf(kMyUserId).seats.empty()) return;
+  const auto& [name, place, playType] = GetParam();
+  if (place == Start::kOfflineTable) openOfflineTable(playType);
+  if (place == Start::kMatchedRoom) dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(playType));
+  if (place == Start::kFriendLobby || place == Start::kFriendRoom) showScene(SCENE::kFriend);
+  player.wait(1);
+  if (currentScene() == SCENE::kRoomLevel) dispatchEvent(EVT_QUICK_JOIN_ROOM);
+  if (place == Start::kFriendRoom && isOnline())
+    dispatchEvent(EVT_CREATE_FRIEND_ROOM, {.playType = playType, .games = 2});
+  player.wait(2);
+}
+
+void MonkeyTest::leaveFor(float seconds) {
+  stage().input().cancelTouch();
+  app->enterBackground();
+  for (float left = seconds; left > 0; --left) player.frame(std::min(left, 1.f));
+  app->enterForeground();
+  lastCard_ = lastAgreement_ = now();
+}
+
+void MonkeyTest::loseConnection() {
+  game.dropConnections();
+  if (!monkey.oneIn(3)) return;
+  setReachable(false);
+  outageEnd_ = now() + monkey.below(kLongestOutage);
+}
+
+void MonkeyTest::setReachable(bool reachable) {
+  game.setListening(reachable);
+  web.setDown(!reachable);
+  outageEnd_.reset();
+}
+
+void MonkeyTest::roam(int steps) {
+  for (const int end = monkey.steps() + steps; monkey.steps() < end;) {
+    const Mood mood = currentScene() == SCENE::kGame && monkey.oneIn(2) ? Mood::kPlaying : Mood::kWild;
+    const int spell = std::min(10 + monkey.below(100), end - monkey.steps());
+    player.setFrameLength(monkey.oneIn(8) ? kShortFrame : kLongFrame);
+    for (int i = 0; i < spell; ++i) step(mood);
+  }
+}
+
+void MonkeyTest::finishHand() {
+  player.setFrameLength(kLongFrame);
+  const int before = handsFinished;
+  int start = monkey.steps();
+  while (handsFinished == before && currentScene() == SCENE::kGame) {
+    if (isInHand()) start = monkey.steps();
+    if (monkey.steps() - start > kLongestWaitForDeal) return;
+    step(Mood::kPlaying);
+  }
+}
+
+void MonkeyTest::goHome() {
+  if (isInHand() && monkey.oneIn(2)) finishHand();
+  player.setFrameLength(kLongFrame);
+  for (const int start = monkey.steps(); !isAtHome(); step(Mood::kHomesick)) {
+    require(monkey.steps() - start < kLongestWayHome, "There is no way back to the hall");
+  }
+  require(!player.find<LMVCard>(), "A card has been left lying in the hall");
+}
+
+void MonkeyTest::step(Mood mood) {
+  if (outageEnd_ && now() > *outageEnd_) setReachable(true);
+  monkey.step(mood);
+  noteWhatShows();
+  drawNowAndThen();
+  for (const std::string& resource : files::takeUnusable()) require(false, "Missing resource: " + resource);
+  if (mood != Mood::kPlaying || !isInHand()) lastCard_ = now();
+  require(now() - lastCard_ < kLongestLull, "The hand has stopped");
+  checkOfflineTable();
+  checkOnlineTable();
+}
+
+void MonkeyTest::noteWhatShows() {
+  screensReached_.insert(static_cast<int>(currentScene()));
+  for (const auto& layer : player.findAll<Layer>()) layersReached_.insert(typeid(*layer).name());
+}
+
+void MonkeyTest::drawNowAndThen() {
+  if (monkey.steps() % 1000 == 0) stage().capture(nullptr, {}, 1);
+  if (monkey.steps() % 16 != 0) return;
+  stage().draw(canvas_, 1);
+  const auto isSound = [](const Vertex& vertex) { return std::isfinite(vertex.position.x + vertex.position.y); };
+  require(!canvas_.vertices().empty(), "The screen is empty");
+  require(std::ranges::all_of(canvas_.vertices(), isSound), "Something is drawn at no place");
+  canvas_ = {};
+}
+
+void MonkeyTest::checkOfflineTable() {
+  const OfflineGame* driver = OfflineGame::current();
+  if (!driver) return;
+  for (const std::string& fault : driver->faults()) require(false, fault);
+  if (!me_.mustPlay()) return;
+  CardIds held = driver->referee().getPlayerCards(kOwnSeat);
+  std::ranges::sort(held);
+  if (me_.cards() != held) require(false, fmt::format("The hand shows {} for {}", me_.cards(), held));
+}
+
+// While the server waits for the player, the table must come to show what the server holds.
+void MonkeyTest::checkOnlineTable() {
+  const standin::TableState table = game.tableOf(kMyUserId);
+  const bool isAwaited = table.awaited == Awaited::kPlay || table.awaited == Awaited::kOption;
+  const bool isUpToDate = isOnline() && !app->connectProxy().socketProxy().hasBacklog();
+  if (isAwaited && isUpToDate && currentScene() == SCENE::kGame && !OfflineGame::current()) {
+    const testing::AssertionResult agreed = game.agreesWithApp();
+    if (!agreed || me_.cards() != table.seats[kOwnSeat].hand || !me_.isAsked()) {
+      return require(now() - lastAgreement_ < kLongestDisagreement,
+                     fmt::format("The table is not the server's. It shows {} for {}, and asks: {}{}", me_.cards(),
+                                 table.seats[kOwnSeat].hand, me_.isAsked(), agreed.message()));
+    }
+  }
+  lastAgreement_ = now();
+}
+
+void MonkeyTest::require(bool condition, std::string_view complaint) const {
+  if (condition) return;
+  throw std::runtime_error(
+      fmt::format("{} (step {}).\nOn the screen: {}", complaint, monkey.steps(), player.describeScreen()));
+}
+
+bool MonkeyTest::isInHand() const {
+  return currentScene() == SCENE::kGame && (OfflineGame::current() ? dealtOffline_ : game.tableOf(kMyUserId).inHand);
+}
+
+void MonkeyTest::report() const {
+  std::set<std::string> layers;
+  for (const char* name : layersReached_) layers.insert(classOf(name));
+  fmt::print("{} steps, {} hands finished, screens {}, layers {}\n", monkey.steps(), handsFinished,
+             fmt::join(screensReached_, " "), fmt::join(layers, " "));
+}
+
+TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
+  const int steps = fromEnvironment("QUORVEL_MONKEY_STEPS", kBriefRun);
+  launchAnew();
+  do {
+    headForStart();
+    const bool needsHand = GetParam().isAtTable() && handsFinished == 0;
+    ASSERT_TRUE(!needsHand || monkey.steps() < 10 * kLongestWayHome) << "no hand is ever finished";
+    if (needsHand || monkey.oneIn(4)) finishHand();
+    roam(std::min(steps - monkey.steps(), 100 + monkey.below(400)));
+    if (monkey.steps() < steps && monkey.oneIn(10)) {
+      web.storeBeans(kMyUserId, monkey.anyOf(kFortunes));
+      launchAnew();
+    } else {
+      goHome();
+    }
+  } while (monkey.steps() < steps || (GetParam().isAtTable() && handsFinished == 0));
+  report();
+}
+
+INSTANTIATE_TEST_SUITE_P(From, MonkeyTest, testing::ValuesIn(allStarts()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace quorvel
