@@ -1,5 +1,7 @@
 #include "journeys/offline_table.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/stage.h"
@@ -96,7 +98,11 @@ void OfflineTableTest::expectRowsAreReferees() const {
   CardIds laid;
   for (SEAT seat = kOwnSeat; seat < referee().getPlayerNum(); ++seat) {
     append(laid, referee().getPlayer(seat).getDiscardIds());
-    append(laid, CardsUtil::transformHandCardsToVector(referee().getPlayerEnterCardsInfo(seat)));
+    // The referee regroups a winner's cards, while the player's own stay as they lie.
+    const bool regrouped = seat == kOwnSeat && handIsOver() && result().winSeat == kOwnSeat;
+    const Melds melds = regrouped ? getModel<LMVGameModel>().getEnterCard(result().player_list.at(seat).userId)
+                                  : referee().getPlayerEnterCardsInfo(seat);
+    append(laid, CardsUtil::transformHandCardsToVector(melds));
     if (handIsOver() && seat != kOwnSeat) append(laid, referee().getPlayerCards(seat));
   }
   CardIds shown;
@@ -105,7 +111,7 @@ void OfflineTableTest::expectRowsAreReferees() const {
     shown.push_back(card->getCardId());
     EXPECT_TRUE(Rect({}, stage().size()).contains(centreOf(*card))) << card->getCardId() << " is off the screen";
   }
-  EXPECT_EQ(sorted(shown), sorted(laid));
+  EXPECT_EQ(fmt::to_string(fmt::join(sorted(shown), " ")), fmt::to_string(fmt::join(sorted(laid), " ")));
 }
 
 }  // namespace quorvel
