@@ -67,20 +67,20 @@ struct Monkey::Gesture {
 
 // clang-format off
 const Monkey::Gesture Monkey::kGestures[]{
-    {"tap a control",       &Monkey::tapControl,     {440,  10, 200}},
+    {"tap a control",       &Monkey::tapControl,     {440,   4, 200}},
     {"tap twice",           &Monkey::tapTwice,       { 50,   0,   0}},
-    {"tap a picture",       &Monkey::tapPicture,     { 80,   5,  20}},
+    {"tap a picture",       &Monkey::tapPicture,     { 80,   2,  20}},
     {"tap anywhere",        &Monkey::tapAnywhere,    { 40,   5,  20}},
     {"drag",                &Monkey::drag,           { 60,   0,   0}},
     {"hold down",           &Monkey::holdDown,       { 30,  20,   0}},
     {"turn the wheel",      &Monkey::turnWheel,      { 10,   0,   0}},
     {"type",                &Monkey::type,           { 20,   0,   0}},
-    {"back",                &Monkey::back,           { 40,  15, 150}},
+    {"back",                &Monkey::back,           { 40,   1, 150}},
     {"rotate",              &Monkey::rotate,         { 15,  10,   0}},
     {"leave for a while",   &Monkey::leaveForAWhile, { 12,   4,   0}},
     {"lose the connection", &Monkey::loseConnection, {  3,   1,   0}},
     {"idle",                &Monkey::idle,           {120, 100, 150}},
-    {"play",                &Monkey::play,           { 80, 680, 160}},
+    {"play",                &Monkey::play,           { 80, 703, 160}},
     {"fidget",              &Monkey::fidget,         {  0, 150,   0}},
     {"seek the exit",       &Monkey::seekTheExit,    {  0,   0, 300}},
 };

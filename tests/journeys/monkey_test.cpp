@@ -174,14 +174,15 @@ void MonkeyTest::launchAnew() {
   dealtOffline_ = false;
   setReachable(true);
   player.setFrameLength(kLongFrame);
-  if (start.place == Start::kOfflineTable) {
-    launch({.staysUpright = upright, .offlineTable = start.playType});
-  } else {
-    launchAndLogIn({.staysUpright = upright});
+  const bool offline = start.place == Start::kOfflineTable && monkey.oneIn(2);
+  launch({.staysUpright = upright, .offlineTable = offline ? std::optional(start.playType) : std::nullopt});
+  // What the first launch leads to is left undisturbed, so that even a brief run gets where it is meant to.
+  if (monkey.steps() == 0) player.expect([] { return currentScene() > SCENE::kSplash; }, "the loading screen to go");
+  for (const int first = monkey.steps(); currentScene() <= SCENE::kSplash; step(Mood::kWild)) {
+    require(monkey.steps() - first < kLongestWayHome, "The loading screen stays");
   }
   // The server's configuration always hides the button that turns the screen.
   lobby::storage().setShowVerticalButton(!upright);
-  player.expect([] { return currentScene() > SCENE::kSplash; }, "the loading screen to go");
 }
 
 // It may come to nothing: the beans may be gone, or a hand that was left may call the player back.
@@ -196,6 +197,9 @@ void MonkeyTest::headForStart() {
   if (currentScene() == SCENE::kRoomLevel) dispatchEvent(EVT_QUICK_JOIN_ROOM);
   if (place == Start::kFriendRoom && isOnline())
     dispatchEvent(EVT_CREATE_FRIEND_ROOM, {.playType = playType, .games = 2});
+  if (place == Start::kFriendLobby && monkey.oneIn(3)) {
+    dispatchEvent(EVT_GET_FRIEND_ROOMINFO, standin::GameServer::kOpenRoomNumber);
+  }
   player.wait(2);
 }
 
@@ -224,6 +228,7 @@ void MonkeyTest::roam(int steps) {
   for (const int end = monkey.steps() + steps; monkey.steps() < end;) {
     const Mood mood = currentScene() == SCENE::kGame && monkey.oneIn(2) ? Mood::kPlaying : Mood::kWild;
     const int spell = std::min(10 + monkey.below(100), end - monkey.steps());
+    if (isInHand() && appModel->getRoomType() == ROOMTYPE::kFriend && monkey.oneIn(4)) game.scriptVote(kMyUserId);
     player.setFrameLength(monkey.oneIn(8) ? kShortFrame : kLongFrame);
     for (int i = 0; i < spell; ++i) step(mood);
   }
@@ -326,7 +331,8 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
     headForStart();
     const bool needsHand = GetParam().isAtTable() && handsFinished == 0;
     ASSERT_TRUE(!needsHand || monkey.steps() < 10 * kLongestWayHome) << "no hand is ever finished";
-    if (needsHand || monkey.oneIn(4)) finishHand();
+    if (needsHand) finishHand();
+    while (monkey.steps() < steps && currentScene() == SCENE::kGame && !monkey.oneIn(4)) finishHand();
     roam(std::min(steps - monkey.steps(), 100 + monkey.below(400)));
     if (monkey.steps() < steps && monkey.oneIn(10)) {
       web.storeBeans(kMyUserId, monkey.anyOf(kFortunes));
