@@ -258,16 +258,6 @@ TEST_F(OfflineHand, GoesOnWheneverTheScreenTurns) {
   playOut();
 }
 
-TEST_F(OfflineHand, ATableWithoutAnUprightLayoutTurnsTheScreenUntilItIsLeft) {
-  sitDown(kQuorvel);
-  turnTheScreen();
-  sitDown(kQidong);
-  EXPECT_FALSE(stage().isPortrait());
-  player.back();
-  waitForScene(SCENE::kHall);
-  EXPECT_TRUE(stage().isPortrait());
-}
-
 // What an empty screen has running.
 struct Traces {
   std::size_t nodes, listeners, timers, threads, loopingSounds;
@@ -328,7 +318,6 @@ TEST_F(OfflineHand, LeavesNothingBehindWheneverThePlayerLeaves) {
     std::vector<std::weak_ptr<Node>> seen;
     for (const NodePtr& node : InputRouter::topmostFirst()) seen.push_back(node);
     leave();
-    // The hall has other nodes in the other orientation.
     if (stage().isPortrait() == wasUpright) {
       EXPECT_EQ(Traces::now().all(), before.all());
     }

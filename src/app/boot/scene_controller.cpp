@@ -27,11 +27,9 @@ LMVRemoteModel& remote() { return getModel<LMVRemoteModel>(); }
 
 bool hasScreen(SCENE scene) { return scene >= SCENE::kSplash && scene <= SCENE::kFriend; }
 
-// The table of 祁东六胡抢 has no upright layout; every other screen follows the player's choice.
-SCREENDIR directionFor(SCENE scene) {
-  if (scene == SCENE::kGame && appModel->getPlayType() == PLAYTYPE::kQidong) return SCREENDIR::kLandscape;
-  const bool hasChoice = storage().getShowVerticalButton() && !app->options().staysUpright;
-  return hasChoice ? storage().getSceneDirection() : PlatformFunction::getScreenDir();
+bool mustTurnFirst() {
+  return PlatformFunction::getScreenDir() != storage().getSceneDirection() && storage().getShowVerticalButton() &&
+         appModel->getPlayType() != PLAYTYPE::kQidong && !app->options().staysUpright;
 }
 
 void measureScreen(bool portrait) {
@@ -61,8 +59,7 @@ void LMVSceneController::requestScene(SCENE scene) {
   // Links from the server name screens by number, and from an empty screen no page would ever lead away.
   if (!hasScreen(scene)) return logWarning("There is no screen {}", static_cast<int>(scene));
   pending_ = scene == SCENE::kLevel ? SCENE::kHall : scene;
-  const SCREENDIR direction = directionFor(pending_);
-  if (direction != PlatformFunction::getScreenDir()) return dispatchEvent(NTF_SCREEN_DIR_CHANGE, direction);
+  if (mustTurnFirst()) return dispatchEvent(NTF_SCREEN_DIR_CHANGE, storage().getSceneDirection());
   changeToPendingScene();
   if (scene == SCENE::kGame) remote().setReconnectSceneChange(false);
 }
