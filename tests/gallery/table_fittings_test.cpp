@@ -90,7 +90,7 @@ GALLERY(fittings_series) {
   }
   table.menu->screenChangeUpdate({MENU::kShrink, MENU::kPlayTuo, MENU::kNoTuo});
   table.menu->setShrinkVisible();
-  openView<LMVClock>(LAYER::kCards)->start(15, stage().size().at(0.5, 0.68), KKCLOCKTYPE::kCentre);
+  openView<LMVClock>(LAYER::kCards)->start(15, oriented<Point>({594, 380}, {314, 574}), KKCLOCKTYPE::kCentre);
   openView<LMVGameTips>(LAYER::kNotice)->onRunTips("请选择是否打坨");
 }
 

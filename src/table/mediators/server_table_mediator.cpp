@@ -124,7 +124,7 @@ void Self::onRemoveAction() {
 
 void Self::onDefend() { defence_->setVisible(true); }
 
-Point Self::clockPosition(SEAT seat) { return seatPosition(seat) + Point{43, 43}; }
+Point Self::clockPosition(SEAT seat) { return seatPosition(seat) + Point{46, 46}; }
 
 void Self::onClockStart(const KKCLOCKINFO& clock) {
   if (clock.seat < 0) return;

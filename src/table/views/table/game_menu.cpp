@@ -44,8 +44,8 @@ struct TextButton {
 };
 constexpr TextButton kTextButtons[]{
     {MENU::kReady, kYellowButton, "准 备", {0, 283}, {0, 534}},
-    {MENU::kPlayTuo, kGreenButton, "打 坨", {-180, 283}, {-180, 534}},
-    {MENU::kNoTuo, kYellowButton, "不打坨", {180, 283}, {180, 534}},
+    {MENU::kPlayTuo, kGreenButton, "打 坨", {-215, 283}, {-200, 534}},
+    {MENU::kNoTuo, kYellowButton, "不打坨", {215, 283}, {200, 534}},
     {MENU::kChangeThree, kYellowButton, "换三张", {0, 384}, {0, 534}},
     {MENU::kChangeTable, kYellowButton, "换 桌", {0, 384}, {0, 571}},
 };
@@ -117,7 +117,7 @@ void LMVGameMenu::initAutoHupaiView() {
        .swallow = true});
   bar->add(autoWinNotice(portrait_), {.at = portrait_ ? Point{284, bar->height() / 2} : bar->centre()});
   const ButtonPtr close = menuButton({MENU::kCloseAutoHu, "button/btn_close_auto_hupai.png"});
-  bar->add(close, {.at = {bar->width() - close->width() / 2 - (portrait_ ? 10 : 26), 103}, .scale = 0.9f});
+  bar->add(close, {.at = {bar->width() - close->width() / 2 - (portrait_ ? 10 : 84), 103}, .scale = 0.9f});
 }
 
 void LMVGameMenu::onEnter() {
