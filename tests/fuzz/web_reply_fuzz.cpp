@@ -1,6 +1,9 @@
 // Gives one text to everything that reads what a web server sends.
 
 #include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
@@ -78,8 +81,54 @@ void readAsRemoteSettings(std::string_view text) {
   params.getMiniGameShareData();
 }
 
+// Every word that the readers' sources quote, which takes in every member name that they look for.
+std::vector<std::string> quotedWords() {
+  std::set<std::string> words;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVEL_PROJECT_DIR "/src/net/web")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string source = files::read(entry.path().string()).value();
+    for (auto open = source.find('"'); open != source.npos; open = source.find('"', open + 1)) {
+      const auto close =
+          source.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", open + 1);
+      if (close != source.npos && source[close] == '"') words.insert(source.substr(open, close + 1 - open));
+    }
+  }
+  return {words.begin(), words.end()};
+}
+
+// A small NTFGameResult and NTFTotalResult, as the records of past rooms hold them.
+constexpr char kStoredHand[] = R"("SAdSAhhlagIIAXICCAc=")", kStoredTotals[] = R"("IgQIBzAB")";
+
+// Changing bytes hardly ever yields valid JSON with a name that is looked for. This adds members to one object.
+std::string withMoreMembers(std::string json, std::minstd_rand& random) {
+  static const std::vector<std::string> kNames = quotedWords();
+  static const std::vector<std::string> kValues = {
+      "{}",    "[{}]",   "[{},{}]",       "[[1,2],[{}]]", "[0,7,-1,2147483647]", "0",     "1",    "2",
+      "7",     "-1",     "2147483647",    "-2147483648",  "9223372036854775807", "1e308", "true", "null",
+      R"("")", R"("1")", R"("好,1|2:3")", kStoredHand,    kStoredTotals};
+  const auto anyOf = [&](const auto& list) { return list[random() % list.size()]; };
+
+  if (!JsonDocument(json).isValid() || json.find('{') == json.npos) json = "{}";
+  std::vector<std::size_t> insides;
+  for (auto at = json.find('{'); at != json.npos; at = json.find('{', at + 1)) insides.push_back(at + 1);
+  const std::size_t at = anyOf(insides);
+  for (auto count = 1 + random() % 8; count > 0; --count) {
+    json.insert(at, anyOf(kNames) + ':' + anyOf(kValues) + (json[at] == '}' ? "" : ","));
+  }
+  return json;
+}
+
 }  // namespace
 }  // namespace quorvel
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+  std::minstd_rand random(seed);
+  if (random() % 4 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+  return quorvel::withMoreMembers({data, data + size}, random).copy(reinterpret_cast<char*>(data), maxSize);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorvel;

@@ -151,8 +151,11 @@ TEST_F(ChannelTest, IgnoresMovesThatMakeNoSense) {
 TEST_F(ChannelTest, ExtremeAmountsReachTheTableInASizeThatItCanReckonWith) {
   sitDown();
   receive<NTFGameResult>(R"(fanxingInfo {fanxing_cards {addtun: 2147483647}}
+                            accrual: 2147483647 mt_list {add_value: -2147483648}
                             player_list {userid: 21 money_chg64: -9223372036854775808})");
   EXPECT_LT(game().getGameResult().fanxing.hits.at(0).count, 1'000'000);
+  EXPECT_LT(game().getGameResult().accrual, 1'000'000);
+  EXPECT_GT(game().getGameResult().mt_list.at(0).value, -1'000'000);
   EXPECT_GT(game().getGameResult().player_list.at(0).moneyChange, INT64_MIN / 100);
 }
 
@@ -167,7 +170,7 @@ TEST_F(ChannelTest, PlaysOnAfterThousandsOfSenselessMessages) {
     std::string bytes(1500, 0);
     std::ranges::generate(bytes, std::ref(random));
     socket.OnReceive(openingFrames(kMe, playType));
-    for (const std::string& frame : senselessFrames(bytes, kMe)) socket.OnReceive(frame);
+    for (const std::string& frame : senselessFrames(bytes, kMe, playType)) socket.OnReceive(frame);
     while (socket.hasBacklog()) player.frame(0.5f);
     dispatchEvent(NTF_LEAVE_GAME);
   }

@@ -29,16 +29,14 @@ std::vector<const Descriptor*> serverMessages() {
 
 class Inventor {
  public:
-  Inventor(std::string_view bytes, std::int64_t userId) : bytes_(bytes), userId_(userId) {}
+  Inventor(std::string_view bytes, std::int64_t userId, int playType)
+      : bytes_(bytes), userId_(userId), playType_(playType) {}
 
   bool isSpent() const { return bytes_.empty(); }
 
   std::string frame() {
     static const auto kTypes = serverMessages();
-    const auto* factory = google::protobuf::MessageFactory::generated_factory()->GetPrototype(anyOf(kTypes));
-    const std::unique_ptr<Message> message(factory->New());
-    invent(*message);
-    return standin::frameOf(*message);
+    return standin::frameOf(*invented(anyOf(kTypes)));
   }
 
  private:
@@ -54,8 +52,11 @@ class Inventor {
     return list[below(list.size())];
   }
 
-  int number(bool likelyACard) {
+  int number(std::string_view name) {
     using Limits = std::numeric_limits<int>;
+    if (name == "playtype" && below(4) != 3) return playType_;
+    if (name == "code" && below(2) == 0) return 0;
+    const bool likelyACard = name.find("card") != name.npos || name.find("switch") != name.npos;
     const std::size_t kind = below(8);
     if (kind == 7) return anyOf(std::array{-1, kWildCard, 100, 111, 251, 800, 1011, Limits::min(), Limits::max()});
     if (likelyACard ? kind != 0 : kind == 6) return anyOf(kCardKinds);
@@ -68,7 +69,20 @@ class Inventor {
     return anyOf(std::array<std::int64_t, 5>{0, -1, kStranger, Limits::min(), Limits::max()});
   }
 
-  std::string text() { return anyOf(std::array<const char*, 5>{"", "好", "%s{}", "\xe5\xa5", "\x08\x7f\x12\x01x"}); }
+  // Some fields of bytes hold a message of their own.
+  std::string text(std::string_view name) {
+    const auto packed = [this](const Descriptor* type) { return invented(type)->SerializePartialAsString(); };
+    if (name == "extra") return packed(FriendPlayInfo::descriptor());
+    if (name == "pb_buffer") return packed(FreeCharge::descriptor());
+    if (name == "horn_content") return packed(below(2) == 0 ? SystemHorn::descriptor() : BetAnnounce::descriptor());
+    return anyOf(std::array<const char*, 5>{"", "好", "%s{}", "\xe5\xa5", "\x08\x7f\x12\x01x"});
+  }
+
+  std::unique_ptr<Message> invented(const Descriptor* type) {
+    std::unique_ptr<Message> message(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+    invent(*message);
+    return message;
+  }
 
   void invent(Message& message) {
     for (int i = 0; i < message.GetDescriptor()->field_count(); ++i) {
@@ -85,13 +99,13 @@ class Inventor {
     };
     switch (field.cpp_type()) {
       case FieldDescriptor::CPPTYPE_INT32:
-        return store(&Access::AddInt32, &Access::SetInt32, number(field.name().find("card") != std::string::npos));
+        return store(&Access::AddInt32, &Access::SetInt32, number(field.name()));
       case FieldDescriptor::CPPTYPE_INT64:
         return store(&Access::AddInt64, &Access::SetInt64, wideNumber());
       case FieldDescriptor::CPPTYPE_BOOL:
         return store(&Access::AddBool, &Access::SetBool, below(2) == 1);
       case FieldDescriptor::CPPTYPE_STRING:
-        return store(&Access::AddString, &Access::SetString, text());
+        return store(&Access::AddString, &Access::SetString, text(field.name()));
       default:
         invent(field.is_repeated() ? *access.AddMessage(&message, &field) : *access.MutableMessage(&message, &field));
     }
@@ -99,6 +113,7 @@ class Inventor {
 
   std::string_view bytes_;
   std::int64_t userId_;
+  int playType_;
 };
 
 }  // namespace
@@ -117,9 +132,9 @@ std::string openingFrames(std::int64_t userId, int playType) {
   return standin::frameOf(table) + standin::frameOf(deal);
 }
 
-std::vector<std::string> senselessFrames(std::string_view bytes, std::int64_t userId) {
+std::vector<std::string> senselessFrames(std::string_view bytes, std::int64_t userId, int playType) {
   std::vector<std::string> frames;
-  for (Inventor inventor(bytes, userId); !inventor.isSpent();) frames.push_back(inventor.frame());
+  for (Inventor inventor(bytes, userId, playType); !inventor.isSpent();) frames.push_back(inventor.frame());
   return frames;
 }
 

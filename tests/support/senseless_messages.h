@@ -11,7 +11,7 @@ namespace quorvel {
 std::string openingFrames(std::int64_t userId, int playType);
 
 // Turns any bytes into well-formed server messages that need make no sense. Their values are drawn from the ids of
-// that table's players, from cards, small numbers and extremes, so that they get past the first checks.
-std::vector<std::string> senselessFrames(std::string_view bytes, std::int64_t userId);
+// that table's players, from its rule set, cards, small numbers and extremes, so that they get past the first checks.
+std::vector<std::string> senselessFrames(std::string_view bytes, std::int64_t userId, int playType);
 
 }  // namespace quorvel

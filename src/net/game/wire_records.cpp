@@ -13,6 +13,8 @@ constexpr std::size_t kLargestDeck = CardDeck.size() + 2;
 constexpr int kLargestCount = 99'999;
 constexpr std::int64_t kMostBeans = 1'000'000'000'000'000;
 
+int pointsOf(int number) { return std::clamp(number, -kLargestCount, kLargestCount); }
+
 CardType meldTypeOf(int number) {
   const bool known = number >= 0 && number <= static_cast<int>(CardType::kBig1510);
   return known ? static_cast<CardType>(number) : CardType::kNone;
@@ -85,7 +87,10 @@ CardsType meldOf(const CardInfo& meld) { return CardsType(cardsOf(meld.cards()),
 CardIds eatChoiceOf(const CardInfo& choice) { return handOf(choice.cards()); }
 
 KKREASONWINTYPE patternOf(const MTInfo& pattern) {
-  return {.id = pattern.type(), .value = pattern.add_value(), .name = pattern.describe(), .kind = pattern.add_type()};
+  return {.id = pattern.type(),
+          .value = pointsOf(pattern.add_value()),
+          .name = pattern.describe(),
+          .kind = pattern.add_type()};
 }
 
 KKCONTINUEWINRESULTINFO streakOutcomeOf(const PropUseResult& use) {
@@ -99,7 +104,7 @@ KKGAMERESULT onDealResult(const NTFGameResult& message) {
           .base = message.base(),
           .type = message.type(),
           .winSeat = seatOf(winner),
-          .accrual = message.accrual(),
+          .accrual = pointsOf(message.accrual()),
           .base_tun = message.base_tun(),
           .total_tun = message.total_tun(),
           .total_fan = message.total_fan(),

@@ -54,9 +54,10 @@ bool CCAsyncSocketX::Send(std::string_view bytes) {
 bool CCAsyncSocketX::isBusy() const {
   using enum Connection::Activity;
   if (!connection_) return false;
+  // Read once: a worker that finishes a chunk between two readings would seem idle with the next chunk waiting.
+  if (const auto activity = connection_->activity.load(); activity != kWaitingForInput) return activity == kWorking;
   // In this order: input that has gone by the time of the first test is in the worker's hands at the second.
-  if (connection_->activity == kWaitingForInput && wantsInput() && connection_->socket.hasInput()) return true;
-  return connection_->activity == kWorking;
+  return (wantsInput() && connection_->socket.hasInput()) || connection_->activity == kWorking;
 }
 
 bool CCAsyncSocketX::noteConnected(ConnectionId connection, bool ok) {
