@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/controls/button.h"
 #include "model/online_model.h"
+#include "model/room_model.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
 #include "net/game/table_updates.h"
@@ -87,6 +88,7 @@ class SeatedClient : AppTest {
     showScene(SCENE::kGame);
     online.createGameChannel();
     receive(openingFrames(kMe, static_cast<int>(playType_)));
+    getModel<LMVRoomModel>().setGameSchedule({1, 4});  // Before the last hand, a room's totals show at once.
   }
 
   void receive(const std::string& frames) {
