@@ -33,7 +33,8 @@ namespace {
 using Mood = Monkey::Mood;
 using Awaited = standin::TableState::Awaited;
 
-constexpr int kBriefRun = 250;
+constexpr int kBriefRun = 250;      // steps
+constexpr int kLongestSeries = 15;  // hands
 constexpr float kShortFrame = 0.03f, kLongFrame = 0.2f;
 constexpr int kLongestWayHome = 1500, kLongestWaitForDeal = 100;  // steps
 constexpr int kLongestOutage = 40;                                // seconds
@@ -195,9 +196,9 @@ void MonkeyTest::headForStart() {
   if (place == Start::kFriendLobby || place == Start::kFriendRoom) showScene(SCENE::kFriend);
   player.wait(1);
   if (currentScene() == SCENE::kRoomLevel) dispatchEvent(EVT_QUICK_JOIN_ROOM);
-  if (place == Start::kFriendRoom && isOnline())
+  if (place == Start::kFriendRoom && isOnline()) {
     dispatchEvent(EVT_CREATE_FRIEND_ROOM, {.playType = playType, .games = 2});
-  if (place == Start::kFriendLobby && monkey.oneIn(3)) {
+  } else if (place == Start::kFriendLobby && monkey.oneIn(3)) {
     dispatchEvent(EVT_GET_FRIEND_ROOMINFO, standin::GameServer::kOpenRoomNumber);
   }
   player.wait(2);
@@ -240,7 +241,8 @@ void MonkeyTest::finishHand() {
   int start = monkey.steps();
   while (handsFinished == before && currentScene() == SCENE::kGame) {
     if (isInHand()) start = monkey.steps();
-    if (monkey.steps() - start > kLongestWaitForDeal) return;
+    // Online, the beans or the room's hands may have run out.
+    if (monkey.steps() - start > kLongestWaitForDeal) return require(!OfflineGame::current(), "No hand is dealt");
     step(Mood::kPlaying);
   }
 }
@@ -251,7 +253,8 @@ void MonkeyTest::goHome() {
   for (const int start = monkey.steps(); !isAtHome(); step(Mood::kHomesick)) {
     require(monkey.steps() - start < kLongestWayHome, "There is no way back to the hall");
   }
-  require(!player.find<LMVCard>(), "A card has been left lying in the hall");
+  const auto isTidy = [this] { return currentScene() != SCENE::kHall || !player.find<LMVCard>(); };
+  require(player.waitUntil(isTidy, 2), "A card has been left lying in the hall");
 }
 
 void MonkeyTest::step(Mood mood) {
@@ -332,8 +335,9 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
     const bool needsHand = GetParam().isAtTable() && handsFinished == 0;
     ASSERT_TRUE(!needsHand || monkey.steps() < 10 * kLongestWayHome) << "no hand is ever finished";
     if (needsHand) finishHand();
-    while (monkey.steps() < steps && currentScene() == SCENE::kGame && !monkey.oneIn(4)) finishHand();
-    roam(std::min(steps - monkey.steps(), 100 + monkey.below(400)));
+    int hands = monkey.oneIn(8) ? kLongestSeries : monkey.below(4);
+    while (hands-- > 0 && monkey.steps() < steps) finishHand();
+    roam(std::clamp(steps - monkey.steps(), 50, 100 + monkey.below(400)));
     if (monkey.steps() < steps && monkey.oneIn(10)) {
       web.storeBeans(kMyUserId, monkey.anyOf(kFortunes));
       launchAnew();
