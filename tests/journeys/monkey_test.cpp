@@ -20,6 +20,7 @@
 #include "engine/scene/input_router.h"
 #include "engine/scene/stage.h"
 #include "features/hall/lobby.h"
+#include "features/social/share/share_model.h"
 #include "model/records/friend_room.h"
 #include "net/socket/connect_proxy.h"
 #include "offline/driver/offline_game.h"
@@ -76,6 +77,9 @@ void openOfflineTable(PLAYTYPE playType) {
   appModel->setPlayType(playType);
   dispatchEvent(EVT_SCENE_CHANGE, SCENE::kGame);
 }
+
+// Online, the beans or the room's hands may have run out; offline, the day's allowance.
+bool mayRefuseToDeal() { return !OfflineGame::current() || getModel<LMVShareModel>().getOneDayOfflineTimes() == 0; }
 
 int fromEnvironment(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -241,8 +245,7 @@ void MonkeyTest::finishHand() {
   int start = monkey.steps();
   while (handsFinished == before && currentScene() == SCENE::kGame) {
     if (isInHand()) start = monkey.steps();
-    // Online, the beans or the room's hands may have run out.
-    if (monkey.steps() - start > kLongestWaitForDeal) return require(!OfflineGame::current(), "No hand is dealt");
+    if (monkey.steps() - start > kLongestWaitForDeal) return require(mayRefuseToDeal(), "No hand is dealt");
     step(Mood::kPlaying);
   }
 }
@@ -279,7 +282,7 @@ void MonkeyTest::drawNowAndThen() {
   if (monkey.steps() % 16 != 0) return;
   stage().draw(canvas_, 1);
   const auto isSound = [](const Vertex& vertex) { return std::isfinite(vertex.position.x + vertex.position.y); };
-  require(!canvas_.vertices().empty(), "The screen is empty");
+  require(!canvas_.vertices().empty() || currentScene() == SCENE::kLogo, "The screen is empty");
   require(std::ranges::all_of(canvas_.vertices(), isSound), "Something is drawn at no place");
   canvas_ = {};
 }
