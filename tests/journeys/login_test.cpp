@@ -4,6 +4,7 @@
 #include "model/config_model.h"
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "net/web/web_manager.h"
 #include "support/journey_test.h"
 #include "widgets/prompts/error_dialogs.h"
 #include "widgets/waiting_layer.h"
@@ -68,6 +69,7 @@ TEST_F(LoginJourney, AFreshStartLogsInAtBothServersAndRefreshesInOrder) {
   EXPECT_EQ(web.requests("/myconfig").size(), 1);
   EXPECT_EQ(game.count("REQUserLogin"), 1);
   EXPECT_EQ(log().find(web.findAccount(kMyUserId)->sessionKey), std::string::npos);
+  EXPECT_EQ(log().find(app->webManager().getDeviceId()), std::string::npos);
 }
 
 TEST_F(LoginJourney, WithTheServerDownThereIsOneDialogAndItsButtonWorksLater) {

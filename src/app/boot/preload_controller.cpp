@@ -20,6 +20,8 @@ namespace quorvel {
 namespace {
 
 constexpr int kMaxLookupRetries = 6;
+// One item takes far less than a frame, and the player waits for all fifty.
+constexpr int kItemsPerFrame = 5;
 
 LMVPreloadModel& preload() { return getModel<LMVPreloadModel>(); }
 
@@ -79,10 +81,13 @@ void LMVPreloadController::onPreloadBegin() {
 void LMVPreloadController::loadNextRes() {
   if (preload().isLoadedAll()) return onPreloadEnd();
   logInfo("PreloadController::loadNextRes >>> {}", preload().getLoadPath());
+  ++itemsStarted_;
   if (preload().getLoadType() == LMVPreloadModel::LoadType::kSheet) {
     textures::loadAsync(preload().getLoadPath(), whileAlive([this](const TexturePtr&) { finishItem(); }));
-  } else {
+  } else if (itemsStarted_ % kItemsPerFrame == 1) {
     tickOnce(&LMVPreloadController::finishItem, 0);
+  } else {
+    finishItem();
   }
 }
 

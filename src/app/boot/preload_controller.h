@@ -25,6 +25,7 @@ class LMVPreloadController : public LMVController {
   void onPreloadEnd();
 
   int retries_ = 0;
+  int itemsStarted_ = 0;
   bool screenRequested_ = false;
   bool loading_ = false;
 };

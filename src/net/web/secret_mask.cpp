@@ -17,9 +17,10 @@ constexpr char kMask[] = "***";
 constexpr int kMaxLoggedDepth = 16;
 constexpr std::size_t kMaxLoggedSize = 4096;
 
+// A guest logs in with nothing but the device id.
 constexpr std::string_view kSecrets[] = {
-    "accesstoken", "authcode", "authorizationcode", "identitytoken", "passwd",     "password",   "qzsession",
-    "qzuid",       "receipt",  "refreshtoken",      "session_key",   "verifycode", "verifytoken"};
+    "accesstoken", "authcode", "authorizationcode", "deviceid",     "identitytoken", "passwd",     "password",
+    "qzsession",   "qzuid",    "receipt",           "refreshtoken", "session_key",   "verifycode", "verifytoken"};
 // Anywhere else "id" and "name" are harmless.
 constexpr std::string_view kIdentityPaths[] = {"/realname/auth", "/register/user/commit", "/guestupgrade/commit"};
 constexpr std::string_view kIdentityMember = "realnameinfo";
