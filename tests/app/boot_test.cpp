@@ -135,6 +135,13 @@ TEST_F(BootTest, TimeInTheBackgroundAddsUpAndALongOneClosesTheWebView) {
   EXPECT_EQ(getModel<LMVRemoteModel>().getPauseTotalTime(), 4000);
 }
 
+TEST_F(BootTest, AReturnFromTheBackgroundAsksForNothingThatIsStillPacked) {
+  launch();
+  app->enterBackground();
+  app->enterForeground();
+  EXPECT_EQ(files::takeUnusable(), std::vector<std::string>{});
+}
+
 TEST_F(BootTest, EveryLobbyScreenCanBeEnteredAndLeft) {
   start();
   const Heard left(NTF_SCENE_EXIT);

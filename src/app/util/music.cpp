@@ -72,7 +72,7 @@ void LMVMusicUtil::PauseBackgroundMusic() {
 void LMVMusicUtil::ResumeBackgroundMusic() {
   if (is_bg_music_on_ && is_play_bg && !isSilentMode) {
     audio().resumeMusic();
-  } else {
+  } else if (files::exists(kBackgroundMusic)) {  // not so until the loading screen has unpacked the resources
     PlayNoVolumeBackgroundMusic();
   }
 }
