@@ -41,12 +41,13 @@ standin::TableState::Seat seatInApp(SEAT seat) {
   const UserId user = getModel<LMVSeatModel>().getUserIdBySeat(seat);
   const auto& game = getModel<LMVGameModel>();
   const KKGAMEINFO record = getModel<LMVUserModel>().getGameInfo(user);
+  const bool showsScore = appModel->getRoomType() == ROOMTYPE::kFriend;  // elsewhere the last room's lingers unseen
   return {.userId = static_cast<std::int64_t>(user),
           .hand = seat == kOwnSeat ? sorted(game.getMyCardIds()) : CardIds{},
           .melds = game.getEnterCard(user),
           .discards = game.getAbandonCards(user),
           .beans = record.money,
-          .score = record.friendScore};
+          .score = showsScore ? record.friendScore : 0};
 }
 
 }  // namespace
