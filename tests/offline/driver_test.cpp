@@ -5,6 +5,7 @@
 #include "app/events/table.h"
 #include "model/continue_game_model.h"
 #include "model/game_model.h"
+#include "model/local_storage_model.h"
 #include "model/records/table.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
@@ -163,6 +164,14 @@ TEST_F(OfflineDriver, SeatsThePlayerAndComputersWithFacesOfTheirOwn) {
   EXPECT_EQ(faces.size(), 3u);
   EXPECT_TRUE(*faces.begin() >= 15 && *faces.rbegin() <= 23);
   EXPECT_TRUE(javaPart.reported("开始游戏-祁东六胡抢单机场"));
+}
+
+TEST_F(OfflineDriver, APlayerWhoseConnectionIsDownKeepsHisAccount) {
+  getModel<LMVUserModel>().setMyUserInfo({.userId = 77});
+  getModel<LMVLocalStorageModel>().isLoggedIn = true;
+  startGame(kQuorvel);
+  EXPECT_EQ(getModel<LMVUserModel>().getMyUserId(), 77u);
+  EXPECT_EQ(userAt(0), 77u);
 }
 
 TEST_F(OfflineDriver, TheDiscarderPaysForEverybodyAndTheTurnedCardAddsTun) {

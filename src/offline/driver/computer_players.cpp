@@ -31,7 +31,8 @@ int getRandHead(std::vector<int>& unusedFaces) {
 
 // As much of the player as is known: the one logged in, the last one on this device, or a stranger.
 KKUSERINFO ownUser() {
-  if (getModel<LMVRemoteModel>().getIsOnline()) {
+  // A connection that is down for a moment comes back without a new login, so the player must stay who he is.
+  if (getModel<LMVRemoteModel>().getIsOnline() || getModel<LMVLocalStorageModel>().isLoggedIn) {
     const auto& users = getModel<LMVUserModel>();
     const KKUSERINFO me = users.getMyUserInfo();
     return {.userId = users.getMyUserId(), .faceId = me.faceId, .gender = me.gender, .avatarUrl = me.avatarUrl};
