@@ -49,6 +49,17 @@ TEST(RandomPlay, EveryHandEndsAndNoCardIsLostOrInvented) {
   }
 }
 
+TEST(RandomPlay, ARuleSetOutsideTheTablePlaysAsTheFirst) {
+  for (int number : {-1, kPlayTypeCount, 1000}) {
+    SCOPED_TRACE(number);
+    SelfPlay game(static_cast<PLAYTYPE>(number), SelfPlay::Style::kRandom);
+    game.beforeDraw = [](const Rules& referee) { ASSERT_EQ(allCards(referee), Rules::deckOf(kChangde)); };
+    for (int seed = 0; seed < 10; ++seed) EXPECT_NE(game.play(seed), Rules::kGoesOn);
+    EXPECT_EQ(game.referee().getPlayerNum(), 3);
+    EXPECT_EQ(game.referee().getPerPlayerCards(), 20);
+  }
+}
+
 TEST(Deal, ASeedDecidesTheCardsAndTheBanker) {
   const auto deal = [](std::uint64_t seed) {
     Rules referee;
