@@ -4,6 +4,8 @@
 #include "app/events/app.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "app/util/settings.h"
+#include "engine/base/files.h"
 #include "features/account/real_name/experience_model.h"
 #include "features/activities/come_back/come_back_model.h"
 #include "features/hall/lobby.h"
@@ -13,6 +15,7 @@
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/mail/mail_model.h"
 #include "minigames/script/attached_game_model.h"
+#include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 
 namespace quorvel {
@@ -123,9 +126,23 @@ GALLERY(top_bar) {
   showScene(SCENE::kContinueWinRank);
 }
 
-GALLERY_LANDSCAPE(web_page) { dispatchEvent(NTF_SHOW_WEBVIEW, "https://example.org/rules"); }
+// The rules, as the table opens them: without turning an upright screen.
+GALLERY(web_page) {
+  lobby::remote().setWebChangeScreen(false);
+  dispatchEvent(NTF_SHOW_WEBVIEW, "https://example.org/rules");
+}
 
-GALLERY(partner_game) { openView<LMVVantorDialog>(LAYER::kDialog, kPartnerH5); }
+// The pop-up's picture comes from the server; here it waits in the picture cache.
+GALLERY(partner_game) {
+  const std::string url = SERVER_HOST + "/h5/pop.jpg";
+  getModel<LMVAttachedGameModel>().setH5GameConfig({{.id = VANTOR_ID, .popimg = url, .popverticalimg = url}});
+  const std::string cached = ImageLoader::cachePath(url);
+  files::makeFolders(cached.substr(0, cached.rfind('/')));
+  files::write(
+      cached,
+      files::read(oriented("bg/bg_xueliu_share_bg.jpg", "vertical/bg/bg_xueliu_share_bg_vertical.jpg")).value_or(""));
+  openView<LMVVantorDialog>(LAYER::kDialog, kPartnerH5);
+}
 
 }  // namespace
 
