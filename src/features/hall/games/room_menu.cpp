@@ -64,6 +64,7 @@ NodePtr LMVRoomMenu::createMenuItem(int index) {
 
   const auto name = styledLabel(style.font, std::string(PlayTypeCity[playType]) + PlayTypeKind[playType]);
   name->setScaleX(std::min(1.f, kNameWidth / name->width()));
+  name->setSkew({10, 0});
   look->add(name, {.at = {middle, 100}});
 
   addCount(*look, playType,
