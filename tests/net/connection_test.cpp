@@ -1,4 +1,12 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "app/events/account.h"
 #include "app/events/app.h"
@@ -8,6 +16,7 @@
 #include "net/game/game_service.h"
 #include "net/game_test.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "net/socket/async_socket.h"
 #include "net/socket/frame.h"
 
 namespace quorvel {
@@ -49,6 +58,63 @@ TEST(FrameReaderTest, DropsTheChunkOfAnImpossibleLengthAndGoesOn) {
     EXPECT_EQ(framesIn({header(length) + lost, encodeFrame(3, 0, "next")}), std::vector{"3/0/next"s}) << length;
   }
   EXPECT_EQ(framesIn({header(65524), std::string(65524, 'x')}), std::vector{"1/0/long"s});
+}
+
+// A listener on loopback whose queue is full, so that a new connection to it waits for an answer that never comes.
+class FullListener {
+ public:
+  FullListener() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* untyped = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(bind(listener_, untyped, size), 0);
+    EXPECT_EQ(listen(listener_, 0), 0);
+    EXPECT_EQ(getsockname(listener_, untyped, &size), 0);
+    port_ = ntohs(address.sin_port);
+    for (int& filler : fillers_) {
+      filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      connect(filler, untyped, size);
+    }
+  }
+  ~FullListener() {
+    for (const int filler : fillers_) close(filler);
+    close(listener_);
+  }
+
+  std::uint16_t port() const { return port_; }
+
+ private:
+  int listener_;
+  int fillers_[3]{};
+  std::uint16_t port_ = 0;
+};
+
+class SilentSocket final : public CCAsyncSocketX {
+ public:
+  ~SilentSocket() override { Close(); }
+
+  std::atomic<int> reports = 0;
+
+ private:
+  void OnConnected(ConnectionId, bool) override { ++reports; }
+  void OnReceive(std::string_view) override { ++reports; }
+  void OnClose(ConnectionId) override { ++reports; }
+};
+
+TEST(AsyncSocketTest, ClosingEndsAnAttemptThatGetsNoAnswerAtOnceAndReportsNothing) {
+  using namespace std::chrono_literals;
+  const FullListener listener;
+  SilentSocket socket;
+  socket.Connect("127.0.0.1", listener.port());
+  std::this_thread::sleep_for(50ms);
+  ASSERT_EQ(socket.state(), CCAsyncSocketX::State::kConnecting);
+  EXPECT_FALSE(socket.Send("x")) << "sending without a connection";
+
+  const auto start = std::chrono::steady_clock::now();
+  socket.Close();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  EXPECT_EQ(socket.reports, 0);
+  EXPECT_EQ(socket.state(), CCAsyncSocketX::State::kIdle);
 }
 
 class ConnectionTest : public GameTest {
