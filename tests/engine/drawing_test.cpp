@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/digit_strip.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_style.h"
 #include "support/stage_test.h"
 
 namespace quorvel {
@@ -143,6 +144,19 @@ TEST_F(DrawingTest, TextIsMeasuredAtOnce) {
   const auto rich = RichText::create(95);
   rich->append("一二", 30, kRed).append("三四", 30, kGreen);
   EXPECT_EQ(rich->size(), Size(90, 2 * 36));
+}
+
+TEST_F(DrawingTest, ABadFontOrTextStyleIsLoggedOnceAndTheTextStillShows) {
+  files::write(dataFolder + "fonts/brush.ttf", "no font");
+  files::write(dataFolder + "fonts/cut.fnt", R"({"face": "brush", "si)");
+  files::addSearchPath(dataFolder, /*first=*/true);
+
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_FLOAT_EQ(label("字牌", 30, kWhite, Face::kBrush)->width(), 60) << "in the plain face";
+    EXPECT_EQ(TextStyle::load("fonts/cut.fnt").face, TextStyle{}.face);
+  }
+  EXPECT_EQ(files::takeUnusable(), (std::vector<std::string>{"fonts/brush.ttf", "fonts/cut.fnt"}));
+  EXPECT_EQ(std::ranges::count(log(), '\n'), 2) << log();
 }
 
 TEST_F(DrawingTest, ADigitStripSkipsWhatItHasNoCellFor) {

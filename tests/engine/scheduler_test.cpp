@@ -30,6 +30,13 @@ TEST_F(SchedulerTest, ArmingAPendingTimerKeepsItsElapsedTime) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SchedulerTest, AZeroIntervalRunsOnceEveryFrame) {
+  timers.every(this, "frame", 0, count);
+  timers.update(5);
+  run(1);
+  EXPECT_EQ(calls, 61);
+}
+
 TEST_F(SchedulerTest, ATimerMayStopAndArmTimersInsideItsCallback) {
   timers.every(this, "first", 1, [this](float) {
     timers.stopAll(this);

@@ -39,7 +39,7 @@ void showGrid(const std::set<std::string>& names, int columns, const std::functi
 
 GALLERY_LANDSCAPE(recipes) {
   setBackdrop("bg/bg_bule_gameback.jpg");
-  showGrid(resourcesIn("samples/", ".png"), 9, sprite);
+  showGrid(resourcesIn("samples/", ".png"), 10, sprite);
 }
 
 GALLERY_LANDSCAPE(text_styles) {

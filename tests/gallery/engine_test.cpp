@@ -1,4 +1,5 @@
 #include "engine/animation/armature.h"
+#include "engine/animation/particles.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
@@ -11,7 +12,7 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kDisc = "button/btn_old_hu.png";
-constexpr Size kBox{170, 130};
+constexpr Size kBox{170, 114};  // three whole rows of the table
 
 template <class T, class Change>
 NodePtr with(std::shared_ptr<T> node, Change change) {
@@ -31,6 +32,33 @@ NodePtr clipped(std::shared_ptr<Clip> clip, bool inverted) {
   clip->setInverted(inverted);
   clip->add(sprite(kDefaultHead), {.scale = 1.4f});
   return clip;
+}
+
+NodePtr polygon() {
+  const auto outline = Shapes::create();
+  const Point star[] = {{0, 70}, {-60, -45}, {60, -45}};
+  outline->fillPolygon(star, kWhite);
+  return clipped(Clip::create(outline, 0.5f), false);
+}
+
+// Drawn into an opaque picture first, which a plain sprite then shows.
+NodePtr rendered() {
+  const auto group = Node::create({120, 120});
+  group->add(ColourLayer::create(rgb(0xfffdf4), group->size()));
+  group->add(sprite(kDisc), {.at = group->centre(), .scale = 0.8f});
+  group->add(label("图", 36, rgb(0x1d1a17), Face::kBold), {.at = {98, 22}});
+  const std::optional<Image> picture = stage().capture(group.get(), group->size(), 2);
+  if (!picture) return Node::create();
+  return Sprite::create(Frame::whole(Texture::fromImage(*picture, group->size())));
+}
+
+NodePtr disabled() {
+  const auto greyed = sprite(kDisc);
+  greyed->setGrey(true);
+  greyed->setOpacity(160);
+  const auto item = Button::create({.normal = sprite(kDisc), .disabled = greyed});
+  item->setEnabled(false);
+  return item;
 }
 
 NodePtr progress(Progress::Kind kind) {
@@ -77,6 +105,7 @@ std::vector<std::pair<const char*, NodePtr>> samples() {
       {"clip: rectangle", clipped(Clip::create(Rect{-60, -30, 120, 60}), false)},
       {"clip: alpha", clipped(Clip::create(sprite(kDisc), 0.5f), false)},
       {"clip: inverted", clipped(Clip::create(label("胡", 110, kWhite, Face::kBold), 0.5f), true)},
+      {"clip: polygon", polygon()},
       {"progress", progress(Progress::Kind::kFromLeft)},
       {"radial", progress(Progress::Kind::kClockwise)},
       {"wrapped", with(label("二、七、十是红牌，大字 big words 小字。", 22),
@@ -94,14 +123,17 @@ std::vector<std::pair<const char*, NodePtr>> samples() {
       {"password", editBox(true)},
       {"edit box", editBox(false)},
       {"pressed", with(button(kDisc, {}), [](Button& b) { b.setPressed(true); })},
+      {"disabled", disabled()},
       {"table view", table()},
       {"armature", with(Armature::create("lmv_gdfl_icon"), [](Armature& a) { a.play(); })},
+      {"particles", Particles::create("action/flicker_yellow.plist")},
+      {"rendered", rendered()},
   };
 }
 
 GALLERY(engine_nodes) {
   setBackdrop("bg/bg_blue_gradient.jpg");
-  const int columns = oriented(6, 3);
+  const int columns = oriented(6, 4);
   const Size cell{stage().size().width / columns, 178};
   int index = 0;
   for (const auto& [name, node] : samples()) {

@@ -1,9 +1,11 @@
 #include "app/events/app.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "engine/base/files.h"
 #include "features/social/share/share_model.h"
 #include "gallery/gallery.h"
 #include "model/user_model.h"
+#include "net/web/image_loader.h"
 #include "widgets/awards_popup.h"
 #include "widgets/currency_panel.h"
 #include "widgets/edit_dialog.h"
@@ -137,6 +139,13 @@ GALLERY(mascot) {
   player.tapAt({stage().centre().x, 300});
 }
 
+// A player's own picture, as if it had been fetched before.
+NodePtr ownPicture() {
+  const std::string url = "https://example.com/players/1/head.jpg";
+  files::write(ImageLoader::cachePath(url), files::read("baseRes/bg_hall.jpg").value_or(""));
+  return LMVHead::create(0, url, {99, 99}, {.circle = true});
+}
+
 GALLERY(small_widgets) {
   using Type = LMVCurrencyPanel::TYPE;
   const auto purse = [](Type type) {
@@ -153,13 +162,14 @@ GALLERY(small_widgets) {
   code->setScale(120 / code->width());
 
   const auto list = ScrollView::create({150, 120});
-  list->setContentSize({150, 400});
-  list->content()->add(paragraph("一二三四五六七八九十壹贰叁肆伍陆柒捌玖拾", 60, 150, 0, kWhite),
-                       {.at = Point{0, 400}, .anchor = anchor::kTopLeft});
+  const NodePtr text = paragraph("一二三四五六七八九十壹贰叁肆伍陆柒捌玖拾", 36, 150, 0, kWhite);
+  list->setContentSize({150, text->height()});
+  list->content()->add(text, {.at = Point{0, text->height()}, .anchor = anchor::kTopLeft});
   const auto indicator = LMVSlideModule::create("", "bg/bg_gray.png", 120, list);
   indicator->setSlideView(280, 60, 60, 40);
   list->scrollToEnd(3);
   const NodePtr scroller = Node::create({170, 120});
+  scroller->add(ColourLayer::create(kBlack.withAlpha(90), list->size()));
   scroller->add(list);
   scroller->add(indicator, {.at = Point{160, 60}});
 
@@ -168,7 +178,7 @@ GALLERY(small_widgets) {
           button(kGreenButton, "新的挑战", {}), disabled,
           LMVLabelButton::createLabelButton("普通领取", {}, kWhite, 24, {.italic = true, .underline = true}),
           LMVHead::create(0, "", {99, 99}), LMVHead::create(2, "", {83, 83}, {.circle = true}),
-          LMVHead::create(LMVHead::kNoFace, "", {99, 99}), LMVNickname::create("洞庭湖的老麻雀", 28),
+          LMVHead::create(LMVHead::kNoFace, "", {99, 99}), ownPicture(), LMVNickname::create("洞庭湖的老麻雀", 28),
           LMVSkeletonCat::create(), LMVSkeletonAttach::create(), code, purse(Type::kBeans), purse(Type::kCoins),
           purse(Type::kSilverTickets), purse(Type::kCoupons), purse(Type::kGoldTickets), scroller});
 }
