@@ -1,5 +1,6 @@
 #include "app/events/rooms.h"
 #include "engine/controls/scroll_view.h"
+#include "features/results/create_room/create_room_dialog.h"
 #include "features/results/create_room/room_form.h"
 #include "features/results/dissolve/dissolve_dialogs.h"
 #include "features/results/dissolve/entry_dialogs.h"
@@ -84,6 +85,25 @@ class FriendRoomTest : public AppTest {
 TEST_F(FriendRoomTest, AFourSeatRuleSetIsAlwaysStoredWithFourPlayers) {
   dispatchEvent(EVT_CREATE_FRIEND_ROOM, {.playType = PLAYTYPE::kQidong, .games = 8});
   EXPECT_EQ(getModel<LMVLocalStorageModel>().getFriendConfig(PLAYTYPE::kQidong).players, 4);
+}
+
+TEST_F(FriendRoomTest, AWinTypeWithoutARowWidthPutsFourOptionsInARow) {
+  const struct {
+    int unit;
+    bool fifthInFirstRow;
+  } kCases[] = {{0, false}, {-3, false}, {5, true}};
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.unit);
+    KKFRIENDCONFIG offer = sampleRoomOptions();
+    offer.win_types.resize(1);
+    offer.win_types[0].unit = test.unit;
+    friends().setFriendConfig(offer);
+    const auto dialog = openView<LMVCreateRoomDialog>(LAYER::kControllerDialog);
+    const float firstRow = centreOf(*player.find("自摸")).y;
+    EXPECT_EQ(centreOf(*player.find("红胡")).y, firstRow);
+    EXPECT_EQ(centreOf(*player.find("黑胡")).y == firstRow, test.fifthInFirstRow);
+    dialog->removeFromParent();
+  }
 }
 
 TEST_F(FriendRoomTest, ThePadTakesUpToSixDigitsAndNoLeadingZero) {

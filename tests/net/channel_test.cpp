@@ -170,9 +170,16 @@ TEST_F(ChannelTest, PlaysOnAfterThousandsOfSenselessMessages) {
     std::string bytes(1500, 0);
     std::ranges::generate(bytes, std::ref(random));
     socket.OnReceive(openingFrames(kMe, playType));
-    for (const std::string& frame : senselessFrames(bytes, kMe, playType)) socket.OnReceive(frame);
-    while (socket.hasBacklog()) player.frame(0.5f);
+    const std::vector<std::string> frames = senselessFrames(bytes, kMe, playType);
+    // What is still on the line when the player leaves arrives after the table has gone.
+    const auto left = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() * 3 / 4);
+    const auto receive = [&](auto from, auto to) {
+      for (auto frame = from; frame != to; ++frame) socket.OnReceive(*frame);
+      while (socket.hasBacklog()) player.frame(0.5f);
+    };
+    receive(frames.begin(), left);
     dispatchEvent(NTF_LEAVE_GAME);
+    receive(left, frames.end());
   }
   client.openTable(PLAYTYPE::kQuorvel);
   socket.OnReceive(openingFrames(kMe, 7));
