@@ -94,11 +94,16 @@ GALLERY(fittings_series) {
   openView<LMVGameTips>(LAYER::kNotice)->onRunTips("请选择是否打坨");
 }
 
+// Before the hand: the others are ready and the player has still to press the button. The counters are cleared
+// with the last hand and come back with the deal, so none is shown beside the button.
 GALLERY_LANDSCAPE(fittings_four_seats) {
   const Fittings table(ROOMTYPE::kMatched, PLAYTYPE::kHengyangSix);
   table.roles[2]->setBankVisible(true);
   table.roles[3]->playChangeRoleAction();
-  for (const auto& role : table.roles) role->setReadyVisible(true);
+  for (const auto& role : table.roles) {
+    role->setAccrualVisible(false);
+    role->setReadyVisible(role->getUserSeat() != kOwnSeat);
+  }
 }
 
 }  // namespace
