@@ -266,6 +266,8 @@ TEST_F(MatchedRoom, ARoomWithoutEscapeIsLeftOnlyBetweenHands) {
 
   player.back();
   player.waitFor("准 备");
+  // The counters went with the hand, and the ready button stands where the player's own counter was.
+  EXPECT_FALSE(player.sees("txt/txt_score.png"));
   tapInMenu(kExit);
   if (player.sees("继续退出")) player.tap("继续退出");
   waitForScene(SCENE::kHall);
