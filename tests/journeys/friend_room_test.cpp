@@ -76,6 +76,23 @@ class FriendRoomJourney : public OnlineTableTest {
     waitForScene(SCENE::kFriend);
     EXPECT_FALSE(player.find<LMVBaseDialog>());
   }
+
+  void dropFor(float seconds) {
+    const int connections = game.connectionsAccepted();
+    game.setListening(false);
+    game.dropConnections();
+    player.wait(seconds);
+    game.setListening(true);
+    player.expect([&] { return game.connectionsAccepted() > connections && isOnline(); }, "the new connection");
+    player.wait(1);
+  }
+
+  // The others vote while the connection is down.
+  void voteWhileAway() {
+    tapInMenu(kDissolveEntry);
+    player.waitFor<LMVDissolveDialog>();
+    dropFor(3);
+  }
 };
 
 TEST_F(FriendRoomJourney, FromCreatingARoomThroughTwoVotesToItsTotals) {
@@ -185,20 +202,6 @@ TEST_F(FriendRoomJourney, AVoteDoesNotOutliveADroppedConnection) {
   goToLobby(SCREENDIR::kLandscape);
   createRoom();
   agreeAndStart();
-  const auto dropFor = [this](float seconds) {
-    const int connections = game.connectionsAccepted();
-    game.setListening(false);
-    game.dropConnections();
-    player.wait(seconds);
-    game.setListening(true);
-    player.expect([&] { return game.connectionsAccepted() > connections && isOnline(); }, "the new connection");
-    player.wait(1);
-  };
-  const auto voteWhileAway = [&] {
-    tapInMenu(kDissolveEntry);
-    player.waitFor<LMVDissolveDialog>();
-    dropFor(3);
-  };
 
   setComputers(&standin::GameOptions::computersAgree, false);
   game.scriptVote(kMyUserId);
@@ -210,6 +213,27 @@ TEST_F(FriendRoomJourney, AVoteDoesNotOutliveADroppedConnection) {
   voteWhileAway();
   EXPECT_FALSE(player.find<LMVBaseDialog>());
   playFor(10);
+
+  setComputers(&standin::GameOptions::computersAgree, true);
+  voteWhileAway();
+  player.expect([] { return currentScene() != SCENE::kGame; }, "the way out of the dissolved room");
+}
+
+// Between hands a new connection does not ask for the table again, unless a vote awaits its outcome.
+TEST_F(FriendRoomJourney, AVoteBetweenHandsDoesNotOutliveADroppedConnection) {
+  goToLobby(SCREENDIR::kLandscape);
+  createRoom();
+  agreeAndStart();
+  playToTheEnd();
+  waitForResult();
+  player.back();
+  player.waitFor("准 备");
+
+  setComputers(&standin::GameOptions::computersAgree, false);
+  voteWhileAway();
+  EXPECT_FALSE(player.find<VoteDialog>());
+  player.tapAt({640, 500});
+  EXPECT_TRUE(player.sees("准 备"));
 
   setComputers(&standin::GameOptions::computersAgree, true);
   voteWhileAway();

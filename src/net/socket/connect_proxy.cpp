@@ -7,6 +7,7 @@
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
 #include "engine/base/log.h"
+#include "model/friend_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"
 #include "model/user_model.h"
@@ -29,6 +30,14 @@ constexpr int kMaxAttempts = 10;
 constexpr int kErrorConnectionGivenUp = -11;
 
 bool isAtTable() { return getModel<LMVSceneModel>().getCurrentScene() == SCENE::kGame; }
+
+// Between hands the table is not asked for again, but a vote on dissolving it may have ended while the connection was
+// down, and only the table's answer tells its outcome.
+bool needsTableAgain() {
+  const GameStatus status = getModel<LMVRemoteModel>().getGameStatus();
+  const bool betweenHands = status == GameStatus::kOver || status == GameStatus::kCleared;
+  return isAtTable() && (!betweenHands || getModel<LMVFriendModel>().getDissolveInfo().type == kDissolveVoting);
+}
 
 }  // namespace
 
@@ -145,10 +154,9 @@ void LMVConnectProxy::OnACKUserLogin(const ACKUserLogin& reply) {
 
 void LMVConnectProxy::onLoginAccepted() {
   loggedInOnce_ = true;
-  const GameStatus status = getModel<LMVRemoteModel>().getGameStatus();
   if (!reconnecting_) {
     dispatchEvent(NTF_LOGIN_FINISH);
-  } else if (isAtTable() && status != GameStatus::kOver && status != GameStatus::kCleared) {
+  } else if (needsTableAgain()) {
     app->gameService().SendReconnGame();
   }
   dispatchEvent(EVT_CHECK_SCHEMES);
