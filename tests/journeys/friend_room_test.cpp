@@ -240,6 +240,30 @@ TEST_F(FriendRoomJourney, AVoteBetweenHandsDoesNotOutliveADroppedConnection) {
   player.expect([] { return currentScene() != SCENE::kGame; }, "the way out of the dissolved room");
 }
 
+// A screen turned while the connection was down has not been answered; a room that a vote then dissolves is left all
+// the same.
+TEST_F(FriendRoomJourney, AfterATurnOfflineAVoteCarriedWhileAwayLeavesTheRoom) {
+  goToLobby(SCREENDIR::kLandscape);
+  createRoom();
+  agreeAndStart();
+  playToTheEnd();
+  waitForResult();
+  player.back();
+  player.waitFor("准 备");
+
+  game.setListening(false);
+  game.dropConnections();
+  turnScreen(SCREENDIR::kPortrait);
+  game.setListening(true);
+  player.expect(isOnline, "the new connection");
+  player.tap("同 意");
+  player.tapAt({360, 900});  // beside the rules
+
+  voteWhileAway();
+  player.expect([] { return currentScene() != SCENE::kGame; }, "the way out of the dissolved room");
+  EXPECT_FALSE(player.find<VoteDialog>());
+}
+
 TEST_F(FriendRoomJourney, ARecordOpensItsHandsAndLeadsBackToTheList) {
   goToLobby(SCREENDIR::kPortrait);
   player.tap("button/btn_gerenzhnji.png");

@@ -172,8 +172,11 @@ void OnlineGame::dissolve(int code, const std::string& reason) {
 void OnlineGame::onError(int code, const std::string& reason) {
   hideWaiting();
   if (code == kNoTableToRejoin) {
-    getModel<LMVRemoteModel>().setReconnectJoinTable(false);
-    if (getModel<LMVRemoteModel>().getReconnectSceneChange()) return resumeBetweenHands();
+    auto& remote = getModel<LMVRemoteModel>();
+    remote.setReconnectJoinTable(false);
+    // A friends' room without its table has ended or been dissolved, so there is no next hand to get ready for.
+    if (remote.getReconnectSceneChange() && !inRoom(ROOMTYPE::kFriend)) return resumeBetweenHands();
+    remote.setReconnectSceneChange(false);
     if (getModel<LMVSceneModel>().getCurrentScene() == SCENE::kGame) dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall);
   }
   if (code != 0) toast(reason);
