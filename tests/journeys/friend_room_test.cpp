@@ -87,6 +87,17 @@ class FriendRoomJourney : public OnlineTableTest {
     player.wait(1);
   }
 
+  // In a room of its own, after the first hand.
+  void waitBetweenHands() {
+    goToLobby(SCREENDIR::kLandscape);
+    createRoom();
+    agreeAndStart();
+    playToTheEnd();
+    waitForResult();
+    player.back();
+    player.waitFor("准 备");
+  }
+
   // The others vote while the connection is down.
   void voteWhileAway() {
     tapInMenu(kDissolveEntry);
@@ -221,13 +232,7 @@ TEST_F(FriendRoomJourney, AVoteDoesNotOutliveADroppedConnection) {
 
 // Between hands a new connection does not ask for the table again, unless a vote awaits its outcome.
 TEST_F(FriendRoomJourney, AVoteBetweenHandsDoesNotOutliveADroppedConnection) {
-  goToLobby(SCREENDIR::kLandscape);
-  createRoom();
-  agreeAndStart();
-  playToTheEnd();
-  waitForResult();
-  player.back();
-  player.waitFor("准 备");
+  waitBetweenHands();
 
   setComputers(&standin::GameOptions::computersAgree, false);
   voteWhileAway();
@@ -243,13 +248,7 @@ TEST_F(FriendRoomJourney, AVoteBetweenHandsDoesNotOutliveADroppedConnection) {
 // A screen turned while the connection was down has not been answered; a room that a vote then dissolves is left all
 // the same.
 TEST_F(FriendRoomJourney, AfterATurnOfflineAVoteCarriedWhileAwayLeavesTheRoom) {
-  goToLobby(SCREENDIR::kLandscape);
-  createRoom();
-  agreeAndStart();
-  playToTheEnd();
-  waitForResult();
-  player.back();
-  player.waitFor("准 备");
+  waitBetweenHands();
 
   game.setListening(false);
   game.dropConnections();
