@@ -98,10 +98,6 @@ void LMVBaseDialog::addTitle(Node& parent, std::string_view plate, const Placeme
   titleLabel_ = titlePlate_->add(styledLabel(font, ""), {.at = titlePlate_->centre()});
 }
 
-void LMVBaseDialog::stretchBg(std::string_view picture) {
-  container_->add(GetScale9Sprite(picture, style_.size, {}), {.anchor = anchor::kBottomLeft});
-}
-
 void LMVBaseDialog::initTitle() {
   if (titleLabel_) titleLabel_->setText(style_.title);
 }

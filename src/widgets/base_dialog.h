@@ -63,7 +63,6 @@ class LMVBaseDialog : public Listening<util::LMVModalLayer> {
   // Pieces for those who replace a step.
   virtual void initBgOne();
   void initBgTwo();
-  void stretchBg(std::string_view picture);
   void addCloseButton(std::string_view picture, Point at);
   void initText();
 

@@ -153,10 +153,6 @@ void GameServer::scriptHandEnd(std::int64_t userId) {
   });
 }
 
-void GameServer::scriptSeriesEnd(std::int64_t userId, int reason) {
-  impl_->atTableOf(userId, [&](Table& table, User& user) { table.endSeries(user, reason); });
-}
-
 void GameServer::scriptVote(std::int64_t userId) {
   REQUserDissolve proposal;
   proposal.set_agree(true);

@@ -136,8 +136,6 @@ class GameServer {
   void scriptWin(std::int64_t userId, int seat, const std::vector<KKREASONWINTYPE>& patterns);
   // The hand ends as if the stock had run out.
   void scriptHandEnd(std::int64_t userId);
-  // The totals of a series of hands, which the user has won.
-  void scriptSeriesEnd(std::int64_t userId, int reason);
   // In a friends' room: the next player proposes to dissolve it.
   void scriptVote(std::int64_t userId);
 

@@ -10,8 +10,6 @@ void LMVTimeTick::unTick(const TimerKey& timer) { scheduler().stop(this, timer);
 
 void LMVTimeTick::unTickAll() { scheduler().stopAll(this); }
 
-bool LMVTimeTick::isTicking(const TimerKey& timer) const { return scheduler().isPending(this, timer); }
-
 void LMVTimeTick::repeat(const TimerKey& key, Callback callback, float interval) {
   scheduler().every(this, key, interval, keepingAlive(std::move(callback)));
 }

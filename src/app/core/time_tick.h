@@ -37,7 +37,6 @@ class LMVTimeTick {
   // Takes the member function or the name.
   void unTick(const TimerKey& timer);
   void unTickAll();
-  bool isTicking(const TimerKey& timer) const;
 
  private:
   using Callback = Scheduler::Callback;

@@ -88,11 +88,6 @@ void Scheduler::post(std::function<void()> call) {
   posted_.push_back(std::move(call));
 }
 
-bool Scheduler::hasPosted() const {
-  const std::scoped_lock lock(postedMutex);
-  return !posted_.empty();
-}
-
 void Scheduler::update(float seconds) {
   // The copy also keeps ended timers until the list is whole again: what their callbacks hold may use the scheduler
   // as it dies.

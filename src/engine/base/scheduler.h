@@ -42,7 +42,6 @@ class Scheduler {
 
   // Any thread. The call runs in the next frame, never inside post().
   void post(std::function<void()> call);
-  bool hasPosted() const;
 
   void update(float seconds);
   // Drops every timer and posted call without running it.

@@ -116,26 +116,4 @@ std::shared_ptr<Menu> Menu::create() { return std::make_shared<Menu>(); }
 
 Menu::Menu() { setCascading(true); }
 
-void Menu::alignInRow(float gap) {
-  float length = -gap;
-  for (const NodePtr& item : children()) length += item->boundingBox().size.width + gap;
-  float x = -length / 2;
-  for (const NodePtr& item : children()) {
-    const float width = item->boundingBox().size.width;
-    item->setPosition({x + width / 2, 0});
-    x += width + gap;
-  }
-}
-
-void Menu::alignInColumn(float gap) {
-  float length = -gap;
-  for (const NodePtr& item : children()) length += item->boundingBox().size.height + gap;
-  float y = length / 2;
-  for (const NodePtr& item : children()) {
-    const float height = item->boundingBox().size.height;
-    item->setPosition({0, y - height / 2});
-    y -= height + gap;
-  }
-}
-
 }  // namespace quorvel

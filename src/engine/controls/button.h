@@ -58,9 +58,6 @@ class Menu : public Node {
 
   bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
-  // Centres the children on the menu's position.
-  void alignInRow(float gap);
-  void alignInColumn(float gap);
 
  private:
   bool enabled_ = true;

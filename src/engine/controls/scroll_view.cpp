@@ -166,10 +166,6 @@ NodePtr TableView::cellAt(int index) const {
   return found == cells_.end() ? nullptr : found->node;
 }
 
-void TableView::refreshCell(int index) {
-  if (const NodePtr cell = cellAt(index)) source_.fill(*cell, index);
-}
-
 void TableView::onScrolled() {
   if (edges_.empty()) return;
   const bool vertical = axis() == ScrollAxis::kVertical;

@@ -77,7 +77,6 @@ class TableView : public ScrollView {
 
   // Asks the source anew and shows the start, or stays as far from the start as it was.
   void reload(bool keepPlace = false);
-  void refreshCell(int index);
   NodePtr cellAt(int index) const;  // null while out of view
 
  protected:

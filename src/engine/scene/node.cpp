@@ -71,10 +71,6 @@ void Node::removeFromParent() {
   stopTree();
 }
 
-void Node::removeChildByTag(int tag) {
-  if (const NodePtr child = childByTag(tag)) child->removeFromParent();
-}
-
 void Node::removeChildByName(std::string_view name) {
   if (const NodePtr child = childByName(name)) child->removeFromParent();
 }
@@ -194,10 +190,6 @@ void Node::stopAction(int tag) {
 
 void Node::stopAllActions() {
   for (const auto& running : std::exchange(actions_, {})) running->stopped = true;
-}
-
-bool Node::isRunning(int tag) const {
-  return std::ranges::any_of(actions_, [tag](const auto& running) { return running->tag == tag && !running->stopped; });
 }
 
 int Node::actionCount() const { return static_cast<int>(std::ranges::count(actions_, false, &RunningAction::stopped)); }

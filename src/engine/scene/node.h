@@ -62,7 +62,6 @@ class Node : public std::enable_shared_from_this<Node> {
   // Removal ends the actions and timers of the node and all below it; detach() keeps them.
   void removeFromParent();
   void detach();
-  void removeChildByTag(int tag);
   void removeChildByName(std::string_view name);
   void removeAllChildren();
 
@@ -148,7 +147,6 @@ class Node : public std::enable_shared_from_this<Node> {
   void run(Action action, int tag = kNoTag);
   void stopAction(int tag);
   void stopAllActions();
-  bool isRunning(int tag) const;
   int actionCount() const;
   void every(TimerKey key, float interval, Scheduler::Callback callback);
   void after(TimerKey key, float delay, std::function<void()> callback);

@@ -172,30 +172,6 @@ void Table::onDissolve(User& user, const REQUserDissolve&) {
   user.reply<ACKUserDissolve>(kRefused, "只有好友房可以解散");
 }
 
-void Table::endSeries(const User& winner, int reason) {
-  constexpr int kWinningAccrual = 100;
-  NTFClassicalTotalResult total;
-  total.set_playtype(static_cast<int>(PLAYTYPE::kXiangxiang));
-  total.set_resultreason(reason);
-  total.set_totalhand(handsDealt_);
-  total.set_cost(room_.cost);
-  total.set_base(room_.base);
-  for (const auto& user : seats_) {
-    const bool won = user->id == winner.id;
-    const std::int64_t change = std::int64_t{room_.base} * kWinningAccrual * (won ? kSeats - 1 : -1);
-    user->beans += change;
-    ClassicalTotalResult& row = *total.add_results();
-    row.set_userid(user->id);
-    row.set_bigwinner(won);
-    row.set_totalaccrual(won ? kWinningAccrual : 0);
-    row.set_resultaccrual(row.totalaccrual());
-    row.set_money_chg64(change);
-    row.set_money_should64(change);
-    row.set_money_total64(user->beans);
-  }
-  broadcast(total);
-}
-
 void Table::describePlayers(google::protobuf::RepeatedPtrField<PlayerInfo>& list) const {
   for (int seat = 0; seat < kSeats; ++seat) {
     const User& user = at(seat);

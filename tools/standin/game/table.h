@@ -42,7 +42,6 @@ class Table : public std::enable_shared_from_this<Table> {
   void setTrustee(User& user, bool on);
   virtual void onWaterRequest(User& user);
   virtual void onDissolve(User& user, const REQUserDissolve& request);
-  void endSeries(const User& winner, int reason);
 
   // The hand in play, or null.
   Hand* hand() const;

@@ -17,6 +17,9 @@ namespace {
 constexpr float kPanelHeight = 186;
 constexpr float kColumnWidth = 53;
 constexpr int kAbovePanel = 2;
+// How many columns the two stages of a compare may have in all and still stand side by side.
+constexpr std::size_t kColumnsBesideInLandscape = 14;
+constexpr std::size_t kColumnsBesideInPortrait = 10;
 
 LMVGameModel& game() { return getModel<LMVGameModel>(); }
 
@@ -190,8 +193,10 @@ void LMVCompareDialog::openSecondStage() {
   const Point right{beside, 0};
   const Point below = Point{5, -kPanelHeight} * style_.scale;
   const Point above{0, kPanelHeight * style_.scale};
-  const bool roomAtLeft = columns <= 10 && container_->worldBox().left() >= second->panelSize().width;
-  const Point at = oriented(columns > 14 ? below : right, roomAtLeft ? Point{-beside, 0} : above);
+  const bool roomAtLeft =
+      columns <= kColumnsBesideInPortrait && container_->worldBox().left() >= second->panelSize().width;
+  const Point at =
+      oriented(columns > kColumnsBesideInLandscape ? below : right, roomAtLeft ? Point{-beside, 0} : above);
   add(second, {.at = at, .z = kAbovePanel});
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kPlainWin = 0;
 constexpr int kSecondsPerPattern = 2;
+constexpr int kExclaimingPercent = 30;  // how often a win after the first is cried out instead of its patterns
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void LMVMingTangAction::initActionShowList(const std::vector<int>& patterns) {
 void LMVMingTangAction::initMusicType() {
   const UserId winner = getModel<LMVSeatModel>().getUserIdBySeat(seat_);
   const bool firstWin = getModel<LMVGameModel>().getHuCards(winner).size() == 1;
-  exclaimed_ = firstWin || util::LMVRandomUtil::RandomNumber(0, 100) < 30;
+  exclaimed_ = firstWin || util::LMVRandomUtil::RandomNumber(0, 100) < kExclaimingPercent;
   if (exclaimed_) speakAt(seat_, fmt::format("interest/sfx_lmv_{}.mp3", firstWin ? "wohule" : "youhule"));
 }
 

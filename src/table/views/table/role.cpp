@@ -96,7 +96,8 @@ void LMVRole::updateTotalAccrual(const KKACCRUALCHANGE& change) {
   if (change.userId != userId_) return;
   totalBox_->setVisible(true);
   total_->setText(std::to_string(change.value));
-  setCounterWidth(change.value > 99 || change.value < -99 ? 170 : 140);
+  const bool wide = change.value > kLargestNarrowTotal || change.value < -kLargestNarrowTotal;
+  setCounterWidth(wide ? kWideCounterWidth : kCounterWidth);
 }
 
 void LMVRole::clearAccrual() {
@@ -106,7 +107,7 @@ void LMVRole::clearAccrual() {
 
 void LMVRole::clearTotalAccrual() {
   total_->setText("0");
-  setCounterWidth(140);
+  setCounterWidth(kCounterWidth);
 }
 
 void LMVRole::setBankVisible(bool visible) {

@@ -80,6 +80,10 @@ class LMVRole : public Listening<Node> {
   void onHeadClick();
   Point headPosition() const;
 
+  // The hu-xi boxes of a table that keeps totals widen for a total of more than two digits.
+  static constexpr float kCounterWidth = 140, kWideCounterWidth = 170;
+  static constexpr int kLargestNarrowTotal = 99;
+
   const Side side_;
   const SEAT seat_;
   const bool upright_;

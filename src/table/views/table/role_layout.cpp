@@ -106,8 +106,8 @@ void LMVRole::addCounters() {
     score_ = addCounter(*scoreBox_, "txt/txt_score.png", {});
     total_ = addCounter(*totalBox_, "txt/txt_leiji.png", {96, 0});
   } else {
-    totalBox_ = add(util::GetScale9Sprite("bg/bg_huxi.png", {140, 68}), {.anchor = anchor::kBottom});
-    scoreBox_ = add(keepsTotals() ? util::GetScale9Sprite("bg/bg_lucency.png", {140, 70})
+    totalBox_ = add(util::GetScale9Sprite("bg/bg_huxi.png", {kCounterWidth, 68}), {.anchor = anchor::kBottom});
+    scoreBox_ = add(keepsTotals() ? util::GetScale9Sprite("bg/bg_lucency.png", {kCounterWidth, 70})
                                   : util::GetScale9Sprite("bg/bg_score_other.png", {120, 35}),
                     {.anchor = anchor::kBottom});
     score_ = addCounter(*scoreBox_, "txt/txt_score.png", {10, keepsTotals() ? 48 : 17.5});
