@@ -2,8 +2,9 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
-# The static libraries also go into the shared library that the phone's Java part loads.
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# The static libraries also go into the shared library that the phone's Java part loads. One flag for every target,
+# so that the programs can share the libraries' precompiled headers.
+add_compile_options(-fPIC)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Line tables are all that a sanitizer's report needs, and they keep compiling and linking quick.
