@@ -5,6 +5,8 @@
 #include "minigames/bingo/dizir_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
+#include "standin/web/features/bingo.h"
+#include "standin/web/service.h"
 #include "support/journey_test.h"
 
 namespace quorvel {
@@ -178,6 +180,54 @@ TEST_F(BingoControllerTest, TheHistoryIsStoredBeforeItsPanelOpens) {
   ASSERT_EQ(bingo().getDizirRecords().size(), 2);
   EXPECT_EQ(bingo().getDizirRecords()[0].award, "获得金豆x100");
   EXPECT_EQ(bingo().getDizirRecords()[1].award, "获得");
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+class BingoServerTest : public JourneyTest {
+ protected:
+  BingoServerTest() { startAndLogIn(); }
+
+  void lightCell(int type, int cell, int multiple) {
+    web.edit([&](standin::WebService& service) { service.feature<standin::BingoReplies>()->lightNext(type, cell); });
+    const int before = static_cast<int>(web.requests("/dizir/reward").size());
+    dispatchEvent(EVT_DIZIR_LIGHT, {.type = type, .mult = multiple});
+    player.expect(
+        [&] { return static_cast<int>(web.requests("/dizir/reward").size()) > before && !bingo().getBenkoing(); },
+        "the light");
+  }
+};
+
+TEST_F(BingoServerTest, LinesEarnBoxesThatEnergyBuysAtAMultiple) {
+  getModel<LMVPropsModel>().updatePropNumByPropId(2002, 120);
+  dispatchEvent(EVT_DIZIR_CONFIG, 0);
+  player.expect([] { return bingo().getDizirData(2).size() == 15; }, "the boards");
+  EXPECT_EQ(bingo().getMultiples(3), (std::vector<int>{1, 2, 5, 10}));
+  EXPECT_EQ(bingo().getDizirInfo(1).costCount, 0);
+
+  const Heard finished(NTF_DIZIR_LIGHT_FINISH);
+  for (int cell = 1; cell <= 5; ++cell) lightCell(2, cell, 1);
+  ASSERT_EQ(finished.count(), 5);
+  EXPECT_EQ(finished.payloads[3].firstLine, 0);
+  EXPECT_EQ(finished.payloads[4].firstLine, 1);
+  EXPECT_EQ(finished.payloads[4].lines, 1);
+  // Five lights at 10, and the fourth cell paid 5 tickets, which the next light's cost reports.
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(2002), 75);
+  EXPECT_EQ(bingo().getEnergy(2), 50);
+  EXPECT_EQ(bingo().getDizirBoxs(2).at(0).status, 1);
+
+  dispatchEvent(EVT_DIZIR_BOX_REWARD, {.type = 2, .boxid = 1, .mult = 5});
+  player.expect([] { return bingo().getEnergy(2) == 20; }, "the box");
+  EXPECT_EQ(bingo().getDizirBoxs(2).at(0).status, 2);
+
+  lightCell(1, 7, 1);
+  EXPECT_EQ(bingo().getDizirInfo(1).timeLeft, 3725);
+  lightCell(1, 8, 1);
+  player.waitFor("幸运盘倒计时中，请稍后再来");
 }
 
 }  // namespace
