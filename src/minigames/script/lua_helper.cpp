@@ -95,8 +95,8 @@ void LuaHelper::Init() {
   openSandbox(state());
   lua_module_register(state());
   ToLuaDataHelper::registerFunction(state());
-  files::addSearchPath("scripts/res/");
-  files::addSearchPath("scripts/src/");
+  files::addSearchPath(files::bundleFolder() + "scripts/res/");
+  files::addSearchPath(files::bundleFolder() + "scripts/src/");
   // The key and the signature of signed script files are the build's (openScript).
   AssetsDownLoaderMgr::getInstance();
 }
