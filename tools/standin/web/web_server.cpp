@@ -166,6 +166,11 @@ void WebServer::storeBeans(std::int64_t userId, std::int64_t beans) {
   if (impl_->service.accounts.contains(userId)) impl_->service.accounts[userId].beans = beans;
 }
 
+void WebServer::edit(const std::function<void(WebService&)>& change) {
+  const std::lock_guard lock(impl_->mutex);
+  change(impl_->service);
+}
+
 void WebServer::setNewAccount(GameAccount account) {
   const std::lock_guard lock(impl_->mutex);
   impl_->service.newAccount = std::move(account);
