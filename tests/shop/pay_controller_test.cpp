@@ -19,7 +19,9 @@ namespace {
 using standin::ShopReplies;
 using standin::WebService;
 
-ProductPaymentInfo pack(const char* id, int propId, int cost) { return {.productId = id, .cost = cost, .buyPropId = propId}; }
+ProductPaymentInfo pack(const char* id, int propId, int cost) {
+  return {.productId = id, .cost = cost, .buyPropId = propId};
+}
 
 TEST(QuickShop, TakesTheLastPackThatCostsNoMoreThanTheFirst) {
   const struct {
@@ -41,7 +43,7 @@ TEST(Delivery, TheCurrencyFollowsTheProductTypeAndElseTheTwelveCoinIds) {
     const char* productId;
     int currency;
   } kCases[] = {
-      {1, "lumvarhd_coin30", kPropBean}, {3, "lumvarhd_dou6", kPropCoin},   {0, "lumvarhd_coin30", kPropCoin},
+      {1, "lumvarhd_coin30", kPropBean}, {3, "lumvarhd_dou6", kPropCoin},     {0, "lumvarhd_coin30", kPropCoin},
       {0, "lumvarhd_coin6", kPropBean},  {0, "lumvarhd_coin5000", kPropCoin}, {2, "lumvarhd_dou6", kPropBean},
   };
   for (const auto& test : kCases) {

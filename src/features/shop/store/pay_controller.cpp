@@ -39,10 +39,10 @@ namespace shop {
 
 namespace {
 
-constexpr std::array<const char*, 12> kCoinProducts = {
-    "lumvarhd_coin10",  "lumvarhd_coin12",  "lumvarhd_coin30",  "lumvarhd_coin50",
-    "lumvarhd_coin100", "lumvarhd_coin128", "lumvarhd_coin200", "lumvarhd_coin288",
-    "lumvarhd_coin500", "lumvarhd_coin1000", "lumvarhd_coin2000", "lumvarhd_coin5000"};
+constexpr std::array<const char*, 12> kCoinProducts = {"lumvarhd_coin10",   "lumvarhd_coin12",   "lumvarhd_coin30",
+                                                       "lumvarhd_coin50",   "lumvarhd_coin100",  "lumvarhd_coin128",
+                                                       "lumvarhd_coin200",  "lumvarhd_coin288",  "lumvarhd_coin500",
+                                                       "lumvarhd_coin1000", "lumvarhd_coin2000", "lumvarhd_coin5000"};
 
 constexpr int kBeansDelivered = 1;
 constexpr int kCoinsDelivered = 3;
@@ -170,10 +170,17 @@ void Self::listOfferEvents() {
 void Self::askShopInfo(std::optional<int> then) {
   // Whatever waited for an earlier load gives way to this one.
   switch (then.value_or(0)) {
-    case kOpensUserCentre: pendingAction_ = Pending::kUserCentre; break;
-    case kOpensProps: pendingAction_ = Pending::kPropsInfo; break;
-    case kOpensAttachedGames: pendingAction_ = Pending::kAttachedGames; break;
-    default: pendingAction_ = Pending::kNothing;
+    case kOpensUserCentre:
+      pendingAction_ = Pending::kUserCentre;
+      break;
+    case kOpensProps:
+      pendingAction_ = Pending::kPropsInfo;
+      break;
+    case kOpensAttachedGames:
+      pendingAction_ = Pending::kAttachedGames;
+      break;
+    default:
+      pendingAction_ = Pending::kNothing;
   }
   wantedProp_.clear();
   if (!shopLoaded_) {
@@ -232,10 +239,17 @@ void Self::onProductsLoaded(bool inBackground) {
 
 void Self::runPendingAction() {
   switch (std::exchange(pendingAction_, Pending::kNothing)) {
-    case Pending::kPropsInfo: dispatchEvent(EVT_GET_PROPS_INFO, false); break;
-    case Pending::kUserCentre: dispatchEvent(NTF_SHOW_USER_CENTER_PANEL); break;
-    case Pending::kAttachedGames: dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1); break;
-    case Pending::kNothing: break;
+    case Pending::kPropsInfo:
+      dispatchEvent(EVT_GET_PROPS_INFO, false);
+      break;
+    case Pending::kUserCentre:
+      dispatchEvent(NTF_SHOW_USER_CENTER_PANEL);
+      break;
+    case Pending::kAttachedGames:
+      dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+      break;
+    case Pending::kNothing:
+      break;
   }
 }
 
@@ -306,7 +320,8 @@ void Self::checkReceipt(const StoreReceipt& receipt) {
         } else if (result.code == kReceiptRefused) {
           dispatchEvent(NTF_SHOP_GETPAYMENTERROR, std::string("支付验证失败，请联系客服人员。"));
         } else if (result.code != kReceiptPending) {
-          dispatchEvent(NTF_SHOP_GETPAYMENTERROR, fmt::format("支付验证发生错误[错误码={}，请联系客服人员。", result.code));
+          dispatchEvent(NTF_SHOP_GETPAYMENTERROR,
+                        fmt::format("支付验证发生错误[错误码={}，请联系客服人员。", result.code));
         }
       }));
 }
@@ -317,11 +332,11 @@ void Self::complete(const KKPAYMENTORDERINFO& order) {
   completing_.insert(order.orderId);
   const std::vector<std::uint64_t> me{users().getMyUserId()};
   app->webManager().doGetGameInfo(me, whileAlive([this, order](const LMVGameInfoResult& result) {
-    completing_.erase(order.orderId);
-    if (!result.succeeded()) return;
-    rememberDelivered(order.orderId);
-    showDelivered(order);
-  }));
+                                    completing_.erase(order.orderId);
+                                    if (!result.succeeded()) return;
+                                    rememberDelivered(order.orderId);
+                                    showDelivered(order);
+                                  }));
 }
 
 void Self::showDelivered(const KKPAYMENTORDERINFO& order) {
@@ -383,7 +398,8 @@ void Self::onPropsBought(const LMVBuyPropsResult& result) {
     dispatchEvent(NTF_BUYPROP_SUCCESS, std::string("购买成功"));
   } else if (result.props.front().propId == kSignInCard) {
     std::string names;
-    for (const KKAWARDPROPINFO& prop : result.props) names += (names.empty() ? "" : "，") + config::getPropName(prop.propId);
+    for (const KKAWARDPROPINFO& prop : result.props)
+      names += (names.empty() ? "" : "，") + config::getPropName(prop.propId);
     dispatchEvent(NTF_SIGN_CLOSEOPENTIP, {.leftbtnname = "",
                                           .rightbtnname = "补签",
                                           .tip = fmt::format("您刚刚购买了{}，是否需要立即使用？", names),
@@ -423,16 +439,16 @@ void Self::loadAlmsInfo() {
 
 void Self::takeAlms(int amount) {
   const bool showsAward = amount == kShowsReliefAward;
-  app->webManager().doGetAlms(
-      static_cast<int>(users().getFreeCharge().money), whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
-        if (!result.succeeded()) return;
-        app->gameService().SendGetBean(kReliefBeans);
-        if (showsAward) {
-          showAwards({{.propId = kPropBean, .count = static_cast<int>(result.moneyChange)}});
-          dispatchEvent(EVT_GET_ALMS_INFO);
-        }
-        users().updateUserMoney(users().getMyUserId(), result.money);
-      }));
+  app->webManager().doGetAlms(static_cast<int>(users().getFreeCharge().money),
+                              whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
+                                if (!result.succeeded()) return;
+                                app->gameService().SendGetBean(kReliefBeans);
+                                if (showsAward) {
+                                  showAwards({{.propId = kPropBean, .count = static_cast<int>(result.moneyChange)}});
+                                  dispatchEvent(EVT_GET_ALMS_INFO);
+                                }
+                                users().updateUserMoney(users().getMyUserId(), result.money);
+                              }));
 }
 
 void Self::loadBuyGift() {

@@ -93,11 +93,10 @@ std::string giftsJson(const std::vector<Gift>& gifts) {
 }
 
 std::string productJson(const MoneyProduct& product) {
-  return fmt::format(
-      R"({{"productid":"{}","goodidx":{},"name":{},"desc":{},"cost":{},"elementnum":{},"payment":{},)"
-      R"("label":{},"tips":{},"good_type":{},"icon":""}})",
-      product.id, product.index, jsonText(product.name), jsonText(product.name), product.cost, product.amount,
-      product.payments, product.label, jsonText(product.tips), product.goodsType);
+  return fmt::format(R"({{"productid":"{}","goodidx":{},"name":{},"desc":{},"cost":{},"elementnum":{},"payment":{},)"
+                     R"("label":{},"tips":{},"good_type":{},"icon":""}})",
+                     product.id, product.index, jsonText(product.name), jsonText(product.name), product.cost,
+                     product.amount, product.payments, product.label, jsonText(product.tips), product.goodsType);
 }
 
 std::string shopInfo() {
@@ -111,11 +110,11 @@ std::string shopInfo() {
 std::string propsConfig() {
   std::vector<std::string> packs;
   for (const PropsPack& pack : kPropsPacks) {
-    packs.push_back(fmt::format(
-        R"({{"id":"{}","buypropid":{},"name":{},"desc":{},"cost":{},"elementnum":{},"tips":{},"label":{},)"
-        R"("icon":{},"type":1,"style":0,"zhekou":0,"cuxiao":""}})",
-        pack.id, pack.prop, jsonText(fmt::format("{}x{}", pack.name, pack.amount)), jsonText(pack.name), pack.cost,
-        pack.amount, jsonText(pack.tips), pack.label, pack.prop));
+    packs.push_back(
+        fmt::format(R"({{"id":"{}","buypropid":{},"name":{},"desc":{},"cost":{},"elementnum":{},"tips":{},"label":{},)"
+                    R"("icon":{},"type":1,"style":0,"zhekou":0,"cuxiao":""}})",
+                    pack.id, pack.prop, jsonText(fmt::format("{}x{}", pack.name, pack.amount)), jsonText(pack.name),
+                    pack.cost, pack.amount, jsonText(pack.tips), pack.label, pack.prop));
   }
   return fmt::format(R"({{"code":0,"content":[{}]}})", fmt::join(packs, ","));
 }
@@ -134,9 +133,7 @@ std::string refusal(int code, std::string_view reason) {
   return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
 }
 
-int numberOf(const WebRequest& request, std::string_view name) {
-  return std::atoi(request.value(name).c_str());
-}
+int numberOf(const WebRequest& request, std::string_view name) { return std::atoi(request.value(name).c_str()); }
 
 }  // namespace
 
@@ -180,8 +177,8 @@ std::string ShopReplies::placeOrder(WebCall& call) {
               .preBuyCount = numberOf(request, "prebuynum"),
               .paid = ending_ == Ending::kPaid};
   orders_[call.user].push_back(order);
-  return fmt::format(R"({{"code":0,"orderid":"{}","productid":"{}","count":1,"payment":{}}})", order.id, order.productId,
-                     order.payment);
+  return fmt::format(R"({{"code":0,"orderid":"{}","productid":"{}","count":1,"payment":{}}})", order.id,
+                     order.productId, order.payment);
 }
 
 // An order is shown unpaid at the first delivery asked for after it was placed, and delivered from the second on.
@@ -194,8 +191,9 @@ std::string ShopReplies::deliver(WebCall& call) {
       (product.kind == kBeans ? call.account.beans : call.account.coins) += product.amount;
       for (const Gift& gift : product.gifts) call.account.props[gift.prop] += gift.amount;
     }
-    const std::string preBuy = order.preBuyId.empty() ? "" : fmt::format(R"(,"prebuy":{{"prebuyid":{},"prebuynum":{}}})",
-                                                                          jsonText(order.preBuyId), order.preBuyCount);
+    const std::string preBuy = order.preBuyId.empty() ? ""
+                                                      : fmt::format(R"(,"prebuy":{{"prebuyid":{},"prebuynum":{}}})",
+                                                                    jsonText(order.preBuyId), order.preBuyCount);
     listed.push_back(fmt::format(
         R"({{"orderid":"{}","status":{},"payment":{},"price":{},"prop_num":{},"productid":"{}","producttype":{},)"
         R"("gifts":{}{}}})",
