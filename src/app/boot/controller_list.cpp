@@ -7,6 +7,7 @@
 #include "features/results/friend_room/friend_controller.h"
 #include "features/shop/props/props_controller.h"
 #include "features/shop/store/pay_controller.h"
+#include "minigames/bingo/dizir_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
 #include "offline/driver/offline_game_controller.h"
@@ -40,7 +41,7 @@ void LMVControllerManager::initialize() {
   // add<LMVChestController>();
   add<LMVHallController>();
   // add<LMVExchangeController>();
-  // add<DizirController>();
+  add<DizirController>();
   // add<LMVInvitedController>();
   // add<LMVAttachedGameController>();
   // add<LMVRaradireController>();
