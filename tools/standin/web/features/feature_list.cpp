@@ -6,8 +6,8 @@ namespace quorvel::standin {
 
 std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
-  features.push_back(std::make_unique<BingoReplies>());
   features.push_back(std::make_unique<ShopReplies>());
+  features.push_back(std::make_unique<BingoReplies>());
   return features;
 }
 
