@@ -21,35 +21,6 @@ int argumentCount(lua_State* state) { return lua_gettop(state) - 1; }
 
 bool isPoint(lua_State* state, int index) { return lua_istable(state, index); }
 
-Point pointAt(lua_State* state, int index) {
-  Point point;
-  for (const auto& [name, position, value] : {std::tuple{"x", 1, &point.x}, std::tuple{"y", 2, &point.y}}) {
-    lua_getfield(state, index, name);
-    if (lua_isnil(state, -1)) {
-      lua_pop(state, 1);
-      lua_rawgeti(state, index, position);
-    }
-    *value = static_cast<float>(lua_tonumber(state, -1));
-    lua_pop(state, 1);
-  }
-  return point;
-}
-
-Size sizeAt(lua_State* state, int index) {
-  Size size;
-  for (const auto& [name, position, value] :
-       {std::tuple{"width", 1, &size.width}, std::tuple{"height", 2, &size.height}}) {
-    lua_getfield(state, index, name);
-    if (lua_isnil(state, -1)) {
-      lua_pop(state, 1);
-      lua_rawgeti(state, index, position);
-    }
-    *value = static_cast<float>(lua_tonumber(state, -1));
-    lua_pop(state, 1);
-  }
-  return size;
-}
-
 bool isNode(lua_State* state, int index) {
   if (!lua_getmetatable(state, index)) return false;
   luaL_getmetatable(state, "quorvel.Node");
@@ -84,7 +55,7 @@ int imageLoaderLoadImage(lua_State* state) {
     const std::string placeholder = count >= 4 ? lua_tostring(state, 5) : "";
     ImageLoader::getInstance()->loadImage(
         checkNode(state, 2), lua_tostring(state, 3),
-        {.anchor = count >= 3 ? pointAt(state, 4) : Point{}, .placeholder = placeholder});
+        {.anchor = count >= 3 ? checkPoint(state, 4) : Point{}, .placeholder = placeholder});
   }
   return 0;
 }
@@ -108,9 +79,9 @@ int downloaderLoadImage(lua_State* state) {
   {
     const std::string placeholder = count >= 4 ? lua_tostring(state, 5) : "";
     const std::string listener = count >= 6 ? lua_tostring(state, 7) : "";
-    ImageOptions options{.anchor = count >= 3 ? pointAt(state, 4) : Point{},
+    ImageOptions options{.anchor = count >= 3 ? checkPoint(state, 4) : Point{},
                          .placeholder = placeholder,
-                         .size = count >= 5 ? sizeAt(state, 6) : Size{}};
+                         .size = count >= 5 ? checkSize(state, 6) : Size{}};
     if (!listener.empty()) options.onShown = [listener] { GetLuaDataHelper::CallLuaFuncPar(listener, {}, {}); };
     WebImageDownloader::getInstance()->loadImage(checkNode(state, 2), lua_tostring(state, 3), options);
   }

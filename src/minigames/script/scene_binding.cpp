@@ -49,12 +49,6 @@ float field(lua_State* state, int index, const char* name, int position) {
   return value;
 }
 
-Point checkPoint(lua_State* state, int index) { return {field(state, index, "x", 1), field(state, index, "y", 2)}; }
-
-Size checkSize(lua_State* state, int index) {
-  return {field(state, index, "width", 1), field(state, index, "height", 2)};
-}
-
 void pushPoint(lua_State* state, Point point) {
   lua_createtable(state, 0, 2);
   lua_pushnumber(state, point.x);
@@ -415,6 +409,12 @@ constexpr luaL_Reg kFunctions[] = {
 };
 
 }  // namespace
+
+Point checkPoint(lua_State* state, int index) { return {field(state, index, "x", 1), field(state, index, "y", 2)}; }
+
+Size checkSize(lua_State* state, int index) {
+  return {field(state, index, "width", 1), field(state, index, "height", 2)};
+}
 
 void pushNode(lua_State* state, const std::shared_ptr<Node>& node) {
   if (!node) return lua_pushnil(state);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/base/geometry.h"
+
 struct lua_State;
 
 namespace quorvel {
@@ -16,6 +18,10 @@ void openSceneBinding(lua_State* state);
 void pushNode(lua_State* state, const std::shared_ptr<Node>& node);
 // The node at `index`, or a Lua error.
 std::shared_ptr<Node> checkNode(lua_State* state, int index);
+
+// A point {x = , y = } and a size {width = , height = } at `index`; the two numbers may also stand in the array part.
+Point checkPoint(lua_State* state, int index);
+Size checkSize(lua_State* state, int index);
 
 // Ends the timers and touch listeners of the game's scripts and empties the game's container.
 void endGameObjects();
