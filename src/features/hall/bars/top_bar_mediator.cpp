@@ -14,6 +14,7 @@
 #include "app/util/profile.h"
 #include "features/account/login/guest_login_tip_dialog.h"
 #include "features/account/login/switch_account_dialog.h"
+#include "features/account/profile/user_center_panel.h"
 #include "features/account/profile/user_info_panel.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
@@ -136,7 +137,7 @@ void LMVTopBarMeditor::listDialogEvents() {
   on(NTF_GUESTLOGIN_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kControllerDialog); });
   on(NTF_SHOW_USER_CENTER_PANEL, [this] {
     dialogs_->removeAllChildren();
-    notBuiltYet("LMVUserCenterPanel", Asked::kByPlayer);
+    dialogs_->add(std::make_shared<LMVUserCenterPanel>());
   });
   on(NTF_CHANGE_SERVER, [] { notBuiltYet("LMVChangeServerDialog", Asked::kByPlayer); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });

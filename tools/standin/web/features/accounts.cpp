@@ -60,6 +60,20 @@ std::optional<std::string> AccountReplies::answer(WebCall& call) {
   if (call.user == 0) return std::nullopt;
   Player& player = playerOf(call.user, call.account);
   if (path == "/realname/auth") return registerRealName(call, player);
+  if (path == "/modify/nick") {
+    call.account.nick = call.request.value("nick");
+    return fmt::format(R"({{"code":0,"nick":{}}})", jsonText(call.account.nick));
+  }
+  if (path == "/modify/gender") {
+    const int gender = std::atoi(call.request.value("gender").c_str());
+    if (refuseGender_ || gender < 0 || gender > 2) return std::string(R"({"code":1,"reason":"性别修改失败"})");
+    call.account.gender = gender;
+    return fmt::format(R"({{"code":0,"gender":{}}})", gender);
+  }
+  if (path == "/modify/avatar/internal") {
+    player.avatar = call.request.value("avatar");
+    return fmt::format(R"({{"code":0,"avatar":{},"avatarurl":""}})", jsonText(player.avatar));
+  }
   if (path == "/experience/info") return allowanceJson(player.allowance);
   if (path == "/realnamepop/info") {
     return fmt::format(R"({{"code":0,"resultPopNum":{},"hallPopNum":{}}})", resultPops_, hallPops_);
@@ -100,6 +114,7 @@ std::optional<std::string> AccountReplies::value(const std::string& name, std::i
             : Player{.realName = {.level = account.realNameLevel, .state = account.realNameState},
                      .allowance = {.status = account.experienceStatus, .seconds = account.experienceSeconds}};
   if (name == "realnamelevel") return std::to_string(player.realName.level);
+  if (name == "avatar") return jsonText(player.avatar);
   if (name == "realnameinfo") {
     const RealName& record = player.realName;
     return fmt::format(R"({{"status":{},"id":{},"name":{},"freshtime":{},"desc":{},"adult":{}}})", record.state,

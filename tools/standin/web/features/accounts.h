@@ -7,7 +7,7 @@
 
 namespace quorvel::standin {
 
-// The real-name record and the allowed play time of each account, as the login and "/gameinfo" tell them.
+// The real-name record, the allowed play time and the profile of each account, as the login tells them.
 class AccountReplies : public WebFeature {
  public:
   std::optional<std::string> answer(WebCall& call) override;
@@ -25,6 +25,7 @@ class AccountReplies : public WebFeature {
     resultPops_ = afterResults;
     hallPops_ = inTheHall;
   }
+  void refuseGenderChanges(bool refuse) { refuseGender_ = refuse; }
   int secondsLeft(std::int64_t user) const;
   std::vector<int> reportedSeconds() const { return reported_; }
 
@@ -42,6 +43,7 @@ class AccountReplies : public WebFeature {
   struct Player {
     RealName realName;
     Allowance allowance;
+    std::string avatar = "17";
   };
 
   Player& playerOf(std::int64_t user, const GameAccount& account);
@@ -54,6 +56,7 @@ class AccountReplies : public WebFeature {
   std::string registrationReason_;
   std::vector<int> reported_;
   int resultPops_ = 0, hallPops_ = 0;
+  bool refuseGender_ = false;
 };
 
 }  // namespace quorvel::standin
