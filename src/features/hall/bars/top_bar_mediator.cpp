@@ -12,6 +12,7 @@
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
+#include "features/account/login/change_server_dialog.h"
 #include "features/account/login/guest_login_tip_dialog.h"
 #include "features/account/login/switch_account_dialog.h"
 #include "features/account/profile/user_center_panel.h"
@@ -139,7 +140,7 @@ void LMVTopBarMeditor::listDialogEvents() {
     dialogs_->removeAllChildren();
     dialogs_->add(std::make_shared<LMVUserCenterPanel>());
   });
-  on(NTF_CHANGE_SERVER, [] { notBuiltYet("LMVChangeServerDialog", Asked::kByPlayer); });
+  on(NTF_CHANGE_SERVER, [this] { dialogs_->add(makeView<LMVChangeServerDialog>()); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
   on(NTF_AUTOSHOW_ACTIVITY, [] { autoShowActivity(); });
   on(NTF_OPEN_ACTIVITY_PANEL, [] { notBuiltYet("LMVAcitivityDialog", Asked::kByPlayer); });

@@ -8,6 +8,7 @@
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"
 #include "app/events/hall.h"
+#include "features/account/login/version_dialog.h"
 #include "app/events/minigames.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
@@ -52,11 +53,6 @@ void addNightMode() {
   layer.add(LMVNightModeLayer::create(), {.name = LMVNightModeLayer::kName});
 }
 
-void showVersion() {
-  PlatformFunction::doReportPageEvent("版本升级弹窗");
-  notBuiltYet("LMVVersionDialog");
-  getModel<LMVAutoPopModel>().doNextAutoPopPanel();
-}
 
 void showRealNameGuide() {
   dispatchEvent(NTF_SHOW_REALNAME_GUIDE, kHallRealNameGuide);
@@ -91,7 +87,11 @@ void LMVHallMediator::listEventNames() {
     hideWaiting();
     dispatchEvent(EVT_SCENE_CHANGE, SCENE::kGame);
   });
-  on(NTF_CHECK_VERSION, [] { showVersion(); });
+  on(NTF_CHECK_VERSION, [this] {
+    PlatformFunction::doReportPageEvent("版本升级弹窗");
+    // The queue goes on when the dialog closes.
+    dialogs_->add(makeView<LMVVersionDialog>());
+  });
   on(NTF_START_GUIDE, [] { notBuiltYet("LMVRaradirePanel"); });
   on(NTF_SHOW_FEEDBACK, [this] {
     dialogs_->removeAllChildren();
