@@ -37,7 +37,6 @@ void UnservedRequests::listEventNames() {
     if (query.type == kDegradeGift && currentScene() == SCENE::kGame) dispatchEvent(NTF_ADD_DEGRADE_POP);
   });
   on(EVT_ONLY_INVITED_INFO, tell("LMVInvitedController"));
-  on(EVT_GET_SIGNINFO, tellIfOpening("LMVSignController"));
   on(EVT_MAIL_UPDATE_LIST, tellIfOpening("LMVMailController"));
   on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
   on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
