@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,9 @@ struct GameAccount {
   std::string nick = "玩家";
   int gender = 1;
   std::int64_t beans = 10'000;
-  std::string sessionKey{};  // empty: any will do
+  std::int64_t coins = 60;
+  std::map<int, std::int64_t> props{};  // owned props by id; what every feature credits
+  std::string sessionKey{};             // empty: any will do
 };
 
 struct GameRoom {

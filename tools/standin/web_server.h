@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct WebRequest {
 
 // A web server on loopback, for tests and for trying the app. It answers, plain and under "/__enc/", from the files in
 // web/replies/, and makes an account for each device that logs in. Any thread may call it.
+class WebService;
+
 class WebServer {
  public:
   // The first device gets this id, the next one the id after it.
@@ -46,6 +49,10 @@ class WebServer {
   void storeBeans(std::int64_t userId, std::int64_t beans);
 
   // ---- For tests ----
+
+  // Runs under the server's lock, for a test that reads or changes a feature's state:
+  //   web.edit([](WebService& service) { service.feature<ShopReplies>()->endOrders(kCancelled); });
+  void edit(const std::function<void(WebService&)>& change);
 
   // What the accounts that are made from now on start with.
   void setNewAccount(GameAccount account);

@@ -42,7 +42,7 @@ std::string jsonOfVariable(const std::string& value) {
 
 }  // namespace
 
-WebService::WebService() : book(QUORVEL_REPLY_FOLDER) {}
+WebService::WebService() : book(QUORVEL_REPLY_FOLDER), features_(makeWebFeatures()) {}
 
 std::int64_t WebService::loginOf(const WebRequest& request) {
   if (std::ranges::find(kLoginPaths, request.path) == std::end(kLoginPaths)) return 0;
@@ -58,11 +58,17 @@ std::optional<WebReply> WebService::answer(const WebRequest& request, const Tabl
     return WebReply{.body = render("login", request, user, table), .cookie = cookieOf(accounts[user]) + "; Path=/"};
   }
   if (request.path == "/remoteconfig") return WebReply{.body = remoteSettings(request)};
-  if (!book.has(request.path)) return std::nullopt;
 
   const std::int64_t user = userOf(request);
+  GameAccount nobody;
+  WebCall call{request, user, user == 0 ? nobody : accounts.at(user), table, *this};
+  std::optional<std::string> body;
+  for (const auto& feature : features_) {
+    if ((body = feature->answer(call))) break;
+  }
+  if (!body && !book.has(request.path)) return std::nullopt;
   if (user == 0 && needsLogin(request.path)) return WebReply{.body = render("not logged in", request, user)};
-  return WebReply{.body = render(request.path, request, user, table)};
+  return WebReply{.body = body ? std::move(*body) : render(request.path, request, user, table)};
 }
 
 std::int64_t WebService::userOf(const WebRequest& request) const {
@@ -76,8 +82,8 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
   const GameAccount account = accountOf(user, table).value_or(GameAccount{});
   const int roomType = book.findRoom(table.number) ? kMatchedRoom : kFriendRoom;
   const std::map<std::string, std::int64_t> numbers{
-      {"userid", user},         {"gender", account.gender}, {"beans", account.beans}, {"gameport", gamePort},
-      {"isplay", table.inHand}, {"roomid", table.number},   {"roomtype", roomType}};
+      {"userid", user},       {"gender", account.gender}, {"beans", account.beans}, {"coins", account.coins},
+      {"gameport", gamePort}, {"isplay", table.inHand},   {"roomid", table.number}, {"roomtype", roomType}};
 
   return book.render(entry, [&](const std::string& name) -> std::optional<std::string> {
     if (numbers.contains(name)) return std::to_string(numbers.at(name));
@@ -85,6 +91,9 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
     if (name == "session") return jsonText(account.sessionKey);
     if (name == "users") return statistics(request, table);
     if (name.starts_with("form.")) return jsonOfVariable(request.value(name.substr(5)));
+    for (const auto& feature : features_) {
+      if (std::optional<std::string> value = feature->value(name, user, account)) return value;
+    }
     return std::nullopt;
   });
 }

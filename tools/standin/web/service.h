@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "standin/web/feature.h"
 #include "standin/web/reply_book.h"
 #include "standin/web_server.h"
 
@@ -25,10 +26,20 @@ class WebService {
   // The user whose cookie the request carries; 0 if none.
   std::int64_t userOf(const WebRequest& request) const;
 
+  // The feature of that class; null if there is none.
+  template <class Feature>
+  Feature* feature() {
+    for (const auto& each : features_) {
+      if (auto* found = dynamic_cast<Feature*>(each.get())) return found;
+    }
+    return nullptr;
+  }
+
   const ReplyBook book;
   std::map<std::int64_t, GameAccount> accounts;
   GameAccount newAccount{.nick = "湘江牌友", .beans = 20'000};
   std::uint16_t gamePort = 0;
+  std::string url;  // its own, for replies that name what it serves
 
  private:
   std::optional<GameAccount> accountOf(std::int64_t user, const TableState& table) const;
@@ -38,6 +49,7 @@ class WebService {
   std::string statistics(const WebRequest& request, const TableState& table) const;
 
   std::map<std::string, std::int64_t> usersByDevice_;
+  std::vector<std::unique_ptr<WebFeature>> features_;
 };
 
 }  // namespace quorvel::standin

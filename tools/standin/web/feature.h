@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standin/game_server.h"
+#include "standin/web_server.h"
+
+namespace quorvel::standin {
+
+class WebService;
+
+// One request that a feature may answer.
+struct WebCall {
+  const WebRequest& request;
+  std::int64_t user;     // 0 when nobody is logged in; where a login is needed, "not logged in" then replaces the reply
+  GameAccount& account;  // the asker's purse; a blank one when nobody is logged in
+  const TableState& table;
+  WebService& service;
+};
+
+// The replies of one area that keep state of their own, per account. Everything is called under the web server's
+// lock, so a feature does no locking.
+class WebFeature {
+ public:
+  virtual ~WebFeature() = default;
+
+  // The JSON reply to a path that this feature serves; nothing for any other path.
+  virtual std::optional<std::string> answer(WebCall& call) = 0;
+  // The JSON of a value that the reply files name as "$name" or "${name}", for that account; nothing if unknown.
+  virtual std::optional<std::string> value(const std::string& /*name*/, std::int64_t /*user*/,
+                                           const GameAccount& /*account*/) const {
+    return std::nullopt;
+  }
+};
+
+// One of each feature, in the order in which they are asked.
+std::vector<std::unique_ptr<WebFeature>> makeWebFeatures();
+
+}  // namespace quorvel::standin
