@@ -10,6 +10,7 @@ pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Qr REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1 lua5.1-cjson)
 
 # The JDK: the adapter needs the headers of JNI, and its tests a JVM and javac. The JVM found must be that of javac.
 find_package(Java REQUIRED COMPONENTS Runtime Development)
