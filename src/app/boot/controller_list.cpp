@@ -3,6 +3,8 @@
 #include "features/account/login/login_controller.h"
 #include "features/account/real_name/experience_controller.h"
 #include "features/account/real_name/real_name_controller.h"
+#include "features/activities/sign_in/sign_controller.h"
+#include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
@@ -32,8 +34,8 @@ void LMVControllerManager::initialize() {
   add<LMVOfflineGameController>();
   // add<LMVModifyController>();
   add<LMVRoomController>();
-  // add<LMVTaskController>();
-  // add<LMVSignController>();
+  add<LMVTaskController>();
+  add<LMVSignController>();
   add<LMVPayController>();
   // add<LMVMailController>();
   add<LMVPropsController>();
