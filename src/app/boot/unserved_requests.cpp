@@ -41,7 +41,6 @@ void UnservedRequests::listEventNames() {
   on(NTF_GET_ACTIVITYINFO, tellIfOpening("LMVTaskController"));
   on(EVT_GET_SIGNINFO, tellIfOpening("LMVSignController"));
   on(EVT_MAIL_UPDATE_LIST, tellIfOpening("LMVMailController"));
-  on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
   on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
     if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);
   });

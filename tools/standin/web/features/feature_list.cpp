@@ -1,5 +1,6 @@
 #include "standin/web/feature.h"
 #include "standin/web/features/bingo.h"
+#include "standin/web/features/minigames.h"
 #include "standin/web/features/shop.h"
 
 namespace quorvel::standin {
@@ -8,6 +9,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
   features.push_back(std::make_unique<ShopReplies>());
   features.push_back(std::make_unique<BingoReplies>());
+  features.push_back(std::make_unique<MiniGameReplies>());
   return features;
 }
 
