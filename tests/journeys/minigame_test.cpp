@@ -5,9 +5,11 @@
 #include "engine/base/files.h"
 #include "engine/controls/button.h"
 #include "minigames/script/attached_game_controller.h"
+#include "minigames/script/attached_game_model.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
+#include "support/served_test.h"
 
 namespace quorvel {
 namespace {
@@ -42,6 +44,26 @@ class MiniGameJourney : public JourneyTest {
   int packageDownloads() const { return static_cast<int>(web.requests("/smallgame/sample.zip").size()); }
   std::string sampleFolder() const { return LMVAttachedGameController::localFolder(MiniGameReplies::kSamplePackage); }
   static bool containerIsEmpty() { return appView->getLayer(LAYER::kCards)->children().empty(); }
+
+  // The sample, with its main script replaced, and any more entries.
+  std::string package(const std::string& main, std::vector<std::pair<std::string, std::string>> more = {}) {
+    std::vector<std::pair<std::string, std::string>> entries{
+        {"quorvel_sample/", ""},
+        {"quorvel_sample/version.manifest", R"({"version": "1.0.0"})"},
+        {"quorvel_sample/src/", ""},
+        {"quorvel_sample/src/main.lua", main}};
+    entries.insert(entries.end(), more.begin(), more.end());
+    return zipOf(dataFolder, entries);
+  }
+
+  // A tap on the sample that ends on the list with a toast.
+  void expectRefusal(std::string_view toast) {
+    player.tap(kSample);
+    player.expect([&] { return player.seesTextWith(toast); }, toast);
+    player.wait(3.5f);
+    EXPECT_EQ(currentScene(), SCENE::kAttached);
+    EXPECT_FALSE(getModel<LMVAttachedGameModel>().isGameRunning());
+  }
 };
 
 TEST_F(MiniGameJourney, TheSampleIsFetchedPlayedAndLeft) {
@@ -104,6 +126,97 @@ TEST_F(MiniGameJourney, AnUprightScreenTurnsForTheGameAndBack) {
   player.waitFor("发送");
   leaveSample();
   player.expect([&] { return javaPart.portrait; }, "the turn back");
+}
+
+TEST_F(MiniGameJourney, AManifestThatSaysNothingUsefulEndsInItsToast) {
+  startAndLogIn();
+  openList();
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "获取游戏配置失败, 响应数据为空！"},
+      {"not json", "获取游戏配置失败, 数据解析错误！"},
+      {R"({"version": "1.0.0"})", "获取游戏配置失败, 错误 id =-1"},
+      {R"({"code": 2})", "您的游戏版本太低，请去应用商店重新下载游戏"},
+      {R"({"code": 7})", "获取游戏配置失败, 错误 id =7"},
+  };
+  for (const auto& [body, toast] : cases) {
+    web.answerWith("/smallgame/sample/version", body);
+    expectRefusal(toast);
+  }
+  web.serveAsUsual("/smallgame/sample/version");
+  web.fail("/smallgame/sample/version", 1, 404);
+  expectRefusal("获取游戏配置失败, 请求失败！");
+  EXPECT_EQ(packageDownloads(), 0);
+}
+
+TEST_F(MiniGameJourney, AnArchiveThatReachesOutIsRefusedAndFetchedAgainNextTime) {
+  startAndLogIn();
+  openList();
+  web.answerWith("/smallgame/sample.zip", package("x = 1", {{"../outside.txt", "out"}}));
+  expectRefusal("解压失败，请重新下载");
+  EXPECT_FALSE(files::exists(dataFolder + "outside.txt"));
+  EXPECT_FALSE(files::exists(sampleFolder() + "version.manifest"));
+
+  web.serveAsUsual("/smallgame/sample.zip");
+  playSample();
+  EXPECT_EQ(packageDownloads(), 2);
+}
+
+TEST_F(MiniGameJourney, AMainScriptThatFailsLeavesThePlayerOnTheList) {
+  startAndLogIn();
+  const std::vector<std::string> appPaths = files::searchPaths();
+  openList();
+  for (const std::string main : {"this is not lua", "getAttachedGameContainer():add(ui.node()) error('broken')"}) {
+    web.answerWith("/smallgame/sample.zip", package(main));
+    web.edit([&](standin::WebService& service) { service.feature<MiniGameReplies>()->setManifest(main, "?v=3"); });
+    expectRefusal("游戏启动失败，请重新下载");
+    EXPECT_EQ(files::searchPaths(), appPaths);
+    EXPECT_TRUE(containerIsEmpty());
+  }
+  files::remove(sampleFolder());
+  web.answerWith("/smallgame/sample.zip", zipOf(dataFolder, {{"quorvel_sample/", ""}}));
+  expectRefusal("游戏启动失败，请重新下载");
+}
+
+TEST_F(MiniGameJourney, AnAddressThatIsNeitherSecureNorLocalIsRefusedAndARetryWorks) {
+  startAndLogIn();
+  openList();
+  web.amend("/smallgame/sample/version", R"({"packageUrl": "http://example.com/sample.zip"})");
+  expectRefusal("下载失败，请重新下载");
+  web.serveAsUsual("/smallgame/sample/version");
+  playSample();
+  EXPECT_EQ(packageDownloads(), 1);
+}
+
+TEST_F(MiniGameJourney, GamesWithUnsafeFolderNamesAreLeftOut) {
+  const std::string good =
+      R"({"id": 3, "name": "示例小游戏", "main": "main.lua", "package_name": "quorvel_sample", "active": true})";
+  const auto game = [](int id, const char* folder, const char* main) {
+    return fmt::format(R"({{"id": {}, "name": "坏{}", "main": "{}", "package_name": "{}", "active": true}})", id, id,
+                       main, folder);
+  };
+  web.answerWith("/smallgame/gameinfo",
+                 fmt::format(R"({{"code": 0, "smallgame": [{}, {}, {}, {}, {}, {}], "h5": []}})", good,
+                             game(11, "../x", "main.lua"), game(12, "/abs", "main.lua"), game(13, "a/b", "main.lua"),
+                             game(14, "ok", "../x.lua"), game(15, "", "main.lua")));
+  startAndLogIn();
+  openList();
+  EXPECT_TRUE(player.sees(kSample));
+  for (int id = 11; id <= 15; ++id) EXPECT_FALSE(player.sees(fmt::format("坏{}", id))) << id;
+  EXPECT_EQ(getModel<LMVAttachedGameModel>().getAttachedGameList().size(), 1u);
+}
+
+TEST_F(MiniGameJourney, AGameThatLeavesTheListBeforeItsTokenComesIsNotLaunched) {
+  startAndLogIn();
+  openList();
+  web.hold("/smallgame/accesstoken");
+  player.tap(kSample);
+  player.expect([&] { return web.heldCount() > 0; }, "the token request");
+  getModel<LMVAttachedGameModel>().setAttachedGameConfig({});
+  web.release("/smallgame/accesstoken");
+  player.expect([&] { return player.seesTextWith("无效的游戏id"); }, "the toast");
+  player.wait(1);
+  EXPECT_EQ(currentScene(), SCENE::kAttached);
+  EXPECT_EQ(getModel<LMVAttachedGameModel>().getRunningGameId(), LMVAttachedGameModel::kNoGame);
 }
 
 }  // namespace
