@@ -14,10 +14,21 @@ void meWithAccount(LOGIN_TYPE login, bool guest, int realNameState = kRealNameUn
   storage.setGuest(guest);
   storage.setLoginType(login);
   users.setMyUserId(10'001);
-  users.setMyUserInfo({.userId = 10'001, .nickname = "阿宝", .faceId = 5, .gender = GENDER::kFemale,
-                       .mobile = "13800000000", .accountName = "abao1990", .avatar = "5"});
-  users.setMygameInfo({.userId = 10'001, .nickname = "阿宝", .money = 45'678, .score = 1234, .wins = 27,
-                       .losses = 19, .draws = 3, .charm = 88});
+  users.setMyUserInfo({.userId = 10'001,
+                       .nickname = "阿宝",
+                       .faceId = 5,
+                       .gender = GENDER::kFemale,
+                       .mobile = "13800000000",
+                       .accountName = "abao1990",
+                       .avatar = "5"});
+  users.setMygameInfo({.userId = 10'001,
+                       .nickname = "阿宝",
+                       .money = 45'678,
+                       .score = 1234,
+                       .wins = 27,
+                       .losses = 19,
+                       .draws = 3,
+                       .charm = 88});
   users.setUserRealnameInfo({.state = realNameState, .refreshTime = "2026-03-09 18:30:00", .level = 3});
 }
 

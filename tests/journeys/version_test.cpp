@@ -2,6 +2,7 @@
 #include "app/events/activities.h"
 #include "app/platform/java_callbacks.h"
 #include "app/util/profile.h"
+#include "engine/controls/edit_box.h"
 #include "features/account/login/change_server_dialog.h"
 #include "features/account/login/version_dialog.h"
 #include "support/journey_test.h"
@@ -46,7 +47,10 @@ TEST_F(VersionJourney, TheHiddenGestureSendsTheNextRequestsToAnotherServer) {
   player.tap("音 效");
   for (int tap = 0; tap < 11; ++tap) tapHidden("静音模式");
   player.waitFor<LMVChangeServerDialog>();
-  player.tap("请输入登陆服务器地址");
+  // The box starts with the address in use, which the player replaces.
+  const auto box = player.find<EditBox>();
+  box->setText("");
+  player.tap(box);
   player.type(second.url());
   player.tap("自定义");
   EXPECT_TRUE(player.sees("切换成功，请重新登录一下！"));

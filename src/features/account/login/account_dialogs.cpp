@@ -54,8 +54,8 @@ void LMVAccountLoginDialog::initSize() { style_ = accountStyle("账号登录", k
 
 void LMVAccountLoginDialog::initContent() {
   const bool portrait = isPortraitLayout();
-  addReminder(*container_, dialogWidth(), "Kestu旗下其他游戏的账号，", "可直接在此登录，无需重新注册", 502, 30, {45, 546},
-              {45, 498});
+  addReminder(*container_, dialogWidth(), "Kestu旗下其他游戏的账号，", "可直接在此登录，无需重新注册", 502, 30,
+              {45, 546}, {45, 498});
   const Size area = portrait ? Size{382, 62} : Size{428, 62};
   const float gap = portrait ? 5 : 15;
   const auto addRow = [&](std::string_view caption, Point at, EditArea field) {
@@ -63,11 +63,20 @@ void LMVAccountLoginDialog::initContent() {
     container_->add(createEditArea(field), {.at = Point{at.x + gap, at.y - 10}, .anchor = anchor::kBottomLeft});
   };
   addRow("账　号：", portrait ? Point{188, 406} : Point{318, 395},
-         {.size = area, .placeholder = "请输入账号", .tag = kAccountBox, .maxLength = 18,
-          .icon = "icon/icon_dialog_username.png", .fontSize = 35});
+         {.size = area,
+          .placeholder = "请输入账号",
+          .tag = kAccountBox,
+          .maxLength = 18,
+          .icon = "icon/icon_dialog_username.png",
+          .fontSize = 35});
   addRow("密　码：", portrait ? Point{188, 312} : Point{318, 310},
-         {.size = area, .placeholder = "请输入密码", .tag = kPasswordBox, .maxLength = 16,
-          .icon = "icon/icon_dialog_password.png", .password = true, .fontSize = 35});
+         {.size = area,
+          .placeholder = "请输入密码",
+          .tag = kPasswordBox,
+          .maxLength = 16,
+          .icon = "icon/icon_dialog_password.png",
+          .password = true,
+          .fontSize = 35});
 
   LMVLocalStorageModel& storage = getModel<LMVLocalStorageModel>();
   if (storage.hasRecordLogin()) {
@@ -84,10 +93,11 @@ void LMVAccountLoginDialog::initContent() {
     container_->add(textLink("忘记密码？", 35, kDialogBrown, [] { dispatchEvent(NTF_ACCOUNT_LOSEPASSWOED); }),
                     {.at = Point{615, 200}, .tag = 2});
   }
-  const bool weChat = !profile::isCustomizedVersion() && PlatformFunction::isInstallWeChat() &&
-                      storage.getLoginType() != kLoginWeChat;
+  const bool weChat =
+      !profile::isCustomizedVersion() && PlatformFunction::isInstallWeChat() && storage.getLoginType() != kLoginWeChat;
   if (!PlatformFunction::isEmulator()) {
-    const Point registerAt = weChat ? (portrait ? midX(225, -130) : midX(231)) : (portrait ? midX(225, 150) : midX(231, 230));
+    const Point registerAt =
+        weChat ? (portrait ? midX(225, -130) : midX(231)) : (portrait ? midX(225, 150) : midX(231, 230));
     container_->add(textLink("注册账号", 36, kDialogBrown, [] { dispatchEvent(NTF_ACCOUNT_RESISTER); }),
                     {.at = registerAt, .tag = 3});
   }
@@ -136,7 +146,8 @@ void LMVAccountResisterDialog::initSize() { style_ = accountStyle(upgrade_ ? "�
 
 void LMVAccountResisterDialog::initContent() {
   const bool portrait = isPortraitLayout();
-  addReminder(*container_, dialogWidth(), "其他游戏的通行证账号，", "可直接登录，无需重新注册", 524, 26, {45, 567}, {45, 532});
+  addReminder(*container_, dialogWidth(), "其他游戏的通行证账号，", "可直接登录，无需重新注册", 524, 26, {45, 567},
+              {45, 532});
   const Size wide = portrait ? Size{382, 62} : Size{428, 62};
   const Size narrow = portrait ? Size{262, 62} : Size{300, 62};
   const auto addRow = [&](std::string_view caption, Point at, EditArea field) {
@@ -145,14 +156,27 @@ void LMVAccountResisterDialog::initContent() {
     container_->add(createEditArea(field), {.at = Point{x, at.y - 10}, .anchor = anchor::kBottomLeft});
   };
   addRow("手机号：", portrait ? Point{182, 448} : Point{312, 435},
-         {.size = wide, .placeholder = "请输入手机号", .tag = kMobileBox, .maxLength = 18,
-          .icon = "icon/icon_dialog_username.png", .fontSize = 35});
+         {.size = wide,
+          .placeholder = "请输入手机号",
+          .tag = kMobileBox,
+          .maxLength = 18,
+          .icon = "icon/icon_dialog_username.png",
+          .fontSize = 35});
   addRow("密　码：", portrait ? Point{182, 368} : Point{312, 330},
-         {.size = wide, .placeholder = "6-16位数字或字母", .tag = kPasswordBox, .maxLength = 16,
-          .icon = "icon/icon_dialog_password.png", .password = true, .fontSize = 35});
+         {.size = wide,
+          .placeholder = "6-16位数字或字母",
+          .tag = kPasswordBox,
+          .maxLength = 16,
+          .icon = "icon/icon_dialog_password.png",
+          .password = true,
+          .fontSize = 35});
   addRow("验证码：", portrait ? Point{182, 288} : Point{312, 235},
-         {.size = narrow, .placeholder = "请输入验证码", .tag = kCodeBox, .maxLength = 8,
-          .icon = "icon/icon_dialog_code.png", .fontSize = 35});
+         {.size = narrow,
+          .placeholder = "请输入验证码",
+          .tag = kCodeBox,
+          .maxLength = 8,
+          .icon = "icon/icon_dialog_code.png",
+          .fontSize = 35});
   addAgreement();
   addGetCode();
 
@@ -166,11 +190,16 @@ void LMVAccountResisterDialog::initContent() {
 
 void LMVAccountResisterDialog::addAgreement() {
   const bool portrait = isPortraitLayout();
-  const auto link = [](std::string_view text, void (*open)(), int /*tag*/) { return textLink(text, 28, kLinkRed, open); };
+  const float size = portrait ? 28 : 25;
+  const auto link = [size](std::string_view text, void (*open)(), int /*tag*/) {
+    return textLink(text, size, kLinkRed, open);
+  };
   if (portrait) {
     container_->add(GetZyLabel(28, "我已阅读并同意", kDialogBrown), {.at = Point{230, 245}, .anchor = anchor::kLeft});
-    container_->add(link("Kestu游戏用户服务协议", PlatformFunction::showPrivacyAgreement, 4), {.at = midX(164, -143), .tag = 4});
-    container_->add(link("Kestu游戏隐私保护指引", PlatformFunction::showPrivacyGuide, 5), {.at = midX(164, 143), .tag = 5});
+    container_->add(link("Kestu游戏用户服务协议", PlatformFunction::showPrivacyAgreement, 4),
+                    {.at = midX(164, -143), .tag = 4});
+    container_->add(link("Kestu游戏隐私保护指引", PlatformFunction::showPrivacyGuide, 5),
+                    {.at = midX(164, 143), .tag = 5});
     container_->add(link("Kestu游戏未成年隐私保护指引", PlatformFunction::showPrivacyGuideChildren, 6),
                     {.at = midX(204), .tag = 6});
   } else {
@@ -179,12 +208,12 @@ void LMVAccountResisterDialog::addAgreement() {
       container_->add(node, {.at = Point{x, y}, .anchor = anchor::kLeft});
       x += node->width() + 8;
     };
-    inLine(GetZyLabel(28, "我已阅读并同意", kDialogBrown), 202);
+    inLine(GetZyLabel(size, "我已阅读并同意", kDialogBrown), 202);
     inLine(link("Kestu游戏用户服务协议", PlatformFunction::showPrivacyAgreement, 4), 200);
-    inLine(GetZyLabel(28, "和", kDialogBrown), 202);
+    inLine(GetZyLabel(size, "和", kDialogBrown), 202);
     inLine(link("Kestu游戏隐私保护指引", PlatformFunction::showPrivacyGuide, 5), 200);
     x = 75;
-    inLine(GetZyLabel(28, "和", kDialogBrown), 160);
+    inLine(GetZyLabel(size, "和", kDialogBrown), 160);
     inLine(link("Kestu游戏未成年隐私保护指引", PlatformFunction::showPrivacyGuideChildren, 6), 158);
   }
 
@@ -202,12 +231,13 @@ void LMVAccountResisterDialog::addAgreement() {
 
 void LMVAccountResisterDialog::addGetCode() {
   const auto look = sprite("button/btn_getcode.png");
-  look->add(styledLabel("fonts/fnt_lmv_28.fnt", "获取验证码"), {.at = look->centre() + Point{4, 2}, .scale = 0.7f, .name = "GetCode"});
-  look->add(styledLabel("fonts/fnt_lmv_28.fnt", "60"), {.at = look->centre() + Point{4, 2}, .scale = 0.7f, .name = "Time",
-                                                        .visible = false});
-  getCode_ = container_->add(button(look, Click::silent([this] { onGetCode(); })),
-                             {.at = isPortraitLayout() ? Point{522, 311} : Point{724, 258},
-                              .scale = isPortraitLayout() ? 0.9f : 1.f});
+  look->add(styledLabel("fonts/fnt_lmv_28.fnt", "获取验证码"),
+            {.at = look->centre() + Point{4, 2}, .scale = 0.7f, .name = "GetCode"});
+  look->add(styledLabel("fonts/fnt_lmv_28.fnt", "60"),
+            {.at = look->centre() + Point{4, 2}, .scale = 0.7f, .name = "Time", .visible = false});
+  getCode_ = container_->add(
+      button(look, Click::silent([this] { onGetCode(); })),
+      {.at = isPortraitLayout() ? Point{522, 311} : Point{724, 258}, .scale = isPortraitLayout() ? 0.9f : 1.f});
 }
 
 void LMVAccountResisterDialog::onTouchEventListener() {

@@ -15,14 +15,16 @@ enum Tag : int { kTestServer = 0, kProductionServer = 1, kTyped = 2 };
 }  // namespace
 
 void LMVChangeServerDialog::initSize() {
-  style_ = {.size = {855, 530}, .frame = DialogFrame::kCommon, .title = "切换服务器地址", .name = "LMVChangeServerDialog"};
+  style_ = {
+      .size = {855, 530}, .frame = DialogFrame::kCommon, .title = "切换服务器地址", .name = "LMVChangeServerDialog"};
 }
 
 void LMVChangeServerDialog::initContent() {
   address_ = developer::getServerHost();
-  container_->add(createEditArea({.size = {550, 70}, .text = address_, .placeholder = "请输入登陆服务器地址", .tag = kTyped,
-                                  .maxLength = 50}),
-                  {.at = Point{dialogWidth() / 2, dialogHeight() - 150}, .anchor = anchor::kTop});
+  container_->add(
+      createEditArea(
+          {.size = {550, 70}, .text = address_, .placeholder = "请输入登陆服务器地址", .tag = kTyped, .maxLength = 50}),
+      {.at = Point{dialogWidth() / 2, dialogHeight() - 150}, .anchor = anchor::kTop});
   const auto add = [this](const ButtonSkin& skin, std::string_view caption, int tag, float dx) {
     container_->add(button(skin, caption, [this, tag] { onMenuCall(tag); }), {.at = midX(150, dx)});
   };

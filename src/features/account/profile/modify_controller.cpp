@@ -62,36 +62,37 @@ void LMVModifyController::doModifyNick(const std::string& nickname) {
   }
   modifyingNick_ = true;
   app->webManager().doModifyNick(nickname, whileAlive([this](const LMVModifyNickResult& result) {
-    modifyingNick_ = false;
-    if (!accepted(result, NTF_MODIFY_NICK_FAILED, result.reason)) return;
-    users().updateMyNickName(result.nick);
-    dispatchEvent(NTF_MODIFY_NICK_FINISH);
-    if (!isCanModifyAccountInfo()) return;
-    KKACCOUNTINFO account = storage().getAccountInfo(users().getMyUserId());
-    account.nickname = result.nick;
-    storage().saveRecordAccountInfo(account);
-  }));
+                                   modifyingNick_ = false;
+                                   if (!accepted(result, NTF_MODIFY_NICK_FAILED, result.reason)) return;
+                                   users().updateMyNickName(result.nick);
+                                   dispatchEvent(NTF_MODIFY_NICK_FINISH);
+                                   if (!isCanModifyAccountInfo()) return;
+                                   KKACCOUNTINFO account = storage().getAccountInfo(users().getMyUserId());
+                                   account.nickname = result.nick;
+                                   storage().saveRecordAccountInfo(account);
+                                 }));
   dispatchEvent(NTF_MODIFY_NICK_BEGIN);
 }
 
 void LMVModifyController::doModifyFace(const std::string& avatar) {
   if (modifyingFace_) return;
   modifyingFace_ = true;
-  app->webManager().doModifyFace(avatar, whileAlive([this](const LMVModifyFaceResult& result) {
-    modifyingFace_ = false;
-    if (!accepted(result, NTF_MODIFY_FACE_FAILED,
-                  fmt::format("发生未知错误，请向客服人员反馈问题代码[{}]！", result.code))) {
-      return;
-    }
-    users().updateMyAvatar(result.avatar);
-    users().updateMyAvatarUrl(result.avatarUrl);
-    dispatchEvent(NTF_MODIFY_FACE_FINISH);
-    if (!isCanModifyAccountInfo()) return;
-    KKACCOUNTINFO account = storage().getAccountInfo(users().getMyUserId());
-    account.avatar = result.avatar;
-    account.avatarUrl = result.avatarUrl;
-    storage().saveRecordAccountInfo(account);
-  }));
+  app->webManager().doModifyFace(
+      avatar, whileAlive([this](const LMVModifyFaceResult& result) {
+        modifyingFace_ = false;
+        if (!accepted(result, NTF_MODIFY_FACE_FAILED,
+                      fmt::format("发生未知错误，请向客服人员反馈问题代码[{}]！", result.code))) {
+          return;
+        }
+        users().updateMyAvatar(result.avatar);
+        users().updateMyAvatarUrl(result.avatarUrl);
+        dispatchEvent(NTF_MODIFY_FACE_FINISH);
+        if (!isCanModifyAccountInfo()) return;
+        KKACCOUNTINFO account = storage().getAccountInfo(users().getMyUserId());
+        account.avatar = result.avatar;
+        account.avatarUrl = result.avatarUrl;
+        storage().saveRecordAccountInfo(account);
+      }));
   dispatchEvent(NTF_MODIFY_FACE_BEGIN);
 }
 
@@ -99,11 +100,11 @@ void LMVModifyController::doModifyGender(GENDER gender) {
   if (gender == users().getMyDisplayedInfo().gender || modifyingGender_) return;
   modifyingGender_ = true;
   app->webManager().doModifyGender(static_cast<int>(gender), whileAlive([this](const LMVModifyGenderResult& result) {
-    modifyingGender_ = false;
-    if (!accepted(result, NTF_MODIFY_GENDER_FAILED, result.reason)) return;
-    users().updateMyGender(static_cast<GENDER>(result.gender));
-    dispatchEvent(NTF_MODIFY_GENDER_FINISH);
-  }));
+                                     modifyingGender_ = false;
+                                     if (!accepted(result, NTF_MODIFY_GENDER_FAILED, result.reason)) return;
+                                     users().updateMyGender(static_cast<GENDER>(result.gender));
+                                     dispatchEvent(NTF_MODIFY_GENDER_FINISH);
+                                   }));
   dispatchEvent(NTF_MODIFY_GENDER_BEGIN);
 }
 

@@ -33,7 +33,8 @@ bool mayChangeProfile() {
 void LMVUserCenterPanel::listenToChanges() {
   addEventListener(NTF_MY_INFO_UPDATE, [this] { onUpdateUserInfo(); });
   addEventListener(NTF_UPDATA_REALNAME_STATUS, [this] { onUpdateRealNameUI(); });
-  addEventListener(NTF_MODIFY_GENDER_BEGIN, [] { LMVWaitingLayer::sharedInstance()->show(LMVWaitingLayer::kRequestSeconds); });
+  addEventListener(NTF_MODIFY_GENDER_BEGIN,
+                   [] { LMVWaitingLayer::sharedInstance()->show(LMVWaitingLayer::kRequestSeconds); });
   addEventListener(NTF_MODIFY_GENDER_FINISH, [] {
     hideWaiting();
     toast("修改成功！");

@@ -30,7 +30,8 @@ constexpr Colour kWinRed{227, 67, 24};
 constexpr Colour kLossGreen{2, 166, 33};
 constexpr Colour kDrawBlue{25, 142, 185};
 constexpr Colour kReviewGreen{0, 164, 0};
-constexpr std::array<const char*, 7> kCaptions{"昵　称：", "性　别：", "游戏豆：", "Kestu币：", "魅力值：", "胜　率：", "积　分："};
+constexpr std::array<const char*, 7> kCaptions{"昵　称：", "性　别：", "游戏豆：", "Kestu币：",
+                                               "魅力值：", "胜　率：", "积　分："};
 
 struct FieldLayout {
   float captionX, fieldX, firstRow, pitch, textSize;
@@ -74,21 +75,25 @@ void LMVUserCenterPanel::initUserInfoLeft() {
   const Size bar = portrait ? Size{195, 40} : Size{290, 60};
   const float barY = portrait ? 27 : 37;
   frame->add(GetScale9Sprite("bg/bg_gray.png", bar), {.at = Point{frameSide / 2, barY}, .visible = !weChat});
-  frame->add(GetZyLabel(portrait ? 22 : 32, "点击更换头像", kGold), {.at = Point{frameSide / 2, barY + 1}, .visible = !weChat});
+  frame->add(GetZyLabel(portrait ? 22 : 32, "点击更换头像", kGold),
+             {.at = Point{frameSide / 2, barY + 1}, .visible = !weChat});
   body_->add(button(frame, Click::silent([this] { onMenuCall(kAvatar); })), {.at = faceAt, .tag = kAvatar});
 
   const float size = portrait ? 26 : 32;
   const Point idAt = portrait ? Point{368, 799} : Point{205, top - 80};
-  idLabel_ = body_->add(GetZyLabel(size, "", kDialogBrown), {.at = idAt, .anchor = portrait ? anchor::kLeft : anchor::kCentre});
+  idLabel_ = body_->add(GetZyLabel(size, "", kDialogBrown),
+                        {.at = idAt, .anchor = portrait ? anchor::kLeft : anchor::kCentre});
   const Point accountAt = portrait ? Point{368, 750} : Point{100, top - 430};
-  accountLabel_ = body_->add(GetZyLabel(size, kFirstAccountText, kDialogBrown), {.at = accountAt, .anchor = anchor::kLeft});
+  accountLabel_ =
+      body_->add(GetZyLabel(size, kFirstAccountText, kDialogBrown), {.at = accountAt, .anchor = anchor::kLeft});
   accountLabel_->setLetterSpacing(1);
   maskedLine_ = body_->add(Node::create(), {.at = accountAt, .anchor = anchor::kLeft, .visible = false});
   const auto caption = maskedLine_->add(GetZyLabel(size, "账号:", kDialogBrown), {.anchor = anchor::kLeft});
   caption->setLetterSpacing(1);
   float x = caption->width() + 4;
   for (int star = 0; star < 5; ++star) {
-    const auto mark = maskedLine_->add(sprite("icon/icon_star.png"), {.at = Point{x, 0}, .anchor = anchor::kLeft, .scale = 0.82f});
+    const auto mark =
+        maskedLine_->add(sprite("icon/icon_star.png"), {.at = Point{x, 0}, .anchor = anchor::kLeft, .scale = 0.82f});
     x += mark->width() * 0.82f + 4;
   }
 }
@@ -106,7 +111,8 @@ void LMVUserCenterPanel::InitUserInfoRight() {
   // The nickname is shown, never edited here.
   const auto frame = body_->add(GetScale9Sprite("bg/bg_name.png", layout.nameFrame),
                                 {.at = Point{layout.fieldX, rowY(0)}, .anchor = anchor::kLeft});
-  frame->add(sprite("icon/icon_pen.png"), {.at = Point{frame->width() - 30, frame->height() / 2}, .z = 4, .visible = false});
+  frame->add(sprite("icon/icon_pen.png"),
+             {.at = Point{frame->width() - 30, frame->height() / 2}, .z = 4, .visible = false});
   nickname_ = frame->add(EditBox::create({layout.nameFrame.width - 20, layout.nameFrame.height},
                                          {.face = util::kAppFace, .size = layout.textSize, .fill = kDialogBrown}),
                          {.at = Point{10, frame->height() / 2 - 2}, .anchor = anchor::kLeft});
@@ -129,11 +135,14 @@ void LMVUserCenterPanel::InitUserInfoRight() {
   amount(LMVCurrencyPanel::TYPE::kBeans, 0, rowY(2));
   amount(LMVCurrencyPanel::TYPE::kCoins, 1, rowY(3));
 
-  const auto charmIcon = body_->add(sprite("icon/icon_charm.png"), {.at = Point{layout.fieldX, rowY(4)}, .anchor = anchor::kLeft});
-  charm_ = body_->add(GetZyLabel(layout.textSize, "0", kDialogBrown),
-                      {.at = Point{layout.fieldX + charmIcon->width() + (portrait ? 41 : 2), rowY(4)}, .anchor = anchor::kLeft});
+  const auto charmIcon =
+      body_->add(sprite("icon/icon_charm.png"), {.at = Point{layout.fieldX, rowY(4)}, .anchor = anchor::kLeft});
+  charm_ = body_->add(
+      GetZyLabel(layout.textSize, "0", kDialogBrown),
+      {.at = Point{layout.fieldX + charmIcon->width() + (portrait ? 41 : 2), rowY(4)}, .anchor = anchor::kLeft});
   addRecordLine({layout.fieldX, rowY(5)}, layout.textSize);
-  score_ = body_->add(GetZyLabel(layout.textSize, "", kDialogBrown), {.at = Point{layout.fieldX, rowY(6)}, .anchor = anchor::kLeft});
+  score_ = body_->add(GetZyLabel(layout.textSize, "", kDialogBrown),
+                      {.at = Point{layout.fieldX, rowY(6)}, .anchor = anchor::kLeft});
   onUpdateRealNameUI();
   InitUserInfoBind();
 }
@@ -154,7 +163,8 @@ void LMVUserCenterPanel::addGenderChoices(float y) {
     const auto look = Node::create();
     const auto picture = look->add(sprite(choice.picture), {.anchor = anchor::kLeft, .scale = scale});
     float x = picture->width() * scale + 6;
-    const auto text = look->add(GetZyLabel(layout.textSize, choice.text, kDialogBrown), {.at = Point{x, 0}, .anchor = anchor::kLeft});
+    const auto text =
+        look->add(GetZyLabel(layout.textSize, choice.text, kDialogBrown), {.at = Point{x, 0}, .anchor = anchor::kLeft});
     x += text->width() + 6;
     genderFrames_[index] = look->add(sprite("button/btn_user_sex.png"), {.at = Point{x, 0}, .anchor = anchor::kLeft});
     x += genderFrames_[index]->width();
@@ -162,7 +172,8 @@ void LMVUserCenterPanel::addGenderChoices(float y) {
     look->setSize({x, height});
     for (const NodePtr& child : look->children()) child->setY(height / 2);
     body_->add(button(look, Click::silent([this, gender = choice.gender] { onMenuGender(gender); })),
-               {.at = Point{layout.fieldX + layout.genderPitch * static_cast<float>(index), y}, .anchor = anchor::kLeft,
+               {.at = Point{layout.fieldX + layout.genderPitch * static_cast<float>(index), y},
+                .anchor = anchor::kLeft,
                 .tag = 3 + static_cast<int>(index)});
   }
   genderMark_ = genderFrames_[0]->parent()->add(sprite("icon/icon_cancel.png"));
@@ -185,11 +196,12 @@ void LMVUserCenterPanel::addRecordLine(Point at, float size) {
 void LMVUserCenterPanel::InitUserInfoBind() {
   const bool portrait = isPortraitLayout();
   const Point at = portrait ? Point{body_->width() - 56, body_->height() - 42} : Point{62, body_->height() - 595};
-  openEye_ = body_->add(LMVLabelButton::createClickedGrayButton("icon/icon_open.png", [this] { resetUserInfo(true); }, kTouchMargin),
+  openEye_ = body_->add(LMVLabelButton::createClickedGrayButton(
+                            "icon/icon_open.png", [this] { resetUserInfo(true); }, kTouchMargin),
                         {.at = at});
-  closedEye_ = body_->add(
-      LMVLabelButton::createClickedGrayButton("icon/icon_close.png", [this] { resetUserInfo(false); }, kTouchMargin),
-      {.at = at, .visible = false});
+  closedEye_ = body_->add(LMVLabelButton::createClickedGrayButton(
+                              "icon/icon_close.png", [this] { resetUserInfo(false); }, kTouchMargin),
+                          {.at = at, .visible = false});
   initAccountMenu();
 }
 
@@ -202,13 +214,16 @@ void LMVUserCenterPanel::initAccountMenu() {
   };
   const bool switching = profile::isSwitchEnabled();
   if (!storage().isGuestEnabled()) {
-    add(kBlueButton, "切换账号", kSwitchAccount, portrait ? Point{466, 678} : Point{205, top - 510}, portrait ? 0.94f : 1)
+    add(kBlueButton, "切换账号", kSwitchAccount, portrait ? Point{466, 678} : Point{205, top - 510},
+        portrait ? 0.94f : 1)
         ->setVisible(switching);
     return;
   }
   const float scale = portrait ? 0.9f : 1;
-  const auto upgrade = add(kBlueButton, "升级账号", kUpgradeAccount, portrait ? Point{466, 660} : Point{205, top - 490}, scale);
-  const auto change = add(kYellowButton, "切换账号", kSwitchAccount, portrait ? Point{466, 755} : Point{205, top - 585}, scale);
+  const auto upgrade =
+      add(kBlueButton, "升级账号", kUpgradeAccount, portrait ? Point{466, 660} : Point{205, top - 490}, scale);
+  const auto change =
+      add(kYellowButton, "切换账号", kSwitchAccount, portrait ? Point{466, 755} : Point{205, top - 585}, scale);
   const bool channel = profile::isSDKAccountEnabled();
   const Point single = portrait ? Point{368, 651} : Point{205, top - 510};
   upgrade->setVisible(!channel);
@@ -286,8 +301,8 @@ void LMVUserCenterPanel::updateDisplayInfo(const KKDISPLAYEDINFO& info) {
 void LMVUserCenterPanel::updateDisplayScore(int score) {
   score_->setText(fmt::format("{}({})", score, getDegreeName(getDegreeLevel(score))));
   if (!clearScore_) {
-    clearScore_ = body_->add(LMVLabelButton::createClickedGrayButton("icon/prop_1007.png",
-                                                                     Click::silent([this] { onMenuCall(kClearScore); })),
+    clearScore_ = body_->add(LMVLabelButton::createClickedGrayButton(
+                                 "icon/prop_1007.png", Click::silent([this] { onMenuCall(kClearScore); })),
                              {.anchor = anchor::kLeft, .scale = 0.5f, .tag = kClearScore});
   }
   clearScore_->setPosition(score_->position() + Point{score_->width() + 45, 0});
@@ -328,7 +343,8 @@ void LMVUserCenterPanel::onUpdateRealNameUI() {
   const bool ownAccount = storage().getLoginType() == kLoginAccount && !profile::isSDKAccountEnabled();
   if (!(level >= 2 && level <= 4) && !(level == 0 && ownAccount)) return;
   if (realNameRow_) realNameRow_->removeFromParent();
-  realNameRow_ = body_->parent()->add(Node::create(body_->size()), {.at = body_->position(), .anchor = body_->anchor()});
+  realNameRow_ =
+      body_->parent()->add(Node::create(body_->size()), {.at = body_->position(), .anchor = body_->anchor()});
 
   const KKREALNAMEINFO record = users().getUserRealnameInfo();
   RealNameLook look{};

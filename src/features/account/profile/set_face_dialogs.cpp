@@ -27,8 +27,10 @@ struct Layout {
   Size area;
   Point areaAt;
 };
-constexpr Layout kLandscape{{730, 515}, 10, {28, 30}, {-4, 5}, 58, {5, 3}, 0.373f, 122, 19, {0, 95}, {665, 405}, {365, 232}};
-constexpr Layout kPortrait{{514, 874}, 0, {22, 25}, {-3, 5}, 48, {3, 5}, 0.39f, 126, 20, {58, 125}, {440, 717}, {254, 416}};
+constexpr Layout kLandscape{{730, 515}, 10,  {28, 30}, {-4, 5}, 58,         {5, 3},
+                            0.373f,     122, 19,       {0, 95}, {665, 405}, {365, 232}};
+constexpr Layout kPortrait{{514, 874}, 0,   {22, 25}, {-3, 5},   48,         {3, 5},
+                           0.39f,      126, 20,       {58, 125}, {440, 717}, {254, 416}};
 
 int faceIndex(const std::string& avatar) { return getValidFace(avatar); }
 
@@ -46,20 +48,25 @@ LMVSetFaceDialogs::LMVSetFaceDialogs() {
   const Size innerSize{panelSize.width - layout.innerShortfall.width, panelSize.height - layout.innerShortfall.height};
   const auto inner = panel_->add(GetScale9Sprite("baseRes/bg_dialog_bg1.png", innerSize),
                                  {.at = panel_->centre() + layout.innerOffset});
-  inner->add(sprite("baseRes/bg_dialog_leaf.png"), {.at = Point{0, innerSize.height - layout.leafDepth}, .anchor = anchor::kBottomLeft});
-  const auto tile = panel_->add(sprite("baseRes/bg_dialog_bgtile1.png"),
-                                {.at = Point{panelSize.width / 2, panelSize.height - 18}, .anchor = anchor::kTop, .name = "titleBg"});
+  inner->add(sprite("baseRes/bg_dialog_leaf.png"),
+             {.at = Point{0, innerSize.height - layout.leafDepth}, .anchor = anchor::kBottomLeft});
+  const auto tile =
+      panel_->add(sprite("baseRes/bg_dialog_bgtile1.png"),
+                  {.at = Point{panelSize.width / 2, panelSize.height - 18}, .anchor = anchor::kTop, .name = "titleBg"});
   tile->add(styledLabel("baseRes/fnt_lmv_13.fnt", "选择头像"), {.at = tile->centre()});
   panel_->add(GetScale9Sprite("bg/bg_dialog_bottom.png", layout.area, {25, 25, 2, 2}), {.at = layout.areaAt});
 
   const int columns = static_cast<int>(layout.grid.width);
   for (int index = 0; index < kFaces; ++index) {
-    const auto face = LMVLabelButton::createClickedGrayButton(getFaceFilename(index), Click::silent([this, index] { menuCall(index); }));
+    const auto face = LMVLabelButton::createClickedGrayButton(getFaceFilename(index),
+                                                              Click::silent([this, index] { menuCall(index); }));
     const float side = face->width() * layout.faceScale;
     const float pitch = side + layout.gap;
     const float rowWidth = columns * side + (columns - 1) * layout.gap;
-    const float firstX = isPortraitLayout() ? layout.firstFace.x + side / 2 : (panelSize.width - rowWidth) / 2 + side / 2;
-    const Point at{firstX + pitch * (index % columns), panelSize.height - layout.firstFace.y - side / 2 - pitch * (index / columns)};
+    const float firstX =
+        isPortraitLayout() ? layout.firstFace.x + side / 2 : (panelSize.width - rowWidth) / 2 + side / 2;
+    const Point at{firstX + pitch * (index % columns),
+                   panelSize.height - layout.firstFace.y - side / 2 - pitch * (index / columns)};
     panel_->add(GetScale9Sprite("icon/icon_head_normal.png", {layout.frameSide, layout.frameSide}), {.at = at});
     faces_.push_back(panel_->add(face, {.at = at, .scale = layout.faceScale, .tag = getValidIndex(index)}));
   }
@@ -87,7 +94,8 @@ void LMVSetFaceDialogs::onEnter() {
   panel_->setOpacity(0);
   panel_->run(together(fadeIn(0.3f), moveBy(0.3f, {0, 20})));
   panel_->setY(panel_->y() - 20);
-  addEventListener(NTF_MODIFY_FACE_BEGIN, [] { LMVWaitingLayer::sharedInstance()->show(LMVWaitingLayer::kRequestSeconds); });
+  addEventListener(NTF_MODIFY_FACE_BEGIN,
+                   [] { LMVWaitingLayer::sharedInstance()->show(LMVWaitingLayer::kRequestSeconds); });
   addEventListener(NTF_MODIFY_FACE_FINISH, [this] {
     hideWaiting();
     removeFromParent();

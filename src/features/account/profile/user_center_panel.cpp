@@ -42,15 +42,12 @@ void LMVUserCenterPanel::initLandscape() {
   add(GetScale9Sprite("baseRes/bg_hall.jpg", device), {.anchor = anchor::kBottomLeft});
   add(GetScale9Sprite("bg/bg_new_myInfo.png", {device.width, device.height - 88}),
       {.at = Point{device.width / 2, 0}, .anchor = anchor::kBottom});
-  content_ = add(Node::create({device.width, device.height - 105}), {.at = Point{0, 10}, .anchor = anchor::kBottomLeft});
+  content_ =
+      add(Node::create({device.width, device.height - 105}), {.at = Point{0, 10}, .anchor = anchor::kBottomLeft});
   const float propsX = device.width - 112 - 110;
   addTab(kMyProps, {propsX, device.height - 91});
   addTab(kMyInfo, {propsX - 220 - 42, device.height - 91});
-  add(button("button/btn_back.png",
-             [this] {
-               doBackToScene();
-             }),
-      {.at = Point{62, device.height - 45}, .z = 1});
+  add(button("button/btn_back.png", [this] { doBackToScene(); }), {.at = Point{62, device.height - 45}, .z = 1});
   title_ = add(styledLabel("fonts/fnt_lmv_4.fnt", ""), {.at = Point{125, device.height - 45}, .anchor = anchor::kLeft});
   title_->setSkew({10, 0});
 }
@@ -60,9 +57,9 @@ void LMVUserCenterPanel::initPortrait() {
   add(sprite("vertical/bg/bg_subpage_vertical.jpg"), {.at = centre()});
   content_ = add(Node::create(kPortraitPanel),
                  {.at = Point{device.width / 2 - 346.5f, device.height / 2 - 513}, .anchor = anchor::kBottomLeft});
-  const auto bottom = content_->add(GetScale9Sprite("vertical/bg/bg_subpage_bottom_vertical.png", kPortraitPanel,
-                                                    {40, 72, 1, 1}),
-                                    {.at = content_->centre()});
+  const auto bottom =
+      content_->add(GetScale9Sprite("vertical/bg/bg_subpage_bottom_vertical.png", kPortraitPanel, {40, 72, 1, 1}),
+                    {.at = content_->centre()});
   content_->add(GetScale9Sprite("baseRes/bg_dialog_bg1.png", kPortraitInner), {.at = Point{346.5f, 442}});
   tabMarker_ = bottom->add(GetScale9Sprite("vertical/bg/bg_btn_select_vertical.png", {347, 73}, {100, 36, 1, 1}),
                            {.at = Point{173, 932.5f}});
@@ -82,8 +79,8 @@ void LMVUserCenterPanel::initPortrait() {
   const auto amountBox = [this](Point at, const char* icon, int kind) {
     const auto box = add(GetScale9Sprite("bg/bg_top_bottom.png", {215, 51}, {32, 0, 3, 51}), {.at = at, .z = 3});
     box->add(sprite(icon), {.at = Point{22, 23}});
-    box->add(LMVLabelButton::createClickedGrayButton("button/btn_hall_add.png", Click::silent([this, kind] { onBuy(kind); }),
-                                                     kTouchMargin),
+    box->add(LMVLabelButton::createClickedGrayButton("button/btn_hall_add.png",
+                                                     Click::silent([this, kind] { onBuy(kind); }), kTouchMargin),
              {.at = Point{185, 25}});
     return box->add(styledLabel("fonts/fnt_lmv_5.fnt", ""), {.at = Point{60, 25}, .anchor = anchor::kLeft});
   };

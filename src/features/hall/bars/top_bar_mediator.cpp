@@ -141,7 +141,8 @@ void LMVTopBarMeditor::listDialogEvents() {
     dialogs_->removeAllChildren();
     dialogs_->add(std::make_shared<LMVUserCenterPanel>());
   });
-  on(NTF_CHANGE_SERVER, [this] { dialogs_->add(makeView<LMVChangeServerDialog>()); });
+  // Above the settings dialog, whose hidden gesture asks for it.
+  on(NTF_CHANGE_SERVER, [] { openView<LMVChangeServerDialog>(LAYER::kControllerDialog); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
   on(NTF_AUTOSHOW_ACTIVITY, [] { autoShowActivity(); });
   on(NTF_OPEN_ACTIVITY_PANEL, [] { notBuiltYet("LMVAcitivityDialog", Asked::kByPlayer); });

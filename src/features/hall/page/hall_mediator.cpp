@@ -8,7 +8,6 @@
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"
 #include "app/events/hall.h"
-#include "features/account/login/version_dialog.h"
 #include "app/events/minigames.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
@@ -17,6 +16,7 @@
 #include "app/util/props.h"
 #include "app/util/time_util.h"
 #include "engine/base/log.h"
+#include "features/account/login/version_dialog.h"
 #include "features/account/real_name/experience_model.h"
 #include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_real_name_model.h"
@@ -52,7 +52,6 @@ void addNightMode() {
   if (layer.childByName(LMVNightModeLayer::kName)) return;
   layer.add(LMVNightModeLayer::create(), {.name = LMVNightModeLayer::kName});
 }
-
 
 void showRealNameGuide() {
   dispatchEvent(NTF_SHOW_REALNAME_GUIDE, kHallRealNameGuide);

@@ -59,8 +59,9 @@ int AccountReplies::secondsLeft(std::int64_t user) const {
 std::optional<std::string> AccountReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
   if (std::optional<std::string> reply = answerMobiles(call)) return reply;
-  constexpr std::string_view kPaths[] = {"/realname/auth", "/realnamepop/info", "/experience/info", "/experience/report",
-                                         "/modify/nick", "/modify/gender", "/modify/avatar/internal"};
+  constexpr std::string_view kPaths[] = {"/realname/auth",         "/realnamepop/info", "/experience/info",
+                                         "/experience/report",     "/modify/nick",      "/modify/gender",
+                                         "/modify/avatar/internal"};
   if (std::ranges::find(kPaths, path) == std::end(kPaths)) return std::nullopt;
   if (call.user == 0) return "{}";  // the service answers that nobody is logged in
   Player& player = playerOf(call.user, call.account);
