@@ -130,8 +130,10 @@ std::string error(int code, std::string_view reason) {
 
 int number(const WebCall& call, const char* name) { return std::atoi(call.request.value(name).c_str()); }
 
-// A help page drawn as a picture: a heading band and lines of text, in two colours, one bit to a pixel.
-std::string helpPicture() {
+}  // namespace
+
+// A heading band and lines of text, in two colours, one bit to a pixel.
+std::string BingoReplies::helpPicture() {
   constexpr int kWidth = 750, kHeight = 1100, kRow = (kWidth + 7) / 8;
   const auto inked = [](int x, int y) {
     if (x < 12 || x >= kWidth - 12 || y < 12 || y >= kHeight - 12) return true;  // the frame
@@ -190,8 +192,6 @@ std::string helpPicture() {
          chunk("tEXt", std::string("Comment\0quorvel-size=750x1100", 29)) + chunk("PLTE", palette) +
          chunk("IDAT", deflated) + chunk("IEND", "");
 }
-
-}  // namespace
 
 std::optional<std::string> BingoReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;

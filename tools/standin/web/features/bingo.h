@@ -18,6 +18,8 @@ class BingoReplies : public WebFeature {
   static constexpr int kFreeWait = 3725;
 
   std::optional<std::string> answer(WebCall& call) override;
+  // The help page that the configuration names: a PNG of 750 x 1100.
+  static std::string helpPicture();
 
   // ---- For tests ----
   // The next light of that type, by anybody, goes on that cell if it is unlit.
