@@ -2,8 +2,6 @@
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <rapidjson/document.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <array>
@@ -205,7 +203,6 @@ std::optional<std::string> BingoReplies::answer(WebCall& call) {
   if (path == "/dizir/box/cfg") return boxConfig(call, player);
   if (path == "/dizir/box/reward") return takeBox(call, player);
   if (path == "/dizir/record") return records(player);
-  if (path == "/package") return package(call);
   return std::nullopt;
 }
 
@@ -356,30 +353,6 @@ std::string BingoReplies::takeBox(WebCall& call, Player& player) {
 
 std::string BingoReplies::records(const Player& player) {
   return fmt::format(R"({{"code":0,"record":[{}]}})", fmt::join(player.records, ","));
-}
-
-// The props of the shop's list, with the counts of the purse.
-std::optional<std::string> BingoReplies::package(WebCall& call) const {
-  rapidjson::Document reply;
-  reply.Parse(call.service.book.render("/package", [](const std::string&) { return std::nullopt; }).c_str());
-  if (!reply.IsObject() || !reply.HasMember("props") || !reply["props"].IsArray()) return std::nullopt;
-  auto& props = reply["props"];
-  auto& memory = reply.GetAllocator();
-  for (const auto& [prop, count] : call.account.props) {
-    auto* found =
-        std::find_if(props.Begin(), props.End(), [prop](const auto& item) { return item["id"].GetInt() == prop; });
-    if (found == props.End()) {
-      rapidjson::Value item(rapidjson::kObjectType);
-      item.AddMember("id", prop, memory).AddMember("type", 1, memory).AddMember("num", 0, memory);
-      props.PushBack(item, memory);
-      found = props.End() - 1;
-    }
-    (*found)["num"].SetInt64(count);
-  }
-  rapidjson::StringBuffer text;
-  rapidjson::Writer writer(text);
-  reply.Accept(writer);
-  return text.GetString();
 }
 
 }  // namespace quorvel::standin

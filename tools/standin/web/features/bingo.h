@@ -50,7 +50,6 @@ class BingoReplies : public WebFeature {
   std::string light(WebCall& call, Player& player);
   std::string boxConfig(WebCall& call, Player& player) const;
   std::string takeBox(WebCall& call, Player& player);
-  std::optional<std::string> package(WebCall& call) const;
   static std::string records(const Player& player);
 
   std::map<std::int64_t, Player> players_;

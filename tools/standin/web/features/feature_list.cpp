@@ -6,8 +6,9 @@ namespace quorvel::standin {
 
 std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
-  features.push_back(std::make_unique<ShopReplies>());
+  // First, so that it puts the tickets into every purse before another feature tells of them.
   features.push_back(std::make_unique<BingoReplies>());
+  features.push_back(std::make_unique<ShopReplies>());
   return features;
 }
 
