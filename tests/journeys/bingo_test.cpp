@@ -1,10 +1,12 @@
 #include "app/events/bingo.h"
+#include "app/core/menu_id.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/profile.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "journeys/online_table.h"
+#include "minigames/bingo/dizir_button.h"
 #include "minigames/bingo/dizir_layer.h"
 #include "minigames/bingo/dizir_model.h"
 #include "minigames/bingo/dizir_panels.h"
@@ -155,6 +157,77 @@ TEST_F(BingoJourney, InTheHallLightsPayAfterTheShowAndLinesEarnBoxes) {
   player.tap("dizir/bh_btn_dizir_probability.png");
   ASSERT_EQ(pages.count(), 1);
   EXPECT_TRUE(pages.payloads[0].ends_with("/dizir/odds"));
+}
+
+TEST_F(BingoJourney, AtATableAutoLightsGoOnUnderTheHiddenBoardUntilTheTicketsRunOut) {
+  sitDown(PLAYTYPE::kQuorvel);
+  player.expect([] { return getModel<LMVPropsModel>().getPropNum(2002) == standin::BingoReplies::kTicketsAtFirst; },
+                "the tickets");
+  player.tap("moreAward");
+  player.tap("dizir");
+  const auto board = player.waitFor<DizirLayer>();
+  EXPECT_TRUE(player.sees("hide"));
+  EXPECT_FALSE(player.sees("close"));
+  player.wait(1);
+  player.tap("type2");
+  player.wait(1);
+  player.tap("multiple5");
+  EXPECT_EQ(board->currentMultiple(), 5);
+  player.wait(1);
+
+  const Heard<std::string> tips(NTF_DIZIR_HIDDEN_POP);
+  const Heard<QuickExchange> exchanges(NTF_GET_QUICK_ECHANGE_INFO);
+  player.tap("auto");
+  EXPECT_TRUE(bingo().getAutoDizir());
+  player.tap("start");
+  player.back();
+  player.expect([&] { return !board->isVisible(); }, "the board to hide");
+  EXPECT_TRUE(bingo().getHidden());
+
+  // Each light shows its prize beside the entry; none waits for a tap.
+  bool rewardShown = false;
+  player.expect(
+      [&] {
+        rewardShown |= player.find<DizirRewardLayer>() != nullptr;
+        return exchanges.count() > 0;
+      },
+      "the tickets to run short");
+  EXPECT_FALSE(rewardShown);
+  player.waitFor("道具不足");
+  EXPECT_EQ(exchanges.payloads[0].nPropId, 2002);
+  EXPECT_FALSE(bingo().getAutoDizir());
+  EXPECT_LT(getModel<LMVPropsModel>().getPropNum(2002), 50);
+  const int lights = static_cast<int>(web.requests("/dizir/reward").size());
+  EXPECT_GE(lights, 2);
+  EXPECT_EQ(tips.count(), lights);
+  player.wait(DizirPop::kShownSeconds + 0.1f);
+  EXPECT_EQ(player.find<DizirPop>(), nullptr);
+  EXPECT_EQ(static_cast<int>(web.requests("/dizir/reward").size()), lights);
+
+  // The entry grows the hidden board back without asking the server again.
+  const std::size_t configs = web.requests("/dizir/cfg").size();
+  player.tap("moreAward");
+  player.tap("dizir");
+  player.expect([&] { return board->isVisible() && !board->isMoving(); }, "the board to come back");
+  EXPECT_EQ(web.requests("/dizir/cfg").size(), configs);
+  EXPECT_FALSE(bingo().getHidden());
+
+  player.back();
+  player.expect([&] { return !board->isVisible(); }, "the board to hide");
+  const Heard<MENU> menus(NTF_MENU_CLICK);
+  player.back();
+  ASSERT_EQ(menus.count(), 1);
+  EXPECT_EQ(menus.payloads[0], MENU::kBack);
+  EXPECT_TRUE(bingo().getHidden());
+}
+
+TEST_F(BingoJourney, UprightAtATableTheEntryOnlySaysThatTheBoardNeedsTheWideScreen) {
+  sitDown(PLAYTYPE::kQuorvel, SCREENDIR::kPortrait);
+  player.tap("moreAward");
+  player.tap("dizir");
+  player.waitFor("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
+  EXPECT_EQ(web.requests("/dizir/cfg").size(), 1);
+  EXPECT_EQ(player.find<DizirLayer>(), nullptr);
 }
 
 }  // namespace

@@ -151,8 +151,10 @@ void Self::initCostLabel() {
 
 void Self::initInfoBar() {
   const Size device = stage().size();
-  const auto band = strip_->add(util::GetScale9Sprite("bg/bh_bg_000000.png", {device.width, kStripHeight}),
-                                {.at = Point{0, kStripY}, .anchor = anchor::kLeft});
+  const Size grey = util::GetSpriteFromFile("dizir/bg_9b9ea3.png")->size();
+  const auto band = strip_->add(
+      util::GetScale9Sprite("bg/bh_bg_000000.png", {device.width, kStripHeight}, {0, 0, grey.width, grey.height}),
+      {.at = Point{0, kStripY}, .anchor = anchor::kLeft});
   band->setOpacity(102);
 
   struct PanelLook {
