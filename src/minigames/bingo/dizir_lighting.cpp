@@ -59,7 +59,12 @@ bool Self::isEnough() {
 void Self::onLightFinish(const KKBENKOREWARD& reward) {
   const auto item = items_.find(reward.cellId);
   if (item != items_.end() && bingo().isLightDizirId(reward.type, reward.cellId)) item->second->updateLight();
-  if (const auto light = selects_.find(reward.cellId); light != selects_.end()) light->second->showSingleAnim(reward);
+  // A cell that the board does not show has nothing to play, and pays at once.
+  if (const auto light = selects_.find(reward.cellId); light != selects_.end()) {
+    light->second->showSingleAnim(reward);
+  } else {
+    onSingleLightAnimEnd(reward);
+  }
   if (reward.type == DizirModel::kFreeType) updateLabel();
   enableDizirStart();
 }
