@@ -1,5 +1,6 @@
 #include "standin/web/feature.h"
 #include "standin/web/features/bingo.h"
+#include "standin/web/features/minigames.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/features/tasks.h"
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   // First, so that it puts the tickets into every purse before another feature tells of them.
   features.push_back(std::make_unique<BingoReplies>());
   features.push_back(std::make_unique<ShopReplies>());
+  features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
   return features;
