@@ -1,9 +1,11 @@
 #include "desktop/desktop_image_picker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 
@@ -32,9 +34,8 @@ Image squareCrop(const Image& picture, int side) {
 }
 
 void DesktopImagePicker::install() {
-  ImagePicker::setWay([this](int side, const std::string& file, ImagePicker::Answer answer) {
-    ask(side, file, std::move(answer));
-  });
+  ImagePicker::setWay(
+      [this](int side, const std::string& file, ImagePicker::Answer answer) { ask(side, file, std::move(answer)); });
 }
 
 void DesktopImagePicker::ask(int side, const std::string& file, ImagePicker::Answer answer) {

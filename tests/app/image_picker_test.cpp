@@ -9,7 +9,8 @@ namespace {
 Image numbered(int width, int height) {
   Image picture{width, height, {}};
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) picture.pixels.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0});
+    for (int x = 0; x < width; ++x)
+      picture.pixels.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0});
   }
   return picture;
 }
