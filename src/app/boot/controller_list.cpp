@@ -1,6 +1,7 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/activities/chest/chest_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
@@ -41,7 +42,7 @@ void LMVControllerManager::initialize() {
   // add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();
-  // add<LMVChestController>();
+  add<LMVChestController>();
   add<LMVHallController>();
   // add<LMVExchangeController>();
   add<DizirController>();

@@ -1,5 +1,6 @@
 #include "standin/web/feature.h"
 #include "standin/web/features/bingo.h"
+#include "standin/web/features/chest.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
+  features.push_back(std::make_unique<ChestReplies>());
   return features;
 }
 
