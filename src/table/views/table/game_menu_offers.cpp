@@ -12,6 +12,7 @@
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
+#include "minigames/bingo/dizir_button.h"
 #include "minigames/bingo/dizir_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
@@ -131,14 +132,14 @@ void LMVGameMenu::buildAwardPanel() {
 }
 
 std::vector<NodePtr> LMVGameMenu::awardEntries() {
+  std::vector<NodePtr> entries;
   if (profile::isBetEnabled()) {
     const bool shifted =
         appModel->getPlayType() == PLAYTYPE::kQidong && getModel<LMVLocalStorageModel>().getShowVerticalButton();
     getModel<DizirModel>().setButtonPos(portrait_ ? Point{500, 56} : inTopRow(shifted ? 1110 : 1030) - Point{0, 8});
-    notBuiltYet("DizirButton");
+    entries.push_back(makeView<DizirButton>());
   }
 
-  std::vector<NodePtr> entries;
   entries.push_back(LMVChestMenu::create());
   const auto offer = [&](MENU id, const char* picture) { return entries.emplace_back(menuButton({id, picture})); };
   taskDot_ = addCountDot(*offer(MENU::kTask, "button/btn_task_ingame.png"), {78, 82});

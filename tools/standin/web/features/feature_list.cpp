@@ -1,4 +1,5 @@
 #include "standin/web/feature.h"
+#include "standin/web/features/accounts.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
 #include "standin/web/features/minigames.h"
@@ -10,8 +11,10 @@ namespace quorvel::standin {
 
 std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
-  features.push_back(std::make_unique<ShopReplies>());
+  features.push_back(std::make_unique<AccountReplies>());
+  // Before the shop, so that it puts the tickets into every purse before the shop tells of them.
   features.push_back(std::make_unique<BingoReplies>());
+  features.push_back(std::make_unique<ShopReplies>());
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
