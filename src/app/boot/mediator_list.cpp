@@ -9,6 +9,7 @@
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "features/social/horn/notice_board.h"
 #include "offline/driver/offline_game_crook.h"
 #include "table/mediators/friend_game_mediator.h"
 #include "table/mediators/offline_game_mediator.h"
@@ -32,7 +33,7 @@ const Kind kSplash = built<LMVSplashMediator>();
 const Kind kLogin = built<LMVLoginMediator>();
 const Kind kHall = built<LMVHallMediator>();
 const Kind kTopBar = built<LMVTopBarMeditor>();
-const Kind kNoticeDialog = notBuiltYet("LMVNoticeDialogMediator");
+const Kind kNoticeDialog = built<LMVNoticeDialogMediator>();
 const Kind kRoomLevel = built<LMVRoomLevelMediator>();
 const Kind kPlayCollection = built<LMVPlayCollectionMediator>();
 const Kind kFriend = built<LMVFriendMediator>();
