@@ -146,7 +146,9 @@ class Analysis {
 
   int scoreWildWin(const WinResult& win, EnterType entry) const {
     WinSituation situation = situationOf(win);
-    situation.selfDraw = mustBeOwnDraw(card_, hand_, entry, playType_);
+    // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
+    // that he drew, as the hand's result counts it.
+    situation.selfDraw = mustBeOwnDraw(card_, hand_, entry, playType_) || info_.selfDraw;
     const int tun = getTotalStoreCount(huXiOf(win), info_.detailed && situation.selfDraw, playType_);
     return scoreProduct(tun, getScoring(situation, config_).multiplier);
   }

@@ -4,13 +4,16 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/input_router.h"
 #include "engine/scene/stage.h"
+#include "engine/text/label.h"
 #include "journeys/offline_table.h"
 #include "model/continue_game_model.h"
+#include "model/game_model.h"
 #include "support/cards.h"
 #include "table/views/cards/deck.h"
 #include "table/views/dialogs/choice_panels.h"
 #include "table/views/dialogs/ting_card_dialog.h"
 #include "table/views/dialogs/ting_card_panel.h"
+#include "table/views/table/option_layer.h"
 
 namespace quorvel {
 namespace {
@@ -135,6 +138,35 @@ TEST_F(OfflineHand, MarksTheCardsThatLeaveItWaitingAndWinsByItself) {
   EXPECT_EQ(result().winSeat, kOwnSeat);
   EXPECT_EQ(result().curcard, cardOf("八"));
   EXPECT_FALSE(player.seesTextWith("自动胡牌"));
+}
+
+// The turned-up cards are not known before the win, so the button leaves them out.
+TEST_F(OfflineHand, TheHuButtonOffersWhatTheWinPays) {
+  for (const PLAYTYPE playType : {kYongzhou, kQuorvel, kBloodFlow}) {
+    SCOPED_TRACE(PlayTypeName[playType]);
+    sitDown(playType);
+    stackWaitingHand();
+    startHand();
+    me.play(cardOf("十"));
+    me.playUntil([this] { return me.isOffered(OPTION::kHu); }, Style::kPassive);
+    ASSERT_EQ(getModel<LMVGameModel>().getCurCardId(), cardOf("八"));
+    const auto labels = player.findAll<Label>();
+    const auto worth = std::ranges::find_if(labels, [&](const auto& label) {
+      return label->text().ends_with("倍") && label->isWithin(*player.find<LMVOptionLayer>());
+    });
+    ASSERT_NE(worth, labels.end()) << player.describeScreen();
+    const int offered = std::stoi((*worth)->text());
+    me.choose(OPTION::kHu);
+    player.expect([this] { return handIsOver(); }, "the end of the hand");
+    const KKGAMERESULT paid = result();
+    ASSERT_EQ(paid.winSeat, kOwnSeat);
+    int turnedUp = 0;
+    for (const KKREASONWINTYPE& pattern : paid.mt_list) turnedUp += pattern.name == "翻醒" ? pattern.value : 0;
+    EXPECT_EQ(offered, (paid.total_tun - turnedUp) * paid.total_fan);
+    waitForResultDialog();
+    for (int press = 0; press < 5 && currentScene() == SCENE::kGame; ++press) player.back();
+    waitForScene(SCENE::kHall);
+  }
 }
 
 TEST_F(OfflineHand, ASeriesGoesOnByItselfUntilSomebodyHasAHundredHuXi) {

@@ -39,14 +39,15 @@ TEST(Score, OfAHandWorkedWinInEveryRuleSet) {
       {kChenzhou, kWaitingHand, 4, 4 * (2 + 2)},  // 地胡 and 自摸
       {kShaoyang, kWaitingHand, 2, 3},
       {kYueyang, "贰柒拾 五五五 玖玖玖 一二三 肆伍陆 壹壹 六七", 70, 70},  // 报听 60 and two kans, rounded up
-      {kYongzhou, kWaitingHand, 3, 3},
+      {kYongzhou, kWaitingHand, 3, 3 * 2},                                 // 自摸
       {kHengyangTen, kWaitingHand, 4, 4 * (3 + 2)},
       {kQuorvel, kWaitingHand, 2, 2 + 1 + 1},
       {kQidong, "壹贰叁 五五五 九九玖 肆伍陆 六七", 2, 2 * 2},
       {kHengyangSix, "壹伍拾 一五十 九九玖 贰叁肆 六七", 2, 2},
       {kXiangxiang, kWaitingHand, 18, 18 + 100 + 10},
       {kHuaihua, kWaitingHand, 2, 3},
-      {kBloodFlow, kWaitingHand, 2 * 2 * 6 * 6, 2 * 2 * 6 * 6},  // 起手叫, 素胡, 金玉满堂
+      // 起手叫, 素胡, 金玉满堂; a card of his own draw earns its tun, as the hand's result pays it
+      {kBloodFlow, kWaitingHand, 2 * 2 * 6 * 6, 3 * 2 * 6 * 6},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(PlayTypeName[c.playType]);

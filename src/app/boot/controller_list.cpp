@@ -5,6 +5,7 @@
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
+#include "minigames/bingo/dizir_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
 #include "offline/driver/offline_game_controller.h"
@@ -38,7 +39,7 @@ void LMVControllerManager::initialize() {
   // add<LMVChestController>();
   add<LMVHallController>();
   // add<LMVExchangeController>();
-  // add<DizirController>();
+  add<DizirController>();
   // add<LMVInvitedController>();
   // add<LMVAttachedGameController>();
   // add<LMVRaradireController>();

@@ -39,6 +39,7 @@ class WebService {
   std::map<std::int64_t, GameAccount> accounts;
   GameAccount newAccount{.nick = "湘江牌友", .beans = 20'000};
   std::uint16_t gamePort = 0;
+  std::string url;  // its own, for replies that name what it serves
 
  private:
   std::optional<GameAccount> accountOf(std::int64_t user, const TableState& table) const;

@@ -129,6 +129,7 @@ WebServer::WebServer(std::uint16_t port) : impl_(std::make_unique<Impl>()) {
 
   impl_->port = port == 0 ? http.bind_to_any_port(kLoopback) : http.bind_to_port(kLoopback, port) ? port : -1;
   if (impl_->port < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+  impl_->service.url = url();
   impl_->listener = std::thread([&http] { http.listen_after_bind(); });
   while (!http.is_running()) std::this_thread::yield();
 }

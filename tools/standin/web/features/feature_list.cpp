@@ -1,9 +1,11 @@
 #include "standin/web/feature.h"
+#include "standin/web/features/bingo.h"
 
 namespace quorvel::standin {
 
 std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
+  features.push_back(std::make_unique<BingoReplies>());
   return features;
 }
 

@@ -1,0 +1,178 @@
+#include "minigames/bingo/dizir_controller.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/account.h"
+#include "app/events/bingo.h"
+#include "app/util/props.h"
+#include "minigames/bingo/dizir_model.h"
+#include "minigames/bingo/dizir_text.h"
+#include "model/props_model.h"
+#include "model/user_model.h"
+#include "net/web/results/bingo.h"
+#include "net/web/web_manager.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = DizirController;
+
+// The server asks for a fresh configuration when the one that the light was made on is out of date.
+constexpr int kStaleVersion = 5500;
+constexpr int kTimedProp = 2;
+// The coins, as the bingo replies name them.
+constexpr int kBingoCoin = 900;
+
+DizirModel& bingo() { return getModel<DizirModel>(); }
+
+// Balances are 64-bit; a debt shows as nothing.
+std::int64_t balanceOf(std::int64_t total) { return std::max<std::int64_t>(total, 0); }
+
+int countOf(std::int64_t total) {
+  return static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
+}
+
+// Returns whether the prop was a currency.
+bool setTotal(const KKPROPITEMNUM& item) {
+  const int propId = static_cast<int>(item.propId);
+  if (propId == kPropBean) {
+    getModel<LMVUserModel>().updateMyMoney(balanceOf(item.total));
+    return true;
+  }
+  if (propId == kBingoCoin) {
+    getModel<LMVUserModel>().updateMyCoin(balanceOf(item.total));
+    return true;
+  }
+  auto& props = getModel<LMVPropsModel>();
+  if (config::getPropType(propId) == kTimedProp) {
+    props.syncPropTimeLeft(propId, balanceOf(item.total));
+  } else {
+    props.updatePropNumByPropId(propId, countOf(item.total));
+  }
+  return false;
+}
+
+}  // namespace
+
+void Self::listEventNames() {
+  on(EVT_DIZIR_CONFIG, [this](int open) { doGetDizirConfig(open == 0); });
+  on(EVT_DIZIR_LIGHT, &Self::doGetDizirLight);
+  on(EVT_DIZIR_RECORD, &Self::doGetDizirRecord);
+  on(NTF_DIZIR_REWARD_ADD, &Self::onPropsAdd);
+  on(EVT_DIZIR_BOX_CONFIG, &Self::doGetDizirBoxConfig);
+  on(EVT_DIZIR_BOX_REWARD, &Self::doGetDizirBoxReward);
+}
+
+void Self::doGetDizirConfig(bool silent) {
+  if (!silent) showWaiting();
+  app->webManager().doGetDizirConfig(bingo().getVersion(), whileAlive([this, silent](const DizirCfgResult& result) {
+                                       onResultGetDizirConfig(result, silent);
+                                     }));
+}
+
+void Self::doGetDizirLight(const BingoLight& light) {
+  if (bingo().getBenkoing()) return;
+  bingo().setBenkoing(true);
+  app->webManager().doGetDizirLight(light.type, light.mult, bingo().getVersion(),
+                                    whileAlive(&Self::onResultGetDizirLight));
+}
+
+void Self::doGetDizirRecord() {
+  showWaiting();
+  app->webManager().doGetDizirRecord(whileAlive(&Self::onResultGetDizirRecord));
+}
+
+void Self::doGetDizirBoxConfig(const BingoBox& box) {
+  showWaiting();
+  app->webManager().doGetDizirBoxConfig(box.type, box.boxid,
+                                        whileAlive([this, boxId = box.boxid](const DizirBoxCfgResult& result) {
+                                          onResultGetDizirBoxConfig(result, boxId);
+                                        }));
+}
+
+void Self::doGetDizirBoxReward(const BingoBox& box) {
+  showWaiting();
+  app->webManager().doGetDizirBoxReward(
+      box.type, box.boxid, box.mult,
+      whileAlive([this, boxId = box.boxid, multiple = box.mult](const DizirBoxRewardResult& result) {
+        onResultGetDizirBoxReward(result, boxId, multiple);
+      }));
+}
+
+void Self::onResultGetDizirConfig(const DizirCfgResult& result, bool silent) {
+  if (!(silent ? checkReply(result) : finishWaiting(result))) return;
+  DizirModel& model = bingo();
+  model.setVersion(result.version);
+  model.setProbabilityUrl(result.explainUrl);
+  model.setHelpUrl(result.helpUrl);
+  model.setDizirTime(result.title);
+  model.setDizirCfg(result.types);
+  dispatchEvent(silent ? NTF_UPDATE_DIZIR_LAYER : NTF_SHOW_DIZIR_LAYER);
+}
+
+void Self::onResultGetDizirLight(const DizirRewardResult& result) {
+  DizirModel& model = bingo();
+  model.setBenkoing(false);
+  if (result.code != 0) {
+    dispatchEvent(NTF_DIZIR_LIGHT_FAILED);
+    if (result.code == kStaleVersion) return doGetDizirConfig(true);
+    checkReply(result);
+    return;
+  }
+  updateProps(result.costs);
+  model.updateBoxInfo(result.type, result.boxes);
+  model.updateLight(result.type, result.litCells);
+  model.updateEnergy(result.type, result.energy);
+  model.updateLeftTime(result.type, result.timeLeft);
+  model.setRefreshTime();
+  dispatchEvent(NTF_DIZIR_LIGHT_FINISH, result.reward);
+}
+
+void Self::onResultGetDizirRecord(const DizirRecordResult& result) {
+  if (!finishWaiting(result)) return;
+  bingo().setDizirRecords(result.records);
+  dispatchEvent(NTF_SHOW_DIZIR_RECORD_LAYER);
+}
+
+void Self::onResultGetDizirBoxConfig(const DizirBoxCfgResult& result, int boxId) {
+  if (!finishWaiting(result)) return;
+  KKBENKOBOXCONFIG config = result.config;
+  config.boxId = boxId;
+  bingo().setDizirBoxCfg(std::move(config));
+  dispatchEvent(NTF_SHOW_DIZIR_BOX_LAYER);
+}
+
+void Self::onResultGetDizirBoxReward(const DizirBoxRewardResult& result, int boxId, int multiple) {
+  if (!finishWaiting(result)) return;
+  DizirModel& model = bingo();
+  model.updateEnergy(result.type, result.energy);
+  model.updateBoxInfo(result.type, result.boxes);
+  model.updateBoxStatus(result.type, boxId, 2);
+  model.updateBoxMultiple(result.type, boxId, multiple);
+  updateProps(result.rewards);
+  if (!result.rewards.empty()) dispatchEvent(NTF_SHOW_DIZIR_REWARD_LAYER, result.rewards);
+  dispatchEvent(NTF_DIZIR_BOX_REWARD);
+}
+
+void Self::updateProps(const std::vector<KKPROPITEMNUM>& totals) {
+  for (const KKPROPITEMNUM& item : totals) setTotal(item);
+}
+
+void Self::onPropsAdd(const KKBENKOREWARD& reward) {
+  for (const KKPROPITEMNUM& item : reward.awards) {
+    if (!setTotal(item)) dispatchEvent(NTF_MY_INFO_UPDATE);
+  }
+  if (!reward.awards.empty() && bingo().getHidden())
+    dispatchEvent(NTF_DIZIR_HIDDEN_POP, hiddenTip(reward.awards.front()));
+}
+
+std::string Self::hiddenTip(const KKPROPITEMNUM& award) {
+  return config::getPropName(static_cast<int>(award.propId)) + "×" + util::formatNumber(award.change);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,385 @@
+#include "standin/web/features/bingo.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <rapidjson/document.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "standin/web/reply_book.h"
+#include "standin/web/service.h"
+
+namespace quorvel::standin {
+namespace {
+
+enum Prop { kBeans = 800, kCoins = 900, kHorn = 1010, kSilverTicket = 2002, kGoldTicket = 2003 };
+enum Code { kOk = 0, kShort = 1, kBoxShort = 2, kWaiting = 3, kNoSuchBoard = 4, kAllLit = 5, kStale = 5500 };
+enum BoxStatus { kNotEarned = 0, kReady = 1, kTaken = 2 };
+
+constexpr int kFreeType = 1, kTypes = 3, kLines = 3, kCellsPerLine = 5, kBoxes = 3, kEnergyPerLight = 10;
+constexpr const char* kTitle = "活动时间：每日0点至24点";
+
+struct Prize {
+  int prop, count;
+};
+// Line by line, at multiple 1 on the free board; the paid boards pay more.
+constexpr std::array<Prize, kLines * kCellsPerLine> kPrizes{{{kBeans, 200},
+                                                             {kCoins, 1},
+                                                             {kHorn, 1},
+                                                             {kSilverTicket, 1},
+                                                             {kBeans, 500},
+                                                             {kBeans, 300},
+                                                             {kSilverTicket, 2},
+                                                             {kCoins, 2},
+                                                             {kHorn, 1},
+                                                             {kBeans, 800},
+                                                             {kBeans, 1000},
+                                                             {kCoins, 3},
+                                                             {kSilverTicket, 3},
+                                                             {kHorn, 2},
+                                                             {kBeans, 2000}}};
+constexpr std::array<int, kTypes + 1> kPaysTimes{0, 1, 5, 20};
+
+struct Cost {
+  int prop = 0, count = 0;
+};
+Cost costOf(int type) {
+  if (type == 2) return {kSilverTicket, 10};
+  if (type == 3) return {kGoldTicket, 1};
+  return {};
+}
+std::vector<int> multiplesOf(int type) {
+  if (type == 2) return {1, 2, 5};
+  if (type == 3) return {1, 2, 5, 10};
+  return {};
+}
+
+struct BoxMultiple {
+  int multiple, energy;
+  const char* name;
+};
+constexpr BoxMultiple kBoxMultiples[] = {{1, 0, "普通"}, {2, 10, "2倍"}, {5, 30, "5倍"}};
+
+int cellId(int index) { return index + 1; }
+int lineOf(int cell) { return (cell - 1) / kCellsPerLine + 1; }
+Prize prizeOf(int type, int cell) {
+  const Prize prize = kPrizes.at(static_cast<std::size_t>(cell - 1));
+  return {prize.prop, prize.count * kPaysTimes.at(static_cast<std::size_t>(type))};
+}
+std::vector<Prize> boxRewards(int type, int box) {
+  return {{kBeans, 1000 * box * kPaysTimes.at(static_cast<std::size_t>(type))}, {kSilverTicket, 2 * box}};
+}
+
+const char* propName(int prop) {
+  switch (prop) {
+    case kBeans:
+      return "游戏豆";
+    case kCoins:
+      return "Kestu币";
+    case kHorn:
+      return "喇叭";
+    case kSilverTicket:
+      return "银票";
+    case kGoldTicket:
+      return "金票";
+    default:
+      return "道具";
+  }
+}
+
+bool isBoard(int type) { return type >= 1 && type <= kTypes; }
+
+std::int64_t& holding(GameAccount& account, int prop) {
+  if (prop == kBeans) return account.beans;
+  if (prop == kCoins) return account.coins;
+  return account.props[prop];
+}
+
+std::string change(GameAccount& account, int prop, std::int64_t by) {
+  std::int64_t& total = holding(account, prop);
+  total += by;
+  return fmt::format(R"({{"propid":{},"propchg":{},"propnum":{}}})", prop, by < 0 ? -by : by, total);
+}
+
+bool isComplete(const std::set<int>& lit, int line) {
+  for (int k = 0; k < kCellsPerLine; ++k) {
+    if (!lit.contains(cellId((line - 1) * kCellsPerLine + k))) return false;
+  }
+  return true;
+}
+
+int completeLines(const std::set<int>& lit) {
+  int lines = 0;
+  for (int line = 1; line <= kLines; ++line) lines += isComplete(lit, line) ? 1 : 0;
+  return lines;
+}
+
+std::string boxesJson(const std::vector<int>& boxes) {
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    items.push_back(fmt::format(R"({{"boxid":{},"status":{}}})", i + 1, boxes[i]));
+  return fmt::format("[{}]", fmt::join(items, ","));
+}
+
+std::string error(int code, std::string_view reason) {
+  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
+}
+
+int number(const WebCall& call, const char* name) { return std::atoi(call.request.value(name).c_str()); }
+
+// A help page drawn as a picture: a heading band and lines of text, in two colours, one bit to a pixel.
+std::string helpPicture() {
+  constexpr int kWidth = 750, kHeight = 1100, kRow = (kWidth + 7) / 8;
+  const auto inked = [](int x, int y) {
+    if (x < 12 || x >= kWidth - 12 || y < 12 || y >= kHeight - 12) return true;  // the frame
+    if (y >= 40 && y < 110) return x >= 200 && x < 550;                          // the heading
+    const int line = (y - 160) % 70;
+    const int width = 620 - ((y - 160) / 70 % 4) * 90;
+    return y >= 160 && y < kHeight - 60 && line < 22 && x >= 60 && x < 60 + width;
+  };
+  std::string raw;
+  for (int y = 0; y < kHeight; ++y) {
+    raw += '\0';
+    for (int byte = 0; byte < kRow; ++byte) {
+      int bits = 0;
+      for (int bit = 0; bit < 8; ++bit) bits = bits << 1 | (inked(byte * 8 + bit, y) ? 1 : 0);
+      raw += static_cast<char>(bits);
+    }
+  }
+  static const std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    return table;
+  }();
+  const auto bigEndian = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                       static_cast<char>(value)};
+  };
+  const auto chunk = [&](std::string_view kind, const std::string& data) {
+    std::string body = std::string(kind) + data;
+    std::uint32_t crc = 0xffffffffu;
+    for (const char c : body) crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(c)) & 0xff] ^ (crc >> 8);
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc ^ 0xffffffffu);
+  };
+  // Stored deflate blocks: no compression is needed on loopback.
+  std::string deflated = "\x78\x01";
+  for (std::size_t at = 0; at < raw.size(); at += 65535) {
+    const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
+    deflated += static_cast<char>(at + length == raw.size() ? 1 : 0);
+    deflated += {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(~length),
+                 static_cast<char>(~length >> 8)};
+    deflated += raw.substr(at, length);
+  }
+  std::uint32_t a = 1, b = 0;
+  for (const char c : raw) {
+    a = (a + static_cast<std::uint8_t>(c)) % 65521;
+    b = (b + a) % 65521;
+  }
+  deflated += bigEndian(b << 16 | a);
+
+  const std::string header = bigEndian(kWidth) + bigEndian(kHeight) + std::string{1, 3, 0, 0, 0};
+  const std::string palette = "\xfd\xf6\xe3\x8c\x55\x26";
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
+         chunk("tEXt", std::string("Comment\0quorvel-size=750x1100", 29)) + chunk("PLTE", palette) +
+         chunk("IDAT", deflated) + chunk("IEND", "");
+}
+
+}  // namespace
+
+std::optional<std::string> BingoReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (path == "/dizir/help.png") return helpPicture();
+  if (path == "/dizir/odds") return "<html><body>点亮概率：每格相同</body></html>";
+  if (call.user == 0) return std::nullopt;
+  // Whatever the account asks first, its tickets are there.
+  Player& player = playerOf(call);
+  if (path == "/dizir/cfg") return config(player, call.service.url);
+  if (path == "/dizir/reward") return light(call, player);
+  if (path == "/dizir/box/cfg") return boxConfig(call, player);
+  if (path == "/dizir/box/reward") return takeBox(call, player);
+  if (path == "/dizir/record") return records(player);
+  if (path == "/package") return package(call);
+  return std::nullopt;
+}
+
+void BingoReplies::setEnergy(std::int64_t user, int type, int energy) {
+  const auto found = players_.find(user);
+  if (found != players_.end() && found->second.boards.contains(type)) found->second.boards.at(type).energy = energy;
+}
+
+// Every account starts with tickets for the paid boards.
+BingoReplies::Player& BingoReplies::playerOf(WebCall& call) {
+  const auto [found, added] = players_.try_emplace(call.user);
+  if (added) {
+    call.account.props[kSilverTicket] += kTicketsAtFirst;
+    call.account.props[kGoldTicket] += kGoldTicketsAtFirst;
+    for (int type = 1; type <= kTypes; ++type) found->second.boards.emplace(type, freshBoard(call.user, type));
+  }
+  return found->second;
+}
+
+BingoReplies::Board BingoReplies::freshBoard(std::int64_t user, int type) const {
+  Board board;
+  for (int i = 0; i < kLines * kCellsPerLine; ++i) board.order.push_back(cellId(i));
+  std::mt19937 chance(static_cast<std::uint32_t>(user * 7 + type));
+  std::ranges::shuffle(board.order, chance);
+  board.boxes.assign(kBoxes, kNotEarned);
+  return board;
+}
+
+std::string BingoReplies::config(const Player& player, const std::string& url) const {
+  std::vector<std::string> boards;
+  for (const auto& [type, board] : player.boards) boards.push_back(boardJson(type, board));
+  return fmt::format(
+      R"({{"code":0,"ver":{},"title":{},"explainurl":"{}/dizir/odds","url":"{}/dizir/help.png","benkoinfolist":[{}]}})",
+      jsonText(version_), jsonText(kTitle), url, url, fmt::join(boards, ","));
+}
+
+std::string BingoReplies::boardJson(int type, const Board& board) const {
+  std::vector<std::string> cells;
+  for (int i = 0; i < kLines * kCellsPerLine; ++i) {
+    const Prize prize = prizeOf(type, cellId(i));
+    cells.push_back(fmt::format(R"({{"benkoid":{},"id":{},"num":{},"linenum":{}}})", cellId(i), prize.prop, prize.count,
+                                lineOf(cellId(i))));
+  }
+  const auto waited =
+      std::chrono::duration_cast<std::chrono::seconds>(board.freeAgainAt - std::chrono::steady_clock::now());
+  const Cost cost = costOf(type);
+  const std::string costInfo = cost.count == 0 ? ""
+                                               : fmt::format(R"("costinfo":{{"id":{},"num":{},"desc":"{}张{}"}},)",
+                                                             cost.prop, cost.count, cost.count, propName(cost.prop));
+  return fmt::format(
+      R"({{"type":{},"energy":{},"timeleft":{},{}"multiplelist":[{}],"boxinfolist":{},"lightlist":[{}],"propinfolist":[{}]}})",
+      type, board.energy, std::max<std::int64_t>(0, waited.count()), costInfo, fmt::join(multiplesOf(type), ","),
+      boxesJson(board.boxes), fmt::join(board.lit, ","), fmt::join(cells, ","));
+}
+
+std::string BingoReplies::light(WebCall& call, Player& player) {
+  if (call.request.value("ver") != version_) return error(kStale, "玩法已更新");
+  const int type = number(call, "type");
+  const int multiple = std::max(1, number(call, "multiple"));
+  if (!isBoard(type)) return error(kNoSuchBoard, "没有这种玩法");
+  Board& board = player.boards.at(type);
+  if (type == kFreeType && board.freeAgainAt > std::chrono::steady_clock::now()) {
+    return error(kWaiting, "幸运盘倒计时中，请稍后再来");
+  }
+  if (board.order.empty()) return error(kAllLit, "格子已全部点亮，请先领取宝箱奖励");
+  const Cost cost = costOf(type);
+  const std::int64_t price = static_cast<std::int64_t>(cost.count) * multiple;
+  if (cost.count > 0 && holding(call.account, cost.prop) < price) return error(kShort, "道具不足");
+
+  auto next = board.order.begin();
+  if (const auto named = named_.find(type); named != named_.end()) {
+    if (const auto found = std::ranges::find(board.order, named->second); found != board.order.end()) next = found;
+    named_.erase(named);
+  }
+  const int cell = *next;
+  board.order.erase(next);
+  const int linesBefore = completeLines(board.lit);
+  board.lit.insert(cell);
+  const int lines = completeLines(board.lit);
+  for (int box = 0; box < std::min(lines, kBoxes); ++box) {
+    if (board.boxes[box] == kNotEarned) board.boxes[box] = kReady;
+  }
+  if (type != kFreeType) board.energy += kEnergyPerLight;
+  if (type == kFreeType) board.freeAgainAt = std::chrono::steady_clock::now() + std::chrono::seconds(kFreeWait);
+
+  const std::string costs = cost.count > 0 ? change(call.account, cost.prop, -price) : "";
+  const Prize prize = prizeOf(type, cell);
+  const std::string award = change(call.account, prize.prop, static_cast<std::int64_t>(prize.count) * multiple);
+  player.records.insert(player.records.begin(),
+                        fmt::format(R"({{"createtime":"{:%Y-%m-%d %H:%M:%S}","cost":{},"award":"{}x{}"}})",
+                                    fmt::localtime(std::time(nullptr)),
+                                    jsonText(cost.count > 0 ? fmt::format("{}{}", price, propName(cost.prop)) : "免费"),
+                                    propName(prize.prop), static_cast<std::int64_t>(prize.count) * multiple));
+  return fmt::format(
+      R"({{"code":0,"type":{},"energy":{},"timeleft":{},"benkoid":{},"firstlightlinenum":{},"lightlines":{},"boxinfolist":{},"lightlist":[{}],"costinfolist":[{}],"awardinfolist":[{}]}})",
+      type, board.energy, type == kFreeType ? kFreeWait : 0, cell, lines > linesBefore ? lineOf(cell) : 0, lines,
+      boxesJson(board.boxes), fmt::join(board.lit, ","), costs, award);
+}
+
+std::string BingoReplies::boxConfig(WebCall& call, Player& player) const {
+  const int type = number(call, "type");
+  const int box = number(call, "boxid");
+  if (!isBoard(type) || box < 1 || box > kBoxes) return error(kNoSuchBoard, "没有这个宝箱");
+  const int status = player.boards.at(type).boxes.at(static_cast<std::size_t>(box - 1));
+  std::vector<std::string> rewards, multiples;
+  for (const Prize& prize : boxRewards(type, box))
+    rewards.push_back(fmt::format(R"({{"id":{},"num":{}}})", prize.prop, prize.count));
+  for (const BoxMultiple& each : kBoxMultiples) {
+    multiples.push_back(
+        fmt::format(R"({{"multiple":{},"energy":{},"desc":"{}"}})", each.multiple, each.energy, each.name));
+  }
+  return fmt::format(
+      R"({{"code":0,"title":"宝箱奖励","type":{},"status":{},"multiple":{},"rewardlist":[{}],"multiplelist":[{}]}})",
+      type, status, status == kTaken ? player.boards.at(type).takenAt.at(box) : 0, fmt::join(rewards, ","),
+      fmt::join(multiples, ","));
+}
+
+std::string BingoReplies::takeBox(WebCall& call, Player& player) {
+  const int type = number(call, "type");
+  const int box = number(call, "boxid");
+  const int multiple = number(call, "multiple");
+  const auto offer = std::ranges::find(kBoxMultiples, multiple, &BoxMultiple::multiple);
+  if (!isBoard(type) || box < 1 || box > kBoxes || offer == std::end(kBoxMultiples)) {
+    return error(kNoSuchBoard, "没有这个宝箱");
+  }
+  Board& board = player.boards.at(type);
+  int& status = board.boxes.at(static_cast<std::size_t>(box - 1));
+  if (status != kReady) return error(kNoSuchBoard, status == kTaken ? "宝箱已领取" : "宝箱尚未开启");
+  if (board.energy < offer->energy) return error(kBoxShort, "能量值不足");
+  board.energy -= offer->energy;
+  status = kTaken;
+  board.takenAt[box] = multiple;
+  std::vector<std::string> rewards;
+  for (const Prize& prize : boxRewards(type, box)) {
+    rewards.push_back(change(call.account, prize.prop, static_cast<std::int64_t>(prize.count) * multiple));
+  }
+  const std::string boxes = boxesJson(board.boxes);
+  const int energy = board.energy;
+  // A board that has given all it has starts afresh.
+  if (board.order.empty() && std::ranges::all_of(board.boxes, [](int each) { return each == kTaken; })) {
+    const int kept = board.energy;
+    board = freshBoard(call.user + static_cast<std::int64_t>(player.records.size()), type);
+    board.energy = kept;
+  }
+  return fmt::format(R"({{"code":0,"type":{},"energy":{},"costenergy":{},"rewardlist":[{}],"boxinfolist":{}}})", type,
+                     energy, offer->energy, fmt::join(rewards, ","), boxes);
+}
+
+std::string BingoReplies::records(const Player& player) {
+  return fmt::format(R"({{"code":0,"record":[{}]}})", fmt::join(player.records, ","));
+}
+
+// The props of the shop's list, with the counts of the purse.
+std::optional<std::string> BingoReplies::package(WebCall& call) const {
+  rapidjson::Document reply;
+  reply.Parse(call.service.book.render("/package", [](const std::string&) { return std::nullopt; }).c_str());
+  if (!reply.IsObject() || !reply.HasMember("props") || !reply["props"].IsArray()) return std::nullopt;
+  auto& props = reply["props"];
+  auto& memory = reply.GetAllocator();
+  for (const auto& [prop, count] : call.account.props) {
+    auto* found =
+        std::find_if(props.Begin(), props.End(), [prop](const auto& item) { return item["id"].GetInt() == prop; });
+    if (found == props.End()) {
+      rapidjson::Value item(rapidjson::kObjectType);
+      item.AddMember("id", prop, memory).AddMember("type", 1, memory).AddMember("num", 0, memory);
+      props.PushBack(item, memory);
+      found = props.End() - 1;
+    }
+    (*found)["num"].SetInt64(count);
+  }
+  rapidjson::StringBuffer text;
+  rapidjson::Writer writer(text);
+  reply.Accept(writer);
+  return text.GetString();
+}
+
+}  // namespace quorvel::standin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "standin/web/feature.h"
+
+namespace quorvel::standin {
+
+// The bingo boards of each account: three types of three lines of five cells, whose lights the server picks, with a
+// box for each completed line and energy that buys boxes at a multiple.
+class BingoReplies : public WebFeature {
+ public:
+  static constexpr int kTicketsAtFirst = 120, kGoldTicketsAtFirst = 3;
+  static constexpr int kFreeWait = 3725;
+
+  std::optional<std::string> answer(WebCall& call) override;
+
+  // ---- For tests ----
+  // The next light of that type, by anybody, goes on that cell if it is unlit.
+  void lightNext(int type, int cellId) { named_[type] = cellId; }
+  // From now on the configuration has this version, and lights made on another are refused.
+  void setVersion(std::string version) { version_ = std::move(version); }
+  // Gives the account's board of that type so much energy.
+  void setEnergy(std::int64_t user, int type, int energy);
+
+ private:
+  struct Board {
+    std::vector<int> order;  // the unlit cells, in the order in which they will light
+    std::set<int> lit;
+    std::vector<int> boxes;  // statuses
+    int energy = 0;
+    std::map<int, int> takenAt;  // multiples by box id
+    std::chrono::steady_clock::time_point freeAgainAt{};
+  };
+  struct Player {
+    std::map<int, Board> boards;
+    std::vector<std::string> records;  // JSON objects, newest first
+  };
+
+  Player& playerOf(WebCall& call);
+  Board freshBoard(std::int64_t user, int type) const;
+  std::string config(const Player& player, const std::string& url) const;
+  std::string boardJson(int type, const Board& board) const;
+  std::string light(WebCall& call, Player& player);
+  std::string boxConfig(WebCall& call, Player& player) const;
+  std::string takeBox(WebCall& call, Player& player);
+  std::optional<std::string> package(WebCall& call) const;
+  static std::string records(const Player& player);
+
+  std::map<std::int64_t, Player> players_;
+  std::map<int, int> named_;
+  std::string version_ = "1";
+};
+
+}  // namespace quorvel::standin
