@@ -105,7 +105,7 @@ TEST_F(HornTest, TheBingoButtonOpensTheGameOnlyUnderTheBetSwitch) {
   showScene(SCENE::kHall);
   LMVAppOnlineVars::getInstance()->doReloadVars(1, R"([{"name": "display_bet", "value": "1"}])");
   app->onlineParams().onCheckVarsFinish(true, {});
-  for (const bool betEnabled : {true, false}) {
+  for (const bool betEnabled : {false, true}) {
     profile::overrideLevel("isBetEnabled", betEnabled ? ProfileLevel::kAlways : ProfileLevel::kNever);
     Heard<int> opened(EVT_DIZIR_CONFIG);
     Heard closed(NTF_REMOVE_NOTICE_DIALOG);
