@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
 #include "app/events/social.h"
 #include "features/social/horn/horn_line.h"
 #include "features/social/horn/horn_model.h"
 #include "features/social/horn/notice_board.h"
 #include "features/social/horn/scroll_notice.h"
+#include "features/social/mail/mail_detail_dialog.h"
+#include "features/social/mail/mail_model.h"
+#include "features/social/mail/mailbox.h"
 #include "gallery/gallery.h"
 #include "model/remote_model.h"
 
@@ -25,7 +30,62 @@ void fillHorns(int count) {
   for (int index = 0; index < count; ++index) getModel<LMVHornModel>().add(sampleHorn(index));
 }
 
+std::string longLetter() {
+  std::string text;
+  for (int line = 1; line <= 30; ++line)
+    text += fmt::format("第{}行：感谢您一直以来的支持，新的玩法正在上线。\n", line);
+  return text;
+}
+
+std::vector<KKMAIL> sampleMails() {
+  return {
+      {.id = "1", .status = 0, .title = "新手礼包", .hasAttach = true, .fromId = 1, .outDate = "2026-01-08 10:00:00"},
+      {.id = "2", .status = 1, .title = "新版本活动介绍", .fromId = 4, .outDate = "2026-01-02 12:00:00", .type = 1},
+      {.id = "3",
+       .status = 0,
+       .title = "致每一位牌友的一封信：感谢您一路相伴，我们会继续把湖南字牌做得更地道更好玩",
+       .fromId = 2,
+       .outDate = "2026-01-03 10:00:00"},
+      {.id = "4", .status = 1, .title = "周连胜排行奖励", .fromId = 3, .outDate = "2026-01-05 10:00:00", .type = 3}};
+}
+
+void fillMailbox() { getModel<LMVMailModel>().updateMailList(4, 2, 3, "2026-01-01 10:00:00", sampleMails()); }
+
+KKMAIL detailed(KKMAIL mail, std::string content, AwardList attachments = {}) {
+  mail.content = std::move(content);
+  mail.attachments = std::move(attachments);
+  mail.detailLoaded = true;
+  return mail;
+}
+
 }  // namespace
+
+GALLERY(mailbox_empty) { openView<LMVMailListDialog>(LAYER::kDialog); }
+
+GALLERY(mailbox) {
+  fillMailbox();
+  openView<LMVMailListDialog>(LAYER::kDialog);
+}
+
+GALLERY(mail_detail_tall) {
+  openView<LMVMailDetailDialog>(LAYER::kDialog, detailed(sampleMails()[2], "尊敬的牌友：\n感谢您一路相伴。"));
+}
+
+GALLERY(mail_detail_attachments) {
+  openView<LMVMailDetailDialog>(LAYER::kDialog,
+                                detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。",
+                                         {{800, 5000}, {1002, 2}, {800, 150000}}));
+}
+
+GALLERY(mail_detail_claimed) {
+  KKMAIL mail = detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。", {{800, 5000}, {1002, 2}});
+  mail.gotAttach = true;
+  openView<LMVMailDetailDialog>(LAYER::kDialog, mail);
+}
+
+GALLERY(mail_detail_link_scrolling) {
+  openView<LMVMailDetailDialog>(LAYER::kDialog, detailed(sampleMails()[1], longLetter()));
+}
 
 // The three places of the ticker, one above the other, each with a message on its way.
 GALLERY(horn_ticker) {

@@ -5,6 +5,7 @@
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
+#include "features/social/mail/mail_controller.h"
 #include "minigames/bingo/dizir_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
@@ -31,7 +32,7 @@ void LMVControllerManager::initialize() {
   // add<LMVTaskController>();
   // add<LMVSignController>();
   // add<LMVPayController>();
-  // add<LMVMailController>();
+  add<LMVMailController>();
   // add<LMVPropsController>();
   // add<LMVRealnameController>();
   add<LMVStaticController>();

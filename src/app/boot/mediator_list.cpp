@@ -10,6 +10,7 @@
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
 #include "features/social/horn/notice_board.h"
+#include "features/social/mail/mailbox.h"
 #include "offline/driver/offline_game_crook.h"
 #include "table/mediators/friend_game_mediator.h"
 #include "table/mediators/offline_game_mediator.h"
@@ -52,7 +53,7 @@ const Kind kSign = notBuiltYet("LMVSignMadiator");
 const Kind kInvited = notBuiltYet("LMVInvitedMediator");
 const Kind kComeBack = notBuiltYet("LMVComeBackMediator");
 const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
-const Kind kMail = notBuiltYet("LMVMailMediator");
+const Kind kMail = built<LMVMailMediator>();
 const Kind kAttachedGame = notBuiltYet("LMVAttachedGameMediator");
 
 }  // namespace quorvel::mediators

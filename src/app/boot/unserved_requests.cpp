@@ -5,7 +5,6 @@
 #include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
-#include "app/events/social.h"
 #include "features/hall/rooms/room_controller.h"
 #include "model/records/shop.h"
 #include "widgets/view.h"
@@ -41,7 +40,6 @@ void UnservedRequests::listEventNames() {
   on(EVT_ONLY_INVITED_INFO, tell("LMVInvitedController"));
   on(NTF_GET_ACTIVITYINFO, tellIfOpening("LMVTaskController"));
   on(EVT_GET_SIGNINFO, tellIfOpening("LMVSignController"));
-  on(EVT_MAIL_UPDATE_LIST, tellIfOpening("LMVMailController"));
   on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
   on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
     if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);

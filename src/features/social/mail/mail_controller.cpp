@@ -33,18 +33,18 @@ void Self::listEventNames() {
 void Self::checkCount() {
   if (!getModel<LMVRemoteModel>().getIsOnline()) return;
   app->webManager().doGetMailList(mails().getVersion(), whileAlive([](const LMVGetMailListResult& result) {
-    if (!result.succeeded()) return;
-    mails().setTotal(result.total);
-    mails().setUnread(result.unread);
-    dispatchEvent(NTF_MAIL_UPDATE_COUNT);
-  }));
+                                    if (!result.succeeded()) return;
+                                    mails().setTotal(result.total);
+                                    mails().setUnread(result.unread);
+                                    dispatchEvent(NTF_MAIL_UPDATE_COUNT);
+                                  }));
 }
 
 void Self::doGetMailList(bool silent) {
   if (!silent) showWaiting();
   app->webManager().doGetMailList(mails().getVersion(), whileAlive([this, silent](const LMVGetMailListResult& result) {
-    onMailList(result, silent);
-  }));
+                                    onMailList(result, silent);
+                                  }));
 }
 
 void Self::onMailList(const LMVGetMailListResult& result, bool silent) {

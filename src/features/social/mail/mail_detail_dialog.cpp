@@ -130,7 +130,8 @@ void LMVMailDetailDialog::initContent() {
   const bool shortFrame = mail_.hasAttach || hasLink(mail_);
   addText(shortFrame);
   if (shortFrame && !mail_.attachments.empty()) {
-    attachList_ = container_->add(LMVMailAttachList::create(mail_.attachments), {.at = midX(135), .anchor = anchor::kBottom});
+    attachList_ =
+        container_->add(LMVMailAttachList::create(mail_.attachments), {.at = midX(135), .anchor = anchor::kBottom});
     if (mail_.gotAttach) {
       attachList_->grayRewardIcon();
       attachList_->grayRewardLabel();
@@ -139,12 +140,13 @@ void LMVMailDetailDialog::initContent() {
 }
 
 void LMVMailDetailDialog::addText(bool shortFrame) {
-  const TextFrame layout =
-      isPortraitLayout() ? (shortFrame ? kPortraitShort : kPortraitTall) : (shortFrame ? kLandscapeShort : kLandscapeTall);
-  const auto frame = container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", layout.frame, {18, 18, 1, 1}),
-                                     {.at = midX(dialogHeight() - layout.frameDrop, layout.frameShift),
-                                      .anchor = anchor::kTop});
-  const auto text = paragraph((layout.indent ? "        " : "") + mail_.content, 28, layout.labelWidth, layout.lineHeight);
+  const TextFrame layout = isPortraitLayout() ? (shortFrame ? kPortraitShort : kPortraitTall)
+                                              : (shortFrame ? kLandscapeShort : kLandscapeTall);
+  const auto frame =
+      container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", layout.frame, {18, 18, 1, 1}),
+                      {.at = midX(dialogHeight() - layout.frameDrop, layout.frameShift), .anchor = anchor::kTop});
+  const auto text =
+      paragraph((layout.indent ? "        " : "") + mail_.content, 28, layout.labelWidth, layout.lineHeight);
   if (text->height() <= layout.area.height) {
     frame->add(text, {.at = layout.label, .anchor = anchor::kTopLeft});
     return;

@@ -32,7 +32,8 @@ struct RowLayout {
   float iconTurn;
 };
 constexpr RowLayout kLandscapeRow{"bg/bg_cell_bg.png", {944, 111}, 123, 470, {175, 20}, 22, 0, 375, -15};
-constexpr RowLayout kPortraitRow{"vertical/bg/bg_cell_bg_vertical.png", {675, 153}, 165, 335.5f, {155, 25}, 64, 114, 300, -10};
+constexpr RowLayout kPortraitRow{
+    "vertical/bg/bg_cell_bg_vertical.png", {675, 153}, 165, 335.5f, {155, 25}, 64, 114, 300, -10};
 
 struct ListLayout {
   Size size;
@@ -80,7 +81,8 @@ LMVMailListItem::LMVMailListItem() {
                              {.at = Point{layout.title.x, layout.senderY}, .anchor = anchor::kBottomLeft});
   sender_->setAlign(Align::kLeft);
   iconHolder_ = background_->add(Node::create(), {.at = Point{72, height / 2 + 6}});
-  buttonHolder_ = background_->add(Node::create(), {.at = Point{layout.size.width - 105, height / 2 + 4}, .scale = 0.8f});
+  buttonHolder_ =
+      background_->add(Node::create(), {.at = Point{layout.size.width - 105, height / 2 + 4}, .scale = 0.8f});
   buttonHolder_->setCascading(true);
 }
 
@@ -135,9 +137,10 @@ void LMVMailListDialog::initMailView() {
   view_ = container_->add(ScrollView::create(layout.viewSize),
                           {.at = Point{layout.view.x, dialogHeight() - layout.view.y - layout.viewSize.height}});
   if (isPortraitLayout()) {
-    const auto panel = container_->add(
-        util::GetScale9Sprite("baseRes/bg_dialog_common.png", {dialogWidth() - 28, dialogHeight() - 283}, {25, 250, 2, 2}),
-        {.at = midX(dialogHeight() / 2 - 340), .anchor = anchor::kTop, .z = -1});
+    const auto panel =
+        container_->add(util::GetScale9Sprite("baseRes/bg_dialog_common.png",
+                                              {dialogWidth() - 28, dialogHeight() - 283}, {25, 250, 2, 2}),
+                        {.at = midX(dialogHeight() / 2 - 340), .anchor = anchor::kTop, .z = -1});
     panel->setRotation(180);
   }
 
