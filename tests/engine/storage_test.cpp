@@ -3,7 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <map>
+#include <ranges>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -84,6 +88,49 @@ TEST_F(Storage, SetsEachUnreadableFileAsideAndStartsAgain) {
     EXPECT_EQ(files::read(path + aside), content);
   }
   EXPECT_EQ(files::read(path + ".damaged"), std::string(5000, 'x'));
+}
+
+// Cut off, or with the rest of its last page read as zeros, as a file system may leave it after a crash. Zeros within
+// a single value look like data, so the zeroed end is always longer than a row.
+TEST_F(Storage, ReadsACutFileWholeOrSetsItAsideAndStartsAfresh) {
+  constexpr std::size_t kPage = 4096, kLongerThanARow = 200;
+  std::map<std::string, std::string> saved;
+  for (int key = 0; key < 40; ++key) saved[fmt::format("key {}", key)] = std::string(150, static_cast<char>('a' + key));
+  {
+    KeyValueStore store(path);
+    for (const auto& [key, value] : saved) store.setString(key, value);
+  }
+  const std::string whole = files::read(path).value_or("");
+  ASSERT_GE(whole.size(), 2 * kPage);
+  std::vector<std::size_t> lengths{kPage, 5000, 2 * kPage, whole.size() - 1};
+  for (std::size_t length = 50; length < whole.size(); length += 250) lengths.push_back(length);
+  int setAside = 0;
+  for (const bool padded : {false, true}) {
+    for (const std::size_t length : lengths) {
+      SCOPED_TRACE(fmt::format("{} bytes{}", length, padded ? " and zeros" : ""));
+      std::string cut = whole.substr(0, length);
+      if (padded) cut.resize((length + kPage - 1) / kPage * kPage, '\0');
+      if (padded && cut.size() - length < kLongerThanARow) continue;
+      std::filesystem::remove(path + ".damaged");
+      files::write(path, cut);
+      {
+        KeyValueStore store(path);
+        const bool isAside = std::filesystem::exists(path + ".damaged");
+        setAside += isAside;
+        std::map<std::string, std::string> read;
+        for (const auto& [key, value] : saved) read[key] = store.getString(key, "absent");
+        if (isAside) {
+          EXPECT_EQ(std::ranges::count(read | std::views::values, "absent"), std::ssize(saved));
+        } else {
+          EXPECT_EQ(read, saved);
+        }
+        EXPECT_EQ(store.getString("", "absent"), "absent");
+        store.setString("after", "the cut");
+      }
+      EXPECT_EQ(KeyValueStore(path).getString("after"), "the cut");
+    }
+  }
+  EXPECT_GT(setAside, 0);
 }
 
 TEST_F(Storage, ServesFromMemoryAndAdmitsItWhenNoFileCanBeMade) {

@@ -112,6 +112,7 @@ TEST_F(BloodFlow, APlayerWhoHasGivenUpChangesToAnotherTable) {
   givenUp.set_type(3);
   game.send(givenUp);
 
+  player.tap("确 定");  // the relief that comes with giving up
   player.tap("换 桌");
   player.expect([this] { return game.count("REQJoinRoom") == 2 && me.cards().empty(); }, "another table");
   waitForDeal();

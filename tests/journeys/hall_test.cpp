@@ -158,6 +158,7 @@ TEST_F(HallJourney, WhatIsNoInvitationIsIgnored) {
 
 TEST_F(HallJourney, TwentyVisitsToTheTableLeaveNothingBehind) {
   startAndLogIn();
+  player.wait(120);  // for the delivery check of the login, whose polls end by themselves
   player.setFrameLength(0.05f);
   const auto visit = [this](int round) {
     tapAndWaitFor(kOfflineButton, SCENE::kGame);

@@ -204,6 +204,59 @@ TEST_F(ConnectionTest, HoldsAFloodBackAndLosesNothingOfIt) {
   EXPECT_EQ(changes.payloads.back(), kNotices - 1);
 }
 
+// A thousand paced card moves take minutes to show, and the answers to the heartbeat wait behind them.
+TEST_F(ConnectionTest, TakesAnyFrameThatArrivesAsASignOfLife) {
+  player.setFrameLength(0.1f);
+  logIn();
+  std::string burst;
+  for (int i = 0; i < 1000; ++i) burst += encodeFrame(msgid::kNTFGameDraw, 0, "");
+  server.sendBytes(burst);
+  player.wait(90);
+  EXPECT_TRUE(remote().getIsOnline());
+  EXPECT_EQ(server.connectionsAccepted(), 1);
+
+  server.ignore("REQHold");
+  player.wait(19);
+  EXPECT_EQ(server.connectionsAccepted(), 1);
+  player.wait(12);
+  EXPECT_EQ(server.connectionsAccepted(), 2) << "nothing has arrived for twenty seconds";
+}
+
+TEST_F(ConnectionTest, DropsTheFramesOfALostConnectionThatWouldHoldUpTheNext) {
+  player.setFrameLength(0.1f);
+  logIn();
+  std::string burst;
+  for (int i = 0; i < 1000; ++i) burst += encodeFrame(msgid::kNTFGameDraw, 0, "");
+  server.sendBytes(burst + changeNotice(1));
+  server.catchUp();
+  server.dropConnections();
+  player.expect([this] { return server.connectionsAccepted() == 2 && remote().getIsOnline(); }, "a new connection", 40);
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(errors.count(), 0);
+  server.sendBytes(changeNotice(2));
+  player.wait(1);
+  EXPECT_EQ(changes.payloads, std::vector{2});
+}
+
+TEST_F(ConnectionTest, StaysOnlineThroughAHundredThousandFramesInLittleMemory) {
+  constexpr std::size_t kMostBacklog = 512 * 1024;  // bytes
+  player.setFrameLength(0.05f);
+  logIn();
+  std::string flood;
+  for (int i = 0; i < 100'000; ++i) flood += encodeFrame(0x04ff0001, 0, "");
+  server.sendBytes(flood + changeNotice(1));
+  std::size_t mostBacklog = 0;
+  player.expect(
+      [&] {
+        mostBacklog = std::max(mostBacklog, app->connectProxy().socketProxy().backlogBytes());
+        return changes.count() > 0;
+      },
+      "the end of the flood", 100'000 * 0.05f + 60);
+  EXPECT_LT(mostBacklog, kMostBacklog);
+  EXPECT_TRUE(remote().getIsOnline());
+  EXPECT_EQ(server.connectionsAccepted(), 1);
+}
+
 TEST_F(ConnectionTest, SendsWhatWaitedForTheConnectionFirstAndDropsWhatHadNone) {
   app->gameService().SendWater();
   app->connectProxy().DoConnect();

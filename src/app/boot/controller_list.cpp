@@ -5,6 +5,8 @@
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
+#include "features/shop/props/props_controller.h"
+#include "features/shop/store/pay_controller.h"
 #include "features/social/mail/mail_controller.h"
 #include "minigames/bingo/dizir_controller.h"
 #include "net/game/chat_controller.h"
@@ -31,9 +33,9 @@ void LMVControllerManager::initialize() {
   add<LMVRoomController>();
   // add<LMVTaskController>();
   // add<LMVSignController>();
-  // add<LMVPayController>();
+  add<LMVPayController>();
   add<LMVMailController>();
-  // add<LMVPropsController>();
+  add<LMVPropsController>();
   // add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();

@@ -27,7 +27,6 @@ auto tellIfOpening(const char* controller) {
 }  // namespace
 
 void UnservedRequests::listEventNames() {
-  on(EVT_GET_SHOPINFO, tell("LMVPayController"));
   on(EVT_QUERY_MONTHCARD_INFO, tellIfOpening("LMVPayController"));
   on(EVT_QUERY_FREEPLAYCARD_INFO, tellIfOpening("LMVPayController"));
   on(EVT_GET_WEEK_CARD_INFO, tellIfOpening("LMVWeekCardController"));

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -30,6 +31,9 @@ class Statement {
   void bind(int index, const std::string& bytes) {
     sqlite3_bind_blob64(handle_, index, bytes.data(), bytes.size(), SQLITE_STATIC);
   }
+
+  std::int64_t integer(int index) { return sqlite3_column_int64(handle_, index); }
+  bool isNull(int index) { return sqlite3_column_type(handle_, index) == SQLITE_NULL; }
 
   std::string column(int index) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle_, index));
@@ -61,7 +65,8 @@ void KeyValueStore::CloseDatabase::operator()(sqlite3* database) const { sqlite3
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
   int result = open();
   if (meansDamage(result) && setDatabaseAside(path_)) {
-    for (const auto& [salvagedKey, value] : values_) changed_.insert(salvagedKey);
+    // Some of what was read may be missing or wrong; a fresh start is the lesser harm.
+    values_.clear();
     result = open();
   }
   if (result != SQLITE_OK) logError("Settings will not be saved: {}: {}", path_, sqlite3_errstr(result));
@@ -114,21 +119,42 @@ int KeyValueStore::open() {
   database_.reset(database);
   if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyTimeoutMs);
   if (result == SQLITE_OK) result = execute(kSetUp);
+  if (result == SQLITE_OK) result = check();
   if (result == SQLITE_OK) result = readAll();
   if (result != SQLITE_OK) database_.reset();
   return result;
 }
 
+// SQLite reads the missing end of a cut file as zeros, often without an error of its own. The file holds whole pages.
+int KeyValueStore::check() {
+  Statement pageSize(database_.get(), "PRAGMA page_size");
+  if (const int result = pageSize.step(); result != SQLITE_ROW) return result;
+  std::error_code unknown;
+  const std::uintmax_t bytes = std::filesystem::file_size(path_, unknown);
+  if (!unknown && pageSize.integer(0) > 0 && bytes % static_cast<std::uintmax_t>(pageSize.integer(0)) != 0) {
+    return SQLITE_CORRUPT;
+  }
+  Statement check(database_.get(), "PRAGMA quick_check");
+  const int result = check.step();
+  if (result != SQLITE_ROW) return result;
+  return check.column(0) == "ok" && check.step() == SQLITE_DONE ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+// Rows that were zeroed come back with empty keys, which nothing writes.
 int KeyValueStore::readAll() {
   Statement select(database_.get(), "SELECT key, value FROM settings");
   int result = SQLITE_OK;
-  while ((result = select.step()) == SQLITE_ROW) values_[select.column(0)] = select.column(1);
+  while ((result = select.step()) == SQLITE_ROW) {
+    if (select.isNull(0) || select.isNull(1) || select.column(0).empty()) return SQLITE_CORRUPT;
+    values_[select.column(0)] = select.column(1);
+  }
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int KeyValueStore::writeChanges() {
   if (const int result = execute("BEGIN IMMEDIATE"); result != SQLITE_OK) return result;
   for (const std::string& key : changed_) {
+    if (key.empty()) continue;  // would read as damage; it lasts as long as the object
     Statement replace(database_.get(), "REPLACE INTO settings VALUES (?, ?)");
     replace.bind(1, key);
     replace.bind(2, values_.at(key));

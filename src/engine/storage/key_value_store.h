@@ -13,7 +13,8 @@ namespace quorvel {
 // Strings by key, kept in one SQLite file and served from memory. Safe on any thread.
 ///
 // A flush is one transaction, so a process killed in the middle of it loses that flush and nothing older. A damaged
-// file is renamed and a new one begun. If no file can be used the values last as long as the object.
+// file, cut short for one, is renamed and a new one begun, without any of its values. An empty key is never saved. If
+// no file can be used the values last as long as the object.
 class KeyValueStore {
  public:
   explicit KeyValueStore(std::string path);
@@ -38,6 +39,7 @@ class KeyValueStore {
 
   // These return SQLite result codes.
   int open();
+  int check();
   int readAll();
   int writeChanges();
   int execute(const char* sql);

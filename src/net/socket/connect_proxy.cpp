@@ -171,8 +171,9 @@ void LMVConnectProxy::ConnectFail() {
   tick(&LMVConnectProxy::DoConnInterval, kRetryInterval);
 }
 
-// Arming a pending timer keeps its elapsed time, so both count from the first heartbeat that got no answer.
+// Arming a pending timer keeps its elapsed time, so both count from the first heartbeat after the last sign of life.
 void LMVConnectProxy::DoSendIdle() {
+  if (heardSinceLastLook()) OnIdleAck();
   tick(&LMVConnectProxy::OnIdleTimeout, kHeartbeatTimeout);
   tick(&LMVConnectProxy::OnIdleLost, kHeartbeatLate);
   SendIdle();
@@ -191,8 +192,15 @@ void LMVConnectProxy::OnIdleLost() {
 }
 
 void LMVConnectProxy::OnIdleTimeout() {
+  if (heardSinceLastLook()) return OnIdleAck();
   logInfo("ConnectProxy::OnIdleTimeout");
   std::exchange(loginAccepted_, false) ? Reconnect() : DoConnect();
+}
+
+// Any frame is a sign of life, also one that waits behind a burst of others, as the heartbeat's answer may.
+bool LMVConnectProxy::heardSinceLastLook() {
+  const std::uint64_t heard = socketProxy().framesReceived();
+  return std::exchange(framesHeard_, heard) != heard;
 }
 
 }  // namespace quorvel

@@ -49,12 +49,14 @@ class LMVConnectProxy : public LMVMsgService, public LMVTimeTick {
   void OnIdleAck();
   void OnIdleLost();
   void OnIdleTimeout();
+  bool heardSinceLastLook();
 
   std::vector<std::shared_ptr<LMVCommonService>> services_;
   int attempts_ = 0;  // since the last connection was made
   bool reconnecting_ = false;
   bool loginAccepted_ = false;
   bool loggedInOnce_ = false;  // since the last DoConnect()
+  std::uint64_t framesHeard_ = 0;
 };
 
 }  // namespace quorvel

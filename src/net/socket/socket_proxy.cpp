@@ -26,6 +26,13 @@ LMVGameSocketProxy::LMVGameSocketProxy() : workQueue_(std::make_unique<CWorkQueu
 
 LMVGameSocketProxy::~LMVGameSocketProxy() { Close(); }
 
+void LMVGameSocketProxy::Connect(const std::string& host, std::uint16_t port) {
+  Close();  // The worker has ended, and nothing else pushes.
+  workQueue_->Clear();
+  backlog_ = 0;
+  CCAsyncSocketX::Connect(host, port);
+}
+
 void LMVGameSocketProxy::Reset() {
   onConnected_ = nullptr;
   onClosed_ = nullptr;
@@ -72,6 +79,7 @@ void LMVGameSocketProxy::OnProcessMsg(const tagMSGHEADER& header, std::string_vi
   const auto message = cache ? ParseMessage(*cache->prototype, body) : nullptr;
   const std::size_t size = kBytesPerQueueItem + body.size();
   backlog_ += size;
+  ++framesReceived_;
   const auto deliver = [this, cache, message, size, sequence = header.sequence] {
     backlog_ -= size;
     updateSeq(sequence);

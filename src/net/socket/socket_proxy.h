@@ -42,6 +42,12 @@ class LMVGameSocketProxy final : public CCAsyncSocketX {
   static bool NeedDelayExecute(MessageId id);
   // Frames have arrived whose handlers have not run yet.
   bool hasBacklog() const { return backlog_ > 0; }
+  std::size_t backlogBytes() const { return backlog_; }
+  // Of every connection so far, counted as they arrive, however long their handlers wait.
+  std::uint64_t framesReceived() const { return framesReceived_; }
+
+  // Whatever earlier connections left in the queue is dropped, so that it cannot hold up the new one's reports.
+  void Connect(const std::string& host, std::uint16_t port);
 
   // The worker's. Without a connection, anyone may use them to stand in for the server.
   void OnReceive(std::string_view chunk) override;
@@ -67,6 +73,7 @@ class LMVGameSocketProxy final : public CCAsyncSocketX {
   std::uint32_t lastSequence_ = 0;
   FrameReader frames_;                    // the worker's
   std::atomic<std::size_t> backlog_ = 0;  // bytes
+  std::atomic<std::uint64_t> framesReceived_ = 0;
   std::unique_ptr<CWorkQueue> workQueue_;
 };
 

@@ -11,6 +11,7 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/settings.h"
+#include "features/account/settings/setting_dialog.h"
 #include "features/results/vertical_result_dialog.h"
 #include "minigames/script/attached_game_model.h"
 #include "table/mediators/common_game_mediator.h"
@@ -160,7 +161,8 @@ void Self::onMenuAction(MENU menu) {
   switch (menu) {
     case MENU::kSetting:
       reportClick("游戏中-点击设置");
-      return notBuiltYet("LMVSettingDialog", Asked::kByPlayer);
+      dialogLayer_->add(makeView<LMVSettingDialog>());
+      return;
     case MENU::kRule:
       reportClick("游戏中-点击规则");
       remote().setWebChangeScreen(false);

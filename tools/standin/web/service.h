@@ -37,7 +37,8 @@ class WebService {
 
   const ReplyBook book;
   std::map<std::int64_t, GameAccount> accounts;
-  GameAccount newAccount{.nick = "湘江牌友", .beans = 20'000};
+  GameAccount newAccount{
+      .nick = "湘江牌友", .beans = 20'000, .props = {{1015, 20}, {1016, 20}, {1020, 20}, {1021, 20}}};
   std::uint16_t gamePort = 0;
   std::string url;  // its own, for replies that name what it serves
 

@@ -8,6 +8,8 @@
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
+#include "features/account/settings/help_panel.h"
+#include "features/account/settings/setting_dialog.h"
 #include "features/activities/come_back/come_back_model.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
@@ -85,8 +87,8 @@ const std::vector<MenuAction> kActions{
     {MENU::kWelfare, "大厅-点击福利", kNothing, [] { dispatchEvent(NTF_WELFARE_CLICK); }},
 
     {MENU::kHead, "大厅-点击头像", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, kOpenUserCentre); }},
-    {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { open("LMVSettingDialog"); }},
-    {MENU::kHelp, "", kNoOtherDialog, [] { open("LMVHelpPanel"); }},
+    {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { openView<LMVSettingDialog>(LAYER::kControllerDialog); }},
+    {MENU::kHelp, "", kNoOtherDialog, [] { appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create()); }},
     {MENU::kService, "大厅-点击客服", kNothing, [] { dispatchEvent(NTF_QZ_SERVICE_DIALOG); }},
     {MENU::kQrcode, "大厅-点击二维码", kNoOtherDialog, [] { open("LMVQrcodeDialog"); }},
     {MENU::kMail, "大厅-点击邮件", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_MAIL_UPDATE_LIST, kFetchAndOpen); }},

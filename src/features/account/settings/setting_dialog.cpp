@@ -1,0 +1,581 @@
+#include "features/account/settings/setting_dialog.h"
+
+#include <fmt/format.h>
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/account.h"
+#include "app/events/app.h"
+#include "app/events/table.h"
+#include "app/platform/check_update.h"
+#include "app/platform/platform_function.h"
+#include "app/util/music.h"
+#include "app/util/profile.h"
+#include "app/util/reader_writer.h"
+#include "app/util/settings.h"
+#include "engine/controls/image_picker.h"
+#include "engine/draw/texture.h"
+#include "engine/scene/sprite.h"
+#include "features/account/settings/desk_show_dialog.h"
+#include "features/account/settings/help_panel.h"
+#include "features/account/settings/sample_cards.h"
+#include "model/local_storage_model.h"
+#include "model/remote_model.h"
+#include "model/user_model.h"
+#include "net/web/online_params.h"
+#include "widgets/head.h"
+#include "widgets/night_mode_layer.h"
+
+namespace quorvel {
+namespace {
+
+using util::GetScale9Sprite;
+using util::GetZyLabel;
+using util::LMVReaderWriter;
+
+constexpr const char* kSilentModeKey = "kSilentModeKey";
+constexpr const char* kMusicKey = "kMusicKey";
+constexpr const char* kEffectKey = "kEffectKey";
+constexpr const char* kNightModeKey = LMVNightModeLayer::kSettingKey;
+constexpr const char* kClickedVoiceKey = "NEW_VERSION_CLICK_VOICE";
+
+constexpr const char* kDefaultCloth = "bg/bg_blue_gradient.jpg";
+constexpr const char* kBlueCloth = "bg/bg_bule_gameback.jpg";
+constexpr const char* kCheckMark = "icon/icon_duihao1.png";
+constexpr const char* kCheckBox = "bg/bg_setting_kuang.png";
+constexpr Colour kGrey{166, 166, 166};
+constexpr Colour kNameBrown{91, 78, 47};
+constexpr Colour kOffBrown{183, 125, 62};
+constexpr const char* kGestureTimer = "onDelayTime";
+constexpr float kGestureSeconds = 10;
+constexpr int kGestureTaps = 10;  // the tap after these acts
+constexpr int kDialectTag = 300;
+
+enum Tag : int {
+  kChildrenPrivacy = 10,
+  kAbout = 11,
+  kHelp = 12,
+  kPrivacy = 13,
+  kService = 14,
+  kSwitchAccount = 15,
+  kCheckVersion = 16,
+  kUpdate = 17,
+  kFontOne = 101,
+  kFontTwo = 102,
+  kDefaultClothTag = 103,
+  kCustomCloth = 104,
+  kBlueClothTag = 105,
+};
+
+struct FrameSize {
+  Size table;
+  Size other;
+};
+constexpr FrameSize kLandscapeFrame{{956, 608}, {1006, 633}};
+constexpr FrameSize kPortraitFrame{{572, 828}, {656, 930}};
+
+struct PanelPlace {
+  Size size;
+  Point fromTop;  // of the panel's top middle, from the middle of the dialog's top
+};
+constexpr PanelPlace kLandscapePanel{{860, 406}, {0, 157}};
+constexpr PanelPlace kPortraitTablePanel{{509, 654}, {-4, 138}};
+constexpr PanelPlace kPortraitPanel{{582, 728}, {-5, 151}};
+constexpr float kPortraitLift = 18;
+
+struct SoundRows {
+  Point first;
+  float pitch;
+  float switchDistance;
+};
+constexpr SoundRows kLandscapeRows{{55, 332}, 87, 255};
+constexpr SoundRows kPortraitRows{{86, 652}, 80, 348};
+constexpr SoundRows kPortraitTableRows{{45, 600}, 65, 350};
+constexpr std::array<const char*, 4> kSwitchNames{"静音模式", "游戏音乐", "游戏音效", "夜间模式"};
+
+constexpr std::array<const char*, 3> kTitles{"账 号", "音 效", "牌 桌"};
+constexpr std::array<const char*, 6> kDialects{"常德话", "长沙话", "衡阳话", "郴州话", "邵阳话", "普通话"};
+
+LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
+bool load(const char* key, bool fallback) { return LMVReaderWriter::LoadBooleanFromXML(key, fallback); }
+void save(const char* key, bool value) { LMVReaderWriter::SaveBooleanToXML(key, value); }
+
+// The cloth's own scale in the small preview, which a picture of the player's is measured against.
+Point builtInScale() {
+  const Size stageSize = stage().size();
+  const float scale = isPortraitLayout() ? 451 / stageSize.height : 454 / stageSize.width;
+  return {scale, scale};
+}
+
+}  // namespace
+
+std::string LMVSettingDialog::customClothFile() { return PlatformFunction::getSaveSpritePath() + "avatartmp.jpg"; }
+
+void LMVSettingDialog::picked(bool success) {
+  if (!success) return;
+  const std::string file = customClothFile();
+  textures::evict(file);
+  // Only a picture that decodes may become the cloth: a broken one would leave every table bare.
+  if (textures::load(file)) storage().setGameBackSpriteName(file);
+  PlatformFunction::doReportClickEvent("自定义桌布");
+}
+
+void LMVSettingDialog::initSize() {
+  tableMode_ = currentScene() == SCENE::kGame;
+  const FrameSize& frames = oriented(kLandscapeFrame, kPortraitFrame);
+  const bool leaf = tableMode_ || isPortraitLayout();
+  style_ = {.size = tableMode_ ? frames.table : frames.other,
+            .frame = leaf ? DialogFrame::kLeaf : DialogFrame::kCommon,
+            .title = "设 置",
+            .name = "LMVSettingDialog"};
+}
+
+void LMVSettingDialog::initContent() {
+  initContentTabButtons();
+  updateView(tableMode_ ? kSoundTab : kAccountTab);
+  if (isPortraitLayout()) container_->setY(container_->y() + kPortraitLift);
+}
+
+void LMVSettingDialog::onEnter() {
+  LMVBaseDialog::onEnter();
+  addEventListener(NTF_UPDATE_GAMEBACK_CARDTXT, [this] { updateBackAndZiti(); });
+  if (!storage().getSeeNewVoice()) PlatformFunction::doReportClickEvent("设置界面-新版本显示方言界面");
+}
+
+void LMVSettingDialog::onExit() {
+  storage().setSeeNewVoice(true);
+  dispatchEvent(NTF_UPDATE_SETING_TIP);
+  util::LMVMusicUtil::SaveSettings();
+  LMVBaseDialog::onExit();
+}
+
+void LMVSettingDialog::initContentTabButtons() {
+  const PanelPlace& place = isPortraitLayout() ? (tableMode_ ? kPortraitTablePanel : kPortraitPanel) : kLandscapePanel;
+  panel_ = container_->add(
+      GetScale9Sprite("bg/bg_dialog_bottom.png", place.size),
+      {.at = Point{dialogWidth() / 2 + place.fromTop.x, dialogHeight() - place.fromTop.y}, .anchor = anchor::kTop});
+  const float scale = oriented(0.7f, 0.72f);
+  const float pitch = 250 * scale + 8;
+  const float firstX = panel_->x() - panel_->width() / 2 + pitch / 2 + 10;
+  for (int tab = 0, place = 0; tab < 3; ++tab) {
+    const Click choose = Click::silent([this, tab] {
+      if (tab == currentTab_) return;
+      playClickSound();
+      updateView(tab);
+    });
+    tabs_[tab] = container_->add(
+        button(Node::create(), choose),
+        {.at = Point{firstX + pitch * place, panel_->y() - 2}, .anchor = anchor::kBottom, .scale = scale, .tag = tab});
+    // At a table the account tab is left out, and the other two start the row.
+    if (tableMode_ && tab == kAccountTab) {
+      tabs_[tab]->setVisible(false);
+    } else {
+      ++place;
+    }
+  }
+  selectBtn(kNoTab);
+}
+
+void LMVSettingDialog::selectBtn(int tab) {
+  for (int index = 0; index < 3; ++index) {
+    const bool chosen = index == tab;
+    const auto look = sprite(chosen ? "button/btn_new_click.png" : "button/btn_new_normal.png");
+    const auto caption =
+        look->add(styledLabel(chosen ? "fonts/fnt_lmv_15.fnt" : "fonts/fnt_lmv_16.fnt", kTitles[index]),
+                  {.at = look->centre() + Point{0, chosen ? 9.f : 0.f}});
+    caption->setScale(1 / tabs_[index]->scale());
+    look->setCascading(true);
+    tabs_[index]->setLooks({.normal = look});
+  }
+}
+
+void LMVSettingDialog::updateView(int tab) {
+  if (tab == currentTab_) return;
+  currentTab_ = tab;
+  selectBtn(tab);
+  panel_->removeAllChildren();
+  checkMark_ = clothMark_ = previewFrame_ = nullptr;
+  preview_ = nullptr;
+  switches_ = {};
+  checkButton_ = updateButton_ = nullptr;
+  switch (tab) {
+    case kAccountTab:
+      return initContentAccount();
+    case kSoundTab:
+      return initContentSound();
+    default:
+      return initContentPicture();
+  }
+}
+
+void LMVSettingDialog::onClicked(int tag) {
+  switch (tag) {
+    case 0:
+    case 1:
+      if (tag == 1) PlatformFunction::doReportClickEvent("设置界面-打开静音模式");
+      save(kSilentModeKey, tag == 1);
+      return updateMusicState();
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      if (load(kSilentModeKey, false)) return;
+      save(tag < 4 ? kMusicKey : kEffectKey, tag % 2 == 1);
+      return updateMusicState();
+    case 6:
+    case 7:
+      if (tag == 7) PlatformFunction::doReportClickEvent("设置界面-打开夜间模式");
+      save(kNightModeKey, tag == 7);
+      return updateNightState();
+    case kChildrenPrivacy:
+      return PlatformFunction::showPrivacyGuideChildren();
+    case kAbout:
+      appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create());
+      return close();
+    case kHelp:
+      getModel<LMVRemoteModel>().setWebChangeScreen(false);
+      dispatchEvent(NTF_SHOW_WEBVIEW, HELP_TEXT_URL);
+      return close();
+    case kPrivacy:
+      return PlatformFunction::showPrivacyGuide();
+    case kService:
+      return PlatformFunction::showPrivacyAgreement();
+    case kSwitchAccount:
+      storage().setAgreePrivacy(false);
+      dispatchEvent(NTF_SWITCH_LOGIN);
+      return close();
+    case kCheckVersion:
+      return checkVersion();
+    case kUpdate:
+      return PlatformFunction::doManualUpdate();
+    case kFontOne:
+    case kFontTwo:
+      storage().setCardTxtType(tag - kFontOne);
+      return PlatformFunction::doReportClickEvent(tag == kFontOne ? "设置界面-字体1" : "设置界面-字体2");
+    case kDefaultClothTag:
+      storage().setGameBackSpriteName(oriented(kDefaultCloth, "vertical/bg/bg_blue_gradient_vertical.jpg"));
+      return PlatformFunction::doReportClickEvent("默认桌布");
+    case kBlueClothTag:
+      storage().setGameBackSpriteName(oriented(kBlueCloth, "vertical/bg/bg_bule_gameback_vertical.jpg"));
+      return PlatformFunction::doReportClickEvent("蓝色桌布");
+    case kCustomCloth:
+      // The tip explains why the permission is needed before the platform asks for it.
+      if (!PlatformFunction::checkStoragePermissions()) return dispatchEvent(NTF_SHOW_PERMISSIONS_DIALOG, 1);
+      return openImagePicker();
+    default:
+      return;
+  }
+}
+
+// Eleven taps within ten seconds of the first, on either of the two hidden buttons.
+void LMVSettingDialog::onClickChange(int tag) {
+  if (!hasTimer(kGestureTimer)) after(kGestureTimer, kGestureSeconds, [this] { tapCount_ = 0; });
+  if (tapCount_ == kGestureTaps) {
+    tapCount_ = 0;
+    if (tag == 0) {
+      dispatchEvent(NTF_CHANGE_SERVER);
+    } else {
+      LMVOnlineParams& params = app->onlineParams();
+      const bool wasInReview = params.inReview();
+      params.setReview(!wasInReview);
+      dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall);
+      toast(wasInReview ? "现在审核通过！" : "现在审核中！", 2);
+    }
+  }
+  ++tapCount_;
+}
+
+// The account tab
+
+void LMVSettingDialog::initContentAccount() {
+  const bool portrait = isPortraitLayout();
+  const KKUSERINFO me = getModel<LMVUserModel>().getMyUserInfo();
+  const Point headAt = portrait ? Point{panel_->width() / 2, panel_->height() - 110} : Point{215, 290};
+  const auto frame = panel_->add(sprite("bg/bg_seting_headbg.png"), {.at = headAt});
+  const float face = oriented(133.f, 131.f) - 14;
+  frame->add(LMVHead::create(me.faceId, me.avatarUrl, {face, face}),
+             {.at = frame->centre(), .anchor = anchor::kCentre});
+  panel_->add(GetZyLabel(28, me.nickname, kNameBrown), {.at = headAt - Point{0, 100}});
+  if (portrait) {
+    panel_->add(sprite("vertical/bg/bg_seting_line_vertical.png"), {.at = Point{panel_->width() / 2, headAt.y - 140}});
+  } else {
+    panel_->add(sprite("bg/bg_seting_line.png"), {.at = Point{429, panel_->height() / 2}});
+  }
+  addAccountButtons();
+
+  const float middle = panel_->width() / 2;
+  const auto privacy = [this](const char* picture, int tag, Point at) {
+    panel_->add(LMVLabelButton::createClickedGrayButton(picture, [this, tag] { onClicked(tag); }), {.at = at});
+  };
+  if (portrait) {
+    privacy("button/btn_setting_privacy.png", kPrivacy, {middle - 130, 38});
+    privacy("button/btn_setting_service.png", kService, {middle + 130, 38});
+    privacy("button/btn_setting_privacy_children.png", kChildrenPrivacy, {middle, 78});
+  } else {
+    privacy("button/btn_setting_privacy.png", kPrivacy, {middle - 300, -25});
+    privacy("button/btn_setting_service.png", kService, {middle - 35, -25});
+    privacy("button/btn_setting_privacy_children.png", kChildrenPrivacy, {middle + 270, -25});
+  }
+}
+
+void LMVSettingDialog::addAccountButtons() {
+  const bool portrait = isPortraitLayout();
+  const bool checks = profile::isAutoUpdateEnabled();
+  const auto add = [this](const ButtonSkin& skin, std::string_view caption, int tag, float scale, Point at) {
+    return panel_->add(button(skin, caption, [this, tag] { onClicked(tag); }), {.at = at, .scale = scale});
+  };
+  if (!portrait) {
+    if (profile::isSwitchEnabled()) add(kBlueButton, "切换账号", kSwitchAccount, 1, {215, 100});
+    add(kBigYellowButton, "关于&反馈", kAbout, 0.85f, {644, checks ? 266.f : 220.f});
+    if (checks) checkButton_ = add(kBigBlueButton, "检测版本", kCheckVersion, 0.85f, {644, 150});
+    updateButton_ = add(kBigBlueButton, "更 新", kUpdate, 0.85f, {644, 150});
+  } else {
+    const float x = panel_->width() / 2;
+    float y = panel_->height() - 360;
+    constexpr float kPitch = 100;
+    if (profile::isSwitchEnabled()) add(kBlueButton, "切换账号", kSwitchAccount, 0.9f, {x, y}), y -= kPitch;
+    if (checks) {
+      checkButton_ = add(kBigBlueButton, "检测版本", kCheckVersion, 0.85f, {x, y});
+      updateButton_ = add(kBigBlueButton, "更 新", kUpdate, 0.85f, {x, y});
+      y -= kPitch;
+    }
+    add(kBigYellowButton, "关于&反馈", kAbout, 0.85f, {x, y});
+    add(kBigYellowButton, "帮助说明", kHelp, 0.85f, {x, y - kPitch});
+  }
+  if (updateButton_) updateButton_->setVisible(false);
+}
+
+// Reads what the check at the start found; it never asks again.
+void LMVSettingDialog::checkVersion() {
+  const LMVCheckUpdate& update = app->checkUpdate();
+  if (!update.haveNewVerionUpdate()) return toast("您目前是最新版本！");
+  if (checkButton_) checkButton_->setVisible(false);
+  if (updateButton_) updateButton_->setVisible(true);
+  toast(fmt::format("当前最新版本：{}", update.getNewVersionName()));
+}
+
+// The sound tab
+
+void LMVSettingDialog::initContentSound() {
+  const bool portrait = isPortraitLayout();
+  const SoundRows& rows = portrait ? (tableMode_ ? kPortraitTableRows : kPortraitRows) : kLandscapeRows;
+  for (int row = 0; row < 4; ++row) {
+    const Point at = rows.first - Point{0, rows.pitch * row};
+    panel_->add(GetZyLabel(32, kSwitchNames[row], kDialogBrown), {.at = at, .anchor = anchor::kLeft});
+    addSwitch(row, at, rows.switchDistance);
+    if (!portrait && row < 2) {
+      const auto hidden =
+          panel_->add(LMVLabelButton::createClickedGrayButton("button/btn_txt_join.png",
+                                                              Click::silent([this, row] { onClickChange(row); })),
+                      {.at = Point{115, at.y}, .anchor = anchor::kLeft});
+      hidden->setOpacity(0);
+    }
+  }
+  addDialects();
+  updateDuiHao();
+  updateMusicState();
+  updateNightState();
+}
+
+void LMVSettingDialog::addSwitch(int row, Point label, float switchDistance) {
+  for (const bool on : {true, false}) {
+    const int tag = 2 * row + (on ? 0 : 1);
+    const auto track = sprite(on ? "bg/bg_seting_openbg.png" : "bg/bg_setingbg2.png");
+    track->add(sprite(on ? "bg/bg_seting_open.png" : "bg/bg_seting_close.png"),
+               {.at = Point{on ? track->width() - 23 : 23, track->height() / 2}});
+    track->add(GetZyLabel(28, on ? "打开" : "关闭", on ? kWhite : kOffBrown),
+               {.at = Point{on ? 50.f : 85.f, track->height() / 2}});
+    switches_[tag] = panel_->add(button(track, [this, tag] { onClicked(tag); }),
+                                 {.at = label + Point{switchDistance, 0}, .tag = tag});
+  }
+}
+
+void LMVSettingDialog::addDialects() {
+  const bool portrait = isPortraitLayout();
+  const float height = panel_->height();
+  if (!portrait) {
+    panel_->add(sprite("bg/bg_seting_line.png"), {.at = Point{429, height / 2}});
+    panel_->add(GetZyLabel(34, "方言选择", kDialogBrown), {.at = Point{656, height - 66}});
+    addCheckEntry(kDialectTag, "Quorvel", {590, height - 150}, 90, 34, 1);
+    return;
+  }
+  const float firstRow = tableMode_ ? height - 450 : 228;
+  const std::array<float, 2> boxes = tableMode_ ? std::array{68.f, 312.f} : std::array{104.f, 348.f};
+  const float labelDistance = tableMode_ ? 87 : 102;
+  const float separatorY = firstRow + 140;
+  if (tableMode_) {
+    const auto line =
+        panel_->add(GetScale9Sprite("bg/bg_seting_line.png", {2, 420}), {.at = Point{panel_->width() / 2, separatorY}});
+    line->setRotation(90);
+  } else {
+    panel_->add(sprite("vertical/bg/bg_seting_line_vertical.png"), {.at = Point{panel_->width() / 2, separatorY}});
+  }
+  panel_->add(GetZyLabel(34, "方言选择", kDialogBrown), {.at = Point{panel_->width() / 2, firstRow + 80}});
+  for (int voice = 0; voice < static_cast<int>(kDialects.size()); ++voice) {
+    const Point box{boxes[voice % 2], firstRow - 74.f * (voice / 2)};
+    addCheckEntry(kDialectTag + voice, kDialects[voice], box, labelDistance, 34, 1.15f);
+  }
+}
+
+void LMVSettingDialog::addCheckEntry(int tag, std::string_view text, Point box, float labelDistance, float textSize,
+                                     float scale) {
+  const auto choose = [this, tag, name = std::string(text)] {
+    if (tag >= kDialectTag) return chooseDialect(tag - kDialectTag, name);
+    onClicked(tag);
+  };
+  panel_->add(button(kCheckBox, choose), {.at = box, .scale = scale, .tag = tag, .name = text});
+  const auto label = panel_->add(button(GetZyLabel(textSize, text, kDialogBrown), choose),
+                                 {.at = box + Point{labelDistance, 0}, .name = text});
+  const bool isNewVoice = tag >= kDialectTag + 2 && tag < kDialectTag + 6;
+  if (isNewVoice && !storage().getSeeNewVoice()) {
+    const auto mark = label->add(sprite("icon/icon_new.png"),
+                                 {.at = Point{label->width() + 4, label->height()}, .anchor = anchor::kLeft});
+    mark->setOpacity(0);
+    mark->run(sequence(delay(0.5f), fadeIn(1)));
+  }
+}
+
+void LMVSettingDialog::chooseDialect(int voice, const std::string& name) {
+  storage().setGameVoiceName(voice);
+  PlatformFunction::doReportClickEvent("设置界面-" + name);
+  updateDuiHao();
+  if (!storage().getSeeNewVoice() && !load(kClickedVoiceKey, false)) {
+    save(kClickedVoiceKey, true);
+    PlatformFunction::doReportClickEvent("设置界面-新版本首次打开设置点击方言勾选");
+  }
+}
+
+void LMVSettingDialog::showSwitch(int row, bool on) {
+  if (switches_[2 * row]) switches_[2 * row]->setVisible(on);
+  if (switches_[2 * row + 1]) switches_[2 * row + 1]->setVisible(!on);
+}
+
+void LMVSettingDialog::updateMusicState() {
+  using util::LMVMusicUtil;
+  if (load(kSilentModeKey, false)) {
+    LMVMusicUtil::set_Silent_Mode(true);
+    showSwitch(0, true);
+    showSwitch(1, false);
+    showSwitch(2, false);
+    return;
+  }
+  LMVMusicUtil::set_Silent_Mode(false);
+  showSwitch(0, false);
+  const bool music = load(kMusicKey, true);
+  showSwitch(1, music);
+  LMVMusicUtil::set_is_background_music_on(music);
+  const bool effects = load(kEffectKey, true);
+  showSwitch(2, effects);
+  LMVMusicUtil::set_is_effect_music_on(effects);
+}
+
+void LMVSettingDialog::updateNightState() {
+  const bool night = load(kNightModeKey, false);
+  showSwitch(3, night);
+  dispatchEvent(night ? NTF_OPEN_NIGHTMODE : NTF_CLOSE_NIGHTMODE);
+}
+
+// The table tab
+
+void LMVSettingDialog::initContentPicture() {
+  const bool portrait = isPortraitLayout();
+  const Point frameAt = portrait ? Point{panel_->width() / 2, panel_->height() - 170} : Point{270, 245};
+  previewFrame_ = panel_->add(GetScale9Sprite("bg/bg_seting_bottom.png", {464, 267}), {.at = frameAt});
+  preview_ = previewFrame_->add(Sprite::create(), {.at = previewFrame_->centre(), .z = 1});
+  if (!(portrait && tableMode_)) {
+    const auto zoom = Node::create(previewFrame_->size());
+    previewFrame_->add(button(zoom, Click::silent([this] { deskShow(); })), {.at = previewFrame_->centre(), .z = 2});
+    if (portrait) {
+      const auto strip =
+          previewFrame_->add(GetScale9Sprite("vertical/bg/bg_scale_bg_vertical.png", {451, 42}),
+                             {.at = Point{previewFrame_->width() / 2, 6}, .anchor = anchor::kBottom, .z = 999});
+      strip->add(GetZyLabel(24, "点击放大"), {.at = strip->centre()});
+    } else {
+      const auto strip =
+          previewFrame_->add(GetScale9Sprite("bg/bg_scale_bg.png", {130, 36}),
+                             {.at = Point{6.5f, previewFrame_->height() - 6.5f}, .anchor = anchor::kTopLeft, .z = 999});
+      strip->add(GetZyLabel(24, "点击放大"), {.at = strip->centre()});
+    }
+  }
+  addLeftButton();
+}
+
+void LMVSettingDialog::addLeftButton() {
+  const bool portrait = isPortraitLayout();
+  struct Cloth {
+    const char* picture;
+    int tag;
+  };
+  constexpr std::array<Cloth, 3> kCloths{{{"button/btn_setting_bule.png", kBlueClothTag},
+                                          {"button/btn_setting_yellow.png", kDefaultClothTag},
+                                          {"button/btn_setting_custom.png", kCustomCloth}}};
+  for (int index = 0; const Cloth& cloth : kCloths) {
+    const float pitch = tableMode_ ? 160 : 185;
+    const Point at = portrait ? Point{panel_->width() / 2 + pitch * (index - 1), panel_->height() - 390}
+                              : Point{706, 319 - 116.f * index};
+    panel_->add(button(cloth.picture, [this, tag = cloth.tag] { onClicked(tag); }),
+                {.at = at, .scale = portrait && tableMode_ ? 0.82f : 1.f, .tag = cloth.tag});
+    ++index;
+  }
+  const float fontRow = portrait ? panel_->height() - 500 : 45;
+  const float firstBox = portrait ? panel_->width() / 2 - 220 : 70;
+  addCheckEntry(kFontOne, "牌面字体1", {firstBox, fontRow}, 95, 30, 1);
+  addCheckEntry(kFontTwo, "牌面字体2", {firstBox + 240, fontRow}, 95, 30, 1);
+  updateBackAndZiti();
+}
+
+void LMVSettingDialog::updateBackAndZiti() {
+  updateDuiHao();
+  if (currentTab_ != kTableTab || !preview_) return;
+  const std::string cloth = landscapeCloth(storage().getGameBackSpriteName());
+  preview_->setPicture(cloth);
+  preview_->removeAllChildren();
+  if (isBuiltInCloth(cloth)) {
+    const Point scale = builtInScale();
+    preview_->setScale(scale.x, scale.y);
+  } else {
+    preview_->setScale(451 / std::max(preview_->width(), 1.f), 254 / std::max(preview_->height(), 1.f));
+  }
+  addSampleCards(*preview_, {.landscapeLook = true, .builtInScale = builtInScale(), .pictureOffset = 402});
+  updateBackDuiHao();
+}
+
+void LMVSettingDialog::updateDuiHao() {
+  int tag = 0;
+  float scale = 1;
+  if (currentTab_ == kSoundTab) {
+    tag = kDialectTag + storage().getGameVoiceName();
+    scale = isPortraitLayout() ? 1.15f : 1;
+  } else if (currentTab_ == kTableTab) {
+    tag = storage().getCardTxtType() == 0 ? kFontOne : kFontTwo;
+  } else {
+    return;
+  }
+  const NodePtr box = panel_->childByTag(tag);
+  if (!box) return;
+  if (!checkMark_) checkMark_ = panel_->add(sprite(kCheckMark), {.scale = scale, .z = 5});
+  checkMark_->setPosition(box->position());
+}
+
+void LMVSettingDialog::updateBackDuiHao() {
+  const std::string cloth = landscapeCloth(storage().getGameBackSpriteName());
+  const int tag = cloth == kBlueCloth ? kBlueClothTag : cloth == kDefaultCloth ? kDefaultClothTag : kCustomCloth;
+  const NodePtr chosen = panel_->childByTag(tag);
+  if (!chosen) return;
+  if (!clothMark_) clothMark_ = panel_->add(sprite(kCheckMark), {.z = 5});
+  const Rect box = chosen->boundingBox();
+  clothMark_->setPosition(box.origin + Point{box.size.width - 20, 20});
+}
+
+void LMVSettingDialog::deskShow() {
+  playClickSound();
+  openView<LMVDeskShowDialog>(LAYER::kControllerDialog);
+}
+
+void LMVSettingDialog::openImagePicker() {
+  const Size device = stage().size();
+  const int side = static_cast<int>(isPortraitLayout() ? device.height : device.width);
+  ImagePicker::open(side, customClothFile(), [](bool success) { picked(success); });
+}
+
+}  // namespace quorvel

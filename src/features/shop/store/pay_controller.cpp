@@ -1,0 +1,468 @@
+#include "features/shop/store/pay_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/core/app_view.h"
+#include "app/events/account.h"
+#include "app/events/activities.h"
+#include "app/events/app.h"
+#include "app/events/minigames.h"
+#include "app/events/shop.h"
+#include "app/events/social.h"
+#include "app/events/table.h"
+#include "app/platform/platform_function.h"
+#include "app/util/pay_types.h"
+#include "app/util/props.h"
+#include "app/util/reader_writer.h"
+#include "features/shop/store/shop_model.h"
+#include "model/props_model.h"
+#include "model/remote_model.h"
+#include "model/user_model.h"
+#include "net/game/game_service.h"
+#include "net/web/results/config.h"
+#include "net/web/results/offers.h"
+#include "net/web/results/shop.h"
+#include "net/web/web_manager.h"
+#include "widgets/awards_popup.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+
+namespace shop {
+
+namespace {
+
+constexpr std::array<const char*, 12> kCoinProducts = {"lumvarhd_coin10",   "lumvarhd_coin12",   "lumvarhd_coin30",
+                                                       "lumvarhd_coin50",   "lumvarhd_coin100",  "lumvarhd_coin128",
+                                                       "lumvarhd_coin200",  "lumvarhd_coin288",  "lumvarhd_coin500",
+                                                       "lumvarhd_coin1000", "lumvarhd_coin2000", "lumvarhd_coin5000"};
+
+constexpr int kBeansDelivered = 1;
+constexpr int kCoinsDelivered = 3;
+constexpr int kGoldTicket = 2003;
+
+}  // namespace
+
+bool isCoinProduct(const std::string& productId) {
+  return std::ranges::find(kCoinProducts, productId) != kCoinProducts.end();
+}
+
+int deliveredCurrency(const KKPAYMENTORDERINFO& order) {
+  if (order.productType == kBeansDelivered) return kPropBean;
+  if (order.productType == kCoinsDelivered) return kPropCoin;
+  return isCoinProduct(order.productId) ? kPropCoin : kPropBean;
+}
+
+int deliveredAmount(double propCount) {
+  // Not-a-number fails both comparisons.
+  if (!(propCount > 0)) return 0;
+  return propCount >= 2147483647.0 ? 2147483647 : static_cast<int>(propCount);
+}
+
+std::string quickShopChoice(const std::vector<ProductPaymentInfo>& packs, int propId) {
+  std::optional<int> bound;
+  std::string chosen;
+  for (const ProductPaymentInfo& pack : packs) {
+    if (pack.buyPropId != propId) continue;
+    if (!bound) bound = pack.cost;
+    if (pack.cost <= *bound) chosen = pack.productId;
+  }
+  return chosen;
+}
+
+std::string boughtMessage(const AwardList& props) {
+  std::string names;
+  for (const KKAWARDPROPINFO& prop : props) {
+    if (prop.propId == kGoldTicket) continue;
+    if (!names.empty()) names += "，";
+    names += fmt::format("{} x{}", config::getPropName(prop.propId), prop.count);
+  }
+  return fmt::format("{}，购买成功！", names);
+}
+
+}  // namespace shop
+
+namespace {
+
+using Self = LMVPayController;
+
+constexpr int kOpensUserCentre = 101;
+constexpr int kOpensProps = 102;
+constexpr int kOpensAttachedGames = 103;
+constexpr int kDeliveryChanged = 4;
+constexpr int kOrderDelivered = 5;
+constexpr int kReliefBeans = 3;
+constexpr int kShowsReliefAward = -1;
+constexpr int kBuyGiftSeconds = 300;
+constexpr int kSignInCard = 1006;
+constexpr int kReceiptRefused = 1204;
+constexpr int kReceiptPending = 1205;
+constexpr const char* kDeliveredKey = "DeliveredOrders";
+
+LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
+LMVUserModel& users() { return getModel<LMVUserModel>(); }
+
+void clearGiftPurchase() {
+  shopModel().setIsGiftPay(false);
+  shopModel().setGiftId("");
+}
+
+std::string giftIdOfPurchase() { return shopModel().getIsGiftPay() ? shopModel().getGiftId() : std::string(); }
+
+void showAwards(const AwardList& awards) { appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards)); }
+
+std::deque<std::string> loadDelivered() {
+  std::deque<std::string> ids;
+  std::istringstream stored(util::LMVReaderWriter::LoadStringFromXML(kDeliveredKey));
+  for (std::string id; std::getline(stored, id);) {
+    if (!id.empty()) ids.push_back(id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+Self::LMVPayController() : LMVController("LMVPayController"), delivered_(loadDelivered()) {}
+
+void Self::listEventNames() {
+  listShopEvents();
+  listDeliveryEvents();
+  listOfferEvents();
+}
+
+void Self::listShopEvents() {
+  on(EVT_GET_SHOPINFO, &Self::askShopInfo);
+  on(EVT_GET_ORDER, &Self::placeOrder);
+  on(EVT_BUY_PROPS, [this](const PropsPurchase& purchase) { buyProps(purchase.productId, purchase.buyNum); });
+  on(EVT_WANTBUYPROP, &Self::wantProp);
+  on(EVT_QUICK_SHOP, &Self::quickShop);
+  on(NTF_GET_SHOP_INFO, &Self::loadInBackground);
+  on(NTF_RESET_SHOPINFO, [this] {
+    shopLoaded_ = false;
+    quickShopProp_ = 0;
+  });
+}
+
+void Self::listDeliveryEvents() {
+  on(EVT_CHECK_DELIVER, &Self::checkReceipt);
+  on(EVT_COMMON_CHECK_DELIVER, &Self::startDeliveryCheck);
+  on(NTF_MODIFY_INFO, [this](int kind) {
+    if (kind == kDeliveryChanged) askDelivery();
+  });
+}
+
+void Self::listOfferEvents() {
+  on(NTF_GET_PREFERCFG, &Self::loadPreferences);
+  on(EVT_GET_ALMS, &Self::takeAlms);
+  on(EVT_GET_ALMS_INFO, &Self::loadAlmsInfo);
+  on(EVT_GET_BUY_GIFTS_INFO, &Self::loadBuyGift);
+}
+
+// ---- Loading the products ----
+
+void Self::askShopInfo(std::optional<int> then) {
+  // Whatever waited for an earlier load gives way to this one.
+  switch (then.value_or(0)) {
+    case kOpensUserCentre:
+      pendingAction_ = Pending::kUserCentre;
+      break;
+    case kOpensProps:
+      pendingAction_ = Pending::kPropsInfo;
+      break;
+    case kOpensAttachedGames:
+      pendingAction_ = Pending::kAttachedGames;
+      break;
+    default:
+      pendingAction_ = Pending::kNothing;
+  }
+  wantedProp_.clear();
+  if (!shopLoaded_) {
+    if (then) shopTab_ = *then;
+    return loadProducts(true, false);
+  }
+  if (pendingAction_ != Pending::kNothing) return runPendingAction();
+  dispatchEvent(NTF_OPEN_SHOPPING, then.value_or(0));
+}
+
+void Self::wantProp(const std::string& productId) {
+  wantedProp_ = productId;
+  if (!shopLoaded_) return loadProducts(true, false);
+  dispatchEvent(NTF_SHOP_BUYPROPS, std::exchange(wantedProp_, {}));
+}
+
+void Self::loadInBackground(std::optional<int> waiting) {
+  if (!shopLoaded_) loadProducts(waiting.value_or(1) != 0, true);
+}
+
+void Self::loadProducts(bool waiting, bool inBackground) {
+  if (waiting) showWaiting();
+  app->webManager().doGetPayment(whileAlive([this, inBackground](const LMVPaymentInfoResult& result) {
+    hideWaiting();
+    if (!result.succeeded()) return onProductsFailed(result.reason);
+    shopModel().setProductPayments(result.beanProducts, kShopBeans);
+    shopModel().setProductPayments(result.coinProducts, kShopCoins);
+    app->webManager().doGetDaojuInfo(whileAlive([this, inBackground](const LMVDaojuInfoResult& props) {
+      hideWaiting();
+      if (!props.succeeded()) return onProductsFailed(props.reason);
+      shopModel().setProductPayments(props.products, kShopProps);
+      shopLoaded_ = true;
+      onProductsLoaded(inBackground);
+    }));
+    if (inBackground) {
+      dispatchEvent(NTF_UPDATA_DES);
+      dispatchEvent(NTF_ONEPAY_BUTTON);
+    }
+  }));
+}
+
+// Nothing that waited for this load is done later by another one.
+void Self::onProductsFailed(const std::string& reason) {
+  pendingAction_ = Pending::kNothing;
+  wantedProp_.clear();
+  quickShopProp_ = 0;
+  dispatchEvent(NTF_SHOP_GETPAYMENTERROR, reason);
+}
+
+void Self::onProductsLoaded(bool inBackground) {
+  if (inBackground) return offerQuickShop();
+  if (pendingAction_ != Pending::kNothing) return runPendingAction();
+  if (!wantedProp_.empty()) return dispatchEvent(NTF_SHOP_BUYPROPS, std::exchange(wantedProp_, {}));
+  openShop(shopTab_ == kShopCoins || shopTab_ == kShopProps ? shopTab_ : kShopBeans);
+}
+
+void Self::runPendingAction() {
+  switch (std::exchange(pendingAction_, Pending::kNothing)) {
+    case Pending::kPropsInfo:
+      dispatchEvent(EVT_GET_PROPS_INFO, false);
+      break;
+    case Pending::kUserCentre:
+      dispatchEvent(NTF_SHOW_USER_CENTER_PANEL);
+      break;
+    case Pending::kAttachedGames:
+      dispatchEvent(EVT_ATTACHED_GAME_CONFIG, 1);
+      break;
+    case Pending::kNothing:
+      break;
+  }
+}
+
+void Self::openShop(int tab) { dispatchEvent(NTF_OPEN_SHOPPING, tab); }
+
+void Self::quickShop(int propId) {
+  quickShopProp_ = propId;
+  if (!shopLoaded_) return loadProducts(true, true);
+  offerQuickShop();
+}
+
+void Self::offerQuickShop() {
+  const std::string chosen = shop::quickShopChoice(shopModel().getProductInfoVec(kShopProps), quickShopProp_);
+  if (!chosen.empty()) dispatchEvent(NTF_QUICK_SHOP, chosen);
+}
+
+// ---- Orders ----
+
+void Self::placeOrder(const OrderRequest& request) {
+  showWaiting();
+  app->webManager().doGetOrder(request.payment, request.productid, giftIdOfPurchase(), request.prebuyid,
+                               request.prebuynum, whileAlive(&Self::onOrder));
+}
+
+void Self::onOrder(const LMVOrderInfoResult& result) {
+  hideWaiting();
+  clearGiftPurchase();
+  if (!result.succeeded()) return dispatchEvent(NTF_SHOP_GETORDERERROR, result.reason);
+  // The channel's payment needs the order that it pays for.
+  const auto orderId = result.orderData.find("orderid");
+  if (result.payType == kPayChannel && (orderId == result.orderData.end() || orderId->second.empty())) {
+    return dispatchEvent(NTF_SHOP_GETORDERERROR, result.reason);
+  }
+  PlatformFunction::startPay(result.orderData, result.payType);
+}
+
+// ---- Deliveries ----
+
+void Self::startDeliveryCheck() {
+  polls_ = 0;
+  tick(&Self::poll, kPollSeconds);
+}
+
+void Self::poll() {
+  if (polls_ < kPolls) {
+    ++polls_;
+    return askDelivery();
+  }
+  polls_ = 0;
+  unTick(&Self::poll);
+}
+
+void Self::askDelivery() { app->webManager().doPurchaseDeliver(whileAlive(&Self::onDelivery)); }
+
+void Self::onDelivery(const LMVDeliverResult& result) {
+  if (!result.succeeded()) return;
+  for (const KKPAYMENTORDERINFO& order : result.orders) {
+    if (order.status == kOrderDelivered) complete(order);
+  }
+}
+
+void Self::checkReceipt(const StoreReceipt& receipt) {
+  app->webManager().doAppStoreDeliver(
+      receipt.transactionid, receipt.repiet, giftIdOfPurchase(), whileAlive([this](const LMVDeliverResult& result) {
+        clearGiftPurchase();
+        if (result.succeeded()) {
+          if (!result.orders.empty()) complete(result.orders.front());
+        } else if (result.code == kReceiptRefused) {
+          dispatchEvent(NTF_SHOP_GETPAYMENTERROR, std::string("支付验证失败，请联系客服人员。"));
+        } else if (result.code != kReceiptPending) {
+          dispatchEvent(NTF_SHOP_GETPAYMENTERROR,
+                        fmt::format("支付验证发生错误[错误码={}，请联系客服人员。", result.code));
+        }
+      }));
+}
+
+// An order is completed once: it is taken while its game record is asked for, and remembered once that succeeds.
+void Self::complete(const KKPAYMENTORDERINFO& order) {
+  if (order.orderId.empty() || isKnown(order.orderId)) return;
+  completing_.insert(order.orderId);
+  const std::vector<std::uint64_t> me{users().getMyUserId()};
+  app->webManager().doGetGameInfo(me, whileAlive([this, order](const LMVGameInfoResult& result) {
+                                    completing_.erase(order.orderId);
+                                    if (!result.succeeded()) return;
+                                    rememberDelivered(order.orderId);
+                                    showDelivered(order);
+                                  }));
+}
+
+void Self::showDelivered(const KKPAYMENTORDERINFO& order) {
+  for (const Event<> event : {NTF_CLOSE_WEBVIEW, NTF_MY_INFO_UPDATE, NTF_RECHARGE_SUCCESS, NTF_GET_PREFERCFG}) {
+    dispatchEvent(event);
+  }
+  const int currency = shop::deliveredCurrency(order);
+  if (currency == kPropBean) {
+    const std::string origin = shopModel().getShopLocaltion();
+    if (origin == "game#BankRupDialog" && appModel->getPlayType() == PLAYTYPE::kBloodFlow &&
+        getModel<LMVRemoteModel>().getGameStatus() == GameStatus::kPlaying) {
+      app->gameService().SendGetBean(kReliefBeans);
+    } else if (origin == "game#BuyGiftDialog") {
+      shopModel().setBuyGiftTime(0);
+      dispatchEvent(NTF_REMOVE_BUY_GIFT_BTN);
+    }
+  }
+  AwardList awards{{.propId = currency, .count = shop::deliveredAmount(order.propCount)}};
+  for (const KKAWARDPROPINFO& gift : order.gifts) {
+    awards.push_back(gift);
+    if (gift.propId != kPropBean && gift.propId != kPropCoin) {
+      getModel<LMVPropsModel>().increasePropNum(gift.propId, gift.count, 0);
+    }
+  }
+  showAwards(awards);
+  if (!order.preBuyId.empty() && order.preBuyCount > 0) buyProps(order.preBuyId, order.preBuyCount);
+  dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false, .issilent = true});
+}
+
+void Self::rememberDelivered(const std::string& orderId) {
+  delivered_.push_back(orderId);
+  while (delivered_.size() > kRememberedOrders) delivered_.pop_front();
+  std::string stored;
+  for (const std::string& id : delivered_) stored += id + "\n";
+  util::LMVReaderWriter::SaveStringToXML(kDeliveredKey, stored);
+}
+
+bool Self::isKnown(const std::string& orderId) const {
+  return completing_.contains(orderId) || std::ranges::find(delivered_, orderId) != delivered_.end();
+}
+
+// ---- Props for coins ----
+
+void Self::buyProps(const std::string& productId, int count) {
+  showWaiting();
+  app->webManager().doBuyProps(productId, std::max(1, count), whileAlive(&Self::onPropsBought));
+}
+
+void Self::onPropsBought(const LMVBuyPropsResult& result) {
+  hideWaiting();
+  if (!result.succeeded()) return dispatchEvent(NTF_SHOP_GETORDERERROR, result.reason);
+  for (const KKAWARDPROPINFO& prop : result.props) {
+    getModel<LMVPropsModel>().increasePropNum(prop.propId, prop.count, prop.seconds);
+  }
+  users().updateMyCoin(result.totalCoin);
+  dispatchEvent(NTF_GET_INT_EXP_INFO_FINISH);
+  dispatchEvent(NTF_CLOSE_HALL_DIALOG);
+  if (result.props.empty()) {
+    dispatchEvent(NTF_BUYPROP_SUCCESS, std::string("购买成功"));
+  } else if (result.props.front().propId == kSignInCard) {
+    std::string names;
+    for (const KKAWARDPROPINFO& prop : result.props)
+      names += (names.empty() ? "" : "，") + config::getPropName(prop.propId);
+    dispatchEvent(NTF_SIGN_CLOSEOPENTIP, {.leftbtnname = "",
+                                          .rightbtnname = "补签",
+                                          .tip = fmt::format("您刚刚购买了{}，是否需要立即使用？", names),
+                                          .tag = kSignInCard});
+    dispatchEvent(NTF_BUYPROP_SUCCESS, std::string("购买成功"));
+  } else {
+    dispatchEvent(NTF_BUYPROP_SUCCESS, shop::boughtMessage(result.props));
+    dispatchEvent(NTF_UPDATE_HOREN_NUM);
+  }
+  dispatchEvent(NTF_UPDATE_SIGNLAYER);
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+  dispatchEvent(EVT_QUERY_MONTHCARD_INFO, 0);
+  dispatchEvent(EVT_QUERY_FREEPLAYCARD_INFO, 0);
+}
+
+// ---- Offers and relief ----
+
+void Self::loadPreferences() {
+  app->webManager().doPreferCfg(whileAlive([](const LMVPreferCfgResult& result) {
+    if (!checkReply(result)) return;
+    shopModel().setLimitInfoVec(result.limitOffers);
+    shopModel().setOnePayInfoVec(result.oneYuan);
+    shopModel().setAlmsFirstCharge(result.almsFirstCharge);
+    shopModel().setLimitPurchaseList(result.limitPurchases);
+    dispatchEvent(NTF_ONEPAY_BUTTON);
+    dispatchEvent(EVT_UPDATE_DAILY_CARD_SHOW);
+  }));
+}
+
+void Self::loadAlmsInfo() {
+  app->webManager().doGetAlmsInfo(whileAlive([](const LMVAlmsInfoResult& result) {
+    if (!result.succeeded()) return;
+    users().setFreeCharge(
+        {.current = result.current, .total = result.total, .money = result.money, .unlimited = result.unlimited});
+  }));
+}
+
+void Self::takeAlms(int amount) {
+  const bool showsAward = amount == kShowsReliefAward;
+  app->webManager().doGetAlms(static_cast<int>(users().getFreeCharge().money),
+                              whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
+                                if (!result.succeeded()) return;
+                                app->gameService().SendGetBean(kReliefBeans);
+                                if (showsAward) {
+                                  showAwards({{.propId = kPropBean, .count = static_cast<int>(result.moneyChange)}});
+                                  dispatchEvent(EVT_GET_ALMS_INFO);
+                                }
+                                users().updateUserMoney(users().getMyUserId(), result.money);
+                              }));
+}
+
+void Self::loadBuyGift() {
+  app->webManager().doGetGiftsInfo(whileAlive([](const LMVGiftsInfoResult& result) {
+    if (!result.succeeded()) return;
+    shopModel().setBuyGiftInfo({.productId = result.productId,
+                                .cost = result.cost,
+                                .beans = result.elementCount,
+                                .giftId = result.giftId,
+                                .description = result.description,
+                                .gifts = result.awards});
+    shopModel().setBuyGiftTime(kBuyGiftSeconds);
+    dispatchEvent(EVT_SHOW_BUY_GIFT_DIALOG);
+  }));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/core/controller.h"
+#include "model/records/shop.h"
+
+namespace quorvel {
+
+struct LMVBuyPropsResult;
+struct LMVDeliverResult;
+struct LMVOrderInfoResult;
+struct OrderRequest;
+struct StoreReceipt;
+
+namespace shop {
+
+// The products that count as coins, whatever type an order names.
+bool isCoinProduct(const std::string& productId);
+// The currency that an order delivers: kPropBean or kPropCoin.
+int deliveredCurrency(const KKPAYMENTORDERINFO& order);
+// The delivered amount as a count of beans or coins; nonsense counts as nothing.
+int deliveredAmount(double propCount);
+// The pack that the quick shop offers for a prop: the last one that costs no more than the first. Empty if none.
+std::string quickShopChoice(const std::vector<ProductPaymentInfo>& packs, int propId);
+// What a purchase of props reports, for the props of the reply.
+std::string boughtMessage(const AwardList& props);
+
+}  // namespace shop
+
+// The economy: loads the products, places orders and hands them to the platform's payment, checks for their delivery
+// and shows what arrived, buys props with coins, and fetches the offers, the relief and the discount gift.
+class LMVPayController : public LMVController {
+ public:
+  // The delivered orders that are remembered across restarts.
+  static constexpr std::size_t kRememberedOrders = 50;
+  static constexpr float kPollSeconds = 15;
+  static constexpr int kPolls = 6;
+
+  LMVPayController();
+
+  void listEventNames() override;
+
+ private:
+  void listShopEvents();
+  void listDeliveryEvents();
+  void listOfferEvents();
+
+  // Loading the products
+  void askShopInfo(std::optional<int> then);
+  void wantProp(const std::string& productId);
+  void loadInBackground(std::optional<int> waiting);
+  void loadProducts(bool waiting, bool inBackground);
+  void onProductsFailed(const std::string& reason);
+  void onProductsLoaded(bool inBackground);
+  void runPendingAction();
+  void openShop(int tab);
+  void quickShop(int propId);
+  void offerQuickShop();
+
+  // Orders and deliveries
+  void placeOrder(const OrderRequest& request);
+  void onOrder(const LMVOrderInfoResult& result);
+  void startDeliveryCheck();
+  void poll();
+  void askDelivery();
+  void onDelivery(const LMVDeliverResult& result);
+  void checkReceipt(const StoreReceipt& receipt);
+  void complete(const KKPAYMENTORDERINFO& order);
+  void showDelivered(const KKPAYMENTORDERINFO& order);
+  void rememberDelivered(const std::string& orderId);
+  bool isKnown(const std::string& orderId) const;
+
+  // Props for coins
+  void buyProps(const std::string& productId, int count);
+  void onPropsBought(const LMVBuyPropsResult& result);
+
+  // Offers and relief
+  void loadPreferences();
+  void loadAlmsInfo();
+  void takeAlms(int amount);
+  void loadBuyGift();
+
+  // What waits for the products to be loaded.
+  enum class Pending { kNothing, kUserCentre, kPropsInfo, kAttachedGames };
+
+  int polls_ = 0;
+  bool shopLoaded_ = false;
+  std::string wantedProp_;
+  Pending pendingAction_ = Pending::kNothing;
+  int quickShopProp_ = 0;
+  int shopTab_ = 0;
+  // Orders whose completion has begun and not yet ended, and those that have been completed, oldest first.
+  std::set<std::string> completing_;
+  std::deque<std::string> delivered_;
+};
+
+}  // namespace quorvel

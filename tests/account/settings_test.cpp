@@ -1,0 +1,171 @@
+#include <fstream>
+
+#include "app/events/account.h"
+#include "app/events/app.h"
+#include "app/platform/check_update.h"
+#include "app/util/music.h"
+#include "app/util/reader_writer.h"
+#include "engine/base/files.h"
+#include "engine/controls/image_picker.h"
+#include "engine/text/label.h"
+#include "features/account/settings/setting_dialog.h"
+#include "model/local_storage_model.h"
+#include "net/web/online_params.h"
+#include "support/app_test.h"
+
+namespace quorvel {
+namespace {
+
+using util::LMVReaderWriter;
+
+class SettingsTest : public AppTest {
+ protected:
+  SettingsTest() {
+    start();
+    showScene(SCENE::kHall);
+  }
+
+  void open(std::string_view tab = {}) {
+    openView<LMVSettingDialog>(LAYER::kControllerDialog);
+    player.wait(0.5f);
+    if (!tab.empty()) player.tap(tab);
+  }
+  // The hidden buttons lie over the right end of the first two labels of the sound tab.
+  void tapHidden(std::string_view row) {
+    const Rect box = player.find(row)->worldBox();
+    player.tapAt(box.origin + Point{box.size.width - 8, box.size.height / 2});
+  }
+  // The switch stands 255 units to the right of its label's left end.
+  void tapSwitch(std::string_view row) {
+    const Rect box = player.find(row)->worldBox();
+    player.tapAt(box.origin + Point{255, box.size.height / 2});
+  }
+  int shownTexts(std::string_view text) const {
+    int count = 0;
+    for (const NodePtr& node : player.shownNodes()) {
+      if (const auto* label = dynamic_cast<const Label*>(node.get()); label && label->text() == text) ++count;
+    }
+    return count;
+  }
+  static LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
+};
+
+TEST_F(SettingsTest, TheEleventhHiddenTapWithinTenSecondsOpensTheServerSwitch) {
+  struct Case {
+    const char* what;
+    std::vector<std::string_view> taps;  // an empty entry waits eleven seconds
+    int expected;
+  };
+  const std::vector<std::string_view> eleven(11, "静音模式");
+  std::vector<std::string_view> mixed(6, "游戏音乐");
+  mixed.insert(mixed.end(), 5, "静音模式");
+  std::vector<std::string_view> interrupted(5, "静音模式");
+  interrupted.push_back("");
+  interrupted.insert(interrupted.end(), 10, "静音模式");
+  const Case cases[] = {{"ten taps", std::vector<std::string_view>(10, "静音模式"), 0},
+                        {"eleven taps", eleven, 1},
+                        {"six on the music row and five on the silent row", mixed, 1},
+                        {"a pause of more than ten seconds after five", interrupted, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open("音 效");
+    const Heard serverSwitch(NTF_CHANGE_SERVER);
+    for (std::string_view row : c.taps) row.empty() ? player.wait(11) : tapHidden(row);
+    EXPECT_EQ(serverSwitch.count(), c.expected);
+    player.back();
+    player.wait(0.5f);
+  }
+}
+
+TEST_F(SettingsTest, TheReviewToggleFlipsWithEveryEleventhTapAndGoesBackToTheHall) {
+  app->onlineParams().setReview(false);
+  open("音 效");
+  const Heard sceneChanges(EVT_SCENE_CHANGE);
+  for (int tap = 0; tap < 11; ++tap) tapHidden("游戏音乐");
+  EXPECT_TRUE(app->onlineParams().inReview());
+  EXPECT_EQ(sceneChanges.count(), 1);
+}
+
+TEST_F(SettingsTest, SilentModeShowsMusicAndEffectsOffAndStoresThemOffOnClosing) {
+  open("音 效");
+  ASSERT_EQ(shownTexts("打开"), 2);  // music and effects
+  tapSwitch("静音模式");
+  EXPECT_TRUE(LMVReaderWriter::LoadBooleanFromXML("kSilentModeKey", false));
+  EXPECT_TRUE(LMVReaderWriter::LoadBooleanFromXML("kMusicKey", true));
+  EXPECT_EQ(shownTexts("打开"), 1);
+  EXPECT_EQ(shownTexts("关闭"), 3);
+  // Music and effects take no change while silent.
+  tapSwitch("游戏音乐");
+  EXPECT_EQ(shownTexts("打开"), 1);
+  player.back();
+  player.wait(0.5f);
+  EXPECT_FALSE(LMVReaderWriter::LoadBooleanFromXML("kMusicKey", true));
+  EXPECT_FALSE(LMVReaderWriter::LoadBooleanFromXML("kEffectKey", true));
+  EXPECT_TRUE(util::LMVMusicUtil::is_Silent_Mode());
+}
+
+TEST_F(SettingsTest, AtTheTableTheAccountTabIsLeftOutAndTheSoundTabComesFirst) {
+  open();
+  EXPECT_TRUE(player.sees("切换账号") || player.sees("关于&反馈"));
+  player.back();
+  player.wait(0.5f);
+  // The same dialog, opened while a hand is on.
+  showScene(SCENE::kGame);
+  open();
+  EXPECT_FALSE(player.sees("账 号"));
+  EXPECT_TRUE(player.sees("静音模式"));
+}
+
+TEST_F(SettingsTest, TheCustomClothTakesOnlyAPictureThatDecodes) {
+  std::string handedFile;
+  bool answer = true;
+  ImagePicker::setWay([&](int, const std::string& file, ImagePicker::Answer done) {
+    handedFile = file;
+    done(answer);
+  });
+  javaPart.answer("checkStoragePermissions", true);
+  storage().setGameBackSpriteName("bg/bg_bule_gameback.jpg");
+  open("牌 桌");
+
+  std::ofstream(LMVSettingDialog::customClothFile(), std::ios::binary) << "not a picture";
+  player.tap("button/btn_setting_custom.png");
+  EXPECT_EQ(handedFile, LMVSettingDialog::customClothFile());
+  EXPECT_EQ(storage().getGameBackSpriteName(), "bg/bg_bule_gameback.jpg");
+
+  std::ifstream sample(files::executableFolder() + "resources-unpacked/bg/bg_blue_gradient.jpg", std::ios::binary);
+  std::ofstream(LMVSettingDialog::customClothFile(), std::ios::binary) << sample.rdbuf();
+  player.tap("button/btn_setting_custom.png");
+  EXPECT_EQ(storage().getGameBackSpriteName(), LMVSettingDialog::customClothFile());
+
+  answer = false;
+  storage().setGameBackSpriteName("bg/bg_bule_gameback.jpg");
+  player.tap("button/btn_setting_custom.png");
+  EXPECT_EQ(storage().getGameBackSpriteName(), "bg/bg_bule_gameback.jpg");
+  ImagePicker::setWay({});
+}
+
+TEST_F(SettingsTest, WithoutTheStoragePermissionTheCustomClothOpensTheTip) {
+  javaPart.answer("checkStoragePermissions", false);
+  const Heard tips(NTF_SHOW_PERMISSIONS_DIALOG);
+  open("牌 桌");
+  player.tap("button/btn_setting_custom.png");
+  ASSERT_EQ(tips.count(), 1);
+  EXPECT_EQ(tips.payloads[0], 1);
+}
+
+TEST_F(SettingsTest, TheVersionButtonOnlyReadsTheCheckMadeAtTheStart) {
+  app->onlineParams().setReview(false);
+  const int checksAtTheStart = javaPart.count("doManualCheckUpdate");
+  open();
+  player.tap("检测版本");
+  EXPECT_TRUE(player.sees("您目前是最新版本！"));
+  EXPECT_EQ(javaPart.count("doManualCheckUpdate"), checksAtTheStart);
+  app->checkUpdate().setUpdateInfo("2.0.1", "更快了");
+  player.tap("检测版本");
+  EXPECT_TRUE(player.sees("当前最新版本：2.0.1"));
+  player.tap("更 新");
+  EXPECT_EQ(javaPart.count("doManualUpdate"), 1);
+}
+
+}  // namespace
+}  // namespace quorvel

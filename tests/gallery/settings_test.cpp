@@ -1,0 +1,67 @@
+#include "app/util/profile.h"
+#include "features/account/settings/desk_show_dialog.h"
+#include "features/account/settings/help_panel.h"
+#include "features/account/settings/setting_dialog.h"
+#include "gallery/gallery.h"
+#include "model/local_storage_model.h"
+#include "model/user_model.h"
+#include "support/offline_room.h"
+
+namespace quorvel {
+namespace {
+
+void meAs(std::string_view nickname) {
+  LMVUserModel& users = getModel<LMVUserModel>();
+  users.setMyUserId(10'001);
+  users.setMyUserInfo({.userId = 10'001, .nickname = std::string(nickname), .faceId = 3});
+}
+
+GALLERY(settings_account) {
+  profile::overrideLevel("isSwitchEnabled", ProfileLevel::kAlways);
+  meAs("阿宝");
+  openView<LMVSettingDialog>(LAYER::kControllerDialog);
+}
+
+GALLERY(settings_account_without_switch) {
+  meAs("阿宝");
+  openView<LMVSettingDialog>(LAYER::kControllerDialog);
+}
+
+GALLERY(settings_sound) {
+  openView<LMVSettingDialog>(LAYER::kControllerDialog);
+  player.tap("音 效");
+}
+
+GALLERY(settings_table) {
+  getModel<LMVLocalStorageModel>().setCardTxtType(1);
+  openView<LMVSettingDialog>(LAYER::kControllerDialog);
+  player.tap("牌 桌");
+}
+
+GALLERY(settings_at_the_table) {
+  chooseOfflineRoom(PLAYTYPE::kQuorvel);
+  showScene(SCENE::kGame);
+  player.tap(oriented("button/btn_shrink.png", "vertical/button/btn_shrink_vertical.png"));
+  player.wait(0.5f);
+  player.tap("button/btn_txt_setting.png");
+  snapshot("sound");
+  player.tap("牌 桌");
+}
+
+GALLERY(table_preview) {
+  getModel<LMVLocalStorageModel>().setGameBackSpriteName("bg/bg_bule_gameback.jpg");
+  openView<LMVDeskShowDialog>(LAYER::kControllerDialog);
+}
+
+GALLERY(about_page) {
+  appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create());
+  settleSeconds = 1;
+}
+
+GALLERY(about_page_with_qq) {
+  profile::overrideLevel("isMoreConnectEnabled", ProfileLevel::kAlways);
+  appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create());
+}
+
+}  // namespace
+}  // namespace quorvel

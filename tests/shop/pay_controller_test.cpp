@@ -1,0 +1,248 @@
+#include <cmath>
+#include <limits>
+
+#include "app/events/account.h"
+#include "app/events/shop.h"
+#include "features/shop/store/pay_controller.h"
+#include "features/shop/store/shop_model.h"
+#include "model/props_model.h"
+#include "model/user_model.h"
+#include "standin/web/features/shop.h"
+#include "standin/web/service.h"
+#include "support/journey_test.h"
+#include "widgets/awards_popup.h"
+#include "widgets/waiting_layer.h"
+
+namespace quorvel {
+namespace {
+
+using standin::ShopReplies;
+using standin::WebService;
+
+ProductPaymentInfo pack(const char* id, int propId, int cost) {
+  return {.productId = id, .cost = cost, .buyPropId = propId};
+}
+
+TEST(QuickShop, TakesTheLastPackThatCostsNoMoreThanTheFirst) {
+  const struct {
+    std::vector<ProductPaymentInfo> packs;
+    const char* chosen;
+  } kCases[] = {
+      {{pack("a", 1020, 6), pack("b", 1020, 3), pack("c", 1020, 6)}, "c"},
+      {{pack("a", 1020, 3), pack("b", 1020, 6)}, "a"},
+      {{pack("x", 1015, 1), pack("a", 1020, 6), pack("y", 1015, 1), pack("b", 1020, 7)}, "a"},
+      {{pack("x", 1015, 1)}, ""},
+      {{}, ""},
+  };
+  for (const auto& test : kCases) EXPECT_EQ(shop::quickShopChoice(test.packs, 1020), test.chosen);
+}
+
+TEST(Delivery, TheCurrencyFollowsTheProductTypeAndElseTheTwelveCoinIds) {
+  const struct {
+    int productType;
+    const char* productId;
+    int currency;
+  } kCases[] = {
+      {1, "lumvarhd_coin30", kPropBean}, {3, "lumvarhd_dou6", kPropCoin},     {0, "lumvarhd_coin30", kPropCoin},
+      {0, "lumvarhd_coin6", kPropBean},  {0, "lumvarhd_coin5000", kPropCoin}, {2, "lumvarhd_dou6", kPropBean},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(shop::deliveredCurrency({.productId = test.productId, .productType = test.productType}), test.currency)
+        << test.productType << " " << test.productId;
+  }
+}
+
+TEST(Delivery, AnAmountThatIsNoCountIsNothingOrTheLargest) {
+  const std::pair<double, int> kCases[] = {{60000, 60000},
+                                           {12.7, 12},
+                                           {-1, 0},
+                                           {1e12, 2147483647},
+                                           {std::numeric_limits<double>::quiet_NaN(), 0},
+                                           {std::numeric_limits<double>::infinity(), 2147483647}};
+  for (const auto& [amount, count] : kCases) EXPECT_EQ(shop::deliveredAmount(amount), count) << amount;
+}
+
+TEST(BoughtProps, NameEveryPropButTheGoldTickets) {
+  EXPECT_EQ(shop::boughtMessage({{1010, 10}, {2003, 5}, {1015, 2}}), "喇叭 x10，飞吻 x2，购买成功！");
+}
+
+std::string order(const std::string& id, int status, const std::string& extra = "") {
+  return fmt::format(
+      R"({{"orderid":"{}","status":{},"payment":7,"prop_num":60000,"productid":"lumvarhd_dou6","producttype":1,)"
+      R"("gifts":[{{"type":1010,"value":1}}]{}}})",
+      id, status, extra);
+}
+
+class PayControllerTest : public JourneyTest {
+ protected:
+  PayControllerTest() { startAndLogIn(); }
+
+  int deliveries() const { return static_cast<int>(web.requests("/purchase/deliver").size()); }
+  int requestsOf(const char* path) const { return static_cast<int>(web.requests(path).size()); }
+  void answerDeliveries(const std::vector<std::string>& orders) {
+    web.answerWith("/purchase/deliver", fmt::format(R"({{"code":0,"orders":[{}]}})", fmt::join(orders, ",")));
+  }
+  // Every poll of a check that starts now has been answered.
+  void pollThrough() {
+    dispatchEvent(EVT_COMMON_CHECK_DELIVER);
+    player.wait(LMVPayController::kPollSeconds * (LMVPayController::kPolls + 1) + 1);
+  }
+  void askNow() {
+    dispatchEvent(NTF_MODIFY_INFO, 4);
+    player.wait(1);
+  }
+  int popUps() const { return static_cast<int>(player.findAll<LMVGetAwardsAction>().size()); }
+  void closePopUps() {
+    for (const auto& popUp : player.findAll<LMVGetAwardsAction>()) popUp->removeFromParent();
+  }
+};
+
+TEST_F(PayControllerTest, SixPollsGoOutFifteenSecondsApartAndARestartCountsAgain) {
+  pollThrough();  // the one of the login
+  const int before = deliveries();
+  dispatchEvent(EVT_COMMON_CHECK_DELIVER);
+  const std::pair<float, int> kSchedule[] = {{14.5f, 0}, {1, 1}, {15, 2}, {60, 6}, {100, 6}};
+  for (const auto& [seconds, polls] : kSchedule) {
+    player.wait(seconds);
+    EXPECT_EQ(deliveries() - before, polls) << "after " << seconds;
+  }
+
+  dispatchEvent(EVT_COMMON_CHECK_DELIVER);
+  player.wait(40);
+  dispatchEvent(EVT_COMMON_CHECK_DELIVER);  // after two polls
+  player.wait(200);
+  EXPECT_EQ(deliveries() - before, 6 + 2 + 6);
+
+  dispatchEvent(NTF_MODIFY_INFO, 4);
+  dispatchEvent(NTF_MODIFY_INFO, 3);
+  player.wait(1);
+  EXPECT_EQ(deliveries() - before, 6 + 2 + 6 + 1);
+}
+
+TEST_F(PayControllerTest, EveryDeliveredOrderIsCompletedOnceEvenAfterARestart) {
+  pollThrough();
+  const Heard recharged(NTF_RECHARGE_SUCCESS);
+  const int horns = getModel<LMVPropsModel>().getPropNum(1010);
+  answerDeliveries({order("A", 5), "7", R"("B")", order("A", 5), order("C", 1), order("D", 5), "null"});
+  askNow();
+  EXPECT_EQ(popUps(), 2);
+  closePopUps();
+  pollThrough();
+  EXPECT_EQ(recharged.count(), 2);
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(1010), horns + 2);
+
+  shutDown();
+  startAndLogIn();
+  pollThrough();
+  answerDeliveries({order("A", 5), order("E", 5)});
+  askNow();
+  EXPECT_EQ(popUps(), 1);
+}
+
+TEST_F(PayControllerTest, AnOrderWhoseRecordFailedIsCompletedByALaterPoll) {
+  pollThrough();
+  const Heard recharged(NTF_RECHARGE_SUCCESS);
+  answerDeliveries({order("A", 5)});
+  web.answerWith("/gameinfo", R"({"code":1})");
+  dispatchEvent(NTF_MODIFY_INFO, 4);
+  player.wait(1);
+  EXPECT_EQ(recharged.count(), 0);
+
+  web.serveAsUsual("/gameinfo");
+  dispatchEvent(NTF_MODIFY_INFO, 4);
+  dispatchEvent(NTF_MODIFY_INFO, 4);
+  player.wait(1);
+  EXPECT_EQ(recharged.count(), 1);
+}
+
+TEST_F(PayControllerTest, APreBoughtPackIsBoughtOnceWithTheDeliveredCoins) {
+  pollThrough();
+  const std::string preBuy = R"(,"prebuy":{"prebuyid":"lmv_horn10","prebuynum":2})";
+  const std::string noCount = R"(,"prebuy":{"prebuyid":"lmv_horn10","prebuynum":0})";
+  answerDeliveries({order("A", 5, preBuy), order("B", 5, noCount)});
+  pollThrough();
+  const auto bought = web.requests("/shop/props/buy");
+  ASSERT_EQ(bought.size(), 1);
+  EXPECT_EQ(bought[0].value("productid"), "lmv_horn10");
+  EXPECT_EQ(bought[0].value("buynum"), "2");
+}
+
+TEST_F(PayControllerTest, AnOrderReplyWithoutAnOrderStartsNoPayment) {
+  const Heard failed(NTF_SHOP_GETORDERERROR);
+  web.answerWith("/getorder", R"({"code":0,"productid":"lumvarhd_dou6","payment":7,"reason":"没有订单"})");
+  dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou6", .payment = 7});
+  player.wait(1);
+  EXPECT_EQ(javaPart.count("doSdkPay"), 0);
+  EXPECT_EQ(failed.payloads, std::vector<std::string>{"没有订单"});
+
+  web.serveAsUsual("/getorder");
+  dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou6", .payment = 7});
+  player.wait(1);
+  EXPECT_EQ(javaPart.count("doSdkPay"), 1);
+}
+
+TEST_F(PayControllerTest, AFailedLoadForgetsWhatWaitedForIt) {
+  const Heard userCentre(NTF_SHOW_USER_CENTER_PANEL);
+  const Heard shops(NTF_OPEN_SHOPPING);
+  const Heard buys(NTF_SHOP_BUYPROPS);
+  const Heard failures(NTF_SHOP_GETPAYMENTERROR);
+  web.answerWith("/shopinfo", R"({"code":1,"reason":"稍后再试"})");
+  dispatchEvent(NTF_RESET_SHOPINFO);
+  dispatchEvent(EVT_GET_SHOPINFO, 101);
+  player.wait(1);
+  dispatchEvent(EVT_WANTBUYPROP, std::string("lmv_horn10"));
+  player.wait(1);
+  EXPECT_EQ(failures.count(), 2);
+
+  web.serveAsUsual("/shopinfo");
+  dispatchEvent(EVT_GET_SHOPINFO, std::nullopt);
+  player.wait(1);
+  EXPECT_EQ(userCentre.count(), 0);
+  EXPECT_EQ(buys.count(), 0);
+  EXPECT_EQ(shops.payloads, std::vector{0});
+
+  dispatchEvent(EVT_GET_SHOPINFO, 101);
+  dispatchEvent(EVT_GET_SHOPINFO, 2);
+  EXPECT_EQ(userCentre.count(), 1);
+  EXPECT_EQ(shops.payloads, (std::vector{0, 2}));
+}
+
+TEST_F(PayControllerTest, ATabAskedForBeforeTheLoadOpensAfterIt) {
+  const Heard shops(NTF_OPEN_SHOPPING);
+  const Heard props(EVT_GET_PROPS_INFO);
+  for (const int tab : {2, 5}) {
+    dispatchEvent(NTF_RESET_SHOPINFO);
+    dispatchEvent(EVT_GET_SHOPINFO, tab);
+    player.wait(1);
+  }
+  EXPECT_EQ(shops.payloads, (std::vector{2, 0}));
+  const int loads = props.count();
+  dispatchEvent(EVT_GET_SHOPINFO, 102);
+  EXPECT_EQ(props.payloads.size(), loads + 1);
+  EXPECT_FALSE(props.payloads.back());
+  EXPECT_EQ(shops.count(), 2);
+}
+
+TEST_F(PayControllerTest, PropsBoughtWithCoinsAreAddedAndTheCoinsTaken) {
+  const Heard said(NTF_BUYPROP_SUCCESS);
+  const Heard failed(NTF_SHOP_GETORDERERROR);
+  const int horns = getModel<LMVPropsModel>().getPropNum(1010);
+  dispatchEvent(EVT_BUY_PROPS, {.productId = "lmv_scorezero", .buyNum = 0});
+  player.wait(1);
+  EXPECT_EQ(getModel<LMVUserModel>().getMyUserInfo().coins, 10);
+  EXPECT_EQ(said.payloads, std::vector<std::string>{"负分清零擦 x1，购买成功！"});
+
+  dispatchEvent(EVT_BUY_PROPS, {.productId = "lmv_horn10", .buyNum = 1});
+  player.wait(1);
+  EXPECT_EQ(failed.payloads, std::vector<std::string>{"Kestu币不足"});
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(1010), horns);
+
+  web.answerWith("/shop/props/buy", R"({"code":0,"totalcoin":7})");
+  dispatchEvent(EVT_BUY_PROPS, {.productId = "lmv_horn10", .buyNum = 1});
+  player.wait(1);
+  EXPECT_EQ(said.payloads.back(), "购买成功");
+  EXPECT_EQ(getModel<LMVUserModel>().getMyUserInfo().coins, 7);
+}
+
+}  // namespace
+}  // namespace quorvel

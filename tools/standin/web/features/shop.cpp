@@ -1,0 +1,245 @@
+#include "standin/web/features/shop.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "standin/web/reply_book.h"
+
+namespace quorvel::standin {
+
+namespace {
+
+constexpr int kBeans = 1;
+constexpr int kCoins = 3;
+constexpr int kUnpaid = 1;
+constexpr int kDelivered = 5;
+constexpr int kScoreEraser = 1007;
+constexpr int kRecordEraser = 1011;
+constexpr int kCharmCard = 2006;
+constexpr std::int64_t kSecondsADay = 24 * 60 * 60;
+constexpr std::int64_t kAlms = 2000;
+
+struct Gift {
+  int prop;
+  int amount;
+};
+
+// Sold for money.
+struct MoneyProduct {
+  std::string_view id;
+  int kind;  // kBeans or kCoins
+  int index;
+  std::string_view name;
+  int cost;
+  int amount;
+  std::string_view payments;
+  int label = 0;
+  std::string_view tips = "";
+  int goodsType = 0;
+  std::vector<Gift> gifts = {};
+};
+
+// Sold for coins.
+struct PropsPack {
+  std::string_view id;
+  int prop;
+  std::string_view name;
+  int cost;
+  int amount;  // props, or days of a timed one
+  std::string_view tips = "";
+  int label = 0;
+};
+
+const MoneyProduct kMoneyProducts[] = {
+    {"lumvarhd_dou1", kBeans, 1, "1万游戏豆", 1, 10'000, "[7]", 1, "限时1元抢购", 0, {{1010, 1}}},
+    {"lumvarhd_dou6", kBeans, 2, "6万游戏豆", 6, 60'000, "[7,11,13]", 2, "送1个喇叭"},
+    {"lumvarhd_dou12", kBeans, 3, "12万游戏豆", 12, 120'000, "[13]", 3},
+    {"lumvarhd_dou30", kBeans, 4, "30万游戏豆", 30, 300'000, "[7]", 0, "", 2},
+    {"lumvarhd_coin12", kCoins, 5, "1200Kestu币", 12, 1200, "[7]", 2, "多送10%"},
+    {"lumvarhd_coin30", kCoins, 6, "3000Kestu币", 30, 3000, "[7]"},
+};
+
+const PropsPack kPropsPacks[] = {
+    {"lmv_kiss10", 1015, "飞吻", 10, 10},
+    {"lmv_horn10", 1010, "喇叭", 100, 10, "可在全服发送消息", 1},
+    {"lmv_bqc10", 1006, "补签卡", 20, 1},
+    {"lmv_scorezero", kScoreEraser, "负分清零擦", 50, 1, "清除游戏负分记录"},
+    {"lmv_gameszero", kRecordEraser, "战绩清零擦", 30, 1},
+    {"lmv_monthcard1", 1018, "月卡", 300, 30, "每天领取游戏豆", 2},
+    {"lmv_freeplaycard3", 1019, "畅玩卡", 60, 3},
+    {"lmv_doupiao50000", 2002, "银票", 5, 1},
+    {"lmv_jinpiao1", 2003, "金票", 5, 1},
+};
+
+bool isTimed(int prop) { return prop == 1018 || prop == 1019; }
+
+const MoneyProduct* findProduct(const std::string& id) {
+  const auto* found = std::ranges::find(kMoneyProducts, id, &MoneyProduct::id);
+  return found == std::end(kMoneyProducts) ? nullptr : found;
+}
+
+const PropsPack* findPack(const std::string& id) {
+  const auto* found = std::ranges::find(kPropsPacks, id, &PropsPack::id);
+  return found == std::end(kPropsPacks) ? nullptr : found;
+}
+
+std::string giftsJson(const std::vector<Gift>& gifts) {
+  std::vector<std::string> items;
+  for (const Gift& gift : gifts) items.push_back(fmt::format(R"({{"type":{},"value":{}}})", gift.prop, gift.amount));
+  return fmt::format("[{}]", fmt::join(items, ","));
+}
+
+std::string productJson(const MoneyProduct& product) {
+  return fmt::format(R"({{"productid":"{}","goodidx":{},"name":{},"desc":{},"cost":{},"elementnum":{},"payment":{},)"
+                     R"("label":{},"tips":{},"good_type":{},"icon":""}})",
+                     product.id, product.index, jsonText(product.name), jsonText(product.name), product.cost,
+                     product.amount, product.payments, product.label, jsonText(product.tips), product.goodsType);
+}
+
+std::string shopInfo() {
+  std::vector<std::string> beans, coins;
+  for (const MoneyProduct& product : kMoneyProducts) {
+    (product.kind == kBeans ? beans : coins).push_back(productJson(product));
+  }
+  return fmt::format(R"({{"code":0,"dou":[{}],"coin":[{}]}})", fmt::join(beans, ","), fmt::join(coins, ","));
+}
+
+std::string propsConfig() {
+  std::vector<std::string> packs;
+  for (const PropsPack& pack : kPropsPacks) {
+    packs.push_back(
+        fmt::format(R"({{"id":"{}","buypropid":{},"name":{},"desc":{},"cost":{},"elementnum":{},"tips":{},"label":{},)"
+                    R"("icon":{},"type":1,"style":0,"zhekou":0,"cuxiao":""}})",
+                    pack.id, pack.prop, jsonText(fmt::format("{}x{}", pack.name, pack.amount)), jsonText(pack.name),
+                    pack.cost, pack.amount, jsonText(pack.tips), pack.label, pack.prop));
+  }
+  return fmt::format(R"({{"code":0,"content":[{}]}})", fmt::join(packs, ","));
+}
+
+std::string package(const GameAccount& account) {
+  std::vector<std::string> props;
+  for (const auto& [prop, amount] : account.props) {
+    if (amount <= 0) continue;
+    props.push_back(isTimed(prop) ? fmt::format(R"({{"id":{},"type":2,"time_left":{}}})", prop, amount)
+                                  : fmt::format(R"({{"id":{},"type":1,"num":{}}})", prop, amount));
+  }
+  return fmt::format(R"({{"code":0,"props":[{}]}})", fmt::join(props, ","));
+}
+
+std::string refusal(int code, std::string_view reason) {
+  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
+}
+
+int numberOf(const WebRequest& request, std::string_view name) { return std::atoi(request.value(name).c_str()); }
+
+}  // namespace
+
+std::optional<std::string> ShopReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (path == "/shopinfo") return shopInfo();
+  if (path == "/shop/props/config") return propsConfig();
+  if (path == "/getorder") return placeOrder(call);
+  if (path == "/purchase/deliver") return deliver(call);
+  if (path == "/appstore/deliver") return R"({"code":0,"orders":[]})";
+  if (path == "/shop/props/buy") return buyProps(call);
+  if (path == "/package") return package(call.account);
+  if (path == "/reset/score") return useCard(call, kScoreEraser);
+  if (path == "/reset/games") return useCard(call, kRecordEraser);
+  if (path == "/prop/usecharmcard") return useCharmCards(call);
+  if (path == "/alms/receive") return takeAlms(call);
+  if (path == "/gifts/info") {
+    return R"({"code":0,"productid":"lumvarhd_dou6","cost":6,"elementnum":60000,"giftid":"bloodflow-6",)"
+           R"("desc":"破产特惠，6元得6万豆","giftidaward":[{"type":800,"value":60000},{"type":1010,"value":2}]})";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ShopReplies::value(const std::string& name, std::int64_t user,
+                                              const GameAccount& /*account*/) const {
+  if (name == "score") return scoreCleared_.contains(user) ? "0" : "120";
+  return std::nullopt;
+}
+
+std::string ShopReplies::placeOrder(WebCall& call) {
+  const WebRequest& request = call.request;
+  const MoneyProduct* product = findProduct(request.value("productid"));
+  if (!product) return refusal(1, "商品不存在");
+  if (ending_ == Ending::kRefused) return refusal(3, "下单失败，请稍后再试");
+  Order order{.id = fmt::format("QV{}{:04}", call.user, nextOrder_++),
+              .productId = std::string(product->id),
+              .payment = numberOf(request, "payment"),
+              .location = request.value("location"),
+              .giftsId = request.value("giftsId"),
+              .preBuyId = request.value("prebuyid"),
+              .preBuyCount = numberOf(request, "prebuynum"),
+              .paid = ending_ == Ending::kPaid};
+  orders_[call.user].push_back(order);
+  return fmt::format(R"({{"code":0,"orderid":"{}","productid":"{}","count":1,"payment":{}}})", order.id,
+                     order.productId, order.payment);
+}
+
+// An order is shown unpaid at the first delivery asked for after it was placed, and delivered from the second on.
+std::string ShopReplies::deliver(WebCall& call) {
+  std::vector<std::string> listed;
+  for (Order& order : orders_[call.user]) {
+    const MoneyProduct& product = *findProduct(order.productId);
+    const bool delivered = order.paid && ++order.polls >= 2;
+    if (delivered && order.polls == 2) {
+      (product.kind == kBeans ? call.account.beans : call.account.coins) += product.amount;
+      for (const Gift& gift : product.gifts) call.account.props[gift.prop] += gift.amount;
+    }
+    const std::string preBuy = order.preBuyId.empty() ? ""
+                                                      : fmt::format(R"(,"prebuy":{{"prebuyid":{},"prebuynum":{}}})",
+                                                                    jsonText(order.preBuyId), order.preBuyCount);
+    listed.push_back(fmt::format(
+        R"({{"orderid":"{}","status":{},"payment":{},"price":{},"prop_num":{},"productid":"{}","producttype":{},)"
+        R"("gifts":{}{}}})",
+        order.id, delivered ? kDelivered : kUnpaid, order.payment, product.cost, product.amount, order.productId,
+        product.kind, giftsJson(product.gifts), preBuy));
+  }
+  return fmt::format(R"({{"code":0,"orders":[{}]}})", fmt::join(listed, ","));
+}
+
+std::string ShopReplies::buyProps(WebCall& call) {
+  const PropsPack* pack = findPack(call.request.value("productid"));
+  const int count = numberOf(call.request, "buynum");
+  if (!pack || count < 1) return refusal(1, "商品不存在");
+  const std::int64_t price = static_cast<std::int64_t>(pack->cost) * count;
+  if (call.account.coins < price) return refusal(2, "Kestu币不足");
+  call.account.coins -= price;
+  const std::int64_t amount = static_cast<std::int64_t>(pack->amount) * count;
+  const bool timed = isTimed(pack->prop);
+  call.account.props[pack->prop] += timed ? amount * kSecondsADay : amount;
+  return fmt::format(R"({{"code":0,"totalcoin":{},"props":[{{"propid":{},"propnum":{},"time":{}}}]}})",
+                     call.account.coins, pack->prop, timed ? 0 : amount, timed ? amount * kSecondsADay : 0);
+}
+
+std::string ShopReplies::useCard(WebCall& call, int card) {
+  std::int64_t& owned = call.account.props[card];
+  if (owned < 1) return refusal(1, "您还没有这个道具");
+  --owned;
+  if (card == kScoreEraser) {
+    scoreCleared_[call.user] = true;
+    return fmt::format(R"({{"code":0,"gameinfo":{{"userid":{},"score":0}}}})", call.user);
+  }
+  return fmt::format(R"({{"code":0,"gameinfo":{{"userid":{},"win":0,"lose":0,"draw":0,"escape":0,"break":0}}}})",
+                     call.user);
+}
+
+std::string ShopReplies::useCharmCards(WebCall& call) {
+  const int count = numberOf(call.request, "num");
+  std::int64_t& owned = call.account.props[kCharmCard];
+  if (count < 1 || owned < count) return refusal(1, "魅力卡不足");
+  owned -= count;
+  return fmt::format(R"({{"code":0,"charm":{}}})", charm_[call.user] += count);
+}
+
+std::string ShopReplies::takeAlms(WebCall& call) {
+  call.account.beans += kAlms;
+  return fmt::format(R"({{"code":0,"moneynum":{},"moneychg":{}}})", call.account.beans, kAlms);
+}
+
+}  // namespace quorvel::standin

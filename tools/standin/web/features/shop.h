@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "standin/web/feature.h"
+
+namespace quorvel::standin {
+
+// The shop: its products, the orders with their payments and deliveries, props bought with coins and what the purse
+// holds, the cards that the server applies, the relief and the discount gift.
+class ShopReplies : public WebFeature {
+ public:
+  // How the orders placed from now on end.
+  enum class Ending { kPaid, kCancelled, kRefused };
+
+  struct Order {
+    std::string id;
+    std::string productId;
+    int payment = 0;
+    std::string location;
+    std::string giftsId;
+    std::string preBuyId;
+    int preBuyCount = 0;
+    bool paid = true;
+    int polls = 0;  // deliveries asked for since it was placed
+  };
+
+  std::optional<std::string> answer(WebCall& call) override;
+  std::optional<std::string> value(const std::string& name, std::int64_t user,
+                                   const GameAccount& account) const override;
+
+  void endOrders(Ending ending) { ending_ = ending; }
+  // Oldest first.
+  const std::vector<Order>& ordersOf(std::int64_t user) { return orders_[user]; }
+
+ private:
+  std::string placeOrder(WebCall& call);
+  std::string deliver(WebCall& call);
+  std::string buyProps(WebCall& call);
+  std::string useCard(WebCall& call, int card);
+  std::string useCharmCards(WebCall& call);
+  std::string takeAlms(WebCall& call);
+
+  Ending ending_ = Ending::kPaid;
+  std::map<std::int64_t, std::vector<Order>> orders_;
+  std::map<std::int64_t, int> charm_;
+  std::map<std::int64_t, bool> scoreCleared_;
+  int nextOrder_ = 1;
+};
+
+}  // namespace quorvel::standin
