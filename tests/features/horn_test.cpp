@@ -15,6 +15,7 @@
 #include "net/web/online_params.h"
 #include "net/web/online_vars.h"
 #include "support/app_test.h"
+#include "widgets/toast.h"
 
 namespace quorvel {
 namespace {
@@ -107,6 +108,7 @@ TEST_F(HornTest, TheBingoButtonOpensTheGameOnlyUnderTheBetSwitch) {
   app->onlineParams().onCheckVarsFinish(true, {});
   for (const bool betEnabled : {false, true}) {
     profile::overrideLevel("isBetEnabled", betEnabled ? ProfileLevel::kAlways : ProfileLevel::kNever);
+    toast("");
     Heard<int> opened(EVT_DIZIR_CONFIG);
     Heard closed(NTF_REMOVE_NOTICE_DIALOG);
     const auto line =
