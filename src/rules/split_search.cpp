@@ -134,12 +134,15 @@ constexpr std::array kRules{makeRules(SplitRules::kOrdinary), makeRules(SplitRul
                             makeRules(SplitRules::kCrook), makeRules(SplitRules::kWild)};
 
 // True if every card of the hand is in some group that the hand holds whole: a card that no group can take leaves no
-// split. Most hands that do not win end here.
+// split. Most hands that do not win end here. Two copies always make a pair, so only single cards are looked at.
 bool everyCardHasAGroup(const CardCounts& cards, const Takers& takers) {
-  for (int slot = cards.firstHeldFrom(0); slot <= CardCounts::kWildSlot; slot = cards.firstHeldFrom(slot + 1)) {
+  const std::uint64_t word = cards.word();
+  for (std::uint64_t singles = word & ~(word >> 1) & ~(word >> 2) & CardCounts::kLowBits; singles != 0;
+       singles &= singles - 1) {
+    const int slot = std::countr_zero(singles) / CardCounts::kBits;
     const auto& groups = takers.groups[slot];
     bool taken = false;
-    for (int i = 0; i < takers.count[slot] && !taken; ++i) taken = cards.holds(groups[i]);
+    for (int i = 0; i < takers.count[slot] && !taken; ++i) taken = CardCounts::holds(word, groups[i]);
     if (!taken) return false;
   }
   return true;

@@ -1,6 +1,8 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/activities/sign_in/sign_controller.h"
+#include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
@@ -31,8 +33,8 @@ void LMVControllerManager::initialize() {
   add<LMVOfflineGameController>();
   // add<LMVModifyController>();
   add<LMVRoomController>();
-  // add<LMVTaskController>();
-  // add<LMVSignController>();
+  add<LMVTaskController>();
+  add<LMVSignController>();
   add<LMVPayController>();
   add<LMVMailController>();
   add<LMVPropsController>();

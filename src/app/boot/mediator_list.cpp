@@ -4,6 +4,8 @@
 #include "app/core/app_view.h"
 #include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
+#include "features/activities/sign_in/sign_layer.h"
+#include "features/activities/tasks/task_mediator.h"
 #include "features/hall/bars/top_bar_mediator.h"
 #include "features/hall/friend_lobby/friend_lobby_page.h"
 #include "features/hall/page/hall_mediator.h"
@@ -48,8 +50,8 @@ const Kind kCrookDriver = built<OfflineGameCrook>();
 
 const Kind kShop = notBuiltYet("LMVShopMediator");
 const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
-const Kind kTask = notBuiltYet("LMVTaskMediator");
-const Kind kSign = notBuiltYet("LMVSignMadiator");
+const Kind kTask = built<LMVTaskMediator>();
+const Kind kSign = built<LMVSignMadiator>();
 const Kind kInvited = notBuiltYet("LMVInvitedMediator");
 const Kind kComeBack = notBuiltYet("LMVComeBackMediator");
 const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
