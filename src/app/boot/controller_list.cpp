@@ -1,8 +1,10 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/account/profile/modify_controller.h"
 #include "features/account/real_name/experience_controller.h"
 #include "features/account/real_name/real_name_controller.h"
+#include "features/activities/chest/chest_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
@@ -34,7 +36,7 @@ void LMVControllerManager::initialize() {
   add<LMVOnlineGameController>();
   add<LMVChatController>();
   add<LMVOfflineGameController>();
-  // add<LMVModifyController>();
+  add<LMVModifyController>();
   add<LMVRoomController>();
   add<LMVTaskController>();
   add<LMVSignController>();
@@ -44,7 +46,7 @@ void LMVControllerManager::initialize() {
   add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();
-  // add<LMVChestController>();
+  add<LMVChestController>();
   add<LMVHallController>();
   // add<LMVExchangeController>();
   add<DizirController>();
