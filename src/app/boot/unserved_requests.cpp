@@ -37,9 +37,6 @@ void UnservedRequests::listEventNames() {
   });
   on(EVT_ONLY_INVITED_INFO, tell("LMVInvitedController"));
   on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
-  on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
-    if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);
-  });
 }
 
 }  // namespace quorvel

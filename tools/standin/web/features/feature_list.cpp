@@ -7,6 +7,7 @@
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/features/tasks.h"
+#include "standin/web/features/win_streak.h"
 
 namespace quorvel::standin {
 
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
   features.push_back(std::make_unique<ChestReplies>());
+  features.push_back(std::make_unique<WinStreakReplies>());
   return features;
 }
 

@@ -1,0 +1,221 @@
+#include <optional>
+
+#include "app/events/activities.h"
+#include "app/events/app.h"
+#include "features/activities/win_streak/continue_win_controller.h"
+#include "features/activities/win_streak/continue_win_model.h"
+#include "model/props_model.h"
+#include "model/user_model.h"
+#include "standin/web/features/win_streak.h"
+#include "standin/web/service.h"
+#include "support/journey_test.h"
+#include "widgets/awards_popup.h"
+#include "widgets/waiting_layer.h"
+
+namespace quorvel {
+namespace {
+
+LMVContinueWinModel& streaks() { return getModel<LMVContinueWinModel>(); }
+
+// What the controller announces, by name, in the order heard.
+class Announcements {
+ public:
+  std::vector<std::string> heard() const {
+    std::vector<std::string> names;
+    for (const auto& [name, count] : counts_) {
+      for (int times = 0; times < count(); ++times) names.push_back(name);
+    }
+    return names;
+  }
+
+ private:
+  Heard<> task_{NTF_OPEN_CONTINUEWIN_TASK}, icon_{NTF_UPDATE_CONTINUEWIN_ICON},
+      info_{NTF_REFRESH_CONTINUEWIN_SHOW_INFO}, result_{NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG},
+      fail_{NTF_OPEN_CONTINUEWIN_FAIL_DIALOG}, rank_{NTF_OPEN_CONTINUEWIN_RANK},
+      rankDialog_{NTF_OPEN_CONTINUEWIN_RANK_DIALOG};
+  const std::pair<const char*, std::function<int()>> counts_[7] = {
+      {"task", [this] { return task_.count(); }},
+      {"icon", [this] { return icon_.count(); }},
+      {"info", [this] { return info_.count(); }},
+      {"result", [this] { return result_.count(); }},
+      {"fail", [this] { return fail_.count(); }},
+      {"rank", [this] { return rank_.count(); }},
+      {"rankDialog", [this] { return rankDialog_.count(); }}};
+};
+
+using Names = std::vector<std::string>;
+
+class WinStreaks : public JourneyTest {
+ protected:
+  WinStreaks() {
+    web.setNewAccount({.beans = 5'000});
+    startAndLogIn();
+    player.wait(2);
+  }
+
+  void seed(int streak, int best, int broken = 0) {
+    web.edit([&](standin::WebService& service) {
+      standin::GameAccount& account = service.accounts[kMyUserId];
+      account.streak = streak;
+      account.bestStreak = best;
+      account.brokenStreak = broken;
+    });
+  }
+
+  static bool waiting() { return LMVWaitingLayer::sharedInstance()->isShown(); }
+  std::int64_t beans() const { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
+};
+
+TEST_F(WinStreaks, EachKindOfWeekRequestWaitsAndAnnouncesAsItsCallerNeeds) {
+  const struct {
+    std::optional<int> kind;
+    bool spinner;
+    Names announced;
+  } kCases[] = {
+      {std::nullopt, false, {}},    {0, true, {"task"}}, {1, false, {"icon"}},
+      {2, false, {"icon", "info"}}, {3, false, {}},      {4, false, {"result"}},
+      {5, false, {"fail"}},         {6, false, {}},
+  };
+  int streak = 0;
+  for (const auto& test : kCases) {
+    ++streak;
+    seed(streak, 7);
+    const Announcements announcements;
+    dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, test.kind);
+    EXPECT_EQ(waiting(), test.spinner) << test.kind.value_or(-1);
+    player.wait(1);
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(announcements.heard(), test.announced) << test.kind.value_or(-1);
+    EXPECT_EQ(streaks().getSelfContinueWinNum(), streak) << "every kind fills the model";
+    EXPECT_EQ(getModel<LMVUserModel>().getMygameInfo().winStreak, streak);
+  }
+  EXPECT_EQ(streaks().getMaxWeekContinueWin(), 7);
+  EXPECT_EQ(streaks().getSelfContinueWinRank(), 5);
+  EXPECT_EQ(streaks().getRecoverLine(), 3);
+  EXPECT_EQ(streaks().getContinueCost(), standin::WinStreakReplies::kContinueCost);
+  EXPECT_EQ(streaks().getRecoverMaxCost(), standin::WinStreakReplies::kRecoverCost);
+  const auto tasks = streaks().getContinueWinTaskData();
+  ASSERT_EQ(tasks.size(), 3u);
+  EXPECT_EQ(tasks[1].target, 5);
+  EXPECT_EQ(tasks[1].status, 1) << "reached by the week's best";
+  EXPECT_EQ(tasks[2].status, 0);
+}
+
+TEST_F(WinStreaks, OnlyThePlayerWhoAskedHearsOfARefusal) {
+  const struct {
+    int kind;
+    std::string reply;
+    bool toast;
+    int commonErrors;
+  } kCases[] = {
+      {0, R"({"code":2,"reason":"活动未开启"})", true, 0},
+      {1, R"({"code":2,"reason":"活动未开启"})", false, 0},
+      {5, R"({"code":-100,"reason":"活动未开启"})", false, 1},
+  };
+  for (const auto& test : kCases) {
+    web.answerWith("/rank/week/conwin/info", test.reply);
+    streaks().setSelfContinueWinNum(9);
+    const Announcements announcements;
+    const Heard errors(EVT_COMMON_ERROR);
+    dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, std::optional<int>(test.kind));
+    player.wait(0.5f);
+    EXPECT_EQ(player.sees("活动未开启"), test.toast) << test.kind;
+    EXPECT_EQ(errors.count(), test.commonErrors) << test.kind;
+    EXPECT_TRUE(announcements.heard().empty()) << test.kind;
+    EXPECT_EQ(streaks().getSelfContinueWinNum(), 9) << "the model keeps what it had";
+    EXPECT_FALSE(waiting());
+    player.wait(3.5f);
+  }
+}
+
+TEST_F(WinStreaks, ARankingOpensOnlyWithFreshRowsAndFreshRewards) {
+  seed(2, 9);
+  const Announcements announcements;
+  raise(EVT_QUERY_CONTINUEWIN_RANK, std::optional<int>(kRankOpenDialog));
+  player.wait(0.5f);
+  EXPECT_EQ(announcements.heard(), (Names{"info", "rankDialog"}));
+  EXPECT_EQ(web.requests("/rank/week/conwin/config").size(), 1u);
+  EXPECT_EQ(streaks().getSelfContinueWinRank(), 4);
+  EXPECT_EQ(streaks().getContinueWinRankData().size(), 10u);
+  EXPECT_EQ(streaks().getContinueWinRankData()[3].userid, kMyUserId);
+  ASSERT_EQ(streaks().getContinueWinRankAwardData().size(), 4u);
+  EXPECT_EQ(streaks().getContinueWinRankAwardData()[1].range, (std::vector<int>{2, 3}));
+
+  // The second request fails: the new rows stay with the old rewards, and nothing opens.
+  seed(2, 20);
+  web.answerWith("/rank/week/conwin/config", R"({"code":1,"reason":"稍后再试"})");
+  const Announcements again;
+  raise(EVT_QUERY_CONTINUEWIN_RANK, std::optional<int>(kRankOpenDialog));
+  player.wait(0.5f);
+  EXPECT_EQ(again.heard(), (Names{"info"}));
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(streaks().getSelfContinueWinRank(), 1);
+  EXPECT_EQ(streaks().getContinueWinRankAwardData().size(), 4u);
+
+  // Any other kind only refreshes.
+  web.answerWith("/rank/week/conwin/config", R"({"code":0,"conf":[]})");
+  const Announcements quiet;
+  raise(EVT_QUERY_CONTINUEWIN_RANK, std::optional<int>(7));
+  player.wait(0.5f);
+  EXPECT_EQ(quiet.heard(), (Names{"info"}));
+  EXPECT_TRUE(streaks().getContinueWinRankAwardData().empty());
+}
+
+TEST_F(WinStreaks, AClaimCreditsBeansAndPropsAndMarksOnlyThatTask) {
+  seed(3, 3);
+  raise(EVT_GET_CONTINUEWIN_WEEK_INFO, std::optional<int>(kWeekAfterHand));
+  const std::int64_t before = beans();
+  const Heard refreshed(NTF_REFRESH_CONTINUEWIN_TASK_DIALOG);
+  const Heard removed(NTF_REMOVE_CONTINUEWIN_TASK_COMPLETE);
+  raise(EVT_GET_CONTINUEWIN_TASK_REWARD, 1);
+  player.wait(0.5f);
+  EXPECT_EQ(beans(), before + 500);
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(1010), 1);
+  EXPECT_TRUE(player.find<LMVGetAwardsAction>() != nullptr);
+  const auto tasks = streaks().getContinueWinTaskData();
+  EXPECT_EQ(tasks[0].status, 2);
+  EXPECT_EQ(tasks[1].status, 0);
+  EXPECT_EQ(refreshed.count(), 1);
+  EXPECT_EQ(removed.count(), 1);
+
+  // Claimed once only: the second is refused with its reason, and nothing is credited.
+  raise(EVT_GET_CONTINUEWIN_TASK_REWARD, 1);
+  player.wait(0.5f);
+  EXPECT_EQ(beans(), before + 500);
+  EXPECT_TRUE(player.sees("任务未完成"));
+  EXPECT_EQ(refreshed.count(), 1);
+}
+
+TEST_F(WinStreaks, KeepingAndRecoveringSetTheBeansToWhatIsLeftAndAskForTheWeekAgain) {
+  seed(0, 8, 5);
+  raise(EVT_GET_CONTINUEWIN_WEEK_INFO, std::optional<int>(kWeekSilently));
+  streaks().setContinueWinBreakNum(5);
+  const Announcements kept;
+  const Heard keepDone(NTF_USEBEAN_CONTINUEWIN_COMPLETE);
+  raise(EVT_USEBEAN_CONTINUEWIN);
+  player.wait(0.5f);
+  EXPECT_EQ(beans(), 5'000 - standin::WinStreakReplies::kContinueCost);
+  EXPECT_EQ(streaks().getContinueWinBreakNum(), -1);
+  EXPECT_EQ(keepDone.count(), 1);
+  EXPECT_EQ(kept.heard(), (Names{"result"}));
+  EXPECT_EQ(streaks().getSelfContinueWinNum(), 5);
+
+  const Announcements recovered;
+  const Heard removed(NTF_REMOVE_RECOVER_MAX_CONTINUEWIN);
+  raise(EVT_RECOVER_MAX_CONTINUEWIN);
+  EXPECT_TRUE(player.sees("恭喜您，成功恢复最大周连胜！"));
+  player.wait(0.5f);
+  EXPECT_EQ(beans(), 5'000 - standin::WinStreakReplies::kContinueCost - standin::WinStreakReplies::kRecoverCost);
+  EXPECT_EQ(streaks().getSelfContinueWinNum(), 8);
+  EXPECT_EQ(getModel<LMVUserModel>().getMygameInfo().winStreak, 8);
+  EXPECT_EQ(removed.count(), 1);
+  EXPECT_EQ(recovered.heard(), (Names{"icon", "info"}));
+
+  // Nothing more to buy back: refused, the purse as it was.
+  raise(EVT_RECOVER_MAX_CONTINUEWIN);
+  EXPECT_TRUE(player.sees("没有可以恢复的连胜"));
+  EXPECT_EQ(removed.count(), 1);
+}
+
+}  // namespace
+}  // namespace quorvel
