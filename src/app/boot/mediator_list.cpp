@@ -9,6 +9,7 @@
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "features/shop/store/shop_mediator.h"
 #include "offline/driver/offline_game_crook.h"
 #include "table/mediators/friend_game_mediator.h"
 #include "table/mediators/offline_game_mediator.h"
@@ -44,7 +45,7 @@ const Kind kOfflineGame = built<LMVOfflineGameMediator>();
 const Kind kOfflineDriver = built<OfflineGame>();
 const Kind kCrookDriver = built<OfflineGameCrook>();
 
-const Kind kShop = notBuiltYet("LMVShopMediator");
+const Kind kShop = built<LMVShopMediator>();
 const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
 const Kind kTask = notBuiltYet("LMVTaskMediator");
 const Kind kSign = notBuiltYet("LMVSignMadiator");
