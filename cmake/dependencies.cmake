@@ -10,3 +10,13 @@ pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Qr REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1 lua5.1-cjson)
+
+# The JDK: the adapter needs the headers of JNI, and its tests a JVM and javac. The JVM found must be that of javac.
+find_package(Java REQUIRED COMPONENTS Runtime Development)
+if(NOT DEFINED ENV{JAVA_HOME})
+  file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac)
+  cmake_path(GET javac PARENT_PATH java_bin)
+  cmake_path(GET java_bin PARENT_PATH JAVA_HOME)
+endif()
+find_package(JNI REQUIRED COMPONENTS JVM)

@@ -14,6 +14,7 @@ quorvel_setting(KESTU_GAME_ID 8 "The game's number at the maker's services")
 quorvel_setting(IOS_URL_SCHEMES "kestu.lumvarhd" "The app's URL scheme")
 quorvel_setting(ANDROID_CHANNEL_PACKAGE "com.tarvek.market" "Package of the channel's app store")
 quorvel_setting(REPORT_EVENT_VERSION "1" "Version of the analytics event format")
+quorvel_setting(ATTACHED_GAME_ENV_VERSION "1.2.0" "Version of the interface that mini-game scripts are written against")
 
 quorvel_setting(SERVER_HOST "http://127.0.0.1:18080" "Base URL of the main web server")
 quorvel_setting(SERVER_HOST_SPARE "${QUORVEL_SERVER_HOST}" "Base URL of the spare web server")
@@ -27,6 +28,7 @@ quorvel_setting(HELP_TEXT_URL "${QUORVEL_STATIC_WEB_HOST}/cms/r/lmv-play-rules/"
 quorvel_setting(REALNAME_POLICY_URL "${QUORVEL_STATIC_WEB_HOST}/realnamepolicy" "The real-name policy page")
 quorvel_setting(TEMPLATE_DEFAULT_REDIRECT_LINK "${QUORVEL_STATIC_WEB_HOST}/download?%s" "Share link with one %s")
 quorvel_setting(DEFAULT_SHARE_PICTURE_URL "${QUORVEL_STATIC_WEB_HOST}/share/default.png" "Picture of a share card")
+quorvel_setting(ATTACHED_ICONS_URL "${QUORVEL_STATIC_WEB_HOST}/smallgame/icons.zip" "The pictures of the mini-game buttons")
 
 quorvel_setting(ARCHIVE_PASSWORD "kwentorbix" "Password of resource.zip")
 quorvel_setting(REMOTE_VARS_KEY "quorvelk" "The 8 letters that scramble the remote settings")

@@ -14,7 +14,7 @@ constexpr int W = kWildCard;
 
 struct Group {
   std::array<int, 4> cards{};
-  std::array<int, 4> slots{};
+  std::uint64_t units = 0;  // the sum of its cards' slot units
   int size = 0;
 };
 
@@ -25,8 +25,8 @@ struct Candidates {
     Group group;
     for (int card : cards) {
       if (card == 0) return;
-      group.cards[group.size] = card;
-      group.slots[group.size++] = CardCounts::slotOf(card);
+      group.cards[group.size++] = card;
+      group.units += CardCounts::unitOf(CardCounts::slotOf(card));
     }
     groups[count++] = group;
   }
@@ -99,17 +99,66 @@ constexpr CandidateTable makeTable(SplitRules rules) {
   return table;
 }
 
-constexpr std::array kTables{makeTable(SplitRules::kOrdinary), makeTable(SplitRules::kWith1510),
-                             makeTable(SplitRules::kCrook), makeTable(SplitRules::kWild)};
+// For each slot, the groups that hold a card of it, whichever card they start with.
+struct Takers {
+  std::array<std::array<std::uint64_t, 256>, CardCounts::kWildSlot + 1> groups{};
+  std::array<int, CardCounts::kWildSlot + 1> count{};
+};
+
+constexpr Takers takersOf(const CandidateTable& table) {
+  Takers takers;
+  for (const Candidates& candidates : table) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const Group& group = candidates.groups[i];
+      for (int slot = 0; slot <= CardCounts::kWildSlot; ++slot) {
+        if (((group.units >> (CardCounts::kBits * slot)) & CardCounts::kField) != 0) {
+          takers.groups[slot][takers.count[slot]++] = group.units;
+        }
+      }
+    }
+  }
+  return takers;
+}
+
+struct Rules {
+  CandidateTable table;
+  Takers takers;
+};
+
+constexpr Rules makeRules(SplitRules rules) {
+  const CandidateTable table = makeTable(rules);
+  return {table, takersOf(table)};
+}
+
+constexpr std::array kRules{makeRules(SplitRules::kOrdinary), makeRules(SplitRules::kWith1510),
+                            makeRules(SplitRules::kCrook), makeRules(SplitRules::kWild)};
+
+// True if every card of the hand is in some group that the hand holds whole: a card that no group can take leaves no
+// split. Most hands that do not win end here. Two copies always make a pair, so only single cards are looked at.
+bool everyCardHasAGroup(const CardCounts& cards, const Takers& takers) {
+  const std::uint64_t word = cards.word();
+  for (std::uint64_t singles = word & ~(word >> 1) & ~(word >> 2) & CardCounts::kLowBits; singles != 0;
+       singles &= singles - 1) {
+    const int slot = std::countr_zero(singles) / CardCounts::kBits;
+    const auto& groups = takers.groups[slot];
+    bool taken = false;
+    for (int i = 0; i < takers.count[slot] && !taken; ++i) taken = CardCounts::holds(word, groups[i]);
+    if (!taken) return false;
+  }
+  return true;
+}
 
 // `Visitor` gets the groups of each split and returns true to end the search.
 template <class Visitor>
 class Search {
  public:
   Search(const CardCounts& cards, SplitRules rules, Visitor visit)
-      : cards_(cards), table_(kTables[static_cast<int>(rules)]), visit_(visit) {}
+      : cards_(cards), rules_(kRules[static_cast<int>(rules)]), visit_(visit) {}
 
-  bool run() { return cards_.size() <= kMaxCards && search(0, 0, true); }
+  bool run() {
+    if (cards_.size() > kMaxCards || cards_.strays() > 0) return false;
+    return everyCardHasAGroup(cards_, rules_.takers) && search(0, 0, true);
+  }
 
  private:
   static constexpr int kMaxCards = 30;
@@ -117,36 +166,22 @@ class Search {
   // Groups that start with the same card are taken in the order of the table, so no split comes up twice.
   bool search(int slot, int firstCandidate, bool twoAllowed) {
     if (cards_.size() == 0) return visit_(std::span(chosen_.data(), depth_));
-    for (; cards_.inSlot(slot) == 0; ++slot) firstCandidate = 0;
-    const Candidates& candidates = table_[slot];
+    const int lowest = cards_.firstHeldFrom(slot);
+    if (lowest != slot) firstCandidate = 0;
+    const Candidates& candidates = rules_.table[lowest];
     for (int i = firstCandidate; i < candidates.count; ++i) {
       const Group& group = candidates.groups[i];
-      if ((group.size == 2 && !twoAllowed) || !take(group)) continue;
+      if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
       chosen_[depth_++] = &group;
-      if (search(slot, i, twoAllowed && group.size != 2)) return true;
+      if (search(lowest, i, twoAllowed && group.size != 2)) return true;
       --depth_;
-      putBack(group, group.size);
+      cards_.putBack(group.units, group.size);
     }
     return false;
   }
 
-  bool take(const Group& group) {
-    for (int i = 0; i < group.size; ++i) {
-      if (cards_.inSlot(group.slots[i]) == 0) {
-        putBack(group, i);
-        return false;
-      }
-      cards_.addToSlot(group.slots[i], -1);
-    }
-    return true;
-  }
-
-  void putBack(const Group& group, int count) {
-    for (int i = 0; i < count; ++i) cards_.addToSlot(group.slots[i], 1);
-  }
-
   CardCounts cards_;
-  const CandidateTable& table_;
+  const Rules& rules_;
   Visitor visit_;
   std::array<const Group*, kMaxCards / 2> chosen_{};
   std::size_t depth_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -8,8 +10,8 @@
 
 namespace quorvel {
 
-// How many copies of each card a hand holds. Searching on counts needs no allocation, and most hands are refused
-// here before any list is built.
+// How many copies of each card a hand holds, three bits a kind in one word, so that taking a group of cards is one
+// subtraction. Searching on counts needs no allocation, and most hands are refused here before any list is built.
 class CardCounts {
  public:
   CardCounts() = default;
@@ -31,20 +33,67 @@ class CardCounts {
     return card == kWildCard ? kWildSlot : kStraySlot;
   }
 
+  static constexpr int kBits = 3;
+  static constexpr std::uint64_t kField = (1 << kBits) - 1;
+  static constexpr int kMostCopies = static_cast<int>(kField);
+  // The lowest bit of each field.
+  static constexpr std::uint64_t kLowBits = [] {
+    std::uint64_t bits = 0;
+    for (int slot = 0; slot <= kWildSlot; ++slot) bits |= std::uint64_t{1} << (kBits * slot);
+    return bits;
+  }();
+  static constexpr std::uint64_t unitOf(int slot) { return std::uint64_t{1} << (kBits * slot); }
+
   int size() const { return size_; }
-  int inSlot(int slot) const { return counts_[slot]; }
-  int of(int card) const { return counts_[slotOf(card)]; }
+  int inSlot(int slot) const {
+    return slot == kStraySlot ? strays_ : static_cast<int>((word_ >> (kBits * slot)) & kField);
+  }
+  int of(int card) const { return inSlot(slotOf(card)); }
 
   void addToSlot(int slot, int copies) {
-    counts_[slot] += copies;
     size_ += copies;
+    // More copies than a field holds make no sense in any hand; they can join no group.
+    const int now = inSlot(slot) + copies;
+    if (slot == kStraySlot || now > kMostCopies) {
+      strays_ += slot == kStraySlot ? copies : now;
+      if (slot != kStraySlot) word_ &= ~(kField << (kBits * slot));
+      return;
+    }
+    word_ = (word_ & ~(kField << (kBits * slot))) | (static_cast<std::uint64_t>(now) << (kBits * slot));
   }
   void add(int card, int copies = 1) { addToSlot(slotOf(card), copies); }
   // As many of them as there are.
   void remove(int card, int copies) { add(card, -std::min(copies, of(card))); }
 
+  // The counts of the cards, without the strays.
+  std::uint64_t word() const { return word_; }
+  int strays() const { return strays_; }
+  // Whether the cards of a group, given as the sum of their slots' units, are all there.
+  static bool holds(std::uint64_t word, std::uint64_t group) {
+    // A field that runs short borrows from the bit above it.
+    return ((word ^ group ^ (word - group)) & (kLowBits << kBits)) == 0;
+  }
+  bool holds(std::uint64_t group) const { return holds(word_, group); }
+  // Takes the cards of a group if they are all there.
+  bool take(std::uint64_t group, int cards) {
+    if (!holds(group)) return false;
+    word_ -= group;
+    size_ -= cards;
+    return true;
+  }
+  void putBack(std::uint64_t group, int cards) {
+    word_ += group;
+    size_ += cards;
+  }
+  // The lowest slot from `slot` on that holds a card; past the wild slot if none does.
+  int firstHeldFrom(int slot) const {
+    const std::uint64_t held = (word_ | (word_ >> 1) | (word_ >> 2)) & kLowBits & (~std::uint64_t{0} << (kBits * slot));
+    return held == 0 ? kStraySlot : std::countr_zero(held) / kBits;
+  }
+
  private:
-  std::array<int, kStraySlot + 1> counts_{};
+  std::uint64_t word_ = 0;
+  int strays_ = 0;
   int size_ = 0;
 };
 

@@ -55,9 +55,11 @@ class Analysis {
         playType_(playType),
         info_(info.detailed ? info : KKATTACHTINGINFO{}),
         selfDrawn_(selfDrawn),
-        bestCase_(bestCase) {}
+        bestCase_(bestCase),
+        loose_(withoutFixedGroups(CardCounts(hand))) {}
 
   void analyse(int card, TingMap& waiting, CardIds& nearWins) {
+    if (cannotComplete(card)) return;
     card_ = card;
     won_ = nearWin_ = false;
     const KKTINGDATA data = playType_ == PLAYTYPE::kYueyang ? analyseCrook() : analyseEntries();
@@ -69,6 +71,17 @@ class Analysis {
   }
 
  private:
+  // The quick refusal of the plain search, made once for the hand: a card that can only join it, and with which its
+  // loose cards split into no groups, neither wins nor nearly wins.
+  bool cannotComplete(int card) const {
+    if (playType_ == PLAYTYPE::kYueyang || usesWildCards(playType_)) return false;
+    if (std::ssize(laid_) >= getDoorByPlayType(playType_) || loose_.of(kWildCard) > 0) return false;
+    if (ownDrawEntry(card, hand_, laid_) != kPlain || raisesLaidThree(card, laid_)) return false;
+    CardCounts loose = loose_;
+    loose.add(card);
+    return !canSplit(loose, splitRulesOf(playType_));
+  }
+
   KKTINGDATA analyseCrook() {
     const int plain = getMixMultipleCrook(kPlain);
     const bool triesCrook = (plain == 0 || selfDrawn_) && getCardsCountByID(card_, hand_) >= 2;
@@ -173,6 +186,7 @@ class Analysis {
   KKATTACHTINGINFO info_;
   bool selfDrawn_;
   bool bestCase_;
+  CardCounts loose_;  // the hand's cards that are not in a kan or ti
 
   // Of the card being analysed.
   int card_ = 0;

@@ -13,18 +13,6 @@ namespace {
 
 constexpr int kNearWinMargin = 3;
 
-SplitRules splitRulesOf(PLAYTYPE playType) {
-  return playType == PLAYTYPE::kHengyangSix ? SplitRules::kWith1510 : SplitRules::kOrdinary;
-}
-
-// Kans and tis of the hand are never broken up, so they take no part in the search.
-CardCounts withoutFixedGroups(CardCounts cards) {
-  for (int slot = 0; slot < CardCounts::kWildSlot; ++slot) {
-    if (cards.inSlot(slot) >= 3) cards.addToSlot(slot, -std::min(cards.inSlot(slot), 4));
-  }
-  return cards;
-}
-
 Melds fixedGroups(const CardCounts& cards) {
   Melds fixed;
   for (int copies : {4, 3}) {
@@ -172,6 +160,17 @@ std::vector<EnterType> entriesOf(int card, const Melds& hand, const Melds& laid)
 }
 
 }  // namespace
+
+SplitRules splitRulesOf(PLAYTYPE playType) {
+  return playType == PLAYTYPE::kHengyangSix ? SplitRules::kWith1510 : SplitRules::kOrdinary;
+}
+
+CardCounts withoutFixedGroups(CardCounts cards) {
+  for (int slot = 0; slot < CardCounts::kWildSlot; ++slot) {
+    if (cards.inSlot(slot) >= 3) cards.addToSlot(slot, -std::min(cards.inSlot(slot), 4));
+  }
+  return cards;
+}
 
 WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped) {
   BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), false);

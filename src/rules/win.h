@@ -2,6 +2,7 @@
 
 #include "rules/meld.h"
 #include "rules/rule_info.h"
+#include "rules/split_search.h"
 #include "rules/win_records.h"
 
 namespace quorvel {
@@ -19,6 +20,10 @@ struct WinResult {
 };
 
 namespace CardsUtil {
+
+SplitRules splitRulesOf(PLAYTYPE playType);
+// Kans and tis of the hand are never broken up, so they take no part in the search.
+CardCounts withoutFixedGroups(CardCounts cards);
 
 // Does `card`, arriving by `entry`, complete a win? A pao or peng that does not is tried again as a plain card.
 // With `useTing` the hand's melds are taken as grouped, and the card may only complete one of them.

@@ -41,7 +41,9 @@ TEST_F(BootTest, FirstLaunchUnpacksAndPreloadsAndTheSecondUnpacksNothing) {
   EXPECT_EQ(unpacked.count(), 1);
   EXPECT_EQ(preloading.count(), 0);
   EXPECT_EQ(files::takeUnusable(), std::vector<std::string>()) << "the page has to do without the archive";
-  EXPECT_EQ(files::searchPaths(), (std::vector{dataFolder + "upd/", dataFolder + "resource/"}));
+  const std::string scripts = files::bundleFolder() + "scripts/";
+  EXPECT_EQ(files::searchPaths(),
+            (std::vector{dataFolder + "upd/", scripts + "res/", scripts + "src/", dataFolder + "resource/"}));
   EXPECT_FALSE(files::exists(dataFolder + "resource/resource.zip"));
 
   player.waitFor("正在加载中40%...");

@@ -17,55 +17,10 @@
 #include "model/remote_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
+#include "support/served_test.h"
 
 namespace quorvel {
 namespace {
-
-// A loopback server with a fixed answer for each path that ends in a known name.
-class ServedTest : public AppTest {
- protected:
-  ServedTest() : url("http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"))) {
-    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-      const std::scoped_lock lock(mutex_);
-      targets_.push_back(request.target);
-      response.status = 404;
-      for (const auto& [ending, body] : bodies_) {
-        if (!request.path.ends_with(ending)) continue;
-        response.status = 200;
-        response.set_content(body, "application/octet-stream");
-      }
-    };
-    server_.Get(".*", answer).Post(".*", answer);
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-
-  ~ServedTest() override {
-    shutDown();
-    server_.stop();
-    thread_.join();
-  }
-
-  void serve(const std::string& ending, std::string body) {
-    const std::scoped_lock lock(mutex_);
-    bodies_[ending] = std::move(body);
-  }
-
-  std::vector<std::string> targets() {
-    const std::scoped_lock lock(mutex_);
-    return targets_;
-  }
-
- private:
-  httplib::Server server_;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::map<std::string, std::string> bodies_;
-  std::vector<std::string> targets_;
-
- protected:
-  const std::string url;
-};
 
 class DownloaderTest : public ServedTest {
  protected:

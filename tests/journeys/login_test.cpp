@@ -1,9 +1,12 @@
+#include "app/core/app_main.h"
 #include "app/events/account.h"
 #include "app/util/profile.h"
 #include "features/account/login/switch_account_dialog.h"
 #include "model/config_model.h"
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "net/socket/connect_proxy.h"
+#include "net/socket/frame.h"
 #include "net/web/web_manager.h"
 #include "support/journey_test.h"
 #include "widgets/prompts/error_dialogs.h"
@@ -110,6 +113,18 @@ TEST_F(LoginJourney, ALoginElsewhereClosesTheConnectionUntilThePlayerLogsInAgain
   waitUntilOnline();
   EXPECT_EQ(game.connectionsAccepted(), 2);
   EXPECT_FALSE(player.find<LMVRegisterDialog>());
+}
+
+// Paced one by one, a thousand card moves keep the heartbeat's answers waiting for minutes.
+TEST_F(LoginJourney, ABurstOfCardMovesKeepsTheConnection) {
+  startAndLogIn();
+  std::string burst;
+  for (std::uint32_t sequence = 1; sequence <= 1000; ++sequence)
+    burst += encodeFrame(msgid::kNTFGameDraw, sequence, "");
+  game.sendBytes(burst);
+  player.expect([] { return app->connectProxy().GetLastReceivedMsgSeqId() == 1000; }, "the burst to be handled", 300);
+  EXPECT_TRUE(isOnline());
+  EXPECT_EQ(game.connectionsAccepted(), 1);
 }
 
 }  // namespace

@@ -294,6 +294,49 @@ TEST_F(MatchedRoom, AHandThatIsEscapedFromCostsBeansAndLeavesNothingForTheNext) 
   EXPECT_EQ(rejoins(), 0);
 }
 
+// The player is ready and waits for the deal, which comes while the connection is down.
+class ADealInAnOutage : public OnlineTableTest, public testing::WithParamInterface<std::tuple<PLAYTYPE, bool>> {};
+
+TEST_P(ADealInAnOutage, IsShownOnceTheConnectionIsBack) {
+  const auto [playType, turned] = GetParam();
+  constexpr double kSeating = 8;  // from the readiness to a full table, and from there to the deal
+  game.changeOptions([](standin::GameOptions& options) { options.pace.seating = kSeating; });
+  web.amend("/tarvek/login", R"({"gameinfo": {"win": 1}})");
+  startAndLogIn();
+  getModel<LMVLocalStorageModel>().setXueLiuIntroduceShowed();
+  getModel<LMVLocalStorageModel>().setShowVerticalButton(true);
+  dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(playType));
+  player.expect([this] { return game.count("REQUserReady") > 0; }, "the readiness");
+  player.wait(kSeating + 1);
+  if (turned) {
+    player.tap("vertical/button/btn_screen_change.png");
+    player.expect(isPortraitLayout, "the turn");
+    settle();
+  }
+  ASSERT_FALSE(table().inHand);
+
+  game.setListening(false);
+  game.dropConnections();
+  player.wait(16);
+  game.setListening(true);
+  ASSERT_TRUE(table().inHand);
+  player.expect(isOnline, "the login");
+  settle();
+  EXPECT_TRUE(showsServersTable()) << "at the login";
+  // Compares the tables before every move.
+  playFor(25);
+  settle();
+  EXPECT_TRUE(game.agreesWithApp());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ADealInAnOutage,
+                         testing::Combine(testing::Values(PLAYTYPE::kQuorvel, PLAYTYPE::kBloodFlow), testing::Bool()),
+                         [](const auto& info) {
+                           return fmt::format("{}{}",
+                                              std::get<0>(info.param) == PLAYTYPE::kQuorvel ? "Quorvel" : "BloodFlow",
+                                              std::get<1>(info.param) ? "AfterATurn" : "");
+                         });
+
 // The ways from the hall of a fresh install to a table.
 struct Way {
   const char* name;

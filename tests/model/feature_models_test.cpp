@@ -288,7 +288,7 @@ TEST_F(FeatureModels, TheAppsSearchPathsComeBackHoweverAScriptGameEnds) {
   files::setSearchPaths({"/app/"});
   games.setSearchPath({"/first/"});
   games.setSearchPath({"/a/", "/b/"});
-  EXPECT_EQ(files::searchPaths(), (Names{"/b/", "/a/", dataFolder + "resource/resource/"}));
+  EXPECT_EQ(files::searchPaths(), (Names{"/b/", "/a/", dataFolder + "resource/"}));
   games.resumeSearchPath();
   games.resumeSearchPath();
   EXPECT_EQ(files::searchPaths(), Names{"/app/"});

@@ -31,7 +31,7 @@ void AppTest::prepare(const std::string& bundleFolder, LaunchOptions options) {
   shutDown();
   files::setSearchPaths({});
   files::setBundleFolder(bundleFolder);
-  java::attach(&javaPart);
+  java::attach(attachedPart);
   app_ = std::make_unique<AppMain>(options);
 }
 

@@ -31,6 +31,8 @@ class AppTest : public StageTest {
   static SCENE currentScene();
 
   RecordingJavaPart javaPart;
+  // What start() and launch() attach: javaPart, unless the test brings a Java part of its own.
+  JavaPart* attachedPart = &javaPart;
   // What launch() takes for the folder that ships with the program.
   std::string shippedFolder;
 

@@ -6,7 +6,6 @@
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
 #include "app/core/controller_manager.h"
-#include "app/core/not_built_yet.h"
 #include "app/core/work_queue.h"
 #include "app/events/app.h"
 #include "app/platform/check_update.h"
@@ -24,6 +23,8 @@
 #include "engine/http/http_client.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/key_value_store.h"
+#include "minigames/script/lua_helper.h"
+#include "model/online_model.h"
 #include "model/remote_model.h"
 #include "net/game/attached_service.h"
 #include "net/game/game_service.h"
@@ -52,6 +53,7 @@ AppMain::~AppMain() {
   bus::setOpen(false);
   HttpClient::getInstance().shutdown();
   ImageLoader::getInstance()->clear();
+  luahelper::LuaHelper::destroyInstance();
   AppView::destroyInstance();
   X5WebViewUtil::destroyInstance();
   controllerManager_.reset();
@@ -84,7 +86,7 @@ bool AppMain::launch() {
   LMVAppOnlineVars::getInstance()->doInit(KESTU_GAME_ID, CHANNEL_TYPE, onlineParams_.get());
   LMVAppOnlineVars::getInstance()->doCheckVars(true);
   dispatchEvent(NTF_GET_IP);
-  notBuiltYet("LuaHelper");
+  luahelper::LuaHelper::getInstance();
   getModel<LMVRemoteModel>().setAppStartTime(theClock().wallMilliseconds());
   PlatformFunction::doReportPageEvent("启动游戏");
   return true;
@@ -125,6 +127,7 @@ void AppMain::initConnect() {
   globalService_->ClearSeq();
   globalService_->setDelegate(globalChannel_);
   connectProxy_->Register(attachedService_ = std::make_shared<LMVAttachedService>());
+  getModel<LMVOnlineModel>().createAttachedChannel();
   connectProxy_->Configure();
 }
 
@@ -142,7 +145,7 @@ void AppMain::enterBackground() {
   audio().pauseMusic();
   audio().pauseEffects();
   LMVAppOnlineVars::getInstance()->doCheckVars(false);
-  notBuiltYet("LuaHelper::receiveOnEnterBackGround");
+  if (auto* host = luahelper::LuaHelper::existingInstance()) host->receiveOnEnterBackGround();
   appModel->setAppActive(false);
   backgroundMoment_ = theClock().wallMilliseconds();
 }
@@ -156,7 +159,7 @@ void AppMain::enterForeground() {
   dispatchEvent(NTF_CLOSE_HALL_DIALOG);
   dispatchEvent(EVT_CHECK_SCHEMES);
   if (std::abs(now / 1000 - since / 1000) > kGlanceAwaySeconds) dispatchEvent(NTF_CLOSE_WEBVIEW);
-  notBuiltYet("LuaHelper::receiveOnEnterForeGround");
+  if (auto* host = luahelper::LuaHelper::existingInstance()) host->receiveOnEnterForeGround();
   appModel->setAppActive(true);
   auto& remote = getModel<LMVRemoteModel>();
   if (now > since) remote.setPauseTotalTime(remote.getPauseTotalTime() + now - since);

@@ -7,6 +7,7 @@
 #include "engine/base/in_flight.h"
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
+#include "engine/http/http_client.h"
 
 namespace quorvel {
 namespace {
@@ -49,6 +50,10 @@ void AssetsDownloader::downloadAsync(const std::string& url, const std::string& 
   customId_ = id;
   if (getExtension(url).empty()) {
     logError("AssetsDownloader::downloadAsync >>> error: package {} is empty", url.empty() ? "url" : "extension");
+    return postError(ErrorCode::kDownload);
+  }
+  if (!isSecureAddress(url)) {
+    logError("AssetsDownloader::downloadAsync >>> error: {} is neither https nor on this machine", url);
     return postError(ErrorCode::kDownload);
   }
   stop_ = false;

@@ -31,8 +31,10 @@ class AssetsDownloader : public std::enable_shared_from_this<AssetsDownloader> {
   void setCustomId(std::string id) { customId_ = std::move(id); }
   // A transfer that is stopped ends with a download error.
   void setStop(bool stop) { stop_ = stop; }
+  // Started, and not stopped.
+  bool isRunning() const { return !stop_; }
 
-  // The address is an http or https one that names a file with an extension.
+  // The address is an https one, or plain http to this machine, and names a file with an extension.
   void downloadAsync(const std::string& url, const std::string& path, const std::string& id);
   // Unpacks an archive where it lies, within the call, and deletes it if all went well. `password` may be null.
   void decompressDownLoadZip(const std::string& zipPath, const char* password);

@@ -15,6 +15,7 @@ extern const std::string PLATFORM_TYPE;
 extern const std::string IOS_URL_SCHEMES;
 extern const std::string ANDROID_CHANNEL_PACKAGE;
 extern const std::string REPORT_EVENT_VERSION;
+extern const std::string ATTACHED_GAME_ENV_VERSION;
 
 // Base URLs, without a closing slash. They change only through useServer.
 extern std::string SERVER_HOST;
@@ -31,6 +32,7 @@ extern const std::string HELP_TEXT_URL;
 extern const std::string REALNAME_POLICY_URL;
 extern const std::string TEMPLATE_DEFAULT_REDIRECT_LINK;
 extern const std::string DEFAULT_SHARE_PICTURE_URL;
+extern const std::string ATTACHED_ICONS_URL;
 
 // Keys of our own formats.
 extern const std::string ARCHIVE_PASSWORD;

@@ -34,6 +34,15 @@ bool isLoopback(const std::string& url) {
          (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos);
 }
 
+std::string schemeOf(const std::string& url) {
+  const std::unique_ptr<CURLU, Freed<curl_url_cleanup>> parts(curl_url());
+  char* scheme = nullptr;
+  if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  if (curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return {};
+  const std::unique_ptr<char, Freed<curl_free>> owned(scheme);
+  return scheme;
+}
+
 std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
   auto& body = *static_cast<std::string*>(target);
   if (count > HttpClient::kMaxBodySize - body.size()) return 0;
@@ -46,6 +55,11 @@ void setTarget(CURL* easy, const HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  if (request.secureOnly) {
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, isLoopback(request.url) ? "http,https" : "https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    if (isLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  }
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   if (isLoopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   if (request.method == HttpMethod::kPost) {
@@ -62,6 +76,11 @@ void applySettings(CURL* easy, const HttpClient::Settings& settings) {
 }
 
 }  // namespace
+
+bool isSecureAddress(const std::string& url) {
+  const std::string scheme = schemeOf(url);
+  return scheme == "https" || (scheme == "http" && isLoopback(url));
+}
 
 CurlShare::CurlShare() {
   [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);

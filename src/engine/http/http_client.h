@@ -13,7 +13,12 @@ struct HttpRequest {
   HttpMethod method = HttpMethod::kGet;
   std::string url;
   std::string body;  // A form; sent with POST only.
+  // Only https, or plain http to this machine; a redirect only to https, and none from this machine.
+  bool secureOnly = false;
 };
+
+// Whether an address is https, or plain http to this machine (localhost, 127.x.x.x, ::1).
+bool isSecureAddress(const std::string& url);
 
 struct HttpResponse {
   bool succeeded = false;  // The transfer completed with a status of 200 to 299.

@@ -40,10 +40,14 @@ void LMVAttachedGameModel::openVantorH5() const {
   }
 }
 
+void LMVAttachedGameModel::removeDownloadTask(const AssetsDownloader* task) {
+  std::erase_if(downloads_, [task](const auto& listed) { return listed.get() == task; });
+}
+
 void LMVAttachedGameModel::setSearchPath(std::vector<std::string> folders) {
   if (!savedSearchPaths_) savedSearchPaths_ = files::searchPaths();
   std::ranges::reverse(folders);
-  folders.push_back(files::writableFolder() + "resource/resource/");
+  folders.push_back(files::writableFolder() + "resource/");
   files::setSearchPaths(std::move(folders));
 }
 

@@ -65,7 +65,9 @@ class LMVAttachedGameModel : public LMVModel {
 
   // The downloads that scripts have started, kept alive until their last report
   void addDownloadTask(std::shared_ptr<AssetsDownloader> task) { downloads_.push_back(std::move(task)); }
-  void removeDownloadTask(const std::shared_ptr<AssetsDownloader>& task) { std::erase(downloads_, task); }
+  void removeDownloadTask(const AssetsDownloader* task);
+  const std::vector<std::shared_ptr<AssetsDownloader>>& getDownloadTasks() const { return downloads_; }
+  void clearDownloadTasks() { downloads_.clear(); }
 
  private:
   std::vector<KKATTACHEDGAMEINFO> scriptGames_;

@@ -1,10 +1,14 @@
 #include "net/game/attached_channel.h"
 
-#include "app/core/not_built_yet.h"
+#include "minigames/script/lua_helper.h"
+#include "net/proto/lumvarProtocol.pb.h"
 
 namespace quorvel {
 
-// The script's global function ReceiveTcpMsg takes msgid as a number and msg as a string.
-void LMVAttachedChannel::OnAttachedMsg(const AttachedMsg&) { notBuiltYet("GetLuaDataHelper"); }
+void LMVAttachedChannel::OnAttachedMsg(const AttachedMsg& message) {
+  if (auto* host = luahelper::LuaHelper::existingInstance()) {
+    host->receiveTcpMsg(static_cast<uint32_t>(message.msgid()), message.msg());
+  }
+}
 
 }  // namespace quorvel

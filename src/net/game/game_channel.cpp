@@ -1,5 +1,7 @@
 #include "net/game/game_channel.h"
 
+#include <algorithm>
+
 #include "app/core/app_main.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
@@ -54,9 +56,16 @@ void updateOwnEntry(const PlayerInfo& me) {
   dispatchEvent(NTF_SHOW_START, kHideReadyButton);
 }
 
+bool isReady(const NTFTableInfo& table) {
+  return std::ranges::any_of(table.player_list(),
+                             [](const PlayerInfo& player) { return isMe(player.userid()) && player.ready(); });
+}
+
+// A player who is ready waits for a deal, which may come at any moment; he is not between hands.
 GameStatus statusOf(const NTFTableInfo& table) {
   if (table.tablestatus() == kHandInPlay) return GameStatus::kPlaying;
-  return inRoom(ROOMTYPE::kFriend) && table.curgames() == 0 ? GameStatus::kNone : GameStatus::kOver;
+  if (inRoom(ROOMTYPE::kFriend) && table.curgames() == 0) return GameStatus::kNone;
+  return isReady(table) ? GameStatus::kReady : GameStatus::kOver;
 }
 
 void clearRejoinedTable() {
@@ -188,6 +197,8 @@ void LMVGameChannel::OnNTFTableInfo(const NTFTableInfo& message) {
       {.play = countOf(times.play()), .option = countOf(times.option()), .kicked = countOf(times.kicked())});
   remote.setGameStatus(statusOf(message));
   if (message.tablestatus() == kHandInPlay) dispatchEvent(NTF_REMOVE_ACTION);
+  // A table that was rebuilt without a hand offers the readiness, which the player has given already.
+  if (remote.getGameStatus() == GameStatus::kReady) dispatchEvent(NTF_SHOW_START, kHideReadyButton);
   remote.setShowWinLess(false);
 }
 

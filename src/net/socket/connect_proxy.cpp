@@ -31,8 +31,9 @@ constexpr int kErrorConnectionGivenUp = -11;
 
 bool isAtTable() { return getModel<LMVSceneModel>().getCurrentScene() == SCENE::kGame; }
 
-// Between hands the table is not asked for again, but a vote on dissolving it may have ended while the connection was
-// down, and only the table's answer tells its outcome.
+// Once a hand is over and its result shown the table is not asked for again, but a vote on dissolving it may have ended
+// while the connection was down, and only the table's answer tells its outcome. A player who is ready is not between
+// hands: the deal may have come meanwhile.
 bool needsTableAgain() {
   const GameStatus status = getModel<LMVRemoteModel>().getGameStatus();
   const bool betweenHands = status == GameStatus::kOver || status == GameStatus::kCleared;

@@ -55,12 +55,13 @@ void ImageLoader::loadImage(const NodePtr& container, const std::string& url, co
   if (const std::string path = cachePath(url); createSprite(path)) {
     logInfo("ImageLoader::loadImage >>> image exists[path={}]", path);
     attachImageToContainer(*container, options.anchor, options.size, path);
+    if (options.onShown) options.onShown();
     return dispatchEventOnFinish(options.finishEvent);
   }
   logInfo("ImageLoader::loadImage >>> image url={}", url);
   const bool isLoading = waiting_.contains(url);
   waiting_[url].push_back({container, options.anchor, options.size, std::string(options.finishEvent), options.fallback,
-                           std::string(options.secondFinishEvent)});
+                           std::string(options.secondFinishEvent), options.onShown});
   if (!isLoading) load(url);
 }
 
@@ -108,6 +109,7 @@ void ImageLoader::onLoadComplete(const std::string& url, const HttpResponse& res
 void ImageLoader::onLoaded(bool succeeded, const ImageLoadInfo& request, const std::string& path) {
   if (succeeded) {
     attachImageToContainer(*request.container, request.anchor, request.size, path);
+    if (request.onShown) request.onShown();
     dispatchEventOnFinish(request.finishEvent);
     dispatchEventOnFinish(request.secondFinishEvent);
   } else if (request.fallback) {

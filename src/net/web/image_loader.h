@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ struct ImageOptions {
   std::string_view finishEvent;        // Raised when the picture is shown.
   bool fallback = false;               // A failed fetch shows the default face.
   std::string_view secondFinishEvent;  // Raised too, if the picture had to be fetched.
+  std::function<void()> onShown;       // Called when the picture is shown, for callers that have no event.
 };
 
 // Shows remote pictures. Each is fetched once, one at a time, and kept as a file under "cache/".
@@ -48,6 +50,7 @@ class ImageLoader {
     std::string finishEvent;
     bool fallback = false;
     std::string secondFinishEvent;
+    std::function<void()> onShown;
   };
 
   void load(const std::string& url);

@@ -1,0 +1,183 @@
+#include "minigames/script/lua_helper.h"
+
+#include <lua.hpp>
+extern "C" {
+#include <lua-cjson.h>
+}
+
+#include <fmt/format.h>
+
+#include "app/core/app_model.h"
+#include "app/events/app.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "minigames/script/assets_downloader_mgr.h"
+#include "minigames/script/attached_game_model.h"
+#include "minigames/script/loader_binding.h"
+#include "minigames/script/pb_module.h"
+#include "minigames/script/scene_binding.h"
+#include "minigames/script/script_function.h"
+#include "minigames/script/script_sandbox.h"
+#include "model/user_model.h"
+
+namespace quorvel::luahelper {
+namespace {
+
+std::unique_ptr<LuaHelper>& instance() {
+  static std::unique_ptr<LuaHelper> host;
+  return host;
+}
+
+// Keeps a module that a C function opens in package.loaded, and as a global.
+void addModule(lua_State* state, lua_CFunction open, const char* name) {
+  lua_pushcfunction(state, open);
+  lua_call(state, 0, 1);
+  lua_getglobal(state, "package");
+  lua_getfield(state, -1, "loaded");
+  lua_pushvalue(state, -3);
+  lua_setfield(state, -2, name);
+  lua_pop(state, 2);
+  lua_setglobal(state, name);
+}
+
+int openCjson(lua_State* state) {
+  luaopen_cjson(state);
+  // The module also sets the global itself; what it leaves on the stack is what counts.
+  return 1;
+}
+
+void lua_module_register(lua_State* state) {
+  addModule(state, openPb, "pb");
+  openSceneBinding(state);
+  openLoaderBinding(state);
+  addModule(state, openCjson, "cjson");
+}
+
+// Runs the chunk on the stack, or logs the error text that stands there instead.
+bool run(lua_State* state, int status) {
+  if (status == 0) status = lua_pcall(state, 0, 0, 0);
+  if (status != 0) {
+    const char* error = lua_tostring(state, -1);
+    logError("[LUA ERROR] {}", error ? error : "(error object is not a string)");
+    lua_pop(state, 1);
+  }
+  logInfo("Ret::{} ", status);
+  return status == 0;
+}
+
+}  // namespace
+
+LuaHelper* LuaHelper::getInstance() {
+  if (!instance()) {
+    instance().reset(new LuaHelper());
+    instance()->Init();
+  }
+  return instance().get();
+}
+
+LuaHelper* LuaHelper::existingInstance() { return instance().get(); }
+
+void LuaHelper::destroyInstance() { instance().reset(); }
+
+LuaHelper::LuaHelper() : state_(std::make_shared<ScriptState>(ScriptState{luaL_newstate()})) {}
+
+LuaHelper::~LuaHelper() {
+  endGameObjects();
+  lua_State* state = state_->state;
+  state_.reset();
+  lua_close(state);
+}
+
+lua_State* LuaHelper::state() const { return state_->state; }
+
+void LuaHelper::Init() {
+  setCurrentScriptState(state_);
+  openSandbox(state());
+  lua_module_register(state());
+  ToLuaDataHelper::registerFunction(state());
+  files::addSearchPath(files::bundleFolder() + "scripts/res/");
+  files::addSearchPath(files::bundleFolder() + "scripts/src/");
+  // The key and the signature of signed script files are the build's (openScript).
+  AssetsDownLoaderMgr::getInstance();
+}
+
+bool LuaHelper::ExecuteLuaScript(const std::string& text) {
+  logInfo("LuaHelper::szScript::{} ", text);
+  return run(state(), loadScriptText(state(), text, "=(script)"));
+}
+
+bool LuaHelper::ExecuteScriptFile(const std::string& path) {
+  logInfo("LuaHelper::szScriptFile::{} ", path);
+  return run(state(), loadScriptFile(state(), path));
+}
+
+void LuaHelper::receiveTcpMsg(uint32_t msgid, const std::string& msg) {
+  GetLuaDataHelper::CallLuaFuncPar("ReceiveTcpMsg", {std::to_string(msgid), msg}, {"int", "string"});
+}
+
+void LuaHelper::receiveDestroyGame() { GetLuaDataHelper::CallLuaFuncPar("ReceiveDestroyGame", {}, {}); }
+void LuaHelper::receiveOnEnterBackGround() { GetLuaDataHelper::CallLuaFuncPar("ReceiveOnEnterBackGround", {}, {}); }
+void LuaHelper::receiveOnEnterForeGround() { GetLuaDataHelper::CallLuaFuncPar("ReceiveOnEnterForeGround", {}, {}); }
+
+void LuaHelper::receiveMoneyChange() {
+  const auto& users = getModel<LMVUserModel>();
+  const auto money = static_cast<unsigned long long>(users.getMygameInfo().money);
+  const auto coin = static_cast<unsigned long long>(users.getMyUserInfo().coins);
+  GetLuaDataHelper::CallLuaFuncPar("ReceiveMoneyChange", {fmt::format("{}", money), fmt::format("{}", coin)},
+                                   {"llu", "llu"});
+}
+
+void LuaHelper::receiveDownloadSuccess(const std::string& id) {
+  GetLuaDataHelper::CallLuaFuncPar("DownloadSuccess", {id}, {"string"});
+}
+
+void LuaHelper::receiveDownloadError(const std::string& id, int code) {
+  GetLuaDataHelper::CallLuaFuncPar("DownloadError", {id, std::to_string(code)}, {"string", "int"});
+}
+
+// The counts go as "%f" and are read back as "llu", so the script gets their whole bytes.
+void LuaHelper::receiveDownloadProgress(const std::string& id, double total, double now) {
+  GetLuaDataHelper::CallLuaFuncPar("DownloadProgress", {id, fmt::format("{:f}", total), fmt::format("{:f}", now)},
+                                   {"string", "llu", "llu"});
+}
+
+void LuaHelper::unloadModule(const std::string& name) {
+  lua_State* state = this->state();
+  lua_getglobal(state, "package");
+  if (lua_istable(state, -1)) {
+    lua_getfield(state, -1, "loaded");
+    if (lua_istable(state, -1)) {
+      lua_pushlstring(state, name.data(), name.size());
+      lua_pushnil(state);
+      lua_settable(state, -3);
+    }
+    lua_pop(state, 1);
+  }
+  lua_pop(state, 1);
+}
+
+void LuaHelper::endGame() {
+  auto& games = getModel<LMVAttachedGameModel>();
+  games.setGameRunning(false);
+  games.resumeSearchPath();
+  AssetsDownLoaderMgr::getInstance()->stopAllTask();
+  endGameObjects();
+}
+
+void LuaHelper::leaveGame(std::optional<int64_t> money, std::optional<int64_t> coin, bool apply) {
+  auto& games = getModel<LMVAttachedGameModel>();
+  if (!games.isGameRunning()) return logWarning("leaveAttachedGame >>> no game runs");
+  games.setGameRunning(false);
+  if (apply) {
+    auto& users = getModel<LMVUserModel>();
+    if (money) users.updateMyMoney(*money);
+    if (coin) users.updateMyCoin(*coin);
+  }
+  unloadModule(games.getAttachedGameInfo(games.getRunningGameId()).mainScript);
+  endGame();
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kAttached);
+  dispatchEvent(EVT_SCENE_ENTER);
+  dispatchEvent(NTF_SCREEN_DIR_CHANGE_BACK);
+}
+
+}  // namespace quorvel::luahelper

@@ -1,0 +1,459 @@
+#include "minigames/script/scene_binding.h"
+
+#include <lua.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/core/app_view.h"
+#include "app/util/node_factories.h"
+#include "engine/base/scheduler.h"
+#include "engine/controls/button.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "minigames/script/script_function.h"
+
+// Points are tables {x = , y = } and sizes {width = , height = }; the two numbers may also stand in the array part.
+namespace quorvel::luahelper {
+namespace {
+
+constexpr const char* kNodeType = "quorvel.Node";
+constexpr const char* kActionType = "quorvel.Action";
+
+// What the scripts of the running game have armed and listened to.
+struct GameObjects {
+  int timerOwner = 0;
+  int nextTimer = 1;
+  std::vector<std::weak_ptr<Node>> listening;
+};
+
+GameObjects& game() {
+  static GameObjects objects;
+  return objects;
+}
+
+using NodeBox = std::shared_ptr<Node>;
+
+float field(lua_State* state, int index, const char* name, int position) {
+  luaL_checktype(state, index, LUA_TTABLE);
+  lua_getfield(state, index, name);
+  if (lua_isnil(state, -1)) {
+    lua_pop(state, 1);
+    lua_rawgeti(state, index, position);
+  }
+  const auto value = static_cast<float>(lua_tonumber(state, -1));
+  lua_pop(state, 1);
+  return value;
+}
+
+void pushPoint(lua_State* state, Point point) {
+  lua_createtable(state, 0, 2);
+  lua_pushnumber(state, point.x);
+  lua_setfield(state, -2, "x");
+  lua_pushnumber(state, point.y);
+  lua_setfield(state, -2, "y");
+}
+
+void pushSize(lua_State* state, Size size) {
+  lua_createtable(state, 0, 2);
+  lua_pushnumber(state, size.width);
+  lua_setfield(state, -2, "width");
+  lua_pushnumber(state, size.height);
+  lua_setfield(state, -2, "height");
+}
+
+float number(lua_State* state, int index) { return static_cast<float>(luaL_checknumber(state, index)); }
+
+template <class T>
+std::shared_ptr<T> checkKind(lua_State* state, int index, const char* kind) {
+  auto node = std::dynamic_pointer_cast<T>(checkNode(state, index));
+  if (!node) luaL_error(state, "the node is no %s", kind);
+  return node;
+}
+
+// Actions
+
+void pushAction(lua_State* state, Action action) {
+  new (lua_newuserdata(state, sizeof(Action))) Action(std::move(action));
+  luaL_getmetatable(state, kActionType);
+  lua_setmetatable(state, -2);
+}
+
+const Action& checkAction(lua_State* state, int index) {
+  return *static_cast<Action*>(luaL_checkudata(state, index, kActionType));
+}
+
+std::vector<Action> actionList(lua_State* state, int index) {
+  luaL_checktype(state, index, LUA_TTABLE);
+  std::vector<Action> steps;
+  for (int i = 1;; ++i) {
+    lua_rawgeti(state, index, i);
+    if (lua_isnil(state, -1)) break;
+    steps.push_back(checkAction(state, -1));
+    lua_pop(state, 1);
+  }
+  lua_pop(state, 1);
+  return steps;
+}
+
+int collectAction(lua_State* state) {
+  static_cast<Action*>(luaL_checkudata(state, 1, kActionType))->~Action();
+  return 0;
+}
+
+int moveTo(lua_State* s) { return pushAction(s, quorvel::moveTo(number(s, 1), checkPoint(s, 2))), 1; }
+int moveBy(lua_State* s) { return pushAction(s, quorvel::moveBy(number(s, 1), checkPoint(s, 2))), 1; }
+int scaleTo(lua_State* s) { return pushAction(s, quorvel::scaleTo(number(s, 1), number(s, 2))), 1; }
+int scaleBy(lua_State* s) { return pushAction(s, quorvel::scaleBy(number(s, 1), number(s, 2))), 1; }
+int rotateTo(lua_State* s) { return pushAction(s, quorvel::rotateTo(number(s, 1), number(s, 2))), 1; }
+int rotateBy(lua_State* s) { return pushAction(s, quorvel::rotateBy(number(s, 1), number(s, 2))), 1; }
+int fadeIn(lua_State* s) { return pushAction(s, quorvel::fadeIn(number(s, 1))), 1; }
+int fadeOut(lua_State* s) { return pushAction(s, quorvel::fadeOut(number(s, 1))), 1; }
+int fadeTo(lua_State* s) { return pushAction(s, quorvel::fadeTo(number(s, 1), luaL_checkint(s, 2))), 1; }
+int delay(lua_State* s) { return pushAction(s, quorvel::delay(number(s, 1))), 1; }
+int removeSelf(lua_State* s) { return pushAction(s, quorvel::removeSelf()), 1; }
+int sequence(lua_State* s) { return pushAction(s, quorvel::sequence(actionList(s, 1))), 1; }
+int together(lua_State* s) { return pushAction(s, quorvel::together(actionList(s, 1))), 1; }
+int loop(lua_State* s) { return pushAction(s, quorvel::repeat(checkAction(s, 1), luaL_checkint(s, 2))), 1; }
+int forever(lua_State* s) { return pushAction(s, quorvel::forever(checkAction(s, 1))), 1; }
+int easeIn(lua_State* s) { return pushAction(s, quorvel::easeIn(checkAction(s, 1), number(s, 2))), 1; }
+int easeOut(lua_State* s) { return pushAction(s, quorvel::easeOut(checkAction(s, 1), number(s, 2))), 1; }
+int easeInOut(lua_State* s) { return pushAction(s, quorvel::easeInOut(checkAction(s, 1), number(s, 2))), 1; }
+int easeBackOut(lua_State* s) { return pushAction(s, quorvel::easeBackOut(checkAction(s, 1))), 1; }
+
+int call(lua_State* state) {
+  auto function = ScriptFunction::fromStack(state, 1);
+  pushAction(state, quorvel::call([function] { function->call(); }));
+  return 1;
+}
+
+// Timers
+
+int armTimer(lua_State* state, bool repeating) {
+  const float seconds = number(state, 1);
+  auto function = ScriptFunction::fromStack(state, 2);
+  const std::string key = "script timer " + std::to_string(game().nextTimer);
+  const int id = game().nextTimer++;
+  const void* owner = &game().timerOwner;
+  if (repeating) {
+    scheduler().every(owner, key, seconds, [function](float) { function->call(); });
+  } else {
+    scheduler().once(owner, key, seconds, [function](float) { function->call(); });
+  }
+  lua_pushinteger(state, id);
+  return 1;
+}
+
+int after(lua_State* state) { return armTimer(state, false); }
+int every(lua_State* state) { return armTimer(state, true); }
+
+int stopTimer(lua_State* state) {
+  scheduler().stop(&game().timerOwner, "script timer " + std::to_string(luaL_checkinteger(state, 1)));
+  return 0;
+}
+
+// Making nodes
+
+int newNode(lua_State* state) {
+  const NodePtr node = Node::create(lua_istable(state, 1) ? checkSize(state, 1) : Size{});
+  pushNode(state, node);
+  return 1;
+}
+
+int newSprite(lua_State* state) {
+  pushNode(state, Sprite::create(luaL_checkstring(state, 1)));
+  return 1;
+}
+
+Colour colourAt(lua_State* state, int index) {
+  if (!lua_istable(state, index)) return kWhite;
+  const auto channel = [&](int position) {
+    lua_rawgeti(state, index, position);
+    const auto value = static_cast<uint8_t>(std::clamp<lua_Integer>(lua_tointeger(state, -1), 0, 255));
+    lua_pop(state, 1);
+    return value;
+  };
+  return {channel(1), channel(2), channel(3)};
+}
+
+int newLabel(lua_State* state) {
+  pushNode(state, util::GetZyLabel(number(state, 2), luaL_checkstring(state, 1), colourAt(state, 3)));
+  return 1;
+}
+
+int newButton(lua_State* state) {
+  auto normal = Sprite::create(luaL_checkstring(state, 1));
+  auto pressed = lua_isstring(state, 2) ? Sprite::create(lua_tostring(state, 2)) : nullptr;
+  if (!normal) return luaL_error(state, "no picture %s", lua_tostring(state, 1));
+  std::function<void()> click;
+  if (!lua_isnoneornil(state, 3)) {
+    auto function = ScriptFunction::fromStack(state, 3);
+    click = [function] { function->call(); };
+  }
+  pushNode(state, Button::create({std::move(normal), std::move(pressed)}, std::move(click)));
+  return 1;
+}
+
+// Node methods
+
+int add(lua_State* state) {
+  bool looped = false;
+  {
+    const NodePtr parent = checkNode(state, 1);
+    const NodePtr child = checkNode(state, 2);
+    looped = parent->isWithin(*child);
+    if (!looped)
+      parent->add(child, {.z = lua_isnumber(state, 3) ? std::optional<int>(lua_tointeger(state, 3)) : std::nullopt});
+  }
+  return looped ? luaL_error(state, "a node cannot be added below itself") : 0;
+}
+
+int removeNode(lua_State* state) {
+  checkNode(state, 1)->removeFromParent();
+  return 0;
+}
+
+int removeAll(lua_State* state) {
+  checkNode(state, 1)->removeAllChildren();
+  return 0;
+}
+
+int setPosition(lua_State* state) {
+  checkNode(state, 1)->setPosition(checkPoint(state, 2));
+  return 0;
+}
+
+int getPosition(lua_State* state) {
+  pushPoint(state, checkNode(state, 1)->position());
+  return 1;
+}
+
+int setAnchor(lua_State* state) {
+  checkNode(state, 1)->setAnchor(checkPoint(state, 2));
+  return 0;
+}
+
+int setScale(lua_State* state) {
+  const NodePtr node = checkNode(state, 1);
+  const float x = number(state, 2);
+  node->setScale(x, lua_isnumber(state, 3) ? number(state, 3) : x);
+  return 0;
+}
+
+int getScale(lua_State* state) {
+  lua_pushnumber(state, checkNode(state, 1)->scale());
+  return 1;
+}
+
+int setRotation(lua_State* state) {
+  checkNode(state, 1)->setRotation(number(state, 2));
+  return 0;
+}
+
+int getRotation(lua_State* state) {
+  lua_pushnumber(state, checkNode(state, 1)->rotation());
+  return 1;
+}
+
+int setZ(lua_State* state) {
+  checkNode(state, 1)->setZ(luaL_checkint(state, 2));
+  return 0;
+}
+
+int setVisible(lua_State* state) {
+  checkNode(state, 1)->setVisible(lua_toboolean(state, 2) != 0);
+  return 0;
+}
+
+int isVisible(lua_State* state) {
+  lua_pushboolean(state, checkNode(state, 1)->isVisible());
+  return 1;
+}
+
+int setOpacity(lua_State* state) {
+  checkNode(state, 1)->setOpacity(std::clamp(luaL_checkint(state, 2), 0, 255));
+  return 0;
+}
+
+int getOpacity(lua_State* state) {
+  lua_pushinteger(state, checkNode(state, 1)->opacity());
+  return 1;
+}
+
+int setSize(lua_State* state) {
+  checkNode(state, 1)->setSize(checkSize(state, 2));
+  return 0;
+}
+
+int getSize(lua_State* state) {
+  pushSize(state, checkNode(state, 1)->size());
+  return 1;
+}
+
+int contains(lua_State* state) {
+  lua_pushboolean(state, checkNode(state, 1)->contains(checkPoint(state, 2)));
+  return 1;
+}
+
+int run(lua_State* state) {
+  checkNode(state, 1)->run(checkAction(state, 2));
+  return 0;
+}
+
+int stopActions(lua_State* state) {
+  checkNode(state, 1)->stopAllActions();
+  return 0;
+}
+
+int setText(lua_State* state) {
+  checkKind<Label>(state, 1, "label")->setText(luaL_checkstring(state, 2));
+  return 0;
+}
+
+int setEnabled(lua_State* state) {
+  checkKind<Button>(state, 1, "button")->setEnabled(lua_toboolean(state, 2) != 0);
+  return 0;
+}
+
+std::function<void(const Touch&)> touchHandler(lua_State* state, int table, const char* name) {
+  lua_getfield(state, table, name);
+  if (!lua_isfunction(state, -1)) {
+    lua_pop(state, 1);
+    return {};
+  }
+  auto function = ScriptFunction::fromStack(state, -1);
+  lua_pop(state, 1);
+  return
+      [function](const Touch& touch) { function->call([&](lua_State* s) { return pushPoint(s, touch.position), 1; }); };
+}
+
+// onTouch{began = f, moved = f, ended = f, cancelled = f, swallow = true}: each gets the point on the stage; only a
+// touch that began returns true goes on to the others. No table ends the listening.
+int onTouch(lua_State* state) {
+  const NodePtr node = checkNode(state, 1);
+  if (!lua_istable(state, 2)) {
+    node->listenToTouches({});
+    return 0;
+  }
+  TouchListener listener;
+  lua_getfield(state, 2, "began");
+  if (lua_isfunction(state, -1)) {
+    auto function = ScriptFunction::fromStack(state, -1);
+    listener.began = [function](const Touch& touch) {
+      return function->call([&](lua_State* s) { return pushPoint(s, touch.position), 1; });
+    };
+  } else {
+    listener.began = [](const Touch&) { return true; };
+  }
+  lua_pop(state, 1);
+  listener.moved = touchHandler(state, 2, "moved");
+  listener.ended = touchHandler(state, 2, "ended");
+  listener.cancelled = touchHandler(state, 2, "cancelled");
+  lua_getfield(state, 2, "swallow");
+  listener.swallow = lua_toboolean(state, -1) != 0;
+  lua_pop(state, 1);
+  node->listenToTouches(std::move(listener));
+  std::erase_if(game().listening, [](const auto& earlier) { return earlier.expired(); });
+  game().listening.push_back(node);
+  return 0;
+}
+
+int collectNode(lua_State* state) {
+  static_cast<NodeBox*>(luaL_checkudata(state, 1, kNodeType))->~NodeBox();
+  return 0;
+}
+
+int sameNode(lua_State* state) {
+  lua_pushboolean(state, checkNode(state, 1) == checkNode(state, 2));
+  return 1;
+}
+
+constexpr luaL_Reg kNodeMethods[] = {
+    {"add", add},
+    {"remove", removeNode},
+    {"removeAll", removeAll},
+    {"setPosition", setPosition},
+    {"getPosition", getPosition},
+    {"setAnchor", setAnchor},
+    {"setScale", setScale},
+    {"getScale", getScale},
+    {"setRotation", setRotation},
+    {"getRotation", getRotation},
+    {"setZ", setZ},
+    {"setVisible", setVisible},
+    {"isVisible", isVisible},
+    {"setOpacity", setOpacity},
+    {"getOpacity", getOpacity},
+    {"setSize", setSize},
+    {"getSize", getSize},
+    {"contains", contains},
+    {"run", run},
+    {"stopActions", stopActions},
+    {"onTouch", onTouch},
+    {"setText", setText},
+    {"setEnabled", setEnabled},
+    {nullptr, nullptr},
+};
+
+constexpr luaL_Reg kFunctions[] = {
+    {"node", newNode},      {"sprite", newSprite},    {"label", newLabel},          {"button", newButton},
+    {"after", after},       {"every", every},         {"stop", stopTimer},          {"moveTo", moveTo},
+    {"moveBy", moveBy},     {"scaleTo", scaleTo},     {"scaleBy", scaleBy},         {"rotateTo", rotateTo},
+    {"rotateBy", rotateBy}, {"fadeIn", fadeIn},       {"fadeOut", fadeOut},         {"fadeTo", fadeTo},
+    {"delay", delay},       {"call", call},           {"sequence", sequence},       {"together", together},
+    {"loop", loop},         {"forever", forever},     {"removeSelf", removeSelf},   {"easeIn", easeIn},
+    {"easeOut", easeOut},   {"easeInOut", easeInOut}, {"easeBackOut", easeBackOut}, {nullptr, nullptr},
+};
+
+}  // namespace
+
+Point checkPoint(lua_State* state, int index) { return {field(state, index, "x", 1), field(state, index, "y", 2)}; }
+
+Size checkSize(lua_State* state, int index) {
+  return {field(state, index, "width", 1), field(state, index, "height", 2)};
+}
+
+void pushNode(lua_State* state, const std::shared_ptr<Node>& node) {
+  if (!node) return lua_pushnil(state);
+  new (lua_newuserdata(state, sizeof(NodeBox))) NodeBox(node);
+  luaL_getmetatable(state, kNodeType);
+  lua_setmetatable(state, -2);
+}
+
+std::shared_ptr<Node> checkNode(lua_State* state, int index) {
+  return *static_cast<NodeBox*>(luaL_checkudata(state, index, kNodeType));
+}
+
+void openSceneBinding(lua_State* state) {
+  luaL_newmetatable(state, kNodeType);
+  lua_newtable(state);
+  luaL_register(state, nullptr, kNodeMethods);
+  lua_setfield(state, -2, "__index");
+  lua_pushcfunction(state, collectNode);
+  lua_setfield(state, -2, "__gc");
+  lua_pushcfunction(state, sameNode);
+  lua_setfield(state, -2, "__eq");
+  lua_pop(state, 1);
+
+  luaL_newmetatable(state, kActionType);
+  lua_pushcfunction(state, collectAction);
+  lua_setfield(state, -2, "__gc");
+  lua_pop(state, 1);
+
+  lua_newtable(state);
+  luaL_register(state, nullptr, kFunctions);
+  lua_setglobal(state, "ui");
+}
+
+void endGameObjects() {
+  scheduler().stopAll(&game().timerOwner);
+  for (const auto& weak : std::exchange(game().listening, {})) {
+    if (const auto node = weak.lock()) node->listenToTouches({});
+  }
+  if (Node* container = appView ? appView->getLayer(LAYER::kCards) : nullptr) container->removeAllChildren();
+}
+
+}  // namespace quorvel::luahelper

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct lua_State;
+
+// What mini-game scripts may reach of Lua: the base library with loaders of our own that take text only and find
+// files only through the search paths; string, table, math and coroutine; the clock functions of os. No io, no debug,
+// no other os function and no way to load native code.
+namespace quorvel::luahelper {
+
+void openSandbox(lua_State* state);
+
+// A name relative to the search paths, with no ".." in it.
+bool isSafeScriptName(std::string_view name);
+
+// Finds, opens and compiles a script file. On success the chunk is on the stack and the result is 0; otherwise an
+// error text is, and the result is not 0.
+int loadScriptFile(lua_State* state, std::string_view name);
+// Compiles script text; bytecode is refused.
+int loadScriptText(lua_State* state, std::string_view text, const std::string& chunkName);
+
+}  // namespace quorvel::luahelper
