@@ -1,6 +1,8 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/activities/sign_in/sign_controller.h"
+#include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
@@ -8,6 +10,7 @@
 #include "features/shop/props/props_controller.h"
 #include "features/shop/store/pay_controller.h"
 #include "minigames/bingo/dizir_controller.h"
+#include "minigames/script/attached_game_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
 #include "offline/driver/offline_game_controller.h"
@@ -30,8 +33,8 @@ void LMVControllerManager::initialize() {
   add<LMVOfflineGameController>();
   // add<LMVModifyController>();
   add<LMVRoomController>();
-  // add<LMVTaskController>();
-  // add<LMVSignController>();
+  add<LMVTaskController>();
+  add<LMVSignController>();
   add<LMVPayController>();
   // add<LMVMailController>();
   add<LMVPropsController>();
@@ -43,7 +46,7 @@ void LMVControllerManager::initialize() {
   // add<LMVExchangeController>();
   add<DizirController>();
   // add<LMVInvitedController>();
-  // add<LMVAttachedGameController>();
+  add<LMVAttachedGameController>();
   // add<LMVRaradireController>();
   // add<LMVShareController>();
   // add<LMVEarnController>();

@@ -4,12 +4,15 @@
 #include "app/core/app_view.h"
 #include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
+#include "features/activities/sign_in/sign_layer.h"
+#include "features/activities/tasks/task_mediator.h"
 #include "features/hall/bars/top_bar_mediator.h"
 #include "features/hall/friend_lobby/friend_lobby_page.h"
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
 #include "features/shop/store/shop_mediator.h"
+#include "minigames/script/attached_game_mediator.h"
 #include "offline/driver/offline_game_crook.h"
 #include "table/mediators/friend_game_mediator.h"
 #include "table/mediators/offline_game_mediator.h"
@@ -47,12 +50,12 @@ const Kind kCrookDriver = built<OfflineGameCrook>();
 
 const Kind kShop = built<LMVShopMediator>();
 const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
-const Kind kTask = notBuiltYet("LMVTaskMediator");
-const Kind kSign = notBuiltYet("LMVSignMadiator");
+const Kind kTask = built<LMVTaskMediator>();
+const Kind kSign = built<LMVSignMadiator>();
 const Kind kInvited = notBuiltYet("LMVInvitedMediator");
 const Kind kComeBack = notBuiltYet("LMVComeBackMediator");
 const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
 const Kind kMail = notBuiltYet("LMVMailMediator");
-const Kind kAttachedGame = notBuiltYet("LMVAttachedGameMediator");
+const Kind kAttachedGame = built<LMVAttachedGameMediator>();
 
 }  // namespace quorvel::mediators

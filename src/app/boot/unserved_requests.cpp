@@ -36,12 +36,8 @@ void UnservedRequests::listEventNames() {
     // With no gift on offer, a player at a table moves down to a cheaper room.
     if (query.type == kDegradeGift && currentScene() == SCENE::kGame) dispatchEvent(NTF_ADD_DEGRADE_POP);
   });
-  on(EVT_QUERY_OPEN_TASK, tell("LMVTaskController"));
   on(EVT_ONLY_INVITED_INFO, tell("LMVInvitedController"));
-  on(NTF_GET_ACTIVITYINFO, tellIfOpening("LMVTaskController"));
-  on(EVT_GET_SIGNINFO, tellIfOpening("LMVSignController"));
   on(EVT_MAIL_UPDATE_LIST, tellIfOpening("LMVMailController"));
-  on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
   on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
     if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);
   });

@@ -10,6 +10,8 @@
 #include "app/util/profile.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/earn/earn_model.h"
+#include "features/activities/tasks/task_dialogs.h"
+#include "features/activities/tasks/task_in_game_dialog.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
@@ -89,7 +91,7 @@ void Self::listenToOffers() {
   on(NTF_SHOW_SHAREOREARN, &Self::canGoShareOrEarn);
   on(NTF_GAME_BANKSHARE, [this] {
     removeFreeDialog();
-    notBuiltYet("LMVBankRupShareDialog");
+    openView<LMVBankRupShareDialog>(LAYER::kDialog);
     if (!statusIs(GameStatus::kPlaying)) dispatchEvent(NTF_SHOW_START, kShowReadyButton);
   });
   on(NTF_TIP_UPGRADE, [] { notBuiltYet("LMVUpgradeDialog"); });
@@ -97,7 +99,7 @@ void Self::listenToOffers() {
   on(NTF_GAME_WINLESS, [] { notBuiltYet("LMVWinLessDialog"); });
   on(NTF_SHOW_DIZIR_LAYER, &openBingo);
   on(NTF_REQUEST_TASKINFO, [](int list) {
-    if (list == kAllTasks) notBuiltYet("LMVTaskInGameDialog", Asked::kByPlayer);
+    if (list == kAllTasks) openView<LMVTaskInGameDialog>(LAYER::kDialog);
   });
   on(EVT_SHOW_BUY_GIFT_DIALOG, [] { notBuiltYet("LMVBuyGiftDialog"); });
   on(EVT_CLOSE_BUY_GIFT_DIALOG, [this] {

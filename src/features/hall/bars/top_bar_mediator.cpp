@@ -16,6 +16,7 @@
 #include "features/account/login/switch_account_dialog.h"
 #include "features/account/profile/user_info_panel.h"
 #include "features/activities/activity_centre/activity_model.h"
+#include "features/activities/tasks/task_dialogs.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/bars/header_layer.h"
 #include "features/hall/bars/top_layer.h"
@@ -92,7 +93,7 @@ void showBingo() {
 void offerBankruptShare() {
   const PKROOM lowest = rooms().getRoomInfoMin(appModel->getPlayType(), appModel->getRoomType());
   if (currentRooms().size() < 2 || users().getMyDisplayedInfo().money < lowest.money_min) {
-    notBuiltYet("LMVBankRupShareDialog");
+    openView<LMVBankRupShareDialog>(LAYER::kDialog);
   }
 }
 

@@ -1,0 +1,39 @@
+#include "features/activities/rewards.h"
+
+#include "app/core/app_model.h"
+#include "app/core/app_view.h"
+#include "app/util/profile.h"
+#include "app/util/props.h"
+#include "features/social/share/share_model.h"
+#include "model/props_model.h"
+#include "model/user_model.h"
+#include "widgets/awards_popup.h"
+#include "widgets/share_request.h"
+
+namespace quorvel {
+
+void creditBeans(std::int64_t beans) {
+  auto& users = getModel<LMVUserModel>();
+  users.updateMyMoney(users.getMyDisplayedInfo().money + beans);
+}
+
+void creditAwards(const AwardList& awards) {
+  for (const KKAWARDPROPINFO& award : awards) {
+    if (award.propId == kPropBean) {
+      creditBeans(award.count);
+    } else {
+      getModel<LMVPropsModel>().increasePropNum(award.propId, award.count);
+    }
+  }
+}
+
+void showAwards(const AwardList& awards, LAYER layer) { appView->addTo(layer, LMVGetAwardsAction::create(awards)); }
+
+void showAwardsWithShare(const AwardList& awards, SHARETYPE share, LAYER layer) {
+  const KKSHAREINFO config = getModel<LMVShareModel>().getShareCfgByType(share);
+  KKGETAWARDACTIONSHARE offer;
+  if (profile::isShareEnabled() && stillPays(config)) offer = {.type = share, .awardId = -1, .awards = config.award};
+  appView->addTo(layer, LMVGetAwardsAction::create(awards, offer));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/core/held.h"
+#include "app/core/mediator.h"
+#include "app/util/modal_layer.h"
+#include "widgets/view.h"
+
+namespace quorvel {
+
+class LMVSignNode;
+
+// The sign-in page over the hall. Closing it lets the hall's next pop-up follow.
+class LMVSignLayer : public Listening<util::LMVModalLayer> {
+ public:
+  explicit LMVSignLayer(int type = 0);
+
+  void resetSign();
+
+ private:
+  void initView();
+  void onClose();
+  void onEnter() override;
+  bool onTouchBegan(const Touch& touch) override;
+
+  int type_;
+  NodePtr background_;
+  std::shared_ptr<LMVSignNode> content_;
+};
+
+// Turns the sign-in notifications into the page, the spinner, toasts and the reward pop-up.
+class LMVSignMadiator : public LMVMediator {
+ public:
+  static constexpr std::string_view NAME = "LMVSignMadiator";
+
+  void listEventNames() override;
+  void onRegister() override;
+  void onRemove() override;
+
+ private:
+  void showView(int type);
+  void autoShowView();
+  void onSigned(bool resigned);
+  void refresh();
+
+  Held<> container_;
+  Held<LMVSignLayer> layer_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,85 @@
+#include "gallery/gallery.h"
+
+#include "app/events/activities.h"
+#include "app/util/props.h"
+#include "features/activities/tasks/free_bean_dialog.h"
+#include "features/activities/tasks/task_dialogs.h"
+#include "features/activities/tasks/task_in_game_dialog.h"
+#include "features/activities/tasks/task_model.h"
+#include "features/hall/lobby.h"
+
+namespace quorvel {
+
+namespace {
+
+KKTASKDATAINFO sampleTask(int id, int showtype, std::string name, int target, int schedule, bool claimed = false) {
+  KKTASKDATAINFO task;
+  task.taskid = id;
+  task.showtype = showtype;
+  task.targettype = 1;
+  task.name = std::move(name);
+  task.target = target;
+  task.schedule = schedule;
+  task.compelete = schedule >= target;
+  task.reward = claimed;
+  task.show_reward = true;
+  task.audit = -1;
+  task.showprocess = showtype != 2;
+  task.activepoint = showtype == 0 ? 20 : 0;
+  task.content = "完成对局即可领取奖励，快去试试吧";
+  task.content_compelete = "任务已完成，快去领取奖励吧";
+  task.content_reward = "奖励已领取，明天再来吧";
+  task.txt_normal = "去完成";
+  task.txt_compelete = "领 取";
+  task.txt_reward = "已领取";
+  task.props = {{kPropBean, 100 * target}};
+  return task;
+}
+
+// A day with something of every state: open, claimable and claimed rows, and boxes of each kind.
+void sampleTasks() {
+  std::vector<KKTASKDATAINFO> tasks{
+      sampleTask(11, 0, "初试身手", 1, 1),           sampleTask(12, 0, "小试牛刀", 3, 1),
+      sampleTask(13, 0, "连胜三局", 3, 3, true),     sampleTask(14, 0, "大赢家", 50, 12),
+      sampleTask(21, 1, "充值任意金额", 1, 0),       sampleTask(31, 100, "血流对局", 2, 2),
+      sampleTask(41, 2, "活跃宝箱一", 30, 30, true), sampleTask(42, 2, "活跃宝箱二", 60, 60),
+      sampleTask(43, 2, "活跃宝箱三", 100, 0),
+  };
+  tasks[3].props = {{1006, 2}};
+  KKTASKDATAINFO share = sampleTask(51, 3, "分享有礼", 1, 0);
+  share.icon = "icon_freebean_share.png";
+  share.targettype = 4;
+  tasks.push_back(share);
+  auto& model = getModel<LMVTaskModel>();
+  model.setTaskDataVec(tasks);
+  model.setDailyActiveNum(72);
+}
+
+}  // namespace
+
+GALLERY(task_page) {
+  lobby::remote().setShowTaskLayer(true);
+  showScene(SCENE::kTask);
+  sampleTasks();
+  dispatchEvent(NTF_TASKINFO_CHANGE);
+  snapshot("blood_flow");
+  player.tap("每日任务");
+}
+
+GALLERY(task_in_game) {
+  sampleTasks();
+  getModel<LMVTaskModel>().setMustShowTag(kDailyTasks);
+  openView<LMVTaskInGameDialog>(LAYER::kDialog);
+}
+
+GALLERY(free_beans) {
+  sampleTasks();
+  isPortraitLayout() ? openView<LMVFreeBeanDialogVertical>(LAYER::kDialog)
+                     : openView<LMVFreeBeanDialog>(LAYER::kDialog);
+}
+
+GALLERY(comment_dialog) { openView<LMVCommentDialogs>(LAYER::kDialog, 1); }
+
+GALLERY(bank_share_dialog) { openView<LMVBankRupShareDialog>(LAYER::kDialog); }
+
+}  // namespace quorvel

@@ -1,0 +1,74 @@
+#include "standin/web/features/sign_in.h"
+#include "app/util/props.h"
+#include "features/activities/sign_in/sign_layer.h"
+#include "features/activities/tasks/free_bean_dialog.h"
+#include "model/props_model.h"
+#include "model/user_model.h"
+#include "standin/web/service.h"
+#include "support/journey_test.h"
+
+namespace quorvel {
+namespace {
+
+class SignInJourney : public JourneyTest, public testing::WithParamInterface<SCREENDIR> {
+ protected:
+  SignInJourney() { web.setNewAccount({.beans = 5'000}); }
+
+  void openSignIn() {
+    if (GetParam() == SCREENDIR::kPortrait) {
+      player.tap("vertical/icon/icon_sign_vertical.png");
+    } else {
+      player.tap("icon/icon_getMoney.png");
+      player.waitFor<LMVFreeBeanDialog>();
+      player.tap("每日签到");
+    }
+    player.waitFor<LMVSignLayer>();
+    player.wait(1);
+  }
+
+  static std::int64_t beans() { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
+};
+
+TEST_P(SignInJourney, SigningOnAStepDayPaysTheDayAndThenTheStepGift) {
+  startAndLogIn(GetParam());
+  player.wait(2);
+  openSignIn();
+  EXPECT_TRUE(player.sees("2026年2月")) << "the server's month, not the device's";
+  const std::int64_t before = beans();
+  player.tap("签 到");
+  player.waitFor("icon/icon_award_title.png");
+  EXPECT_EQ(beans(), before + standin::SignInReplies::kDayBeans + 1000);
+  EXPECT_TRUE(player.sees("x300"));
+  player.tap("确 定");
+  player.expect([this] { return player.sees("x1000"); }, "the step gift");
+  player.tap("确 定");
+  player.wait(1);
+  EXPECT_TRUE(player.sees("当前没有漏签，继续加油！") || player.sees("漏签")) << "the signed panel";
+  EXPECT_EQ(web.requests("/sign").size(), 1u);
+}
+
+TEST_P(SignInJourney, AMissedDayIsFilledWithACard) {
+  web.edit([this](standin::WebService& service) { service.accounts[kMyUserId].props[kPropResignCard] = 1; });
+  startAndLogIn(GetParam());
+  player.wait(2);
+  getModel<LMVPropsModel>().increasePropNum(kPropResignCard, 1);
+  openSignIn();
+  player.tap("签 到");
+  player.waitFor("icon/icon_award_title.png");
+  player.tap("确 定");
+  player.wait(1);
+  if (player.sees("x1000")) player.tap("确 定");
+  player.wait(1);
+  const int cards = getModel<LMVPropsModel>().getPropNum(kPropResignCard);
+  EXPECT_EQ(cards, 2) << "one owned, one from the 5-day gift";
+  player.tap("补 签");
+  player.expect([this] { return web.requests("/retroactive").size() == 1; }, "the re-sign");
+  player.wait(1);
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(kPropResignCard), cards - 1);
+  EXPECT_TRUE(player.sees("当前没有漏签，继续加油！"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, SignInJourney, testing::Values(SCREENDIR::kLandscape, SCREENDIR::kPortrait));
+
+}  // namespace
+}  // namespace quorvel

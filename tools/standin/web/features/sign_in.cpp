@@ -1,0 +1,93 @@
+#include "standin/web/features/sign_in.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace quorvel::standin {
+
+namespace {
+
+constexpr int kResignCard = 1006;
+
+struct Step {
+  int step;
+  std::int64_t beans;
+  std::vector<std::pair<int, int>> props;  // prop id, count
+};
+const Step kSteps[] = {
+    {0, 0, {}}, {1, 1000, {{kResignCard, 1}}}, {2, 2000, {{2001, 2}}}, {3, 3000, {}}, {4, 5000, {{1010, 2}}}};
+
+std::string stepsJson() {
+  std::vector<std::string> steps;
+  for (const Step& step : kSteps) {
+    std::vector<std::string> props;
+    for (const auto& [id, count] : step.props) props.push_back(fmt::format(R"({{"propid":{},"num":{}}})", id, count));
+    steps.push_back(
+        fmt::format(R"({{"step":{},"money":{},"propinfo":[{}]}})", step.step, step.beans, fmt::join(props, ",")));
+  }
+  return fmt::format("[{}]", fmt::join(steps, ","));
+}
+
+}  // namespace
+
+int SignInReplies::today() const { return date.size() >= 10 ? std::atoi(date.substr(8, 2).c_str()) : 0; }
+
+int SignInReplies::monthLength() const {
+  const int year = std::atoi(date.substr(0, 4).c_str());
+  const int month = std::atoi(date.substr(5, 2).c_str());
+  constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kLengths[(month + 11) % 12];
+}
+
+int SignInReplies::giftsReached(int days) const {
+  if (days >= monthLength()) return 4;
+  return days >= 15 ? 3 : days >= 10 ? 2 : days >= 5 ? 1 : 0;
+}
+
+std::string SignInReplies::record(const Month& month) const {
+  const int days = static_cast<int>(month.signedDays.size());
+  return fmt::format(
+      R"("signinfo":{{"time":1770000000,"date":"{}","signdetail":[{}],"signdays":{},"resignleftday":{},"maxreward":{},"money":{},"runningdays":{},"tmoney":0}},"moneylist":{})",
+      date, fmt::join(month.signedDays, ","), days, month.resignsLeft, giftsReached(days), kDayBeans, days,
+      stepsJson());
+}
+
+std::string SignInReplies::paid(Month& month, GameAccount& account, std::int64_t beans, int before) {
+  account.beans += beans;
+  std::vector<int> reached;
+  for (int step = giftsReached(before) + 1; step <= giftsReached(static_cast<int>(month.signedDays.size())); ++step) {
+    reached.push_back(step);
+    account.beans += kSteps[step].beans;
+    for (const auto& [id, count] : kSteps[step].props) account.props[id] += count;
+  }
+  return fmt::format(R"({{"code":0,"money":{},"signday":{},"rewardlist":[{}],{}}})", beans, today(),
+                     fmt::join(reached, ","), record(month));
+}
+
+std::optional<std::string> SignInReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  Month& month = months_[call.user];
+  const int before = static_cast<int>(month.signedDays.size());
+  if (path == "/signinfo") return fmt::format(R"({{"code":0,{}}})", record(month));
+  if (path == "/sign") {
+    if (!month.signedDays.insert(today()).second) return R"({"code":1,"reason":"今天已经签到了"})";
+    return paid(month, call.account, kDayBeans, before);
+  }
+  if (path == "/retroactive") {
+    int missed = 0;
+    for (int day = 1; day < today() && missed == 0; ++day) {
+      if (!month.signedDays.contains(day)) missed = day;
+    }
+    if (missed == 0 || month.resignsLeft < 1) return R"({"code":2,"reason":"没有可以补签的日子"})";
+    --month.resignsLeft;
+    month.signedDays.insert(missed);
+    if (call.account.props[kResignCard] > 0) --call.account.props[kResignCard];
+    return paid(month, call.account, kDayBeans, before);
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvel::standin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "standin/web/feature.h"
+
+namespace quorvel::standin {
+
+// The daily tasks, recharge tasks, activity boxes and free-bean entries, with what each account has done of them today.
+class TaskReplies : public WebFeature {
+ public:
+  struct Task {
+    int id = 0;
+    int showtype = 0;
+    int targettype = 1;
+    int target = 1;
+    std::string name;
+    std::vector<std::pair<int, std::int64_t>> props;  // prop id, count
+    int activepoint = 0;
+    int audit = -1;
+    int playtype = -1;
+    std::string productid{};
+    bool allowgame = false;
+    std::string icon{};
+    int weight = 0;
+  };
+  struct Progress {
+    int hands = 0;  // today's
+    int points = 0;
+    std::set<int> reported, claimed;
+  };
+
+  TaskReplies();
+
+  std::optional<std::string> answer(WebCall& call) override;
+
+  // Counts a finished hand; the play tasks that it completes.
+  std::vector<int> noteHand(std::int64_t user);
+  Progress& progressOf(std::int64_t user) { return progress_[user]; }
+  const std::vector<Task>& catalogue() const { return tasks_; }
+  // The ids that the task list gives; a few more are known only to those who ask for them.
+  std::vector<int> listedIds() const;
+
+ private:
+  const Task* find(int id) const;
+  bool isComplete(const Task& task, const Progress& progress) const;
+  std::string taskJson(const Task& task, const Progress& progress) const;
+  std::string query(const WebCall& call);
+  std::string report(const WebCall& call);
+  std::string reward(WebCall& call);
+  std::string rewardAll(WebCall& call);
+  // Adds the task's props to the purse; the JSON list of them.
+  std::string pay(const Task& task, GameAccount& account, Progress& progress);
+
+  std::vector<Task> tasks_;
+  std::map<std::int64_t, Progress> progress_;
+};
+
+// The ids of a list such as "[1,2,3]".
+std::vector<int> idsOf(const std::string& list);
+
+}  // namespace quorvel::standin
