@@ -11,6 +11,7 @@
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "widgets/awards_popup.h"
+#include "widgets/prompts/relief_dialogs.h"
 #include "widgets/waiting_layer.h"
 
 namespace quorvel {
@@ -242,6 +243,29 @@ TEST_F(PayControllerTest, PropsBoughtWithCoinsAreAddedAndTheCoinsTaken) {
   player.wait(1);
   EXPECT_EQ(said.payloads.back(), "购买成功");
   EXPECT_EQ(getModel<LMVUserModel>().getMyUserInfo().coins, 7);
+}
+
+TEST_F(PayControllerTest, TheReliefIsCelebratedOnlyOnceTheServerHasGrantedIt) {
+  for (const bool granted : {true, false}) {
+    SCOPED_TRACE(granted);
+    if (!granted) web.answerWith("/alms/receive", R"({"code":7,"reason":"今日已领完"})");
+    getModel<LMVUserModel>().setBankRupt(true);
+    getModel<LMVUserModel>().setFreeCharge({.current = 0, .total = 2, .money = 2000});
+    const std::int64_t before = getModel<LMVUserModel>().getMyDisplayedInfo().money;
+    web.hold("/alms/receive");
+    const auto dialog = openView<LMVCharityDialog>(LAYER::kDialog, false);
+    player.wait(0.5f);
+    player.tap("立即领取");
+    EXPECT_TRUE(dialog->isOnStage());
+    EXPECT_TRUE(getModel<LMVUserModel>().getBankRupt());
+
+    web.release("/alms/receive");
+    player.expect([&] { return !dialog->isOnStage(); }, "the answer");
+    EXPECT_EQ(getModel<LMVUserModel>().getBankRupt(), !granted);
+    EXPECT_EQ(popUps(), granted ? 1 : 0);
+    EXPECT_EQ(getModel<LMVUserModel>().getMyDisplayedInfo().money, before + (granted ? 2000 : 0));
+    closePopUps();
+  }
 }
 
 }  // namespace
