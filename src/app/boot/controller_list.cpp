@@ -1,6 +1,8 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/account/real_name/experience_controller.h"
+#include "features/account/real_name/real_name_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
@@ -38,7 +40,7 @@ void LMVControllerManager::initialize() {
   add<LMVPayController>();
   // add<LMVMailController>();
   add<LMVPropsController>();
-  // add<LMVRealnameController>();
+  add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();
   // add<LMVChestController>();
@@ -53,7 +55,7 @@ void LMVControllerManager::initialize() {
   // add<LMVRedPacketController>();
   // add<LMVComeBackController>();
   add<LMVInnerLinkController>();
-  // add<LMVExperienceController>();
+  add<LMVExperienceController>();
   // add<LMVContinueWinController>();
   // add<LMVWeekCardController>();
   add<UnservedRequests>();

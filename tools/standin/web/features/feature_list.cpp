@@ -1,4 +1,5 @@
 #include "standin/web/feature.h"
+#include "standin/web/features/accounts.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/features/shop.h"
@@ -9,6 +10,7 @@ namespace quorvel::standin {
 
 std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
+  features.push_back(std::make_unique<AccountReplies>());
   features.push_back(std::make_unique<ShopReplies>());
   features.push_back(std::make_unique<BingoReplies>());
   features.push_back(std::make_unique<MiniGameReplies>());
