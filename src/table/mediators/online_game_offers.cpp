@@ -16,6 +16,7 @@
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/share/share_model.h"
+#include "minigames/bingo/dizir_layer.h"
 #include "table/mediators/online_game_mediator.h"
 #include "table/mediators/table_models.h"
 #include "widgets/prompts/relief_dialogs.h"
@@ -63,7 +64,7 @@ void openChest() {
 
 void openBingo() {
   if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
-  notBuiltYet("DizirLayer", Asked::kByPlayer);
+  openView<DizirLayer>(LAYER::kDialog, true);
 }
 
 void openFirstCharge() {

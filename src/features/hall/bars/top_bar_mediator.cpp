@@ -24,6 +24,7 @@
 #include "features/results/friend_room/room_info_dialog.h"
 #include "features/shop/exchange/exchange_model.h"
 #include "features/shop/store/shop_dialog.h"
+#include "minigames/bingo/dizir_layer.h"
 #include "net/web/online_params.h"
 #include "widgets/tip_dialog.h"
 #include "widgets/waiting_layer.h"
@@ -86,7 +87,7 @@ void showBingo() {
   if (!checkOnline()) return;
   if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
   dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
-  notBuiltYet("DizirLayer", Asked::kByPlayer);
+  openView<DizirLayer>(LAYER::kDialog, false);
 }
 
 // Only for a player who has no cheaper room to go to.
@@ -98,6 +99,7 @@ void offerBankruptShare() {
 }
 
 void openStore(int tab) {
+  dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
   getModel<LMVShopModel>().setShopType(tab);
   dispatchEvent(EVT_SCENE_CHANGE, SCENE::kStore);
 }

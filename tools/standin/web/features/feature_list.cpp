@@ -11,8 +11,9 @@ namespace quorvel::standin {
 std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
   features.push_back(std::make_unique<AccountReplies>());
-  features.push_back(std::make_unique<ShopReplies>());
+  // Before the shop, so that it puts the tickets into every purse before the shop tells of them.
   features.push_back(std::make_unique<BingoReplies>());
+  features.push_back(std::make_unique<ShopReplies>());
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
