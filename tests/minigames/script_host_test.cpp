@@ -5,6 +5,7 @@
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
 #include "app/events/app.h"
+#include "app/events/minigames.h"
 #include "app/util/package_loader.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
@@ -329,6 +330,24 @@ TEST_F(ScriptHost, ThePackageLoaderUnpacksIntoTheGamesFolderOnly) {
   EXPECT_EQ(outcomes, (std::vector<std::string>{"ok 7", "error 1"}));
   EXPECT_EQ(logged("PackageLoader::downloadAsync >>> error: package url is empty"), 1);
   EXPECT_EQ(logged("PackageLoader::downloadAsync >>> error: package extension is empty"), 1);
+}
+
+TEST_F(ScriptHost, TheGameHearsOfItsEndAndOfNewBalancesOnlyWhileItRuns) {
+  host->ExecuteLuaScript(
+      "heard = ''\n"
+      "function ReceiveDestroyGame() heard = heard .. 'end;' end\n"
+      "function ReceiveMoneyChange(money, coin) heard = heard .. money .. '/' .. coin .. ';' end");
+  auto& users = getModel<LMVUserModel>();
+  users.setMyUserId(7);
+  users.setMyUserInfo({.userId = 7});
+  users.setMygameInfo({.userId = 7});
+  users.updateMyMoney(10);
+  dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
+  EXPECT_EQ(eval("heard"), "");
+  runGame();
+  users.updateMyCoin(20);
+  dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
+  EXPECT_EQ(eval("heard"), "10/20;end;");
 }
 
 class ScriptDownloads : public ScriptHost {

@@ -1,6 +1,7 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/account/profile/modify_controller.h"
 #include "features/account/real_name/experience_controller.h"
 #include "features/account/real_name/real_name_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
@@ -33,7 +34,7 @@ void LMVControllerManager::initialize() {
   add<LMVOnlineGameController>();
   add<LMVChatController>();
   add<LMVOfflineGameController>();
-  // add<LMVModifyController>();
+  add<LMVModifyController>();
   add<LMVRoomController>();
   add<LMVTaskController>();
   add<LMVSignController>();

@@ -12,8 +12,10 @@
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
+#include "features/account/login/change_server_dialog.h"
 #include "features/account/login/guest_login_tip_dialog.h"
 #include "features/account/login/switch_account_dialog.h"
+#include "features/account/profile/user_center_panel.h"
 #include "features/account/profile/user_info_panel.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/tasks/task_dialogs.h"
@@ -140,9 +142,10 @@ void LMVTopBarMeditor::listDialogEvents() {
   on(NTF_GUESTLOGIN_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kControllerDialog); });
   on(NTF_SHOW_USER_CENTER_PANEL, [this] {
     dialogs_->removeAllChildren();
-    notBuiltYet("LMVUserCenterPanel", Asked::kByPlayer);
+    dialogs_->add(std::make_shared<LMVUserCenterPanel>());
   });
-  on(NTF_CHANGE_SERVER, [] { notBuiltYet("LMVChangeServerDialog", Asked::kByPlayer); });
+  // Above the settings dialog, whose hidden gesture asks for it.
+  on(NTF_CHANGE_SERVER, [] { openView<LMVChangeServerDialog>(LAYER::kControllerDialog); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
   on(NTF_AUTOSHOW_ACTIVITY, [] { autoShowActivity(); });
   on(NTF_OPEN_ACTIVITY_PANEL, [] { notBuiltYet("LMVAcitivityDialog", Asked::kByPlayer); });
