@@ -87,6 +87,15 @@ TEST_F(ScriptHost, CallbacksGetTheFourKindsOfValue) {
   }
 }
 
+TEST_F(ScriptHost, ProgressReachesTheScriptInWholeBytes) {
+  host->ExecuteLuaScript("function DownloadProgress(id, total, now) seen = id .. ' ' .. total .. ' ' .. now end");
+  const std::tuple<double, double, const char*> cases[] = {{4096, 1536.7, "a 4096 1536"}, {0, 0.4, "a 0 0"}};
+  for (const auto& [total, now, expected] : cases) {
+    host->receiveDownloadProgress("a", total, now);
+    EXPECT_EQ(eval("seen"), expected);
+  }
+}
+
 TEST_F(ScriptHost, AMissingOrFailingCallbackIsLoggedAndNothingElse) {
   host->receiveOnEnterBackGround();
   EXPECT_EQ(logged("[LUA ERROR] name 'ReceiveOnEnterBackGround' does not represent a Lua function"), 1);

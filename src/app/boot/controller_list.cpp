@@ -4,6 +4,7 @@
 #include "features/account/profile/modify_controller.h"
 #include "features/account/real_name/experience_controller.h"
 #include "features/account/real_name/real_name_controller.h"
+#include "features/activities/chest/chest_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
@@ -44,7 +45,7 @@ void LMVControllerManager::initialize() {
   add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();
-  // add<LMVChestController>();
+  add<LMVChestController>();
   add<LMVHallController>();
   // add<LMVExchangeController>();
   add<DizirController>();

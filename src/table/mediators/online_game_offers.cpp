@@ -8,6 +8,7 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
+#include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/earn/earn_model.h"
 #include "features/activities/tasks/task_dialogs.h"
@@ -53,13 +54,6 @@ bool canMoveDown() {
   return rooms().getListRoomInfo(playType, roomType).size() >= 2 &&
          rooms().getCurrentRoomInfo().level != rooms().getRoomInfoMinLevel(playType, roomType) &&
          users().getMygameInfo().money >= rooms().getRoomInfoMin(playType, roomType).money_min;
-}
-
-void openChest() {
-  reportClick("游戏中-点击翻牌抽奖");
-  if (!getModel<LMVChestModel>().judgeChestCanGet()) return dispatchEvent(EVT_GET_CHEST_RECORD);
-  dispatchEvent(EVT_GET_CHEST_PROGRESS);
-  notBuiltYet("LMVChestLayer", Asked::kByPlayer);
 }
 
 void openBingo() {
@@ -108,6 +102,14 @@ void Self::listenToOffers() {
     buyGiftDialog_.reset();
     dispatchEvent(NTF_SHOW_BUY_GIFT_BTN, true);
   });
+}
+
+// The last draw that was opened gives way to the next.
+void Self::openChest() {
+  reportClick("游戏中-点击翻牌抽奖");
+  if (!getModel<LMVChestModel>().judgeChestCanGet()) return dispatchEvent(EVT_GET_CHEST_RECORD);
+  dispatchEvent(EVT_GET_CHEST_PROGRESS);
+  chestLayer_.show(LAYER::kDialog, LMVChestLayer::create());
 }
 
 void Self::onOfferClick(MENU menu) {

@@ -27,6 +27,10 @@ class WebService {
   // The user whose cookie the request carries; 0 if none.
   std::int64_t userOf(const WebRequest& request) const;
 
+  void noteHandPlayed(std::int64_t user) {
+    for (const auto& feature : features_) feature->onHandPlayed(user);
+  }
+
   // The feature of that class; null if there is none.
   template <class Feature>
   Feature* feature() {

@@ -152,6 +152,9 @@ void WebServer::useGameServer(const GameServer* game) {
 GameOptions WebServer::share(GameOptions options) {
   options.findAccount = std::bind_front(&WebServer::findAccount, this);
   options.storeBeans = std::bind_front(&WebServer::storeBeans, this);
+  options.handPlayed = [this](std::int64_t user) {
+    edit([user](WebService& service) { service.noteHandPlayed(user); });
+  };
   options.findRoom = std::bind_front(&ReplyBook::findRoom, &impl_->service.book);
   return options;
 }

@@ -6,6 +6,7 @@
 #include "app/util/profile.h"
 #include "engine/animation/armature.h"
 #include "features/account/real_name/experience_model.h"
+#include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/win_streak/continue_win_model.h"
@@ -138,8 +139,8 @@ std::vector<NodePtr> LMVGameMenu::awardEntries() {
     getModel<DizirModel>().setButtonPos(portrait_ ? Point{500, 56} : inTopRow(shifted ? 1110 : 1030) - Point{0, 8});
     entries.push_back(makeView<DizirButton>());
   }
-  notBuiltYet("LMVChestMenu");
 
+  entries.push_back(LMVChestMenu::create());
   const auto offer = [&](MENU id, const char* picture) { return entries.emplace_back(menuButton({id, picture})); };
   taskDot_ = addCountDot(*offer(MENU::kTask, "button/btn_task_ingame.png"), {78, 82});
   if (offersOneYuan()) {

@@ -1,6 +1,7 @@
 #include "standin/web/feature.h"
 #include "standin/web/features/accounts.h"
 #include "standin/web/features/bingo.h"
+#include "standin/web/features/chest.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
@@ -17,6 +18,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
+  features.push_back(std::make_unique<ChestReplies>());
   return features;
 }
 
