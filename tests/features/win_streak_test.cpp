@@ -2,8 +2,12 @@
 
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/shop.h"
 #include "features/activities/win_streak/continue_win_controller.h"
+#include "features/activities/win_streak/continue_win_mediator.h"
 #include "features/activities/win_streak/continue_win_model.h"
+#include "features/activities/win_streak/streak_price_dialogs.h"
+#include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/win_streak.h"
@@ -215,6 +219,114 @@ TEST_F(WinStreaks, KeepingAndRecoveringSetTheBeansToWhatIsLeftAndAskForTheWeekAg
   raise(EVT_RECOVER_MAX_CONTINUEWIN);
   EXPECT_TRUE(player.sees("没有可以恢复的连胜"));
   EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(WinStreaks, APriceIsPaidWithExactlyTheBeansAndOneShortOpensThePurchase) {
+  const struct {
+    int price;
+    bool bought;
+  } kCases[] = {{5'000, true}, {5'001, false}};
+  getModel<LMVShopModel>().setProductPayments({{.productId = "beans.6a", .cost = 6},
+                                               {.productId = "beans.30", .cost = 30},
+                                               {.productId = "beans.6b", .cost = 6}},
+                                              kShopBeans);
+  streaks().setContinueWinBreakNum(4);
+  for (const auto& test : kCases) {
+    streaks().setContinueCost(test.price);
+    streaks().setRecoverMaxCost(test.price);
+    for (const bool keep : {true, false}) {
+      const Heard kept(EVT_USEBEAN_CONTINUEWIN);
+      const Heard recovered(EVT_RECOVER_MAX_CONTINUEWIN);
+      const Heard purchase(NTF_SHOP_MOREPAYMENT);
+      const std::shared_ptr<LMVBaseDialog> dialog =
+          keep ? std::static_pointer_cast<LMVBaseDialog>(openView<LMVContinueWinFailDialog>(LAYER::kDialog))
+               : openView<LMVContinueWinRecoverMaxDialog>(LAYER::kDialog);
+      player.tap(keep ? "保持4连胜" : "恢复连胜");
+      EXPECT_EQ((keep ? kept : recovered).count(), test.bought ? 1 : 0) << test.price;
+      ASSERT_EQ(purchase.count(), test.bought ? 0 : 1) << test.price;
+      if (!test.bought) {
+        EXPECT_EQ(purchase.payloads[0], "beans.6b");
+        EXPECT_TRUE(getModel<LMVShopModel>().getShopLocaltion().ends_with(dialog->dialogName()));
+      }
+      dialog->removeFromParent();
+      player.wait(0.1f);
+    }
+  }
+  // Without a bean product of 6 the shop is asked for nothing in particular.
+  getModel<LMVShopModel>().setProductPayments({{.productId = "beans.30", .cost = 30}}, kShopBeans);
+  EXPECT_EQ(streakBeanProduct(), "");
+}
+
+TEST_F(WinStreaks, TheKeepDialogsBoxIsTheProtectionAndTheRecoverDialogsSilencesTheOffer) {
+  streaks().setContinueWinBreakNum(6);
+  streaks().setUseContinueWinProtect(true);
+  const auto keep = openView<LMVContinueWinFailDialog>(LAYER::kDialog);
+  EXPECT_TRUE(player.sees("6连胜中断"));
+  EXPECT_TRUE(keep->isTicked());
+  EXPECT_FALSE(streaks().getShowRecoverMaxWin()) << "keeping closes the offer until the player answers it";
+  player.tap("默认消耗游戏豆保持连胜");
+  EXPECT_FALSE(keep->isTicked());
+  EXPECT_FALSE(streaks().getUseContinueWinProtect());
+  keep->removeFromParent();
+
+  streaks().setShowRecoverMaxWin(true);
+  streaks().setContinueWinTaskData({{.target = 8, .award = {{1010, 2}}, .status = 0}});
+  const auto recover = openView<LMVContinueWinRecoverMaxDialog>(LAYER::kDialog);
+  EXPECT_TRUE(recover->isTicked()) << "opens ticked: offered once a login";
+  EXPECT_TRUE(player.seesTextWith("注：8连胜可获得2"));
+  player.tap("本次登录不再提示");
+  EXPECT_TRUE(streaks().getShowRecoverMaxWin());
+  EXPECT_TRUE(streaks().getHasClickRecoverDefault());
+  recover->removeFromParent();
+
+  // Once answered, the keep dialog leaves the offer be; the recover dialog always opens ticked, with the offer off.
+  // A claimed last task has no note.
+  streaks().setContinueWinTaskData({{.target = 8, .award = {{1010, 2}}, .status = 2}});
+  openView<LMVContinueWinFailDialog>(LAYER::kDialog)->removeFromParent();
+  EXPECT_TRUE(streaks().getShowRecoverMaxWin());
+  const auto again = openView<LMVContinueWinRecoverMaxDialog>(LAYER::kDialog);
+  EXPECT_TRUE(again->isTicked());
+  EXPECT_FALSE(streaks().getShowRecoverMaxWin());
+  EXPECT_FALSE(player.seesTextWith("注："));
+}
+
+TEST_F(WinStreaks, TheHallsMediatorOpensThePriceDialogsAndAGoodPurchaseClosesThem) {
+  seed(0, 8, 5);
+  raise(EVT_GET_CONTINUEWIN_WEEK_INFO, std::optional<int>(kWeekSilently));
+  streaks().setContinueWinBreakNum(5);
+  raise(NTF_OPEN_CONTINUEWIN_FAIL_DIALOG);
+  ASSERT_NE(player.find<LMVContinueWinFailDialog>(), nullptr);
+  player.tap("保持5连胜");
+  player.wait(1);
+  EXPECT_EQ(beans(), 5'000 - standin::WinStreakReplies::kContinueCost);
+  EXPECT_EQ(player.find<LMVContinueWinFailDialog>(), nullptr);
+
+  raise(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
+  ASSERT_NE(player.find<LMVContinueWinRecoverMaxDialog>(), nullptr);
+  player.tap("恢复连胜");
+  player.wait(1);
+  EXPECT_EQ(player.find<LMVContinueWinRecoverMaxDialog>(), nullptr) << "the best was 8, above the 5 kept";
+  EXPECT_EQ(streaks().getSelfContinueWinNum(), 8);
+
+  // Refused: the dialog stays.
+  raise(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
+  player.tap("恢复连胜");
+  player.wait(1);
+  EXPECT_NE(player.find<LMVContinueWinRecoverMaxDialog>(), nullptr);
+}
+
+TEST_F(WinStreaks, ARegisteredAgainMediatorHoldsOneContainer) {
+  Node& dialogs = *appView->getLayer(LAYER::kDialog);
+  const std::size_t before = dialogs.children().size();
+  const auto mediator = std::make_shared<LMVContinueWinMediator>();
+  mediator->initialize(LMVContinueWinMediator::NAME);
+  mediator->onRegister();
+  mediator->onRegister();
+  EXPECT_EQ(dialogs.children().size(), before + 1);
+  ASSERT_NE(mediator->dialogContainer(), nullptr);
+  mediator->onRemove();
+  EXPECT_EQ(dialogs.children().size(), before);
+  EXPECT_EQ(mediator->dialogContainer(), nullptr);
 }
 
 }  // namespace
