@@ -1,6 +1,8 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/activities/come_back/come_back_controller.h"
+#include "features/activities/invitation/invited_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
@@ -44,13 +46,13 @@ void LMVControllerManager::initialize() {
   add<LMVHallController>();
   // add<LMVExchangeController>();
   add<DizirController>();
-  // add<LMVInvitedController>();
+  add<LMVInvitedController>();
   // add<LMVAttachedGameController>();
   // add<LMVRaradireController>();
   // add<LMVShareController>();
   // add<LMVEarnController>();
   // add<LMVRedPacketController>();
-  // add<LMVComeBackController>();
+  add<LMVComeBackController>();
   add<LMVInnerLinkController>();
   // add<LMVExperienceController>();
   // add<LMVContinueWinController>();

@@ -1,4 +1,5 @@
 #include "standin/web/feature.h"
+#include "standin/web/features/activities.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
@@ -12,6 +13,8 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<BingoReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
+  features.push_back(std::make_unique<ActivityReplies>());
+  features.push_back(std::make_unique<InvitationReplies>());
   return features;
 }
 
