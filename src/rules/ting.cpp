@@ -56,7 +56,8 @@ class Analysis {
         info_(info.detailed ? info : KKATTACHTINGINFO{}),
         selfDrawn_(selfDrawn),
         bestCase_(bestCase),
-        loose_(withoutFixedGroups(CardCounts(hand))) {}
+        held_(hand),
+        loose_(withoutFixedGroups(held_)) {}
 
   void analyse(int card, TingMap& waiting, CardIds& nearWins) {
     if (cannotComplete(card)) return;
@@ -76,7 +77,10 @@ class Analysis {
   bool cannotComplete(int card) const {
     if (playType_ == PLAYTYPE::kYueyang || usesWildCards(playType_)) return false;
     if (std::ssize(laid_) >= getDoorByPlayType(playType_) || loose_.of(kWildCard) > 0) return false;
-    if (ownDrawEntry(card, hand_, laid_) != kPlain || raisesLaidThree(card, laid_)) return false;
+    // A kan, a ti or a pair of the card in the hand needs a copy of it there.
+    const bool onlyPlain = held_.of(card) > 0 ? ownDrawEntry(card, hand_, laid_) == kPlain
+                                              : judgeIsCanLiftFromEnterCards(card, laid_) == -1;
+    if (!onlyPlain || raisesLaidThree(card, laid_)) return false;
     CardCounts loose = loose_;
     loose.add(card);
     return !canSplit(loose, splitRulesOf(playType_));
@@ -186,7 +190,8 @@ class Analysis {
   KKATTACHTINGINFO info_;
   bool selfDrawn_;
   bool bestCase_;
-  CardCounts loose_;  // the hand's cards that are not in a kan or ti
+  CardCounts held_;
+  CardCounts loose_;  // those that are not in a kan or ti
 
   // Of the card being analysed.
   int card_ = 0;

@@ -24,14 +24,6 @@ namespace {
 
 class DownloaderTest : public ServedTest {
  protected:
-  std::string zipWith(const char* name, std::string_view content) {
-    const std::string path = dataFolder + "made.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    zip_file_add(archive, name, zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-    zip_close(archive);
-    return files::read(path).value();
-  }
-
   std::string download(const std::string& address, const std::string& path) {
     std::string outcome;
     const auto downloader = AssetsDownloader::create();

@@ -5,6 +5,7 @@
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
 #include "app/events/app.h"
+#include "app/util/package_loader.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
 #include "features/shop/store/shop_model.h"
@@ -297,6 +298,37 @@ TEST_F(ScriptHost, LeavingEndsWhatTheGameMadeAndASecondLeaveDoesNothing) {
   EXPECT_EQ(sceneChanges.count(), 1);
   EXPECT_EQ(sceneChanges.payloads[0], SCENE::kAttached);
   EXPECT_EQ(logged("leaveAttachedGame >>> no game runs"), 1);
+}
+
+TEST_F(ScriptHost, ThePackageLoaderUnpacksIntoTheGamesFolderOnly) {
+  serve("icons.zip", zipOf({{"icons/", ""}, {"icons/a.png", "A"}}));
+  serve("evil.zip", zipOf({{"icons/b.png", "B"}, {"../c.png", "C"}}));
+  std::vector<std::string> outcomes;
+  const auto load = [&](const std::string& address) {
+    auto loader = PackageLoader::create();
+    loader->setTag(7);
+    loader->setSuccessCallback([&](int tag) { outcomes.push_back("ok " + std::to_string(tag)); });
+    loader->setErrorCallback([&](PackageLoader::ErrorCode code, int) {
+      outcomes.push_back("error " + std::to_string(static_cast<int>(code)));
+    });
+    loader->downloadAsync(address);
+    return loader;
+  };
+  const auto first = load(url + "/icons.zip?v=2");
+  player.expect([&] { return outcomes.size() == 1; }, "the icons");
+  EXPECT_EQ(files::read(dataFolder + "smallgame/icons/a.png"), "A");
+  EXPECT_TRUE(PackageLoader::packagePath(url + "/icons.zip?v=2").ends_with(".zip"));
+  EXPECT_EQ(PackageLoader::packagePath(url + "/icons.zip?v=2"), PackageLoader::packagePath(url + "/icons.zip?v=2"));
+  EXPECT_FALSE(files::exists(PackageLoader::packagePath(url + "/icons.zip?v=2")));
+  const auto second = load(url + "/evil.zip");
+  player.expect([&] { return outcomes.size() == 2; }, "the refusal");
+  EXPECT_FALSE(files::exists(dataFolder + "c.png"));
+  EXPECT_TRUE(files::exists(PackageLoader::packagePath(url + "/evil.zip")));
+  const auto none = load(""), bare = load(url + "/a.b/c");
+  player.wait(0.5f);
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"ok 7", "error 1"}));
+  EXPECT_EQ(logged("PackageLoader::downloadAsync >>> error: package url is empty"), 1);
+  EXPECT_EQ(logged("PackageLoader::downloadAsync >>> error: package extension is empty"), 1);
 }
 
 class ScriptDownloads : public ScriptHost {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <zip.h>
 
 #include <condition_variable>
 #include <map>
@@ -10,9 +11,25 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "support/app_test.h"
 
 namespace quorvel {
+
+// A zip archive of these entries, made in the folder; a name that ends in "/" is a folder.
+inline std::string zipOf(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& entries) {
+  const std::string path = folder + "made.zip";
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  for (const auto& [name, content] : entries) {
+    if (name.ends_with('/')) {
+      zip_dir_add(archive, name.c_str(), 0);
+    } else {
+      zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+    }
+  }
+  zip_close(archive);
+  return files::read(path).value();
+}
 
 // A loopback server with a fixed answer for each path that ends in a known name.
 class ServedTest : public AppTest {
@@ -45,6 +62,11 @@ class ServedTest : public AppTest {
     const std::scoped_lock lock(mutex_);
     bodies_[ending] = std::move(body);
   }
+
+  std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    return quorvel::zipOf(dataFolder, entries);
+  }
+  std::string zipWith(const std::string& name, const std::string& content) { return zipOf({{name, content}}); }
 
   // Requests for this ending get no answer until release().
   void hold(const std::string& ending) {

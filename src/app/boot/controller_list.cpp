@@ -12,6 +12,7 @@
 #include "features/shop/props/props_controller.h"
 #include "features/shop/store/pay_controller.h"
 #include "minigames/bingo/dizir_controller.h"
+#include "minigames/script/attached_game_controller.h"
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
 #include "offline/driver/offline_game_controller.h"
@@ -47,7 +48,7 @@ void LMVControllerManager::initialize() {
   // add<LMVExchangeController>();
   add<DizirController>();
   add<LMVInvitedController>();
-  // add<LMVAttachedGameController>();
+  add<LMVAttachedGameController>();
   // add<LMVRaradireController>();
   // add<LMVShareController>();
   // add<LMVEarnController>();

@@ -13,6 +13,7 @@
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "minigames/script/attached_game_mediator.h"
 #include "offline/driver/offline_game_crook.h"
 #include "table/mediators/friend_game_mediator.h"
 #include "table/mediators/offline_game_mediator.h"
@@ -56,6 +57,6 @@ const Kind kInvited = built<LMVInvitedMediator>();
 const Kind kComeBack = built<LMVComeBackMediator>();
 const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
 const Kind kMail = notBuiltYet("LMVMailMediator");
-const Kind kAttachedGame = notBuiltYet("LMVAttachedGameMediator");
+const Kind kAttachedGame = built<LMVAttachedGameMediator>();
 
 }  // namespace quorvel::mediators

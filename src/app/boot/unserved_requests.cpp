@@ -33,7 +33,6 @@ void UnservedRequests::listEventNames() {
     if (query.type == kDegradeGift && currentScene() == SCENE::kGame) dispatchEvent(NTF_ADD_DEGRADE_POP);
   });
   on(EVT_MAIL_UPDATE_LIST, tellIfOpening("LMVMailController"));
-  on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
   on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
     if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);
   });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/events/minigames.h"
+#include "app/util/package_loader.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
 #include "model/lookup.h"

@@ -12,6 +12,7 @@
 namespace quorvel {
 
 class AssetsDownloader;
+class PackageLoader;
 
 // The script games and H5 games on offer, and the one that is running.
 class LMVAttachedGameModel : public LMVModel {
@@ -68,6 +69,9 @@ class LMVAttachedGameModel : public LMVModel {
   void removeDownloadTask(const AssetsDownloader* task);
   const std::vector<std::shared_ptr<AssetsDownloader>>& getDownloadTasks() const { return downloads_; }
   void clearDownloadTasks() { downloads_.clear(); }
+  // The download of the list's pictures, kept while it runs.
+  const std::shared_ptr<PackageLoader>& getIconLoader() const { return iconLoader_; }
+  void setIconLoader(std::shared_ptr<PackageLoader> loader) { iconLoader_ = std::move(loader); }
 
  private:
   std::vector<KKATTACHEDGAMEINFO> scriptGames_;
@@ -82,6 +86,7 @@ class LMVAttachedGameModel : public LMVModel {
   bool running_ = false;
   std::optional<std::vector<std::string>> savedSearchPaths_;
   std::vector<std::shared_ptr<AssetsDownloader>> downloads_;
+  std::shared_ptr<PackageLoader> iconLoader_;
 };
 
 }  // namespace quorvel

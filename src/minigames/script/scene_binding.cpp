@@ -10,11 +10,13 @@
 
 #include "app/core/app_view.h"
 #include "app/util/node_factories.h"
+#include "engine/base/files.h"
 #include "engine/base/scheduler.h"
 #include "engine/controls/button.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "minigames/script/script_function.h"
+#include "minigames/script/script_sandbox.h"
 
 // Points are tables {x = , y = } and sizes {width = , height = }; the two numbers may also stand in the array part.
 namespace quorvel::luahelper {
@@ -361,6 +363,24 @@ int onTouch(lua_State* state) {
   return 0;
 }
 
+int setName(lua_State* state) {
+  checkNode(state, 1)->setName(luaL_checkstring(state, 2));
+  return 0;
+}
+
+// The text of a file found through the search paths, or nil; names are taken as the loaders take them.
+int readFile(lua_State* state) {
+  const char* name = luaL_checkstring(state, 1);
+  std::optional<std::string> text;
+  if (isSafeScriptName(name)) text = files::read(name);
+  if (!text) {
+    lua_pushnil(state);
+    return 1;
+  }
+  lua_pushlstring(state, text->data(), text->size());
+  return 1;
+}
+
 int collectNode(lua_State* state) {
   static_cast<NodeBox*>(luaL_checkudata(state, 1, kNodeType))->~NodeBox();
   return 0;
@@ -395,17 +415,19 @@ constexpr luaL_Reg kNodeMethods[] = {
     {"onTouch", onTouch},
     {"setText", setText},
     {"setEnabled", setEnabled},
+    {"setName", setName},
     {nullptr, nullptr},
 };
 
 constexpr luaL_Reg kFunctions[] = {
-    {"node", newNode},      {"sprite", newSprite},    {"label", newLabel},          {"button", newButton},
-    {"after", after},       {"every", every},         {"stop", stopTimer},          {"moveTo", moveTo},
-    {"moveBy", moveBy},     {"scaleTo", scaleTo},     {"scaleBy", scaleBy},         {"rotateTo", rotateTo},
-    {"rotateBy", rotateBy}, {"fadeIn", fadeIn},       {"fadeOut", fadeOut},         {"fadeTo", fadeTo},
-    {"delay", delay},       {"call", call},           {"sequence", sequence},       {"together", together},
-    {"loop", loop},         {"forever", forever},     {"removeSelf", removeSelf},   {"easeIn", easeIn},
-    {"easeOut", easeOut},   {"easeInOut", easeInOut}, {"easeBackOut", easeBackOut}, {nullptr, nullptr},
+    {"node", newNode},      {"sprite", newSprite},  {"label", newLabel},      {"button", newButton},
+    {"readFile", readFile}, {"after", after},       {"every", every},         {"stop", stopTimer},
+    {"moveTo", moveTo},     {"moveBy", moveBy},     {"scaleTo", scaleTo},     {"scaleBy", scaleBy},
+    {"rotateTo", rotateTo}, {"rotateBy", rotateBy}, {"fadeIn", fadeIn},       {"fadeOut", fadeOut},
+    {"fadeTo", fadeTo},     {"delay", delay},       {"call", call},           {"sequence", sequence},
+    {"together", together}, {"loop", loop},         {"forever", forever},     {"removeSelf", removeSelf},
+    {"easeIn", easeIn},     {"easeOut", easeOut},   {"easeInOut", easeInOut}, {"easeBackOut", easeBackOut},
+    {nullptr, nullptr},
 };
 
 }  // namespace

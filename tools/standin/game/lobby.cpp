@@ -92,6 +92,7 @@ void Lobby::serveUser(const UserPtr& user, const GameRequest& request) {
   when<REQFriendTableInfo>(request, [&](const auto& query) { describeFriendTable(*user, query.table_no()); });
   when<REQJoinFriendTable>(request, [&](const auto& join) { joinFriendTable(user, join.table_no()); });
   when<REQGetBean>(request, [&] { user->reply<ACKGetBean>(); });
+  when<AttachedMsg>(request, [&](const auto& message) { answerAttached(*user, message); });
   when<REQUseHorn>(request, [&](const auto& horn) {
     ACKUseHorn reply;
     reply.set_horn_type(horn.horn_type());
@@ -102,6 +103,24 @@ void Lobby::serveUser(const UserPtr& user, const GameRequest& request) {
   } else {
     refuseUnseated(*user, request.name);
   }
+}
+
+// The mini-games' side: a message comes back as it was, except that msgid 2 asks for the purse, which comes back as
+// the beans and the coins in two varints.
+void Lobby::answerAttached(const User& user, AttachedMsg message) const {
+  constexpr int kPurse = 2;
+  const auto varint = [](std::uint64_t value) {
+    std::string bytes;
+    for (; value >= 0x80; value >>= 7) bytes.push_back(static_cast<char>((value & 0x7f) | 0x80));
+    bytes.push_back(static_cast<char>(value));
+    return bytes;
+  };
+  if (message.msgid() == kPurse) {
+    const GameAccount account = accountOf(user.id).value_or(GameAccount{});
+    message.set_msg(varint(static_cast<std::uint64_t>(account.beans)) +
+                    varint(static_cast<std::uint64_t>(account.coins)));
+  }
+  user.send(message);
 }
 
 void Lobby::serveSeated(User& user, Table& table, const GameRequest& request) {

@@ -28,6 +28,7 @@ class Lobby {
   void serveSeated(User& user, Table& table, const GameRequest& request);
   void refuseUnseated(const User& user, const std::string& requestName);
   void syncBeans(User& user);
+  void answerAttached(const User& user, AttachedMsg message) const;
 
   void joinRoom(const UserPtr& user, const REQJoinRoom& request);
   void createFriendTable(const UserPtr& user, const REQCreateFriendTable& request);

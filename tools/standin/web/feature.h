@@ -22,6 +22,12 @@ struct WebCall {
   WebService& service;
 };
 
+// A file that is served as it is, with its content type.
+struct WebFile {
+  std::string body;
+  std::string type;
+};
+
 // The replies of one area that keep state of their own, per account. Everything is called under the web server's
 // lock, so a feature does no locking.
 class WebFeature {
@@ -30,6 +36,8 @@ class WebFeature {
 
   // The JSON reply to a path that this feature serves; nothing for any other path.
   virtual std::optional<std::string> answer(WebCall& call) = 0;
+  // A file at the path, which anybody may fetch; nothing for any other path.
+  virtual std::optional<WebFile> file(const WebRequest& /*request*/) const { return std::nullopt; }
   // The JSON of a value that the reply files name as "$name" or "${name}", for that account; nothing if unknown.
   virtual std::optional<std::string> value(const std::string& /*name*/, std::int64_t /*user*/,
                                            const GameAccount& /*account*/) const {

@@ -58,6 +58,10 @@ std::optional<WebReply> WebService::answer(const WebRequest& request, const Tabl
     return WebReply{.body = render("login", request, user, table), .cookie = cookieOf(accounts[user]) + "; Path=/"};
   }
   if (request.path == "/remoteconfig") return WebReply{.body = remoteSettings(request)};
+  for (const auto& feature : features_) {
+    if (auto file = feature->file(request))
+      return WebReply{.body = std::move(file->body), .type = std::move(file->type)};
+  }
 
   const std::int64_t user = userOf(request);
   GameAccount nobody;

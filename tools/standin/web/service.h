@@ -12,6 +12,7 @@ struct WebReply {
   int status = 200;
   std::string body{};
   std::string cookie{};  // To be set.
+  std::string type = "text/plain";
 };
 
 // What the web server knows and says when no test interferes. It does no locking.

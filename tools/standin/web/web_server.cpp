@@ -57,7 +57,7 @@ struct WebServer::Impl {
     const WebReply reply = replyTo(request, tableOf(request));
     response.status = reply.status;
     if (!reply.cookie.empty()) response.set_header("Set-Cookie", reply.cookie);
-    response.set_content(request.scrambled ? rot47(reply.body) : reply.body, "text/plain");
+    response.set_content(request.scrambled ? rot47(reply.body) : reply.body, reply.type);
   }
 
   // The game server asks for accounts under its own lock, so it must not be asked under ours.

@@ -11,12 +11,16 @@
 #include "app/events/social.h"
 #include "app/platform/check_update.h"
 #include "app/platform/local_notification.h"
+#include "app/util/package_loader.h"
 #include "app/util/profile.h"
+#include "app/util/reader_writer.h"
+#include "app/util/settings.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/mail/mail_model.h"
+#include "minigames/script/attached_game_model.h"
 #include "model/config_model.h"
 #include "model/local_storage_model.h"
 #include "net/socket/connect_proxy.h"
@@ -29,6 +33,7 @@ namespace {
 
 constexpr int kActivitiesAfterLogin = 3;
 constexpr int kStreakAfterLogin = -1;
+constexpr const char* kAttachedIconsKey = "AttachedGameIconsLoaded";
 
 void refreshBelongings() {
   dispatchEvent(EVT_GET_EARN_INFO, {.isSilent = true});
@@ -67,10 +72,26 @@ void refreshHall() {
   dispatchEvent(NTF_UPDATE_HALL_PLAYTYPE_BTN);
 }
 
+// The pictures of the mini-game buttons, once for each install.
+void fetchAttachedIcons() {
+  auto& games = getModel<LMVAttachedGameModel>();
+  if (games.getIconLoader() || util::LMVReaderWriter::LoadBooleanFromXML(kAttachedIconsKey, false)) return;
+  auto loader = PackageLoader::create();
+  loader->setSuccessCallback([](int) {
+    util::LMVReaderWriter::SaveBooleanToXML(kAttachedIconsKey, true);
+    getModel<LMVAttachedGameModel>().setIconLoader(nullptr);
+  });
+  loader->setErrorCallback(
+      [](PackageLoader::ErrorCode, int) { getModel<LMVAttachedGameModel>().setIconLoader(nullptr); });
+  games.setIconLoader(loader);
+  loader->downloadAsync(ATTACHED_ICONS_URL);
+}
+
 void refreshOffers() {
   dispatchEvent(NTF_RESET_SHOPINFO);
   dispatchEvent(NTF_GET_SHOP_INFO, kFetchSilently);
   dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchSilently);
+  fetchAttachedIcons();
   dispatchEvent(NTF_RESET_MONTHCARD_BTN);
   dispatchEvent(EVT_QUERY_MONTHCARD_INFO, kFetchSilently);
   dispatchEvent(NTF_RESET_FREEPLAYCARD_BTN);

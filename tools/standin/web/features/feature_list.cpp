@@ -1,6 +1,7 @@
 #include "standin/web/feature.h"
 #include "standin/web/features/activities.h"
 #include "standin/web/features/bingo.h"
+#include "standin/web/features/minigames.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/features/tasks.h"
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
   features.push_back(std::make_unique<ShopReplies>());
   features.push_back(std::make_unique<BingoReplies>());
+  features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
   features.push_back(std::make_unique<ActivityReplies>());
