@@ -152,7 +152,7 @@ JavaValue JniJavaPart::call(const JavaCall& call) {
 
   JavaValue answer;
   const jvalue* arguments = values.data();
-  const std::string what = call.classPath + '.' + call.method;
+  const std::string what = "JniJavaPart::call >>> " + call.classPath + '.' + call.method;
   if (made) {
     switch (shape->result.front()) {
       case 'V':

@@ -123,7 +123,7 @@ bool cleared(JNIEnv* env, std::string_view what) {
   if (env->ExceptionCheck()) {
     env->ExceptionClear();
   } else {
-    logWarning("JniJavaPart::call >>> {} threw {}", what, text(env, name));
+    logWarning("{} threw {}", what, text(env, name));
   }
   env->DeleteLocalRef(name);
   env->DeleteLocalRef(thrownClass);

@@ -26,6 +26,11 @@ struct GameAccount {
   std::int64_t coins = 60;
   std::map<int, std::int64_t> props{};  // owned props by id; what every feature credits
   std::string sessionKey{};             // empty: any will do
+  // What the login says of the real name, and the play time allowed until it is registered.
+  int realNameLevel = 0;
+  int realNameState = 2;     // registered
+  int experienceStatus = 1;  // 0 grants the allowance
+  int experienceSeconds = 0;
 };
 
 struct GameRoom {

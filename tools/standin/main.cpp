@@ -4,14 +4,45 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include "standin/web_server.h"
 
+namespace {
+
+// "--name=N" gives N; anything else nothing.
+std::optional<int> option(std::string_view argument, std::string_view name) {
+  if (!argument.starts_with(name) || argument.size() <= name.size() || argument[name.size()] != '=') return {};
+  return std::atoi(argument.substr(name.size() + 1).data());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
-  const int port = argc == 2 ? std::atoi(argv[1]) : 0;
-  if (argc > 2 || (argc == 2 && (port <= 0 || port > UINT16_MAX))) {
-    fmt::print(stderr, "usage: {} [port of the web server]\n", argv[0]);
+  int port = 0;
+  bool wrong = false;
+  quorvel::standin::GameAccount newcomer;
+  for (int index = 1; index < argc; ++index) {
+    const std::string_view argument = argv[index];
+    if (const auto level = option(argument, "--real-name-level")) {
+      newcomer.realNameLevel = *level;
+    } else if (const auto state = option(argument, "--real-name-state")) {
+      newcomer.realNameState = *state;
+    } else if (const auto seconds = option(argument, "--allowance")) {
+      newcomer.experienceStatus = 0;
+      newcomer.experienceSeconds = *seconds;
+    } else {
+      port = std::atoi(argv[index]);
+      wrong = wrong || port <= 0 || port > UINT16_MAX;
+    }
+  }
+  if (wrong) {
+    fmt::print(stderr,
+               "usage: {} [--real-name-level=N] [--real-name-state=N] [--allowance=SECONDS] [port of the web "
+               "server]\n",
+               argv[0]);
     return 2;
   }
 
@@ -23,6 +54,7 @@ int main(int argc, char** argv) try {
   std::signal(SIGPIPE, SIG_IGN);
 
   quorvel::standin::WebServer web(static_cast<std::uint16_t>(port));
+  web.setNewAccount(newcomer);
   quorvel::standin::GameServer game(web.share({.seed = std::random_device()()}));
   web.useGameServer(&game);
   game.runInRealTime();

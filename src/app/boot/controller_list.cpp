@@ -1,6 +1,8 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/account/real_name/experience_controller.h"
+#include "features/account/real_name/real_name_controller.h"
 #include "features/activities/come_back/come_back_controller.h"
 #include "features/activities/invitation/invited_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
@@ -40,7 +42,7 @@ void LMVControllerManager::initialize() {
   add<LMVPayController>();
   // add<LMVMailController>();
   add<LMVPropsController>();
-  // add<LMVRealnameController>();
+  add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();
   // add<LMVChestController>();
@@ -55,7 +57,7 @@ void LMVControllerManager::initialize() {
   // add<LMVRedPacketController>();
   add<LMVComeBackController>();
   add<LMVInnerLinkController>();
-  // add<LMVExperienceController>();
+  add<LMVExperienceController>();
   // add<LMVContinueWinController>();
   // add<LMVWeekCardController>();
   add<UnservedRequests>();

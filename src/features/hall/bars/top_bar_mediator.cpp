@@ -67,8 +67,8 @@ void autoShowRealName() {
                    app->onlineParams().getRealNameLevel() != 0 && record.needsRegistration();
   if (!due) return nextPopUp();
   PlatformFunction::doReportPageEvent("实名认证弹窗");
-  notBuiltYet(record.state == kRealNameFailed ? "LMVRealnameDialog" : "LMVRealnameRegisterDialog");
-  nextPopUp();
+  // The queue goes on when the dialog closes.
+  dispatchEvent(NTF_REALNAME_REGISTER);
 }
 
 void showBingo() {

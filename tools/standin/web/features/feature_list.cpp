@@ -1,4 +1,5 @@
 #include "standin/web/feature.h"
+#include "standin/web/features/accounts.h"
 #include "standin/web/features/activities.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/minigames.h"
@@ -10,6 +11,7 @@ namespace quorvel::standin {
 
 std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
+  features.push_back(std::make_unique<AccountReplies>());
   features.push_back(std::make_unique<ShopReplies>());
   features.push_back(std::make_unique<BingoReplies>());
   features.push_back(std::make_unique<MiniGameReplies>());
