@@ -6,6 +6,7 @@
 #include "engine/controls/button.h"
 #include "minigames/script/attached_game_controller.h"
 #include "minigames/script/attached_game_model.h"
+#include "minigames/script/lua_helper.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
@@ -93,6 +94,9 @@ TEST_F(MiniGameJourney, TheSampleIsFetchedPlayedAndLeft) {
 
   player.tap("发送");
   player.expect([&] { return player.seesTextWith("收到回声"); }, "the echo");
+  // 2^32 + 1 wraps to the echo's msgid: the echo then carries other bytes than the sample sent.
+  ASSERT_TRUE(luahelper::LuaHelper::getInstance()->ExecuteLuaScript("sendTcpMessage(2^32 + 1, 'other', 3 - 2^32)"));
+  player.expect([&] { return player.seesTextWith("回声不对"); }, "the wrapped echo");
   player.tap("下载");
   player.expect([&] { return player.seesTextWith("下载完成"); }, "the picture");
   EXPECT_TRUE(player.sees("picture.png"));

@@ -141,6 +141,13 @@ class ConnectionTest : public GameTest {
     return encodeFrame(msgid::kNTFModifyInfo, sequence, notice.SerializeAsString());
   }
 
+  // Card moves, which are spaced out.
+  static std::string drawNotices(int count) {
+    std::string burst;
+    for (int i = 0; i < count; ++i) burst += encodeFrame(msgid::kNTFGameDraw, 0, "");
+    return burst;
+  }
+
   const Heard<> finished{NTF_LOGIN_FINISH};
   const Heard<int> errors{EVT_COMMON_ERROR};
   const Heard<int> changes{NTF_MODIFY_INFO};
@@ -208,9 +215,7 @@ TEST_F(ConnectionTest, HoldsAFloodBackAndLosesNothingOfIt) {
 TEST_F(ConnectionTest, TakesAnyFrameThatArrivesAsASignOfLife) {
   player.setFrameLength(0.1f);
   logIn();
-  std::string burst;
-  for (int i = 0; i < 1000; ++i) burst += encodeFrame(msgid::kNTFGameDraw, 0, "");
-  server.sendBytes(burst);
+  server.sendBytes(drawNotices(1000));
   player.wait(90);
   EXPECT_TRUE(remote().getIsOnline());
   EXPECT_EQ(server.connectionsAccepted(), 1);
@@ -225,9 +230,7 @@ TEST_F(ConnectionTest, TakesAnyFrameThatArrivesAsASignOfLife) {
 TEST_F(ConnectionTest, DropsTheFramesOfALostConnectionThatWouldHoldUpTheNext) {
   player.setFrameLength(0.1f);
   logIn();
-  std::string burst;
-  for (int i = 0; i < 1000; ++i) burst += encodeFrame(msgid::kNTFGameDraw, 0, "");
-  server.sendBytes(burst + changeNotice(1));
+  server.sendBytes(drawNotices(1000) + changeNotice(1));
   server.catchUp();
   server.dropConnections();
   player.expect([this] { return server.connectionsAccepted() == 2 && remote().getIsOnline(); }, "a new connection", 40);

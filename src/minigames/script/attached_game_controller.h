@@ -24,6 +24,9 @@ class LMVAttachedGameController : public LMVController {
   // A game's folder under "smallgame/", with a closing slash, and the folder beside it for files the game fetches.
   static std::string localFolder(const std::string& packageName);
   static std::string updateFolder(const std::string& packageName);
+  // Points the search paths at the game's folders and runs its main script; then shows the game, or, if the script
+  // fails, tells the player and stays.
+  static void launch(int gameId);
 
  private:
   void doAttachedGameConfig();
@@ -42,7 +45,6 @@ class LMVAttachedGameController : public LMVController {
 
   void doAttachedGameAccess(int gameId);
   void onAttachedGameAccess(const LMVAttachedGameAccessResult& result);
-  void launch(int gameId);
   void openAttachedH5(const std::string& id);
 
   std::map<int, std::shared_ptr<AssetsDownloader>> downloads_;

@@ -38,6 +38,8 @@ LMVAttachedGameList::LMVAttachedGameList(std::vector<KKATTACHEDGAMEINFO> games)
 void LMVAttachedGameList::init() {
   setSize(kSize);
   setAnchor({0.5f, 0.5f});
+  // An upright screen is narrower than the strip.
+  setScale(std::min(1.0f, stage().size().width / kSize.width));
   setPosition(stage().size().centre());
   PlatformFunction::doReportPageEvent("进入Vexalo界面", "", "");
 

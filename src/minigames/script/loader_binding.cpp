@@ -105,11 +105,23 @@ void addClass(lua_State* state, const char* name, std::initializer_list<luaL_Reg
 
 }  // namespace
 
-void openLoaderBinding(lua_State* state) {
-  lua_newtable(state);
+void register_all_my_ImageLoader(lua_State* state) {
+  lua_getglobal(state, "my");
+  if (!lua_istable(state, -1)) {
+    lua_pop(state, 1);
+    lua_newtable(state);
+    lua_pushvalue(state, -1);
+    lua_setglobal(state, "my");
+  }
   addClass(state, "ImageLoader", {{"getInstance", imageLoaderGetInstance}, {"loadImage", imageLoaderLoadImage}});
-  lua_setglobal(state, "my");
+  lua_pop(state, 1);
+}
+
+void register_all_ToLuaObjectHelper(lua_State* state) {
   lua_register(state, "getAttachedGameContainer", getAttachedGameContainer);
+}
+
+void register_all_my_WebImageDownloader(lua_State* state) {
   lua_getglobal(state, "my");
   addClass(state, "WebImageDownloader",
            {{"getInstance", downloaderGetInstance}, {"clear", downloaderClear}, {"loadImage", downloaderLoadImage}});

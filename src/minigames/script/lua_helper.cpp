@@ -49,7 +49,9 @@ int openCjson(lua_State* state) {
 void lua_module_register(lua_State* state) {
   addModule(state, openPb, "pb");
   openSceneBinding(state);
-  openLoaderBinding(state);
+  register_all_my_ImageLoader(state);
+  register_all_ToLuaObjectHelper(state);
+  register_all_my_WebImageDownloader(state);
   addModule(state, openCjson, "cjson");
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
@@ -178,23 +179,53 @@ void setField(lua_State* state, const char* name, double number) {
   lua_setfield(state, -2, name);
 }
 
+// A product as scripts see it.
+struct KKATTACHEDGAMESHOPINFO {
+  std::string goodsname;
+  int payname = 0;
+  int price = 0;
+  int goodsnum = 0;
+  int extraNum = 0;
+  int style = 0;
+  float discount = 0;
+  std::string goodsDesc;
+  std::string promotion;
+};
+
+std::vector<KKATTACHEDGAMESHOPINFO> shopInfo(KKSHOPTYPE type) {
+  std::vector<KKATTACHEDGAMESHOPINFO> list;
+  const bool beans = type == kShopBeans;
+  for (const ProductPaymentInfo& product : getModel<LMVShopModel>().getProductInfoVec(type)) {
+    if (beans && product.cost <= kBeanProductMinimumCost) continue;
+    list.push_back({.goodsname = product.name,
+                    .payname = product.goodsIndex,
+                    .price = product.cost * 100,
+                    .goodsnum = product.cost * (beans ? 10000 : 100),
+                    .extraNum = beans ? 0 : product.elementCount,
+                    .style = product.label,
+                    .discount = beans ? 0.0f : static_cast<float>(product.discount),
+                    .goodsDesc = product.description,
+                    .promotion = product.promotion});
+  }
+  return list;
+}
+
 // A table keyed from 0, in the order of the shop's list.
 int pushProducts(lua_State* state, KKSHOPTYPE type) {
+  const std::vector<KKATTACHEDGAMESHOPINFO> list = shopInfo(type);
   lua_newtable(state);
-  int key = 0;
-  for (const ProductPaymentInfo& product : getModel<LMVShopModel>().getProductInfoVec(type)) {
-    const bool beans = type == kShopBeans;
-    if (beans && product.cost <= kBeanProductMinimumCost) continue;
-    lua_pushinteger(state, key++);
+  for (size_t key = 0; key < list.size(); ++key) {
+    const KKATTACHEDGAMESHOPINFO& product = list[key];
+    lua_pushinteger(state, static_cast<lua_Integer>(key));
     lua_newtable(state);
-    setField(state, "goodsname", product.name);
-    setField(state, "payname", product.goodsIndex);
-    setField(state, "price", product.cost * 100.0);
-    setField(state, "goodsnum", product.cost * (beans ? 10000.0 : 100.0));
-    setField(state, "extraNum", beans ? 0 : product.elementCount);
-    setField(state, "style", product.label);
-    setField(state, "discount", beans ? 0 : product.discount);
-    setField(state, "goodsDesc", product.description);
+    setField(state, "goodsname", product.goodsname);
+    setField(state, "payname", product.payname);
+    setField(state, "price", product.price);
+    setField(state, "goodsnum", product.goodsnum);
+    setField(state, "extraNum", product.extraNum);
+    setField(state, "style", product.style);
+    setField(state, "discount", product.discount);
+    setField(state, "goodsDesc", product.goodsDesc);
     setField(state, "promotion", product.promotion);
     lua_settable(state, -3);
   }

@@ -14,6 +14,7 @@ import java.util.List;
 import java.util.Objects;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.function.Supplier;
 
 /** The adapter between the game and its Java part, driven from Java as the phone's Java part drives it. */
 public final class AdapterTests {
@@ -40,6 +41,7 @@ public final class AdapterTests {
     test("callbacks raise their events on the engine thread", AdapterTests::callbacksArriveOnTheEngineThread);
     test("the getters answer on the calling thread", AdapterTests::gettersAnswerAtOnce);
     test("a page's call is answered on the engine thread", AdapterTests::pageCalls);
+    test("a callback inside a call runs after the call", AdapterTests::callbackInsideACall);
     test("callbacks from many threads at once all arrive", AdapterTests::manyThreads);
     test("texts answered by 100,000 calls can all be collected", AdapterTests::referencesAreReleased);
     test("the thread that the adapter attached leaves when it ends", AdapterTests::shutdown);
@@ -231,7 +233,11 @@ public final class AdapterTests {
     Calls.script("PlatformFunction.isEmulator", new IllegalStateException("secret argument"));
     Calls.script("PlatformFunction.getCopyText", new UnsupportedOperationException("secret clipboard"));
     Calls.script("ChannelSdkUtil.doSdkLogin", new IllegalStateException("secret login"));
+    Calls.script("SysUtil.getConnectedType", new IllegalStateException("secret network"));
+    Calls.script("PlatformFunction.getBatteryLevel", new IllegalStateException("secret battery"));
     expect("false", Engine.run("isEmulator"), "a throwing method's answer");
+    expect("0", Engine.run("getNetType"), "a throwing method's number");
+    expect("0", Engine.run("getBatteryLevel"), "a throwing method's fraction");
     expect("", Engine.run("getCopyText"), "a throwing method's text");
     expect("", Engine.run("channelSdkLogin"), "a throwing method without an answer");
     Calls.forget();
@@ -359,6 +365,19 @@ public final class AdapterTests {
     expect("7", reply.arguments().get(1), "the call id");
     expect(reply.arguments().get(0).toString().contains("\"version\":2"), "the reply " + reply.arguments());
     expect("engine", reply.thread().getName(), "the thread of the reply");
+  }
+
+  private static void callbackInsideACall() {
+    events();
+    Engine.hold(true);
+    Calls.script("ChannelSdkUtil.doSdkLogin", (Supplier<Object>) () -> {
+      ChannelSdkUtil.onLoginComplete("token", "user");
+      return null;
+    });
+    Engine.run("channelSdkLogin");
+    expect(List.of(), events(), "events during the call");
+    Engine.hold(false);
+    expect(List.of("EVT_CHSNNEL_LOGIN token user @engine"), events(), "events after it");
   }
 
   private static void manyThreads() throws Exception {

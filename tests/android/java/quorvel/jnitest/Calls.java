@@ -6,6 +6,7 @@ import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
 import java.util.concurrent.ConcurrentHashMap;
+import java.util.function.Supplier;
 
 /** What the stand-ins for the Java part were asked, on which thread, and what they are to answer. */
 public final class Calls {
@@ -22,7 +23,7 @@ public final class Calls {
 
   private Calls() {}
 
-  /** Notes the call and gives the scripted answer, or throws it, or gives the fallback. */
+  /** Notes the call and gives the scripted answer, or throws it, or runs it, or gives the fallback. */
   @SuppressWarnings("unchecked")
   public static <T> T answer(String method, T fallback, Object... arguments) {
     synchronized (calls) {
@@ -30,6 +31,7 @@ public final class Calls {
     }
     final Object answer = answers.getOrDefault(method, fallback);
     if (answer instanceof RuntimeException thrown) throw thrown;
+    if (answer instanceof Supplier<?> body) return (T) body.get();
     if (answer == NULL) return null;
     if (answer instanceof String text && keepingTexts) {
       final String fresh = new String(text.toCharArray());
