@@ -23,6 +23,7 @@ quorvel_setting(UPDATE_SERVER_HOST "${QUORVEL_SERVER_HOST}" "Base URL of the upd
 quorvel_setting(IP_SERVICE_HOST "${QUORVEL_SERVER_HOST}" "Base URL of the IP-to-city service")
 quorvel_setting(STATIC_WEB_HOST "${QUORVEL_SERVER_HOST}" "Base URL of the help pages, policies and pictures")
 quorvel_setting(TEST_SERVER_HOST "http://127.0.0.1:9080" "Base URL of the internal test server")
+quorvel_setting(PRODUCTION_SERVER_HOST "${QUORVEL_SERVER_HOST}" "Base URL of the production server, for the developers' server switch")
 quorvel_setting(TEST_SERVER_SCRAMBLED_HOST "http://localhost:9080" "Base URL of the test server's scrambled side")
 quorvel_setting(HELP_TEXT_URL "${QUORVEL_STATIC_WEB_HOST}/cms/r/lmv-play-rules/" "The rules page")
 quorvel_setting(REALNAME_POLICY_URL "${QUORVEL_STATIC_WEB_HOST}/realnamepolicy" "The real-name policy page")

@@ -1,4 +1,7 @@
+#include "app/platform/check_update.h"
 #include "app/util/profile.h"
+#include "features/account/login/change_server_dialog.h"
+#include "features/account/login/version_dialog.h"
 #include "features/account/settings/desk_show_dialog.h"
 #include "features/account/settings/help_panel.h"
 #include "features/account/settings/setting_dialog.h"
@@ -62,6 +65,16 @@ GALLERY(about_page_with_qq) {
   profile::overrideLevel("isMoreConnectEnabled", ProfileLevel::kAlways);
   appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create());
 }
+
+GALLERY(version_dialog) {
+  app->checkUpdate().setUpdateInfo(
+      "2.0.1",
+      "1. 新增衡阳六胡抢玩法；\n2. 牌桌动画更流畅；\n3. 修复了断线重连后偶尔不能出牌的问题；\n"
+      "4. 优化了实名认证流程；\n5. 其他已知问题的修复。");
+  openView<LMVVersionDialog>(LAYER::kDialog);
+}
+
+GALLERY(server_switch) { openView<LMVChangeServerDialog>(LAYER::kControllerDialog); }
 
 }  // namespace
 }  // namespace quorvel

@@ -116,6 +116,16 @@ TEST_F(MiniGameJourney, TheSampleIsFetchedPlayedAndLeft) {
   playSample();
   EXPECT_EQ(packageDownloads(), 2);
   leaveSample();
+
+  // A local manifest that cannot be read as one counts as none.
+  web.edit([](standin::WebService& service) { service.feature<MiniGameReplies>()->setManifest("1.0.0", "?v=1"); });
+  playSample();
+  leaveSample();
+  EXPECT_EQ(packageDownloads(), 2);
+  ASSERT_TRUE(files::write(sampleFolder() + "version.manifest", "not json"));
+  playSample();
+  EXPECT_EQ(packageDownloads(), 3);
+  leaveSample();
 }
 
 TEST_F(MiniGameJourney, AnUprightScreenTurnsForTheGameAndBack) {

@@ -5,6 +5,7 @@
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
 #include "app/events/app.h"
+#include "app/events/minigames.h"
 #include "app/util/package_loader.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
@@ -83,6 +84,15 @@ TEST_F(ScriptHost, CallbacksGetTheFourKindsOfValue) {
     const char* seen = lua_tolstring(host->state(), -1, &length);
     EXPECT_EQ(std::string(seen, length), c.seen) << c.value << " as " << c.kind;
     lua_pop(host->state(), 1);
+  }
+}
+
+TEST_F(ScriptHost, ProgressReachesTheScriptInWholeBytes) {
+  host->ExecuteLuaScript("function DownloadProgress(id, total, now) seen = id .. ' ' .. total .. ' ' .. now end");
+  const std::tuple<double, double, const char*> cases[] = {{4096, 1536.7, "a 4096 1536"}, {0, 0.4, "a 0 0"}};
+  for (const auto& [total, now, expected] : cases) {
+    host->receiveDownloadProgress("a", total, now);
+    EXPECT_EQ(eval("seen"), expected);
   }
 }
 
@@ -329,6 +339,24 @@ TEST_F(ScriptHost, ThePackageLoaderUnpacksIntoTheGamesFolderOnly) {
   EXPECT_EQ(outcomes, (std::vector<std::string>{"ok 7", "error 1"}));
   EXPECT_EQ(logged("PackageLoader::downloadAsync >>> error: package url is empty"), 1);
   EXPECT_EQ(logged("PackageLoader::downloadAsync >>> error: package extension is empty"), 1);
+}
+
+TEST_F(ScriptHost, TheGameHearsOfItsEndAndOfNewBalancesOnlyWhileItRuns) {
+  host->ExecuteLuaScript(
+      "heard = ''\n"
+      "function ReceiveDestroyGame() heard = heard .. 'end;' end\n"
+      "function ReceiveMoneyChange(money, coin) heard = heard .. money .. '/' .. coin .. ';' end");
+  auto& users = getModel<LMVUserModel>();
+  users.setMyUserId(7);
+  users.setMyUserInfo({.userId = 7});
+  users.setMygameInfo({.userId = 7});
+  users.updateMyMoney(10);
+  dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
+  EXPECT_EQ(eval("heard"), "");
+  runGame();
+  users.updateMyCoin(20);
+  dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
+  EXPECT_EQ(eval("heard"), "10/20;end;");
 }
 
 class ScriptDownloads : public ScriptHost {

@@ -14,6 +14,7 @@
 #include "table/mediators/table_models.h"
 #include "table/views/cards/deck.h"
 #include "table/views/table/clock.h"
+#include "widgets/prompts/error_dialogs.h"
 #include "widgets/prompts/relief_dialogs.h"
 #include "widgets/prompts/table_dialogs.h"
 
@@ -178,6 +179,8 @@ TEST_F(Table, LeavesNothingBehindInTheMiddleOfADeal) {
     appModel->setRoomType(ROOMTYPE::kNone);
     showScene(SCENE::kGame);
     player.wait(0.5f);
+    // No server answers here, so what an online table asks for by itself ends in the network's error prompt.
+    for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
     return std::tuple(bus::listenerCount(), scheduler().timerCount(), player.shownNodes().size(),
                       audio().loopingEffects());
   };

@@ -1,8 +1,10 @@
 #include "app/core/controller_manager.h"
 #include "features/account/login/common_error_controller.h"
 #include "features/account/login/login_controller.h"
+#include "features/account/profile/modify_controller.h"
 #include "features/account/real_name/experience_controller.h"
 #include "features/account/real_name/real_name_controller.h"
+#include "features/activities/chest/chest_controller.h"
 #include "features/activities/come_back/come_back_controller.h"
 #include "features/activities/invitation/invited_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
@@ -35,7 +37,7 @@ void LMVControllerManager::initialize() {
   add<LMVOnlineGameController>();
   add<LMVChatController>();
   add<LMVOfflineGameController>();
-  // add<LMVModifyController>();
+  add<LMVModifyController>();
   add<LMVRoomController>();
   add<LMVTaskController>();
   add<LMVSignController>();
@@ -45,7 +47,7 @@ void LMVControllerManager::initialize() {
   add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();
-  // add<LMVChestController>();
+  add<LMVChestController>();
   add<LMVHallController>();
   // add<LMVExchangeController>();
   add<DizirController>();

@@ -55,6 +55,11 @@ constexpr std::pair<std::string_view, ProfileLevel> kSwitches[] = {
     {"isShowPrivyStatement", kAlways},
     {"isSwitchEnabled", kNever},
     {"isVIPEnabled", kAlways},
+
+    // Not switches of the app but of its build, which a developer may want to try the other way.
+    {"isCustomizedVersion", kAlways},
+    {"isShowAppleLogin", kNever},
+    {"isShowVisitor", kAlways},
 };
 
 std::map<std::string_view, ProfileLevel> overrides;
@@ -136,9 +141,9 @@ bool isShowPrivyStatement() { return isOn(__func__); }
 bool isSwitchEnabled() { return isOn(__func__); }
 bool isVIPEnabled() { return isOn(__func__); }
 
-bool isCustomizedVersion() { return true; }
-bool isShowAppleLogin() { return false; }
-bool isShowVisitor() { return true; }
+bool isCustomizedVersion() { return isOn(__func__); }
+bool isShowAppleLogin() { return isOn(__func__); }
+bool isShowVisitor() { return isOn(__func__); }
 
 }  // namespace profile
 

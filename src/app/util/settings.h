@@ -27,6 +27,7 @@ extern std::string IP_SERVICE_HOST;
 // Other addresses.
 extern const std::string STATIC_WEB_HOST;
 extern const std::string TEST_SERVER_HOST;
+extern const std::string PRODUCTION_SERVER_HOST;
 extern const std::string TEST_SERVER_SCRAMBLED_HOST;
 extern const std::string HELP_TEXT_URL;
 extern const std::string REALNAME_POLICY_URL;

@@ -172,7 +172,8 @@ void Self::onPropsAdd(const KKBENKOREWARD& reward) {
 }
 
 std::string Self::hiddenTip(const KKPROPITEMNUM& award) {
-  return config::getPropName(static_cast<int>(award.propId)) + "×" + util::formatNumber(award.change);
+  return config::getPropName(dizir::catalogueId(static_cast<int>(award.propId))) + "×" +
+         util::formatNumber(award.change);
 }
 
 }  // namespace quorvel

@@ -16,6 +16,11 @@ std::string util::formatNumber(std::int64_t amount) {
 
 namespace dizir {
 
+int catalogueId(int propId) {
+  constexpr int kRepliedCoin = 900;
+  return propId == kRepliedCoin ? kPropCoin : propId;
+}
+
 std::int64_t times(std::int64_t count, std::int64_t multiple) { return count * multiple; }
 
 bool isEnough(std::int64_t held, int costCount, int multiple) { return times(costCount, multiple) <= held; }

@@ -17,6 +17,8 @@ std::string formatNumber(std::int64_t amount);
 // The sums and the words of the bingo game. Server numbers are 32-bit, so their products are taken in 64 bits.
 namespace dizir {
 
+// The replies name the coins 900; the catalogue knows them by another id.
+int catalogueId(int propId);
 std::int64_t times(std::int64_t count, std::int64_t multiple);
 // Whether what the player holds pays for one light; exactly the price is enough.
 bool isEnough(std::int64_t held, int costCount, int multiple);

@@ -38,6 +38,7 @@ class LMVOnlineGameMediator : public LMVServerTableMediator {
   // Offers and relief: online_game_offers.cpp
   void listenToOffers();
   void onOfferClick(MENU menu);
+  void openChest();
   void onCheckSuperGift(bool showBankruptcy);
   void onAddBankRuped(std::optional<bool> showBankruptcy);
   void offerBeans();
@@ -49,7 +50,7 @@ class LMVOnlineGameMediator : public LMVServerTableMediator {
   void removeFreeDialog() { reliefDialog_.reset(); }
 
   Held<Label> baseScore_;
-  Held<> reliefDialog_, buyGiftDialog_;
+  Held<> reliefDialog_, buyGiftDialog_, chestLayer_;
   bool moreAwardWasHidden_ = true;  // When the menu last folded, which every click makes it do.
 };
 

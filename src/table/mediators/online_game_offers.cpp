@@ -8,6 +8,7 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
+#include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/earn/earn_model.h"
 #include "features/activities/tasks/task_dialogs.h"
@@ -16,6 +17,7 @@
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/share/share_model.h"
+#include "minigames/bingo/dizir_layer.h"
 #include "table/mediators/online_game_mediator.h"
 #include "table/mediators/table_models.h"
 #include "widgets/prompts/relief_dialogs.h"
@@ -54,16 +56,9 @@ bool canMoveDown() {
          users().getMygameInfo().money >= rooms().getRoomInfoMin(playType, roomType).money_min;
 }
 
-void openChest() {
-  reportClick("游戏中-点击翻牌抽奖");
-  if (!getModel<LMVChestModel>().judgeChestCanGet()) return dispatchEvent(EVT_GET_CHEST_RECORD);
-  dispatchEvent(EVT_GET_CHEST_PROGRESS);
-  notBuiltYet("LMVChestLayer", Asked::kByPlayer);
-}
-
 void openBingo() {
   if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
-  notBuiltYet("DizirLayer", Asked::kByPlayer);
+  openView<DizirLayer>(LAYER::kDialog, true);
 }
 
 void openFirstCharge() {
@@ -107,6 +102,14 @@ void Self::listenToOffers() {
     buyGiftDialog_.reset();
     dispatchEvent(NTF_SHOW_BUY_GIFT_BTN, true);
   });
+}
+
+// The last draw that was opened gives way to the next.
+void Self::openChest() {
+  reportClick("游戏中-点击翻牌抽奖");
+  if (!getModel<LMVChestModel>().judgeChestCanGet()) return dispatchEvent(EVT_GET_CHEST_RECORD);
+  dispatchEvent(EVT_GET_CHEST_PROGRESS);
+  chestLayer_.show(LAYER::kDialog, LMVChestLayer::create());
 }
 
 void Self::onOfferClick(MENU menu) {

@@ -56,6 +56,9 @@ void MatchedTable::onResult(NTFGameResult result) {
 
 void MatchedTable::onHandOver() {
   if (isBloodFlow()) broadcast(bloodFlowTotal());
+  if (options_.handPlayed) {
+    for (int seat = 0; seat < kSeats; ++seat) options_.handPlayed(at(seat).id);
+  }
   Table::onHandOver();
 }
 

@@ -36,8 +36,14 @@ class WebFeature {
 
   // The JSON reply to a path that this feature serves; nothing for any other path.
   virtual std::optional<std::string> answer(WebCall& call) = 0;
+  // Who a login by name and password is for, when this feature keeps that name: the user, or -1 when the password is
+  // wrong. Nothing lets the login go by device.
+  virtual std::optional<std::int64_t> accountFor(const WebRequest& /*login*/) const { return std::nullopt; }
   // A file at the path, which anybody may fetch; nothing for any other path.
   virtual std::optional<WebFile> file(const WebRequest& /*request*/) const { return std::nullopt; }
+  // The game server has finished a hand at a matched table where the user sat; an id without an account is a
+  // computer player.
+  virtual void onHandPlayed(std::int64_t /*user*/) {}
   // The JSON of a value that the reply files name as "$name" or "${name}", for that account; nothing if unknown.
   virtual std::optional<std::string> value(const std::string& /*name*/, std::int64_t /*user*/,
                                            const GameAccount& /*account*/) const {

@@ -46,6 +46,9 @@ WebService::WebService() : book(QUORVEL_REPLY_FOLDER), features_(makeWebFeatures
 
 std::int64_t WebService::loginOf(const WebRequest& request) {
   if (std::ranges::find(kLoginPaths, request.path) == std::end(kLoginPaths)) return 0;
+  for (const auto& feature : features_) {
+    if (const std::optional<std::int64_t> owner = feature->accountFor(request)) return *owner;
+  }
   const std::int64_t nextId = WebServer::kFirstUserId + std::ssize(usersByDevice_);
   const std::int64_t user = usersByDevice_.try_emplace(request.value("deviceid"), nextId).first->second;
   accounts.try_emplace(user, newAccount);
@@ -53,7 +56,9 @@ std::int64_t WebService::loginOf(const WebRequest& request) {
 }
 
 std::optional<WebReply> WebService::answer(const WebRequest& request, const TableState& table) {
-  if (const std::int64_t user = loginOf(request)) {
+  const std::int64_t login = loginOf(request);
+  if (login < 0) return WebReply{.body = render("wrong password", request, 0)};
+  if (const std::int64_t user = login) {
     accounts[user].sessionKey = newSessionKey();
     return WebReply{.body = render("login", request, user, table), .cookie = cookieOf(accounts[user]) + "; Path=/"};
   }

@@ -22,10 +22,14 @@ class WebService {
 
   // Nothing for a path that it does not know. `table` is where the user who asks sits.
   std::optional<WebReply> answer(const WebRequest& request, const TableState& table);
-  // The user whom the request logs in; 0 if it is no login.
+  // The user whom the request logs in; 0 if it is no login, -1 if the password is wrong.
   std::int64_t loginOf(const WebRequest& request);
   // The user whose cookie the request carries; 0 if none.
   std::int64_t userOf(const WebRequest& request) const;
+
+  void noteHandPlayed(std::int64_t user) {
+    for (const auto& feature : features_) feature->onHandPlayed(user);
+  }
 
   // The feature of that class; null if there is none.
   template <class Feature>

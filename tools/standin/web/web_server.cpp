@@ -153,6 +153,9 @@ void WebServer::useGameServer(const GameServer* game) {
 GameOptions WebServer::share(GameOptions options) {
   options.findAccount = std::bind_front(&WebServer::findAccount, this);
   options.storeBeans = std::bind_front(&WebServer::storeBeans, this);
+  options.handPlayed = [this](std::int64_t user) {
+    edit([user](WebService& service) { service.noteHandPlayed(user); });
+  };
   options.handFinished = [this](std::int64_t userId) {
     std::vector<int> completed;
     edit([&](WebService& service) {

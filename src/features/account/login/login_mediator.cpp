@@ -1,13 +1,13 @@
 #include "features/account/login/login_mediator.h"
 
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/minigames.h"
 #include "app/events/rooms.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
+#include "features/account/login/account_dialogs.h"
 #include "minigames/script/attached_game_model.h"
 #include "model/remote_model.h"
 #include "widgets/toast.h"
@@ -30,18 +30,18 @@ void LMVLoginMediator::listEventNames() {
   on(EVT_CHSNNEL_LOGINERROR, &LMVLoginMediator::onChannelLoginError);
   on(EVT_REMOVE_ALL_CHILDREN, &LMVLoginMediator::removeAllDialog);
   on(NTF_ACCOUNT_USERRULE, PlatformFunction::showPrivacyAgreement);
-  on(NTF_DELETEGUEST_PROMPT, [] { notBuiltYet("LMVDeleteGuestPromptDialog", Asked::kByPlayer); });
+  on(NTF_DELETEGUEST_PROMPT, [this] { showDialog(makeView<LMVDeleteGuestPromptDialog>()); });
   on(NTF_ACCOUNT_UP_PROMPT, [this] {
     removeAllDialog();
-    notBuiltYet("LMVAccountUpPromptDialog");
+    showDialog(makeView<LMVAccountUpPromptDialog>());
   });
   on(NTF_ACCOUNT_UP, [this] {
     removeAllDialog();
-    notBuiltYet("LMVGuestAccountUpDialog", Asked::kByPlayer);
+    showDialog(makeView<LMVGuestAccountUpDialog>());
   });
   on(NTF_ACCOUNT_RESISTER, [this] {
     removeAllDialog();
-    notBuiltYet("LMVAccountResisterDialog", Asked::kByPlayer);
+    showDialog(makeView<LMVAccountResisterDialog>());
   });
   on(NTF_ACCOUNT_LOGIN, [this] {
     removeAllDialog();
@@ -95,9 +95,15 @@ void LMVLoginMediator::onChannelLoginError(const std::string& message) {
   dispatchEvent(NTF_SWITCH_LOGIN);
 }
 
+// One at a time: a dialog that is open stays.
 void LMVLoginMediator::showAccountLogin() {
   hideWaiting();
-  notBuiltYet("LMVAccountLoginDialog", Asked::kByPlayer);
+  if (accountLogin_ || !dialogLayer_) return;
+  accountLogin_.show(*dialogLayer_, makeView<LMVAccountLoginDialog>());
+}
+
+void LMVLoginMediator::showDialog(const NodePtr& dialog) {
+  if (dialogLayer_) dialogLayer_->add(dialog);
 }
 
 void LMVLoginMediator::removeAllDialog() {

@@ -8,6 +8,7 @@
 namespace quorvel {
 
 struct Failure;
+class LMVAccountLoginDialog;
 
 // The view side of the login, present on every screen but the table: it owns the account dialogs and turns a failed
 // login into what the player should see next.
@@ -26,9 +27,11 @@ class LMVLoginMediator : public LMVMediator {
   void onChannelLoginError(const std::string& message);
   void recoverFrom(int code);
   void showAccountLogin();
+  void showDialog(const NodePtr& dialog);
   void removeAllDialog();
 
   Held<> dialogLayer_;
+  Held<LMVAccountLoginDialog> accountLogin_;
 };
 
 }  // namespace quorvel

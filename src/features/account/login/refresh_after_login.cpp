@@ -117,7 +117,10 @@ void refreshAfterLogin() {
   app->connectProxy().DoConnect();
   restartPopUps();
   refreshPurchases();
-  getModel<LMVLocalStorageModel>().setGuest(true);
+  // A guest or the channel's login goes on as a guest device; an own account, WeChat or a saved token logs in as
+  // itself next time, where the next automatic login would otherwise try a guest login.
+  const LOGIN_TYPE kind = getModel<LMVLocalStorageModel>().getLoginType();
+  if (kind == kLoginGuest || kind == kLoginChannel) getModel<LMVLocalStorageModel>().setGuest(true);
   refreshHall();
   refreshOffers();
   refreshWinStreak();

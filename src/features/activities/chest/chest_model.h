@@ -19,10 +19,10 @@ class LMVChestModel : public LMVModel {
 
   KKCHESTPROGRESS getChessProgress() const { return chest_.progress; }
   void setChessProgress(KKCHESTPROGRESS value) { chest_.progress = value; }
-  // The target is 0 until the server has told it, and nothing has been earned by that.
+  // Before the server has told anything, all is 0 and this is true.
   bool judgeChestCanGet() const {
     const KKCHESTPROGRESS& progress = chest_.progress;
-    return progress.count > 0 || (progress.target > 0 && progress.schedule >= progress.target);
+    return progress.count > 0 || progress.schedule >= progress.target;
   }
   void progressGrowth() { ++chest_.progress.schedule; }
   void decreaseBox() { --chest_.progress.count; }

@@ -8,6 +8,7 @@
 #include "features/hall/lobby.h"
 #include "features/hall/welfare/welfare_panel.h"
 #include "features/social/mail/mail_model.h"
+#include "minigames/bingo/dizir_button.h"
 #include "minigames/bingo/dizir_model.h"
 #include "widgets/hall_buttons.h"
 #include "widgets/node_move_anim.h"
@@ -49,10 +50,7 @@ void LMVHeaderMenu::initView() {
   addEventListener(NTF_LOGIN_FINISH, &LMVHeaderMenu::createBtns);
 }
 
-void LMVHeaderMenu::updateBet() {
-  if (!isPortraitLayout() && profile::isBetEnabled()) notBuiltYet("DizirButton");
-  createBtns();
-}
+void LMVHeaderMenu::updateBet() { createBtns(); }
 
 void LMVHeaderMenu::createBtns() {
   const bool landscape = !isPortraitLayout();
@@ -64,6 +62,9 @@ void LMVHeaderMenu::createBtns() {
     addButton(MENU::kHallScreenChange, onPlate("button/btn_hall_screen_change.png"));
   }
   if (landscape) getModel<DizirModel>().setButtonPos(buttonPlace(buttons_->children().size()) - Point{5, 4});
+  if (landscape && profile::isBetEnabled()) {
+    buttons_->add(makeView<DizirButton>(), {.at = buttonPlace(buttons_->children().size()), .anchor = anchor::kCentre});
+  }
   updateMailUnReadNum();
 }
 

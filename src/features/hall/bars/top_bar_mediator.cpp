@@ -12,8 +12,10 @@
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
+#include "features/account/login/change_server_dialog.h"
 #include "features/account/login/guest_login_tip_dialog.h"
 #include "features/account/login/switch_account_dialog.h"
+#include "features/account/profile/user_center_panel.h"
 #include "features/account/profile/user_info_panel.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
@@ -24,6 +26,7 @@
 #include "features/hall/lobby.h"
 #include "features/results/friend_room/room_info_dialog.h"
 #include "features/shop/exchange/exchange_model.h"
+#include "minigames/bingo/dizir_layer.h"
 #include "net/web/online_params.h"
 #include "widgets/tip_dialog.h"
 #include "widgets/waiting_layer.h"
@@ -75,7 +78,7 @@ void showBingo() {
   if (!checkOnline()) return;
   if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
   dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
-  notBuiltYet("DizirLayer", Asked::kByPlayer);
+  openView<DizirLayer>(LAYER::kDialog, false);
 }
 
 // Only for a player who has no cheaper room to go to.
@@ -87,6 +90,7 @@ void offerBankruptShare() {
 }
 
 void openStore(int tab) {
+  dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
   getModel<LMVShopModel>().setShopType(tab);
   dispatchEvent(EVT_SCENE_CHANGE, SCENE::kStore);
 }
@@ -127,9 +131,10 @@ void LMVTopBarMeditor::listDialogEvents() {
   on(NTF_GUESTLOGIN_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kControllerDialog); });
   on(NTF_SHOW_USER_CENTER_PANEL, [this] {
     dialogs_->removeAllChildren();
-    notBuiltYet("LMVUserCenterPanel", Asked::kByPlayer);
+    dialogs_->add(std::make_shared<LMVUserCenterPanel>());
   });
-  on(NTF_CHANGE_SERVER, [] { notBuiltYet("LMVChangeServerDialog", Asked::kByPlayer); });
+  // Above the settings dialog, whose hidden gesture asks for it.
+  on(NTF_CHANGE_SERVER, [] { openView<LMVChangeServerDialog>(LAYER::kControllerDialog); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
   on(NTF_AUTOSHOW_ACTIVITY, &LMVTopBarMeditor::autoShowActivity);
   on(NTF_OPEN_ACTIVITY_PANEL, [this](int activityId) { openActivities(LMVAcitivityDialog::kActivityTab, activityId); });

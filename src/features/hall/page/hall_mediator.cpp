@@ -16,6 +16,7 @@
 #include "app/util/props.h"
 #include "app/util/time_util.h"
 #include "engine/base/log.h"
+#include "features/account/login/version_dialog.h"
 #include "features/account/real_name/experience_model.h"
 #include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_real_name_model.h"
@@ -52,12 +53,6 @@ void addNightMode() {
   layer.add(LMVNightModeLayer::create(), {.name = LMVNightModeLayer::kName});
 }
 
-void showVersion() {
-  PlatformFunction::doReportPageEvent("版本升级弹窗");
-  notBuiltYet("LMVVersionDialog");
-  getModel<LMVAutoPopModel>().doNextAutoPopPanel();
-}
-
 void showRealNameGuide() {
   dispatchEvent(NTF_SHOW_REALNAME_GUIDE, kHallRealNameGuide);
   realNameGuide().setHallPopRealNameNum(realNameGuide().getHallPopRealNameNum() - 1);
@@ -91,7 +86,11 @@ void LMVHallMediator::listEventNames() {
     hideWaiting();
     dispatchEvent(EVT_SCENE_CHANGE, SCENE::kGame);
   });
-  on(NTF_CHECK_VERSION, [] { showVersion(); });
+  on(NTF_CHECK_VERSION, [this] {
+    PlatformFunction::doReportPageEvent("版本升级弹窗");
+    // The queue goes on when the dialog closes.
+    dialogs_->add(makeView<LMVVersionDialog>());
+  });
   on(NTF_START_GUIDE, [] { notBuiltYet("LMVRaradirePanel"); });
   on(NTF_SHOW_FEEDBACK, [this] {
     dialogs_->removeAllChildren();

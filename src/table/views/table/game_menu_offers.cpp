@@ -6,11 +6,13 @@
 #include "app/util/profile.h"
 #include "engine/animation/armature.h"
 #include "features/account/real_name/experience_model.h"
+#include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
+#include "minigames/bingo/dizir_button.h"
 #include "minigames/bingo/dizir_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
@@ -130,15 +132,15 @@ void LMVGameMenu::buildAwardPanel() {
 }
 
 std::vector<NodePtr> LMVGameMenu::awardEntries() {
+  std::vector<NodePtr> entries;
   if (profile::isBetEnabled()) {
     const bool shifted =
         appModel->getPlayType() == PLAYTYPE::kQidong && getModel<LMVLocalStorageModel>().getShowVerticalButton();
     getModel<DizirModel>().setButtonPos(portrait_ ? Point{500, 56} : inTopRow(shifted ? 1110 : 1030) - Point{0, 8});
-    notBuiltYet("DizirButton");
+    entries.push_back(makeView<DizirButton>());
   }
-  notBuiltYet("LMVChestMenu");
 
-  std::vector<NodePtr> entries;
+  entries.push_back(LMVChestMenu::create());
   const auto offer = [&](MENU id, const char* picture) { return entries.emplace_back(menuButton({id, picture})); };
   taskDot_ = addCountDot(*offer(MENU::kTask, "button/btn_task_ingame.png"), {78, 82});
   if (offersOneYuan()) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "standin/web/reply_book.h"
+#include "standin/web/service.h"
 
 namespace quorvel::standin {
 namespace {
@@ -57,9 +58,28 @@ int AccountReplies::secondsLeft(std::int64_t user) const {
 
 std::optional<std::string> AccountReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
-  if (call.user == 0) return std::nullopt;
+  if (std::optional<std::string> reply = answerMobiles(call)) return reply;
+  constexpr std::string_view kPaths[] = {"/realname/auth",         "/realnamepop/info", "/experience/info",
+                                         "/experience/report",     "/modify/nick",      "/modify/gender",
+                                         "/modify/avatar/internal"};
+  if (std::ranges::find(kPaths, path) == std::end(kPaths)) return std::nullopt;
+  if (call.user == 0) return "{}";  // the service answers that nobody is logged in
   Player& player = playerOf(call.user, call.account);
   if (path == "/realname/auth") return registerRealName(call, player);
+  if (path == "/modify/nick") {
+    call.account.nick = call.request.value("nick");
+    return fmt::format(R"({{"code":0,"nick":{}}})", jsonText(call.account.nick));
+  }
+  if (path == "/modify/gender") {
+    const int gender = std::atoi(call.request.value("gender").c_str());
+    if (refuseGender_ || gender < 0 || gender > 2) return std::string(R"({"code":1,"reason":"性别修改失败"})");
+    call.account.gender = gender;
+    return fmt::format(R"({{"code":0,"gender":{}}})", gender);
+  }
+  if (path == "/modify/avatar/internal") {
+    player.avatar = call.request.value("avatar");
+    return fmt::format(R"({{"code":0,"avatar":{},"avatarurl":""}})", jsonText(player.avatar));
+  }
   if (path == "/experience/info") return allowanceJson(player.allowance);
   if (path == "/realnamepop/info") {
     return fmt::format(R"({{"code":0,"resultPopNum":{},"hallPopNum":{}}})", resultPops_, hallPops_);
@@ -71,6 +91,57 @@ std::optional<std::string> AccountReplies::answer(WebCall& call) {
     return allowanceJson(player.allowance);
   }
   return std::nullopt;
+}
+
+std::optional<std::int64_t> AccountReplies::accountFor(const WebRequest& login) const {
+  if (login.path != "/login/v2") return std::nullopt;
+  const auto found = mobiles_.find(login.value("user"));
+  if (found == mobiles_.end()) return std::nullopt;
+  return found->second.password == login.value("passwd") ? found->second.user : -1;
+}
+
+std::optional<std::string> AccountReplies::answerMobiles(WebCall& call) {
+  const std::string& path = call.request.path;
+  const std::string mobile = call.request.value("mobile");
+  const bool upgrade = path.starts_with("/guestupgrade/");
+  if (!upgrade && !path.starts_with("/register/user/")) return std::nullopt;
+  if (upgrade && call.user == 0) return "{}";  // the service answers that nobody is logged in
+  if (path.ends_with("/verifycode")) {
+    if (mobiles_.contains(mobile)) return std::string(R"({"code":1,"reason":"该手机号已注册"})");
+    fmt::print(stderr, "stand-in: the code for {} is {}\n", mobile, kVerifyCode);
+    return std::string(R"({"code":0})");
+  }
+  if (path.ends_with("/verify")) {
+    if (call.request.value("verifycode") != kVerifyCode) return std::string(R"({"code":2,"reason":"验证码错误"})");
+    const std::string authCode = fmt::format("auth{}", pending_.size() + 1);
+    pending_[authCode] = {mobile, call.request.value("password")};
+    return fmt::format(R"({{"code":0,"mobile":{},"authcode":{}}})", jsonText(mobile), jsonText(authCode));
+  }
+  if (path.ends_with("/commit")) return commit(call, upgrade ? call.user : 0);
+  return std::nullopt;
+}
+
+// A registration makes a new account; an upgrade gives the guest's account the mobile number.
+std::string AccountReplies::commit(WebCall& call, std::int64_t user) {
+  const auto pending = pending_.find(call.request.value("authcode"));
+  if (pending == pending_.end() || pending->second.mobile != call.request.value("mobile")) {
+    return R"({"code":3,"reason":"验证已失效，请重新获取验证码"})";
+  }
+  if (mobiles_.contains(pending->second.mobile)) return R"({"code":1,"reason":"该手机号已注册"})";
+  if (user == 0) {
+    user = nextUser_++;
+    call.service.accounts.try_emplace(user, call.service.newAccount);
+  }
+  mobiles_[pending->second.mobile] = {pending->second.password, user};
+  Player& player = playerOf(user, call.service.accounts.at(user));
+  player.realName = {.level = player.realName.level,
+                     .state = registrationState_,
+                     .name = call.request.value("name"),
+                     .id = call.request.value("id"),
+                     .freshTime = now(),
+                     .adult = isAdult(call.request.value("id"))};
+  pending_.erase(pending);
+  return R"({"code":0})";
 }
 
 std::string AccountReplies::registerRealName(WebCall& call, Player& player) {
@@ -100,6 +171,11 @@ std::optional<std::string> AccountReplies::value(const std::string& name, std::i
             : Player{.realName = {.level = account.realNameLevel, .state = account.realNameState},
                      .allowance = {.status = account.experienceStatus, .seconds = account.experienceSeconds}};
   if (name == "realnamelevel") return std::to_string(player.realName.level);
+  if (name == "avatar") return jsonText(player.avatar);
+  if (name == "mobile") {
+    const auto owned = std::ranges::find_if(mobiles_, [&](const auto& entry) { return entry.second.user == user; });
+    return jsonText(owned == mobiles_.end() ? std::string() : owned->first);
+  }
   if (name == "realnameinfo") {
     const RealName& record = player.realName;
     return fmt::format(R"({{"status":{},"id":{},"name":{},"freshtime":{},"desc":{},"adult":{}}})", record.state,

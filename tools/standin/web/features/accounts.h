@@ -7,10 +7,15 @@
 
 namespace quorvel::standin {
 
-// The real-name record and the allowed play time of each account, as the login and "/gameinfo" tell them.
+// The real-name record, the allowed play time and the profile of each account, as the login tells them; and the
+// accounts by mobile number and password, made by registration or by a guest's upgrade.
 class AccountReplies : public WebFeature {
  public:
+  // Every code by text message is this one.
+  static constexpr const char* kVerifyCode = "246810";
+
   std::optional<std::string> answer(WebCall& call) override;
+  std::optional<std::int64_t> accountFor(const WebRequest& login) const override;
   std::optional<std::string> value(const std::string& name, std::int64_t user,
                                    const GameAccount& account) const override;
 
@@ -25,6 +30,7 @@ class AccountReplies : public WebFeature {
     resultPops_ = afterResults;
     hallPops_ = inTheHall;
   }
+  void refuseGenderChanges(bool refuse) { refuseGender_ = refuse; }
   int secondsLeft(std::int64_t user) const;
   std::vector<int> reportedSeconds() const { return reported_; }
 
@@ -42,18 +48,33 @@ class AccountReplies : public WebFeature {
   struct Player {
     RealName realName;
     Allowance allowance;
+    std::string avatar = "17";
+  };
+
+  struct Mobile {
+    std::string password;
+    std::int64_t user = 0;
+  };
+  struct Pending {
+    std::string mobile, password;
   };
 
   Player& playerOf(std::int64_t user, const GameAccount& account);
+  std::optional<std::string> answerMobiles(WebCall& call);
+  std::string commit(WebCall& call, std::int64_t user);
   const Player* find(std::int64_t user) const;
   std::string registerRealName(WebCall& call, Player& player);
   static std::string allowanceJson(const Allowance& allowance);
 
   std::map<std::int64_t, Player> players_;
+  std::map<std::string, Mobile> mobiles_;
+  std::map<std::string, Pending> pending_;  // by authorisation code
+  std::int64_t nextUser_ = WebServer::kFirstUserId + 50'000;
   int registrationState_ = 1;
   std::string registrationReason_;
   std::vector<int> reported_;
   int resultPops_ = 0, hallPops_ = 0;
+  bool refuseGender_ = false;
 };
 
 }  // namespace quorvel::standin

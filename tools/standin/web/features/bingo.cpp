@@ -2,8 +2,6 @@
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
-#include <rapidjson/document.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <array>
@@ -131,8 +129,10 @@ std::string error(int code, std::string_view reason) {
 
 int number(const WebCall& call, const char* name) { return std::atoi(call.request.value(name).c_str()); }
 
-// A help page drawn as a picture: a heading band and lines of text, in two colours, one bit to a pixel.
-std::string helpPicture() {
+}  // namespace
+
+// A heading band and lines of text, in two colours, one bit to a pixel.
+std::string BingoReplies::helpPicture() {
   constexpr int kWidth = 750, kHeight = 1100;
   return twoColourPng(kWidth, kHeight, [](int x, int y) {
     if (x < 12 || x >= kWidth - 12 || y < 12 || y >= kHeight - 12) return true;  // the frame
@@ -142,8 +142,6 @@ std::string helpPicture() {
     return y >= 160 && y < kHeight - 60 && line < 22 && x >= 60 && x < 60 + width;
   });
 }
-
-}  // namespace
 
 std::optional<std::string> BingoReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
@@ -157,7 +155,6 @@ std::optional<std::string> BingoReplies::answer(WebCall& call) {
   if (path == "/dizir/box/cfg") return boxConfig(call, player);
   if (path == "/dizir/box/reward") return takeBox(call, player);
   if (path == "/dizir/record") return records(player);
-  if (path == "/package") return package(call);
   return std::nullopt;
 }
 
@@ -308,30 +305,6 @@ std::string BingoReplies::takeBox(WebCall& call, Player& player) {
 
 std::string BingoReplies::records(const Player& player) {
   return fmt::format(R"({{"code":0,"record":[{}]}})", fmt::join(player.records, ","));
-}
-
-// The props of the shop's list, with the counts of the purse.
-std::optional<std::string> BingoReplies::package(WebCall& call) const {
-  rapidjson::Document reply;
-  reply.Parse(call.service.book.render("/package", [](const std::string&) { return std::nullopt; }).c_str());
-  if (!reply.IsObject() || !reply.HasMember("props") || !reply["props"].IsArray()) return std::nullopt;
-  auto& props = reply["props"];
-  auto& memory = reply.GetAllocator();
-  for (const auto& [prop, count] : call.account.props) {
-    auto* found =
-        std::find_if(props.Begin(), props.End(), [prop](const auto& item) { return item["id"].GetInt() == prop; });
-    if (found == props.End()) {
-      rapidjson::Value item(rapidjson::kObjectType);
-      item.AddMember("id", prop, memory).AddMember("type", 1, memory).AddMember("num", 0, memory);
-      props.PushBack(item, memory);
-      found = props.End() - 1;
-    }
-    (*found)["num"].SetInt64(count);
-  }
-  rapidjson::StringBuffer text;
-  rapidjson::Writer writer(text);
-  reply.Accept(writer);
-  return text.GetString();
 }
 
 }  // namespace quorvel::standin

@@ -18,6 +18,8 @@ class BingoReplies : public WebFeature {
   static constexpr int kFreeWait = 3725;
 
   std::optional<std::string> answer(WebCall& call) override;
+  // The help page that the configuration names: a PNG of 750 x 1100.
+  static std::string helpPicture();
 
   // ---- For tests ----
   // The next light of that type, by anybody, goes on that cell if it is unlit.
@@ -48,7 +50,6 @@ class BingoReplies : public WebFeature {
   std::string light(WebCall& call, Player& player);
   std::string boxConfig(WebCall& call, Player& player) const;
   std::string takeBox(WebCall& call, Player& player);
-  std::optional<std::string> package(WebCall& call) const;
   static std::string records(const Player& player);
 
   std::map<std::int64_t, Player> players_;

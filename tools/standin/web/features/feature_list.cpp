@@ -2,6 +2,7 @@
 #include "standin/web/features/accounts.h"
 #include "standin/web/features/activities.h"
 #include "standin/web/features/bingo.h"
+#include "standin/web/features/chest.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
@@ -12,13 +13,15 @@ namespace quorvel::standin {
 std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   std::vector<std::unique_ptr<WebFeature>> features;
   features.push_back(std::make_unique<AccountReplies>());
-  features.push_back(std::make_unique<ShopReplies>());
+  // Before the shop, so that it puts the tickets into every purse before the shop tells of them.
   features.push_back(std::make_unique<BingoReplies>());
+  features.push_back(std::make_unique<ShopReplies>());
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
   features.push_back(std::make_unique<ActivityReplies>());
   features.push_back(std::make_unique<InvitationReplies>());
+  features.push_back(std::make_unique<ChestReplies>());
   return features;
 }
 

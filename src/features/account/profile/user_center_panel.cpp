@@ -1,0 +1,192 @@
+#include "features/account/profile/user_center_panel.h"
+
+#include "app/core/app_model.h"
+#include "app/core/not_built_yet.h"
+#include "app/events/account.h"
+#include "app/events/app.h"
+#include "app/events/shop.h"
+#include "app/platform/platform_function.h"
+#include "app/util/number_text.h"
+#include "engine/scene/action.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "model/user_model.h"
+
+namespace quorvel {
+namespace {
+
+using util::GetScale9Sprite;
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr int kShowProps = 102;
+constexpr float kHidden = -10'000;
+constexpr Size kPortraitPanel{693, 969};
+constexpr Size kPortraitInner{681, 884};
+constexpr std::array<const char*, 2> kTabTitles{"我的信息", "我的道具"};
+constexpr std::array<const char*, 2> kTabReports{"我的信息界面-点击我的信息", "我的信息界面-点击我的道具"};
+
+}  // namespace
+
+LMVUserCenterPanel::LMVUserCenterPanel() : Listening(kBlack.withAlpha(0)) {
+  PlatformFunction::doReportPageEvent("进入个人信息界面");
+  isPortraitLayout() ? initPortrait() : initLandscape();
+  initUI();
+  listenToBackKey([this] {
+    doBackToScene();
+    return true;
+  });
+}
+
+void LMVUserCenterPanel::initLandscape() {
+  const Size device = stage().size();
+  add(GetScale9Sprite("baseRes/bg_hall.jpg", device), {.anchor = anchor::kBottomLeft});
+  add(GetScale9Sprite("bg/bg_new_myInfo.png", {device.width, device.height - 88}),
+      {.at = Point{device.width / 2, 0}, .anchor = anchor::kBottom});
+  content_ =
+      add(Node::create({device.width, device.height - 105}), {.at = Point{0, 10}, .anchor = anchor::kBottomLeft});
+  const float propsX = device.width - 112 - 110;
+  addTab(kMyProps, {propsX, device.height - 91});
+  addTab(kMyInfo, {propsX - 220 - 42, device.height - 91});
+  add(button("button/btn_back.png", [this] { doBackToScene(); }), {.at = Point{62, device.height - 45}, .z = 1});
+  title_ = add(styledLabel("fonts/fnt_lmv_4.fnt", ""), {.at = Point{125, device.height - 45}, .anchor = anchor::kLeft});
+  title_->setSkew({10, 0});
+}
+
+void LMVUserCenterPanel::initPortrait() {
+  const Size device = stage().size();
+  add(sprite("vertical/bg/bg_subpage_vertical.jpg"), {.at = centre()});
+  content_ = add(Node::create(kPortraitPanel),
+                 {.at = Point{device.width / 2 - 346.5f, device.height / 2 - 513}, .anchor = anchor::kBottomLeft});
+  const auto bottom =
+      content_->add(GetScale9Sprite("vertical/bg/bg_subpage_bottom_vertical.png", kPortraitPanel, {40, 72, 1, 1}),
+                    {.at = content_->centre()});
+  content_->add(GetScale9Sprite("baseRes/bg_dialog_bg1.png", kPortraitInner), {.at = Point{346.5f, 442}});
+  tabMarker_ = bottom->add(GetScale9Sprite("vertical/bg/bg_btn_select_vertical.png", {347, 73}, {100, 36, 1, 1}),
+                           {.at = Point{173, 932.5f}});
+  tabMarker_->add(sprite("vertical/bg/bg_btn_select_angle_vertical.png"),
+                  {.at = Point{173.5f, 1}, .anchor = anchor::kTop, .scale = 0.98f, .z = 1});
+  addTab(kMyProps, {520, 932.5f});
+  addTab(kMyInfo, {173, 932.5f});
+
+  const auto bar = add(sprite("vertical/bg/bg_title_vertical.png"),
+                       {.at = Point{device.width / 2, device.height + 55}, .anchor = anchor::kTop, .z = 2});
+  title_ = bar->add(styledLabel("fonts/fnt_lmv_37.fnt", ""), {.at = Point{bar->width() / 2, 43}, .scale = 0.94f});
+  const auto barPicture = sprite("vertical/bg/bg_topbar_vertical.png");
+  add(GetScale9Sprite("vertical/bg/bg_topbar_vertical.png", {device.width, barPicture->height()}, {4, 0, 1, 113}),
+      {.at = Point{device.width / 2, 0}, .anchor = anchor::kBottom, .z = 2});
+  add(button("button/btn_back.png", [this] { doBackToScene(); }), {.at = Point{74, 53}, .scale = 1.1f, .z = 3});
+
+  const auto amountBox = [this](Point at, const char* icon, int kind) {
+    const auto box = add(GetScale9Sprite("bg/bg_top_bottom.png", {215, 51}, {32, 0, 3, 51}), {.at = at, .z = 3});
+    box->add(sprite(icon), {.at = Point{22, 23}});
+    box->add(LMVLabelButton::createClickedGrayButton("button/btn_hall_add.png",
+                                                     Click::silent([this, kind] { onBuy(kind); }), kTouchMargin),
+             {.at = Point{185, 25}});
+    return box->add(styledLabel("fonts/fnt_lmv_5.fnt", ""), {.at = Point{60, 25}, .anchor = anchor::kLeft});
+  };
+  beansAmount_ = amountBox({360, 58}, "icon/icon_dou.png", 0);
+  coinsAmount_ = amountBox({600, 58}, "icon/icon_coin_small.png", 1);
+  notBuiltYet("LMVScrollNotice");
+}
+
+void LMVUserCenterPanel::addTab(int tag, Point at) {
+  const auto tab = button(Node::create(), Click::silent([this, tag] {
+                            playClickSound();
+                            SelectPage(tag);
+                            PlatformFunction::doReportClickEvent(kTabReports[tag]);
+                          }));
+  if (isPortraitLayout()) {
+    tab->setSize({347, 73});
+    content_->add(tab, {.at = at, .z = 1, .tag = tag});
+  } else {
+    add(tab, {.at = at, .anchor = anchor::kBottom, .z = 1, .tag = tag});
+  }
+  tabs_[tag] = tab;
+  showTab(tag, false);
+}
+
+void LMVUserCenterPanel::showTab(int tag, bool chosen) {
+  Button& tab = *tabs_[tag];
+  NodePtr look;
+  if (isPortraitLayout()) {
+    look = Node::create({347, 73});
+    look->add(styledLabel(chosen ? "fonts/fnt_lmv_10.fnt" : "fonts/fnt_lmv_11.fnt", kTabTitles[tag]),
+              {.at = look->centre(), .scale = 1.03f});
+    if (chosen && tabMarker_) tabMarker_->setPosition(tab.position());
+  } else {
+    look = sprite(chosen ? "button/btn_new_click.png" : "button/btn_new_normal.png");
+    look->add(styledLabel(chosen ? "fonts/fnt_lmv_15.fnt" : "fonts/fnt_lmv_16.fnt", kTabTitles[tag]),
+              {.at = Point{look->width() / 2, chosen ? 53.f : 40.f}, .scale = 1.3f});
+    tab.setY(stage().size().height - (chosen ? 104 : 91));
+  }
+  look->setCascading(true);
+  tab.setLooks({.normal = look});
+  tab.setEnabled(!chosen);
+}
+
+void LMVUserCenterPanel::initUI() {
+  initItemLayer();
+  SelectPage(kMyInfo);
+}
+
+void LMVUserCenterPanel::initItemLayer() {
+  const Size device = stage().size();
+  pages_[kMyInfo] = content_->add(Node::create(), {.anchor = anchor::kBottomLeft});
+  if (isPortraitLayout()) {
+    body_ = pages_[kMyInfo]->add(Node::create(kPortraitInner), {.at = Point{346.5f, 442}, .anchor = anchor::kCentre});
+  } else {
+    body_ = pages_[kMyInfo]->add(Node::create({device.width - 28, device.height - 105}),
+                                 {.at = Point{device.width / 2, device.height - 76}, .anchor = anchor::kTop});
+  }
+  initUserInfoLeft();
+  InitUserInfoRight();
+  initUserInfo(getModel<LMVUserModel>().getMyDisplayedInfo());
+  // The props page is the shop's, and comes with it.
+  pages_[kMyProps] = content_->add(Node::create(), {.at = Point{0, kHidden}, .visible = false});
+}
+
+void LMVUserCenterPanel::SelectPage(int page) {
+  if (page == currentPage_) return;
+  const int previous = currentPage_ == kNoPage ? kMyInfo : currentPage_;
+  showTab(previous, false);
+  for (const NodePtr& each : pages_) {
+    each->setVisible(false);
+    each->setY(kHidden);
+  }
+  currentPage_ = page;
+  showTab(page, true);
+  title_->setText(kTabTitles[page]);
+  if (page == kMyProps) {
+    dispatchEvent(EVT_GET_SHOPINFO, kShowProps);
+    notBuiltYet("LMVUserPropLayer");
+    return;
+  }
+  const NodePtr& info = pages_[kMyInfo];
+  info->setY(0);
+  info->setVisible(true);
+}
+
+void LMVUserCenterPanel::onEnter() {
+  Listening::onEnter();
+  listenToChanges();
+  addEventListener(NTF_DO_BACK_EVENT, [this] { doBackToScene(); });
+  addEventListener(NTF_USERINFO_UPDATADAOJU, [this] {
+    if (currentPage_ != kMyProps) return;
+    pages_[kMyProps]->setY(0);
+    pages_[kMyProps]->setVisible(true);
+  });
+  doMoveToScene();
+}
+
+void LMVUserCenterPanel::doMoveToScene() {
+  setPosition({-stage().size().width, 0});
+  run(moveTo(kSlideSeconds, {0, 0}));
+}
+
+void LMVUserCenterPanel::doBackToScene() {
+  if (std::exchange(leaving_, true)) return;
+  stopAllActions();
+  run(sequence(moveTo(kSlideSeconds, {-stage().size().width, 0}), removeSelf()));
+}
+
+}  // namespace quorvel

@@ -1,0 +1,80 @@
+#include "features/activities/chest/chest_controller.h"
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/core/app_view.h"
+#include "app/events/account.h"
+#include "app/events/activities.h"
+#include "app/util/props.h"
+#include "features/activities/chest/chest_model.h"
+#include "features/activities/chest/chest_record_layer.h"
+#include "features/activities/rewards.h"
+#include "model/props_model.h"
+#include "net/web/results/tasks.h"
+#include "net/web/web_manager.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = LMVChestController;
+
+LMVChestModel& chest() { return getModel<LMVChestModel>(); }
+
+void announceProgress() {
+  dispatchEvent(NTF_BOX_NUM);
+  dispatchEvent(NTF_UPDATE_CHEST_PROGRESS);
+}
+
+// Every prize goes into the props, beans as prop 800 too; beans also raise the purse.
+void updateUserData(const KKCHESTAWARD& prize) {
+  getModel<LMVPropsModel>().increasePropNum(prize.type, prize.value);
+  if (prize.type != kPropBean) return;
+  creditBeans(prize.value);
+  dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+}  // namespace
+
+void Self::listEventNames() {
+  on(EVT_GET_CHEST_PROGRESS, &Self::doGetChestProgress);
+  on(EVT_ONPLAY_ONE_GAME, &Self::onPlayOneChestGame);
+  on(EVT_GET_CHEST_RECORD, &Self::doGetChestRecord);
+  on(EVT_GET_CHEST_AWARD, &Self::doGetChestAward);
+}
+
+void Self::doGetChestProgress() { app->webManager().doGetChestProgress(whileAlive(&Self::onGetChestProgressComplete)); }
+
+void Self::onGetChestProgressComplete(const LMVChestProgressResult& result) {
+  if (!checkReply(result)) return;
+  chest().setChessProgress(result.progress);
+  announceProgress();
+}
+
+void Self::onPlayOneChestGame() {
+  chest().progressGrowth();
+  dispatchEvent(NTF_UPDATE_CHEST_PROGRESS);
+}
+
+void Self::doGetChestRecord() { app->webManager().doGetChestRecord(whileAlive(&Self::onGetChestRecordComplete)); }
+
+void Self::onGetChestRecordComplete(const LMVChestRecordResult& result) {
+  if (!checkReply(result)) return;
+  chest().setChestAwardList(result.records);
+  chest().setChestRecordList(result.pool);
+  appView->addTo(LAYER::kDialog, LMVChestRecordLayer::create());
+}
+
+void Self::doGetChestAward() { app->webManager().doGetChestAward(whileAlive(&Self::onGetChestAwardComplete)); }
+
+void Self::onGetChestAwardComplete(const LMVGetChestAwardResult& result) {
+  if (!checkReply(result)) return;
+  chest().setChestNoGetAwardList(result.pool);
+  chest().setChestAward(result.award);
+  chest().decreaseBox();
+  dispatchEvent(NTF_SHOW_ACTION);
+  announceProgress();
+  updateUserData(result.award);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "standin/web/feature.h"
+
+namespace quorvel::standin {
+
+// The chest that every ten hands at a matched table earn a draw from. The prizes come round in a fixed order.
+class ChestReplies : public WebFeature {
+ public:
+  static constexpr int kTarget = 10;
+  static constexpr int kCards = 6;
+
+  struct Prize {
+    int type = 800;
+    int value = 0;
+    std::string time{};
+  };
+  struct Chest {
+    int hands = 0;  // finished at matched tables
+    int draws = 0;
+    int extraChances = 0;  // given by a test
+    std::vector<Prize> won{};
+  };
+
+  std::optional<std::string> answer(WebCall& call) override;
+  void onHandPlayed(std::int64_t user) override;
+
+  Chest& chestOf(std::int64_t user) { return chests_[user]; }
+  static int chancesOf(const Chest& chest) { return chest.hands / kTarget + chest.extraChances - chest.draws; }
+
+ private:
+  std::string draw(Chest& chest, GameAccount& account);
+
+  std::map<std::int64_t, Chest> chests_;
+  int nextPrize_ = 0;
+};
+
+}  // namespace quorvel::standin
