@@ -43,14 +43,15 @@ class ActivitiesJourney : public JourneyTest {
   }
 };
 
-// Nothing serves the steps that lead to the queue yet, nor the week card and the daily card between: the test starts
-// the queue and passes over those two.
+// Nothing leads the queue past its version step yet, nor serves the week card and the daily card: the test starts the
+// queue at the returning player's step and passes over those two.
 TEST_F(ActivitiesJourney, ThePopUpsAfterALoginFollowOneAnotherAsEachCloses) {
   offerEverything();
   startAndLogIn();
   player.wait(2);
   const std::int64_t start = beans();
   queue().resetPopInfo();
+  queue().skipOneAutoPop();
   queue().doNextAutoPopPanel();
   player.waitFor<LMVComeBackPanel>();
   player.tap("立即领取");
