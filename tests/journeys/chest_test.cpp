@@ -1,0 +1,65 @@
+#include "standin/web/features/chest.h"
+#include "features/activities/chest/chest_layer.h"
+#include "features/activities/chest/chest_model.h"
+#include "features/activities/chest/chest_record_layer.h"
+#include "journeys/online_table.h"
+#include "model/user_model.h"
+#include "standin/web/service.h"
+#include "widgets/awards_popup.h"
+
+namespace quorvel {
+namespace {
+
+class ChestJourney : public OnlineTableTest {
+ protected:
+  void handsPlayedBefore(int hands) {
+    web.edit([hands](standin::WebService& service) {
+      service.feature<standin::ChestReplies>()->chestOf(kMyUserId).hands = hands;
+    });
+  }
+
+  std::int64_t beans() const { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
+};
+
+TEST_F(ChestJourney, TheTenthHandEarnsADrawWhosePrizeIsCreditedOnceAndThenTheRecordsOpen) {
+  handsPlayedBefore(9);
+  sitDown(PLAYTYPE::kQuorvel);
+  settle();
+  EXPECT_EQ(getModel<LMVChestModel>().getChessProgress().schedule, 9);
+
+  tapInMenu("button/btn_txt_auto.png");
+  player.expect([this] { return !table().inHand; }, "the end of the hand", 600);
+  waitForResult();
+  continueFromResult();
+  settle();
+
+  // The hand moved the progress to its target, and the panel of more awards opened by itself on the open card.
+  player.waitFor("icon/icon_card_open.png");
+  const std::int64_t before = beans();
+  player.tap("icon/icon_card_open.png");
+  const auto draw = player.waitFor<LMVChestLayer>();
+  player.expect([&] { return std::ssize(draw->cardButtons()) == standin::ChestReplies::kCards; }, "the cards");
+  const std::size_t asked = web.requests("/tengamesbox/receive").size();
+  player.tap(draw->cardButtons()[2]);
+  player.waitFor<LMVGetAwardsAction>();
+  EXPECT_EQ(web.requests("/tengamesbox/receive").size(), asked + 1);
+  EXPECT_EQ(beans(), before + 500);
+  ASSERT_EQ(draw->openCards().size(), 1u);
+
+  player.tap("确 定");
+  player.wait(0.5f);
+  EXPECT_EQ(draw->openCards().size(), static_cast<std::size_t>(standin::ChestReplies::kCards));
+  player.expect([&] { return !draw->isOnStage(); }, "the last chance's end", 4);
+  EXPECT_EQ(beans(), before + 500);
+  EXPECT_EQ(web.findAccount(kMyUserId)->beans, beans());
+
+  // No chance left: the entry shows the progress, and a touch opens the records with the prize.
+  player.tap("moreAward");
+  player.waitFor("icon/icon_card_close.png");
+  player.tap("icon/icon_card_close.png");
+  player.waitFor<LMVChestRecordLayer>();
+  player.waitFor("500");
+}
+
+}  // namespace
+}  // namespace quorvel
