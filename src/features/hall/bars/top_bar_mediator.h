@@ -27,6 +27,7 @@ class LMVTopBarMeditor : public LMVMediator {
   void listBarEvents();
   void listDialogEvents();
   void listShopEvents();
+  void openBuyDialog(const std::string& productId);
   void onCreateTopLayer(std::string_view title);
   void onMyInfoUpdate();
   void autoShowActivity();
@@ -38,7 +39,7 @@ class LMVTopBarMeditor : public LMVMediator {
 
   Held<LMVHeaderLayer> header_;
   Held<LMVUserInfoPanel> userCard_;
-  Held<> topBar_, dialogs_, tipDialog_, loginBar_;
+  Held<> topBar_, dialogs_, tipDialog_, loginBar_, buyDialog_;
   Held<LMVAcitivityDialog> activities_;
 };
 
