@@ -5,6 +5,7 @@
 #include "features/account/real_name/experience_controller.h"
 #include "features/account/real_name/real_name_controller.h"
 #include "features/activities/chest/chest_controller.h"
+#include "features/activities/earn/earn_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
@@ -53,7 +54,7 @@ void LMVControllerManager::initialize() {
   add<LMVAttachedGameController>();
   // add<LMVRaradireController>();
   // add<LMVShareController>();
-  // add<LMVEarnController>();
+  add<LMVEarnController>();
   // add<LMVRedPacketController>();
   // add<LMVComeBackController>();
   add<LMVInnerLinkController>();
