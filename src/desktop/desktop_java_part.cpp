@@ -81,6 +81,8 @@ void DesktopJavaPart::defineDevice() {
   define(kPlatformFunction, "openURL", [](const JavaCall& call) { openInBrowser(call.text(0)); });
   define(kPlatformFunction, "getSaveWritePath", pictureFolder);
   define(kPlatformFunction, "getSaveSpritePath", pictureFolder);
+  // A desktop grants the app its own folders.
+  define(kPermissions, "checkStoragePermissions", [] { return true; });
   define(kPlatformFunction, "exitGame", [] { stage().quit(); });
 }
 

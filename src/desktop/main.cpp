@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/util/settings.h"
+#include "desktop/desktop_image_picker.h"
 #include "desktop/desktop_java_part.h"
 #include "desktop/options.h"
 #include "engine/audio/audio.h"
@@ -26,7 +27,10 @@ void play(Window& window, const LaunchOptions& options) {
   {
     AppMain game(options);
     game.launch();
-    window.run({[&] { game.enterBackground(); }, [&] { game.enterForeground(); }});
+    DesktopImagePicker picker;
+    picker.install();
+    window.run({[&] { game.enterBackground(); }, [&] { game.enterForeground(); },
+                [&](const std::string& path) { picker.drop(path); }});
   }
   java::attach(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "app/core/app_model.h"
 #include "app/events/account.h"
 #include "app/events/table.h"
+#include "app/util/faces.h"
 #include "app/util/profile.h"
 #include "engine/base/log.h"
 #include "model/lookup.h"
@@ -55,6 +56,7 @@ void LMVUserModel::updateMyNickName(const std::string& nickname) {
 }
 
 void LMVUserModel::updateMyAvatar(const std::string& avatar) {
+  setIfHeld(account_.profiles, getMyUserId(), &KKUSERINFO::faceId, config::getValidIndex(config::getValidFace(avatar)));
   if (setIfHeld(account_.profiles, getMyUserId(), &KKUSERINFO::avatar, avatar)) notifyInfoUpdate(getMyUserId());
 }
 

@@ -15,6 +15,23 @@ namespace {
 
 constexpr const char* kAdultId = "11010519491231002X";
 
+TEST(RealNameStatusPage, MasksTheNameAndTheIdAndGivesTheDayAfterTheRefresh) {
+  EXPECT_EQ(LMVRealnameDialog::maskedName("王"), "**");
+  EXPECT_EQ(LMVRealnameDialog::maskedName("王小"), "王**");
+  EXPECT_EQ(LMVRealnameDialog::maskedName("王小明"), "王**");
+  EXPECT_EQ(LMVRealnameDialog::maskedId("123"), "**********");
+  EXPECT_EQ(LMVRealnameDialog::maskedId(kAdultId), "1101**********002X");
+  struct Case {
+    const char* refresh;
+    std::optional<std::pair<int, int>> expected;
+  };
+  const Case cases[] = {{"2026-03-09 18:30:00", std::pair{3, 10}},     {"2026-12-31 23:59:59", std::pair{1, 1}},
+                        {"2024-02-28 08:00:00", std::pair{2, 29}},     {"", std::nullopt},
+                        {"2026-13-01 00:00:00", std::nullopt},         {"soon", std::nullopt},
+                        {"2026-03-09 18:30:00 and more", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(LMVRealnameDialog::expectedDate(c.refresh), c.expected) << c.refresh;
+}
+
 class RealNameTest : public JourneyTest {
  protected:
   RealNameTest() { startAndLogIn(); }

@@ -2,7 +2,9 @@
 #include "app/events/app.h"
 #include "app/events/bingo.h"
 #include "minigames/bingo/dizir_controller.h"
+#include "minigames/bingo/dizir_layer.h"
 #include "minigames/bingo/dizir_model.h"
+#include "minigames/bingo/dizir_pieces.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/bingo.h"
@@ -169,6 +171,19 @@ TEST_F(BingoControllerTest, ATakenBoxIsStoredAndItsRewardsShownOnlyIfThereAreAny
   player.expect([&] { return taken.count() == 2; }, "the second reply");
   ASSERT_EQ(rewards.count(), 1);
   EXPECT_EQ(getModel<LMVUserModel>().getMygameInfo().money, 5'000'000'000);
+}
+
+// Elements that are no boards, a board without cells and a missing list all open a board that shows what it can.
+TEST_F(BingoControllerTest, ABadConfigurationStillOpensABoard) {
+  web.answerWith("/dizir/cfg", R"({"code":0,"ver":"8","benkoinfolist":[5,"x",{"type":3,"propinfolist":[]}]})");
+  dispatchEvent(EVT_DIZIR_CONFIG, 1);
+  const auto board = player.waitFor<DizirLayer>();
+  EXPECT_EQ(board->currentType(), 3);
+  EXPECT_TRUE(player.findAll<DizirItem>().empty());
+  web.answerWith("/dizir/cfg", R"({"code":0,"ver":"9"})");
+  dispatchEvent(EVT_DIZIR_CONFIG, 0);
+  player.expect([] { return bingo().getVersion() == "9"; }, "the second configuration");
+  EXPECT_TRUE(board->isOnStage());
 }
 
 TEST_F(BingoControllerTest, TheHistoryIsStoredBeforeItsPanelOpens) {

@@ -67,6 +67,12 @@ GALLERY(user_centre_guest_switch_only) {
   openCentre();
 }
 
+// As delivered: no switching of accounts, and a channel that keeps them.
+GALLERY(user_centre_guest_no_buttons) {
+  meWithAccount(kLoginGuest, true);
+  openCentre();
+}
+
 GALLERY(avatar_choice) {
   meWithAccount(kLoginAccount, false);
   appView->addTo(LAYER::kControllerDialog, std::make_shared<LMVSetFaceDialogs>());

@@ -1,5 +1,6 @@
 #include "app/events/account.h"
 #include "features/account/login/switch_account_dialog.h"
+#include "features/account/profile/user_center_panel.h"
 #include "features/account/real_name/experience_tip_dialog.h"
 #include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/real_name_dialogs.h"
@@ -86,6 +87,25 @@ TEST_F(RealNameJourney, ALoginHeldForARealNameGoesOnOnceItIsSent) {
   const auto sent = web.requests("/realname/auth");
   ASSERT_EQ(sent.size(), 1);
   EXPECT_EQ(sent[0].value("id"), kAdultId);
+
+  // The user centre shows the record under review, with the day it should be done.
+  player.tap("head");
+  player.waitFor<LMVUserCenterPanel>();
+  player.waitFor("审核中");
+  EXPECT_TRUE(player.seesTextWith("预计"));
+
+  // A second try that the server turns down can be tried again from the status page.
+  web.edit([](standin::WebService& service) {
+    service.feature<standin::AccountReplies>()->answerRegistrationsWith(kRealNameFailed, "信息不一致");
+  });
+  dispatchEvent(EVT_REALNAME_REGISTER, std::nullopt);
+  player.waitFor<LMVRealnameRegisterDialog>();
+  fillIn("王小明", kAdultId);
+  player.waitFor<LMVRealnameDialog>();
+  EXPECT_TRUE(player.sees("txt/txt_realname_failed.png"));
+  player.tap("重新认证");
+  player.waitFor<LMVRealnameRegisterDialog>();
+  EXPECT_FALSE(player.find<LMVRealnameDialog>());
 }
 
 }  // namespace

@@ -116,6 +116,9 @@ void Window::handle(const SDL_Event& event, const Hooks& hooks) {
       return input.touchMoved(toStage(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL:
       return input.wheel(toStage(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+    case SDL_DROPFILE:
+      if (event.drop.file && hooks.droppedFile) hooks.droppedFile(event.drop.file);
+      return SDL_free(event.drop.file);
     default:
       return handleKey(event);
   }

@@ -20,6 +20,7 @@ class Window {
   struct Hooks {
     std::function<void()> enteredBackground;  // minimised; no frame runs until the window is back
     std::function<void()> enteredForeground;
+    std::function<void(const std::string& path)> droppedFile;
   };
 
   // Null, with a sentence for the user in `problem`, if there is no display or no GL.

@@ -1,6 +1,7 @@
 #include "net/web/results/account.h"
 
 #include "app/platform/platform_function.h"
+#include "app/util/faces.h"
 #include "app/util/settings.h"
 #include "net/web/requests/request.h"
 
@@ -24,6 +25,8 @@ KKUSERINFO readUser(Json json) {
   member("email", user.email);
   member("avatar", user.avatar);
   member("avatarurl", user.avatarUrl);
+  // The avatar names one of the built-in faces, as at the table.
+  user.faceId = config::getValidIndex(config::getValidFace(user.avatar));
   user.coins = json["coin"].toInt32();
   return user;
 }
