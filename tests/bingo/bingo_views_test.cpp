@@ -1,10 +1,14 @@
 #include "app/events/bingo.h"
+#include "engine/base/files.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/stage.h"
 #include "minigames/bingo/dizir_layer.h"
 #include "minigames/bingo/dizir_model.h"
 #include "minigames/bingo/dizir_panels.h"
 #include "minigames/bingo/dizir_pieces.h"
 #include "model/user_model.h"
+#include "net/web/image_loader.h"
+#include "standin/web/features/bingo.h"
 #include "support/app_test.h"
 
 namespace quorvel {
@@ -90,6 +94,29 @@ TEST_F(BingoViews, ABoardOfOddShapeOpensAndAnUnknownCellStillPays) {
   player.wait(1);
   EXPECT_TRUE(player.findAll<DizirItem>().empty());
   EXPECT_EQ(layer->currentType(), 3);
+}
+
+// The picture's height is known only once it has come; the first touch on the panel measures it.
+TEST_F(BingoViews, TheHelpPictureScrollsOnceATouchHasMeasuredIt) {
+  const std::string url = "http://127.0.0.1:1/dizir/help.png";
+  const std::string cached = ImageLoader::cachePath(url);
+  files::makeFolders(cached.substr(0, cached.rfind('/')));
+  files::write(cached, standin::BingoReplies::helpPicture());
+  bingo().setHelpUrl(url);
+  const auto help = openView<DizirHelpDialog>(LAYER::kDialog);
+  player.wait(1);
+  const auto scroll = player.find<ScrollView>();
+  ASSERT_TRUE(scroll);
+  EXPECT_FLOAT_EQ(scroll->content()->height(), 420);
+  player.tapAt(stage().centre());
+  EXPECT_FLOAT_EQ(scroll->content()->height(), 1100);
+  EXPECT_TRUE(help->isOnStage());
+
+  bingo().setHelpUrl("http://127.0.0.1:1/never.png");
+  const auto empty = openView<DizirHelpDialog>(LAYER::kDialog);
+  player.wait(1);
+  player.tapAt(stage().centre());
+  EXPECT_TRUE(empty->isOnStage()) << "a picture that never comes leaves the panel as it was";
 }
 
 }  // namespace

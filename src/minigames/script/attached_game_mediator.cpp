@@ -13,15 +13,18 @@ namespace quorvel {
 void LMVAttachedGameMediator::listEventNames() {
   on(NTF_ATTACHED_GAME_LIST, [this] { showList(); });
   on(NTF_DOWNLOAD_PROGRESS, [this](const GameDownloadProgress& progress) {
+    if (!list_) return;
     list_->setMenuItemEnable(progress.gameid, false);
     list_->updatePercent(progress.gameid, progress.percent, progress.des);
     list_->setProcessVisible(progress.gameid, true);
   });
   on(NTF_DOWNLOAD_RESULT, [this](const GameDownloadResult& result) {
+    if (!list_) return;
     list_->setMenuItemEnable(result.gameid, true);
     list_->setProcessVisible(result.gameid, false);
   });
   on(NTF_ATTACHED_WAITING_UPDATE, [this](const GameDownloadProgress& waiting) {
+    if (!list_) return;
     list_->setMenuItemEnable(waiting.gameid, false);
     list_->updateWaiting(waiting.gameid, waiting.des);
     list_->setProcessVisible(waiting.gameid, true);
