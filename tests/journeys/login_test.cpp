@@ -20,7 +20,8 @@ constexpr const char* kBadNetwork = "哎呀，网络实在太差啦，多试几�
 
 class LoginJourney : public JourneyTest {
  protected:
-  // The requests of the features that exist, in the order in which a login makes them.
+  // The requests of the features that exist, in the order in which a login makes them. A path asked again later, as the
+  // mail count is after the socket's login, counts where it came first.
   static bool isInLoginOrder(const std::vector<std::string>& paths) {
     static const std::vector<std::string> kOrder{kLogin,
                                                  "/earninginfo",
@@ -44,7 +45,9 @@ class LoginJourney : public JourneyTest {
     std::vector<std::ptrdiff_t> places;
     for (const std::string& path : paths) {
       const auto place = std::ranges::find(kOrder, path);
-      if (place != kOrder.end()) places.push_back(place - kOrder.begin());
+      if (place != kOrder.end() && std::ranges::find(places, place - kOrder.begin()) == places.end()) {
+        places.push_back(place - kOrder.begin());
+      }
     }
     return std::ranges::is_sorted(places);
   }

@@ -14,6 +14,7 @@
 #include "features/results/friend_room/friend_controller.h"
 #include "features/shop/props/props_controller.h"
 #include "features/shop/store/pay_controller.h"
+#include "features/social/mail/mail_controller.h"
 #include "minigames/bingo/dizir_controller.h"
 #include "minigames/script/attached_game_controller.h"
 #include "net/game/chat_controller.h"
@@ -41,7 +42,7 @@ void LMVControllerManager::initialize() {
   add<LMVTaskController>();
   add<LMVSignController>();
   add<LMVPayController>();
-  // add<LMVMailController>();
+  add<LMVMailController>();
   add<LMVPropsController>();
   add<LMVRealnameController>();
   add<LMVStaticController>();

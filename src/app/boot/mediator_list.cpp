@@ -11,6 +11,8 @@
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "features/social/horn/notice_board.h"
+#include "features/social/mail/mailbox.h"
 #include "minigames/script/attached_game_mediator.h"
 #include "offline/driver/offline_game_crook.h"
 #include "table/mediators/friend_game_mediator.h"
@@ -35,7 +37,7 @@ const Kind kSplash = built<LMVSplashMediator>();
 const Kind kLogin = built<LMVLoginMediator>();
 const Kind kHall = built<LMVHallMediator>();
 const Kind kTopBar = built<LMVTopBarMeditor>();
-const Kind kNoticeDialog = notBuiltYet("LMVNoticeDialogMediator");
+const Kind kNoticeDialog = built<LMVNoticeDialogMediator>();
 const Kind kRoomLevel = built<LMVRoomLevelMediator>();
 const Kind kPlayCollection = built<LMVPlayCollectionMediator>();
 const Kind kFriend = built<LMVFriendMediator>();
@@ -54,7 +56,7 @@ const Kind kSign = built<LMVSignMadiator>();
 const Kind kInvited = notBuiltYet("LMVInvitedMediator");
 const Kind kComeBack = notBuiltYet("LMVComeBackMediator");
 const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
-const Kind kMail = notBuiltYet("LMVMailMediator");
+const Kind kMail = built<LMVMailMediator>();
 const Kind kAttachedGame = built<LMVAttachedGameMediator>();
 
 }  // namespace quorvel::mediators

@@ -5,9 +5,9 @@
 #include "app/boot/screens.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/app.h"
 #include "app/util/profile.h"
+#include "features/social/horn/scroll_notice.h"
 #include "model/scene_model.h"
 
 namespace quorvel {
@@ -40,8 +40,12 @@ void LMVSceneMediator::showScreen() {
 }
 
 // The notice goes on LAYER::kNotice, in place of the one before.
-void LMVSceneMediator::showNotice(NoticePlace /*place*/, bool /*visible*/) { notBuiltYet("LMVScrollNotice"); }
+void LMVSceneMediator::showNotice(NoticePlace place, bool visible) {
+  const auto notice = LMVScrollNotice::create(static_cast<SCROLLNOTICEPOSITION>(place));
+  notice_.show(LAYER::kNotice, notice);
+  notice->setVisible(visible);
+}
 
-void LMVSceneMediator::removeNotice() {}
+void LMVSceneMediator::removeNotice() { notice_.reset(); }
 
 }  // namespace quorvel

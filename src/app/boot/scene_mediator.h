@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/core/held.h"
 #include "app/core/mediator.h"
 #include "app/core/scene_common.h"
 
 namespace quorvel {
 
 // Holds the screen that is showing, and the scrolling notice above it.
+class LMVScrollNotice;
+
 class LMVSceneMediator : public LMVMediator {
  public:
   static constexpr std::string_view NAME = "LMVSceneMediator";
@@ -23,6 +26,7 @@ class LMVSceneMediator : public LMVMediator {
   void removeNotice();
 
   std::shared_ptr<LMVSceneCommon> screen_;
+  Held<LMVScrollNotice> notice_;
 };
 
 }  // namespace quorvel

@@ -5,7 +5,6 @@
 #include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
-#include "app/events/social.h"
 #include "features/hall/rooms/room_controller.h"
 #include "model/records/shop.h"
 #include "widgets/view.h"
@@ -37,7 +36,7 @@ void UnservedRequests::listEventNames() {
     if (query.type == kDegradeGift && currentScene() == SCENE::kGame) dispatchEvent(NTF_ADD_DEGRADE_POP);
   });
   on(EVT_ONLY_INVITED_INFO, tell("LMVInvitedController"));
-  on(EVT_MAIL_UPDATE_LIST, tellIfOpening("LMVMailController"));
+  on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
   on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
     if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);
   });

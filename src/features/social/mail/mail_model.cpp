@@ -1,6 +1,8 @@
 #include "features/social/mail/mail_model.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "app/events/social.h"
 #include "app/util/time_util.h"
@@ -37,7 +39,10 @@ void LMVMailModel::updateMailContent(const KKMAIL& mail) {
   KKMAIL* held = findBy(box_.mails, &KKMAIL::id, mail.id);
   if (!held) return;
   const bool wasUnread = held->status == kUnread;
+  // The extra JSON comes with the list alone, and the ranking reward still reads it after the mail was opened.
+  std::string extraJson = std::move(held->extraJson);
   *held = mail;
+  if (held->extraJson.empty()) held->extraJson = std::move(extraJson);
   if (wasUnread && box_.unread > 0) {
     --box_.unread;
     updateUnread();

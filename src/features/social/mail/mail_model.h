@@ -24,7 +24,7 @@ class LMVMailModel : public LMVModel {
   // An empty record if there is no such mail.
   KKMAIL getMail(const std::string& id) const;
   bool isGotDetail(const std::string& id) const { return getMail(id).detailLoaded; }
-  // Takes a mail with its details, which counts as reading it.
+  // Takes a mail with its details, which counts as reading it. The extra JSON of the list stays.
   void updateMailContent(const KKMAIL& mail);
   void updateMailAttach(const std::string& id, bool got);
 

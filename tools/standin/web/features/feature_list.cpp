@@ -2,6 +2,7 @@
 #include "standin/web/features/accounts.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
+#include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   // Before the shop, so that it puts the tickets into every purse before the shop tells of them.
   features.push_back(std::make_unique<BingoReplies>());
   features.push_back(std::make_unique<ShopReplies>());
+  features.push_back(std::make_unique<MailReplies>());
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());

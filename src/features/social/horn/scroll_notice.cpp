@@ -1,0 +1,142 @@
+#include "features/social/horn/scroll_notice.h"
+
+#include "app/core/app_model.h"
+#include "app/events/social.h"
+#include "features/social/horn/horn_line.h"
+#include "features/social/horn/horn_model.h"
+#include "model/remote_model.h"
+
+namespace quorvel {
+namespace {
+
+struct Layout {
+  const char* background;
+  Size frame;
+  float x;  // from the window's centre
+  float y;  // from the window's top
+  float fontSize, lineWidth, lineX;
+  float touchWidth;
+  const char* horn;
+  float hornScale;
+  float hornShift;  // of the frame's width, left of its centre
+  bool lessHalfHorn;
+};
+
+constexpr Layout kLobby{"bg/bg_horn.png",     {790, 47}, 40,    112, 30, 691, 95, 790,
+                        "icon/icon_horn.png", 1.2f,      0.36f, true};
+constexpr Layout kLobbyUpright{
+    "vertical/bg/bg_horn_vertical.png", {592, 41}, 0, 135, 30, 551, 25, 592, "icon/icon_horn.png", 1.2f, 0.46f, true};
+constexpr Layout kDialog{"bg/bg_horn.png",     {790, 47}, 36,    112, 30, 691, 95, 790,
+                         "icon/icon_horn.png", 1.2f,      0.36f, true};
+constexpr Layout kTable{"bg/bg_privy_scrollnotice.png", {800, 38}, 6,     20,   25, 691, 45, 708,
+                        "icon/icon_horn1.png",          1,         0.40f, false};
+constexpr Layout kTableUpright{"bg/bg_privy_scrollnotice.png", {546, 38}, 6,     70,   25, 445, 5, 708,
+                               "icon/icon_horn1.png",          1,         0.44f, false};
+
+Layout layoutAt(SCROLLNOTICEPOSITION position) {
+  switch (position) {
+    case kNoticeAtTable:
+      return oriented(kTable, kTableUpright);
+    case kNoticeInDialog: {
+      Layout layout = kDialog;
+      layout.lineX = oriented(95.f, 25.f);
+      return layout;
+    }
+    default:
+      return oriented(kLobby, kLobbyUpright);
+  }
+}
+
+float hornX(const Layout& layout, float hornWidth) {
+  return -(layout.hornShift * layout.frame.width - (layout.lessHalfHorn ? hornWidth / 2 : 0));
+}
+
+}  // namespace
+
+std::shared_ptr<LMVScrollNotice> LMVScrollNotice::create(SCROLLNOTICEPOSITION position) {
+  return std::make_shared<LMVScrollNotice>(position);
+}
+
+LMVScrollNotice::LMVScrollNotice(SCROLLNOTICEPOSITION position) : position_(position) {
+  const Layout layout = layoutAt(position);
+  const Size window = stage().size();
+  frameHolder_ = add(Node::create(), {.at = Point{window.width / 2 + layout.x, window.height - layout.y}});
+  frameHolder_->add(util::GetScale9Sprite(layout.background, layout.frame), {.anchor = anchor::kCentre});
+
+  const Click open = [this] { openBoard(); };
+  const NodePtr touchArea = Node::create({layout.touchWidth, layout.frame.height + 40});
+  frameHolder_->add(button(touchArea, open), {.name = "horn ticker"});
+
+  const auto hornIcon = [&layout] {
+    const auto icon = sprite(layout.horn);
+    if (icon) icon->setScale(layout.hornScale);
+    return icon;
+  };
+  if (const auto icon = hornIcon()) {
+    const float iconWidth = icon->width() * layout.hornScale;
+    frameHolder_->add(button(icon, open), {.at = Point{hornX(layout, iconWidth), 0}, .tag = kHornTag});
+  }
+  line_ = frameHolder_->add(LMVSingleLine::create(layout.lineWidth, layout.fontSize), {.at = Point{layout.lineX, 0}});
+
+  if (position_ == kNoticeAtTable) {
+    if (const auto icon = hornIcon()) {
+      const float iconWidth = icon->width() * layout.hornScale;
+      idleHorn_ = add(
+          button(icon, open),
+          {.at = frameHolder_->position() + Point{hornX(layout, iconWidth), 0}, .tag = kHornTag, .name = "idle horn"});
+      idleHorn_->setCascading(true);
+    }
+  }
+}
+
+void LMVScrollNotice::onEnter() {
+  Listening::onEnter();
+  addEventListener(NTF_NEW_HORN, &LMVScrollNotice::addHorn);
+  addEventListener(SINGLELINE_DISPLAYED, &LMVScrollNotice::onLineDisplayed);
+  addEventListener(VIEW_NOTICE_SHOW, [this](bool shown) { setVisible(shown); });
+  if (!playing_ && queue_.empty()) becomeIdle();
+}
+
+void LMVScrollNotice::addHorn(const KKHORNINFO& horn) {
+  if (position_ == kNoticeAtTable) {
+    frameHolder_->setVisible(true);
+    if (idleHorn_) {
+      idleHorn_->stopAllActions();
+      idleHorn_->setVisible(false);
+    }
+  }
+  queue_.push_back(horn);
+  if (!playing_) showNext();
+}
+
+void LMVScrollNotice::showNext() {
+  if (queue_.empty()) return becomeIdle();
+  setVisible(true);
+  const KKHORNINFO horn = queue_.front();
+  queue_.pop_front();
+  line_->showText(LMVHornModel::getHornRichText(horn));
+  playing_ = true;
+}
+
+// Every line on the screen announces its end, so that of a ticker in a dialog as well: only this one's counts.
+void LMVScrollNotice::onLineDisplayed() {
+  if (!playing_ || line_->isPlaying()) return;
+  playing_ = false;
+  showNext();
+}
+
+void LMVScrollNotice::becomeIdle() {
+  if (position_ != kNoticeAtTable) return;
+  frameHolder_->setVisible(false);
+  if (!idleHorn_) return;
+  idleHorn_->stopAllActions();
+  idleHorn_->setVisible(true);
+  idleHorn_->setOpacity(255);
+  idleHorn_->run(sequence(delay(3), fadeTo(1, 100)));
+}
+
+void LMVScrollNotice::openBoard() const {
+  if (getModel<LMVRemoteModel>().getIsOnline()) dispatchEvent(NTF_SHOW_NOTICE_DIALOG);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,220 @@
+#include <fmt/format.h>
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/bingo.h"
+#include "app/events/social.h"
+#include "app/util/profile.h"
+
+#include "engine/controls/scroll_view.h"
+#include "engine/text/rich_text.h"
+#include "features/social/horn/horn_line.h"
+#include "features/social/horn/horn_model.h"
+#include "features/social/horn/notice_board.h"
+#include "features/social/horn/scroll_notice.h"
+#include "model/remote_model.h"
+#include "net/web/online_params.h"
+#include "net/web/online_vars.h"
+#include "support/app_test.h"
+#include "widgets/toast.h"
+
+namespace quorvel {
+namespace {
+
+enum { kNoLink = -1, kBingoLink = 5 };
+
+KKRICHTEXT textRun(std::string text) { return {.r = 255, .g = 255, .b = 255, .text = std::move(text)}; }
+
+KKRICHTEXT buttonRun(int linkKind, int gotoType, std::string target = {}) {
+  return {.kind = 2, .action = {.linkKind = linkKind, .linkTarget = std::move(target), .gotoType = gotoType}};
+}
+
+KKHORNINFO systemHorn(std::string text, int gotoType = -1) {
+  return {.gotoType = gotoType, .hornType = 2, .linkKind = kNoLink, .runs = {textRun(std::move(text))}};
+}
+
+class HornTest : public AppTest {
+ protected:
+  HornTest() { start(); }
+
+  static std::shared_ptr<LMVMultipleLine> onPage(std::shared_ptr<LMVMultipleLine> line) {
+    appView->getLayer(LAYER::kPage)->add(line, {.at = stage().centre(), .anchor = anchor::kCentre});
+    return line;
+  }
+};
+
+TEST_F(HornTest, AMessageCountsTheLinesItScrollsThrough) {
+  constexpr float kLine = 30;
+  const struct {
+    float lines;
+    int counted;
+  } kCases[] = {{0.4f, 0}, {0.9f, 0}, {1, 1}, {1.5f, 1}, {1.6f, 2}, {2, 2}, {2.5f, 2}, {2.6f, 3}};
+  for (const auto& test : kCases) {
+    EXPECT_EQ(LMVSingleLine::lineCount(test.lines * kLine, kLine), test.counted) << test.lines;
+  }
+}
+
+TEST_F(HornTest, AMessageRisesLineByLineAndThenSaysItIsDone) {
+  const auto line = LMVSingleLine::create(300, 30);
+  appView->getLayer(LAYER::kPage)->add(line, {.at = stage().centre()});
+  Heard displayed(SINGLELINE_DISPLAYED);
+  line->showText({textRun(std::string(60, 'W'))});
+  const int lines = line->lineCount();
+  ASSERT_GE(lines, 2);
+  const float h = line->lineHeight();
+  EXPECT_FLOAT_EQ(line->message()->y(), h / 2 - static_cast<float>(lines + 1) * h);
+
+  player.wait(LMVSingleLine::kStep);
+  EXPECT_NEAR(line->message()->y(), h / 2 - static_cast<float>(lines) * h, 0.5f);
+  // Each later line rises one unit more than a line height.
+  player.wait(LMVSingleLine::kPause + LMVSingleLine::kStep);
+  EXPECT_NEAR(line->message()->y(), h / 2 - static_cast<float>(lines - 1) * h + 1, 0.5f);
+  EXPECT_EQ(displayed.count(), 0);
+
+  player.wait(static_cast<float>(lines - 1) * (LMVSingleLine::kPause + LMVSingleLine::kStep) + 0.1f);
+  EXPECT_EQ(displayed.count(), 1);
+  EXPECT_FALSE(line->isPlaying());
+}
+
+TEST_F(HornTest, ApictureOrButtonTakesItsWidthInIs) {
+  const TextStyle style{.size = 30};
+  for (const float width : {1.f, 40.f, 76.f, 91.5f}) {
+    const std::string filler = LMVMultipleLine::filler(width, 30);
+    EXPECT_LE(textWidth(filler, style), width + 0.01f) << width;
+    EXPECT_GE(textWidth(filler + "i", style), width) << width;
+  }
+}
+
+TEST_F(HornTest, OnlyButtonsThatLeadSomewhereAreShown) {
+  const struct {
+    int linkKind, gotoType;
+    bool shown;
+  } kCases[] = {{-1, -1, false}, {0, -1, true}, {1, -1, true}, {2, -1, true},
+                {3, -1, false},  {5, -1, true}, {-1, 7, true}, {4, 0, true}};
+  for (const auto& test : kCases) {
+    EXPECT_EQ(LMVMultipleLine::passesActionFilter({.linkKind = test.linkKind, .gotoType = test.gotoType}), test.shown)
+        << test.linkKind << " " << test.gotoType;
+    const auto line =
+        LMVMultipleLine::create(600, 26, {textRun("来玩"), buttonRun(test.linkKind, test.gotoType)}, kShowOnBoard);
+    EXPECT_EQ(line->actionNode() != nullptr, test.shown) << test.linkKind << " " << test.gotoType;
+  }
+  // The ticker has no bingo button, and the board's button is the wider one.
+  EXPECT_EQ(LMVMultipleLine::create(600, 26, {buttonRun(kBingoLink, -1)}, kShowInTicker)->actionNode()->width(), 0);
+  EXPECT_EQ(LMVMultipleLine::create(600, 26, {buttonRun(kBingoLink, -1)}, kShowOnBoard)->actionNode()->width(), 100);
+}
+
+TEST_F(HornTest, TheBingoButtonOpensTheGameOnlyUnderTheBetSwitch) {
+  showScene(SCENE::kHall);
+  LMVAppOnlineVars::getInstance()->doReloadVars(1, R"([{"name": "display_bet", "value": "1"}])");
+  app->onlineParams().onCheckVarsFinish(true, {});
+  for (const bool betEnabled : {false, true}) {
+    profile::overrideLevel("isBetEnabled", betEnabled ? ProfileLevel::kAlways : ProfileLevel::kNever);
+    toast("");
+    Heard<int> opened(EVT_DIZIR_CONFIG);
+    Heard closed(NTF_REMOVE_NOTICE_DIALOG);
+    const auto line =
+        onPage(LMVMultipleLine::create(600, 26, {textRun("大奖"), buttonRun(kBingoLink, -1)}, kShowOnBoard));
+    player.tap(line->actionNode());
+    EXPECT_EQ(opened.payloads, betEnabled ? std::vector{1} : std::vector<int>{});
+    EXPECT_EQ(player.sees("客官，您的游戏局数不够10局，还不能打开喔"), !betEnabled);
+    EXPECT_EQ(closed.count(), 1);
+    line->removeFromParent();
+  }
+}
+
+TEST_F(HornTest, TheTickerPlaysWhatArrivesInTurn) {
+  getModel<LMVRemoteModel>().setIsOnline(true);
+  const auto notice = LMVScrollNotice::create(kNoticeInLobby);
+  appView->addTo(LAYER::kNotice, notice);
+  Heard displayed(SINGLELINE_DISPLAYED);
+  for (int index = 0; index < 10; ++index) dispatchEvent(NTF_NEW_HORN, systemHorn(fmt::format("第{}条", index)));
+  EXPECT_EQ(notice->queued(), 9);
+  for (int index = 0; index < 10; ++index) {
+    ASSERT_TRUE(notice->isPlaying()) << index;
+    EXPECT_TRUE(player.sees(fmt::format("第{}条", index)) || index > 0) << index;
+    player.waitUntil([&] { return displayed.count() > index; }, 20);
+  }
+  EXPECT_FALSE(notice->isPlaying());
+
+  Heard opened(NTF_SHOW_NOTICE_DIALOG);
+  player.tap("horn ticker");
+  EXPECT_EQ(opened.count(), 1);
+}
+
+TEST_F(HornTest, TheTableTickerRestsAsAHornThatFades) {
+  const auto notice = LMVScrollNotice::create(kNoticeAtTable);
+  appView->addTo(LAYER::kNotice, notice);
+  const NodePtr idle = notice->childByName("idle horn");
+  ASSERT_TRUE(idle);
+  EXPECT_TRUE(idle->isShown());
+  player.wait(4.1f);
+  EXPECT_EQ(idle->opacity(), 100);
+  dispatchEvent(NTF_NEW_HORN, systemHorn("桌上的消息"));
+  EXPECT_FALSE(idle->isShown());
+  EXPECT_TRUE(player.sees("桌上的消息"));
+}
+
+TEST_F(HornTest, TheBoardKeepsTheNewestTwentyWithGapsBetween) {
+  const auto panel = LMVRichTextScrollPanel::create({870, 510}, 20);
+  appView->getLayer(LAYER::kDialog)->add(panel, {.at = stage().centre()});
+  panel->append({});
+  panel->append(LMVHornModel::getHornRichText({.hornType = 4}));
+  EXPECT_TRUE(panel->entries().empty());
+  for (int index = 0; index < 21; ++index) {
+    panel->append({textRun(index % 3 ? "短" : std::string(120, 'W')), textRun(std::to_string(index))});
+  }
+  ASSERT_EQ(panel->entries().size(), 20);
+  float heights = 0;
+  for (const auto& entry : panel->entries()) heights += entry->height();
+  EXPECT_FLOAT_EQ(panel->totalHeight(), heights + 19 * LMVRichTextScrollPanel::kGap);
+  EXPECT_FLOAT_EQ(panel->entries().front()->y(), panel->totalHeight() - panel->entries().front()->height());
+  EXPECT_EQ(panel->entries().back()->y(), 0);
+}
+
+TEST_F(HornTest, ANewMessageKeepsAReaderWhoScrolledUpWhereHeWas) {
+  const auto panel = LMVRichTextScrollPanel::create({870, 300}, 20);
+  appView->getLayer(LAYER::kDialog)->add(panel, {.at = stage().centre()});
+  for (int index = 0; index < 12; ++index) panel->append({textRun(fmt::format("消息{}", index))});
+  Heard<bool> told(NTF_SHOW_NEW_MESSAGE);
+  panel->view()->scrollToStart();
+  const float firstY = panel->entries().front()->toWorld({}).y;
+  panel->append({textRun("又一条")});
+  panel->append({textRun("再一条")});
+  EXPECT_NEAR(panel->entries().front()->toWorld({}).y, firstY, 0.5f);
+  EXPECT_EQ(told.payloads, std::vector{true});
+  dispatchEvent(EVT_UPDATE_MESSAGE_SCROLL);
+  panel->append({textRun("最后一条")});
+  EXPECT_EQ(told.payloads, std::vector{true});
+}
+
+TEST_F(HornTest, TheFirstTouchBringsTheWholeHistoryOnceEach) {
+  for (const int count : {15, 20, 8}) {
+    SCOPED_TRACE(count);
+    auto& horns = getModel<LMVHornModel>();
+    horns.reset();
+    for (int index = 0; index < count; ++index) horns.add(systemHorn(fmt::format("历史{}", index)));
+    const auto board = openView<LMVNoticeDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    const auto texts = [&board] {
+      std::vector<std::string> shown;
+      for (const auto& entry : board->panel()->entries()) {
+        const auto text = std::dynamic_pointer_cast<RichText>(entry->children().front());
+        shown.push_back(text ? text->text() : "");
+      }
+      return shown;
+    };
+    const int opening = std::min(count, 10);
+    ASSERT_EQ(texts().size(), opening);
+    EXPECT_EQ(texts().front(), fmt::format("历史{}", count - opening));
+    player.tapAt(board->panel()->toWorld({0, 100}));
+    player.tapAt(board->panel()->toWorld({0, 100}));
+    std::vector<std::string> expected;
+    for (int index = count > 10 ? 0 : count - opening; index < count; ++index) {
+      expected.push_back(fmt::format("历史{}", index));
+    }
+    EXPECT_EQ(texts(), expected);
+    board->removeFromParent();
+  }
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,164 @@
+#include <fmt/format.h>
+
+#include "app/events/social.h"
+#include "engine/backend/browser.h"
+#include "engine/controls/scroll_view.h"
+#include "features/social/mail/mail_detail_dialog.h"
+#include "features/social/mail/mail_model.h"
+#include "features/social/mail/mailbox.h"
+#include "support/app_test.h"
+
+namespace quorvel {
+namespace {
+
+class MailTest : public AppTest {
+ protected:
+  MailTest() { start(); }
+
+  static LMVMailModel& mails() { return getModel<LMVMailModel>(); }
+  static KKMAIL mail(std::string id, std::string title = "通知") {
+    return {.id = std::move(id), .title = std::move(title), .outDate = "2026-01-08 10:00:00"};
+  }
+};
+
+TEST_F(MailTest, CountsTheDaysLeftFromTheServersDate) {
+  mails().updateMailList(0, 0, 1, "2026-01-01 10:00:00", {});
+  const struct {
+    const char* outDate;
+    int days;
+  } kCases[] = {{"2026-01-01 10:00:00", 1},
+                {"2026-01-02 09:59:59", 1},
+                {"2026-01-02 16:00:00", 2},
+                {"2026-01-08 10:00:00", 8},
+                {"2025-12-31 10:00:00", 0}};
+  for (const auto& test : kCases) EXPECT_EQ(mails().getRemainDays(test.outDate), test.days) << test.outDate;
+}
+
+TEST_F(MailTest, KeepsTheListsExtraJsonWhenTheDetailArrives) {
+  KKMAIL ranking = mail("7");
+  ranking.extraJson = R"({"ranktype":1})";
+  ranking.type = 3;
+  mails().updateMailList(2, 1, 1, "2026-01-01 10:00:00", {ranking, ranking, mail("8")});
+  ASSERT_EQ(mails().getMailList().size(), 2);
+
+  KKMAIL detail = mail("7");
+  detail.status = 1;
+  detail.content = "排行奖励";
+  detail.detailLoaded = true;
+  Heard<std::optional<int>> counted(NTF_MAIL_UPDATE_COUNT);
+  mails().updateMailContent(detail);
+  EXPECT_EQ(mails().getMail("7").extraJson, R"({"ranktype":1})");
+  EXPECT_TRUE(mails().isGotDetail("7"));
+  EXPECT_EQ(mails().getUnread(), 0);
+  EXPECT_EQ(counted.payloads, std::vector<std::optional<int>>{0});
+  mails().updateMailContent(mail("missing"));
+  EXPECT_EQ(mails().getMailList().size(), 2);
+}
+
+TEST_F(MailTest, CutsLongTitlesAtTheirWidth) {
+  std::string wide;
+  for (int index = 0; index < 40; ++index) wide += "邮";
+  const TextStyle style{.face = util::kAppFace, .size = 26};
+  for (const float width : {375.f, 300.f}) {
+    const std::string cut = LMVMailListItem::cutTitle(wide, width);
+    ASSERT_TRUE(cut.ends_with("...")) << width;
+    const std::string kept = cut.substr(0, cut.size() - 3);
+    EXPECT_LE(textWidth(kept, style), width);
+    EXPECT_GT(textWidth(kept + "邮", style), width);
+  }
+  EXPECT_EQ(LMVMailListItem::cutTitle("新手礼包", 375), "新手礼包");
+}
+
+TEST_F(MailTest, AttachmentCellsAreAsWideAsTheLongestCountAndShowItsUnit) {
+  EXPECT_EQ(LMVMailAttachList::cellWidth({{800, 5}, {800, 150000}}), 6 * 22 + 100);
+  const struct {
+    int count;
+    const char* text;
+    const char* unit;
+  } kCases[] = {{5, "5", ""},
+                {99999, "99999", ""},
+                {150000, "15", "txt/txt_num_wan.png"},
+                {99999999, "9999.9", "txt/txt_num_wan.png"},
+                {300000000, "3", "txt/txt_num_yi.png"}};
+  for (const auto& test : kCases) {
+    const auto cell = LMVMailAttachCell::create({.propId = 800, .count = test.count});
+    EXPECT_EQ(cell->countText().substr(0, std::string(test.text).size()), test.text) << test.count;
+    EXPECT_EQ(cell->unit(), test.unit) << test.count;
+  }
+}
+
+TEST_F(MailTest, TheButtonFollowsTheAttachmentAndTheLink) {
+  const struct {
+    bool hasAttach, got;
+    int type;
+    const char* caption;  // empty: no button
+    bool enabled;
+  } kCases[] = {{false, false, 0, "", false},
+                {true, false, 0, "领取", true},
+                {true, true, 0, " ", false},
+                {true, true, 1, "立即前往", true},
+                {false, false, 2, "立即查看", true}};
+  for (const auto& test : kCases) {
+    KKMAIL shown = mail("1");
+    shown.hasAttach = test.hasAttach;
+    shown.gotAttach = test.got;
+    shown.type = test.type;
+    const auto dialog = openView<LMVMailDetailDialog>(LAYER::kDialog, shown);
+    const ButtonPtr button = dialog->actionButton();
+    EXPECT_EQ(button != nullptr, *test.caption != 0) << test.type;
+    if (button) {
+      EXPECT_EQ(button->isEnabled(), test.enabled) << test.caption;
+      EXPECT_EQ(player.sees("已领取"), !test.enabled) << test.caption;
+    }
+    dialog->removeFromParent();
+  }
+}
+
+TEST_F(MailTest, AWebLinkGoesToTheBrowserWhichOpensOnlyWebAddresses) {
+  KKMAIL link = mail("1");
+  link.type = 1;
+  link.extra = "file:///etc/passwd";
+  openView<LMVMailDetailDialog>(LAYER::kDialog, link);
+  player.wait(0.5f);
+  player.tap("立即前往");
+  ASSERT_EQ(javaPart.count("openURL"), 1);
+  EXPECT_FALSE(openInBrowser(link.extra));
+}
+
+TEST_F(MailTest, ALongLetterScrollsFromItsFirstLine) {
+  KKMAIL letter = mail("1");
+  for (int line = 1; line <= 30; ++line) letter.content += fmt::format("第{}行\n", line);
+  openView<LMVMailDetailDialog>(LAYER::kDialog, letter);
+  player.wait(0.5f);
+  const auto view = player.find<ScrollView>();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->offset(), view->minOffset());
+  EXPECT_TRUE(player.sees("第1行") || player.seesTextWith("第1行"));
+}
+
+TEST_F(MailTest, ARowScrolledOutOfViewCannotBeTouched) {
+  std::vector<KKMAIL> many;
+  for (int index = 0; index < 12; ++index) many.push_back(mail(std::to_string(index), fmt::format("邮件{}", index)));
+  mails().updateMailList(12, 12, 1, "2026-01-01 10:00:00", many);
+  const auto mailbox = openView<LMVMailListDialog>(LAYER::kDialog);
+  player.wait(0.5f);
+  Heard<std::string> opened(EVT_MAIL_DETAIL);
+  // The first row lies under the title bar once the list has been scrolled down by a row.
+  mailbox->view()->setOffset(mailbox->view()->minOffset() + Point{0, 123});
+  const NodePtr hidden = mailbox->rows().front();
+  ASSERT_FALSE(hidden->contains(hidden->toWorld(hidden->centre())));
+  player.tapAt(hidden->toWorld(hidden->centre()));
+  EXPECT_TRUE(opened.payloads.empty());
+
+  // A touch that slides opens nothing; one that stays opens its row.
+  const NodePtr shown = mailbox->rows().at(3);
+  const Point middle = shown->toWorld(shown->centre());
+  player.drag(middle, middle + Point{12, 0});
+  EXPECT_TRUE(opened.payloads.empty());
+  player.tapAt(middle);
+  EXPECT_EQ(opened.payloads, std::vector<std::string>{mailbox->rows().at(3)->mail().id});
+  EXPECT_EQ(mailbox->rows().at(3)->mail().status, 1);
+}
+
+}  // namespace
+}  // namespace quorvel

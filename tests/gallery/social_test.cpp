@@ -1,0 +1,130 @@
+#include <fmt/format.h>
+
+#include "app/events/social.h"
+#include "features/social/horn/horn_line.h"
+#include "features/social/horn/horn_model.h"
+#include "features/social/horn/notice_board.h"
+#include "features/social/horn/scroll_notice.h"
+#include "features/social/mail/mail_detail_dialog.h"
+#include "features/social/mail/mail_model.h"
+#include "features/social/mail/mailbox.h"
+#include "gallery/gallery.h"
+#include "model/remote_model.h"
+
+namespace quorvel {
+namespace {
+
+KKHORNINFO sampleHorn(int index) {
+  KKHORNINFO horn{.gotoType = index % 2 ? 7 : -1, .hornType = 2, .linkKind = -1};
+  horn.runs = {{.r = 249, .g = 234, .b = 2, .text = "【系统】"},
+               {.r = 255,
+                .g = 255,
+                .b = 255,
+                .text = index % 3 ? "Quorvel新赛季开启，快来和好友一起打牌吧！"
+                                  : "恭喜玩家在常德Lumvar中连胜十局，获得了丰厚的奖励，"
+                                    "大家一起来挑战吧！"}};
+  return horn;
+}
+
+void fillHorns(int count) {
+  for (int index = 0; index < count; ++index) getModel<LMVHornModel>().add(sampleHorn(index));
+}
+
+std::string longLetter() {
+  std::string text;
+  for (int line = 1; line <= 30; ++line)
+    text += fmt::format("第{}行：感谢您一直以来的支持，新的玩法正在上线。\n", line);
+  return text;
+}
+
+std::vector<KKMAIL> sampleMails() {
+  return {
+      {.id = "1", .status = 0, .title = "新手礼包", .hasAttach = true, .fromId = 1, .outDate = "2026-01-08 10:00:00"},
+      {.id = "2", .status = 1, .title = "新版本活动介绍", .fromId = 4, .outDate = "2026-01-02 12:00:00", .type = 1},
+      {.id = "3",
+       .status = 0,
+       .title = "致每一位牌友的一封信：感谢您一路相伴，我们会继续把湖南字牌做得更地道更好玩",
+       .fromId = 2,
+       .outDate = "2026-01-03 10:00:00"},
+      {.id = "4", .status = 1, .title = "周连胜排行奖励", .fromId = 3, .outDate = "2026-01-05 10:00:00", .type = 3}};
+}
+
+void fillMailbox() { getModel<LMVMailModel>().updateMailList(4, 2, 3, "2026-01-01 10:00:00", sampleMails()); }
+
+KKMAIL detailed(KKMAIL mail, std::string content, AwardList attachments = {}) {
+  mail.content = std::move(content);
+  mail.attachments = std::move(attachments);
+  mail.detailLoaded = true;
+  return mail;
+}
+
+}  // namespace
+
+GALLERY(mailbox_empty) { openView<LMVMailListDialog>(LAYER::kDialog); }
+
+GALLERY(mailbox) {
+  fillMailbox();
+  openView<LMVMailListDialog>(LAYER::kDialog);
+}
+
+GALLERY(mail_detail_tall) {
+  openView<LMVMailDetailDialog>(LAYER::kDialog, detailed(sampleMails()[2], "尊敬的牌友：\n感谢您一路相伴。"));
+}
+
+GALLERY(mail_detail_attachments) {
+  openView<LMVMailDetailDialog>(LAYER::kDialog,
+                                detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。",
+                                         {{800, 5000}, {1002, 2}, {800, 150000}}));
+}
+
+GALLERY(mail_detail_claimed) {
+  KKMAIL mail = detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。", {{800, 5000}, {1002, 2}});
+  mail.gotAttach = true;
+  openView<LMVMailDetailDialog>(LAYER::kDialog, mail);
+}
+
+GALLERY(mail_detail_link_scrolling) {
+  openView<LMVMailDetailDialog>(LAYER::kDialog, detailed(sampleMails()[1], longLetter()));
+}
+
+// The three places of the ticker, one above the other, each with a message on its way.
+GALLERY(horn_ticker) {
+  for (const auto position : {kNoticeInLobby, kNoticeInDialog, kNoticeAtTable}) {
+    const auto notice = LMVScrollNotice::create(position);
+    appView->getLayer(LAYER::kNotice)->add(notice, {.at = Point{0, -150.f * static_cast<float>(position)}});
+  }
+  dispatchEvent(NTF_NEW_HORN, sampleHorn(1));
+  settleSeconds = 1.5f;
+}
+
+GALLERY(horn_table_ticker_idle) { appView->getLayer(LAYER::kNotice)->add(LMVScrollNotice::create(kNoticeAtTable)); }
+
+GALLERY(horn_lines) {
+  const std::vector<std::vector<KKRICHTEXT>> messages = {
+      LMVHornModel::getHornRichText(sampleHorn(1)),
+      LMVHornModel::getHornRichText({.hornType = 0,
+                                     .senders = {{.nick = "牌友小王", .vipKind = 1}},
+                                     .content = "邀请你加入好友房 123456",
+                                     .linkKind = 0,
+                                     .linkTarget = "123456"}),
+      {{.r = 249, .g = 234, .b = 2, .text = "Tessolo开奖啦，快去看看吧"},
+       {.kind = 2, .action = {.linkKind = 5, .gotoType = -1}}},
+  };
+  float y = stage().size().height - 150;
+  for (const auto& runs : messages) {
+    appView->getLayer(LAYER::kPage)
+        ->add(LMVMultipleLine::create(oriented(870.f, 490.f), 26, runs, kShowOnBoard),
+              {.at = Point{stage().size().width / 2, y}, .anchor = anchor::kCentre});
+    y -= 120;
+  }
+}
+
+GALLERY(horn_board) {
+  getModel<LMVRemoteModel>().setIsOnline(true);
+  fillHorns(15);
+  openView<LMVNoticeDialog>(LAYER::kDialog);
+}
+
+GALLERY(horn_board_builtin) { openView<LMVNoticeDialog>(LAYER::kDialog); }
+
+}  // namespace quorvel

@@ -1,0 +1,133 @@
+#include "standin/web/features/mail.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "standin/web/reply_book.h"
+
+namespace quorvel::standin {
+namespace {
+
+enum Prop { kBeans = 800 };
+constexpr int kDaysKept = 7;
+
+std::string dateText(std::chrono::system_clock::time_point when) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return fmt::format("{:%Y-%m-%d %H:%M:%S}", local);
+}
+
+std::string now() { return dateText(std::chrono::system_clock::now()); }
+std::string outDate() { return dateText(std::chrono::system_clock::now() + std::chrono::days(kDaysKept)); }
+
+std::string letter() {
+  std::string text;
+  for (int line = 1; line <= 30; ++line) {
+    text += fmt::format("第{}行：感谢您一直以来对我们的支持，新的玩法与活动正在陆续上线，敬请期待。\n", line);
+  }
+  return text;
+}
+
+std::vector<MailReplies::Mail> firstMails() {
+  return {
+      {.id = "1001",
+       .title = "新手礼包",
+       .content = "欢迎来到Quorvel！这是送给您的新手礼包，请查收。",
+       .attachments = {{kBeans, 5000}, {1002, 2}}},
+      {.id = "1002",
+       .type = 1,
+       .status = 1,
+       .title = "新版本活动介绍",
+       .content = "新版本上线了多个活动，点击下方按钮了解详情。",
+       .extra = "https://example.com/quorvel/news"},
+      {.id = "1003",
+       .status = 0,
+       .title = "致每一位牌友的一封信：感谢您一路相伴，我们会继续把湖南字牌做得更地道更好玩",
+       .fromId = 2,
+       .content = letter()},
+  };
+}
+
+std::string attachJson(const MailReplies::Mail& mail) {
+  std::string items;
+  for (const auto& [prop, count] : mail.attachments) {
+    items += fmt::format(R"({}{{"propid":{},"num":{}}})", items.empty() ? "" : ",", prop, count);
+  }
+  return "[" + items + "]";
+}
+
+std::string headJson(const MailReplies::Mail& mail) {
+  return fmt::format(R"("id":{},"type":{},"status":{},"title":{},"hasattach":{},"gotattach":{},"fromid":{},"toid":0,)"
+                     R"("senddate":{},"outdate":{})",
+                     jsonText(mail.id), mail.type, mail.status, jsonText(mail.title), mail.attachments.empty() ? 0 : 1,
+                     mail.claimed ? 1 : 0, mail.fromId, jsonText(now()), jsonText(outDate()));
+}
+
+}  // namespace
+
+std::optional<std::string> MailReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (call.user == 0 || !path.starts_with("/mail/")) return std::nullopt;
+  Box& box = boxOf(call.user);
+  if (path == "/mail/list") return list(box);
+  if (path == "/mail/detail") return detail(box, call.request.value("mailid"));
+  if (path == "/mail/attach") return claim(call, box, call.request.value("mailid"));
+  return std::nullopt;
+}
+
+void MailReplies::addMail(std::int64_t user, Mail mail) {
+  Box& box = boxOf(user);
+  box.mails.push_back(std::move(mail));
+  ++box.version;
+}
+
+int MailReplies::version(std::int64_t user) const {
+  const auto found = boxes_.find(user);
+  return found == boxes_.end() ? 0 : found->second.version;
+}
+
+MailReplies::Box& MailReplies::boxOf(std::int64_t user) {
+  const auto [found, added] = boxes_.try_emplace(user);
+  if (added) found->second.mails = firstMails();
+  return found->second;
+}
+
+std::string MailReplies::list(const Box& box) const {
+  std::string mails;
+  for (const Mail& mail : box.mails) {
+    mails += fmt::format(R"({}{{{},"jsonstr":"{{}}"}})", mails.empty() ? "" : ",", headJson(mail));
+  }
+  const auto unread = std::ranges::count(box.mails, 0, &Mail::status);
+  return fmt::format(R"({{"code":0,"total":{},"unread":{},"ver":{},"curdate":{},"list":[{}]}})", box.mails.size(),
+                     unread, box.version, jsonText(now()), mails);
+}
+
+std::string MailReplies::detail(Box& box, const std::string& id) const {
+  const auto mail = std::ranges::find(box.mails, id, &Mail::id);
+  if (mail == box.mails.end()) return R"({"code":1,"reason":"邮件不存在"})";
+  mail->status = 1;
+  return fmt::format(R"({{"code":0,{},"content":{},"attach":{},"extra":{},"btntxt":""}})", headJson(*mail),
+                     jsonText(mail->content), attachJson(*mail), jsonText(mail->extra));
+}
+
+std::string MailReplies::claim(WebCall& call, Box& box, const std::string& id) const {
+  const auto mail = std::ranges::find(box.mails, id, &Mail::id);
+  if (mail == box.mails.end() || mail->attachments.empty()) return R"({"code":1,"reason":"没有可领取的附件"})";
+  if (mail->claimed) return R"({"code":1,"reason":"附件已经领取过了"})";
+  mail->claimed = true;
+  for (const auto& [prop, count] : mail->attachments) {
+    if (prop == kBeans) {
+      call.account.beans += count;
+    } else {
+      call.account.props[prop] += count;
+    }
+  }
+  return fmt::format(R"({{"code":0,"mailid":{},"attach":{}}})", jsonText(mail->id), attachJson(*mail));
+}
+
+}  // namespace quorvel::standin
