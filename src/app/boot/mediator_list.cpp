@@ -11,6 +11,7 @@
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "features/shop/store/shop_mediator.h"
 #include "features/social/horn/notice_board.h"
 #include "features/social/mail/mailbox.h"
 #include "minigames/script/attached_game_mediator.h"
@@ -49,7 +50,7 @@ const Kind kOfflineGame = built<LMVOfflineGameMediator>();
 const Kind kOfflineDriver = built<OfflineGame>();
 const Kind kCrookDriver = built<OfflineGameCrook>();
 
-const Kind kShop = notBuiltYet("LMVShopMediator");
+const Kind kShop = built<LMVShopMediator>();
 const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
 const Kind kTask = built<LMVTaskMediator>();
 const Kind kSign = built<LMVSignMadiator>();

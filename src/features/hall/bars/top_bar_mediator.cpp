@@ -25,6 +25,7 @@
 #include "features/hall/lobby.h"
 #include "features/results/friend_room/room_info_dialog.h"
 #include "features/shop/exchange/exchange_model.h"
+#include "features/shop/store/shop_dialog.h"
 #include "minigames/bingo/dizir_layer.h"
 #include "net/web/online_params.h"
 #include "widgets/tip_dialog.h"
@@ -166,12 +167,17 @@ void LMVTopBarMeditor::listShopEvents() {
     openStore(tab);
   });
   on(NTF_OPEN_SHOPPING_HALL_BET, [](int tab) { openStore(tab); });
-  on(NTF_SHOP_BUYPROPS, [] { notBuiltYet("LMVShopDialog", Asked::kByPlayer); });
-  on(NTF_QUICK_SHOP, [] { notBuiltYet("LMVShopDialog", Asked::kByPlayer); });
+  on(NTF_SHOP_BUYPROPS, &LMVTopBarMeditor::openBuyDialog);
+  on(NTF_QUICK_SHOP, &LMVTopBarMeditor::openBuyDialog);
   on(NTF_SHOP_PROPTIP, [] { notBuiltYet("LMVPropTipDialog", Asked::kByPlayer); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });
   on(NTF_OPEN_EXCHANGEPANEL, openExchangePanel);
   on(NTF_QUICK_EXCHANGE, [] { notBuiltYet("LMVTipExchangeDefineDialog", Asked::kByPlayer); });
+}
+
+// One at a time.
+void LMVTopBarMeditor::openBuyDialog(const std::string& productId) {
+  if (!buyDialog_) buyDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
 }
 
 void LMVTopBarMeditor::onRegister() {
@@ -185,7 +191,7 @@ void LMVTopBarMeditor::onRegister() {
 }
 
 void LMVTopBarMeditor::onRemove() {
-  for (Held<>* view : {&dialogs_, &topBar_, &loginBar_, &tipDialog_}) view->reset();
+  for (Held<>* view : {&dialogs_, &topBar_, &loginBar_, &tipDialog_, &buyDialog_}) view->reset();
   header_.reset();
   userCard_.reset();
 }

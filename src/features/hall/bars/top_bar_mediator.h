@@ -26,6 +26,7 @@ class LMVTopBarMeditor : public LMVMediator {
   void listBarEvents();
   void listDialogEvents();
   void listShopEvents();
+  void openBuyDialog(const std::string& productId);
   void onCreateTopLayer(std::string_view title);
   void onMyInfoUpdate();
 
@@ -34,7 +35,7 @@ class LMVTopBarMeditor : public LMVMediator {
 
   Held<LMVHeaderLayer> header_;
   Held<LMVUserInfoPanel> userCard_;
-  Held<> topBar_, dialogs_, tipDialog_, loginBar_;
+  Held<> topBar_, dialogs_, tipDialog_, loginBar_, buyDialog_;
 };
 
 }  // namespace quorvel
