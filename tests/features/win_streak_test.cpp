@@ -6,14 +6,17 @@
 #include "features/activities/win_streak/continue_win_controller.h"
 #include "features/activities/win_streak/continue_win_mediator.h"
 #include "features/activities/win_streak/continue_win_model.h"
+#include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
+#include "model/remote_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/win_streak.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "widgets/awards_popup.h"
+#include "widgets/prompts/error_dialogs.h"
 #include "widgets/waiting_layer.h"
 
 namespace quorvel {
@@ -80,6 +83,8 @@ TEST_F(WinStreaks, EachKindOfWeekRequestWaitsAndAnnouncesAsItsCallerNeeds) {
       {2, false, {"icon", "info"}}, {3, false, {}},      {4, false, {"result"}},
       {5, false, {"fail"}},         {6, false, {}},
   };
+  // Only what the controller announces: no dialog opens in answer here.
+  appView->removeMediator(LMVContinueWinMediator::NAME);
   int streak = 0;
   for (const auto& test : kCases) {
     ++streak;
@@ -327,6 +332,118 @@ TEST_F(WinStreaks, ARegisteredAgainMediatorHoldsOneContainer) {
   mediator->onRemove();
   EXPECT_EQ(dialogs.children().size(), before);
   EXPECT_EQ(mediator->dialogContainer(), nullptr);
+}
+
+class StreakChallenge : public AppTest {
+ protected:
+  StreakChallenge() { start(); }
+
+  struct Week {
+    int current, best, rank, need;
+    std::vector<int> ranking;  // the listed streaks, best first
+  };
+
+  std::shared_ptr<LMVContinueWinTaskDialog> open(const Week& week, GameStatus status = GameStatus::kNone) {
+    auto& model = streaks();
+    model.setSelfContinueWinNum(week.current);
+    model.setMaxWeekContinueWin(week.best);
+    model.setSelfContinueWinRank(week.rank);
+    model.setNeedWinNum(week.need);
+    model.setRecoverLine(3);
+    std::vector<KKCONTINUEWINRANKINFO> rows;
+    for (const int conwin : week.ranking) rows.push_back({.userid = 90 + std::ssize(rows), .conwin = conwin});
+    model.setContinueWinRankData(rows);
+    getModel<LMVRemoteModel>().setGameStatus(status);
+    const auto dialog = openView<LMVContinueWinTaskDialog>(LAYER::kDialog);
+    // No server answers the ranking that the dialog asks for.
+    player.waitFor<LMVNetErrorDialog>();
+    for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
+    return dialog;
+  }
+};
+
+TEST_F(StreakChallenge, ShowsThePlaceAndHowFarTheNextOneIs) {
+  const struct {
+    Week week;
+    const char* rank;
+    const char* hint;  // null: hidden
+  } kCases[] = {
+      {{0, 0, -1, 0, {}}, "周连胜榜：未上榜", ""},
+      {{2, 7, 3, 0, {12, 9, 5}}, "周连胜榜：第3名", "您的最高连胜距离第2名，还差2连胜"},
+      {{2, 7, 5, 0, {12, 10, 9}}, "周连胜榜：第5名", nullptr},  // below the list, and nothing to go by
+      {{2, 7, 5, 3, {12, 10, 9}}, "周连胜榜：第5名", "您的最高连胜距离第4名，还差3连胜"},
+      {{20, 20, 4, 0, {12, 10}}, "周连胜榜：第1名", "恭喜您，成为周连胜榜冠军！"},
+  };
+  for (const auto& test : kCases) {
+    const auto dialog = open(test.week);
+    EXPECT_TRUE(player.sees(test.rank)) << test.rank << " for a best of " << test.week.best;
+    if (test.hint == nullptr) {
+      EXPECT_FALSE(player.seesTextWith("您的最高连胜距离")) << test.rank;
+    } else if (*test.hint != 0) {
+      EXPECT_TRUE(player.sees(test.hint)) << test.hint;
+    }
+    EXPECT_EQ(player.sees("txt/txt_continuewin_task_title1.png"), test.week.current < 1) << test.rank;
+    dialog->removeFromParent();
+  }
+}
+
+TEST_F(StreakChallenge, OffersTheBestBackAboveTheLineButNotDuringAHand) {
+  const struct {
+    int best;
+    GameStatus status;
+    bool label, button;
+  } kCases[] = {
+      {5, GameStatus::kNone, true, true},         {5, GameStatus::kOver, true, true},
+      {5, GameStatus::kPlaying, true, false},     {5, GameStatus::kReady, true, false},
+      {5, GameStatus::kSwitchCards, true, false},  // the three cards of a blood-flow hand are exchanged in play
+      {3, GameStatus::kNone, false, false},
+  };
+  for (const auto& test : kCases) {
+    const auto dialog = open({2, test.best, 4, 0, {12, 10, 9}}, test.status);
+    EXPECT_EQ(player.seesTextWith("本周最高连胜:"), test.label) << test.best << " " << static_cast<int>(test.status);
+    EXPECT_EQ(player.sees("button/btn_continuewin_task_recover.png"), test.button)
+        << test.best << " " << static_cast<int>(test.status);
+    dialog->removeFromParent();
+  }
+}
+
+TEST_F(StreakChallenge, TurningProtectionOnOffersTheBestOnceAWeek) {
+  streaks().setUseContinueWinProtect(false);
+  streaks().setContinueCost(1000);
+  const auto dialog = open({2, 7, 4, 0, {12, 10, 9}});
+  EXPECT_TRUE(player.sees("开启连胜后：对局胜利不扣豆，对局失败消耗1000游戏豆保持连胜"));
+  const Heard offered(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
+  player.tap("启用连胜保护");
+  EXPECT_TRUE(streaks().getUseContinueWinProtect());
+  EXPECT_TRUE(player.sees("停用连胜保护"));
+  EXPECT_TRUE(player.sees("连胜保护已开启，下局自动生效"));
+  EXPECT_EQ(offered.count(), 1);
+  player.tap("停用连胜保护");
+  player.tap("启用连胜保护");
+  EXPECT_EQ(offered.count(), 1) << "once a week";
+
+  getModel<LMVRemoteModel>().setGameStatus(GameStatus::kPlaying);
+  player.tap("停用连胜保护");
+  EXPECT_FALSE(streaks().getUseContinueWinProtect());
+  EXPECT_TRUE(player.sees("下局自动关闭连胜保护"));
+}
+
+TEST_F(StreakChallenge, ACardClaimsOnlyAReachedTask) {
+  streaks().setContinueWinTaskData({{.target = 3, .award = {{800, 500}}, .status = 2, .taskid = 1},
+                                    {.target = 5, .award = {{1010, 1}}, .status = 1, .taskid = 2},
+                                    {.target = 8, .award = {{800, 200'000}}, .status = 0, .taskid = 3},
+                                    {.target = 12, .status = 7, .taskid = 4}});
+  const auto dialog = open({2, 7, 4, 0, {}});
+  const Heard claims(EVT_GET_CONTINUEWIN_TASK_REWARD);
+  for (const char* caption : {"已领取", "进行中", "领 取"}) player.tap(caption);
+  ASSERT_EQ(claims.count(), 1);
+  EXPECT_EQ(claims.payloads[0], 2);
+  EXPECT_TRUE(player.sees("20万")) << "beans have no unit word";
+  EXPECT_TRUE(player.sees("12连胜")) << "a task without a reward or a known state still has its card";
+
+  streaks().setContinueWinTaskData({});
+  dispatchEvent(NTF_REFRESH_CONTINUEWIN_TASK_DIALOG);
+  EXPECT_FALSE(player.sees("5连胜"));
 }
 
 }  // namespace

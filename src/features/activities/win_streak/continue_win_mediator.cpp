@@ -4,6 +4,7 @@
 #include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "model/remote_model.h"
 #include "widgets/click.h"
@@ -24,9 +25,9 @@ void Self::listEventNames() {
     reportClick("连胜-周连胜榜-问号-点击");
     notBuiltYet("LMVContinueWinRankDetailDialog", Asked::kByPlayer);
   });
-  on(NTF_OPEN_CONTINUEWIN_TASK, [] { notBuiltYet("LMVContinueWinTaskDialog", Asked::kByPlayer); });
+  on(NTF_OPEN_CONTINUEWIN_TASK, [this] { open<LMVContinueWinTaskDialog>(); });
   on(NTF_OPEN_CONTINUEWIN_RANK_DIALOG, [] { notBuiltYet("LMVContinueWinRankDialog", Asked::kByPlayer); });
-  on(NTF_OPEN_CONTINUEWIN_STRAEGY_DIALOG, [] { notBuiltYet("LMVContinueWinStrategyDialog", Asked::kByPlayer); });
+  on(NTF_OPEN_CONTINUEWIN_STRAEGY_DIALOG, [this] { open<LMVContinueWinStrategyDialog>(); });
   on(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG, [this] { open<LMVContinueWinRecoverMaxDialog>(); });
   on(NTF_SHOW_CONTINUEWIN_TASK_COMPLETE, [] { notBuiltYet("LMVContinueWinTaskCompleteDialog"); });
   on(NTF_OPEN_CONTINUEWIN_FAIL_DIALOG, [this] { open<LMVContinueWinFailDialog>(); });
