@@ -4,6 +4,7 @@
 #include "standin/web/features/chest.h"
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
+#include "standin/web/features/share.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/features/tasks.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
   features.push_back(std::make_unique<ChestReplies>());
+  features.push_back(std::make_unique<ShareReplies>());
   return features;
 }
 
