@@ -25,15 +25,6 @@ class LoginTest : public JourneyTest {
     start();
     showScene(SCENE::kHall);
   }
-  template <class Payload>
-  void raise(Event<Payload> event, const std::type_identity_t<Payload>& payload) {
-    dispatchEvent(event, payload);
-    player.wait(0.5f);
-  }
-  void raise(Event<> event) {
-    dispatchEvent(event);
-    player.wait(0.5f);
-  }
 
   static void useOwnAccounts() { profile::overrideLevel("isSDKAccountEnabled", ProfileLevel::kNever); }
   static LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }

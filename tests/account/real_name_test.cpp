@@ -48,15 +48,6 @@ class RealNameTest : public JourneyTest {
       service.feature<standin::AccountReplies>()->answerRegistrationsWith(state, reason);
     });
   }
-  template <class Payload>
-  void raise(Event<Payload> event, const std::type_identity_t<Payload>& payload) {
-    dispatchEvent(event, payload);
-    player.wait(0.5f);
-  }
-  void raise(Event<> event) {
-    dispatchEvent(event);
-    player.wait(0.5f);
-  }
   std::shared_ptr<LMVRealnameRegisterDialog> form() const { return player.find<LMVRealnameRegisterDialog>(); }
   static KKREALNAMEINFO record() { return getModel<LMVUserModel>().getUserRealnameInfo(); }
 };

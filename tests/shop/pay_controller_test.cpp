@@ -6,11 +6,14 @@
 #include "features/shop/store/pay_controller.h"
 #include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
+#include "model/remote_model.h"
+#include "model/scene_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "widgets/awards_popup.h"
+#include "widgets/prompts/relief_dialogs.h"
 #include "widgets/waiting_layer.h"
 
 namespace quorvel {
@@ -242,6 +245,63 @@ TEST_F(PayControllerTest, PropsBoughtWithCoinsAreAddedAndTheCoinsTaken) {
   player.wait(1);
   EXPECT_EQ(said.payloads.back(), "购买成功");
   EXPECT_EQ(getModel<LMVUserModel>().getMyUserInfo().coins, 7);
+}
+
+// The origin is read when the beans arrive, from the screen of that moment.
+TEST_F(PayControllerTest, BeansBoughtFromATableOfferFollowTheirOrigin) {
+  const struct {
+    const char* place;
+    PLAYTYPE playType;
+    GameStatus status;
+    bool asksRelief, endsGift;
+  } kCases[] = {
+      {"BankRupDialog", PLAYTYPE::kBloodFlow, GameStatus::kPlaying, true, false},
+      {"BankRupDialog", PLAYTYPE::kBloodFlow, GameStatus::kOver, false, false},
+      {"BankRupDialog", PLAYTYPE::kQuorvel, GameStatus::kPlaying, false, false},
+      {"BuyGiftDialog", PLAYTYPE::kBloodFlow, GameStatus::kPlaying, false, true},
+      {"ShopPanel", PLAYTYPE::kBloodFlow, GameStatus::kPlaying, false, false},
+  };
+  pollThrough();
+  int id = 0;
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.place);
+    const Heard giftEnded(NTF_REMOVE_BUY_GIFT_BTN);
+    getModel<LMVShopModel>().setBuyGiftTime(100);
+    getModel<LMVShopModel>().setShopLocaltion(test.place);
+    getModel<LMVSceneModel>().setCurrentScene(SCENE::kGame);
+    appModel->setPlayType(test.playType);
+    getModel<LMVRemoteModel>().setGameStatus(test.status);
+    const std::size_t logged = log().size();
+    answerDeliveries({order(fmt::format("O{}", ++id), 5)});
+    askNow();
+    EXPECT_EQ(log().find("SendGetBean >>> nType=3", logged) != std::string::npos, test.asksRelief);
+    EXPECT_EQ(giftEnded.count(), test.endsGift ? 1 : 0);
+    EXPECT_EQ(getModel<LMVShopModel>().getBuyGiftTime() == 0, test.endsGift);
+    closePopUps();
+  }
+}
+
+TEST_F(PayControllerTest, TheReliefIsCelebratedOnlyOnceTheServerHasGrantedIt) {
+  for (const bool granted : {true, false}) {
+    SCOPED_TRACE(granted);
+    if (!granted) web.answerWith("/alms/receive", R"({"code":7,"reason":"今日已领完"})");
+    getModel<LMVUserModel>().setBankRupt(true);
+    getModel<LMVUserModel>().setFreeCharge({.current = 0, .total = 2, .money = 2000});
+    const std::int64_t before = getModel<LMVUserModel>().getMyDisplayedInfo().money;
+    web.hold("/alms/receive");
+    const auto dialog = openView<LMVCharityDialog>(LAYER::kDialog, false);
+    player.wait(0.5f);
+    player.tap("立即领取");
+    EXPECT_TRUE(dialog->isOnStage());
+    EXPECT_TRUE(getModel<LMVUserModel>().getBankRupt());
+
+    web.release("/alms/receive");
+    player.expect([&] { return !dialog->isOnStage(); }, "the answer");
+    EXPECT_EQ(getModel<LMVUserModel>().getBankRupt(), !granted);
+    EXPECT_EQ(popUps(), granted ? 1 : 0);
+    EXPECT_EQ(getModel<LMVUserModel>().getMyDisplayedInfo().money, before + (granted ? 2000 : 0));
+    closePopUps();
+  }
 }
 
 }  // namespace

@@ -22,6 +22,17 @@ class JourneyTest : public AppTest {
   void waitUntilOnline();
   static bool isOnline();
 
+  // Raises the event and lets half a second pass.
+  template <class Payload>
+  void raise(Event<Payload> event, const std::type_identity_t<Payload>& payload) {
+    dispatchEvent(event, payload);
+    player.wait(0.5f);
+  }
+  void raise(Event<> event) {
+    dispatchEvent(event);
+    player.wait(0.5f);
+  }
+
   // The paths that the web server has been asked for, oldest first.
   std::vector<std::string> askedPaths() const;
 

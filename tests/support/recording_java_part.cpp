@@ -25,6 +25,11 @@ RecordingJavaPart::RecordingJavaPart() {
     java::onScreenChangeEnd(portrait);
     return JavaValue();
   });
+  // Like the desktop's, the channel's payment asks nothing and reports its end at once.
+  define("doSdkPay", [](const JavaCall&) {
+    java::onPayComplete();
+    return JavaValue();
+  });
   define("doSdkLogin", [this](const JavaCall&) {
     java::onLoginComplete("channel-token", channelUser);
     return JavaValue();

@@ -81,19 +81,21 @@ TEST_F(Prompts, AnAnswerToTheEscapePromptIsNotReportedAsADismissal) {
   EXPECT_EQ(player.find<LMVEscapeDialog>(), nullptr);
 }
 
-TEST_F(Prompts, ReliefIsAskedForAtOnceAndTakingItReadiesThePlayer) {
+// No server answers here, so the relief is refused.
+TEST_F(Prompts, ReliefIsAskedForAtOnceAndARefusedOneLeavesThePlayerBankrupt) {
   Heard<int> asked(EVT_GET_ALMS);
   Heard<MENU> menus(NTF_MENU_CLICK);
   offerRelief(0);
-  openView<LMVCharityDialog>(LAYER::kDialog, false);
+  const auto dialog = openView<LMVCharityDialog>(LAYER::kDialog, false);
   player.back();
   EXPECT_FALSE(player.seesTextWith("分享"));
 
   player.tap("立即领取");
-  EXPECT_FALSE(getModel<LMVUserModel>().getBankRupt());
-  player.tap("确 定");
+  player.expect([&] { return !dialog->isOnStage(); }, "the refusal");
+  EXPECT_TRUE(getModel<LMVUserModel>().getBankRupt());
+  EXPECT_FALSE(player.find<LMVGetAwardsAction>());
   EXPECT_EQ(asked.payloads, std::vector{3000});
-  EXPECT_EQ(menus.payloads, std::vector{MENU::kReady});
+  EXPECT_TRUE(menus.payloads.empty());
 }
 
 TEST_F(Prompts, SharingForReliefKeepsTheDialogUntilTheShareHasCounted) {

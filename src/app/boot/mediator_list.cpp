@@ -4,6 +4,8 @@
 #include "app/core/app_view.h"
 #include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
+#include "features/activities/come_back/come_back_panel.h"
+#include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/task_mediator.h"
 #include "features/hall/bars/top_bar_mediator.h"
@@ -11,6 +13,7 @@
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "features/shop/store/shop_mediator.h"
 #include "features/social/horn/notice_board.h"
 #include "features/social/mail/mailbox.h"
 #include "minigames/script/attached_game_mediator.h"
@@ -49,12 +52,12 @@ const Kind kOfflineGame = built<LMVOfflineGameMediator>();
 const Kind kOfflineDriver = built<OfflineGame>();
 const Kind kCrookDriver = built<OfflineGameCrook>();
 
-const Kind kShop = notBuiltYet("LMVShopMediator");
+const Kind kShop = built<LMVShopMediator>();
 const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
 const Kind kTask = built<LMVTaskMediator>();
 const Kind kSign = built<LMVSignMadiator>();
-const Kind kInvited = notBuiltYet("LMVInvitedMediator");
-const Kind kComeBack = notBuiltYet("LMVComeBackMediator");
+const Kind kInvited = built<LMVInvitedMediator>();
+const Kind kComeBack = built<LMVComeBackMediator>();
 const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
 const Kind kMail = built<LMVMailMediator>();
 const Kind kAttachedGame = built<LMVAttachedGameMediator>();

@@ -135,6 +135,7 @@ inline constexpr Event<> NTF_USE_CHARM_CARD{"NTF_USE_CHARM_CARD"};
 inline constexpr Event<> EVT_CLOSE_BUY_GIFT_DIALOG{"EVT_CLOSE_BUY_GIFT_DIALOG"};
 inline constexpr Event<int> EVT_GET_ALMS{"EVT_GET_ALMS"};  // The amount, or -1.
 inline constexpr Event<> EVT_GET_ALMS_INFO{"EVT_GET_ALMS_INFO"};
+inline constexpr Event<bool> NTF_ALMS_RECEIVED{"NTF_ALMS_RECEIVED"};  // Whether the server granted them.
 inline constexpr Event<> EVT_GET_BUY_GIFTS_INFO{"EVT_GET_BUY_GIFTS_INFO"};
 inline constexpr Event<KKSUPERGIFTQUERYDATA> EVT_GET_SUPERGIFT{"EVT_GET_SUPERGIFT"};
 inline constexpr Event<> EVT_SHOW_BUY_GIFT_DIALOG{"EVT_SHOW_BUY_GIFT_DIALOG"};

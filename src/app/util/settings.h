@@ -23,9 +23,9 @@ extern std::string SERVER_HOST_SPARE;
 extern std::string EVENT_SERVER_HOST;
 extern std::string UPDATE_SERVER_HOST;
 extern std::string IP_SERVICE_HOST;
+extern std::string STATIC_WEB_HOST;  // of the help pages, policies and pictures
 
 // Other addresses.
-extern const std::string STATIC_WEB_HOST;
 extern const std::string TEST_SERVER_HOST;
 extern const std::string PRODUCTION_SERVER_HOST;
 extern const std::string TEST_SERVER_SCRAMBLED_HOST;

@@ -13,6 +13,7 @@
 #include "app/util/settings.h"
 #include "features/account/settings/setting_dialog.h"
 #include "features/results/vertical_result_dialog.h"
+#include "features/shop/store/shop_dialog.h"
 #include "minigames/script/attached_game_model.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/deck_mediator.h"
@@ -225,9 +226,8 @@ void Self::showResult(LAYER layer) {
   dispatchEvent(NTF_COMMON_ADDRESULT);
 }
 
-void Self::onQuickShop() {
-  shopDialog_.reset();
-  notBuiltYet("LMVShopDialog", Asked::kByPlayer);
+void Self::onQuickShop(const std::string& productId) {
+  shopDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
 }
 
 bool Self::sortsAroundWaitingCard() const { return !plays(PLAYTYPE::kYueyang) && !plays(PLAYTYPE::kYongzhou); }

@@ -47,7 +47,7 @@ class LMVTableMediator : public LMVMediator {
   void clearHand();
   void showResult(LAYER layer);
   void onRemoveResult() { resultDialog_.reset(); }
-  void onQuickShop();
+  void onQuickShop(const std::string& productId);
   void sortHand();
   virtual bool sortsAroundWaitingCard() const;
   // True unless the three-card exchange forbids it, which the player is told.

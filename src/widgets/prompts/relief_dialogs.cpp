@@ -123,6 +123,7 @@ void LMVCharityDialog::onEnter() {
   if (bloodFlow_) {
     addEventListener(NTF_XUELIU_ALMS_GIVRUP, [this] { removeFromParent(); });
   } else {
+    addEventListener(NTF_ALMS_RECEIVED, &LMVCharityDialog::onGranted);
     dispatchEvent(EVT_GET_ALMS, reliefBeans());
   }
 }
@@ -132,15 +133,27 @@ void LMVCharityDialog::takeInMatch() {
   dispatchEvent(EVT_GET_ALMS, kAlreadyPaid);
 }
 
-// The relief was asked for when the dialog opened; this only celebrates it.
+// The relief was asked for when the dialog opened; this celebrates it once the server has granted it. A refused one
+// leaves the player bankrupt.
 void LMVCharityDialog::take() {
+  if (!granted_) {
+    taking_ = true;
+    return;
+  }
   dispatchEvent(NTF_SHOW_START, kShowReadyButton);
+  if (!*granted_) return LMVBaseDialog::onClose();
   const AwardList beans{{.propId = kPropBean, .count = reliefBeans()}};
   appView->addTo(LAYER::kDialog, canShareForMore()
                                      ? LMVGetAwardsAction::create(
                                            beans, {.type = kShareRelief, .awards = shareReward(kShareRelief).award})
                                      : LMVGetAwardsAction::create(beans, {}, GETAWARDSEXTARDATA::kReadyOnClose));
   closeRelieved();
+}
+
+void LMVCharityDialog::onGranted(bool granted) {
+  if (granted_) return;
+  granted_ = granted;
+  if (taking_) take();
 }
 
 void LMVCharityDialog::onClose() {

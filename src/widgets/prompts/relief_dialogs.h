@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "widgets/prompts/prompt_dialog.h"
 
 namespace quorvel {
@@ -36,7 +38,11 @@ class LMVCharityDialog : public ReliefDialog {
   void onPressKeyBack() override;
   static void takeInMatch();
   void take();
+  void onGranted(bool granted);
 
+  // What the server said to the relief that the dialog asked for on opening, if it has.
+  std::optional<bool> granted_;
+  bool taking_ = false;
   bool bloodFlow_;
 };
 

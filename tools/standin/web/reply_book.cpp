@@ -6,6 +6,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/writer.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -135,6 +136,15 @@ std::optional<GameRoom> ReplyBook::findRoom(std::int64_t roomId) const {
 
 std::string jsonText(std::string_view text) {
   return print(Value(rapidjson::StringRef(text.empty() ? "" : text.data(), text.size())));
+}
+
+std::string localNow() {
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
 }
 
 std::string overlaid(const std::string& object, const std::string& members) {

@@ -51,14 +51,14 @@ void LMVPrivacyDialog::initSize() {
 void LMVPrivacyDialog::initContent() {
   setUnCanClose(true);
   const Lines& lines = oriented(kLandscapeLines, kPortraitLines);
-  const float left = oriented(70.f, 45.f);
+  const float left = oriented(60.f, 45.f);
   float y = dialogHeight() - 110;
   for (std::size_t line = 0; line < lines.size(); ++line, y -= kLinePitch) {
     container_->add(dialogText(lines[line], kTextSize),
                     {.at = Point{left, y}, .anchor = anchor::kLeft, .name = kNames[line]});
   }
   const auto link = [](std::string_view text, void (*open)()) {
-    return LMVLabelButton::createLabelButton(text, open, kDialogOrange, kTextSize, {});
+    return LMVLabelButton::createLabelButton(text, open, kDialogOrange, kTextSize - 2, {});
   };
   const auto agreement = container_->add(link("《Kestu游戏用户服务协议》", PlatformFunction::showPrivacyAgreement),
                                          {.at = Point{left, y}, .anchor = anchor::kLeft});

@@ -6,6 +6,7 @@
 
 namespace quorvel {
 
+class LMVAcitivityDialog;
 class LMVHeaderLayer;
 class LMVUserInfoPanel;
 struct TipRequest;
@@ -26,15 +27,20 @@ class LMVTopBarMeditor : public LMVMediator {
   void listBarEvents();
   void listDialogEvents();
   void listShopEvents();
+  void openBuyDialog(const std::string& productId);
   void onCreateTopLayer(std::string_view title);
   void onMyInfoUpdate();
+  void autoShowActivity();
+  // Takes the place of an open centre.
+  void openActivities(int tab, int activityId);
 
   // top_bar_menu.cpp
   void onMenuClick(MENU id);
 
   Held<LMVHeaderLayer> header_;
   Held<LMVUserInfoPanel> userCard_;
-  Held<> topBar_, dialogs_, tipDialog_, loginBar_;
+  Held<> topBar_, dialogs_, tipDialog_, loginBar_, buyDialog_;
+  Held<LMVAcitivityDialog> activities_;
 };
 
 }  // namespace quorvel

@@ -437,17 +437,19 @@ void Self::loadAlmsInfo() {
   }));
 }
 
+// Whoever asked hears whether the relief was granted.
 void Self::takeAlms(int amount) {
   const bool showsAward = amount == kShowsReliefAward;
-  app->webManager().doGetAlms(static_cast<int>(users().getFreeCharge().money),
-                              whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
-                                if (!result.succeeded()) return;
+  const int beans = static_cast<int>(users().getFreeCharge().money);
+  app->webManager().doGetAlms(beans, whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
+                                if (!result.succeeded()) return dispatchEvent(NTF_ALMS_RECEIVED, false);
                                 app->gameService().SendGetBean(kReliefBeans);
                                 if (showsAward) {
                                   showAwards({{.propId = kPropBean, .count = static_cast<int>(result.moneyChange)}});
                                   dispatchEvent(EVT_GET_ALMS_INFO);
                                 }
                                 users().updateUserMoney(users().getMyUserId(), result.money);
+                                dispatchEvent(NTF_ALMS_RECEIVED, true);
                               }));
 }
 

@@ -27,15 +27,6 @@ bool isAdult(const std::string& id) {
   return now - born >= kAdultAge * 10'000;
 }
 
-std::string now() {
-  const std::time_t seconds = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
-}
-
 }  // namespace
 
 AccountReplies::Player& AccountReplies::playerOf(std::int64_t user, const GameAccount& account) {
@@ -138,7 +129,7 @@ std::string AccountReplies::commit(WebCall& call, std::int64_t user) {
                      .state = registrationState_,
                      .name = call.request.value("name"),
                      .id = call.request.value("id"),
-                     .freshTime = now(),
+                     .freshTime = localNow(),
                      .adult = isAdult(call.request.value("id"))};
   pending_.erase(pending);
   return R"({"code":0})";
@@ -150,7 +141,7 @@ std::string AccountReplies::registerRealName(WebCall& call, Player& player) {
   record.id = call.request.value("id");
   record.state = registrationState_;
   record.reason = registrationReason_;
-  record.freshTime = now();
+  record.freshTime = localNow();
   record.adult = isAdult(record.id);
   // A registration ends the allowance.
   if (record.state == kRegistered || record.state == 1) player.allowance.status = 1;

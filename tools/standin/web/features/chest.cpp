@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
+#include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
 
@@ -14,15 +14,6 @@ constexpr int kPrizeCount = static_cast<int>(std::size(kPrizes));
 
 std::string itemJson(const ChestReplies::Prize& prize) {
   return fmt::format(R"({{"type":{},"value":{}}})", prize.type, prize.value);
-}
-
-std::string now() {
-  const std::time_t seconds = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-  return text;
 }
 
 }  // namespace
@@ -53,7 +44,7 @@ std::string ChestReplies::draw(Chest& chest, GameAccount& account) {
   if (chancesOf(chest) < 1) return R"({"code":1,"reason":"暂无抽奖机会"})";
   ++chest.draws;
   Prize prize = kPrizes[nextPrize_++ % kPrizeCount];
-  prize.time = now();
+  prize.time = localNow();
   chest.won.insert(chest.won.begin(), prize);
   if (prize.type == kBeans) {
     account.beans += prize.value;

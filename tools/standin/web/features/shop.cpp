@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 #include "standin/web/reply_book.h"
@@ -64,6 +66,7 @@ const MoneyProduct kMoneyProducts[] = {
 
 const PropsPack kPropsPacks[] = {
     {"lmv_kiss10", 1015, "飞吻", 10, 10},
+    {"lmv_choudan10", 1020, "臭鸡蛋", 10, 10},
     {"lmv_horn10", 1010, "喇叭", 100, 10, "可在全服发送消息", 1},
     {"lmv_bqc10", 1006, "补签卡", 20, 1},
     {"lmv_scorezero", kScoreEraser, "负分清零擦", 50, 1, "清除游戏负分记录"},
@@ -73,6 +76,10 @@ const PropsPack kPropsPacks[] = {
     {"lmv_doupiao50000", 2002, "银票", 5, 1},
     {"lmv_jinpiao1", 2003, "金票", 5, 1},
 };
+
+constexpr std::string_view kPayPictures[] = {"alipay_normal.png", "alipay_pressed.png", "alipay_disabled.png",
+                                             "wechat_normal.png", "wechat_pressed.png", "wechat_disabled.png",
+                                             "apple_normal.png",  "apple_pressed.png",  "apple_disabled.png"};
 
 bool isTimed(int prop) { return prop == 1018 || prop == 1019; }
 
@@ -129,6 +136,15 @@ std::string package(const GameAccount& account) {
   return fmt::format(R"({{"code":0,"props":[{}]}})", fmt::join(props, ","));
 }
 
+// The picture of a way to pay, as the resource builder drew it; nothing for any other name.
+std::optional<std::string> payTypePicture(const std::string& path) {
+  const std::string name = path.substr(std::string_view("/pay/").size());
+  if (std::ranges::find(kPayPictures, name) == std::end(kPayPictures)) return std::nullopt;
+  std::ifstream file(std::string(QUORVEL_STANDIN_PICTURES) + "pay/" + name, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 std::string refusal(int code, std::string_view reason) {
   return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
 }
@@ -139,6 +155,7 @@ int numberOf(const WebRequest& request, std::string_view name) { return std::ato
 
 std::optional<std::string> ShopReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
+  if (path.starts_with("/pay/")) return payTypePicture(path);
   if (path == "/shopinfo") return shopInfo();
   if (path == "/shop/props/config") return propsConfig();
   if (path == "/getorder") return placeOrder(call);

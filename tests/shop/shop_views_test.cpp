@@ -1,0 +1,172 @@
+#include "app/events/account.h"
+#include "app/events/shop.h"
+#include "app/util/pay_types.h"
+#include "app/util/profile.h"
+#include "app/util/reader_writer.h"
+#include "features/shop/store/shop_dialog.h"
+#include "features/shop/store/shop_layer.h"
+#include "features/shop/store/shop_model.h"
+#include "model/remote_model.h"
+#include "model/user_model.h"
+#include "support/app_test.h"
+#include "support/shop_samples.h"
+
+namespace quorvel {
+namespace {
+
+ProductPaymentInfo product(const char* id, const char* icon = "", int cost = 6, std::vector<int> payTypes = {}) {
+  return {.payTypes = std::move(payTypes), .productId = id, .cost = cost, .icon = icon};
+}
+
+TEST(ShopIcons, AServerNameMustBeAPlainFileElseTheIdDecides) {
+  const struct {
+    ProductPaymentInfo product;
+    int tab;
+    const char* icon;
+  } kCases[] = {
+      {product("lmv_horn10", "1010"), kShopProps, "icon/prop_1010.png"},
+      {product("lumvarhd_dou6", "big-heap_2.png"), kShopBeans, "icon/big-heap_2.png"},
+      {product("lumvarhd_dou6", "../x.png"), kShopBeans, "icon/icon_doudou1.png"},
+      {product("lumvarhd_coin12", "a/b.png"), kShopCoins, "icon/icon_kestubi2.png"},
+      {product("lumvarhd_coin12", ".hidden"), kShopCoins, "icon/icon_kestubi2.png"},
+      {product("lumvarhd_dou258"), kShopBeans, "icon/icon_doudou6.png"},
+      {product("vip_dou_pack"), kShopBeans, "icon/icon_doudou1.png"},
+      {product("lumvarhd_coin5000"), kShopCoins, "icon/icon_kestubi4.png"},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(shop::iconOf(test.product, test.tab), test.icon) << test.product.productId << " " << test.product.icon;
+  }
+}
+
+TEST(ShopCountdown, ShowsHoursMinutesAndSecondsAndNothingLeftAsNoughts) {
+  EXPECT_EQ(shop::timeLeft(2 * 3600 + 5 * 60 + 9), "02:05:09");
+  EXPECT_EQ(shop::timeLeft(0), "00:00:00");
+  EXPECT_EQ(shop::timeLeft(-30), "00:00:00");
+}
+
+TEST(PayButtons, AreSpreadEvenlyOverThePanel) {
+  EXPECT_FLOAT_EQ(shop::payButtonX(1, 1, 620), 45 + 310);
+  EXPECT_FLOAT_EQ(shop::payButtonX(1, 2, 620), 45 + 108 + 74);
+  EXPECT_FLOAT_EQ(shop::payButtonX(2, 2, 620), 45 + 2 * 256 - 74);
+  EXPECT_FLOAT_EQ(shop::payButtonX(3, 3, 520), 45 + 3 * (19 + 148) - 74);
+}
+
+TEST(RecommendedCoinPack, IsTheFirstThatClosesTheGap) {
+  const std::vector<ProductPaymentInfo> packs{{.productId = "small", .elementCount = 20},
+                                              {.productId = "big", .elementCount = 1200},
+                                              {.productId = "bigger", .elementCount = 3000}};
+  EXPECT_EQ(shop::recommendedCoinPack(packs, 100, 120).productId, "small");
+  EXPECT_EQ(shop::recommendedCoinPack(packs, 100, 121).productId, "big");
+  EXPECT_EQ(shop::recommendedCoinPack(packs, 0, 3000).productId, "bigger");
+  EXPECT_EQ(shop::recommendedCoinPack(packs, 0, 3001).cost, 0);
+}
+
+class ShopViewsTest : public AppTest {
+ protected:
+  ShopViewsTest() {
+    start();
+    stockTheShop();
+  }
+  static std::shared_ptr<LMVShopDialog> buy(const char* pack, std::int64_t coins) {
+    ownCoins(coins);
+    const auto dialog = LMVShopDialog::forProps(pack);
+    appView->addTo(LAYER::kDialog, dialog);
+    return dialog;
+  }
+};
+
+TEST_F(ShopViewsTest, PayTypesFollowTheClientTheCostAndTheRememberedChoice) {
+  const struct {
+    std::vector<int> offered;
+    int cost;
+    int stored;  // 0: nothing stored
+    std::vector<int> shown;
+    int chosen;
+  } kCases[] = {
+      {{13, 11}, 6, 0, {11, 13}, 13}, {{2, 13}, 5, 0, {13}, 13},     {{11, 2}, 30, 0, {2, 11}, 11},
+      {{7, 11}, 6, 0, {11}, 13},      {{2, 13}, 6, 11, {2, 13}, 13}, {{11, 2}, 30, 2, {2, 11}, 2},
+  };
+  for (const auto& test : kCases) {
+    if (test.stored != 0) util::LMVReaderWriter::SaveIntegerToXML(shop::kPayTypeKey, test.stored);  // else fresh
+    const ProductPaymentInfo offer = product("p", "", test.cost, test.offered);
+    const std::vector<int> shown = shop::payTypesOf(offer);
+    EXPECT_EQ(shown, test.shown) << test.cost;
+    EXPECT_EQ(shop::chosenPayType(offer, shown), test.chosen) << test.cost << " " << test.stored;
+  }
+}
+
+TEST_F(ShopViewsTest, TheTabsHideWhatTheSwitchesAndTheGoodsTypeHide) {
+  const auto ids = [](int tab) {
+    std::vector<std::string> shown;
+    for (const auto& each : shop::shownProducts(tab)) shown.push_back(each.productId);
+    return shown;
+  };
+  EXPECT_EQ(ids(kShopBeans), (std::vector<std::string>{"lumvarhd_dou1", "lumvarhd_dou6", "lumvarhd_dou12"}));
+  // The gold tickets are never in the list, the silver ones only where bets are on.
+  std::vector<std::string> props = ids(kShopProps);
+  EXPECT_EQ(props.size(), 7);
+  EXPECT_EQ(std::ranges::count(props, "lmv_doupiao50000"), 0);
+  EXPECT_EQ(std::ranges::count(props, "lmv_monthcard1"), 1);
+  profile::overrideLevel("isVIPEnabled", ProfileLevel::kNever);
+  props = ids(kShopProps);
+  EXPECT_EQ(props.size(), 6);
+  EXPECT_EQ(std::ranges::count(props, "lmv_monthcard1"), 0);
+}
+
+TEST_F(ShopViewsTest, TheCountStopsAtOneAndAtTheDearestCoinPack) {
+  const Heard bought(EVT_BUY_PROPS);
+  buy("lmv_horn10", 100);
+  player.tap("txt/txt_prop_sub.png");
+  EXPECT_TRUE(player.sees("至少购买1个"));
+  EXPECT_TRUE(player.sees("100Kestu币"));
+  for (int i = 0; i < 31; ++i) player.tap("txt/txt_prop_add.png");  // 31 cost 3100, as much as the dearest brings
+  EXPECT_TRUE(player.sees("喇叭x10 x31"));
+  EXPECT_TRUE(player.sees("已达到最高计费点，无法增加数量!"));
+  EXPECT_TRUE(player.sees("30.00"));
+  player.tap("30.00");
+  EXPECT_EQ(bought.count(), 0);
+}
+
+TEST_F(ShopViewsTest, CoinsThatCoverOnePackButNotTheCountBuyWithMoney) {
+  const Heard orders(EVT_GET_ORDER);
+  buy("lmv_scorezero", 100);
+  EXPECT_TRUE(player.sees("50Kestu币"));
+  player.tap("txt/txt_prop_add.png");
+  EXPECT_TRUE(player.sees("100Kestu币"));
+  player.tap("txt/txt_prop_add.png");
+  EXPECT_TRUE(player.seesTextWith("建议充值12元（1200Kestu币）"));
+  player.tap("12.00");
+  ASSERT_EQ(orders.count(), 1);
+  EXPECT_EQ(orders.payloads[0].productid, "lumvarhd_coin12");
+  EXPECT_EQ(orders.payloads[0].payment, kPayChannel);
+  EXPECT_EQ(orders.payloads[0].prebuyid, "lmv_scorezero");
+  EXPECT_EQ(orders.payloads[0].prebuynum, 3);
+}
+
+TEST_F(ShopViewsTest, AQuickBuyThatNeedsTheRealNameFormWaitsForIt) {
+  const Heard orders(EVT_GET_ORDER);
+  const Heard forms(EVT_REALNAME_REGISTER);
+  KKREALNAMEINFO unregistered{.state = kRealNameNotRegistered, .level = 2};
+  getModel<LMVUserModel>().setUserRealnameInfo(unregistered);
+  ASSERT_TRUE(LMVUserModel::getPayPopRealnameEnable());
+  buy("lmv_horn10", 60);
+  player.tap("12.00");
+  EXPECT_EQ(orders.count(), 0);
+  EXPECT_EQ(forms.count(), 1);
+  const KKQUICKPAYDATA waiting = getModel<LMVRemoteModel>().getQuickBuyData();
+  EXPECT_EQ(waiting.propsPackId, "lmv_horn10");
+  EXPECT_EQ(waiting.count, 1);
+  EXPECT_TRUE(getModel<LMVRemoteModel>().getRealNameData().quickBuy);
+}
+
+TEST_F(ShopViewsTest, WithoutPaymentsShortCoinsOnlySayWhy) {
+  const Heard told(NTF_SHOP_GETPAYMENTERROR);
+  profile::overrideLevel("isPayEnabeld", ProfileLevel::kNever);
+  buy("lmv_horn10", 260);
+  ownCoins(40);  // spent while the dialog was open
+  player.tap("100Kestu币");
+  EXPECT_EQ(told.payloads, std::vector<std::string>{"当前版本不支持支付！"});
+}
+
+}  // namespace
+}  // namespace quorvel
