@@ -70,7 +70,9 @@ class LMVSceneGame : public Screen {
   }
 
  private:
-  explicit LMVSceneGame(const std::vector<Kind>& mediators) : Screen(mediators.front(), mediators) {}
+  // Without a table the screen has no page, and lets the next one in itself.
+  explicit LMVSceneGame(const std::vector<Kind>& mediators)
+      : Screen(mediatorsOfRoom().empty() ? Kind{"no table"} : mediators.front(), mediators) {}
 
   static std::vector<Kind> tableMediators() {
     std::vector<Kind> kinds = mediatorsOfRoom();
