@@ -326,6 +326,7 @@ TEST_F(PayControllerTest, BeansBoughtFromATableOfferFollowTheirOrigin) {
 }
 
 TEST_F(PayControllerTest, TheReliefIsCelebratedOnlyOnceTheServerHasGrantedIt) {
+  profile::overrideLevel("isShareEnabled", ProfileLevel::kNever);  // which would offer more for a share
   for (const bool granted : {true, false}) {
     SCOPED_TRACE(granted);
     if (!granted) web.answerWith("/alms/receive", R"({"code":7,"reason":"今日已领完"})");
