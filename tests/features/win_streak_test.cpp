@@ -6,6 +6,7 @@
 #include "features/activities/win_streak/continue_win_controller.h"
 #include "features/activities/win_streak/continue_win_mediator.h"
 #include "features/activities/win_streak/continue_win_model.h"
+#include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
 #include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "features/shop/store/shop_model.h"
@@ -444,6 +445,42 @@ TEST_F(StreakChallenge, ACardClaimsOnlyAReachedTask) {
   streaks().setContinueWinTaskData({});
   dispatchEvent(NTF_REFRESH_CONTINUEWIN_TASK_DIALOG);
   EXPECT_FALSE(player.sees("5连胜"));
+}
+
+TEST(StreakRankRewards, NamesARangeOnlyByItsFirstAndLastPlace) {
+  const std::pair<std::vector<int>, std::string> kCases[] = {
+      {{4, 10}, "4-10名"}, {{1, 1}, "第 1 名"}, {{5}, ""}, {{1, 2, 3}, ""}, {{}, ""}};
+  for (const auto& [range, text] : kCases) EXPECT_EQ(rankRangeText(range), text) << range.size();
+}
+
+TEST(StreakRankRewards, CentresTheItemsOfARowAndShowsNoMoreThanFit) {
+  const struct {
+    std::size_t items, most;
+    float width;
+    std::vector<float> centres;
+  } kCases[] = {
+      {3, 5, 690, {-230, 0, 230}},
+      {2, 5, 690, {-172.5f, 172.5f}},
+      {7, 5, 690, {-276, -138, 0, 138, 276}},
+      {4, 3, 428, {-428.f / 3, 0, 428.f / 3}},
+      {1, 5, 690, {0}},
+      {0, 5, 690, {}},  // a range without items has nothing to divide the row by
+  };
+  for (const auto& test : kCases) {
+    const std::vector<float> centres = rewardItemCentres(test.items, test.most, test.width);
+    ASSERT_EQ(centres.size(), test.centres.size()) << test.items;
+    for (std::size_t n = 0; n < centres.size(); ++n) EXPECT_NEAR(centres[n], test.centres[n], 0.01f) << test.items;
+  }
+}
+
+TEST_F(StreakChallenge, TheRewardTableListsEveryRangeEvenWithoutItems) {
+  streaks().setContinueWinRankAwardData(
+      {{{1, 1}, {{800, 50'000}, {1010, 5}}}, {{4, 10}, {}}, {{11}, {{800, 5'000}}}, {{}, {}}});
+  openView<LMVContinueWinRankDetailDialog>(LAYER::kDialog);
+  EXPECT_TRUE(player.sees("第 1 名"));
+  EXPECT_TRUE(player.sees("4-10名"));
+  EXPECT_TRUE(player.sees("x5"));
+  EXPECT_TRUE(player.sees("x5000")) << "a range with one number keeps its rewards";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "features/activities/win_streak/continue_win_model.h"
+#include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
 #include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "gallery/gallery.h"
@@ -77,6 +78,16 @@ GALLERY(streak_challenge_protected) {
 }
 
 GALLERY(streak_rules) { openView<LMVContinueWinStrategyDialog>(LAYER::kDialog); }
+
+GALLERY(streak_rank_rewards) {
+  streaks().setContinueWinRankAwardData(
+      {{{1, 1}, {{800, 50'000}, {1010, 5}, {1015, 5}, {2001, 3}, {1006, 2}, {1020, 1}}},
+       {{2, 3}, {{800, 20'000}, {1010, 3}, {1015, 2}}},
+       {{4, 10}, {{800, 10'000}, {1010, 1}}},
+       {{11, 50}, {{800, 5'000}}},
+       {{51, 100}, {}}});
+  openView<LMVContinueWinRankDetailDialog>(LAYER::kDialog);
+}
 
 }  // namespace
 }  // namespace quorvel

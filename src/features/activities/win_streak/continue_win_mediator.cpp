@@ -4,6 +4,7 @@
 #include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
 #include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "model/remote_model.h"
@@ -21,9 +22,9 @@ void Self::listEventNames() {
     // Only the ranking screen's page lets the next screen in; elsewhere another page does.
     if (ownedPage) onExitComplete();
   });
-  on(NTF_OPEN_CONTINUEWIN_RANK_AWARD, [] {
+  on(NTF_OPEN_CONTINUEWIN_RANK_AWARD, [this] {
     reportClick("连胜-周连胜榜-问号-点击");
-    notBuiltYet("LMVContinueWinRankDetailDialog", Asked::kByPlayer);
+    if (container_) container_->add(makeView<LMVContinueWinRankDetailDialog>());
   });
   on(NTF_OPEN_CONTINUEWIN_TASK, [this] { open<LMVContinueWinTaskDialog>(); });
   on(NTF_OPEN_CONTINUEWIN_RANK_DIALOG, [] { notBuiltYet("LMVContinueWinRankDialog", Asked::kByPlayer); });

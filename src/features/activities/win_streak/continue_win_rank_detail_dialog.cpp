@@ -1,0 +1,105 @@
+#include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
+
+#include <fmt/format.h>
+
+#include "app/core/app_model.h"
+#include "app/util/number_text.h"
+#include "app/util/props.h"
+#include "engine/controls/scroll_view.h"
+#include "features/activities/win_streak/continue_win_model.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kLine = "bg/bg_continuewin_detail_line.png";
+constexpr float kLineWidth = 1.2f;
+constexpr float kIconScale = 0.35f;
+
+struct DetailLayout {
+  Size size;
+  float headingY, tableWidth, heightCap, headerHeight, rowHeight, rewardWidth, rewardX, headerTop, dividerX, rankX,
+      rewardTitleX;
+  std::size_t mostItems;
+};
+constexpr DetailLayout kLandscape{{934, 580}, 484, 880, 384, 45, 64, 690, 487, 466, 190, 96, 527, 5};
+constexpr DetailLayout kPortrait{{668, 932}, 788, 616, 600, 62, 100, 428, 365, 760, 189, 95, 405, 3};
+
+NodePtr line(Size size) { return util::GetScale9Sprite(kLine, size); }
+
+void addUprights(Node& parent, const DetailLayout& layout, float height, float shift) {
+  for (const float x : {0.5f, layout.dividerX, layout.tableWidth - 0.5f}) {
+    parent.add(line({kLineWidth, height}), {.at = Point{x + shift, height / 2}});
+  }
+}
+
+NodePtr rewardItem(const KKAWARDPROPINFO& award) {
+  const NodePtr item = Node::create();
+  const auto icon = item->add(util::GetSpriteFromFile(config::getPropIcon(award.propId)), {.scale = kIconScale});
+  item->add(util::GetZyLabel(24, "x" + config::getCalculateMoney(award.count), kDialogBrown),
+            {.at = Point{icon->width() * kIconScale / 2 + 5, 0}, .anchor = anchor::kLeft});
+  return item;
+}
+
+}  // namespace
+
+std::string rankRangeText(const std::vector<int>& range) {
+  if (range.size() != 2) return {};
+  return range[0] == range[1] ? fmt::format("第 {} 名", range[0]) : fmt::format("{}-{}名", range[0], range[1]);
+}
+
+std::vector<float> rewardItemCentres(std::size_t items, std::size_t most, float width) {
+  const std::size_t count = std::min(items, most);
+  std::vector<float> centres;
+  if (count == 0) return centres;
+  const float spacing = width / static_cast<float>(count);
+  const float half = static_cast<float>(count / 2) - (count % 2 == 0 ? 0.5f : 0);
+  for (std::size_t n = 0; n < count; ++n) centres.push_back((static_cast<float>(n) - half) * spacing);
+  return centres;
+}
+
+void LMVContinueWinRankDetailDialog::initSize() {
+  style_ = {.size = oriented(kLandscape, kPortrait).size,
+            .frame = DialogFrame::kLeaf,
+            .title = "提 示",
+            .name = "LMVContinueWinRankDetailDialog"};
+}
+
+void LMVContinueWinRankDetailDialog::initContent() {
+  const DetailLayout& layout = oriented(kLandscape, kPortrait);
+  const float width = layout.tableWidth;
+  container_->add(dialogText("每周最后一天24点结算奖励，具体如下：", 24), {.at = midX(layout.headingY, -4)});
+
+  const auto header =
+      container_->add(util::GetScale9Sprite("bg/bg_continuewin_detail_bg1.png", {width, layout.headerHeight}),
+                      {.at = midX(layout.headerTop, -4), .anchor = anchor::kTop});
+  const float captionY = layout.headerHeight / 2 - 2;
+  header->add(styledLabel("fonts/fnt_lmv_8.fnt", "排名"), {.at = Point{layout.rankX, captionY}, .scale = 0.8f});
+  header->add(styledLabel("fonts/fnt_lmv_8.fnt", "奖励"), {.at = Point{layout.rewardTitleX, captionY}, .scale = 0.8f});
+  for (const float y : {0.f, layout.headerHeight}) header->add(line({width, kLineWidth}), {.at = Point{width / 2, y}});
+  addUprights(*header, layout, layout.headerHeight, 0);
+
+  const std::vector<KKCONTINUEWINRANKAWARDINFO> ranges = getModel<LMVContinueWinModel>().getContinueWinRankAwardData();
+  const float rowsHeight = static_cast<float>(ranges.size()) * layout.rowHeight;
+  const auto list = ScrollView::create({width + 8, std::min(rowsHeight, layout.heightCap)});
+  container_->add(list, {.at = midX(layout.headerTop - layout.headerHeight + 1, -4), .anchor = anchor::kTop});
+  list->setContentSize({width + 8, rowsHeight});
+  for (std::size_t index = 0; index < ranges.size(); ++index) {
+    const KKCONTINUEWINRANKAWARDINFO& range = ranges[index];
+    const auto row = list->content()->add(
+        util::GetScale9Sprite(index % 2 == 0 ? "bg/bg_continuewin_detail_bg2.png" : "bg/bg_continuewin_detail_bg3.png",
+                              {width, layout.rowHeight}),
+        {.at = Point{4, rowsHeight - static_cast<float>(index + 1) * layout.rowHeight}, .anchor = anchor::kBottomLeft});
+    row->add(line({width, kLineWidth}), {.at = Point{width / 2, 0}});
+    const float middle = layout.rowHeight / 2;
+    if (const std::string text = rankRangeText(range.range); !text.empty()) {
+      row->add(util::GetZyLabel(28, text, kDialogBrown), {.at = Point{layout.rankX, middle}});
+    }
+    const std::vector<float> centres = rewardItemCentres(range.award.size(), layout.mostItems, layout.rewardWidth);
+    for (std::size_t n = 0; n < centres.size(); ++n) {
+      row->add(rewardItem(range.award[n]), {.at = Point{layout.rewardX + centres[n], middle}});
+    }
+  }
+  addUprights(*list->content(), layout, rowsHeight, 4);
+}
+
+}  // namespace quorvel
