@@ -246,8 +246,9 @@ void LMVContinueWinTaskDialog::refreshContinueWin() {
 void LMVContinueWinTaskDialog::refreshBtnShow() {
   const bool on = streaks().getUseContinueWinProtect();
   protectionCaption_->setText(on ? "停用连胜保护" : "启用连胜保护");
-  protectionText_->setText(fmt::format("{}：对局胜利不扣豆，对局失败消耗{}游戏豆保持连胜",
-                                       on ? "连胜保护中" : "开启连胜后", streaks().getContinueCost()));
+  protectionText_->setText(fmt::format(fmt::runtime(on ? "连胜保护中：对局胜利不扣豆，对局失败消耗{}游戏豆保持连胜"
+                                                       : "开启连胜后：对局胜利不扣豆，对局失败消耗{}游戏豆保持连胜"),
+                                       streaks().getContinueCost()));
 }
 
 void LMVContinueWinTaskDialog::switchProtection() {
