@@ -8,6 +8,7 @@
 #include "features/activities/come_back/come_back_controller.h"
 #include "features/activities/earn/earn_controller.h"
 #include "features/activities/invitation/invited_controller.h"
+#include "features/activities/newcomer/raradire_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
@@ -55,7 +56,7 @@ void LMVControllerManager::initialize() {
   add<DizirController>();
   add<LMVInvitedController>();
   add<LMVAttachedGameController>();
-  // add<LMVRaradireController>();
+  add<LMVRaradireController>();
   // add<LMVShareController>();
   add<LMVEarnController>();
   // add<LMVRedPacketController>();

@@ -21,6 +21,7 @@
 #include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_real_name_model.h"
 #include "features/activities/come_back/come_back_model.h"
+#include "features/activities/newcomer/feedback_dialog.h"
 #include "features/activities/newcomer/raradire_model.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/lobby.h"
@@ -94,7 +95,7 @@ void LMVHallMediator::listEventNames() {
   on(NTF_START_GUIDE, [] { notBuiltYet("LMVRaradirePanel"); });
   on(NTF_SHOW_FEEDBACK, [this] {
     dialogs_->removeAllChildren();
-    notBuiltYet("LMVRaradireFeedBackDialog");
+    dialogs_->add(makeView<LMVRaradireFeedBackDialog>());
   });
   on(NTF_GET_QUESTION_REWORD, &LMVHallMediator::onGetReword);
   on(NTF_SHOW_QUICKGAME, [] {
