@@ -113,9 +113,10 @@ GALLERY_LANDSCAPE(invitation_reward_card) {
 
 GALLERY(newcomer_feedback) {
   auto& model = getModel<LMVRaradireModel>();
-  model.updateQuestionContent({{.questions = {{"匹配太慢", 1}, {"对手太强", 2}, {"牌不好", 3}, {"画面不好看", 4},
-                                              {"操作不方便", 5}, {"网络卡顿", 6}},
-                                .type = 1}});
+  model.updateQuestionContent(
+      {{.questions =
+            {{"匹配太慢", 1}, {"对手太强", 2}, {"牌不好", 3}, {"画面不好看", 4}, {"操作不方便", 5}, {"网络卡顿", 6}},
+        .type = 1}});
   model.setQuestionType(1);
   openView<LMVRaradireFeedBackDialog>(LAYER::kDialog);
 }

@@ -46,12 +46,12 @@ void LMVRaradireFeedBackDialog::initContent() {
 
   container_->add(util::GetZyLabel(26, "具体意见:", kBrown), {.at = {54, 202}, .anchor = anchor::kLeft});
   container_->add(createEditArea({.size = {439, 100},
-                                                     .placeholder = kPlaceholder,
-                                                     .tag = kTextTag,
-                                                     .maxLength = 100,
-                                                     .margin = 19,
-                                                     .fontSize = 26,
-                                                     .background = "bg/bg_dialog_bottom.png"}),
+                                  .placeholder = kPlaceholder,
+                                  .tag = kTextTag,
+                                  .maxLength = 100,
+                                  .margin = 19,
+                                  .fontSize = 26,
+                                  .background = "bg/bg_dialog_bottom.png"}),
                   {.at = {175, 176}, .anchor = anchor::kLeft});
   const auto box = getEditBox(kTextTag);
   box->setSize({420, 95});
@@ -65,8 +65,8 @@ void LMVRaradireFeedBackDialog::initContent() {
 NodePtr LMVRaradireFeedBackDialog::makeItem(const KKQUESTIONINFO& question) {
   const auto box = sprite("bg/bg_setting_kuang.png");
   const auto text = util::GetZyLabel(24, question.content, kBrown);
-  const auto look = Node::create(
-      Size{box->width() + kPastTheBox + text->width(), std::max(box->height(), text->height())});
+  const auto look =
+      Node::create(Size{box->width() + kPastTheBox + text->width(), std::max(box->height(), text->height())});
   look->add(box, {.at = {0, look->height() / 2}, .anchor = anchor::kLeft});
   const auto tick = box->add(sprite("icon/icon_duihao1.png"), {.at = box->centre()});
   tick->setVisible(false);
