@@ -10,6 +10,7 @@
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/invitation/invited_model.h"
 #include "features/activities/newcomer/feedback_dialog.h"
+#include "features/activities/newcomer/guide_views.h"
 #include "features/activities/newcomer/raradire_model.h"
 #include "features/hall/lobby.h"
 
@@ -119,6 +120,11 @@ GALLERY(newcomer_feedback) {
         .type = 1}});
   model.setQuestionType(1);
   openView<LMVRaradireFeedBackDialog>(LAYER::kDialog);
+}
+
+GALLERY_LANDSCAPE(newcomer_quick_game) {
+  getModel<LMVRaradireModel>().setInRaradireGuide(false);
+  appView->addTo(LAYER::kDialog, std::make_shared<LMVRaradireQuickGameDialog>());
 }
 
 }  // namespace quorvel
