@@ -11,6 +11,7 @@
 #include "features/activities/newcomer/raradire_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
+#include "features/activities/win_streak/continue_win_controller.h"
 #include "features/hall/links/inner_link_controller.h"
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
@@ -64,7 +65,7 @@ void LMVControllerManager::initialize() {
   add<LMVComeBackController>();
   add<LMVInnerLinkController>();
   add<LMVExperienceController>();
-  // add<LMVContinueWinController>();
+  add<LMVContinueWinController>();
   // add<LMVWeekCardController>();
   add<UnservedRequests>();
 }
