@@ -63,6 +63,8 @@ struct GameOptions {
   std::function<void(std::int64_t userId, std::int64_t beans)> storeBeans{};
   // After each hand at a matched table, for every seat.
   std::function<void(std::int64_t userId)> handPlayed{};
+  // After each hand a person finished: the tasks that it completed, of which the player is told.
+  std::function<std::vector<int>(std::int64_t userId)> handFinished{};
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
 
   bool computersAgree = true;  // to dissolving a room

@@ -5,6 +5,8 @@
 #include "features/account/real_name/experience_controller.h"
 #include "features/account/real_name/real_name_controller.h"
 #include "features/activities/chest/chest_controller.h"
+#include "features/activities/come_back/come_back_controller.h"
+#include "features/activities/invitation/invited_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/hall/links/inner_link_controller.h"
@@ -50,13 +52,13 @@ void LMVControllerManager::initialize() {
   add<LMVHallController>();
   // add<LMVExchangeController>();
   add<DizirController>();
-  // add<LMVInvitedController>();
+  add<LMVInvitedController>();
   add<LMVAttachedGameController>();
   // add<LMVRaradireController>();
   // add<LMVShareController>();
   // add<LMVEarnController>();
   // add<LMVRedPacketController>();
-  // add<LMVComeBackController>();
+  add<LMVComeBackController>();
   add<LMVInnerLinkController>();
   add<LMVExperienceController>();
   // add<LMVContinueWinController>();

@@ -4,6 +4,8 @@
 #include "app/core/app_view.h"
 #include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
+#include "features/activities/come_back/come_back_panel.h"
+#include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/task_mediator.h"
 #include "features/hall/bars/top_bar_mediator.h"
@@ -54,8 +56,8 @@ const Kind kShop = built<LMVShopMediator>();
 const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
 const Kind kTask = built<LMVTaskMediator>();
 const Kind kSign = built<LMVSignMadiator>();
-const Kind kInvited = notBuiltYet("LMVInvitedMediator");
-const Kind kComeBack = notBuiltYet("LMVComeBackMediator");
+const Kind kInvited = built<LMVInvitedMediator>();
+const Kind kComeBack = built<LMVComeBackMediator>();
 const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
 const Kind kMail = built<LMVMailMediator>();
 const Kind kAttachedGame = built<LMVAttachedGameMediator>();

@@ -13,10 +13,6 @@ namespace quorvel {
 
 namespace {
 
-auto tell(const char* controller) {
-  return [controller] { notBuiltYet(controller, Asked::kByPlayer); };
-}
-
 // Any other value fetches in silence.
 auto tellIfOpening(const char* controller) {
   return [controller](std::optional<int> mode) {
@@ -35,8 +31,6 @@ void UnservedRequests::listEventNames() {
     // With no gift on offer, a player at a table moves down to a cheaper room.
     if (query.type == kDegradeGift && currentScene() == SCENE::kGame) dispatchEvent(NTF_ADD_DEGRADE_POP);
   });
-  on(EVT_ONLY_INVITED_INFO, tell("LMVInvitedController"));
-  on(EVT_ATTACHED_GAME_CONFIG, tellIfOpening("LMVAttachedGameController"));
   on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
     if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);
   });

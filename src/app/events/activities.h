@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "app/core/event.h"
@@ -65,7 +66,7 @@ inline constexpr Event<> NTF_UPDATE_COMEBACK_TASK_VIEW{"NTF_UPDATE_COMEBACK_TASK
 inline constexpr Event<> EVT_INVITED_ACTIVATE{"EVT_INVITED_ACTIVATE"};
 inline constexpr Event<> EVT_INVITED_INFO{"EVT_INVITED_INFO"};
 inline constexpr Event<> EVT_INVITED_REWARD{"EVT_INVITED_REWARD"};
-inline constexpr Event<int> EVT_INVITED_VERIFY{"EVT_INVITED_VERIFY"};  // The code typed.
+inline constexpr Event<std::uint64_t> EVT_INVITED_VERIFY{"EVT_INVITED_VERIFY"};  // The code typed: a user id.
 inline constexpr Event<> EVT_ONLY_INVITED_INFO{"EVT_ONLY_INVITED_INFO"};
 inline constexpr Event<> NTF_INVITED_ACTIVATE{"NTF_INVITED_ACTIVATE"};
 inline constexpr Event<> NTF_INVITED_INFO{"NTF_INVITED_INFO"};

@@ -120,6 +120,13 @@ void Table::onHandOver() {
   ++handsFinished_;
   if (const auto winner = hand_->winner()) nextBanker_ = *winner;
   for (const auto& user : seats_) user->ready = user->computer;
+  if (!options_.handFinished) return;
+  for (const auto& user : seats_) {
+    if (user->computer) continue;
+    NTFTaskCompleted completed;
+    for (const int task : options_.handFinished(user->id)) completed.add_tasks(task);
+    if (completed.tasks_size() > 0) user->send(completed);
+  }
 }
 
 void Table::onRejoin(User& user) {

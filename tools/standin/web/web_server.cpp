@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "standin/web/features/tasks.h"
 #include "standin/web/scrambling.h"
 #include "standin/web/service.h"
 
@@ -154,6 +155,13 @@ GameOptions WebServer::share(GameOptions options) {
   options.storeBeans = std::bind_front(&WebServer::storeBeans, this);
   options.handPlayed = [this](std::int64_t user) {
     edit([user](WebService& service) { service.noteHandPlayed(user); });
+  };
+  options.handFinished = [this](std::int64_t userId) {
+    std::vector<int> completed;
+    edit([&](WebService& service) {
+      if (auto* tasks = service.feature<TaskReplies>()) completed = tasks->noteHand(userId);
+    });
+    return completed;
   };
   options.findRoom = std::bind_front(&ReplyBook::findRoom, &impl_->service.book);
   return options;

@@ -17,6 +17,7 @@
 #include "features/account/login/switch_account_dialog.h"
 #include "features/account/profile/user_center_panel.h"
 #include "features/account/profile/user_info_panel.h"
+#include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/tasks/task_dialogs.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
@@ -63,17 +64,6 @@ const char* titleOf(SCENE scene) {
 }
 
 void nextPopUp() { getModel<LMVAutoPopModel>().doNextAutoPopPanel(); }
-
-void autoShowActivity() {
-  auto& activities = getModel<LMVActivityModel>();
-  if (app->onlineParams().hasNewNoticePanel()) {
-    notBuiltYet("LMVAcitivityDialog");
-    return nextPopUp();
-  }
-  if (activities.getIsAutoShow()) return nextPopUp();
-  activities.setIsAutoShow(true);
-  dispatchEvent(NTF_GET_ACTIVITYINFO, kFetchForAutoPop);
-}
 
 void autoShowRealName() {
   const KKREALNAMEINFO record = users().getUserRealnameInfo();
@@ -147,8 +137,8 @@ void LMVTopBarMeditor::listDialogEvents() {
   // Above the settings dialog, whose hidden gesture asks for it.
   on(NTF_CHANGE_SERVER, [] { openView<LMVChangeServerDialog>(LAYER::kControllerDialog); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
-  on(NTF_AUTOSHOW_ACTIVITY, [] { autoShowActivity(); });
-  on(NTF_OPEN_ACTIVITY_PANEL, [] { notBuiltYet("LMVAcitivityDialog", Asked::kByPlayer); });
+  on(NTF_AUTOSHOW_ACTIVITY, &LMVTopBarMeditor::autoShowActivity);
+  on(NTF_OPEN_ACTIVITY_PANEL, [this](int activityId) { openActivities(LMVAcitivityDialog::kActivityTab, activityId); });
   on(NTF_SHOW_DIZIR_LAYER, [] { showBingo(); });
   on(NTF_HALL_BANKSHARE, [] { offerBankruptShare(); });
   on(EVT_GET_FRIEND_ROOMINFO_COMPLETE, [this] {
@@ -208,6 +198,21 @@ void LMVTopBarMeditor::onMyInfoUpdate() {
 void LMVTopBarMeditor::openExchangePanel() {
   notBuiltYet(oriented("LMVExchangeNewPanel", "LMVExchangeNewPanelVertical"), Asked::kByPlayer);
   dispatchEvent(NTF_GET_EXCHANGE_CFG, static_cast<int>(getModel<LMVExchangeModel>().getShowTag()));
+}
+
+// A new lobby notice is shown in place of the activities. The centre moves the queue on as it leaves.
+void LMVTopBarMeditor::autoShowActivity() {
+  auto& activities = getModel<LMVActivityModel>();
+  if (app->onlineParams().hasNewNoticePanel()) return openActivities(LMVAcitivityDialog::kNoticeTab, -1);
+  if (activities.getIsAutoShow()) return nextPopUp();
+  activities.setIsAutoShow(true);
+  dispatchEvent(NTF_GET_ACTIVITYINFO, kFetchForAutoPop);
+}
+
+void LMVTopBarMeditor::openActivities(int tab, int activityId) {
+  const auto dialog = makeView<LMVAcitivityDialog>(LMVAcitivityDialog::SHOW_TYPE{tab});
+  activities_.show(LAYER::kDialog, dialog);
+  dialog->setSelectBtnByActivityId(activityId);
 }
 
 }  // namespace quorvel

@@ -6,6 +6,7 @@
 
 namespace quorvel {
 
+class LMVAcitivityDialog;
 class LMVHeaderLayer;
 class LMVUserInfoPanel;
 struct TipRequest;
@@ -29,6 +30,9 @@ class LMVTopBarMeditor : public LMVMediator {
   void openBuyDialog(const std::string& productId);
   void onCreateTopLayer(std::string_view title);
   void onMyInfoUpdate();
+  void autoShowActivity();
+  // Takes the place of an open centre.
+  void openActivities(int tab, int activityId);
 
   // top_bar_menu.cpp
   void onMenuClick(MENU id);
@@ -36,6 +40,7 @@ class LMVTopBarMeditor : public LMVMediator {
   Held<LMVHeaderLayer> header_;
   Held<LMVUserInfoPanel> userCard_;
   Held<> topBar_, dialogs_, tipDialog_, loginBar_, buyDialog_;
+  Held<LMVAcitivityDialog> activities_;
 };
 
 }  // namespace quorvel

@@ -7,6 +7,7 @@
 #include <array>
 #include <random>
 
+#include "standin/web/picture.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 
@@ -132,63 +133,14 @@ int number(const WebCall& call, const char* name) { return std::atoi(call.reques
 
 // A heading band and lines of text, in two colours, one bit to a pixel.
 std::string BingoReplies::helpPicture() {
-  constexpr int kWidth = 750, kHeight = 1100, kRow = (kWidth + 7) / 8;
-  const auto inked = [](int x, int y) {
+  constexpr int kWidth = 750, kHeight = 1100;
+  return twoColourPng(kWidth, kHeight, [](int x, int y) {
     if (x < 12 || x >= kWidth - 12 || y < 12 || y >= kHeight - 12) return true;  // the frame
     if (y >= 40 && y < 110) return x >= 200 && x < 550;                          // the heading
     const int line = (y - 160) % 70;
     const int width = 620 - ((y - 160) / 70 % 4) * 90;
     return y >= 160 && y < kHeight - 60 && line < 22 && x >= 60 && x < 60 + width;
-  };
-  std::string raw;
-  for (int y = 0; y < kHeight; ++y) {
-    raw += '\0';
-    for (int byte = 0; byte < kRow; ++byte) {
-      int bits = 0;
-      for (int bit = 0; bit < 8; ++bit) bits = bits << 1 | (inked(byte * 8 + bit, y) ? 1 : 0);
-      raw += static_cast<char>(bits);
-    }
-  }
-  static const std::array<std::uint32_t, 256> kCrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-      table[n] = c;
-    }
-    return table;
-  }();
-  const auto bigEndian = [](std::uint32_t value) {
-    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-                       static_cast<char>(value)};
-  };
-  const auto chunk = [&](std::string_view kind, const std::string& data) {
-    std::string body = std::string(kind) + data;
-    std::uint32_t crc = 0xffffffffu;
-    for (const char c : body) crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(c)) & 0xff] ^ (crc >> 8);
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + body + bigEndian(crc ^ 0xffffffffu);
-  };
-  // Stored deflate blocks: no compression is needed on loopback.
-  std::string deflated = "\x78\x01";
-  for (std::size_t at = 0; at < raw.size(); at += 65535) {
-    const std::size_t length = std::min<std::size_t>(65535, raw.size() - at);
-    deflated += static_cast<char>(at + length == raw.size() ? 1 : 0);
-    deflated += {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(~length),
-                 static_cast<char>(~length >> 8)};
-    deflated += raw.substr(at, length);
-  }
-  std::uint32_t a = 1, b = 0;
-  for (const char c : raw) {
-    a = (a + static_cast<std::uint8_t>(c)) % 65521;
-    b = (b + a) % 65521;
-  }
-  deflated += bigEndian(b << 16 | a);
-
-  const std::string header = bigEndian(kWidth) + bigEndian(kHeight) + std::string{1, 3, 0, 0, 0};
-  const std::string palette = "\xfd\xf6\xe3\x8c\x55\x26";
-  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
-         chunk("tEXt", std::string("Comment\0quorvel-size=750x1100", 29)) + chunk("PLTE", palette) +
-         chunk("IDAT", deflated) + chunk("IEND", "");
+  });
 }
 
 std::optional<std::string> BingoReplies::answer(WebCall& call) {

@@ -1,5 +1,6 @@
 #include "standin/web/feature.h"
 #include "standin/web/features/accounts.h"
+#include "standin/web/features/activities.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
 #include "standin/web/features/mail.h"
@@ -20,6 +21,8 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());
   features.push_back(std::make_unique<SignInReplies>());
+  features.push_back(std::make_unique<ActivityReplies>());
+  features.push_back(std::make_unique<InvitationReplies>());
   features.push_back(std::make_unique<ChestReplies>());
   return features;
 }

@@ -32,6 +32,14 @@ std::string stepsJson() {
 
 }  // namespace
 
+std::optional<std::string> SignInReplies::value(const std::string& name, std::int64_t user, const GameAccount&) const {
+  if (name != "signedtoday") return std::nullopt;
+  if (!announcedAtLogin) return "1";
+  const auto month = months_.find(user);
+  const std::set<int> days = month == months_.end() ? Month{}.signedDays : month->second.signedDays;
+  return days.contains(today()) ? "1" : "0";
+}
+
 int SignInReplies::today() const { return date.size() >= 10 ? std::atoi(date.substr(8, 2).c_str()) : 0; }
 
 int SignInReplies::monthLength() const {

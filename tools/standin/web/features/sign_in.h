@@ -19,9 +19,14 @@ class SignInReplies : public WebFeature {
   static constexpr std::int64_t kDayBeans = 300;
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::optional<std::string> value(const std::string& name, std::int64_t user,
+                                   const GameAccount& account) const override;
 
   // "%Y-%m-%d %H:%M:%S"; the day of the month counts.
   std::string date = "2026-02-06 09:30:00";
+  // Whether the login says that today is still to be signed, so that the sign-in pops up after it. Off, it says that
+  // today is signed, as for a player who has nothing waiting.
+  bool announcedAtLogin = false;
   Month& monthOf(std::int64_t user) { return months_[user]; }
 
  private:

@@ -1,0 +1,193 @@
+#include "features/activities/come_back/come_back_controller.h"
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/activities.h"
+#include "app/events/app.h"
+#include "app/events/hall.h"
+#include "app/platform/check_update.h"
+#include "app/util/props.h"
+#include "features/activities/come_back/come_back_model.h"
+#include "features/activities/invitation/invited_model.h"
+#include "features/activities/newcomer/raradire_model.h"
+#include "features/activities/rewards.h"
+#include "features/activities/tasks/task_model.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/hall/lobby.h"
+#include "model/scene_model.h"
+#include "net/web/results/activities.h"
+#include "net/web/results/tasks.h"
+#include "net/web/web_manager.h"
+#include "widgets/toast.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kNotTakingPart = 2;
+constexpr int kDayClaimed = 1;
+
+LMVComeBackModel& comeBack() { return getModel<LMVComeBackModel>(); }
+
+// Also counted toward the invitation's totals.
+void creditComeBackAwards(const AwardList& awards) {
+  auto& invited = getModel<LMVInvitedModel>();
+  for (const KKAWARDPROPINFO& award : awards) {
+    if (award.propId == kPropBean) invited.updateAwardMoney(award.count);
+    if (award.propId == kPropExchangeTicket) invited.updateAwardTicket(award.count);
+  }
+  creditAwards(awards);
+  showAwards(awards, LAYER::kControllerDialog);
+}
+
+}  // namespace
+
+void LMVComeBackController::listEventNames() {
+  on(EVT_QUERY_COMEBACK_GIFTS, [this](const std::optional<bool>& fromQueue) {
+    autoPop_ = fromQueue.value_or(true);
+    doQueryComeBackInfo();
+  });
+  on(EVT_RECEIVE_COMEBACK_GIFTS, &LMVComeBackController::doReceiveComeBackGift);
+  on(EVT_QUERY_COMEBACK_SEVEN, &LMVComeBackController::doQueryComeBackSevenInfo);
+  on(EVT_RECEIVE_COMEBACK_SEVEN, &LMVComeBackController::doQueryComeBackSevenAward);
+  on(NTF_AUTOPOP_COMEBACK, &LMVComeBackController::onPanelClosed);
+}
+
+void LMVComeBackController::showWaitingUnlessAuto() const {
+  if (!autoPop_) showWaiting();
+}
+
+bool LMVComeBackController::stoppedByNetwork(const LMVWebResult& result) const {
+  if (autoPop_ || !isCommonError(result.code)) return false;
+  dispatchEvent(EVT_COMMON_ERROR, result.code);
+  return true;
+}
+
+void LMVComeBackController::reasonToast(const LMVWebResult& result) const {
+  if (!autoPop_ && !result.reason.empty()) toast(result.reason);
+}
+
+void LMVComeBackController::autoPopPanel() const {
+  if (app->checkUpdate().haveNewVerionUpdate()) return;
+  if (getModel<LMVRaradireModel>().getIsRaradire()) return dispatchEvent(NTF_START_GUIDE);
+  getModel<LMVAutoPopModel>().doNextAutoPopPanel();
+}
+
+void LMVComeBackController::doQueryComeBackInfo() {
+  comeBack().reset();
+  showWaitingUnlessAuto();
+  app->webManager().doQueryComeBackGifts(whileAlive(&LMVComeBackController::onQueryComeBackInfoComplete));
+}
+
+void LMVComeBackController::onQueryComeBackInfoComplete(const LMVComeBackGiftsResult& result) {
+  hideWaiting();
+  doQueryComeBackSevenInfo();
+  if (stoppedByNetwork(result)) return;
+  if (!result.succeeded()) {
+    comeBack().setComeBackGiftData({});
+    dispatchEvent(NTF_UPDATE_EXTER_BTN);
+    if (result.code == kNotTakingPart) reasonToast(result);
+    return;
+  }
+  comeBack().setComeBackGiftData(result.gift);
+  dispatchEvent(NTF_UPDATE_EXTER_BTN);
+}
+
+void LMVComeBackController::doQueryComeBackSevenInfo() {
+  showWaitingUnlessAuto();
+  app->webManager().doQueryComeBackSevenGift(whileAlive(&LMVComeBackController::onQueryComeBackSevenInfoComplete));
+}
+
+void LMVComeBackController::onQueryComeBackSevenInfoComplete(const LMVComeBackSevenGiftResult& result) {
+  hideWaiting();
+  doQueryComeBackTask();
+  if (stoppedByNetwork(result)) return;
+  if (!result.succeeded()) {
+    if (result.code == kNotTakingPart) reasonToast(result);
+    return;
+  }
+  comeBack().setComeBackSevenData(result.seven);
+}
+
+void LMVComeBackController::doQueryComeBackTask() {
+  showWaitingUnlessAuto();
+  app->webManager().doQueryComeBackTask(whileAlive(&LMVComeBackController::onQueryComeBackTaskComplete));
+}
+
+void LMVComeBackController::onQueryComeBackTaskComplete(const LMVComeBackTaskResult& result) {
+  hideWaiting();
+  if (stoppedByNetwork(result)) return;
+  if (!result.succeeded()) {
+    if (autoPop_) return autoPopPanel();
+    if (result.code == kNotTakingPart) reasonToast(result);
+    return;
+  }
+  auto& tasks = getModel<LMVTaskModel>();
+  tasks.setTaskIdVec(tasks.getTaskIdVec());
+  showWaitingUnlessAuto();
+  app->webManager().doQueryTaskData(result.taskIds, whileAlive(&LMVComeBackController::onQueryTaskDataComplete));
+}
+
+// A refusal stops here: read otherwise the queue would move twice and skip a step.
+void LMVComeBackController::onQueryTaskDataComplete(const LMVTaskQueryDatatResult& result) {
+  hideWaiting();
+  if (stoppedByNetwork(result)) return;
+  if (!result.succeeded()) {
+    if (autoPop_) return autoPopPanel();
+    return reasonToast(result);
+  }
+  comeBack().setComeBackTaskDeatilData(result.tasks);
+  if (!autoPop_) return dispatchEvent(NTF_SHOW_COMEBACK_PANEL);
+  if (comeBack().getComeBackGiftData().show && comeBack().getCanGetAward()) {
+    lobby::storage().addComeBackPopCount();
+    return dispatchEvent(NTF_SHOW_COMEBACK_PANEL);
+  }
+  autoPopPanel();
+}
+
+void LMVComeBackController::onPanelClosed() {
+  if (autoPop_) {
+    autoPopPanel();
+  } else if (getModel<LMVSceneModel>().getLastScene() == SCENE::kGame && comeBack().getNeedPopVantor()) {
+    dispatchEvent(NTF_SHOW_VANTOR);
+  }
+  comeBack().setNeedPopVantor(false);
+}
+
+void LMVComeBackController::doReceiveComeBackGift() {
+  showWaiting();
+  app->webManager().doReceiveComeBackGifts(whileAlive(&LMVComeBackController::onReceiveComeBackGiftComplete));
+}
+
+void LMVComeBackController::onReceiveComeBackGiftComplete(const LMVComeBackGiftsAwardResult& result) {
+  hideWaiting();
+  if (isCommonError(result.code)) return dispatchEvent(EVT_COMMON_ERROR, result.code);
+  if (!result.succeeded()) return reasonToast(result);
+  KKCOMEBACKGIFT gift = comeBack().getComeBackGiftData();
+  gift.received = true;
+  comeBack().setComeBackGiftData(gift);
+  dispatchEvent(NTF_UPDATE_COMEBACK_GIFT_VIEW);
+  creditComeBackAwards(result.awards);
+}
+
+void LMVComeBackController::doQueryComeBackSevenAward() {
+  showWaiting();
+  app->webManager().doReceiveComeBackSevenGift(whileAlive(&LMVComeBackController::onQueryComeBackSevenAwardComplete));
+}
+
+void LMVComeBackController::onQueryComeBackSevenAwardComplete(const LMVComeBackGiftsAwardResult& result) {
+  hideWaiting();
+  if (isCommonError(result.code)) return dispatchEvent(EVT_COMMON_ERROR, result.code);
+  if (!result.succeeded()) return reasonToast(result);
+  KKCOMEBACKSEVEN seven = comeBack().getComeBackSevenData();
+  for (KKCOMEBACKDAYSINFO& day : seven.content) {
+    if (day.days == seven.day) day.status = kDayClaimed;
+  }
+  comeBack().setComeBackSevenData(seven);
+  dispatchEvent(NTF_UPDATE_COMEBACK_SEVEN_VIEW);
+  creditComeBackAwards(result.awards);
+}
+
+}  // namespace quorvel

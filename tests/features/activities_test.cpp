@@ -1,0 +1,195 @@
+#include "app/events/activities.h"
+#include "app/events/account.h"
+#include "app/events/app.h"
+#include "app/events/shop.h"
+#include "app/util/props.h"
+#include "features/activities/activity_centre/activity_dialog.h"
+#include "features/activities/activity_centre/activity_model.h"
+#include "features/activities/come_back/come_back_model.h"
+#include "features/activities/come_back/come_back_panel.h"
+#include "features/activities/invitation/invited_controller.h"
+#include "features/activities/invitation/invited_dialogs.h"
+#include "features/activities/invitation/invited_model.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/props_model.h"
+#include "model/user_model.h"
+#include "standin/web/features/activities.h"
+#include "standin/web/service.h"
+#include "support/journey_test.h"
+
+namespace quorvel {
+namespace {
+
+TEST(InviteCode, KeepsTheLeadingDigitsOfWhatWasTypedWhateverTheirLength) {
+  const struct {
+    const char* typed;
+    std::uint64_t code;
+  } kCases[] = {{"0012", 12},
+                {"abc", 0},
+                {"", 0},
+                {"12ab34", 12},
+                {"2147483648", 2147483648u},
+                {"9999999999", 9999999999u},
+                {"18446744073709551615", 18446744073709551615u},
+                {"18446744073709551616", 0}};
+  for (const auto& test : kCases) EXPECT_EQ(parseInviteCode(test.typed), test.code) << test.typed;
+}
+
+TEST(InvitationBar, IsASliverOnceBegunAndFullAtItsTarget) {
+  const struct {
+    int done, target;
+    float width;
+  } kCases[] = {{0, 100, 0}, {1, 100, 27}, {50, 100, 125}, {150, 100, 250}, {5, 0, 250}, {0, 0, 0}};
+  for (const auto& test : kCases) {
+    EXPECT_EQ(invitationBarWidth(test.done, test.target), test.width) << test.done << "/" << test.target;
+  }
+}
+
+TEST(ComeBackPieces, AGiftPackOfNoItemsHasAnEmptyRow) {
+  EXPECT_EQ(giftRowWidth(0), 0);
+  EXPECT_EQ(giftRowWidth(2), 293);
+}
+
+TEST(ComeBackPieces, TheListOpensOnTheRowToClaim) {
+  EXPECT_EQ(rowToClaim(std::vector<KKCOMEBACKDAYSINFO>{{.status = 2}, {.status = 1}, {.status = 2}, {.status = 0}}), 2);
+  EXPECT_EQ(rowToClaim(std::vector<KKCOMEBACKDAYSINFO>{{.status = 1}}), -1);
+  std::vector<KKTASKDATAINFO> tasks(3);
+  tasks[1].compelete = true;
+  tasks[1].reward = true;
+  tasks[2].compelete = true;
+  EXPECT_EQ(rowToClaim(tasks), 2);
+}
+
+TEST(Notice, TextThatIsNoNoticeGivesNoLines) {
+  for (const char* text : {"", "not json", "[]", R"({"content": 3})"}) EXPECT_TRUE(noticeLines(text).empty()) << text;
+  const std::vector<KKHORNINFO> lines =
+      noticeLines(R"({"content": [{"text": "标题"}, {"text": "正文", "highlight": 2}]})");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].text, "正文");
+  EXPECT_EQ(lines[1].highlight, 1);
+}
+
+class ActivityJumps : public AppTest {
+ protected:
+  ActivityJumps() { start(); }
+};
+
+TEST_F(ActivityJumps, OnlyAcceptedScreensAreReachedAndTheShopKeepsTheCentreOpen) {
+  const Heard shop(EVT_GET_SHOPINFO);
+  const Heard tasks(NTF_OPEN_TASK);
+  const struct {
+    int type;
+    const char* target;
+    bool closes;
+  } kCases[] = {{3, "EVT_GET_SHOPINFO", false}, {3, "NTF_OPEN_TASK", true},       {3, "NTF_OPEN_ACTIVITY_PANEL", false},
+                {3, "EVT_LEAVE_GAME", false},   {2, "file:///etc/passwd", false}, {7, "NTF_OPEN_TASK", false}};
+  for (const auto& test : kCases) {
+    EXPECT_EQ(followActivity({.type = test.type, .gotoTarget = test.target}), test.closes) << test.target;
+  }
+  EXPECT_EQ(shop.count(), 1);
+  EXPECT_EQ(tasks.count(), 1);
+  EXPECT_EQ(javaPart.count("openURL"), 1);
+}
+
+// The returning player's chain, from the hall's queue of pop-ups or from the player, failing at each step.
+class ComeBackChain : public JourneyTest, public testing::WithParamInterface<bool> {
+ protected:
+  ComeBackChain() {
+    web.edit([](standin::WebService& service) { service.feature<standin::ActivityReplies>()->comeBackOffered = true; });
+    startAndLogIn();
+    player.wait(2);
+  }
+
+  // Runs the chain as its step of the queue, or as the player's.
+  void run(const std::string& refused) {
+    if (!refused.empty()) web.answerWith(refused, R"({"code":5,"reason":"稍后再试"})");
+    auto& queue = getModel<LMVAutoPopModel>();
+    queue.resetPopInfo();
+    queue.skipOneAutoPop();
+    queue.skipOneAutoPop();
+    GetParam() ? dispatchEvent(EVT_QUERY_COMEBACK_GIFTS) : dispatchEvent(EVT_QUERY_COMEBACK_GIFTS, false);
+    player.wait(2);
+  }
+};
+
+TEST_P(ComeBackChain, OpensThePanelOrHandsOverToTheNextPopUp) {
+  const bool queued = GetParam();
+  const struct {
+    const char* refused;
+    bool opens, movesOn;
+  } kCases[] = {
+      {"", true, false},
+      {"/comebackgifts/query", !queued, queued},
+      {"/comebacksevengifts/query", true, false},
+      {"/comebacktask", false, queued},
+      {"/task/query", false, queued},
+  };
+  for (const auto& test : kCases) {
+    const Heard opened(NTF_SHOW_COMEBACK_PANEL);
+    const Heard next(NTF_AUTOSHOW_REALNAME);
+    const std::size_t asked = web.requests("/comebacktask").size();
+    run(test.refused);
+    EXPECT_EQ(opened.count(), test.opens ? 1 : 0) << test.refused;
+    EXPECT_EQ(next.count(), test.movesOn ? 1 : 0) << test.refused;
+    EXPECT_EQ(web.requests("/comebacktask").size(), asked + 1) << "the first three always follow one another";
+    if (!std::string(test.refused).empty()) web.serveAsUsual(test.refused);
+    dispatchEvent(NTF_CLOSE_COMEBACK_PANEL);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromQueueOrPlayer, ComeBackChain, testing::Bool());
+
+class Claims : public JourneyTest {
+ protected:
+  Claims() {
+    web.edit([](standin::WebService& service) { service.feature<standin::ActivityReplies>()->comeBackOffered = true; });
+    startAndLogIn();
+    player.wait(2);
+  }
+  std::int64_t beans() const { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
+};
+
+TEST_F(Claims, EachClaimCreditsWhatItsReplyNames) {
+  dispatchEvent(EVT_QUERY_COMEBACK_GIFTS, false);
+  player.wait(2);
+  const struct {
+    std::function<void()> claim;
+    std::int64_t beans;
+    int horns, tickets;
+  } kCases[] = {
+      {[] { dispatchEvent(EVT_RECEIVE_COMEBACK_GIFTS); }, 3000, 2, 0},
+      {[] { dispatchEvent(EVT_RECEIVE_COMEBACK_SEVEN); }, 1000, 0, 0},
+      {[] { dispatchEvent(EVT_INVITED_REWARD); }, 500, 0, 3},
+  };
+  auto& props = getModel<LMVPropsModel>();
+  for (const auto& test : kCases) {
+    const std::int64_t before = beans();
+    const int horns = props.getPropNum(kPropHorn), tickets = props.getPropNum(kPropExchangeTicket);
+    test.claim();
+    player.wait(1);
+    EXPECT_EQ(beans(), before + test.beans);
+    EXPECT_EQ(props.getPropNum(kPropHorn), horns + test.horns);
+    EXPECT_EQ(props.getPropNum(kPropExchangeTicket), tickets + test.tickets);
+  }
+  EXPECT_TRUE(getModel<LMVComeBackModel>().getComeBackGiftData().received);
+  EXPECT_EQ(getModel<LMVComeBackModel>().getComeBackSevenData().content[1].status, 1);
+  EXPECT_EQ(getModel<LMVInvitedModel>().getInvitedInfo().rewardedmoney, 3000 + 1000 + 500)
+      << "returning gifts count too";
+}
+
+TEST_F(Claims, ACodeIsSentAsItWasTypedAndPaysOnce) {
+  const std::int64_t before = beans();
+  dispatchEvent(EVT_INVITED_VERIFY, std::uint64_t{9876543210});
+  player.wait(1);
+  ASSERT_EQ(web.requests("/invite/verifycode").size(), 1u);
+  EXPECT_EQ(web.requests("/invite/verifycode").front().value("invitecode"), "9876543210");
+  EXPECT_EQ(beans(), before) << "nobody has that id";
+
+  web.edit([](standin::WebService& service) { service.accounts.try_emplace(100'777); });
+  dispatchEvent(EVT_INVITED_VERIFY, std::uint64_t{100'777});
+  player.wait(1);
+  EXPECT_EQ(beans(), before + standin::InvitationReplies::kCodeBeans);
+}
+
+}  // namespace
+}  // namespace quorvel

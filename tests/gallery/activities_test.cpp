@@ -1,0 +1,112 @@
+#include "gallery/gallery.h"
+
+#include "app/core/app_main.h"
+#include "app/util/profile.h"
+#include "app/util/props.h"
+#include "features/activities/activity_centre/activity_dialog.h"
+#include "features/activities/activity_centre/activity_model.h"
+#include "features/activities/come_back/come_back_model.h"
+#include "features/activities/come_back/come_back_panel.h"
+#include "features/activities/invitation/invited_dialogs.h"
+#include "features/activities/invitation/invited_model.h"
+#include "features/hall/lobby.h"
+
+namespace quorvel {
+
+namespace {
+
+void sampleActivities() {
+  getModel<LMVActivityModel>().setActivityInfoVec(
+      {{.id = 31, .title = "新春活动", .type = 1, .tag = 1},
+       {.id = 32, .title = "官方公告", .type = 2, .tag = 2},
+       {.id = 33, .title = "充值有礼", .type = 3, .gotoTarget = "EVT_GET_SHOPINFO"},
+       {.id = 34, .title = "每日任务", .type = 3, .gotoTarget = "NTF_OPEN_TASK"}});
+}
+
+void sampleComeBack() {
+  auto& model = getModel<LMVComeBackModel>();
+  model.setComeBackGiftData(
+      {.startdate = "2026-12-20", .enddate = "2027-01-03", .show = true, .award = {{kPropBean, 3000}, {kPropHorn, 2}}});
+  KKCOMEBACKSEVEN seven{.day = 2};
+  for (int day = 1; day <= 7; ++day)
+    seven.content.push_back({.status = day == 1   ? 1
+                                       : day == 2 ? 2
+                                                  : 0,
+                             .daysaward = {{kPropBean, 500 * day}},
+                             .days = day});
+  model.setComeBackSevenData(seven);
+  KKTASKDATAINFO task;
+  task.taskid = 71;
+  task.name = "回归对局";
+  task.target = 3;
+  task.schedule = 1;
+  task.props = {{kPropBean, 600}};
+  model.setComeBackTaskDeatilData({task});
+}
+
+KKINVITEDINFO sampleInvitation(bool activated) {
+  return {.isAvailAward = true,
+          .isActivation = activated,
+          .invitedStatu = 1,
+          .num = 2,
+          .rewardedticket = 6,
+          .rewardedmoney = 1600,
+          .level = 2,
+          .nowIGame = 12,
+          .nowICost = 30,
+          .nextLevelIGame = 100,
+          .nextLevelICost = 200,
+          .invitedneedgame = 5};
+}
+
+}  // namespace
+
+GALLERY(activity_centre) {
+  sampleActivities();
+  openView<LMVAcitivityDialog>(LAYER::kDialog);
+  if (isPortraitLayout()) {
+    player.wait(0.2f);
+    player.tap("新春活动");
+  }
+}
+
+GALLERY(activity_centre_empty) { openView<LMVAcitivityDialog>(LAYER::kDialog, LMVAcitivityDialog::kNoticeTab); }
+
+GALLERY(come_back_panel) {
+  sampleComeBack();
+  getModel<LMVComeBackModel>();
+  const auto panel = std::make_shared<LMVComeBackPanel>(0);
+  appView->addTo(LAYER::kControllerDialog, panel);
+  snapshot("gift");
+  panel->selectBtn(1);
+  snapshot("seven_days");
+  panel->selectBtn(2);
+}
+
+GALLERY_LANDSCAPE(invitation) {
+  lobby::users().setMyUserId(100001);
+  getModel<LMVInvitedModel>().setInvitedInfo(sampleInvitation(true));
+  openView<LMVInvitedDialog>(LAYER::kControllerDialog);
+}
+
+GALLERY_LANDSCAPE(invitation_inactive) {
+  getModel<LMVInvitedModel>().setInvitedInfo(sampleInvitation(false));
+  openView<LMVInvitedDialog>(LAYER::kControllerDialog);
+}
+
+GALLERY_LANDSCAPE(invitation_input) { openView<LMVInvitedInputDialog>(LAYER::kControllerDialog); }
+
+GALLERY_LANDSCAPE(invitation_activation) {
+  getModel<LMVInvitedModel>().setActivateInfo(
+      {.level = 1, .issucess = false, .game = 3, .needgame = 10, .needtotalcost = 6});
+  openView<LMVInvitedActivationDialog>(LAYER::kControllerDialog);
+}
+
+GALLERY_LANDSCAPE(invitation_reward_card) {
+  profile::overrideLevel("isShareEnabled", ProfileLevel::kAlways);
+  lobby::users().setMyUserId(100001);
+  getModel<LMVInvitedModel>().setInvitedInfo(sampleInvitation(true));
+  appView->addTo(LAYER::kControllerDialog, std::make_shared<LMVInvitedRewardDialog>());
+}
+
+}  // namespace quorvel

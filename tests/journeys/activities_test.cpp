@@ -1,0 +1,127 @@
+#include "app/events/activities.h"
+#include "app/util/props.h"
+#include "features/activities/activity_centre/activity_dialog.h"
+#include "features/activities/activity_centre/activity_model.h"
+#include "features/activities/come_back/come_back_panel.h"
+#include "features/activities/invitation/invited_dialogs.h"
+#include "features/activities/sign_in/sign_layer.h"
+#include "features/activities/tasks/free_bean_dialog.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/local_storage_model.h"
+#include "model/user_model.h"
+#include "standin/web/features/activities.h"
+#include "standin/web/features/sign_in.h"
+#include "standin/web/service.h"
+#include "support/journey_test.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kPopUpActivity = 32;
+
+class ActivitiesJourney : public JourneyTest {
+ protected:
+  ActivitiesJourney() { web.setNewAccount({.beans = 5'000}); }
+
+  // A pack to claim, a day to sign and an activity that pops up.
+  void offerEverything() {
+    web.edit([](standin::WebService& service) {
+      auto& activities = *service.feature<standin::ActivityReplies>();
+      activities.comeBackOffered = true;
+      activities.popupId = kPopUpActivity;
+      service.feature<standin::SignInReplies>()->announcedAtLogin = true;
+    });
+  }
+
+  static std::int64_t beans() { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
+  static LMVAutoPopModel& queue() { return getModel<LMVAutoPopModel>(); }
+
+  void closeAwards() {
+    player.waitFor("icon/icon_award_title.png");
+    player.tap("确 定");
+    player.wait(1);
+  }
+};
+
+// Nothing leads the queue past its version step yet, nor serves the week card and the daily card: the test starts the
+// queue at the returning player's step and passes over those two.
+TEST_F(ActivitiesJourney, ThePopUpsAfterALoginFollowOneAnotherAsEachCloses) {
+  offerEverything();
+  startAndLogIn();
+  player.wait(2);
+  const std::int64_t start = beans();
+  queue().resetPopInfo();
+  queue().skipOneAutoPop();
+  queue().doNextAutoPopPanel();
+  player.waitFor<LMVComeBackPanel>();
+  player.tap("立即领取");
+  closeAwards();
+  EXPECT_TRUE(player.sees("开始游戏"));
+  player.tap("close");
+  player.waitFor<LMVSignLayer>();
+  EXPECT_FALSE(player.find<LMVComeBackPanel>());
+  player.tap("签 到");
+  closeAwards();
+  closeAwards();  // the 5-day gift
+  player.tap("close");
+  player.wait(1);
+  EXPECT_FALSE(player.find<LMVSignLayer>());
+  queue().doNextAutoPopPanel();
+  queue().doNextAutoPopPanel();
+  player.waitFor<LMVAcitivityDialog>();
+  player.wait(1);
+  EXPECT_TRUE(getModel<LMVActivityModel>().getActivityInfoAtIndex(1).seen) << "the pop-up's activity is shown";
+  EXPECT_EQ(beans(), start + 3000 + standin::SignInReplies::kDayBeans + 1000);
+
+  player.tap("官方公告");
+  player.tap("充值有礼");
+  player.tap("每日任务");
+  player.tap("新春活动");
+  EXPECT_FALSE(getModel<LMVActivityModel>().checkActivityRedPointShow());
+  shutDown();
+  startAndLogIn();
+  dispatchEvent(NTF_GET_ACTIVITYINFO, 3);
+  player.wait(1);
+  EXPECT_EQ(getModel<LMVActivityModel>().getActivityInfoSize(), 4);
+  EXPECT_FALSE(getModel<LMVActivityModel>().checkActivityRedPointShow()) << "still seen after a restart";
+}
+
+TEST_F(ActivitiesJourney, TheCentreLeadsToTheTaskScreenAndOpensTheShopOverItself) {
+  startAndLogIn();
+  player.wait(2);
+  player.tap("icon/icon_activity.png");
+  player.waitFor<LMVAcitivityDialog>();
+  player.tap("每日任务");
+  player.wait(1);
+  player.tap("image");
+  player.expect([] { return currentScene() == SCENE::kTask; }, "the task screen");
+}
+
+TEST_F(ActivitiesJourney, ACodeEnteredOnceOpensByItselfOnlyTheFirstTime) {
+  startAndLogIn();
+  player.wait(2);
+  web.edit([](standin::WebService& service) { service.accounts.try_emplace(100'777); });
+  player.tap("icon/icon_getMoney.png");
+  player.waitFor<LMVFreeBeanDialog>();
+  player.tap("邀请好友");
+  player.waitFor<LMVInvitedInputDialog>();
+  EXPECT_TRUE(player.find<LMVInvitedDialog>());
+  player.tap("请填写红包口令");
+  player.type("100777");
+  player.tap("确 认");
+  player.waitFor("icon/icon_award_title.png");
+  EXPECT_EQ(web.requests("/invite/verifycode").back().value("invitecode"), "100777");
+  EXPECT_FALSE(player.find<LMVInvitedInputDialog>());
+  EXPECT_FALSE(getModel<LMVLocalStorageModel>().getInviteInput());
+
+  shutDown();
+  startAndLogIn();
+  player.wait(2);
+  dispatchEvent(EVT_INVITED_INFO);
+  player.waitFor<LMVInvitedDialog>();
+  player.wait(1);
+  EXPECT_FALSE(player.find<LMVInvitedInputDialog>()) << "once per device";
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,132 @@
+#include "standin/web/features/activities.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "standin/web/picture.h"
+#include "standin/web/service.h"
+
+namespace quorvel::standin {
+
+namespace {
+
+constexpr int kBean = 800;
+constexpr int kTicket = 2001;
+constexpr int kSevenDays = 7;
+
+// A card with a border and a few lines, of the picture's size.
+std::string cardPicture(int width, int height) {
+  return twoColourPng(width, height, [=](int x, int y) {
+    if (x < 8 || x >= width - 8 || y < 8 || y >= height - 8) return true;
+    const int line = (y - 60) % 50;
+    return y >= 60 && y < height - 40 && line < 14 && x >= 40 && x < width - 40 - (y / 50 % 3) * 60;
+  });
+}
+
+}  // namespace
+
+std::string ActivityReplies::activities(const std::string& url) const {
+  const auto entry = [&](int id, const char* title, int type, const std::string& target, int tag) {
+    return fmt::format(
+        R"({{"id":{},"title":"{}","type":{},"level":0,"goto":"{}","gototag":0,"show":"{}/activity/show/{}.png","tag":{}}})",
+        id, title, type, target, url, id, tag);
+  };
+  const std::vector<std::string> list{
+      entry(31, "新春活动", 1, url + "/activity/page", 1), entry(32, "官方公告", 2, "https://example.org/notice", 2),
+      entry(33, "充值有礼", 3, "EVT_GET_SHOPINFO", 0), entry(34, "每日任务", 3, "NTF_OPEN_TASK", 0)};
+  return fmt::format(R"({{"code":0,"popupid":{},"activityinfo":[{}],"hallshowinfo":[]}})", popupId,
+                     fmt::join(list, ","));
+}
+
+std::string ActivityReplies::comeBackGifts(const ComeBack& state) const {
+  return fmt::format(
+      R"({{"code":0,"startdate":"2026-12-20","enddate":"2027-01-03","show":{},"received":{},"play":{},"award":[{{"type":{},"value":3000}},{{"type":1010,"value":2}}]}})",
+      state.show, state.received, state.play, kBean);
+}
+
+std::string ActivityReplies::sevenDays(const ComeBack& state) const {
+  std::vector<std::string> days;
+  for (int day = 1; day <= kSevenDays; ++day) {
+    const auto found = state.states.find(day);
+    days.push_back(fmt::format(R"({{"days":{},"status":{},"daysaward":[{{"type":{},"value":{}}}]}})", day,
+                               found == state.states.end() ? 0 : found->second, kBean, 500 * day));
+  }
+  return fmt::format(
+      R"({{"code":0,"startdate":"2026-12-20","enddate":"2027-01-03","day":{},"award":[],"content":[{}]}})", state.today,
+      fmt::join(days, ","));
+}
+
+std::optional<std::string> ActivityReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (path.starts_with("/activity/show/")) return cardPicture(748, 600);
+  if (path == "/activity/page") return std::string("<html><body>活动详情</body></html>");
+  if (path == "/activity/config") return activities(call.service.url);
+  const bool comeBackPath = path.starts_with("/comeback");
+  if (!comeBackPath) return std::nullopt;
+  if (!comeBackOffered) {
+    if (path == "/comebackgifts/query") return std::string(R"({"code":0,"show":false})");
+    return std::string(R"({"code":2,"reason":"您不在回归活动中"})");
+  }
+  ComeBack& state = comeBack_[call.user];
+  if (path == "/comebackgifts/query") return comeBackGifts(state);
+  if (path == "/comebacksevengifts/query") return sevenDays(state);
+  if (path == "/comebacktask") return std::string(R"({"code":0,"tasklist":[71,72]})");
+  if (path == "/comebackgifts/receive") {
+    if (state.received) return std::string(R"({"code":1,"reason":"礼包已领取"})");
+    state.received = true;
+    call.account.beans += 3000;
+    call.account.props[1010] += 2;
+    return fmt::format(R"({{"code":0,"award":[{{"type":{},"value":3000}},{{"type":1010,"value":2}}]}})", kBean);
+  }
+  if (path == "/comebacksevengifts/receive") {
+    if (state.states[state.today] != 2) return std::string(R"({"code":1,"reason":"今天的奖励已领取"})");
+    state.states[state.today] = 1;
+    call.account.beans += 500 * state.today;
+    return fmt::format(R"({{"code":0,"award":[{{"type":{},"value":{}}}]}})", kBean, 500 * state.today);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InvitationReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (path == "/invite/redbag.png") return cardPicture(700, 380);
+  if (path == "/invite/levels.png") return cardPicture(696, 900);
+  if (!path.starts_with("/invite/")) return std::nullopt;
+  Invitation& mine = invitations_[call.user];
+  if (path == "/invite/info") {
+    return fmt::format(
+        R"({{"code":0,"isAvailAward":{},"isActivation":{},"invitedStatu":{},"redbagurl":"{}/invite/redbag.png","invitedneedgame":5,"haveRewarded":{{"num":2,"rewardedticket":6,"rewardedmoney":1600,"questionURL":"{}/invite/levels.png","myLevel":{{"level":1,"isMaxLevel":false,"nowIGame":12,"nowICost":30,"nextLevelIGame":100,"nextLevelICost":200}}}}}})",
+        mine.activated && !mine.rewardsClaimed, mine.activated, mine.inviter == 0 ? 1 : 0, call.service.url,
+        call.service.url);
+  }
+  if (path == "/invite/activation") {
+    if (mine.games >= kNeededGames) mine.activated = true;
+    return fmt::format(
+        R"({{"code":0,"level":1,"issucess":{},"game":{},"totalcost":0,"costreward":2,"gamereward":1000,"needgame":{},"needtotalcost":6}})",
+        mine.activated, mine.games, kNeededGames);
+  }
+  if (path == "/invite/verifycode") {
+    const std::string code = call.request.value("invitecode");
+    const std::int64_t inviter = std::atoll(code.c_str());
+    if (mine.inviter != 0) return std::string(R"({"code":3,"reason":"您已经填写过红包口令了"})");
+    if (inviter == call.user || !call.service.accounts.contains(inviter)) {
+      return std::string(R"({"code":2,"reason":"红包口令不存在"})");
+    }
+    mine.inviter = inviter;
+    call.account.beans += codeBeans;
+    return fmt::format(R"({{"code":0,"money":{}}})", codeBeans);
+  }
+  if (path == "/invite/reward") {
+    if (mine.rewardsClaimed) return std::string(R"({"code":1,"reason":"奖励已领取"})");
+    mine.rewardsClaimed = true;
+    call.account.beans += 500;
+    call.account.props[kTicket] += 3;
+    return fmt::format(R"({{"code":0,"rewards":[{{"propid":{},"propnum":500}},{{"propid":{},"propnum":3}}]}})", kBean,
+                       kTicket);
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvel::standin
