@@ -61,8 +61,7 @@ TEST(Shortfall, IsTheDistanceEitherWayAndStopsAtTheLargestAmount) {
 
 TEST(OfferTexts, ShortenTheBeansAndWriteTheirTenThousandsOut) {
   EXPECT_EQ(shop::awardText({kPropBean, 60000}), "60000豆");
-  EXPECT_EQ(shop::awardText({kPropHorn, 2}),
-            config::getPropName(kPropHorn) + "2" + config::getPropUnit(kPropHorn));
+  EXPECT_EQ(shop::awardText({kPropHorn, 2}), config::getPropName(kPropHorn) + "2" + config::getPropUnit(kPropHorn));
   const std::vector<ProductPaymentInfo> beans{{.productId = "a", .cost = 6, .name = "6万游戏豆"},
                                               {.productId = "b", .cost = 12, .name = "12万游戏豆"},
                                               {.productId = "c", .cost = 6, .name = "6万5万游戏豆"}};
@@ -111,7 +110,7 @@ TEST_F(OffersTest, TheBankruptcyBuySellsTheSixYuanBeansAndClosesWithoutTurningDo
 
 TEST_F(OffersTest, WithoutASixYuanProductTheBuyOrdersNothingAndLeavingTurnsTheOfferDown) {
   getModel<LMVShopModel>().setProductPayments({{.productId = "lumvarhd_dou12", .cost = 12, .name = "12万游戏豆"}},
-                                               kShopBeans);
+                                              kShopBeans);
   Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
   Heard<> turnedDown(NTF_GAME_BANKRUPMONEY);
   openBankruptcy(false);
@@ -154,7 +153,8 @@ TEST_F(OffersTest, InABloodFlowMatchTheServerHearsTheChoiceAndTheBuyKeepsTheOffe
 
 TEST_F(OffersTest, TheFirstChargeRewardsJoinTheBeansOnceWhileTheTaskIsOpen) {
   auto& tasks = getModel<LMVTaskModel>();
-  tasks.setTaskDataVec({{.taskid = kFirstChargeTask, .props = {{kPropHorn, 2}, {kPropCoin, 30}}, .compelete = true, .audit = -1}});
+  tasks.setTaskDataVec(
+      {{.taskid = kFirstChargeTask, .props = {{kPropHorn, 2}, {kPropCoin, 30}}, .compelete = true, .audit = -1}});
   openBankruptcy(false);
   dispatchEvent(NTF_UPADTA_BTN);
   EXPECT_FALSE(player.sees("赠品需到首充领取"));
@@ -181,7 +181,7 @@ TEST_F(OffersTest, TheWinLessOfferSellsTheLimitedOfferForTheShortfallWithItsGift
   EXPECT_TRUE(player.sees("12元"));
   EXPECT_TRUE(player.sees("120000游戏豆"));
   EXPECT_TRUE(player.sees(shop::awardText({kPropHorn, 2})));
-  dispatchEvent(NTF_UPDATA_DES);  // a second list replaces the line
+  dispatchEvent(NTF_UPDATA_DES);                  // a second list replaces the line
   EXPECT_EQ(player.findAll<Button>().size(), 2);  // the close button and one buy
 
   player.tap("立即购买");

@@ -50,7 +50,8 @@ std::string replaceFirst(std::string text, std::string_view what, std::string_vi
 }
 
 void showReadyUnlessPlaying() {
-  if (getModel<LMVRemoteModel>().getGameStatus() != GameStatus::kPlaying) dispatchEvent(NTF_SHOW_START, kShowReadyButton);
+  if (getModel<LMVRemoteModel>().getGameStatus() != GameStatus::kPlaying)
+    dispatchEvent(NTF_SHOW_START, kShowReadyButton);
 }
 
 // Labels placed one after the other from `x`, their middles at height `y`; returns where the last one ends.
@@ -193,8 +194,8 @@ void LMVBankRupDialog::updateContent() {
   } else {
     float x = kTile / 2;
     for (const KKAWARDPROPINFO& reward : rewards) {
-      const auto plus = row->add(util::GetSpriteFromFile("icon/icon_first_add.png"),
-                                 {.at = {x - 20, 0}, .anchor = anchor::kLeft});
+      const auto plus =
+          row->add(util::GetSpriteFromFile("icon/icon_first_add.png"), {.at = {x - 20, 0}, .anchor = anchor::kLeft});
       x += plus->width() - 20;
       row->add(LMVAwardItem::create(reward, true), {.at = {kTile / 2 + x - 20, 0}});
       x += kTile - 20;
@@ -208,7 +209,8 @@ void LMVBankRupDialog::addXueLiuCountDown() {
   constexpr float kY = 396;
   for (const float side : {1.f, -1.f}) {
     container_
-        ->add(util::GetSpriteFromFile("bg/bg_bankrupt_countdown_bg.png"), {.at = midX(kY, -4), .anchor = anchor::kRight})
+        ->add(util::GetSpriteFromFile("bg/bg_bankrupt_countdown_bg.png"),
+              {.at = midX(kY, -4), .anchor = anchor::kRight})
         ->setScaleX(side);
   }
   container_->add(util::GetSpriteFromFile("txt/txt_bankrupt_lefttime.png"),
@@ -271,10 +273,11 @@ void LMVWinLessDialog::initContent() {
   const float left = dialogWidth() / 2 - widthOf(first) / 2;
   putInLine(*container_, first, left, 345);
   const std::int64_t missed = shop::shortfall(shop.getShouldWin(), shop.getActualWin());
-  putInLine(*container_,
-            {util::GetZyLabel(32, "豆，少赢了", kDialogBrown), util::GetZyLabel(32, fmt::format("{}", missed), kAmountColour),
-             util::GetZyLabel(32, "豆，好可惜！", kDialogBrown)},
-            left, 302);
+  putInLine(
+      *container_,
+      {util::GetZyLabel(32, "豆，少赢了", kDialogBrown), util::GetZyLabel(32, fmt::format("{}", missed), kAmountColour),
+       util::GetZyLabel(32, "豆，好可惜！", kDialogBrown)},
+      left, 302);
 
   container_->add(util::GetScale9Sprite("bg/bg_winless_bottom.png", {590 + b, 82}, {47, 0, 2, 82}), {.at = midX(202)});
   container_->add(label("仅当前界面购买有效", 26, kDialogOrange), {.at = midX(38, 75 + b), .anchor = anchor::kLeft});
