@@ -5,7 +5,6 @@
 #include "gallery/gallery.h"
 #include "support/sample_results.h"
 #include "widgets/awards_popup.h"
-#include "widgets/prompts/error_dialogs.h"
 
 namespace quorvel {
 namespace {
@@ -17,12 +16,6 @@ const std::vector<KKCHESTAWARD> kPrizes{{800, 500, "2026-12-01 12:30:45"},    {1
                                         {2001, 1, "2026-12-05 16:20:30"},     {800, 2000, "2026-12-06 09:09:09"},
                                         {1016, 3, "2026-12-07 19:45:00"}};
 
-// Nothing answers in the gallery: a request that a view makes by itself ends in the network's error prompt.
-void withoutNetworkErrors(Player& player) {
-  player.wait(0.5f);
-  for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
-}
-
 GALLERY(chest_draw) {
   chest().setChessProgress({.target = 10, .schedule = 10, .count = 2, .cards = 6});
   appView->addTo(LAYER::kDialog, LMVChestLayer::create());
@@ -33,7 +26,7 @@ GALLERY(chest_draw_revealed) {
   const auto layer = LMVChestLayer::create();
   appView->addTo(LAYER::kDialog, layer);
   player.tap(layer->cardButtons()[1]);
-  withoutNetworkErrors(player);
+  dismissNetworkErrors();
   chest().setChestAward({800, 2000});
   chest().setChestNoGetAwardList({{1010, 1}, {1015, 2}});
   dispatchEvent(NTF_SHOW_ACTION);
@@ -61,7 +54,7 @@ GALLERY(chest_entry) {
   chest().setChessProgress({.target = 10, .schedule = 7, .count = 0, .cards = 6});
   samples::sitAt(ROOMTYPE::kMatched, PLAYTYPE::kQuorvel);
   showScene(SCENE::kGame);
-  withoutNetworkErrors(player);
+  dismissNetworkErrors();
   chest().setChessProgress({.target = 10, .schedule = 7, .count = 0, .cards = 6});
   player.tap("moreAward");
   snapshot("progress");

@@ -9,6 +9,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
 #include "model/user_model.h"
+#include "widgets/prompts/error_dialogs.h"
 
 namespace quorvel {
 namespace {
@@ -79,6 +80,11 @@ void GalleryRow::setBackdrop(std::string_view picture) {
   const Size window = stage().size();
   backdrop_->setScale(std::max(window.width / backdrop_->width(), window.height / backdrop_->height()));
   backdrop_->setPosition(window.centre());
+}
+
+void GalleryRow::dismissNetworkErrors() {
+  player.wait(0.5f);
+  for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
 }
 
 void GalleryRow::checkAndSave(const std::string& name) {

@@ -17,6 +17,9 @@ class GalleryRow : public AppTest {
   void snapshot(std::string_view state);
   // What shows behind a row that brings no background of its own: at first the hall's hills.
   void setBackdrop(std::string_view picture);
+  // Nothing answers in the gallery: what a screen asks for by itself ends in the network's error prompt, which this
+  // waits for and takes away.
+  void dismissNetworkErrors();
 
   // How long the entrance is given before the picture is taken.
   float settleSeconds = 1;

@@ -6,6 +6,7 @@
 #include "features/account/real_name/real_name_controller.h"
 #include "features/activities/chest/chest_controller.h"
 #include "features/activities/come_back/come_back_controller.h"
+#include "features/activities/earn/earn_controller.h"
 #include "features/activities/invitation/invited_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
@@ -56,7 +57,7 @@ void LMVControllerManager::initialize() {
   add<LMVAttachedGameController>();
   // add<LMVRaradireController>();
   // add<LMVShareController>();
-  // add<LMVEarnController>();
+  add<LMVEarnController>();
   // add<LMVRedPacketController>();
   add<LMVComeBackController>();
   add<LMVInnerLinkController>();

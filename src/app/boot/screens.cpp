@@ -60,7 +60,7 @@ class LMVSceneHall : public Screen, public LMVTimeTick {
 
 class LMVSceneGame : public Screen {
  public:
-  LMVSceneGame() : LMVSceneGame(tableMediators()) {}
+  LMVSceneGame() : LMVSceneGame(mediatorsOfRoom()) {}
 
   void onRegister() override {
     Screen::onRegister();
@@ -70,10 +70,12 @@ class LMVSceneGame : public Screen {
   }
 
  private:
-  explicit LMVSceneGame(const std::vector<Kind>& mediators) : Screen(mediators.front(), mediators) {}
+  // The room's first mediator owns the page. A table without a room has no page, so the screen itself lets the next
+  // one in.
+  explicit LMVSceneGame(const std::vector<Kind>& room)
+      : Screen(room.empty() ? Kind{"no page"} : room.front(), withEverything(room)) {}
 
-  static std::vector<Kind> tableMediators() {
-    std::vector<Kind> kinds = mediatorsOfRoom();
+  static std::vector<Kind> withEverything(std::vector<Kind> kinds) {
     kinds.push_back(kNoticeDialog);
     if (getModel<LMVContinueWinModel>().isHaveContinueWin()) kinds.push_back(kContinueWin);
     return kinds;

@@ -1,4 +1,5 @@
 #include "table/mediators/online_game_mediator.h"
+#include "features/activities/earn/earn_dialogs.h"
 
 #include <fmt/core.h>
 
@@ -58,7 +59,7 @@ std::string roomText() {
 
 void introduceEarnRoom() {
   const int visits = storage().getEnterEarnGameCount();
-  if (visits < kEarnIntroductions) notBuiltYet("LMVEarnIntroduceDialog");
+  if (visits < kEarnIntroductions) openView<LMVEarnIntroduceDialog>(LAYER::kDialog);
   storage().setEnterEarnGameCount(visits + 1);
 }
 

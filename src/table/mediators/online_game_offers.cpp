@@ -10,6 +10,7 @@
 #include "app/util/profile.h"
 #include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
+#include "features/activities/earn/earn_dialogs.h"
 #include "features/activities/earn/earn_model.h"
 #include "features/activities/tasks/task_dialogs.h"
 #include "features/activities/tasks/task_in_game_dialog.h"
@@ -205,8 +206,12 @@ bool Self::canGoShareOrEarn() {
   const bool canShare = (share.type == kShareNone || share.spare > 0) && profile::isShareEnabled();
   const KKEARNDATA earn = getModel<LMVEarnModel>().getEarnData();
   if (earn.curGames < earn.totalGames && !rooms().getListRoomInfo(PLAYTYPE::kQuorvel, ROOMTYPE::kEarnBean).empty()) {
-    notBuiltYet(canShare ? "LMVEarnOrShareGuideDialog" : "LMVEarnGuideDialog");
-    return false;  // True once there is a guide to show.
+    if (canShare) {
+      dialogLayer_->add(makeView<LMVEarnOrShareGuideDialog>());
+    } else {
+      dialogLayer_->add(makeView<LMVEarnGuideDialog>());
+    }
+    return true;
   }
   if (canShare) dialogLayer_->add(makeView<LMVShareCharityDialog>());
   return canShare;

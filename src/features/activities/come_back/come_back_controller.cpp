@@ -65,7 +65,7 @@ bool LMVComeBackController::stoppedByNetwork(const LMVWebResult& result) const {
   return true;
 }
 
-void LMVComeBackController::reasonToast(const LMVWebResult& result) const {
+void LMVComeBackController::onExchangeError(const LMVWebResult& result) const {
   if (!autoPop_ && !result.reason.empty()) toast(result.reason);
 }
 
@@ -88,7 +88,7 @@ void LMVComeBackController::onQueryComeBackInfoComplete(const LMVComeBackGiftsRe
   if (!result.succeeded()) {
     comeBack().setComeBackGiftData({});
     dispatchEvent(NTF_UPDATE_EXTER_BTN);
-    if (result.code == kNotTakingPart) reasonToast(result);
+    if (result.code == kNotTakingPart) onExchangeError(result);
     return;
   }
   comeBack().setComeBackGiftData(result.gift);
@@ -105,7 +105,7 @@ void LMVComeBackController::onQueryComeBackSevenInfoComplete(const LMVComeBackSe
   doQueryComeBackTask();
   if (stoppedByNetwork(result)) return;
   if (!result.succeeded()) {
-    if (result.code == kNotTakingPart) reasonToast(result);
+    if (result.code == kNotTakingPart) onExchangeError(result);
     return;
   }
   comeBack().setComeBackSevenData(result.seven);
@@ -121,7 +121,7 @@ void LMVComeBackController::onQueryComeBackTaskComplete(const LMVComeBackTaskRes
   if (stoppedByNetwork(result)) return;
   if (!result.succeeded()) {
     if (autoPop_) return autoPopPanel();
-    if (result.code == kNotTakingPart) reasonToast(result);
+    if (result.code == kNotTakingPart) onExchangeError(result);
     return;
   }
   auto& tasks = getModel<LMVTaskModel>();
@@ -136,7 +136,7 @@ void LMVComeBackController::onQueryTaskDataComplete(const LMVTaskQueryDatatResul
   if (stoppedByNetwork(result)) return;
   if (!result.succeeded()) {
     if (autoPop_) return autoPopPanel();
-    return reasonToast(result);
+    return onExchangeError(result);
   }
   comeBack().setComeBackTaskDeatilData(result.tasks);
   if (!autoPop_) return dispatchEvent(NTF_SHOW_COMEBACK_PANEL);
@@ -164,7 +164,7 @@ void LMVComeBackController::doReceiveComeBackGift() {
 void LMVComeBackController::onReceiveComeBackGiftComplete(const LMVComeBackGiftsAwardResult& result) {
   hideWaiting();
   if (isCommonError(result.code)) return dispatchEvent(EVT_COMMON_ERROR, result.code);
-  if (!result.succeeded()) return reasonToast(result);
+  if (!result.succeeded()) return onExchangeError(result);
   KKCOMEBACKGIFT gift = comeBack().getComeBackGiftData();
   gift.received = true;
   comeBack().setComeBackGiftData(gift);
@@ -180,7 +180,7 @@ void LMVComeBackController::doQueryComeBackSevenAward() {
 void LMVComeBackController::onQueryComeBackSevenAwardComplete(const LMVComeBackGiftsAwardResult& result) {
   hideWaiting();
   if (isCommonError(result.code)) return dispatchEvent(EVT_COMMON_ERROR, result.code);
-  if (!result.succeeded()) return reasonToast(result);
+  if (!result.succeeded()) return onExchangeError(result);
   KKCOMEBACKSEVEN seven = comeBack().getComeBackSevenData();
   for (KKCOMEBACKDAYSINFO& day : seven.content) {
     if (day.days == seven.day) day.status = kDayClaimed;

@@ -38,7 +38,7 @@ class LMVComeBackController : public LMVController {
   void showWaitingUnlessAuto() const;
   // Outside the queue's mode a bad network or session is passed on; true then, and the chain stops.
   bool stoppedByNetwork(const LMVWebResult& result) const;
-  void reasonToast(const LMVWebResult& result) const;
+  void onExchangeError(const LMVWebResult& result) const;
   void autoPopPanel() const;
 
   bool autoPop_ = true;

@@ -26,21 +26,6 @@ constexpr const char* kTabTitles[] = {"回归礼包", "七日登录", "回归任
 
 LMVComeBackModel& comeBack() { return getModel<LMVComeBackModel>(); }
 
-NodePtr giftItem(const KKAWARDPROPINFO& award) {
-  const NodePtr item = sprite("bg/bg_comeback_gift_item.png");
-  item->add(sprite(config::getPropIcon(award.propId)), {.at = {item->width() / 2, 57}});
-  item->add(util::GetZyLabel(30, fmt::format("×{}", award.count), {177, 93, 44}), {.at = {item->width() / 2 - 2, -21}});
-  return item;
-}
-
-NodePtr awardItem(const KKAWARDPROPINFO& award) {
-  const NodePtr item = sprite("bg/bg_comeback_award_item.png");
-  item->add(sprite(config::getPropIcon(award.propId)), {.at = {52, 48}, .scale = 0.6f});
-  item->add(util::GetZyLabel(22, fmt::format("×{}", award.count), {188, 0, 0}),
-            {.at = {90, 12}, .anchor = anchor::kRight});
-  return item;
-}
-
 struct DayButton {
   const char* picture;
   float y;
@@ -67,6 +52,18 @@ DayButton taskButton(const KKTASKDATAINFO& task) {
 float buttonX() { return oriented(622.f, 466.f); }
 
 }  // namespace
+
+LMVComeBackGiftItem::LMVComeBackGiftItem(const KKAWARDPROPINFO& award) {
+  setPicture("bg/bg_comeback_gift_item.png");
+  add(sprite(config::getPropIcon(award.propId)), {.at = {width() / 2, 57}});
+  add(util::GetZyLabel(30, fmt::format("×{}", award.count), {177, 93, 44}), {.at = {width() / 2 - 2, -21}});
+}
+
+LMVComeBackAwardItem::LMVComeBackAwardItem(const KKAWARDPROPINFO& award) {
+  setPicture("bg/bg_comeback_award_item.png");
+  add(sprite(config::getPropIcon(award.propId)), {.at = {52, 48}, .scale = 0.6f});
+  add(util::GetZyLabel(22, fmt::format("×{}", award.count), {188, 0, 0}), {.at = {90, 12}, .anchor = anchor::kRight});
+}
 
 float giftRowWidth(int items) { return std::max(0.f, 159.f * items - 25); }
 
@@ -97,13 +94,10 @@ LMVComeBackGiftView::LMVComeBackGiftView() {
       background->add(Node::create(), {.at = {width / 2, portrait ? 411.f : 238.f}, .anchor = anchor::kCentre});
   row->setSize({giftRowWidth(static_cast<int>(awards.size())), 152});
   for (int k = 0; k < std::ssize(awards); ++k)
-    row->add(giftItem(awards[k]), {.at = {159.f * k + 67, row->height() / 2}});
+    row->add(std::make_shared<LMVComeBackGiftItem>(awards[k]), {.at = {159.f * k + 67, row->height() / 2}});
   const Point at{width / 2, portrait ? 221.f : 86.f};
-  claim_ = background->add(button(kYellowButton, "立即领取", Click::silent([] {
-                                    reportClick("回归礼包界面-点击领取");
-                                    dispatchEvent(EVT_RECEIVE_COMEBACK_GIFTS);
-                                  })),
-                           {.at = at, .tag = 8});
+  claim_ =
+      background->add(button(kYellowButton, "立即领取", Click::silent([] { onClickAward(); })), {.at = at, .tag = 8});
   start_ =
       background->add(button(kYellowButton, "开始游戏", Click::silent([] { onClickStart(); })), {.at = at, .tag = 8});
   const bool received = comeBack().getComeBackGiftData().received;
@@ -114,6 +108,11 @@ LMVComeBackGiftView::LMVComeBackGiftView() {
 void LMVComeBackGiftView::onEnter() {
   Listening::onEnter();
   addEventListener(NTF_UPDATE_COMEBACK_GIFT_VIEW, &LMVComeBackGiftView::onUpdateView);
+}
+
+void LMVComeBackGiftView::onClickAward() {
+  reportClick("回归礼包界面-点击领取");
+  dispatchEvent(EVT_RECEIVE_COMEBACK_GIFTS);
 }
 
 void LMVComeBackGiftView::onClickStart() {
@@ -134,7 +133,8 @@ void LMVComeBackGiftView::onUpdateView() {
 LMVComeBackRow::LMVComeBackRow(float width, const AwardList& awards, const std::string& text) {
   setSize({width, 100});
   add(util::GetScale9Sprite("bg/bg_comeback_item.png", {width, 100}, {20, 49, 1, 1}), {.anchor = anchor::kBottomLeft});
-  for (int k = 0; k < std::ssize(awards); ++k) add(awardItem(awards[k]), {.at = {66 + 106.f * k, 50}});
+  for (int k = 0; k < std::ssize(awards); ++k)
+    add(std::make_shared<LMVComeBackAwardItem>(awards[k]), {.at = {66 + 106.f * k, 50}});
   add(util::GetZyLabel(24, text, kRowText), {.at = {oriented(676.f, 520.f), 83}, .anchor = anchor::kRight});
 }
 
@@ -330,7 +330,7 @@ void LMVComeBackPanel::selectBtn(int tab) {
     page = std::make_shared<LMVComeBackGiftView>();
   } else {
     page =
-        std::make_shared<LMVComeBackListView>(tab == 1 ? LMVComeBackListView::kSevenDays : LMVComeBackListView::kTasks);
+        tab == 1 ? NodePtr(std::make_shared<LMVComeBackSevenView>()) : NodePtr(std::make_shared<LMVComeBackTaskView>());
   }
   pageHolder_->add(page, {.at = pageHolder_->centre(), .anchor = anchor::kCentre});
 }

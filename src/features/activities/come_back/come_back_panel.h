@@ -21,6 +21,16 @@ float giftRowWidth(int items);
 int rowToClaim(const std::vector<KKCOMEBACKDAYSINFO>& days);
 int rowToClaim(const std::vector<KKTASKDATAINFO>& tasks);
 
+// One item of the gift pack, and one of a day's or a task's reward.
+class LMVComeBackGiftItem : public Sprite {
+ public:
+  explicit LMVComeBackGiftItem(const KKAWARDPROPINFO& award);
+};
+class LMVComeBackAwardItem : public Sprite {
+ public:
+  explicit LMVComeBackAwardItem(const KKAWARDPROPINFO& award);
+};
+
 // The gift pack: its items and the claim or start button.
 class LMVComeBackGiftView : public Listening<Node> {
  public:
@@ -29,6 +39,7 @@ class LMVComeBackGiftView : public Listening<Node> {
  private:
   void onEnter() override;
   void onUpdateView();
+  static void onClickAward();
   static void onClickStart();
 
   NodePtr claim_, start_;
@@ -75,6 +86,16 @@ class LMVComeBackListView : public Listening<Node> {
   NodePtr background_;
   std::shared_ptr<ScrollView> scroll_;
   std::vector<std::shared_ptr<LMVComeBackSevenItem>> days_;
+};
+
+class LMVComeBackSevenView : public LMVComeBackListView {
+ public:
+  LMVComeBackSevenView() : LMVComeBackListView(kSevenDays) {}
+};
+
+class LMVComeBackTaskView : public LMVComeBackListView {
+ public:
+  LMVComeBackTaskView() : LMVComeBackListView(kTasks) {}
 };
 
 // The window of the returning-player activity, with a tab for each page and a red dot where something waits.

@@ -9,13 +9,13 @@ constexpr int kBySharing = 1;
 
 }  // namespace
 
-bool LMVEarnModel::getCanPlayEarn() const {
-  if (getCanPlayFreeEarn()) return true;
-  std::int64_t sharesLeft = 0;
+std::int64_t LMVEarnModel::sharesLeft() const {
+  if (!profile::isShareEnabled()) return 0;
+  std::int64_t left = 0;
   for (const KKGETEARNDATA& way : allowance_.list) {
-    if (way.type == kBySharing) sharesLeft += way.spare;
+    if (way.type == kBySharing) left += way.spare;
   }
-  return sharesLeft > 0 && profile::isShareEnabled();
+  return left;
 }
 
 }  // namespace quorvel

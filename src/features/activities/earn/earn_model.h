@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "app/core/model.h"
@@ -19,7 +20,9 @@ class LMVEarnModel : public LMVModel {
 
   bool getCanPlayFreeEarn() const { return allowance_.curGames < allowance_.totalGames; }
   // Also true if a share would bring more games.
-  bool getCanPlayEarn() const;
+  bool getCanPlayEarn() const { return getCanPlayFreeEarn() || sharesLeft() > 0; }
+  // The shares that would still bring games today; none while sharing is off.
+  std::int64_t sharesLeft() const;
 
  private:
   KKEARNDATA allowance_;

@@ -300,7 +300,8 @@ void LMVInvitedRewardDialog::leftView() {
   panel_->add(sprite("bg/bg_invite_share.png"), {.at = panel_->centre()});
   panel_->add(util::GetScale9Sprite("bg/bg_invited_award.png", {390, 115}, {0, 30, 390, 5}), {.at = {274, 265}});
   panel_->add(util::GetScale9Sprite("bg/bg_invited_award.png", {390, 70}, {0, 30, 390, 5}), {.at = {274, 160}});
-  const auto head = panel_->add(LMVHead::create(me_.faceId, me_.avatarUrl, {83, 83}), {.at = {274, 448}});
+  const auto head = panel_->add(LMVHead::create(me_.faceId, me_.avatarUrl, {83, 83}),
+                                {.at = {274, 448}, .anchor = anchor::kCentre, .z = 1});
   head->setScale(150 / 83.f);
   panel_->add(util::GetScale9Sprite("bg/bg_invited_head.png", {150, 150}, {25, 25, 2, 2}), {.at = {274, 446}});
   panel_->add(util::GetZyLabel(32, me_.nickname, kCardText), {.at = {274, 352}});
@@ -326,7 +327,8 @@ void LMVInvitedRewardDialog::leftView() {
 }
 
 void LMVInvitedRewardDialog::rightView() {
-  hint_ = panel_->add(util::GetZyLabel(26, "长按识别二维码，一起领红包"), {.at = {755, 482}, .visible = false});
+  hint_ =
+      panel_->add(util::GetZyLabel(26, "长按识别二维码，一起领红包", kCardText), {.at = {755, 482}, .visible = false});
   const NodePtr code =
       profile::isShareEnabled() ? util::GetQRNodeWithIcon(app->onlineParams().getDynamicRedirectLink()) : nullptr;
   if (code) {
@@ -337,7 +339,7 @@ void LMVInvitedRewardDialog::rightView() {
     const auto face = panel_->add(sprite("face/face_lmv_15.png"), {.at = {755, 315}});
     face->setScale(300 / std::max(1.f, face->width()));
   }
-  panel_->add(util::GetZyLabel(28, "记得填写我的红包口令哦"), {.at = {755, 140}});
+  panel_->add(util::GetZyLabel(28, "记得填写我的红包口令哦", kCardText), {.at = {755, 140}});
   panel_->add(sprite("icon/icon_red_bag.png"), {.at = {692, 95}});
   panel_->add(styledLabel("fonts/fnt_lmv_19.fnt", std::to_string(me_.userId)),
               {.at = {729, 95}, .anchor = anchor::kLeft});

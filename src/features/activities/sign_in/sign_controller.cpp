@@ -31,7 +31,7 @@ bool passedOn(int code) {
 
 }  // namespace
 
-void creditSignIn(const KKSIGNBACKINFO& paid) {
+void updateUserData(const KKSIGNBACKINFO& paid) {
   creditBeans(paid.money);
   for (const int step : paid.rewardlist) {
     const std::optional<KKSIGNAWARDINFO> gift = signIn().getSignAwardInfoByStep(step);
@@ -77,7 +77,7 @@ void LMVSignController::onSign(const LMVSignResult& result) {
   }
   signIn().setSignBackInfo(result.paid);
   signIn().setSignDataInfo(result.month);
-  creditSignIn(result.paid);
+  updateUserData(result.paid);
   dispatchEvent(NTF_SIGN_FINISH);
 }
 
@@ -95,7 +95,7 @@ void LMVSignController::onResign(const LMVResignResult& result) {
   if (!result.succeeded()) return dispatchEvent(NTF_RESIGN_FAILED, {.code = result.code, .message = result.reason});
   signIn().setSignBackInfo(result.paid);
   signIn().setSignDataInfo(result.month);
-  creditSignIn(result.paid);
+  updateUserData(result.paid);
   auto& props = getModel<LMVPropsModel>();
   if (props.getPropNum(kPropResignCard) > 0) props.decreasePropNum(kPropResignCard, 1);
   dispatchEvent(NTF_RESIGN_FINISH);

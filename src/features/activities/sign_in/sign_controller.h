@@ -25,6 +25,6 @@ class LMVSignController : public LMVController {
 };
 
 // The day's beans, then each step gift that the sign-in reached.
-void creditSignIn(const KKSIGNBACKINFO& paid);
+void updateUserData(const KKSIGNBACKINFO& paid);
 
 }  // namespace quorvel

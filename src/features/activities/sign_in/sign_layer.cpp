@@ -27,7 +27,7 @@ void tellFailure(const Failure& failure) {
 
 }  // namespace
 
-LMVSignLayer::LMVSignLayer(int type) : type_(type) {
+LMVSignLayer::LMVSignLayer(SIGN_TYPE type) : type_(type) {
   setSize(stage().size());
   initView();
   onBackKey(*this, [this] {
@@ -56,7 +56,7 @@ void LMVSignLayer::initView() {
                      {.at = {1140, 615}, .anchor = anchor::kTop, .z = 20, .name = "close"});
   }
   content_ = background_->add(std::make_shared<LMVSignNode>(), {.anchor = anchor::kBottomLeft});
-  content_->setVisible(type_ == 0);
+  content_->setVisible(type_ == kSignMonth);
 }
 
 void LMVSignLayer::resetSign() { content_->resetBySignInfo(); }
@@ -83,7 +83,7 @@ void LMVSignMadiator::listEventNames() {
   on(NTF_GET_SIGNINFO_FINISH, [this] {
     PlatformFunction::doReportPageEvent("签到弹窗");
     hideWaiting();
-    showView(0);
+    showView(kSignMonth);
   });
   on(NTF_SIGN_FINISH, [this] { onSigned(false); });
   on(NTF_RESIGN_FINISH, [this] { onSigned(true); });
@@ -103,7 +103,7 @@ void LMVSignMadiator::onRegister() {
 
 void LMVSignMadiator::onRemove() { layer_.reset(); }
 
-void LMVSignMadiator::showView(int type) {
+void LMVSignMadiator::showView(SIGN_TYPE type) {
   onRemove();
   if (container_) layer_.show(*container_, std::make_shared<LMVSignLayer>(type));
 }

@@ -9,10 +9,13 @@ namespace quorvel {
 
 class LMVSignNode;
 
+// The kinds of sign-in page; there is one.
+enum SIGN_TYPE : int { kSignMonth = 0 };
+
 // The sign-in page over the hall. Closing it lets the hall's next pop-up follow.
 class LMVSignLayer : public Listening<util::LMVModalLayer> {
  public:
-  explicit LMVSignLayer(int type = 0);
+  explicit LMVSignLayer(SIGN_TYPE type = kSignMonth);
 
   void resetSign();
 
@@ -22,7 +25,7 @@ class LMVSignLayer : public Listening<util::LMVModalLayer> {
   void onEnter() override;
   bool onTouchBegan(const Touch& touch) override;
 
-  int type_;
+  SIGN_TYPE type_;
   NodePtr background_;
   std::shared_ptr<LMVSignNode> content_;
 };
@@ -37,7 +40,7 @@ class LMVSignMadiator : public LMVMediator {
   void onRemove() override;
 
  private:
-  void showView(int type);
+  void showView(SIGN_TYPE type);
   void autoShowView();
   void onSigned(bool resigned);
   void refresh();

@@ -204,7 +204,7 @@ void LMVFreeBeanDialogVertical::fillRow(Node& cell, int index) {
   const auto title = row->add(util::GetZyLabel(32, entry.name, layout.titleColour),
                               {.at = {layout.text, y + (twoLines ? 35.f : 25.f)}, .anchor = anchor::kLeft});
   row->add(
-      util::GetZyLabel(layout.descriptionSize, text, layout.descriptionColour),
+      paragraph(text, layout.descriptionSize, layout.buttonX - 110 - layout.text, 0, layout.descriptionColour),
       {.at = {layout.text, y - (twoLines ? 20.f : 26.f)}, .anchor = anchor::kLeft, .scale = twoLines ? 0.933f : 1});
   if (entry.showprocess) {
     row->add(util::GetZyLabel(32, progressText(entry, true), layout.titleColour),

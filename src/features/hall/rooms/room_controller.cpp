@@ -1,4 +1,5 @@
 #include "features/hall/rooms/room_controller.h"
+#include "features/activities/earn/earn_dialogs.h"
 
 #include <algorithm>
 
@@ -121,7 +122,10 @@ void onCommonEnterFailed(int refusal) {
     case kTooFewBeans:
       return tellTooFewBeans();
     case kTooManyBeans:
-      if (appModel->getRoomType() == ROOMTYPE::kEarnBean) return notBuiltYet("LMVEarnUpgradeDialog");
+      if (appModel->getRoomType() == ROOMTYPE::kEarnBean) {
+        openView<LMVEarnUpgradeDialog>(LAYER::kControllerDialog);
+        return;
+      }
       return dispatchEvent(NTF_TIP_UPGRADE);
     case kNotLoggedIn:
       return dispatchEvent(EVT_AUTO_LOGIN);

@@ -1,0 +1,75 @@
+#include "features/activities/earn/earn_controller.h"
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/core/app_view.h"
+#include "app/events/app.h"
+#include "features/activities/earn/earn_dialogs.h"
+#include "features/activities/earn/earn_model.h"
+#include "net/web/results/tasks.h"
+#include "net/web/web_manager.h"
+#include "widgets/toast.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = LMVEarnController;
+
+constexpr int kSharing = 1;
+
+}  // namespace
+
+void Self::listEventNames() {
+  on(EVT_GET_EARN_INFO, &Self::doGetEarnInfo);
+  on(EVT_REPORT_EARN_INFO, &Self::doReportEarnInfo);
+  on(EVT_SHOW_SHARE_EARN, &Self::onDealEarn);
+  on(NTF_CLOSEDIALOGPANEL, [this](const std::string& name) {
+    if (name == LMVEarnShareDialog::kName) shareDialog_.reset();
+  });
+}
+
+void Self::doGetEarnInfo(EarnQuery query) {
+  if (!query.isSilent) showWaiting();
+  app->webManager().doGetEarnInfo(whileAlive(
+      [this, silent = query.isSilent](const LMVEarnResult& result) { onGetEarnInfoComplete(result, silent); }));
+}
+
+void Self::onGetEarnInfoComplete(const LMVEarnResult& result, bool silent) {
+  if (!finishWaiting(result, Tell::kCommonErrors)) return;
+  getModel<LMVEarnModel>().setEarnData(result.earn);
+  if (!silent) onDealEarn();
+}
+
+void Self::doReportEarnInfo(ShareOutcome outcome) {
+  if (!outcome.success) return;
+  showWaiting();
+  app->webManager().doReportEarnInfo(kSharing, whileAlive(&Self::onReportEarnInfoComplete));
+}
+
+void Self::onReportEarnInfoComplete(const LMVEarnReportResult& result) {
+  if (!finishWaiting(result)) return;
+  toast("获取赚豆场次数成功");
+  closeShareDialog();
+}
+
+void Self::closeShareDialog() {
+  if (const auto dialog = shareDialog_.lock()) dialog->removeFromParent();
+  shareDialog_.reset();
+}
+
+void Self::onDealEarn() {
+  const auto& earn = getModel<LMVEarnModel>();
+  if (earn.getCanPlayFreeEarn()) return;
+  if (earn.sharesLeft() > 0) {
+    closeShareDialog();
+    const auto dialog = makeView<LMVEarnShareDialog>();
+    appView->addTo(LAYER::kControllerDialog, dialog);
+    shareDialog_ = dialog;
+  } else {
+    openView<LMVEarnMaxDialog>(LAYER::kControllerDialog);
+  }
+}
+
+}  // namespace quorvel
