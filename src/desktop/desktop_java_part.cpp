@@ -12,6 +12,8 @@
 #include "engine/backend/browser.h"
 #include "engine/backend/window.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/draw/texture.h"
 #include "engine/scene/stage.h"
 #include "widgets/web_panel.h"
 
@@ -65,6 +67,13 @@ void DesktopJavaPart::define(const char* classPath, const char* name, Function f
   } else {
     methods_[{classPath, name}] = function;
   }
+}
+
+void DesktopJavaPart::takeScreenshot() const {
+  const std::optional<Image> screen = stage().capture();
+  if (!screen || !screen->saveJpeg(pictureFolder() + "/LmvScreenShot.jpg"))
+    return logWarning("cannot take a screenshot");
+  screenShotComplete();
 }
 
 void DesktopJavaPart::defineDevice() {

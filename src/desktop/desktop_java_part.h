@@ -18,6 +18,8 @@ class DesktopJavaPart : public JavaPart {
   DesktopJavaPart(Window& window, bool portrait);
 
   JavaValue call(const JavaCall& call) override;
+  // As a phone does with a system screenshot: saves the screen where the game looks for it, and tells the game.
+  void takeScreenshot() const;
 
  private:
   using Method = std::function<JavaValue(const JavaCall&)>;

@@ -30,7 +30,7 @@ void play(Window& window, const LaunchOptions& options) {
     DesktopImagePicker picker;
     picker.install();
     window.run({[&] { game.enterBackground(); }, [&] { game.enterForeground(); },
-                [&](const std::string& path) { picker.drop(path); }});
+                [&](const std::string& path) { picker.drop(path); }, [&] { javaPart.takeScreenshot(); }});
   }
   java::attach(nullptr);
 }

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "app/events/social.h"
+#include "app/util/profile.h"
+#include "app/util/props.h"
+#include "engine/base/files.h"
 #include "features/social/horn/horn_line.h"
 #include "features/social/horn/horn_model.h"
 #include "features/social/horn/notice_board.h"
@@ -8,6 +11,10 @@
 #include "features/social/mail/mail_detail_dialog.h"
 #include "features/social/mail/mail_model.h"
 #include "features/social/mail/mailbox.h"
+#include "features/social/share/screenshot_dialog.h"
+#include "features/social/share/share_dialogs.h"
+#include "features/social/share/share_model.h"
+#include "features/social/share/share_picture.h"
 #include "gallery/gallery.h"
 #include "model/remote_model.h"
 
@@ -126,5 +133,55 @@ GALLERY(horn_board) {
 }
 
 GALLERY(horn_board_builtin) { openView<LMVNoticeDialog>(LAYER::kDialog); }
+
+// Sharing
+
+GALLERY(share_panel) {
+  LMVShareLayer::getInstance().showContentShare({PlatformFunction::kWeChatFriends, PlatformFunction::kWeChatMoments,
+                                                 PlatformFunction::kQQ, PlatformFunction::kQQSpace},
+                                                "");
+}
+
+GALLERY(share_panel_empty) { LMVShareLayer::getInstance().showContentShare({}, ""); }
+
+GALLERY(share_card) {
+  LMVShareImageLayer::getInstance().show(nullptr, appView->getLayer(LAYER::kPage)->shared_from_this(), {}, true);
+  settleSeconds = 1.5f;
+}
+
+GALLERY(share_card_link_picture) {
+  LMVShareImageLayer::getInstance().showCreateView(files::bundleFolder() + "baseRes/bg_hall.jpg",
+                                                   appView->getLayer(LAYER::kPage)->shared_from_this(), {});
+  settleSeconds = 1.5f;
+}
+
+GALLERY(share_card_blood_flow) {
+  LMVShareImageLayer::getInstance().show(nullptr, appView->getLayer(LAYER::kPage)->shared_from_this(), {}, true, {},
+                                         kShareBloodFlow);
+  settleSeconds = 1.5f;
+}
+
+GALLERY(share_qr_code) { openView<LMVQrcodeDialog>(LAYER::kDialog); }
+
+GALLERY(share_expression) {
+  getModel<LMVShareModel>().setShareInfo(
+      {{.type = kShareExpression, .spare = 2, .awardlist = {{.awardid = 3, .award = {{kPropEgg, 10}, {800, 500}}}}}});
+  openView<LMVShareExpDialog>(LAYER::kDialog)->update(3);
+}
+
+GALLERY(share_link_layer) {
+  appView->getLayer(LAYER::kDialog)
+      ->add(LMVShareLinkLayer::create({.imageType = 1, .image = "http://127.0.0.1:9/none.png"}));
+}
+
+GALLERY(screenshot_bar) {
+  profile::overrideLevel("isShareEnabled", ProfileLevel::kAlways);
+  openView<LMVScreenshotDialog>(LAYER::kScreenshot);
+}
+
+GALLERY(screenshot_bar_without_sharing) {
+  profile::overrideLevel("isShareEnabled", ProfileLevel::kNever);
+  openView<LMVScreenshotDialog>(LAYER::kScreenshot);
+}
 
 }  // namespace quorvel

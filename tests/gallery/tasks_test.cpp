@@ -78,7 +78,7 @@ GALLERY(free_beans) {
                      : openView<LMVFreeBeanDialog>(LAYER::kDialog);
 }
 
-GALLERY(comment_dialog) { openView<LMVCommentDialogs>(LAYER::kDialog, 1); }
+GALLERY(comment_dialog) { openView<LMVCommentDialogs>(LAYER::kDialog)->setTaskId(1); }
 
 GALLERY(bank_share_dialog) { openView<LMVBankRupShareDialog>(LAYER::kDialog); }
 

@@ -4,6 +4,7 @@
 #include "features/activities/chest/chest_record_layer.h"
 #include "journeys/online_table.h"
 #include "model/user_model.h"
+#include "standin/web/features/share.h"
 #include "standin/web/service.h"
 #include "widgets/awards_popup.h"
 
@@ -23,6 +24,10 @@ class ChestJourney : public OnlineTableTest {
 
 TEST_F(ChestJourney, TheTenthHandEarnsADrawWhosePrizeIsCreditedOnceAndThenTheRecordsOpen) {
   handsPlayedBefore(9);
+  // The prize is taken as it is, without a share for more.
+  web.edit([](standin::WebService& service) {
+    service.feature<standin::ShareReplies>()->setSpare(kMyUserId, kShareChest, 0);
+  });
   sitDown(PLAYTYPE::kQuorvel);
   settle();
   EXPECT_EQ(getModel<LMVChestModel>().getChessProgress().schedule, 9);

@@ -69,6 +69,8 @@ struct GameOptions {
 
   bool computersAgree = true;  // to dissolving a room
   bool computersShareAddress = false;
+  // Everybody hears a system horn after each login and, when this is above 0, every so many seconds.
+  double hornSeconds = 0;
 };
 
 // The truth about the table at which a user sits.

@@ -55,7 +55,7 @@ int main(int argc, char** argv) try {
 
   quorvel::standin::WebServer web(static_cast<std::uint16_t>(port));
   web.setNewAccount(newcomer);
-  quorvel::standin::GameServer game(web.share({.seed = std::random_device()()}));
+  quorvel::standin::GameServer game(web.share({.seed = std::random_device()(), .hornSeconds = 40}));
   web.useGameServer(&game);
   game.runInRealTime();
   fmt::print("{}\n", web.url());

@@ -17,6 +17,7 @@
 #include "features/shop/props/props_controller.h"
 #include "features/shop/store/pay_controller.h"
 #include "features/social/mail/mail_controller.h"
+#include "features/social/share/share_controller.h"
 #include "minigames/bingo/dizir_controller.h"
 #include "minigames/script/attached_game_controller.h"
 #include "net/game/chat_controller.h"
@@ -56,7 +57,7 @@ void LMVControllerManager::initialize() {
   add<LMVInvitedController>();
   add<LMVAttachedGameController>();
   // add<LMVRaradireController>();
-  // add<LMVShareController>();
+  add<LMVShareController>();
   add<LMVEarnController>();
   // add<LMVRedPacketController>();
   add<LMVComeBackController>();

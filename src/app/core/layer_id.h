@@ -2,7 +2,7 @@
 
 namespace quorvel {
 
-// The layers of the one scene, from back to front. 12 to 14 exist and stay empty.
+// The layers of the one scene, from back to front. 12 and 14 exist and stay empty.
 enum class LAYER : int {
   kPage = 1,
   kCards = 2,
@@ -15,6 +15,7 @@ enum class LAYER : int {
   kDialog = 9,
   kResult = 10,
   kOverlay = 11,
+  kScreenshot = 13,
   kNightMode = 15,
 };
 

@@ -119,6 +119,9 @@ void Window::handle(const SDL_Event& event, const Hooks& hooks) {
     case SDL_DROPFILE:
       if (event.drop.file && hooks.droppedFile) hooks.droppedFile(event.drop.file);
       return SDL_free(event.drop.file);
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_PRINTSCREEN && hooks.printScreen) return hooks.printScreen();
+      return handleKey(event);
     default:
       return handleKey(event);
   }

@@ -21,6 +21,7 @@ class Window {
     std::function<void()> enteredBackground;  // minimised; no frame runs until the window is back
     std::function<void()> enteredForeground;
     std::function<void(const std::string& path)> droppedFile;
+    std::function<void()> printScreen;  // the key was pressed
   };
 
   // Null, with a sentence for the user in `problem`, if there is no display or no GL.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/social.h"
 #include "app/util/profile.h"
+#include "features/social/share/share_picture.h"
 #include "model/local_storage_model.h"
 #include "widgets/hall_buttons.h"
 
@@ -53,7 +53,11 @@ void ResultLayer::addAttachedGamesEntrance(Point at) {
   attachedGames_ = container_->add(LMVSkeletonAttach::create(), {.at = at, .anchor = anchor::kCentre, .scale = 0.8f});
 }
 
-void ResultLayer::sharePicture() { notBuiltYet("LMVShareImageLayer", Asked::kByPlayer); }
+void ResultLayer::sharePicture() {
+  LMVShareImageLayer::getInstance().show(
+      shared_from_this(), weak_from_this(),
+      [this](int moment) { onShareShot(moment == 0 ? Shot::kBefore : Shot::kAfter); }, true);
+}
 
 void ResultLayer::onShareShot(Shot moment) {
   if (backdrop_) backdrop_->removeFromParent();

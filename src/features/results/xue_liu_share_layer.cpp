@@ -8,6 +8,7 @@
 #include "app/util/number_text.h"
 #include "app/util/profile.h"
 #include "features/results/result_pieces.h"
+#include "features/social/share/share_picture.h"
 #include "model/room_model.h"
 #include "table/views/cards/card.h"
 #include "table/views/dialogs/win_texts.h"
@@ -129,8 +130,7 @@ void LMVXueLiuShareLayer::onEnter() {
 }
 
 void LMVXueLiuShareLayer::onScreenShot() {
-  notBuiltYet("LMVShareImageLayer");
-  after("as if shared", 3, [] { dispatchEvent(NTF_SHAREIMAGE_CLOSED); });
+  LMVShareImageLayer::getInstance().show(shared_from_this(), weak_from_this(), {}, true, {}, kShareBloodFlow);
 }
 
 void SpecialShare::onCheckSpecialShare(const KKXLRESULT& result, Node& dialog) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/records/award.h"
@@ -19,6 +20,17 @@ struct KKSHAREINFO {
   int spare = 0;  // shares that will still be rewarded
   AwardList award;
   std::vector<KKSHAREAWARD> awardlist;
+};
+
+// One share that a web page asked for.
+struct KKSHAREITEM {
+  int type = 0;         // 0 shows the picture first; 1 shares the link at once
+  int imageType = 0;    // 0 the picture is Base64 data; 1 it is an address
+  int displayType = 0;  // 1 shares the picture itself; otherwise the whole layer is captured
+  std::string title;
+  std::string content;
+  std::string image;
+  std::string link;
 };
 
 }  // namespace quorvel

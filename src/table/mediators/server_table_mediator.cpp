@@ -8,6 +8,7 @@
 #include "app/events/table.h"
 #include "app/util/music.h"
 #include "features/social/chat/chat_model.h"
+#include "features/social/share/share_dialogs.h"
 #include "model/online_model.h"
 #include "net/game/game_channel.h"
 #include "table/mediators/table_layout.h"
@@ -44,7 +45,7 @@ void Self::listEventNames() {
   on(NTF_CLOCK_SHOW, [this] { clock_->setVisible(true); });
   on(NTF_AUTO, [this](bool on) { menu_->updateAuto(on); });
   on(NTF_SHOP_BUYPROPS, &Self::onQuickShop);
-  on(NTF_SHOW_SHARE_EXP_DIALOG, [] { notBuiltYet("LMVShareExpDialog", Asked::kByPlayer); });
+  on(NTF_SHOW_SHARE_EXP_DIALOG, [](int awardId) { openView<LMVShareExpDialog>(LAYER::kDialog)->update(awardId); });
   on(NTF_GAME_RESULT, [this] {
     if (!statusIs(GameStatus::kPlaying)) onGameResult();
   });

@@ -40,6 +40,7 @@ std::shared_ptr<User> Lobby::findUser(std::int64_t id) const {
 }
 
 void Lobby::advance(double seconds) {
+  announce(seconds);
   std::erase_if(tables_, [](const auto& table) { return table->people() == 0; });
   for (const auto& [id, user] : users_) syncBeans(*user);
   for (const auto& table : tables_) table->advance(seconds);
@@ -84,6 +85,35 @@ void Lobby::logIn(const std::shared_ptr<Link>& link, const REQUserLogin& request
   user->link = link;
   user->nick = account->nick;
   user->gender = account->gender;
+  sendSystemHorn(*user);
+}
+
+// Two coloured runs and a button to rule set 7; every third one is of the other system kind.
+void Lobby::sendSystemHorn(const User& user) {
+  constexpr int kSystemHorn = 2, kOtherSystemHorn = 3, kQuorvelRules = 7;
+  SystemHorn content;
+  RichLabelItem* head = content.add_rich_content();
+  head->mutable_color()->set_r(249);
+  head->mutable_color()->set_g(234);
+  head->mutable_color()->set_b(2);
+  head->set_content("【系统】");
+  RichLabelItem* body = content.add_rich_content();
+  body->mutable_color()->set_r(255);
+  body->mutable_color()->set_g(255);
+  body->mutable_color()->set_b(255);
+  body->set_content("Quorvel字牌火热开局中，快来和牌友一较高下！");
+  NTFHorn horn;
+  horn.set_horn_type(++hornsSent_ % 3 == 0 ? kOtherSystemHorn : kSystemHorn);
+  horn.set_goto_type(kQuorvelRules);
+  horn.set_id(hornsSent_);
+  horn.set_horn_content(content.SerializeAsString());
+  user.send(horn);
+}
+
+void Lobby::announce(double seconds) {
+  if (options_.hornSeconds <= 0 || (sinceHorn_ += seconds) < options_.hornSeconds) return;
+  sinceHorn_ = 0;
+  for (const auto& [id, user] : users_) sendSystemHorn(*user);
 }
 
 void Lobby::serveUser(const UserPtr& user, const GameRequest& request) {

@@ -29,6 +29,8 @@ class Lobby {
   void refuseUnseated(const User& user, const std::string& requestName);
   void syncBeans(User& user);
   void answerAttached(const User& user, AttachedMsg message) const;
+  void sendSystemHorn(const User& user);
+  void announce(double seconds);
 
   void joinRoom(const UserPtr& user, const REQJoinRoom& request);
   void createFriendTable(const UserPtr& user, const REQCreateFriendTable& request);
@@ -44,6 +46,8 @@ class Lobby {
   std::vector<std::shared_ptr<Table>> tables_;
   std::uint32_t tablesOpened_ = 0;
   int nextRoomNumber_ = 520'001;
+  int hornsSent_ = 0;
+  double sinceHorn_ = 0;
 };
 
 }  // namespace quorvel::standin

@@ -168,7 +168,7 @@ void goOpenTask(const KKTASKDATAINFO& task) {
       return dispatchEvent(NTF_FREEBEAN_SHARE);
     case kComment:
       reportClick("任务-点击评论有礼");
-      openView<LMVCommentDialogs>(LAYER::kControllerDialog, task.taskid);
+      openView<LMVCommentDialogs>(LAYER::kControllerDialog)->setTaskId(task.taskid);
       return;
     case kRealName:
       reportClick("任务-点击实名任务");

@@ -41,13 +41,18 @@ void LMVCommentDialogs::initSize() {
 
 void LMVCommentDialogs::initContent() {
   const CommentLayout layout = oriented(kCommentLandscape, kCommentPortrait);
-  const int beans = taskBeans(getModel<LMVTaskModel>().getTaskData(taskId_));
-  const std::string text =
-      fmt::format("　　前往应用商店给予5星好评，即可获得{}豆奖励哦，优质好评还可额外赠奖品，详情可联系客服。", beans);
-  container_->add(paragraph(text, 35, layout.wrap, layout.lineHeight),
-                  {.at = {48, dialogHeight() - 125}, .anchor = anchor::kTopLeft});
+  text_ = container_->add(paragraph("", 35, layout.wrap, layout.lineHeight),
+                          {.at = {48, dialogHeight() - 125}, .anchor = anchor::kTopLeft});
+  setTaskId(taskId_);
   container_->add(button(kYellowButton, "去评论", {"评论提示弹窗-点击去评论", [this] { onButtonClick(); }}),
                   {.at = midX(90, -4)});
+}
+
+void LMVCommentDialogs::setTaskId(int taskId) {
+  taskId_ = taskId;
+  const int beans = taskBeans(getModel<LMVTaskModel>().getTaskData(taskId));
+  text_->setText(
+      fmt::format("　　前往应用商店给予5星好评，即可获得{}豆奖励哦，优质好评还可额外赠奖品，详情可联系客服。", beans));
 }
 
 void LMVCommentDialogs::onButtonClick() {

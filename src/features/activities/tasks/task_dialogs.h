@@ -8,14 +8,16 @@ namespace quorvel {
 // Asks for a good rating in the app store, for the beans of the comment task.
 class LMVCommentDialogs : public LMVBaseDialog {
  public:
-  explicit LMVCommentDialogs(int taskId) : taskId_(taskId) {}
+  // Binds the dialog to the task, whose beans the text names.
+  void setTaskId(int taskId);
 
  private:
   void initSize() override;
   void initContent() override;
   void onButtonClick();
 
-  int taskId_;
+  int taskId_ = 0;
+  std::shared_ptr<Label> text_;
 };
 
 // A bankrupt player may share the game once a day for beans. The share's follow-up reports the bankrupt-share task.

@@ -13,6 +13,7 @@
 #include "features/activities/come_back/come_back_model.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
+#include "features/social/share/share_dialogs.h"
 #include "model/lookup.h"
 #include "widgets/view.h"
 
@@ -90,7 +91,7 @@ const std::vector<MenuAction> kActions{
     {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { openView<LMVSettingDialog>(LAYER::kControllerDialog); }},
     {MENU::kHelp, "", kNoOtherDialog, [] { appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create()); }},
     {MENU::kService, "大厅-点击客服", kNothing, [] { dispatchEvent(NTF_QZ_SERVICE_DIALOG); }},
-    {MENU::kQrcode, "大厅-点击二维码", kNoOtherDialog, [] { open("LMVQrcodeDialog"); }},
+    {MENU::kQrcode, "大厅-点击二维码", kNoOtherDialog, [] { openView<LMVQrcodeDialog>(LAYER::kDialog); }},
     {MENU::kMail, "大厅-点击邮件", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_MAIL_UPDATE_LIST, kFetchAndOpen); }},
 
     {MENU::kShop, "大厅-点击商城", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, std::nullopt); }},

@@ -11,6 +11,7 @@
 #include "app/platform/platform_function.h"
 #include "features/hall/links/web_view_panel.h"
 #include "features/hall/lobby.h"
+#include "features/social/share/screenshot_dialog.h"
 #include "minigames/script/attached_game_model.h"
 #include "net/web/results/config.h"
 #include "net/web/results/hall.h"
@@ -54,7 +55,7 @@ void LMVHallController::listEventNames() {
   on(NTF_SHOW_WEBVIEW, [](const std::string& url) { showWebPage(url); });
   on(EVT_UPDATE_MY_HALL_INFO, &LMVHallController::doGetGameInfo);
   on(NTF_SCREENSHOT_DIALOGS, [] {
-    if (appModel->getAppActive()) notBuiltYet("LMVScreenshotDialog");
+    if (appModel->getAppActive()) openView<LMVScreenshotDialog>(LAYER::kScreenshot);
   });
   on(NTF_OPEN_KESTU_FISH, [] { openFishingGame(); });
   on(NTF_QZ_SERVICE_DIALOG, [] { openView<LMVGotoServiceDialog>(LAYER::kControllerDialog); });

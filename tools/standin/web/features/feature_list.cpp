@@ -5,6 +5,7 @@
 #include "standin/web/features/chest.h"
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
+#include "standin/web/features/share.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/features/tasks.h"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<ActivityReplies>());
   features.push_back(std::make_unique<InvitationReplies>());
   features.push_back(std::make_unique<ChestReplies>());
+  features.push_back(std::make_unique<ShareReplies>());
   return features;
 }
 

@@ -1,0 +1,101 @@
+#include "standin/web/features/share.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace quorvel::standin {
+namespace {
+
+enum Prop { kBeans = 800, kKiss = 1015, kBrick = 1016, kEgg = 1020, kArrow = 1021 };
+enum ShareKind { kHall = 1, kRelief = 2, kResult = 3, kEarnBeans = 5, kCutWin = 8, kExpression = 10, kChest = 19 };
+constexpr int kNoItem = -1;
+constexpr int kThrownAtOnce = 10;  // enough for a throw of ten
+
+std::string prizesJson(const std::vector<ShareReplies::Prize>& prizes) {
+  std::string items;
+  for (const auto& prize : prizes) {
+    items += fmt::format(R"({}{{"type":{},"value":{}}})", items.empty() ? "" : ",", prize.prop, prize.count);
+  }
+  return "[" + items + "]";
+}
+
+int numberOf(const std::string& text, int otherwise) {
+  int value = otherwise;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : otherwise;
+}
+
+}  // namespace
+
+std::map<int, ShareReplies::Kind> ShareReplies::kindsOnOffer() {
+  return {
+      {kHall, {.award = {{kBeans, 1000}}}},
+      {kRelief, {.award = {{kBeans, 3000}}}},
+      {kResult, {.award = {{kBeans, 1000}}}},
+      {kEarnBeans, {.award = {{kBeans, 2000}}}},
+      {kCutWin, {.award = {{kBeans, 2000}}}},
+      {kExpression,
+       {.byItem = {{1, {{kKiss, kThrownAtOnce}}},
+                   {2, {{kBrick, kThrownAtOnce}}},
+                   {3, {{kEgg, kThrownAtOnce}}},
+                   {4, {{kArrow, kThrownAtOnce}}}}}},
+      {kChest, {.award = {{kBeans, 500}}}},
+  };
+}
+
+std::optional<std::string> ShareReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (call.user == 0) return std::nullopt;
+  if (path == "/appgame/shareinfo") return info(kindsOf(call.user));
+  if (path == "/appgame/share/receive") return receive(call, kindsOf(call.user));
+  return std::nullopt;
+}
+
+void ShareReplies::setSpare(std::int64_t user, int type, int spare) {
+  auto& kinds = kindsOf(user);
+  if (kinds.contains(type)) kinds.at(type).spare = spare;
+}
+
+std::map<int, ShareReplies::Kind>& ShareReplies::kindsOf(std::int64_t user) {
+  const auto [found, added] = accounts_.try_emplace(user);
+  if (added) found->second = kindsOnOffer();
+  return found->second;
+}
+
+std::string ShareReplies::info(const std::map<int, Kind>& kinds) const {
+  std::string list;
+  for (const auto& [type, kind] : kinds) {
+    std::string items;
+    for (const auto& [item, prizes] : kind.byItem) {
+      items += fmt::format(R"({}{{"awardid":{},"award":{}}})", items.empty() ? "" : ",", item, prizesJson(prizes));
+    }
+    list += fmt::format(R"({}{{"type":{},"cnt":{},"spare":{},"award":{},"awardlist":[{}]}})", list.empty() ? "" : ",",
+                        type, kind.cnt, kind.spare, prizesJson(kind.award), items);
+  }
+  return fmt::format(R"({{"code":0,"list":[{}]}})", list);
+}
+
+// Pays into the account's purse, which the game server shares.
+std::string ShareReplies::receive(WebCall& call, std::map<int, Kind>& kinds) const {
+  const auto found = kinds.find(numberOf(call.request.value("type"), 0));
+  if (found == kinds.end()) return R"({"code":1,"reason":"该分享暂无奖励"})";
+  Kind& kind = found->second;
+  if (kind.spare <= 0) return R"({"code":1,"reason":"今日分享奖励已领完"})";
+  const int item = numberOf(call.request.value("awardid"), kNoItem);
+  const auto byItem = kind.byItem.find(item);
+  const std::vector<Prize>& prizes = byItem == kind.byItem.end() ? kind.award : byItem->second;
+  if (prizes.empty()) return R"({"code":1,"reason":"该分享暂无奖励"})";
+  for (const Prize& prize : prizes) {
+    if (prize.prop == kBeans) {
+      call.account.beans += prize.count;
+    } else {
+      call.account.props[prize.prop] += prize.count;
+    }
+  }
+  --kind.spare;
+  ++kind.cnt;
+  return fmt::format(R"({{"code":0,"award":{},"cnt":{},"spare":{}}})", prizesJson(prizes), kind.cnt, kind.spare);
+}
+
+}  // namespace quorvel::standin
