@@ -155,5 +155,35 @@ TEST_F(ShareTest, ALongNicknameIsCutInTheFrame) {
   EXPECT_NE(share::slogan(PLAYTYPE::kQuorvel, true).find('\n'), std::string::npos);
 }
 
+TEST_F(ShareTest, TheBloodFlowCardClosesOnlyFromItsButtons) {
+  const NodePtr caller = appView->getLayer(LAYER::kPage)->shared_from_this();
+  std::vector<int> moments;
+  auto& pictures = LMVShareImageLayer::getInstance();
+  pictures.show(
+      nullptr, caller, [&](int moment) { moments.push_back(moment); }, true, {}, kShareBloodFlow);
+  player.wait(1.5f);
+  ASSERT_TRUE(pictures.card());
+  EXPECT_EQ(moments, (std::vector{0, 1}));
+  player.tapAt({5, 5});
+  EXPECT_TRUE(pictures.isShowing());
+  player.tap("炫耀分享");
+  EXPECT_FALSE(pictures.isShowing());
+  ASSERT_EQ(javaPart.count("shareImage"), 1);
+  EXPECT_TRUE(javaPart.reported("血流特色分享界面-点击分享"));
+
+  // A card of another mode closes on a touch beside it, and one whose caller has gone ends at once.
+  pictures.show(nullptr, caller, {}, true);
+  player.wait(1.5f);
+  player.tapAt({5, 5});
+  EXPECT_FALSE(pictures.isShowing());
+  NodePtr gone = Node::create();
+  pictures.show(nullptr, gone, {}, true);
+  EXPECT_TRUE(pictures.isShowing());
+  gone.reset();
+  player.wait(1.5f);
+  EXPECT_FALSE(pictures.isShowing());
+  EXPECT_EQ(javaPart.count("shareImage"), 1);
+}
+
 }  // namespace
 }  // namespace quorvel

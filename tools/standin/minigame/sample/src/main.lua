@@ -39,9 +39,20 @@ local function fetch()
   say("开始下载")
 end
 
+-- Without the server's answer the game still leaves, and the purse stays as the app has it.
+local LEAVE_WAIT_SECONDS = 5
+local leaving = false
+
 local function leave()
   sendTcpMessage(MSG_PURSE, "", GAME_ID)
   say("正在离开")
+  if leaving then
+    return
+  end
+  leaving = true
+  ui.after(LEAVE_WAIT_SECONDS, function()
+    leaveAttachedGame(0, 0, false)
+  end)
 end
 
 local function showPicture()
