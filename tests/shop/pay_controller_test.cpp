@@ -3,7 +3,11 @@
 
 #include "app/events/account.h"
 #include "app/events/shop.h"
+#include "app/util/pay_types.h"
+#include "app/util/profile.h"
+#include "app/util/reader_writer.h"
 #include "features/shop/store/pay_controller.h"
+#include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
@@ -21,6 +25,14 @@ namespace {
 
 using standin::ShopReplies;
 using standin::WebService;
+
+NodePtr tagged(const Node& root, int tag) {
+  for (const NodePtr& child : root.children()) {
+    if (child->tag() == tag) return child;
+    if (NodePtr found = tagged(*child, tag)) return found;
+  }
+  return nullptr;
+}
 
 ProductPaymentInfo pack(const char* id, int propId, int cost) {
   return {.productId = id, .cost = cost, .buyPropId = propId};
@@ -247,6 +259,38 @@ TEST_F(PayControllerTest, PropsBoughtWithCoinsAreAddedAndTheCoinsTaken) {
   EXPECT_EQ(getModel<LMVUserModel>().getMyUserInfo().coins, 7);
 }
 
+TEST_F(PayControllerTest, AGiftPacksIdGoesWithItsOrderAndWithNoLaterOne) {
+  auto& shop = getModel<LMVShopModel>();
+  shop.setIsGiftPay(true);
+  shop.setGiftId("gift-7");
+  shop.setNowIsGiftPay(true);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, std::string("lumvarhd_dou6"));
+  player.wait(1);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, std::string("lumvarhd_dou6"));
+  player.wait(1);
+  const auto orders = web.requests("/getorder");
+  ASSERT_EQ(orders.size(), 2);
+  EXPECT_EQ(orders[0].value("giftsId"), "gift-7");
+  EXPECT_EQ(orders[1].value("giftsId"), "");
+  EXPECT_FALSE(shop.getIsGiftPay());
+}
+
+TEST_F(PayControllerTest, ApplesPaymentStartsWithoutAnOrderAndIsRemembered) {
+  profile::overrideLevel("isMorePayTypeEnabled", ProfileLevel::kAlways);
+  web.amend("/shopinfo", R"({"dou":[{"productid":"lumvarhd_dou6","cost":6,"payment":[2,13],"name":"6万游戏豆"}]})");
+  dispatchEvent(NTF_RESET_SHOPINFO);
+  dispatchEvent(NTF_GET_SHOP_INFO, 0);
+  player.wait(1);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, std::string("lumvarhd_dou6"));
+  player.waitFor("确定支付");
+  player.tap(tagged(*player.find<LMVShopDialog>(), kPayApple));
+  player.tap("确定支付");
+  player.wait(1);
+  EXPECT_TRUE(web.requests("/getorder").empty());
+  ASSERT_EQ(javaPart.count("doSdkPay"), 1);
+  EXPECT_EQ(util::LMVReaderWriter::LoadIntegerFromXML(shop::kPayTypeKey, 0), kPayApple);
+}
+
 // The origin is read when the beans arrive, from the screen of that moment.
 TEST_F(PayControllerTest, BeansBoughtFromATableOfferFollowTheirOrigin) {
   const struct {
@@ -282,6 +326,7 @@ TEST_F(PayControllerTest, BeansBoughtFromATableOfferFollowTheirOrigin) {
 }
 
 TEST_F(PayControllerTest, TheReliefIsCelebratedOnlyOnceTheServerHasGrantedIt) {
+  profile::overrideLevel("isShareEnabled", ProfileLevel::kNever);  // which would offer more for a share
   for (const bool granted : {true, false}) {
     SCOPED_TRACE(granted);
     if (!granted) web.answerWith("/alms/receive", R"({"code":7,"reason":"今日已领完"})");

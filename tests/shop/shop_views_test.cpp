@@ -75,6 +75,22 @@ class ShopViewsTest : public AppTest {
   }
 };
 
+TEST_F(ShopViewsTest, ACellIsClickedByATapButNotByADragNorTwiceInHalfASecond) {
+  const Heard purchases(NTF_SHOP_MOREPAYMENT);
+  getModel<LMVRemoteModel>().setIsOnline(true);
+  showScene(SCENE::kStore);  // the tab was never chosen: the beans
+  const Point cell = centreOf(*player.find("6万游戏豆"));
+  player.drag(cell, cell + Point{0, -80});
+  player.wait(1);
+  EXPECT_EQ(purchases.count(), 0);
+  player.tap("6万游戏豆");
+  player.tap("12万游戏豆");
+  player.wait(0.6f);
+  player.tap("12万游戏豆");
+  EXPECT_EQ(purchases.payloads, (std::vector<std::string>{"lumvarhd_dou6", "lumvarhd_dou12"}));
+  EXPECT_EQ(getModel<LMVShopModel>().getShopLocaltion(), "store#ShopPanel");
+}
+
 TEST_F(ShopViewsTest, PayTypesFollowTheClientTheCostAndTheRememberedChoice) {
   const struct {
     std::vector<int> offered;

@@ -68,10 +68,14 @@ std::vector<int> payTypesOf(const ProductPaymentInfo& product) {
   return types;
 }
 
-int chosenPayType(const ProductPaymentInfo& product, const std::vector<int>& offered) {
+int storedPayType(const ProductPaymentInfo& product) {
   const bool offersWeChat = std::ranges::count(product.payTypes, kPayWeChat) > 0;
   const int fallback = offersWeChat || product.payTypes.empty() ? kPayWeChat : product.payTypes.front();
-  const int stored = util::LMVReaderWriter::LoadIntegerFromXML(kPayTypeKey, fallback);
+  return util::LMVReaderWriter::LoadIntegerFromXML(kPayTypeKey, fallback);
+}
+
+int chosenPayType(const ProductPaymentInfo& product, const std::vector<int>& offered) {
+  const int stored = storedPayType(product);
   return std::ranges::count(offered, stored) > 0 ? stored : kPayWeChat;
 }
 
@@ -272,7 +276,7 @@ void LMVShopDialog::showQuickBuyTypes(const ProductPaymentInfo& pack) {
   payButtons_.clear();
   const bool choosing = profile::isMorePayTypeEnabled() && !pack.payTypes.empty();
   if (choosing) {
-    payType_ = shop::chosenPayType(pack, types);
+    payType_ = shop::storedPayType(pack);
     const int count = static_cast<int>(types.size());
     typeBar_->setSize({kBarCell * count, kBarHeight});
     typeBar_->add(util::GetScale9Sprite("bg/bg_paytype_bg.png", typeBar_->size(), {10, 10, 1, 1}),

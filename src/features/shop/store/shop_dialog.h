@@ -19,7 +19,9 @@ inline constexpr const char* kPayTypeKey = "S_C_PAYMENTTYPE";
 
 // The ways to pay for a product that this client offers: Apple's only above 5 yuan.
 std::vector<int> payTypesOf(const ProductPaymentInfo& product);
-// The remembered way to pay, or the product's own default; 13 when the remembered one is not offered.
+// The remembered way to pay, or else WeChat where the product offers it, or else its first.
+int storedPayType(const ProductPaymentInfo& product);
+// The same, but WeChat when the remembered one is not offered.
 int chosenPayType(const ProductPaymentInfo& product, const std::vector<int>& offered);
 // The middle of the k-th of n pay-type buttons (k from 1) on a panel of that width.
 float payButtonX(int k, int n, float panelWidth);
