@@ -25,7 +25,11 @@ struct GameAccount {
   std::int64_t beans = 10'000;
   std::int64_t coins = 60;
   std::map<int, std::int64_t> props{};  // owned props by id; what every feature credits
-  std::string sessionKey{};             // empty: any will do
+  // The week's win streaks at matched tables: the current one, the best, and the one that the last loss broke.
+  int streak = 0;
+  int bestStreak = 0;
+  int brokenStreak = 0;
+  std::string sessionKey{};  // empty: any will do
   // What the login says of the real name, and the play time allowed until it is registered.
   int realNameLevel = 0;
   int realNameState = 2;     // registered

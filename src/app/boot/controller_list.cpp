@@ -10,6 +10,7 @@
 #include "features/activities/invitation/invited_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
+#include "features/activities/win_streak/continue_win_controller.h"
 #include "features/hall/links/inner_link_controller.h"
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
@@ -63,7 +64,7 @@ void LMVControllerManager::initialize() {
   add<LMVComeBackController>();
   add<LMVInnerLinkController>();
   add<LMVExperienceController>();
-  // add<LMVContinueWinController>();
+  add<LMVContinueWinController>();
   // add<LMVWeekCardController>();
   add<UnservedRequests>();
 }

@@ -8,6 +8,7 @@
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/task_mediator.h"
+#include "features/activities/win_streak/continue_win_mediator.h"
 #include "features/hall/bars/top_bar_mediator.h"
 #include "features/hall/friend_lobby/friend_lobby_page.h"
 #include "features/hall/page/hall_mediator.h"
@@ -58,7 +59,7 @@ const Kind kTask = built<LMVTaskMediator>();
 const Kind kSign = built<LMVSignMadiator>();
 const Kind kInvited = built<LMVInvitedMediator>();
 const Kind kComeBack = built<LMVComeBackMediator>();
-const Kind kContinueWin = notBuiltYet("LMVContinueWinMediator");
+const Kind kContinueWin = built<LMVContinueWinMediator>();
 const Kind kMail = built<LMVMailMediator>();
 const Kind kAttachedGame = built<LMVAttachedGameMediator>();
 

@@ -31,9 +31,6 @@ void UnservedRequests::listEventNames() {
     // With no gift on offer, a player at a table moves down to a cheaper room.
     if (query.type == kDegradeGift && currentScene() == SCENE::kGame) dispatchEvent(NTF_ADD_DEGRADE_POP);
   });
-  on(EVT_QUERY_CONTINUEWIN_RANK, [](std::optional<int> then) {
-    if (then == 0) notBuiltYet("LMVContinueWinController", Asked::kByPlayer);
-  });
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/features/tasks.h"
+#include "standin/web/features/win_streak.h"
 
 namespace quorvel::standin {
 
@@ -25,6 +26,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<ActivityReplies>());
   features.push_back(std::make_unique<InvitationReplies>());
   features.push_back(std::make_unique<ChestReplies>());
+  features.push_back(std::make_unique<WinStreakReplies>());
   features.push_back(std::make_unique<ShareReplies>());
   return features;
 }

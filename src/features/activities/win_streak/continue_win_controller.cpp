@@ -1,0 +1,168 @@
+#include "features/activities/win_streak/continue_win_controller.h"
+
+#include <algorithm>
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/activities.h"
+#include "features/activities/rewards.h"
+#include "features/activities/win_streak/continue_win_model.h"
+#include "model/user_model.h"
+#include "net/web/results/win_streak.h"
+#include "net/web/web_manager.h"
+#include "widgets/toast.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = LMVContinueWinController;
+
+LMVContinueWinModel& streaks() { return getModel<LMVContinueWinModel>(); }
+
+void setMyStreak(int streak) {
+  auto& users = getModel<LMVUserModel>();
+  users.updateUserContinueWin(users.getMyUserId(), streak);
+}
+
+void announceWeek(int kind) {
+  switch (kind) {
+    case kWeekOpenTask:
+      return dispatchEvent(NTF_OPEN_CONTINUEWIN_TASK);
+    case kWeekAfterHand:
+      return dispatchEvent(NTF_UPDATE_CONTINUEWIN_ICON);
+    case kWeekRecovered:
+      dispatchEvent(NTF_REFRESH_CONTINUEWIN_SHOW_INFO);
+      return dispatchEvent(NTF_UPDATE_CONTINUEWIN_ICON);
+    case kWeekKept:
+      return dispatchEvent(NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG);
+    case kWeekOpenFail:
+      return dispatchEvent(NTF_OPEN_CONTINUEWIN_FAIL_DIALOG);
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void Self::listEventNames() {
+  on(EVT_QUERY_CONTINUEWIN_RANK,
+     [this](std::optional<int> kind) { doQueryContinueWinRankInfo(kind.value_or(kRankOpenScreen)); });
+  on(EVT_GET_CONTINUEWIN_WEEK_INFO,
+     [this](std::optional<int> kind) { doQueryContinueWinWeekInfo(kind.value_or(kWeekSilently)); });
+  on(EVT_GET_CONTINUEWIN_TASK_REWARD, &Self::doGetContinueWinTaskReward);
+  on(EVT_RECOVER_MAX_CONTINUEWIN, &Self::doRecoverMaxContinueWin);
+  on(EVT_USEBEAN_CONTINUEWIN, &Self::doUseBeanContinueWin);
+}
+
+void Self::doQueryContinueWinWeekInfo(int kind) {
+  if (kind == kWeekOpenTask) showWaiting();
+  app->webManager().doQueryContinueWinWeekInfo(whileAlive(
+      [this, kind](const LMVContinueWinWeekInfoResult& result) { onQueryContinueWinWeekInfoComplete(kind, result); }));
+}
+
+void Self::onQueryContinueWinWeekInfoComplete(int kind, const LMVContinueWinWeekInfoResult& result) {
+  // Only the player who asked waits and hears of a refusal; the other kinds leave the spinner of another request be.
+  const bool asked = kind == kWeekOpenTask;
+  if (!(asked ? finishWaiting(result) : checkReply(result, Tell::kCommonErrors))) return;
+  auto& model = streaks();
+  model.setContinueWinTaskData(result.tasks);
+  model.updateContinueWinInfo({.curwin = result.currentStreak,
+                               .maxcurwin = result.bestStreak,
+                               .selfrank = result.selfRank,
+                               .differ = result.differ});
+  model.setRecoverMaxCost(result.recoverNeed);
+  model.setContinueCost(result.continueNeed);
+  model.setRecoverLine(result.recoverLine);
+  setMyStreak(result.currentStreak);
+  announceWeek(kind);
+}
+
+void Self::doQueryContinueWinRankInfo(int kind) {
+  showWaiting();
+  app->webManager().doQueryContinueWinRankInfo(whileAlive(
+      [this, kind](const LMVContinueRankInfoResult& result) { onQueryContinueWinRankInfoComplete(kind, result); }));
+}
+
+void Self::onQueryContinueWinRankInfoComplete(int kind, const LMVContinueRankInfoResult& result) {
+  if (!finishWaiting(result)) return;
+  auto& model = streaks();
+  model.setContinueWinRankData(result.ranking);
+  model.setSelfContinueWinRank(result.selfRank);
+  model.setSelfContinueWinNum(result.currentStreak);
+  model.setMaxWeekContinueWin(result.bestStreak);
+  doQueryContinueWinRankRewardInfo(kind);
+  dispatchEvent(NTF_REFRESH_CONTINUEWIN_SHOW_INFO);
+}
+
+void Self::doQueryContinueWinRankRewardInfo(int kind) {
+  showWaiting();
+  app->webManager().doQueryContinueWinRankRewardInfo(
+      whileAlive([this, kind](const LMVContinueWinRankAwardResult& result) {
+        onQueryContinueWinRankRewardInfoComplete(kind, result);
+      }));
+}
+
+void Self::onQueryContinueWinRankRewardInfoComplete(int kind, const LMVContinueWinRankAwardResult& result) {
+  if (!finishWaiting(result)) return;
+  streaks().setContinueWinRankAwardData(result.ranges);
+  if (kind == kRankOpenScreen) dispatchEvent(NTF_OPEN_CONTINUEWIN_RANK);
+  if (kind == kRankOpenDialog) dispatchEvent(NTF_OPEN_CONTINUEWIN_RANK_DIALOG);
+}
+
+void Self::doGetContinueWinTaskReward(int taskid) {
+  showWaiting();
+  app->webManager().doGetContinueWinTaskReward(taskid,
+                                               whileAlive([this, taskid](const LMVContinueWinTaskRewardResult& result) {
+                                                 onGetContinueWinTaskRewardComplete(taskid, result);
+                                               }));
+}
+
+void Self::onGetContinueWinTaskRewardComplete(int taskid, const LMVContinueWinTaskRewardResult& result) {
+  if (!finishWaiting(result)) return;
+  creditAwards(result.awards);
+  showAwards(result.awards, LAYER::kDialog);
+  auto& model = streaks();
+  std::vector<KKCONTINUEWINTASKINFO> tasks = model.getContinueWinTaskData();
+  if (const auto task = std::ranges::find(tasks, taskid, &KKCONTINUEWINTASKINFO::taskid); task != tasks.end()) {
+    task->status = 2;
+  }
+  model.setContinueWinTaskData(std::move(tasks));
+  dispatchEvent(NTF_REFRESH_CONTINUEWIN_TASK_DIALOG);
+  dispatchEvent(NTF_REMOVE_CONTINUEWIN_TASK_COMPLETE);
+  dispatchEvent(NTF_UPDATE_CONTINUEWIN_ICON);
+}
+
+void Self::doRecoverMaxContinueWin() {
+  showWaiting();
+  app->webManager().doRecoverMaxContinueWin(whileAlive(&Self::onRecoverMaxContinueWinComplete));
+}
+
+void Self::onRecoverMaxContinueWinComplete(const LMVRecoverMaxContinueWinResult& result) {
+  if (!finishWaiting(result)) return;
+  getModel<LMVUserModel>().updateMyMoney(result.leftMoney);
+  auto& model = streaks();
+  model.setSelfContinueWinRank(result.selfRank);
+  model.setSelfContinueWinNum(result.currentStreak);
+  model.setMaxWeekContinueWin(result.bestStreak);
+  toast("恭喜您，成功恢复最大周连胜！");
+  doQueryContinueWinWeekInfo(kWeekRecovered);
+  dispatchEvent(NTF_REMOVE_RECOVER_MAX_CONTINUEWIN);
+  setMyStreak(result.currentStreak);
+}
+
+void Self::doUseBeanContinueWin() {
+  showWaiting();
+  app->webManager().doUseBeanContinueWin(whileAlive(&Self::onUseBeanContinueWinComplete));
+}
+
+void Self::onUseBeanContinueWinComplete(const LMVUseBeanContinueWinResult& result) {
+  if (!finishWaiting(result)) return;
+  getModel<LMVUserModel>().updateMyMoney(result.leftMoney);
+  streaks().setContinueWinBreakNum(-1);
+  doQueryContinueWinWeekInfo(kWeekKept);
+  dispatchEvent(NTF_USEBEAN_CONTINUEWIN_COMPLETE);
+}
+
+}  // namespace quorvel

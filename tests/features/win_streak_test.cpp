@@ -1,0 +1,450 @@
+#include <optional>
+
+#include "app/events/activities.h"
+#include "app/events/app.h"
+#include "app/events/shop.h"
+#include "features/activities/win_streak/continue_win_controller.h"
+#include "features/activities/win_streak/continue_win_mediator.h"
+#include "features/activities/win_streak/continue_win_model.h"
+#include "features/activities/win_streak/continue_win_task_dialog.h"
+#include "features/activities/win_streak/streak_price_dialogs.h"
+#include "features/shop/store/shop_model.h"
+#include "model/props_model.h"
+#include "model/remote_model.h"
+#include "model/user_model.h"
+#include "standin/web/features/win_streak.h"
+#include "standin/web/service.h"
+#include "support/journey_test.h"
+#include "widgets/awards_popup.h"
+#include "widgets/prompts/error_dialogs.h"
+#include "widgets/waiting_layer.h"
+
+namespace quorvel {
+namespace {
+
+LMVContinueWinModel& streaks() { return getModel<LMVContinueWinModel>(); }
+
+// What the controller announces, by name, in the order heard.
+class Announcements {
+ public:
+  std::vector<std::string> heard() const {
+    std::vector<std::string> names;
+    for (const auto& [name, count] : counts_) {
+      for (int times = 0; times < count(); ++times) names.push_back(name);
+    }
+    return names;
+  }
+
+ private:
+  Heard<> task_{NTF_OPEN_CONTINUEWIN_TASK}, icon_{NTF_UPDATE_CONTINUEWIN_ICON},
+      info_{NTF_REFRESH_CONTINUEWIN_SHOW_INFO}, result_{NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG},
+      fail_{NTF_OPEN_CONTINUEWIN_FAIL_DIALOG}, rank_{NTF_OPEN_CONTINUEWIN_RANK},
+      rankDialog_{NTF_OPEN_CONTINUEWIN_RANK_DIALOG};
+  const std::pair<const char*, std::function<int()>> counts_[7] = {
+      {"task", [this] { return task_.count(); }},
+      {"icon", [this] { return icon_.count(); }},
+      {"info", [this] { return info_.count(); }},
+      {"result", [this] { return result_.count(); }},
+      {"fail", [this] { return fail_.count(); }},
+      {"rank", [this] { return rank_.count(); }},
+      {"rankDialog", [this] { return rankDialog_.count(); }}};
+};
+
+using Names = std::vector<std::string>;
+
+class WinStreaks : public JourneyTest {
+ protected:
+  WinStreaks() {
+    web.setNewAccount({.beans = 5'000});
+    startAndLogIn();
+    player.wait(2);
+  }
+
+  void seed(int streak, int best, int broken = 0) {
+    web.edit([&](standin::WebService& service) {
+      standin::GameAccount& account = service.accounts[kMyUserId];
+      account.streak = streak;
+      account.bestStreak = best;
+      account.brokenStreak = broken;
+    });
+  }
+
+  static bool waiting() { return LMVWaitingLayer::sharedInstance()->isShown(); }
+  std::int64_t beans() const { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
+};
+
+TEST_F(WinStreaks, EachKindOfWeekRequestWaitsAndAnnouncesAsItsCallerNeeds) {
+  const struct {
+    std::optional<int> kind;
+    bool spinner;
+    Names announced;
+  } kCases[] = {
+      {std::nullopt, false, {}},    {0, true, {"task"}}, {1, false, {"icon"}},
+      {2, false, {"icon", "info"}}, {3, false, {}},      {4, false, {"result"}},
+      {5, false, {"fail"}},         {6, false, {}},
+  };
+  // Only what the controller announces: no dialog opens in answer here.
+  appView->removeMediator(LMVContinueWinMediator::NAME);
+  int streak = 0;
+  for (const auto& test : kCases) {
+    ++streak;
+    seed(streak, 7);
+    const Announcements announcements;
+    dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, test.kind);
+    EXPECT_EQ(waiting(), test.spinner) << test.kind.value_or(-1);
+    player.wait(1);
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(announcements.heard(), test.announced) << test.kind.value_or(-1);
+    EXPECT_EQ(streaks().getSelfContinueWinNum(), streak) << "every kind fills the model";
+    EXPECT_EQ(getModel<LMVUserModel>().getMygameInfo().winStreak, streak);
+  }
+  EXPECT_EQ(streaks().getMaxWeekContinueWin(), 7);
+  EXPECT_EQ(streaks().getSelfContinueWinRank(), 5);
+  EXPECT_EQ(streaks().getRecoverLine(), 3);
+  EXPECT_EQ(streaks().getContinueCost(), standin::WinStreakReplies::kContinueCost);
+  EXPECT_EQ(streaks().getRecoverMaxCost(), standin::WinStreakReplies::kRecoverCost);
+  const auto tasks = streaks().getContinueWinTaskData();
+  ASSERT_EQ(tasks.size(), 3u);
+  EXPECT_EQ(tasks[1].target, 5);
+  EXPECT_EQ(tasks[1].status, 1) << "reached by the week's best";
+  EXPECT_EQ(tasks[2].status, 0);
+}
+
+TEST_F(WinStreaks, OnlyThePlayerWhoAskedHearsOfARefusal) {
+  const struct {
+    int kind;
+    std::string reply;
+    bool toast;
+    int commonErrors;
+  } kCases[] = {
+      {0, R"({"code":2,"reason":"活动未开启"})", true, 0},
+      {1, R"({"code":2,"reason":"活动未开启"})", false, 0},
+      {5, R"({"code":-100,"reason":"活动未开启"})", false, 1},
+  };
+  for (const auto& test : kCases) {
+    web.answerWith("/rank/week/conwin/info", test.reply);
+    streaks().setSelfContinueWinNum(9);
+    const Announcements announcements;
+    const Heard errors(EVT_COMMON_ERROR);
+    dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, std::optional<int>(test.kind));
+    player.wait(0.5f);
+    EXPECT_EQ(player.sees("活动未开启"), test.toast) << test.kind;
+    EXPECT_EQ(errors.count(), test.commonErrors) << test.kind;
+    EXPECT_TRUE(announcements.heard().empty()) << test.kind;
+    EXPECT_EQ(streaks().getSelfContinueWinNum(), 9) << "the model keeps what it had";
+    EXPECT_FALSE(waiting());
+    player.wait(3.5f);
+  }
+}
+
+TEST_F(WinStreaks, ARankingOpensOnlyWithFreshRowsAndFreshRewards) {
+  seed(2, 9);
+  const Announcements announcements;
+  raise(EVT_QUERY_CONTINUEWIN_RANK, std::optional<int>(kRankOpenDialog));
+  player.wait(0.5f);
+  EXPECT_EQ(announcements.heard(), (Names{"info", "rankDialog"}));
+  EXPECT_EQ(web.requests("/rank/week/conwin/config").size(), 1u);
+  EXPECT_EQ(streaks().getSelfContinueWinRank(), 4);
+  EXPECT_EQ(streaks().getContinueWinRankData().size(), 10u);
+  EXPECT_EQ(streaks().getContinueWinRankData()[3].userid, kMyUserId);
+  ASSERT_EQ(streaks().getContinueWinRankAwardData().size(), 4u);
+  EXPECT_EQ(streaks().getContinueWinRankAwardData()[1].range, (std::vector<int>{2, 3}));
+
+  // The second request fails: the new rows stay with the old rewards, and nothing opens.
+  seed(2, 20);
+  web.answerWith("/rank/week/conwin/config", R"({"code":1,"reason":"稍后再试"})");
+  const Announcements again;
+  raise(EVT_QUERY_CONTINUEWIN_RANK, std::optional<int>(kRankOpenDialog));
+  player.wait(0.5f);
+  EXPECT_EQ(again.heard(), (Names{"info"}));
+  EXPECT_FALSE(waiting());
+  EXPECT_EQ(streaks().getSelfContinueWinRank(), 1);
+  EXPECT_EQ(streaks().getContinueWinRankAwardData().size(), 4u);
+
+  // Any other kind only refreshes.
+  web.answerWith("/rank/week/conwin/config", R"({"code":0,"conf":[]})");
+  const Announcements quiet;
+  raise(EVT_QUERY_CONTINUEWIN_RANK, std::optional<int>(7));
+  player.wait(0.5f);
+  EXPECT_EQ(quiet.heard(), (Names{"info"}));
+  EXPECT_TRUE(streaks().getContinueWinRankAwardData().empty());
+}
+
+TEST_F(WinStreaks, AClaimCreditsBeansAndPropsAndMarksOnlyThatTask) {
+  seed(3, 3);
+  raise(EVT_GET_CONTINUEWIN_WEEK_INFO, std::optional<int>(kWeekAfterHand));
+  const std::int64_t before = beans();
+  const Heard refreshed(NTF_REFRESH_CONTINUEWIN_TASK_DIALOG);
+  const Heard removed(NTF_REMOVE_CONTINUEWIN_TASK_COMPLETE);
+  raise(EVT_GET_CONTINUEWIN_TASK_REWARD, 1);
+  player.wait(0.5f);
+  EXPECT_EQ(beans(), before + 500);
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(1010), 1);
+  EXPECT_TRUE(player.find<LMVGetAwardsAction>() != nullptr);
+  const auto tasks = streaks().getContinueWinTaskData();
+  EXPECT_EQ(tasks[0].status, 2);
+  EXPECT_EQ(tasks[1].status, 0);
+  EXPECT_EQ(refreshed.count(), 1);
+  EXPECT_EQ(removed.count(), 1);
+
+  // Claimed once only: the second is refused with its reason, and nothing is credited.
+  raise(EVT_GET_CONTINUEWIN_TASK_REWARD, 1);
+  player.wait(0.5f);
+  EXPECT_EQ(beans(), before + 500);
+  EXPECT_TRUE(player.sees("任务未完成"));
+  EXPECT_EQ(refreshed.count(), 1);
+}
+
+TEST_F(WinStreaks, KeepingAndRecoveringSetTheBeansToWhatIsLeftAndAskForTheWeekAgain) {
+  seed(0, 8, 5);
+  raise(EVT_GET_CONTINUEWIN_WEEK_INFO, std::optional<int>(kWeekSilently));
+  streaks().setContinueWinBreakNum(5);
+  const Announcements kept;
+  const Heard keepDone(NTF_USEBEAN_CONTINUEWIN_COMPLETE);
+  raise(EVT_USEBEAN_CONTINUEWIN);
+  player.wait(0.5f);
+  EXPECT_EQ(beans(), 5'000 - standin::WinStreakReplies::kContinueCost);
+  EXPECT_EQ(streaks().getContinueWinBreakNum(), -1);
+  EXPECT_EQ(keepDone.count(), 1);
+  EXPECT_EQ(kept.heard(), (Names{"result"}));
+  EXPECT_EQ(streaks().getSelfContinueWinNum(), 5);
+
+  const Announcements recovered;
+  const Heard removed(NTF_REMOVE_RECOVER_MAX_CONTINUEWIN);
+  raise(EVT_RECOVER_MAX_CONTINUEWIN);
+  EXPECT_TRUE(player.sees("恭喜您，成功恢复最大周连胜！"));
+  player.wait(0.5f);
+  EXPECT_EQ(beans(), 5'000 - standin::WinStreakReplies::kContinueCost - standin::WinStreakReplies::kRecoverCost);
+  EXPECT_EQ(streaks().getSelfContinueWinNum(), 8);
+  EXPECT_EQ(getModel<LMVUserModel>().getMygameInfo().winStreak, 8);
+  EXPECT_EQ(removed.count(), 1);
+  EXPECT_EQ(recovered.heard(), (Names{"icon", "info"}));
+
+  // Nothing more to buy back: refused, the purse as it was.
+  raise(EVT_RECOVER_MAX_CONTINUEWIN);
+  EXPECT_TRUE(player.sees("没有可以恢复的连胜"));
+  EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(WinStreaks, APriceIsPaidWithExactlyTheBeansAndOneShortOpensThePurchase) {
+  const struct {
+    int price;
+    bool bought;
+  } kCases[] = {{5'000, true}, {5'001, false}};
+  getModel<LMVShopModel>().setProductPayments({{.productId = "beans.6a", .cost = 6},
+                                               {.productId = "beans.30", .cost = 30},
+                                               {.productId = "beans.6b", .cost = 6}},
+                                              kShopBeans);
+  streaks().setContinueWinBreakNum(4);
+  for (const auto& test : kCases) {
+    streaks().setContinueCost(test.price);
+    streaks().setRecoverMaxCost(test.price);
+    for (const bool keep : {true, false}) {
+      const Heard kept(EVT_USEBEAN_CONTINUEWIN);
+      const Heard recovered(EVT_RECOVER_MAX_CONTINUEWIN);
+      const Heard purchase(NTF_SHOP_MOREPAYMENT);
+      const std::shared_ptr<LMVBaseDialog> dialog =
+          keep ? std::static_pointer_cast<LMVBaseDialog>(openView<LMVContinueWinFailDialog>(LAYER::kDialog))
+               : openView<LMVContinueWinRecoverMaxDialog>(LAYER::kDialog);
+      player.tap(keep ? "保持4连胜" : "恢复连胜");
+      EXPECT_EQ((keep ? kept : recovered).count(), test.bought ? 1 : 0) << test.price;
+      ASSERT_EQ(purchase.count(), test.bought ? 0 : 1) << test.price;
+      if (!test.bought) {
+        EXPECT_EQ(purchase.payloads[0], "beans.6b");
+        EXPECT_TRUE(getModel<LMVShopModel>().getShopLocaltion().ends_with(dialog->dialogName()));
+      }
+      dialog->removeFromParent();
+      player.wait(0.1f);
+    }
+  }
+  // Without a bean product of 6 the shop is asked for nothing in particular.
+  getModel<LMVShopModel>().setProductPayments({{.productId = "beans.30", .cost = 30}}, kShopBeans);
+  EXPECT_EQ(streakBeanProduct(), "");
+}
+
+TEST_F(WinStreaks, TheKeepDialogsBoxIsTheProtectionAndTheRecoverDialogsSilencesTheOffer) {
+  streaks().setContinueWinBreakNum(6);
+  streaks().setUseContinueWinProtect(true);
+  const auto keep = openView<LMVContinueWinFailDialog>(LAYER::kDialog);
+  EXPECT_TRUE(player.sees("6连胜中断"));
+  EXPECT_TRUE(keep->isTicked());
+  EXPECT_FALSE(streaks().getShowRecoverMaxWin()) << "keeping closes the offer until the player answers it";
+  player.tap("默认消耗游戏豆保持连胜");
+  EXPECT_FALSE(keep->isTicked());
+  EXPECT_FALSE(streaks().getUseContinueWinProtect());
+  keep->removeFromParent();
+
+  streaks().setShowRecoverMaxWin(true);
+  streaks().setContinueWinTaskData({{.target = 8, .award = {{1010, 2}}, .status = 0}});
+  const auto recover = openView<LMVContinueWinRecoverMaxDialog>(LAYER::kDialog);
+  EXPECT_TRUE(recover->isTicked()) << "opens ticked: offered once a login";
+  EXPECT_TRUE(player.seesTextWith("注：8连胜可获得2"));
+  player.tap("本次登录不再提示");
+  EXPECT_TRUE(streaks().getShowRecoverMaxWin());
+  EXPECT_TRUE(streaks().getHasClickRecoverDefault());
+  recover->removeFromParent();
+
+  // Once answered, the keep dialog leaves the offer be; the recover dialog always opens ticked, with the offer off.
+  // A claimed last task has no note.
+  streaks().setContinueWinTaskData({{.target = 8, .award = {{1010, 2}}, .status = 2}});
+  openView<LMVContinueWinFailDialog>(LAYER::kDialog)->removeFromParent();
+  EXPECT_TRUE(streaks().getShowRecoverMaxWin());
+  const auto again = openView<LMVContinueWinRecoverMaxDialog>(LAYER::kDialog);
+  EXPECT_TRUE(again->isTicked());
+  EXPECT_FALSE(streaks().getShowRecoverMaxWin());
+  EXPECT_FALSE(player.seesTextWith("注："));
+}
+
+TEST_F(WinStreaks, TheHallsMediatorOpensThePriceDialogsAndAGoodPurchaseClosesThem) {
+  seed(0, 8, 5);
+  raise(EVT_GET_CONTINUEWIN_WEEK_INFO, std::optional<int>(kWeekSilently));
+  streaks().setContinueWinBreakNum(5);
+  raise(NTF_OPEN_CONTINUEWIN_FAIL_DIALOG);
+  ASSERT_NE(player.find<LMVContinueWinFailDialog>(), nullptr);
+  player.tap("保持5连胜");
+  player.wait(1);
+  EXPECT_EQ(beans(), 5'000 - standin::WinStreakReplies::kContinueCost);
+  EXPECT_EQ(player.find<LMVContinueWinFailDialog>(), nullptr);
+
+  raise(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
+  ASSERT_NE(player.find<LMVContinueWinRecoverMaxDialog>(), nullptr);
+  player.tap("恢复连胜");
+  player.wait(1);
+  EXPECT_EQ(player.find<LMVContinueWinRecoverMaxDialog>(), nullptr) << "the best was 8, above the 5 kept";
+  EXPECT_EQ(streaks().getSelfContinueWinNum(), 8);
+
+  // Refused: the dialog stays.
+  raise(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
+  player.tap("恢复连胜");
+  player.wait(1);
+  EXPECT_NE(player.find<LMVContinueWinRecoverMaxDialog>(), nullptr);
+}
+
+TEST_F(WinStreaks, ARegisteredAgainMediatorHoldsOneContainer) {
+  Node& dialogs = *appView->getLayer(LAYER::kDialog);
+  const std::size_t before = dialogs.children().size();
+  const auto mediator = std::make_shared<LMVContinueWinMediator>();
+  mediator->initialize(LMVContinueWinMediator::NAME);
+  mediator->onRegister();
+  mediator->onRegister();
+  EXPECT_EQ(dialogs.children().size(), before + 1);
+  ASSERT_NE(mediator->dialogContainer(), nullptr);
+  mediator->onRemove();
+  EXPECT_EQ(dialogs.children().size(), before);
+  EXPECT_EQ(mediator->dialogContainer(), nullptr);
+}
+
+class StreakChallenge : public AppTest {
+ protected:
+  StreakChallenge() { start(); }
+
+  struct Week {
+    int current, best, rank, need;
+    std::vector<int> ranking;  // the listed streaks, best first
+  };
+
+  std::shared_ptr<LMVContinueWinTaskDialog> open(const Week& week, GameStatus status = GameStatus::kNone) {
+    auto& model = streaks();
+    model.setSelfContinueWinNum(week.current);
+    model.setMaxWeekContinueWin(week.best);
+    model.setSelfContinueWinRank(week.rank);
+    model.setNeedWinNum(week.need);
+    model.setRecoverLine(3);
+    std::vector<KKCONTINUEWINRANKINFO> rows;
+    for (const int conwin : week.ranking) rows.push_back({.userid = 90 + std::ssize(rows), .conwin = conwin});
+    model.setContinueWinRankData(rows);
+    getModel<LMVRemoteModel>().setGameStatus(status);
+    const auto dialog = openView<LMVContinueWinTaskDialog>(LAYER::kDialog);
+    // No server answers the ranking that the dialog asks for.
+    player.waitFor<LMVNetErrorDialog>();
+    for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
+    return dialog;
+  }
+};
+
+TEST_F(StreakChallenge, ShowsThePlaceAndHowFarTheNextOneIs) {
+  const struct {
+    Week week;
+    const char* rank;
+    const char* hint;  // null: hidden
+  } kCases[] = {
+      {{0, 0, -1, 0, {}}, "周连胜榜：未上榜", ""},
+      {{2, 7, 3, 0, {12, 9, 5}}, "周连胜榜：第3名", "您的最高连胜距离第2名，还差2连胜"},
+      {{2, 7, 5, 0, {12, 10, 9}}, "周连胜榜：第5名", nullptr},  // below the list, and nothing to go by
+      {{2, 7, 5, 3, {12, 10, 9}}, "周连胜榜：第5名", "您的最高连胜距离第4名，还差3连胜"},
+      {{20, 20, 4, 0, {12, 10}}, "周连胜榜：第1名", "恭喜您，成为周连胜榜冠军！"},
+  };
+  for (const auto& test : kCases) {
+    const auto dialog = open(test.week);
+    EXPECT_TRUE(player.sees(test.rank)) << test.rank << " for a best of " << test.week.best;
+    if (test.hint == nullptr) {
+      EXPECT_FALSE(player.seesTextWith("您的最高连胜距离")) << test.rank;
+    } else if (*test.hint != 0) {
+      EXPECT_TRUE(player.sees(test.hint)) << test.hint;
+    }
+    EXPECT_EQ(player.sees("txt/txt_continuewin_task_title1.png"), test.week.current < 1) << test.rank;
+    dialog->removeFromParent();
+  }
+}
+
+TEST_F(StreakChallenge, OffersTheBestBackAboveTheLineButNotDuringAHand) {
+  const struct {
+    int best;
+    GameStatus status;
+    bool label, button;
+  } kCases[] = {
+      {5, GameStatus::kNone, true, true},         {5, GameStatus::kOver, true, true},
+      {5, GameStatus::kPlaying, true, false},     {5, GameStatus::kReady, true, false},
+      {5, GameStatus::kSwitchCards, true, false},  // the three cards of a blood-flow hand are exchanged in play
+      {3, GameStatus::kNone, false, false},
+  };
+  for (const auto& test : kCases) {
+    const auto dialog = open({2, test.best, 4, 0, {12, 10, 9}}, test.status);
+    EXPECT_EQ(player.seesTextWith("本周最高连胜:"), test.label) << test.best << " " << static_cast<int>(test.status);
+    EXPECT_EQ(player.sees("button/btn_continuewin_task_recover.png"), test.button)
+        << test.best << " " << static_cast<int>(test.status);
+    dialog->removeFromParent();
+  }
+}
+
+TEST_F(StreakChallenge, TurningProtectionOnOffersTheBestOnceAWeek) {
+  streaks().setUseContinueWinProtect(false);
+  streaks().setContinueCost(1000);
+  const auto dialog = open({2, 7, 4, 0, {12, 10, 9}});
+  EXPECT_TRUE(player.sees("开启连胜后：对局胜利不扣豆，对局失败消耗1000游戏豆保持连胜"));
+  const Heard offered(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
+  player.tap("启用连胜保护");
+  EXPECT_TRUE(streaks().getUseContinueWinProtect());
+  EXPECT_TRUE(player.sees("停用连胜保护"));
+  EXPECT_TRUE(player.sees("连胜保护已开启，下局自动生效"));
+  EXPECT_EQ(offered.count(), 1);
+  player.tap("停用连胜保护");
+  player.tap("启用连胜保护");
+  EXPECT_EQ(offered.count(), 1) << "once a week";
+
+  getModel<LMVRemoteModel>().setGameStatus(GameStatus::kPlaying);
+  player.tap("停用连胜保护");
+  EXPECT_FALSE(streaks().getUseContinueWinProtect());
+  EXPECT_TRUE(player.sees("下局自动关闭连胜保护"));
+}
+
+TEST_F(StreakChallenge, ACardClaimsOnlyAReachedTask) {
+  streaks().setContinueWinTaskData({{.target = 3, .award = {{800, 500}}, .status = 2, .taskid = 1},
+                                    {.target = 5, .award = {{1010, 1}}, .status = 1, .taskid = 2},
+                                    {.target = 8, .award = {{800, 200'000}}, .status = 0, .taskid = 3},
+                                    {.target = 12, .status = 7, .taskid = 4}});
+  const auto dialog = open({2, 7, 4, 0, {}});
+  const Heard claims(EVT_GET_CONTINUEWIN_TASK_REWARD);
+  for (const char* caption : {"已领取", "进行中", "领 取"}) player.tap(caption);
+  ASSERT_EQ(claims.count(), 1);
+  EXPECT_EQ(claims.payloads[0], 2);
+  EXPECT_TRUE(player.sees("20万")) << "beans have no unit word";
+  EXPECT_TRUE(player.sees("12连胜")) << "a task without a reward or a known state still has its card";
+
+  streaks().setContinueWinTaskData({});
+  dispatchEvent(NTF_REFRESH_CONTINUEWIN_TASK_DIALOG);
+  EXPECT_FALSE(player.sees("5连胜"));
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,168 @@
+#include "standin/web/features/win_streak.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace quorvel::standin {
+
+namespace {
+
+constexpr int kBeans = 800;
+
+struct Item {
+  int type;
+  int value;
+};
+struct Task {
+  int taskid;
+  int target;
+  std::vector<Item> award;
+};
+const Task kTasks[] = {
+    {1, 3, {{kBeans, 500}, {1010, 1}}}, {2, 5, {{kBeans, 1000}, {1015, 1}}}, {3, 8, {{kBeans, 2000}, {2001, 1}}}};
+
+struct Rival {
+  std::int64_t userid;
+  const char* nick;
+  int conwin;
+};
+const Rival kRivals[] = {{90'001, "常胜将军", 15}, {90'002, "字牌高手", 12}, {90'003, "湘西老王", 10},
+                         {90'004, "一路顺风", 8},  {90'005, "小李飞刀", 6},  {90'006, "跑胡子", 5},
+                         {90'007, "开心就好", 4},  {90'008, "新手上路", 2},  {90'009, "随便玩玩", 1}};
+
+struct Range {
+  int left;
+  int right;
+  std::vector<Item> award;
+};
+const Range kRanges[] = {
+    {1, 1, {{kBeans, 50'000}, {1010, 5}, {1015, 5}, {2001, 3}, {1006, 2}, {1020, 1}}},
+    {2, 3, {{kBeans, 20'000}, {1010, 3}, {1015, 2}}},
+    {4, 10, {{kBeans, 10'000}, {1010, 1}}},
+    {11, 50, {{kBeans, 5'000}}},
+};
+
+std::string itemsJson(const std::vector<Item>& items) {
+  std::vector<std::string> json;
+  for (const Item& item : items) json.push_back(fmt::format(R"({{"type":{},"value":{}}})", item.type, item.value));
+  return fmt::format("[{}]", fmt::join(json, ","));
+}
+
+std::string streaksJson(const GameAccount& account) {
+  return fmt::format(R"("conwininfo":{{"week_curwin":{},"week_maxcurwin":{}}})", account.streak, account.bestStreak);
+}
+
+// The player's place among the computer players by the week's best, or -1 without a streak.
+int rankOf(const GameAccount& account) {
+  if (account.bestStreak <= 0) return -1;
+  return 1 + static_cast<int>(
+                 std::ranges::count_if(kRivals, [&](const Rival& rival) { return rival.conwin > account.bestStreak; }));
+}
+
+int statusOf(const Task& task, const WinStreakReplies::Week& week, const GameAccount& account) {
+  if (week.claimed.contains(task.taskid)) return 2;
+  return account.bestStreak >= task.target ? 1 : 0;
+}
+
+std::string refused(const char* reason) { return fmt::format(R"({{"code":1,"reason":"{}"}})", reason); }
+
+std::string weekInfo(const WinStreakReplies::Week& week, const GameAccount& account) {
+  std::vector<std::string> tasks;
+  int differ = 0;
+  for (const Task& task : kTasks) {
+    tasks.push_back(fmt::format(R"({{"taskid":{},"target":{},"status":{},"award":{}}})", task.taskid, task.target,
+                                statusOf(task, week, account), itemsJson(task.award)));
+    if (differ == 0 && task.target > account.streak) differ = task.target - account.streak;
+  }
+  return fmt::format(
+      R"({{"code":0,"tasklist":[{}],{},"differ":{},"selfrank":{},"recoverline":{},"continue_need":{},"recover_need":{}}})",
+      fmt::join(tasks, ","), streaksJson(account), differ, rankOf(account), WinStreakReplies::kRecoverLine,
+      WinStreakReplies::kContinueCost, WinStreakReplies::kRecoverCost);
+}
+
+std::string ranking(std::int64_t user, const GameAccount& account) {
+  struct Row {
+    std::int64_t userid;
+    std::string nick;
+    int conwin;
+  };
+  std::vector<Row> rows;
+  for (const Rival& rival : kRivals) rows.push_back({rival.userid, rival.nick, rival.conwin});
+  if (rankOf(account) > 0) {
+    rows.insert(rows.begin() + rankOf(account) - 1, {user, account.nick, account.bestStreak});
+  }
+  std::vector<std::string> json;
+  for (std::size_t place = 0; place < rows.size(); ++place) {
+    json.push_back(fmt::format(R"({{"userid":{},"nick":"{}","avatarurl":"","rank_number":{},"conwin":{}}})",
+                               rows[place].userid, rows[place].nick, place + 1, rows[place].conwin));
+  }
+  return fmt::format(R"({{"code":0,"userlist":[{}],"selfrank":{},{}}})", fmt::join(json, ","), rankOf(account),
+                     streaksJson(account));
+}
+
+std::string rewardRanges() {
+  std::vector<std::string> json;
+  for (const Range& range : kRanges) {
+    json.push_back(fmt::format(R"({{"range_left":{},"range_right":{},"award":{}}})", range.left, range.right,
+                               itemsJson(range.award)));
+  }
+  return fmt::format(R"({{"code":0,"conf":[{}]}})", fmt::join(json, ","));
+}
+
+std::string claim(int taskid, WinStreakReplies::Week& week, GameAccount& account) {
+  const auto task = std::ranges::find(kTasks, taskid, &Task::taskid);
+  if (task == std::end(kTasks) || statusOf(*task, week, account) != 1) return refused("任务未完成");
+  week.claimed.insert(taskid);
+  for (const Item& item : task->award) {
+    if (item.type == kBeans) {
+      account.beans += item.value;
+    } else {
+      account.props[item.type] += item.value;
+    }
+  }
+  return fmt::format(R"({{"code":0,"awardlist":{}}})", itemsJson(task->award));
+}
+
+// Gives the player the streak back for its price, which the purse holds.
+std::string buyBack(int streak, int cost, GameAccount& account, bool withStreaks) {
+  account.beans -= cost;
+  account.streak = streak;
+  account.bestStreak = std::max(account.bestStreak, streak);
+  if (!withStreaks) return fmt::format(R"({{"code":0,"leftmoney":{}}})", account.beans);
+  return fmt::format(R"({{"code":0,"leftmoney":{},"selfrank":{},{}}})", account.beans, rankOf(account),
+                     streaksJson(account));
+}
+
+}  // namespace
+
+std::optional<std::string> WinStreakReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (!path.starts_with("/rank/week/conwin/")) return std::nullopt;
+  GameAccount& account = call.account;
+  Week& week = weeks_[call.user];
+  if (path == "/rank/week/conwin/info") return weekInfo(week, account);
+  if (path == "/rank/week/conwin/rankinfo") return ranking(call.user, account);
+  if (path == "/rank/week/conwin/config") return rewardRanges();
+  if (path == "/rank/week/conwin/award") return claim(std::atoi(call.request.value("taskid").c_str()), week, account);
+  if (path == "/rank/week/conwin/continue") {
+    if (account.brokenStreak <= kRecoverLine) return refused("没有可以保持的连胜");
+    if (account.beans < kContinueCost) return refused("金豆不足");
+    const int broken = account.brokenStreak;
+    account.brokenStreak = 0;
+    return buyBack(broken, kContinueCost, account, false);
+  }
+  if (path == "/rank/week/conwin/recover") {
+    if (account.bestStreak <= kRecoverLine || account.bestStreak <= account.streak) {
+      return refused("没有可以恢复的连胜");
+    }
+    if (account.beans < kRecoverCost) return refused("金豆不足");
+    return buyBack(account.bestStreak, kRecoverCost, account, true);
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvel::standin

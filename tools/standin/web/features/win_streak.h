@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "standin/web/feature.h"
+
+namespace quorvel::standin {
+
+// The weekly win streak: its tasks, a ranking among computer players, and buying a lost streak back. The streaks
+// themselves are in the account, which the game side keeps.
+class WinStreakReplies : public WebFeature {
+ public:
+  static constexpr int kRecoverLine = 3;
+  static constexpr int kContinueCost = 1'000;
+  static constexpr int kRecoverCost = 2'000;
+
+  struct Week {
+    std::set<int> claimed{};  // task ids
+  };
+
+  std::optional<std::string> answer(WebCall& call) override;
+
+  Week& weekOf(std::int64_t user) { return weeks_[user]; }
+
+ private:
+  std::map<std::int64_t, Week> weeks_;
+};
+
+}  // namespace quorvel::standin
