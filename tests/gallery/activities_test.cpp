@@ -9,6 +9,9 @@
 #include "features/activities/come_back/come_back_panel.h"
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/invitation/invited_model.h"
+#include "features/activities/newcomer/feedback_dialog.h"
+#include "features/activities/newcomer/guide_views.h"
+#include "features/activities/newcomer/raradire_model.h"
 #include "features/hall/lobby.h"
 
 namespace quorvel {
@@ -107,6 +110,21 @@ GALLERY_LANDSCAPE(invitation_reward_card) {
   lobby::users().setMyUserId(100001);
   getModel<LMVInvitedModel>().setInvitedInfo(sampleInvitation(true));
   appView->addTo(LAYER::kControllerDialog, std::make_shared<LMVInvitedRewardDialog>());
+}
+
+GALLERY(newcomer_feedback) {
+  auto& model = getModel<LMVRaradireModel>();
+  model.updateQuestionContent(
+      {{.questions =
+            {{"匹配太慢", 1}, {"对手太强", 2}, {"牌不好", 3}, {"画面不好看", 4}, {"操作不方便", 5}, {"网络卡顿", 6}},
+        .type = 1}});
+  model.setQuestionType(1);
+  openView<LMVRaradireFeedBackDialog>(LAYER::kDialog);
+}
+
+GALLERY_LANDSCAPE(newcomer_quick_game) {
+  getModel<LMVRaradireModel>().setInRaradireGuide(false);
+  appView->addTo(LAYER::kDialog, std::make_shared<LMVRaradireQuickGameDialog>());
 }
 
 }  // namespace quorvel

@@ -21,6 +21,7 @@ const std::vector<std::string> kWaysOn{"开始游戏", "准 备",    "继续游�
 const std::vector<std::string> kWaysOut{"back",
                                         "close",
                                         "离开房间",
+                                        "离开",
                                         "继续退出",
                                         "逃跑离开",
                                         "确  认",

@@ -22,6 +22,8 @@ struct WebRequest {
 
   // The first variable of that name, decoded; empty if there is none.
   std::string value(std::string_view name) const;
+  // Every variable of that name, decoded, in order.
+  std::vector<std::string> values(std::string_view name) const;
 };
 
 // A web server on loopback, for tests and for trying the app. It answers, plain and under "/__enc/", from the files in

@@ -8,6 +8,7 @@
 #include "features/activities/come_back/come_back_controller.h"
 #include "features/activities/earn/earn_controller.h"
 #include "features/activities/invitation/invited_controller.h"
+#include "features/activities/newcomer/raradire_controller.h"
 #include "features/activities/sign_in/sign_controller.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/activities/win_streak/continue_win_controller.h"
@@ -57,7 +58,7 @@ void LMVControllerManager::initialize() {
   add<DizirController>();
   add<LMVInvitedController>();
   add<LMVAttachedGameController>();
-  // add<LMVRaradireController>();
+  add<LMVRaradireController>();
   add<LMVShareController>();
   add<LMVEarnController>();
   // add<LMVRedPacketController>();

@@ -52,6 +52,14 @@ std::string WebRequest::value(std::string_view name) const {
   return first == end ? std::string() : first->second;
 }
 
+std::vector<std::string> WebRequest::values(std::string_view name) const {
+  httplib::Params variables;  // a multimap, which keeps equal names in the order they came
+  httplib::detail::parse_query_text(form, variables);
+  std::vector<std::string> found;
+  for (auto [at, end] = variables.equal_range(std::string(name)); at != end; ++at) found.push_back(at->second);
+  return found;
+}
+
 struct WebServer::Impl {
   void serve(const httplib::Request& raw, httplib::Response& response) {
     const WebRequest request = unscramble(raw);

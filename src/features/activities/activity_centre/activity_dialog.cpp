@@ -381,8 +381,11 @@ void LMVAcitivityDialog::buildNoticePage() {
 }
 
 void LMVAcitivityDialog::jump() {
-  if (tab_ != kActivityTab || selected_ < 0) return;
-  if (followActivity(activities_[selected_])) close();
+  if (tab_ != kActivityTab || selected_ < 0 || selected_ >= std::ssize(activities_)) return;
+  // What the jump raises may fill this dialog's list anew, or close it.
+  const KKACTIVITYINFO activity = activities_[selected_];
+  const NodePtr alive = shared_from_this();
+  if (followActivity(activity) && isOnStage()) close();
 }
 
 }  // namespace quorvel

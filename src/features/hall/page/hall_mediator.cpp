@@ -21,6 +21,8 @@
 #include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_real_name_model.h"
 #include "features/activities/come_back/come_back_model.h"
+#include "features/activities/newcomer/feedback_dialog.h"
+#include "features/activities/newcomer/guide_views.h"
 #include "features/activities/newcomer/raradire_model.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/lobby.h"
@@ -91,14 +93,14 @@ void LMVHallMediator::listEventNames() {
     // The queue goes on when the dialog closes.
     dialogs_->add(makeView<LMVVersionDialog>());
   });
-  on(NTF_START_GUIDE, [] { notBuiltYet("LMVRaradirePanel"); });
+  on(NTF_START_GUIDE, [this] { dialogs_->add(std::make_shared<LMVRaradirePanel>(), {.at = stage().size().centre()}); });
   on(NTF_SHOW_FEEDBACK, [this] {
     dialogs_->removeAllChildren();
-    notBuiltYet("LMVRaradireFeedBackDialog");
+    dialogs_->add(makeView<LMVRaradireFeedBackDialog>());
   });
   on(NTF_GET_QUESTION_REWORD, &LMVHallMediator::onGetReword);
-  on(NTF_SHOW_QUICKGAME, [] {
-    if (!newcomer().getInRaradireGuide()) notBuiltYet("LMVRaradireQuickGameDialog");
+  on(NTF_SHOW_QUICKGAME, [this] {
+    if (!newcomer().getInRaradireGuide()) dialogs_->add(std::make_shared<LMVRaradireQuickGameDialog>());
   });
   on(NTF_UPDATE_ATTACHED, [this] { page_->onUpdateAttachBtn(); });
   on(NTF_SHOW_VANTOR, [this] { onShowVantorDialog(false); });

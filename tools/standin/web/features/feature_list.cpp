@@ -5,6 +5,7 @@
 #include "standin/web/features/chest.h"
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
+#include "standin/web/features/newcomer.h"
 #include "standin/web/features/share.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<ActivityReplies>());
   features.push_back(std::make_unique<InvitationReplies>());
   features.push_back(std::make_unique<ChestReplies>());
+  features.push_back(std::make_unique<NewcomerReplies>());
   features.push_back(std::make_unique<WinStreakReplies>());
   features.push_back(std::make_unique<ShareReplies>());
   return features;

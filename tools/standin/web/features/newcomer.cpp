@@ -1,0 +1,44 @@
+#include "standin/web/features/newcomer.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace quorvel::standin {
+
+namespace {
+
+// The answers to tick of the questionnaire of each type.
+const std::vector<std::string> kQuestions[] = {
+    {"玩法太难", "不知道怎么玩", "没有喜欢的玩法", "只是看看"},
+    {"匹配太慢", "对手太强", "牌不好", "画面不好看", "操作不方便", "网络卡顿"},
+};
+
+std::string questionnaireJson(int type) {
+  std::vector<std::string> questions;
+  int id = 1;
+  for (const std::string& content : kQuestions[type]) {
+    questions.push_back(fmt::format(R"({{"id":{},"content":"{}"}})", id++, content));
+  }
+  return fmt::format(R"({{"type":{},"money":{},"question":[{}]}})", type, NewcomerReplies::kMoney,
+                     fmt::join(questions, ","));
+}
+
+}  // namespace
+
+std::optional<std::string> NewcomerReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (path == "/raradire/question/config") {
+    return fmt::format(R"({{"code":0,"cfg":[{},{}]}})", questionnaireJson(0), questionnaireJson(1));
+  }
+  if (path != "/raradire/question/submit") return std::nullopt;
+  Answer answer{.contents = call.request.values("content")};
+  const std::string type = call.request.value("type");
+  std::from_chars(type.data(), type.data() + type.size(), answer.type);
+  if (answer.contents.empty()) return R"({"code":1,"reason":"反馈内容不能为空"})";
+  answers_[call.user].push_back(std::move(answer));
+  call.account.beans += kMoney;
+  return fmt::format(R"({{"code":0,"money":{}}})", kMoney);
+}
+
+}  // namespace quorvel::standin
