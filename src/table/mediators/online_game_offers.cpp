@@ -15,6 +15,7 @@
 #include "features/activities/tasks/task_dialogs.h"
 #include "features/activities/tasks/task_in_game_dialog.h"
 #include "features/activities/tasks/task_model.h"
+#include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/share/share_model.h"
@@ -32,7 +33,7 @@ using Self = LMVOnlineGameMediator;
 
 constexpr int kBankruptcyGift = 2;
 
-LMVShopModel& shop() { return getModel<LMVShopModel>(); }
+LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
 
 bool hasRelief() {
   const KKFREECHARGE relief = users().getFreeCharge();
@@ -65,7 +66,7 @@ void openBingo() {
 void openFirstCharge() {
   reportClick("游戏中-点击首充");
   if (!remote().checkOnline()) return;
-  shop().setClickFirOnGame(true);
+  shopModel().setClickFirOnGame(true);
   notBuiltYet("LMVFirstChargeDialog", Asked::kByPlayer);
   dispatchEvent(EVT_QUERY_TASKINFO, {});
 }
@@ -73,7 +74,7 @@ void openFirstCharge() {
 void openOneYuanOffer() {
   reportClick("游戏中-点击一元购");
   if (!remote().checkOnline()) return;
-  shop().setClickOnePayOnGame(true);
+  shopModel().setClickOnePayOnGame(true);
   notBuiltYet("LMVOneYuanPayDialog", Asked::kByPlayer);
 }
 
@@ -92,7 +93,7 @@ void Self::listenToOffers() {
   });
   on(NTF_TIP_UPGRADE, [] { notBuiltYet("LMVUpgradeDialog"); });
   on(NTF_TIP_DEGRADE, [] { notBuiltYet("LMVDegradeDialog"); });
-  on(NTF_GAME_WINLESS, [] { notBuiltYet("LMVWinLessDialog"); });
+  on(NTF_GAME_WINLESS, [this] { dialogLayer_->add(makeView<LMVWinLessDialog>()); });
   on(NTF_SHOW_DIZIR_LAYER, &openBingo);
   on(NTF_REQUEST_TASKINFO, [](int list) {
     if (list == kAllTasks) openView<LMVTaskInGameDialog>(LAYER::kDialog);
@@ -151,22 +152,24 @@ void Self::onAddBankRuped(std::optional<bool> showBankruptcy) {
 
 // The first offer that applies, in the order of preference.
 void Self::offerBeans() {
-  if (!shop().getDegradeInfo().empty()) {
+  if (!shopModel().getDegradeInfo().empty()) {
     notBuiltYet("LMVSuperGiftDialog");
   } else if (getModel<LMVWeekCardModel>().canPop()) {
     storage().addTodayWeekCardPop();
     notBuiltYet("LMVWeekCardDialog");
-  } else if (shop().isDailyCardCanBuy()) {
+  } else if (shopModel().isDailyCardCanBuy()) {
     storage().addTodayDailyCardPop();
     notBuiltYet("LMVDailyCardDialog");
   } else if (users().getBankRupt() && hasRelief()) {
     return showRelief(false);
-  } else if (getModel<LMVTaskModel>().showFirstDialogs() && shop().getAlmsFirstCharge()) {
+  } else if (getModel<LMVTaskModel>().showFirstDialogs() && shopModel().getAlmsFirstCharge()) {
     isReplaceFirCharge();
   } else if (canGoShareOrEarn()) {
     return;
   } else {
-    notBuiltYet("LMVBankRupDialog");
+    // It raises NTF_GAME_BANKRUPMONEY itself when it closes unbought.
+    dialogLayer_->add(LMVBankRupDialog::create(false));
+    return;
   }
   // What the offers that are not built yet raise when they are closed.
   dispatchEvent(NTF_GAME_BANKRUPMONEY);
@@ -186,7 +189,7 @@ void Self::onAddBankRupMoney() {
 
 void Self::onAddXueLiuBankRuped() {
   if (hasRelief()) return showRelief(true);
-  notBuiltYet("LMVBankRupDialog");
+  dialogLayer_->add(LMVBankRupDialog::create(true));
   refreshTasksSilently();
 }
 
