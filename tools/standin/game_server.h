@@ -73,7 +73,8 @@ struct GameOptions {
 
   bool computersAgree = true;  // to dissolving a room
   bool computersShareAddress = false;
-  // Everybody hears a system horn after each login and, when this is above 0, every so many seconds.
+  // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their
+  // own, so that a horn never comes between the frames that they expect.
   double hornSeconds = 0;
 };
 

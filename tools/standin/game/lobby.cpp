@@ -85,7 +85,7 @@ void Lobby::logIn(const std::shared_ptr<Link>& link, const REQUserLogin& request
   user->link = link;
   user->nick = account->nick;
   user->gender = account->gender;
-  sendSystemHorn(*user);
+  if (options_.hornSeconds > 0) sendSystemHorn(*user);
 }
 
 // Two coloured runs and a button to rule set 7; every third one is of the other system kind.
