@@ -1,0 +1,94 @@
+#include "features/account/login/account_dialogs.h"
+#include "app/events/account.h"
+#include "engine/controls/edit_box.h"
+#include "support/app_test.h"
+#include "widgets/waiting_layer.h"
+
+namespace quorvel {
+namespace {
+
+class AccountDialogsTest : public AppTest {
+ protected:
+  AccountDialogsTest() {
+    start();
+    showScene(SCENE::kHall);
+  }
+  template <class Dialog>
+  std::shared_ptr<Dialog> open() {
+    const auto dialog = openView<Dialog>(LAYER::kControllerDialog);
+    player.wait(0.5f);
+    return dialog;
+  }
+};
+
+TEST_F(AccountDialogsTest, OneEditingOfThePasswordLogsInOnceAndNotAfterTheButton) {
+  const Heard logins(EVT_COMMON_LOGIN);
+  open<LMVAccountLoginDialog>();
+  player.tap("请输入账号");
+  player.type("13912345678");
+  player.pressReturn();
+  EXPECT_EQ(logins.count(), 0);  // the account box never logs in
+
+  player.tap("请输入密码");
+  player.type("xiang2026");
+  player.pressReturn();
+  EXPECT_EQ(logins.count(), 1);
+  hideWaiting();  // no server answers here
+  player.tap("登 录");
+  ASSERT_EQ(logins.count(), 2);
+  EXPECT_EQ(logins.payloads[0].username, "13912345678");
+  EXPECT_EQ(logins.payloads[0].password, "xiang2026");
+}
+
+TEST_F(AccountDialogsTest, PasswordsAreMeasuredInBytes) {
+  struct Case {
+    const char* password;
+    const char* refusal;
+  };
+  const Case cases[] = {{"ab c1", "密码长度不能少于6位"},
+                        {"六个汉字密码", "密码长度不能大于16位"},
+                        {"abc def1", "密码不能包含空格或特殊字符"},
+                        {"abcdefghijklmnop", nullptr}};  // last: no server answers it
+  for (const Case& c : cases) {
+    const Heard logins(EVT_COMMON_LOGIN);
+    const auto dialog = open<LMVAccountLoginDialog>();
+    dialog->getEditBox(LMVAccountLoginDialog::kAccountBox)->setText("13912345678");
+    dialog->getEditBox(LMVAccountLoginDialog::kPasswordBox)->setText(c.password);
+    player.tap("登 录");
+    EXPECT_EQ(logins.count(), c.refusal ? 0 : 1) << c.password;
+    if (c.refusal) {
+      EXPECT_TRUE(player.sees(c.refusal)) << c.password;
+    }
+    dialog->removeFromParent();
+    player.wait(3);
+  }
+}
+
+TEST_F(AccountDialogsTest, TheCodeCanBeAskedForAgainAfterSixtySeconds) {
+  open<LMVAccountResisterDialog>();
+  player.tap("下一步");
+  EXPECT_TRUE(player.sees("请先勾选《用户服务条例》"));
+  player.tap("button/btn_user_sex.png");
+  EXPECT_FALSE(player.sees("请勾选"));
+  player.tap("button/btn_user_sex.png");
+  EXPECT_TRUE(player.sees("请勾选"));
+
+  const Heard asked(EVT_GET_CODE_REGISTER);
+  player.tap("获取验证码");
+  EXPECT_EQ(asked.count(), 0);  // no number yet
+  player.tap("请输入手机号");
+  player.type("139 1234");
+  player.tap("获取验证码");
+  EXPECT_TRUE(player.sees("手机号不能包含空格或特殊字符"));
+  dispatchEvent(EVT_GET_CODE_REGISTER_BACK);
+  player.wait(1.05f);
+  EXPECT_TRUE(player.sees("重新获取59s"));
+  player.wait(58);
+  EXPECT_TRUE(player.sees("重新获取1s"));
+  player.wait(1);
+  EXPECT_TRUE(player.sees("获取验证码"));
+  EXPECT_FALSE(player.seesTextWith("重新获取"));
+}
+
+}  // namespace
+}  // namespace quorvel
