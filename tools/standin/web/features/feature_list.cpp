@@ -3,6 +3,7 @@
 #include "standin/web/features/activities.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
+#include "standin/web/features/exchange.h"
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/features/newcomer.h"
@@ -30,6 +31,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<NewcomerReplies>());
   features.push_back(std::make_unique<WinStreakReplies>());
   features.push_back(std::make_unique<ShareReplies>());
+  features.push_back(std::make_unique<ExchangeReplies>());
   return features;
 }
 
