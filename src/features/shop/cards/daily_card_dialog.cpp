@@ -95,10 +95,7 @@ NodePtr LMVDailyCardDialog::createItem(std::string_view picture, std::string_vie
 void LMVDailyCardDialog::buy() {
   reportClick(fmt::format("日卡弹窗-购买-点击-goodsId={}-giftsId={}", pack_.productId, pack_.giftsId));
   LMVShopModel& shop = getModel<LMVShopModel>();
-  shop.setIsGiftPay(true);
-  shop.setGiftId(pack_.giftsId);
-  shop.setNowIsGiftPay(true);
-  shop.setGiftAward(pack_.gifts);
+  shop.setGiftPurchase(pack_.giftsId, pack_.gifts);
   shop.setShopLocaltion(kName);
   dispatchEvent(NTF_SHOP_MOREPAYMENT, pack_.productId);
 }

@@ -21,6 +21,12 @@ constexpr int kMonthDays = 31;
 constexpr Colour kPale{255, 247, 196};
 constexpr Colour kGold{255, 178, 30};
 constexpr Colour kBubbleText{247, 243, 198};
+const LMVLimitCardDialog::Card kMonthCard{
+    kPropMonthCard, EVT_RECEIVE_MONTHCARD_AWARD, {"月卡界面-点击激活", "月卡界面-点击领取", "月卡界面-点击续费"}};
+const LMVLimitCardDialog::Card kFreePlayCard{
+    kPropFreePlayCard,
+    EVT_RECEIVE_FREEPLAYCARD_AWARD,
+    {"无限畅玩界面-点击激活", "无限畅玩界面-点击领取", "无限畅玩界面-点击续费"}};
 constexpr ButtonSkin kActivateSkin{"button/btn_common_paleyellow_big_ping.png", "fonts/fnt_lmv_8.fnt"};
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
@@ -112,6 +118,14 @@ void LMVLimitCardDialog::onTouchEnded(const Touch& touch) {
   if (!touchedInside_ && !Rect({}, content_->size()).contains(content_->toLocal(touch.position))) onClose();
 }
 
+// Activation and renewal buy the card with coins.
+void LMVLimitCardDialog::onClicked(int type) {
+  if (type < kActivate || type > kRenew) return;
+  reportClick(card_.reports[type]);
+  if (type == kClaim) return dispatchEvent(card_.claim);
+  dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(card_.propId));
+}
+
 void LMVLimitCardDialog::onClose() {
   playClickSound();
   onRemove();
@@ -124,6 +138,8 @@ void LMVLimitCardDialog::onRemove() {
 }
 
 // ---- The month card ----
+
+LMVMonthCardDialog::LMVMonthCardDialog() : LMVLimitCardDialog(kMonthCard) {}
 
 void LMVMonthCardDialog::initView() {
   const std::int64_t daily = shop::dailyBeans(shopModel().getMonthCardInfo());
@@ -188,23 +204,9 @@ void LMVMonthCardDialog::createDescLbl(const KKMONTHCARDINFO& card, std::int64_t
   holder_->add(util::GetZyLabel(28, text, kPale), {.at = oriented(Point{480, 167}, Point{327, 296})});
 }
 
-void LMVMonthCardDialog::onClicked(int type) {
-  switch (type) {
-    case kActivate:
-      reportClick("月卡界面-点击激活");
-      return dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropMonthCard));
-    case kClaim:
-      reportClick("月卡界面-点击领取");
-      return dispatchEvent(EVT_RECEIVE_MONTHCARD_AWARD);
-    case kRenew:
-      reportClick("月卡界面-点击续费");
-      return dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropMonthCard));
-    default:
-      return;
-  }
-}
-
 // ---- The free-play card ----
+
+LMVFreePlayDialog::LMVFreePlayDialog() : LMVLimitCardDialog(kFreePlayCard) {}
 
 void LMVFreePlayDialog::initView() {
   makeContent({632, 501}, {0, 40});
@@ -284,22 +286,6 @@ void LMVFreePlayDialog::initDescLabel(const KKFREEPLAYCARDINFO& card) {
   holder_->add(util::GetScale9Sprite("bg/bg_freeplay_bubble.png", {text->width() + 80, 94}, {40, 20, 1, 1}),
                {.at = {w / 2, 323}});
   holder_->add(text, {.at = {w / 2 - text->width() / 2, 332}, .anchor = anchor::kLeft});
-}
-
-void LMVFreePlayDialog::onClicked(int type) {
-  switch (type) {
-    case kActivate:
-      reportClick("无限畅玩界面-点击激活");
-      return dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropFreePlayCard));
-    case kClaim:
-      reportClick("无限畅玩界面-点击领取");
-      return dispatchEvent(EVT_RECEIVE_FREEPLAYCARD_AWARD);
-    case kRenew:
-      reportClick("无限畅玩界面-点击续费");
-      return dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropFreePlayCard));
-    default:
-      return;
-  }
 }
 
 }  // namespace quorvel

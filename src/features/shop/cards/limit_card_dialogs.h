@@ -25,14 +25,21 @@ std::int64_t monthBeans(std::int64_t daily);
 class LMVLimitCardDialog : public Listening<util::LMVModalLayer> {
  public:
   enum Clicked { kActivate = 0, kClaim = 1, kRenew = 2 };
+  // The card's prop, the claim of its reward, and what its buttons report.
+  struct Card {
+    int propId;
+    const Event<>& claim;
+    const char* reports[3];
+  };
 
+  explicit LMVLimitCardDialog(const Card& card) : card_(card) {}
   void init();
 
  protected:
   virtual void initView() = 0;
   virtual void updateShow() = 0;
-  virtual void onClicked(int type) = 0;
   virtual void openingAnimation();
+  void onClicked(int type);
 
   void makeContent(Size size, Point offset);
   // The price of the card's product in coins.
@@ -47,15 +54,18 @@ class LMVLimitCardDialog : public Listening<util::LMVModalLayer> {
   NodePtr content_, holder_;
 
  private:
+  const Card& card_;
   bool touchedInside_ = false;
 };
 
 // The month card: its daily and monthly beans, its end, activation, the daily claim and renewal.
 class LMVMonthCardDialog : public LMVLimitCardDialog {
+ public:
+  LMVMonthCardDialog();
+
  private:
   void initView() override;
   void updateShow() override;
-  void onClicked(int type) override;
   void onEnter() override;
 
   void createDescLbl(const KKMONTHCARDINFO& card, std::int64_t daily);
@@ -63,10 +73,12 @@ class LMVMonthCardDialog : public LMVLimitCardDialog {
 
 // The free-play card, which also lets a bankrupt player take relief without limit.
 class LMVFreePlayDialog : public LMVLimitCardDialog {
+ public:
+  LMVFreePlayDialog();
+
  private:
   void initView() override;
   void updateShow() override;
-  void onClicked(int type) override;
   void onEnter() override;
   void openingAnimation() override;
 

@@ -133,12 +133,7 @@ void LMVBuyGiftDialog::onButtonClick(int tag) {
                             gift_.giftId, getModel<LMVRoomModel>().getCurrentRoomId()));
     LMVShopModel& shop = getModel<LMVShopModel>();
     shop.setShopLocaltion(kName);
-    if (!gift_.giftId.empty()) {
-      shop.setIsGiftPay(true);
-      shop.setGiftId(gift_.giftId);
-      shop.setNowIsGiftPay(true);
-      shop.setGiftAward(gift_.gifts);
-    }
+    if (!gift_.giftId.empty()) shop.setGiftPurchase(gift_.giftId, gift_.gifts);
     dispatchEvent(NTF_SHOP_MOREPAYMENT, gift_.productId);
   }
   dispatchEvent(NTF_SHOW_BUY_GIFT_BTN, true);

@@ -133,10 +133,7 @@ void LMVSuperGiftDialog::buy(int index) {
   if (index >= std::ssize(packs_)) return;
   const KKGIFTINFO& pack = packs_[index];
   LMVShopModel& shop = shopModel();
-  shop.setIsGiftPay(true);
-  shop.setGiftId(pack.giftsId);
-  shop.setNowIsGiftPay(true);
-  shop.setGiftAward(pack.gifts);
+  shop.setGiftPurchase(pack.giftsId, pack.gifts);
   shop.setShopLocaltion(kName);
   dispatchEvent(NTF_SHOP_MOREPAYMENT, pack.productId);
   reportClick(
