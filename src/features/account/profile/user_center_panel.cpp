@@ -1,7 +1,6 @@
 #include "features/account/profile/user_center_panel.h"
 
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
