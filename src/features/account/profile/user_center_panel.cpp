@@ -10,6 +10,7 @@
 #include "engine/scene/action.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "features/social/horn/scroll_notice.h"
 #include "model/user_model.h"
 
 namespace quorvel {
@@ -86,7 +87,7 @@ void LMVUserCenterPanel::initPortrait() {
   };
   beansAmount_ = amountBox({360, 58}, "icon/icon_dou.png", 0);
   coinsAmount_ = amountBox({600, 58}, "icon/icon_coin_small.png", 1);
-  notBuiltYet("LMVScrollNotice");
+  add(LMVScrollNotice::create(kNoticeInLobby));
 }
 
 void LMVUserCenterPanel::addTab(int tag, Point at) {
