@@ -19,6 +19,7 @@ constexpr Colour kHintColour{202, 142, 89};
 constexpr Colour kColumnColour{165, 98, 34};
 constexpr Colour kLinkRed{254, 41, 41};
 constexpr float kRowHeight = 80;
+constexpr float kDividerHeight = 40;
 
 enum Status : int { kProcessing = 2, kCompleted = 3, kFailed = 4, kNeedsInformation = 5, kCancelled = 6 };
 
@@ -179,7 +180,10 @@ void LMVExchangeRecordDialog::addHeader() {
   for (const auto& [title, x] : {std::pair{"兑换时间", 185.f}, {"商 品", 502.f}, {"状 态", 819.f}}) {
     plate->add(label(title, 28, kColumnColour), {.at = Point{x, 306}});
   }
-  for (const float x : {310.f, 692.f}) plate->add(sprite("bg/bg_sign_line2.png"), {.at = Point{x, 309}});
+  for (const float x : {310.f, 692.f}) {
+    const NodePtr divider = plate->add(util::GetSpriteFromFile("bg/bg_sign_line2.png"), {.at = Point{x, 309}});
+    divider->setScale(1, kDividerHeight / std::max(divider->height(), 1.f));
+  }
 }
 
 void LMVExchangeRecordDialog::addRows(const std::vector<KKEXCHANGERECODE>& records, Point viewAt, Size viewSize) {

@@ -249,10 +249,11 @@ void LMVExchangeNewPanelVertical::addBars() {
         frame->add(styledLabel("fonts/fnt_lmv_5.fnt", ""), {.at = Point{60, 25.5f}, .anchor = anchor::kLeft});
     return Bar{frame, amount};
   };
-  const float y = kPageTop + 40;
-  beans_ = bar({140, y}, "icon/icon_dou.png", 0.5f);
-  tickets_ = bar({580, y}, "icon/prop_2001.png", 0.4f);
-  lottery_ = bar({580, y}, "icon/prop_2004.png", 0.35f);
+  // On the page's foot, beside the back button, clear of the scrolling notice.
+  constexpr float kFootY = 56;
+  beans_ = bar({300, kFootY}, "icon/icon_dou.png", 0.5f);
+  tickets_ = bar({560, kFootY}, "icon/prop_2001.png", 0.4f);
+  lottery_ = bar({560, kFootY}, "icon/prop_2004.png", 0.35f);
   lottery_.frame->setVisible(false);
 }
 

@@ -82,7 +82,7 @@ void LMVExchangeCell::init(const KKEXCHANGEINFO& item) {
   setSize(background_->size());
   const float middle = width() / 2;
   if (upright_) {
-    add(sprite("bg/bg_shop_item_bottom.png"), {.at = Point{middle, 110}});
+    add(sprite("bg/bg_shop_item_bottom.png"), {.at = Point{middle, 110}, .z = 1});
   } else {
     add(sprite("bg/bg_exchange_item_light.png"), {.at = Point{middle, 243}});
   }
@@ -92,9 +92,9 @@ void LMVExchangeCell::init(const KKEXCHANGEINFO& item) {
   exchange::loadGoodsPicture(picture, item.icon, kPictureBox);
 
   const auto name =
-      add(label(item.name, layout.nameSize, {110, 55, 9}), {.at = Point{middle, layout.nameY}, .tag = kNameTag});
+      add(label(item.name, layout.nameSize, {110, 55, 9}), {.at = Point{middle, layout.nameY}, .z = 2, .tag = kNameTag});
   if (name->width() > layout.nameWidth) name->setScale(layout.nameWidth / name->width());
-  add(label(exchange::stockText(item), 22, kDialogOrange), {.at = Point{middle, layout.stockY}, .tag = kStockTag});
+  add(label(exchange::stockText(item), 22, kDialogOrange), {.at = Point{middle, layout.stockY}, .z = 2, .tag = kStockTag});
   if (!item.desc.empty()) {
     descButton_ =
         add(button("button/btn_shopdesc.png", Click::silent([this] { clicked(); })), {.at = layout.descButton});
