@@ -91,10 +91,11 @@ void LMVExchangeCell::init(const KKEXCHANGEINFO& item) {
   picture->setCascadeColour(true);
   exchange::loadGoodsPicture(picture, item.icon, kPictureBox);
 
-  const auto name =
-      add(label(item.name, layout.nameSize, {110, 55, 9}), {.at = Point{middle, layout.nameY}, .z = 2, .tag = kNameTag});
+  const auto name = add(label(item.name, layout.nameSize, {110, 55, 9}),
+                        {.at = Point{middle, layout.nameY}, .z = 2, .tag = kNameTag});
   if (name->width() > layout.nameWidth) name->setScale(layout.nameWidth / name->width());
-  add(label(exchange::stockText(item), 22, kDialogOrange), {.at = Point{middle, layout.stockY}, .z = 2, .tag = kStockTag});
+  add(label(exchange::stockText(item), 22, kDialogOrange),
+      {.at = Point{middle, layout.stockY}, .z = 2, .tag = kStockTag});
   if (!item.desc.empty()) {
     descButton_ =
         add(button("button/btn_shopdesc.png", Click::silent([this] { clicked(); })), {.at = layout.descButton});
