@@ -17,6 +17,7 @@
 #include "features/activities/tasks/task_model.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/store/shop_model.h"
+#include "features/shop/week_card/week_card_dialog.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/share/share_model.h"
 #include "minigames/bingo/dizir_layer.h"
@@ -156,7 +157,9 @@ void Self::offerBeans() {
     notBuiltYet("LMVSuperGiftDialog");
   } else if (getModel<LMVWeekCardModel>().canPop()) {
     storage().addTodayWeekCardPop();
-    notBuiltYet("LMVWeekCardDialog");
+    // It raises NTF_GAME_BANKRUPMONEY itself when it closes unbought.
+    dialogLayer_->add(makeView<LMVWeekCardDialog>(LMVWeekCardDialog::kAfterBankruptcy));
+    return;
   } else if (shopModel().isDailyCardCanBuy()) {
     storage().addTodayDailyCardPop();
     notBuiltYet("LMVDailyCardDialog");
