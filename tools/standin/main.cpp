@@ -8,6 +8,7 @@
 #include <random>
 #include <string_view>
 
+#include "standin/web/features/gifts.h"
 #include "standin/web/features/red_packet.h"
 #include "standin/web/features/week_card.h"
 #include "standin/web/service.h"
@@ -58,8 +59,9 @@ int main(int argc, char** argv) try {
 
   quorvel::standin::WebServer web(static_cast<std::uint16_t>(port));
   web.setNewAccount(newcomer);
-  // Tests go without them, so that they pop up over nothing that a test expects.
+  // A player of the program meets the offers that the tests leave out.
   web.edit([](quorvel::standin::WebService& service) {
+    service.feature<quorvel::standin::GiftReplies>()->offerDailyCard(true);
     service.feature<quorvel::standin::RedPacketReplies>()->offered = true;
     service.feature<quorvel::standin::WeekCardReplies>()->open = true;
   });

@@ -31,7 +31,6 @@
 #include "app/boot/preload_controller.h"
 #include "app/boot/scene_controller.h"
 #include "app/boot/static_controller.h"
-#include "app/boot/unserved_requests.h"
 
 namespace quorvel {
 
@@ -69,7 +68,6 @@ void LMVControllerManager::initialize() {
   add<LMVExperienceController>();
   add<LMVContinueWinController>();
   add<LMVWeekCardController>();
-  add<UnservedRequests>();
 }
 
 }  // namespace quorvel
