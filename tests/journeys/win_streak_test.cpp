@@ -3,6 +3,7 @@
 #include "app/events/rooms.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/activities/win_streak/continue_win_rank_layer.h"
+#include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "features/activities/win_streak/streak_reward_popups.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
@@ -92,11 +93,13 @@ TEST_F(StreakAtTheTable, ProtectionGoesWithTheNextReadyAndKeepsALostStreakForIts
   startWith(5);
   sitDown(PLAYTYPE::kQuorvel);
   EXPECT_FALSE(lastReadyProtects());
-  dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, 0);  // the table menu's streak button
+  player.tap("button/btn_continuewin_task_gray.png");
+  player.waitFor<LMVContinueWinTaskDialog>();
   player.tap("启用连胜保护");
   EXPECT_TRUE(player.sees("连胜保护已开启，下局自动生效"));
   player.tap("button/btn_continuewin_task_close.png");
   EXPECT_TRUE(streaks().getUseContinueWinProtect());
+  EXPECT_TRUE(player.sees("button/btn_continuewin_task.png")) << "the table's streak button in colour";
 
   game.scriptWin(kMyUserId, 0, {});
   waitForResult();
