@@ -15,6 +15,7 @@
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/hall/lobby.h"
+#include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/config_model.h"
 #include "model/online_model.h"
@@ -66,7 +67,7 @@ bool enterBestRoom() {
 void doReady(int roomId) {
   if (getModel<LMVContinueWinModel>().needShowRecoverMaxTip()) {
     dispatchEvent(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
-    return dispatchEvent(NTF_SHOW_MENU, {.menu = MENU::kReady, .hide = true});
+    return dispatchEvent(NTF_SHOW_MENU, {.menu = MENU::kReady});  // to ready once the offer is answered
   }
   logInfo("RoomController::doReady>>> 准备[roomid={}]", roomId);
   if (const auto channel = online().getGameChannel()) channel->doReady(roomId);
@@ -111,7 +112,9 @@ void onCheckDegradeGiftComplete() {
       storage().getTodayBuySuperGift(kDegradeGift);
   if (allowed && !getModel<LMVShopModel>().getDegradeInfo().empty()) {
     storage().addTodaySuperGiftPop(kDegradeGift);
-    return notBuiltYet("LMVSuperGiftDialog");
+    openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
+        ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), LMVSuperGiftDialog::kDegrade);
+    return;
   }
   isAtTable() ? doDegrade() : isReplaceFirCharge();
 }
