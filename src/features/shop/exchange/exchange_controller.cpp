@@ -133,10 +133,12 @@ void Self::onReqExchangeComplete(const LMVExchangeResult& result, int costType) 
 void Self::refreshAfterExchange(int costType) {
   if (const int tab = exchange::tabOfCostType(costType); tab >= 0) doExchangeCfg(tab);
   const std::uint64_t me = getModel<LMVUserModel>().getMyUserInfo().userId;
-  app->webManager().doGetGameInfo({me}, whileAlive([](const LMVGameInfoResult& result) {
-                                    if (result.succeeded()) dispatchEvent(NTF_MY_INFO_UPDATE);
-                                  }));
+  app->webManager().doGetGameInfo({me}, whileAlive(&Self::onUpdateCoin));
   dispatchEvent(EVT_GET_PROPS_INFO, false);
+}
+
+void Self::onUpdateCoin(const LMVGameInfoResult& result) {
+  if (result.succeeded()) dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 
 void Self::onGetExchangeRecodeComplete(const LMVExchangeRecordResult& result) {

@@ -11,6 +11,7 @@ struct LMVExchangeCfgResult;
 struct LMVExchangeDetailResult;
 struct LMVExchangeRecordResult;
 struct LMVExchangeResult;
+struct LMVGameInfoResult;
 struct LMVWebResult;
 
 namespace exchange {
@@ -42,6 +43,7 @@ class LMVExchangeController : public LMVController {
   void onGetExchangeRecodeComplete(const LMVExchangeRecordResult& result);
   void onGetExchangeDetailComplete(const LMVExchangeDetailResult& result);
   void refreshAfterExchange(int costType);
+  void onUpdateCoin(const LMVGameInfoResult& result);
 
   // Stores the catalogue of the tab, if the reply is good.
   static bool storeCatalogue(const LMVExchangeCfgResult& result, int tab);

@@ -167,22 +167,21 @@ void Self::selectBtn(int tab) {
 
 void Self::initSelectView(int tab) {
   content_->removeAllChildren();
+  content_->add(tab == kRecords ? createRecordPanel() : createShowPanel(tab), {.anchor = anchor::kBottomLeft});
+}
+
+NodePtr Self::createShowPanel(int tab) {
   const auto& model = getModel<LMVExchangeModel>();
-  const auto goodsOf = [&model](int shown) {
-    if (shown == kTickets) return model.getTicketCfg();
-    if (shown == kBeans) return model.getCoinCfg();
-    if (shown == kLottery) return model.getLotteryCfg();
-    return LMVExchangeModel::Goods{};
-  };
-  NodePtr shown;
-  if (tab == kRecords) {
-    shown = LMVExchangeRecordDialog::create(model.getExchangeRecode());
-  } else if (isPortraitLayout()) {
-    shown = LMVExchangeShowDialogVertical::create(goodsOf(tab));
-  } else {
-    shown = LMVExchangeShowDialog::create(goodsOf(tab));
-  }
-  content_->add(shown, {.anchor = anchor::kBottomLeft});
+  LMVExchangeModel::Goods goods;
+  if (tab == kTickets) goods = model.getTicketCfg();
+  if (tab == kBeans) goods = model.getCoinCfg();
+  if (tab == kLottery) goods = model.getLotteryCfg();
+  if (isPortraitLayout()) return LMVExchangeShowDialogVertical::create(goods);
+  return LMVExchangeShowDialog::create(goods);
+}
+
+NodePtr Self::createRecordPanel() {
+  return LMVExchangeRecordDialog::create(getModel<LMVExchangeModel>().getExchangeRecode());
 }
 
 void Self::updateUserInfo() {

@@ -44,6 +44,8 @@ class LMVExchangeNewPanel : public LMVBaseDialog {
   void selectBtn(int tab);
   void selectBtnEvent(int tab);
   void initSelectView(int tab);
+  static NodePtr createShowPanel(int tab);
+  static NodePtr createRecordPanel();
   void updateUserInfo();
   void refreshRecodePanel();
   void closePanel();
