@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "app/events/shop.h"
@@ -91,7 +93,8 @@ std::shared_ptr<LMVAwardNode> LMVAwardNode::create(const KKAWARDPROPINFO& award,
   tile->add(background, {.at = tile->centre()});
   const std::string icon = award.propId == kPropBean ? "icon/icon_doudou1.png" : config::getPropIcon(award.propId);
   tile->add(util::GetSpriteFromFile(icon), {.at = {size.width / 2, 112}});
-  tile->count_ = tile->add(util::GetZyLabel(24, shop::firstChargeAwardText(award)), {.at = {size.width / 2, 29}});
+  tile->count_ =
+      tile->add(util::GetZyLabel(24, shop::firstChargeAwardText(award), kDialogBrown), {.at = {size.width / 2, 29}});
   const bool portrait = isPortraitLayout();
   if (gift) {
     tile->add(util::GetSpriteFromFile("icon/icon_first_send.png"),
@@ -121,9 +124,13 @@ void LMVFirstChargeDialog::initView() {
   container_ = add(Node::create(at.size), {.at = centre(), .anchor = anchor::kCentre});
   container_->add(util::GetSpriteFromFile(at.background), {.at = container_->centre()});
   if (portrait) {
-    container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "首充\u3000\u3000 ！即可"),
-                    {.at = {209, 660}, .anchor = anchor::kLeft});
-    container_->add(styledLabel("fonts/fnt_lmv_22.fnt", "6元"), {.at = {313, 665}, .scale = 1.2f});
+    constexpr const char* kLine = "fonts/fnt_lmv_21.fnt";
+    container_->add(styledLabel(kLine, "首充\u3000\u3000 ！即可"), {.at = {209, 660}, .anchor = anchor::kLeft});
+    // The price stands in the room that the blanks leave, however wide the font draws them.
+    const float room = styledLabel(kLine, "\u3000\u3000 ")->width();
+    container_->add(styledLabel("fonts/fnt_lmv_22.fnt", "6元"),
+                    {.at = {209 + styledLabel(kLine, "首充")->width() + room / 2, 665},
+                     .scale = std::min(1.2f, room / styledLabel("fonts/fnt_lmv_22.fnt", "6元")->width())});
   } else {
     container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "首充6元！即可"), {.at = {464, 458}, .anchor = anchor::kLeft});
   }
@@ -193,7 +200,8 @@ void LMVFirstChargeDialog::updateBtn() {
 
   beanTile_->setVisible(!waiting);
   if (!waiting) return;
-  const float middle = contentWidth / 2;
+  // Centred on what shows of the strip, which may be wider than its content.
+  const float middle = std::max(contentWidth, strip_->width()) / 2;
   if (n == 2) {
     plusSigns_[0]->setVisible(false);
     plusSigns_[1]->setX(middle + 10);
