@@ -125,9 +125,9 @@ void LMVFirstChargeDialog::initView() {
   container_->add(util::GetSpriteFromFile(at.background), {.at = container_->centre()});
   if (portrait) {
     constexpr const char* kLine = "fonts/fnt_lmv_21.fnt";
-    container_->add(styledLabel(kLine, "首充\u3000\u3000 ！即可"), {.at = {209, 660}, .anchor = anchor::kLeft});
+    container_->add(styledLabel(kLine, "首充　　 ！即可"), {.at = {209, 660}, .anchor = anchor::kLeft});
     // The price stands in the room that the blanks leave, however wide the font draws them.
-    const float room = styledLabel(kLine, "\u3000\u3000 ")->width();
+    const float room = styledLabel(kLine, "　　 ")->width();
     container_->add(styledLabel("fonts/fnt_lmv_22.fnt", "6元"),
                     {.at = {209 + styledLabel(kLine, "首充")->width() + room / 2, 665},
                      .scale = std::min(1.2f, room / styledLabel("fonts/fnt_lmv_22.fnt", "6元")->width())});
