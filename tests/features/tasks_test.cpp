@@ -8,6 +8,7 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "engine/backend/browser.h"
+#include "engine/scene/stage.h"
 #include "features/activities/navigation.h"
 #include "features/activities/tasks/activity_bar.h"
 #include "features/activities/tasks/free_bean_dialog.h"
@@ -16,6 +17,7 @@
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/tasks/task_row.h"
 #include "features/shop/store/shop_model.h"
+#include "features/social/share/share_dialogs.h"
 #include "model/local_storage_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
@@ -150,6 +152,29 @@ TEST_F(TaskRoutes, AWebLinkLeadsByItsTypeAndOnlyToAcceptedScreens) {
   }
   EXPECT_TRUE(isAcceptedNavigation("NTF_OPEN_ACTIVITY_PANEL"));
   EXPECT_FALSE(isAcceptedNavigation("ntf_menu_click"));
+}
+
+// A picture share opens the layer that fetches it; a link share goes straight to the platform.
+TEST_F(TaskRoutes, AShareLinkOpensThePictureLayerOrSharesTheLink) {
+  const auto layers = [] {
+    std::vector<std::shared_ptr<LMVShareLinkLayer>> found;
+    for (const NodePtr& child : stage().scene()->children()) {
+      if (auto layer = std::dynamic_pointer_cast<LMVShareLinkLayer>(child)) found.push_back(layer);
+    }
+    return found;
+  };
+  doWebviewTouched({.type = 28, .data = R"({"type":0,"imageType":1,"image":"http://127.0.0.1:9/none.png"})"});
+  ASSERT_EQ(layers().size(), 1u);
+  EXPECT_EQ(javaPart.count("share"), 0);
+
+  doWebviewTouched(
+      {.type = 28, .data = R"({"type":1,"title":"来玩","content":"一起打牌","link":"https://example.org/"})"});
+  ASSERT_EQ(javaPart.count("share"), 1);
+  const JavaCall call = javaPart.callsOf("share").front();
+  EXPECT_EQ(call.text(1), "https://example.org/");
+  for (const char* extra : {R"({"type":2})", "not json", R"([0])"}) doWebviewTouched({.type = 28, .data = extra});
+  EXPECT_EQ(layers().size(), 1u);
+  EXPECT_EQ(javaPart.count("share"), 1);
 }
 
 TEST_F(TaskRoutes, ABrowserLinkGoesToTheBrowserWhichOpensOnlyTheWebsSchemes) {

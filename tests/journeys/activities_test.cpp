@@ -1,5 +1,9 @@
 #include "app/events/activities.h"
+#include "app/core/app_main.h"
+#include "app/platform/platform_function.h"
 #include "app/util/props.h"
+#include "engine/base/files.h"
+#include "engine/scene/stage.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/come_back/come_back_panel.h"
@@ -9,10 +13,12 @@
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "model/local_storage_model.h"
 #include "model/user_model.h"
+#include "net/web/online_params.h"
 #include "standin/web/features/activities.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
+#include "support/qr_reader.h"
 
 namespace quorvel {
 namespace {
@@ -61,7 +67,9 @@ TEST_F(ActivitiesJourney, ThePopUpsAfterALoginFollowOneAnotherAsEachCloses) {
   player.waitFor<LMVSignLayer>();
   EXPECT_FALSE(player.find<LMVComeBackPanel>());
   player.tap("签 到");
-  closeAwards();
+  player.waitFor("再领300");
+  player.tapAt({60, 60});  // beside the button that would share the sign-in
+  player.wait(1);
   closeAwards();  // the 5-day gift
   player.tap("close");
   player.wait(1);
@@ -121,6 +129,43 @@ TEST_F(ActivitiesJourney, ACodeEnteredOnceOpensByItselfOnlyTheFirstTime) {
   player.waitFor<LMVInvitedDialog>();
   player.wait(1);
   EXPECT_FALSE(player.find<LMVInvitedInputDialog>()) << "once per device";
+}
+
+TEST_F(ActivitiesJourney, TheRewardCardAndThePictureSharedOfItCarryTheShareLink) {
+  startAndLogIn();
+  player.wait(2);
+  getModel<LMVLocalStorageModel>().setInviteInput(false);  // this device has been offered the code input before
+  web.edit([](standin::WebService& service) {
+    auto& mine = service.feature<standin::InvitationReplies>()->of(kMyUserId);
+    mine.activated = true;
+    mine.rewardsClaimed = true;
+  });
+  player.tap("icon/icon_getMoney.png");
+  player.waitFor<LMVFreeBeanDialog>();
+  player.tap("邀请好友");
+  player.waitFor<LMVInvitedDialog>();
+  player.wait(1);
+  player.tap("我的奖励");
+  player.waitFor<LMVInvitedRewardDialog>();
+  player.wait(1);
+  const std::vector link{app->onlineParams().getDynamicRedirectLink()};
+  const std::optional<Image> screen = stage().capture();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(readQrCodes(*screen), link);
+  EXPECT_FALSE(player.sees("长按识别二维码，一起领红包"));
+
+  player.tap("分  享");
+  player.wait(0.5f);
+  player.tap("icon/icon_wechat.png");
+  player.expect([this] { return javaPart.count("shareImage") == 1; }, "the card shared as a picture");
+  const JavaCall call = javaPart.callsOf("shareImage").front();
+  EXPECT_EQ(std::get<int>(call.arguments.at(0)), PlatformFunction::kWeChatFriends);
+  const std::optional<Image> shared = Image::decode(files::read(call.text(2)).value_or(""));
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(readQrCodes(*shared), link);
+  player.wait(1);
+  EXPECT_TRUE(player.find<LMVInvitedRewardDialog>()) << "the card stays";
+  EXPECT_TRUE(player.sees("button/btn_invited_close.png")) << "its close button back after the picture";
 }
 
 }  // namespace

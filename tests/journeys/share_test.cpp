@@ -7,6 +7,7 @@
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/platform/java_callbacks.h"
+#include "app/util/profile.h"
 #include "engine/base/files.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/stage.h"
@@ -16,9 +17,11 @@
 #include "features/social/share/share_picture.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
+#include "net/web/online_params.h"
 #include "standin/web/features/share.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
+#include "support/qr_reader.h"
 #include "widgets/awards_popup.h"
 #include "widgets/prompts/relief_dialogs.h"
 #include "widgets/prompts/table_dialogs.h"
@@ -181,6 +184,19 @@ TEST_F(ShareJourney, AScreenshotIsFramedAndSharedFromTheBarThatItBringsUp) {
   player.tap("QQ分享");
   player.expect([this] { return !player.find<LMVScreenshotDialog>(); }, "the bar closed");
   EXPECT_EQ(javaPart.count("shareImage"), 1);
+}
+
+TEST_F(ShareJourney, TheQrCodeInTheHallReadsAsTheShareLink) {
+  profile::overrideLevel("isMoreGameEanbled", ProfileLevel::kAlways);
+  startAndLogIn();
+  waitUntilOnline();
+  player.wait(1);
+  player.tap("icon/icon_qr_code.png");
+  player.waitFor<LMVQrcodeDialog>();
+  player.wait(1);
+  const std::optional<Image> screen = stage().capture();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(readQrCodes(*screen), std::vector{app->onlineParams().getDynamicRedirectLink()});
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "app/core/not_built_yet.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "engine/scene/action.h"
 #include "engine/scene/sprite.h"
+#include "features/social/horn/scroll_notice.h"
 
 namespace quorvel {
 namespace {
@@ -88,7 +88,7 @@ void LMVHelpPanel::initPortrait() {
   add(GetScale9Sprite("vertical/bg/bg_topbar_vertical.png", {device.width, bottom->height()}, {4, 0, 1, 113}),
       {.at = Point{device.width / 2, 0}, .anchor = anchor::kBottom, .z = 2});
   add(button("button/btn_back.png", [this] { doBackToScene(); }), {.at = Point{74, 53}, .scale = 1.1f, .z = 3});
-  notBuiltYet("LMVScrollNotice");
+  add(LMVScrollNotice::create(kNoticeInLobby));
 }
 
 void LMVHelpPanel::doMoveToScene() {

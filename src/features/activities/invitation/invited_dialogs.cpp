@@ -6,7 +6,6 @@
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
@@ -17,6 +16,7 @@
 #include "features/activities/invitation/invited_controller.h"
 #include "features/activities/invitation/invited_model.h"
 #include "features/hall/lobby.h"
+#include "features/social/share/share_picture.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 #include "widgets/head.h"
@@ -26,6 +26,7 @@ namespace quorvel {
 namespace {
 
 constexpr float kFullBar = 250;
+constexpr int kRedPacketCodeText = 1;  // the share panel words the red-packet code
 constexpr float kSliver = 27;
 constexpr Colour kTitle{187, 90, 11};
 constexpr Colour kGreen{0, 166, 79};
@@ -317,12 +318,7 @@ void LMVInvitedRewardDialog::leftView() {
   panel_->add(styledLabel("fonts/fnt_lmv_19.fnt", config::getCalculateMoney(info_.num)),
               {.at = {338, 157}, .anchor = anchor::kLeft});
   if (profile::isShareEnabled()) {
-    panel_->add(button(kYellowButton, "分  享", Click::silent([] {
-                         reportClick("红包界面-点击分享");
-                         playClickSound();
-                         notBuiltYet("LMVShareLayer", Asked::kByPlayer);
-                       })),
-                {.at = {272, 75}});
+    panel_->add(button(kYellowButton, "分  享", Click::silent([this] { onMenuShare(); })), {.at = {272, 75}});
   }
 }
 
@@ -351,6 +347,22 @@ void LMVInvitedRewardDialog::rightView() {
 void LMVInvitedRewardDialog::setUnCanClose(bool unCanClose) {
   unCanClose_ = unCanClose;
   close_->setVisible(!unCanClose);
+}
+
+// The card is shared as a picture, with the hint to the QR code in place of the close button.
+void LMVInvitedRewardDialog::onMenuShare() {
+  reportClick("红包界面-点击分享");
+  playClickSound();
+  auto& share = LMVShareLayer::getInstance();
+  share.setContentType(kRedPacketCodeText);
+  const std::weak_ptr<LMVInvitedRewardDialog> self =
+      std::static_pointer_cast<LMVInvitedRewardDialog>(shared_from_this());
+  share.showCaptureViewShare(
+      {PlatformFunction::kWeChatFriends, PlatformFunction::kQQ}, shared_from_this(), self,
+      [self](int state) {
+        if (const auto dialog = self.lock()) dialog->onShareShot(state);
+      },
+      "");
 }
 
 void LMVInvitedRewardDialog::onShareShot(int state) {

@@ -75,6 +75,7 @@ class LMVInvitedRewardDialog : public Listening<util::LMVModalLayer> {
  public:
   LMVInvitedRewardDialog();
   void setUnCanClose(bool unCanClose);
+  void onMenuShare();
   void onShareShot(int state);
 
  private:

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/tasks/task_row.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/social/horn/scroll_notice.h"
 
 namespace quorvel {
 
@@ -147,7 +147,7 @@ void LMVFreeBeanDialogVertical::initBg() {
     container_->add(util::GetScale9Sprite("bg/bg_record_bottom.png", {970, 526}, {20, 20, 1, 1}),
                     {.at = {dialogWidth() / 2, 22}, .anchor = anchor::kBottom});
   } else {
-    notBuiltYet("LMVScrollNotice");
+    notice_.show(LAYER::kResult, LMVScrollNotice::create(kNoticeInLobby));
   }
 }
 

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "app/core/held.h"
 #include "model/records/tasks.h"
 #include "widgets/base_dialog.h"
 
 namespace quorvel {
 
+class LMVScrollNotice;
 class ScrollView;
 class TableView;
 
@@ -47,6 +49,7 @@ class LMVFreeBeanDialogVertical : public LMVFreeBeanDialog {
   void fillRow(Node& cell, int index);
 
   std::shared_ptr<TableView> table_;
+  Held<LMVScrollNotice> notice_;
 };
 
 // Leaves the first line break out, with the character after it, as the upright rows do.

@@ -16,6 +16,7 @@
 #include "app/util/props.h"
 #include "app/util/settings.h"
 #include "engine/base/log.h"
+#include "engine/scene/stage.h"
 #include "features/account/real_name/guide_real_name_model.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/come_back/come_back_model.h"
@@ -26,6 +27,7 @@
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/lobby.h"
 #include "features/shop/store/shop_model.h"
+#include "features/social/share/share_dialogs.h"
 #include "minigames/script/attached_game_model.h"
 #include "model/props_model.h"
 #include "net/game/global_channel.h"
@@ -219,9 +221,22 @@ void shareFromPage(const std::string& extra) {
     return member != json.MemberEnd() && member->value.IsString() ? std::string(member->value.GetString())
                                                                   : std::string();
   };
-  const auto type = json.FindMember("type");
-  const int kind = type != json.MemberEnd() && type->value.IsInt() ? type->value.GetInt() : 0;
-  if (kind == 0) return notBuiltYet("LMVShareLinkLayer");
+  const auto number = [&](const char* key) {
+    const auto member = json.FindMember(key);
+    return member != json.MemberEnd() && member->value.IsInt() ? member->value.GetInt() : 0;
+  };
+  const int kind = number("type");
+  if (kind == 0) {
+    const KKSHAREITEM item{.type = kind,
+                           .imageType = number("imageType"),
+                           .displayType = number("displayType"),
+                           .title = text("title"),
+                           .content = text("content"),
+                           .image = text("image"),
+                           .link = text("link")};
+    if (const NodePtr& scene = stage().scene()) scene->add(LMVShareLinkLayer::create(item));
+    return;
+  }
   if (kind != 1) return;
   std::string link = text("link");
   if (link.empty()) link = app->onlineParams().getDynamicRedirectLink();

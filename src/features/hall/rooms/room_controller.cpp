@@ -17,6 +17,7 @@
 #include "features/hall/lobby.h"
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/one_yuan_dialog.h"
+#include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/config_model.h"
 #include "model/online_model.h"
@@ -114,7 +115,9 @@ void onCheckDegradeGiftComplete() {
       storage().getTodayBuySuperGift(kDegradeGift);
   if (allowed && !getModel<LMVShopModel>().getDegradeInfo().empty()) {
     storage().addTodaySuperGiftPop(kDegradeGift);
-    return notBuiltYet("LMVSuperGiftDialog");
+    openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
+        ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), LMVSuperGiftDialog::kDegrade);
+    return;
   }
   isAtTable() ? doDegrade() : isReplaceFirCharge();
 }

@@ -7,8 +7,19 @@
 namespace quorvel::standin {
 namespace {
 
-enum Prop { kBeans = 800, kKiss = 1015, kBrick = 1016, kEgg = 1020, kArrow = 1021 };
-enum ShareKind { kHall = 1, kRelief = 2, kResult = 3, kEarnBeans = 5, kCutWin = 8, kExpression = 10, kChest = 19 };
+enum Prop { kBeans = 800, kResignCard = 1006, kKiss = 1015, kBrick = 1016, kEgg = 1020, kArrow = 1021 };
+enum ShareKind {
+  kHall = 1,
+  kRelief = 2,
+  kResult = 3,
+  kSignIn = 4,
+  kEarnBeans = 5,
+  kCutWin = 8,
+  kExpression = 10,
+  kResign = 17,
+  kTask = 18,
+  kChest = 19
+};
 constexpr int kNoItem = -1;
 constexpr int kThrownAtOnce = 10;  // enough for a throw of ten
 
@@ -33,6 +44,7 @@ std::map<int, ShareReplies::Kind> ShareReplies::kindsOnOffer() {
       {kHall, {.award = {{kBeans, 1000}}}},
       {kRelief, {.award = {{kBeans, 3000}}}},
       {kResult, {.award = {{kBeans, 1000}}}},
+      {kSignIn, {.award = {{kBeans, 300}}}},
       {kEarnBeans, {.award = {{kBeans, 2000}}}},
       {kCutWin, {.award = {{kBeans, 2000}}}},
       {kExpression,
@@ -40,6 +52,9 @@ std::map<int, ShareReplies::Kind> ShareReplies::kindsOnOffer() {
                    {2, {{kBrick, kThrownAtOnce}}},
                    {3, {{kEgg, kThrownAtOnce}}},
                    {4, {{kArrow, kThrownAtOnce}}}}}},
+      // The card that a re-sign for a share then uses up.
+      {kResign, {.award = {{kResignCard, 1}}}},
+      {kTask, {.award = {{kBeans, 500}}}},
       {kChest, {.award = {{kBeans, 500}}}},
   };
 }
