@@ -72,6 +72,8 @@ struct GameOptions {
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
 
   bool computersAgree = true;  // to dissolving a room
+  // At a matched table the winner gains no more than the beans brought to the hand, so that a win can fall short.
+  bool winsCappedAtBeans = false;
   bool computersShareAddress = false;
   // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their
   // own, so that a horn never comes between the frames that they expect.

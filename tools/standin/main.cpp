@@ -61,7 +61,8 @@ int main(int argc, char** argv) try {
   web.edit([](quorvel::standin::WebService& service) {
     service.feature<quorvel::standin::GiftReplies>()->offerDailyCard(true);
   });
-  quorvel::standin::GameServer game(web.share({.seed = std::random_device()(), .hornSeconds = 40}));
+  quorvel::standin::GameServer game(
+      web.share({.seed = std::random_device()(), .winsCappedAtBeans = true, .hornSeconds = 40}));
   web.useGameServer(&game);
   game.runInRealTime();
   fmt::print("{}\n", web.url());

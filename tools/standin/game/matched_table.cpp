@@ -1,5 +1,7 @@
 #include "standin/game/matched_table.h"
 
+#include <limits>
+
 #include "standin/game/hand.h"
 
 namespace quorvel::standin {
@@ -29,13 +31,18 @@ void MatchedTable::deal() {
 
 // Nobody pays more than they have, and the winner gets what is paid.
 void MatchedTable::pay(NTFGameResult& result) {
+  std::int64_t mostToWin = std::numeric_limits<std::int64_t>::max();
+  for (int seat = 0; seat < kSeats && options_.winsCappedAtBeans; ++seat) {
+    if (result.player_list(seat).score_chg() > 0) mostToWin = at(seat).beans;
+  }
   std::int64_t paid = 0;
   for (int seat = 0; seat < kSeats; ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     const std::int64_t due = std::int64_t{row.score_chg()} * room().base;
     row.set_should64(std::abs(due));
-    row.set_money_chg64(std::clamp<std::int64_t>(due, -at(seat).beans, 0));
-    paid -= row.money_chg64();
+    const std::int64_t owed = std::min(-std::clamp<std::int64_t>(due, -at(seat).beans, 0), mostToWin - paid);
+    row.set_money_chg64(-owed);
+    paid += owed;
   }
   for (int seat = 0; seat < kSeats; ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
