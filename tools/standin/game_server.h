@@ -71,6 +71,10 @@ struct GameOptions {
   std::function<std::vector<int>(std::int64_t userId)> handFinished{};
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
 
+  // A person who loses at least so many beans in a hand, or in a blood-flow match, has lost heavily (lose condition
+  // 1), which the app answers with a discount offer. 0: nobody.
+  std::int64_t heavyLoss = 0;
+
   bool computersAgree = true;  // to dissolving a room
   bool computersShareAddress = false;
   // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their

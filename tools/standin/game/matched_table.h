@@ -20,6 +20,7 @@ class MatchedTable : public Table {
   bool isBloodFlow() const { return room().playType == PLAYTYPE::kBloodFlow; }
   void pay(NTFGameResult& result);
   NTFXLGameResult bloodFlowTotal() const;
+  bool lostHeavily(int seat, std::int64_t beans) const;
 
   std::vector<NTFGameResult> wins_;  // of this blood-flow hand
 };
