@@ -37,6 +37,13 @@ struct GameAccount {
   int experienceSeconds = 0;
 };
 
+// A person's win streaks of the week after a hand, and the beans that keeping one cost.
+struct StreakAfterHand {
+  int current = 0;
+  int best = 0;
+  int spent = 0;
+};
+
 struct GameRoom {
   PLAYTYPE playType = PLAYTYPE::kQuorvel;
   int base = 10;
@@ -70,6 +77,9 @@ struct GameOptions {
   // After each hand a person finished: the tasks that it completed, of which the player is told.
   std::function<std::vector<int>(std::int64_t userId)> handFinished{};
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
+  // At a matched table, for every person: after a hand that they won or lost, or when their streak is only shown
+  // (none); `protect` is what their ready asked for.
+  std::function<StreakAfterHand(std::int64_t userId, std::optional<bool> won, bool protect)> playStreak{};
 
   // A person who loses at least so many beans in a hand, or in a blood-flow match, has lost heavily (lose condition
   // 1), which the app answers with a discount offer. 0: nobody.
@@ -155,7 +165,7 @@ class GameServer {
   void serveAsUsual(const std::string& requestName);
 
   // Scripts, each at the user's table. A seat counts from the user's, which is 0.
-  // In blood flow: that seat wins, whatever its cards, and the hand goes on.
+  // That seat wins, whatever its cards. In blood flow the hand goes on; otherwise it ends.
   void scriptWin(std::int64_t userId, int seat, const std::vector<KKREASONWINTYPE>& patterns);
   // The hand ends as if the stock had run out.
   void scriptHandEnd(std::int64_t userId);

@@ -10,6 +10,8 @@ class MatchedTable : public Table {
   using Table::Table;
 
   void onReady(User& user) override;
+  bool protectsStreak(const User& user) const override;
+  int streakOf(const User& user) const override;
   void onLeave(User& user) override;
   void onWaterRequest(User& user) override;
   void onResult(NTFGameResult result) override;
@@ -21,6 +23,8 @@ class MatchedTable : public Table {
   void pay(NTFGameResult& result);
   NTFXLGameResult bloodFlowTotal() const;
   bool lostHeavily(int seat, std::int64_t beans) const;
+  template <class Row>
+  void tellStreak(Row& row, const User& user, std::optional<bool> won) const;
 
   std::vector<NTFGameResult> wins_;  // of this blood-flow hand
 };

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "standin/web/features/tasks.h"
+#include "standin/web/features/win_streak.h"
 #include "standin/web/scrambling.h"
 #include "standin/web/service.h"
 
@@ -172,6 +173,15 @@ GameOptions WebServer::share(GameOptions options) {
     return completed;
   };
   options.findRoom = std::bind_front(&ReplyBook::findRoom, &impl_->service.book);
+  options.playStreak = [this](std::int64_t userId, std::optional<bool> won, bool protect) {
+    StreakAfterHand after;
+    edit([&](WebService& service) {
+      auto* streaks = service.feature<WinStreakReplies>();
+      const auto account = service.accounts.find(userId);
+      if (streaks && account != service.accounts.end()) after = streaks->noteHand(account->second, won, protect);
+    });
+    return after;
+  };
   return options;
 }
 
