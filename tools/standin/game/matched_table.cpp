@@ -6,6 +6,16 @@
 
 namespace quorvel::standin {
 
+namespace {
+
+constexpr int kHeavyLoss = 1;
+
+}  // namespace
+
+bool MatchedTable::lostHeavily(int seat, std::int64_t beans) const {
+  return options_.heavyLoss > 0 && !at(seat).computer && -beans >= options_.heavyLoss;
+}
+
 void MatchedTable::onReady(User& user) {
   if (hand() || !refuseForBeans<ACKUserReady>(user, room())) Table::onReady(user);
 }
@@ -73,6 +83,7 @@ void MatchedTable::pay(NTFGameResult& result) {
     if (row.score_chg() > 0) row.set_money_chg64(paid);
     row.set_actual64(std::abs(row.money_chg64()));
     row.set_money_total64(at(seat).beans += row.money_chg64());
+    if (!isBloodFlow() && lostHeavily(seat, row.money_chg64())) row.set_lose_condition(kHeavyLoss);
   }
 }
 
@@ -119,6 +130,7 @@ NTFXLGameResult MatchedTable::bloodFlowTotal() const {
       *row.add_water()->mutable_ntf() = win;
       row.set_moneychg64(row.moneychg64() + win.player_list(seat).money_chg64());
     }
+    if (lostHeavily(seat, row.moneychg64())) row.set_lose_condition(kHeavyLoss);
     tellStreak(row, at(seat), row.moneychg64() > 0);
   }
   return total;
