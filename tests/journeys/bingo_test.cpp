@@ -207,6 +207,7 @@ TEST_F(BingoJourney, AtATableAutoLightsGoOnUnderTheHiddenBoardUntilTheTicketsRun
 
   // The silver tickets are offered in exchange for beans; the player declines.
   const auto offer = player.waitFor<LMVTipExchangeDefineDialog>();
+  EXPECT_EQ(player.findAll<LMVTipExchangeDefineDialog>().size(), 1);
   EXPECT_TRUE(player.sees("50000游戏豆=银票"));
   player.tap("close");
   player.expect([&] { return !offer->isOnStage(); }, "the offer to close");
