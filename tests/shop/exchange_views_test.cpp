@@ -1,12 +1,13 @@
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "engine/controls/scroll_view.h"
+#include "features/hall/links/web_view_panel.h"
 #include "features/shop/exchange/exchange_model.h"
 #include "features/shop/exchange/exchange_orders.h"
 #include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/exchange/goods_grid.h"
-#include "support/app_test.h"
+#include "support/journey_test.h"
 #include "widgets/waiting_layer.h"
 
 namespace quorvel {
@@ -26,9 +27,10 @@ std::vector<KKEXCHANGEINFO> someGoods(int count, int soldOut = -1) {
   return goods;
 }
 
-class ExchangeViewsTest : public AppTest {
+// Against the stand-ins, so that what the views ask for is answered.
+class ExchangeViewsTest : public JourneyTest {
  protected:
-  ExchangeViewsTest() { start(); }
+  ExchangeViewsTest() { startAndLogIn(); }
 
   std::shared_ptr<LMVExchangeShowDialog> strip(const std::vector<KKEXCHANGEINFO>& goods) {
     const auto shown = LMVExchangeShowDialog::create(goods);
@@ -39,6 +41,10 @@ class ExchangeViewsTest : public AppTest {
   }
   static Point middleOf(const Node& node) { return node.toWorld(node.centre()); }
   int confirmations() const { return static_cast<int>(player.findAll<LMVTipExchangeDefineDialog>().size()); }
+  void closeWebPages() {
+    for (const auto& page : player.findAll<LMVWebViewPanel>()) page->removeFromParent();
+    player.frame();
+  }
   void closeConfirmations() {
     for (const auto& dialog : player.findAll<LMVTipExchangeDefineDialog>()) dialog->removeFromParent();
     player.frame();
@@ -118,7 +124,7 @@ TEST_F(ExchangeViewsTest, ARefreshOfTheTabKeepsItsPlaceAndGreysWhatSoldOut) {
   EXPECT_EQ(shown->cards()[0], before);
 }
 
-TEST_F(ExchangeViewsTest, TheCentreChangesTabOnlyWhenTheControllerAnswers) {
+TEST_F(ExchangeViewsTest, TheCentreChangesTabWhenTheControllerAnswers) {
   auto& model = getModel<LMVExchangeModel>();
   model.setTicketCfg(someGoods(2));
   const auto panel = openView<LMVExchangeNewPanel>(LAYER::kControllerDialog);
@@ -128,38 +134,42 @@ TEST_F(ExchangeViewsTest, TheCentreChangesTabOnlyWhenTheControllerAnswers) {
   EXPECT_EQ(panel->currentTab(), 0);
   const NodePtr grid = panel->content()->children().front();
 
-  const Heard<int> asked(NTF_GET_EXCHANGE_CFG);
-  const Heard records(NTF_GET_EXCHANGE_RECODE);
-  const auto tapTab = [&](std::string_view name) {
-    player.tap(name);
-    hideWaiting();
-    player.frame();
-  };
-  tapTab("兑换券兑换");
-  EXPECT_EQ(asked.count(), 0);
-  tapTab("奖券兑换");
-  EXPECT_EQ(asked.payloads, std::vector{2});
-  EXPECT_EQ(panel->currentTab(), 0);
-  tapTab("兑换记录");
-  EXPECT_EQ(records.count(), 1);
+  const auto catalogues = [this] { return web.requests("/exchange/cfg").size(); };
+  player.tap("兑换券兑换");
+  player.wait(0.5f);
+  EXPECT_EQ(catalogues(), 0);
 
   // A touch that starts on one tab and ends on another.
   player.press(middleOf(*player.find("豆兑换")));
   player.moveTo(middleOf(*player.find("奖券兑换")));
   player.release();
-  hideWaiting();
-  EXPECT_EQ(asked.count(), 1);
+  player.wait(0.5f);
+  EXPECT_EQ(catalogues(), 0);
 
-  // The same tab again rebuilds its content in place; the lottery tab shows the lottery tickets.
-  const Heard<int> refreshed(NTF_UPDATA_EXCHANGE_LAYER);
-  dispatchEvent(NTF_SELECT_PAG, 0);
-  EXPECT_EQ(refreshed.payloads, std::vector{0});
+  // A failed catalogue leaves the tab as it was.
+  web.answerWith("/exchange/cfg", R"({"code":3,"reason":"兑换暂停"})");
+  player.tap("奖券兑换");
+  player.wait(0.5f);
+  EXPECT_EQ(panel->currentTab(), 0);
   EXPECT_EQ(panel->content()->children().front(), grid);
-  EXPECT_TRUE(player.sees("icon/prop_2001.png"));
-  dispatchEvent(NTF_SELECT_PAG, 2);
-  player.frame();
+  web.serveAsUsual("/exchange/cfg");
+  player.wait(3);
+
+  player.tap("奖券兑换");
+  player.expect([&] { return panel->currentTab() == 2; }, "the lottery goods");
+  EXPECT_EQ(web.requests("/exchange/cfg").back().value("type"), "2");
   EXPECT_TRUE(player.sees("icon/prop_2004.png"));
   EXPECT_FALSE(player.sees("icon/prop_2001.png"));
+  player.tap("兑换记录");
+  player.expect([&] { return panel->currentTab() == 3; }, "the records");
+  EXPECT_TRUE(player.sees("icon/prop_2001.png"));
+
+  // The same tab again rebuilds its content in place.
+  const Heard<int> refreshed(NTF_UPDATA_EXCHANGE_LAYER);
+  const NodePtr records = panel->content()->children().front();
+  dispatchEvent(NTF_SELECT_PAG, 3);
+  EXPECT_EQ(refreshed.payloads, std::vector{3});
+  EXPECT_EQ(panel->content()->children().front(), records);
 
   dispatchEvent(NTF_CLOSE_EXCHANGE);
   EXPECT_FALSE(panel->isOnStage());
@@ -181,13 +191,15 @@ TEST_F(ExchangeViewsTest, TheSuccessDialogLeadsToThePageOrElseToTheOrdersDetail)
     const auto dialog = LMVTipExchangeSucessDialog::open(
         LAYER::kDialog, {.goodsname = "抱枕", .orderid = "EX9", .status = status, .url = url});
     player.wait(0.5f);
-    if (*hint) EXPECT_TRUE(player.sees(hint)) << status << url;
+    if (*hint) {
+      EXPECT_TRUE(player.sees(hint)) << status << url;
+    }
     player.tap(caption);
     EXPECT_FALSE(dialog->isOnStage());
     EXPECT_EQ(page.count(), *url ? 1 : 0) << status << url;
     EXPECT_EQ(detail.count(), *url ? 0 : 1) << status << url;
-    dispatchEvent(NTF_CLOSE_WEBVIEW);
-    player.wait(1.5f);
+    player.wait(1);
+    closeWebPages();
   }
 }
 
@@ -215,8 +227,8 @@ TEST_F(ExchangeViewsTest, TheDetailOffersWhatTheOrdersStateAllows) {
     EXPECT_EQ(page.count(), opensPage ? 1 : 0) << status << url;
     EXPECT_EQ(resent.count(), 0);
     EXPECT_EQ(player.find<LMVTipExchangeDetailDialog>(), nullptr);
-    dispatchEvent(NTF_CLOSE_WEBVIEW);
-    player.wait(1.5f);
+    player.wait(1);
+    closeWebPages();
   }
 }
 
