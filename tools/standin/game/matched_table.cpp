@@ -5,7 +5,7 @@
 namespace quorvel::standin {
 
 void MatchedTable::onReady(User& user) {
-  if (hand() || !refuseForBeans<ACKUserReady>(user, room())) Table::onReady(user);
+  if (hand() || !refuseForBeans<ACKUserReady>(user, room(), options_)) Table::onReady(user);
 }
 
 void MatchedTable::onLeave(User& user) {
@@ -58,6 +58,9 @@ void MatchedTable::onHandOver() {
   if (isBloodFlow()) broadcast(bloodFlowTotal());
   if (options_.handPlayed) {
     for (int seat = 0; seat < kSeats; ++seat) options_.handPlayed(at(seat).id);
+  }
+  if (room().kind == GameRoom::kEarnBeans && options_.earnHandPlayed) {
+    for (int seat = 0; seat < kSeats; ++seat) options_.earnHandPlayed(at(seat).id);
   }
   Table::onHandOver();
 }
