@@ -1,5 +1,6 @@
 #include "features/account/login/account_dialogs.h"
 #include "app/events/account.h"
+#include "app/util/profile.h"
 #include "engine/controls/edit_box.h"
 #include "support/app_test.h"
 #include "widgets/waiting_layer.h"
@@ -88,6 +89,19 @@ TEST_F(AccountDialogsTest, TheCodeCanBeAskedForAgainAfterSixtySeconds) {
   player.wait(1);
   EXPECT_TRUE(player.sees("获取验证码"));
   EXPECT_FALSE(player.seesTextWith("重新获取"));
+}
+
+TEST_F(AccountDialogsTest, TheLinksUnderTheBoxesStandApartInEveryLayout) {
+  for (const bool customised : {false, true}) {
+    profile::overrideLevel("isCustomizedVersion", customised ? ProfileLevel::kNever : ProfileLevel::kAlways);
+    const auto dialog = open<LMVAccountLoginDialog>();
+    const NodePtr forgot = player.find("忘记密码？");
+    const NodePtr signUp = player.find("注册账号");
+    ASSERT_TRUE(forgot && signUp);
+    EXPECT_FALSE(forgot->worldBox().intersects(signUp->worldBox())) << "level " << (customised ? 1 : 0);
+    dialog->removeFromParent();
+    player.wait(0.5f);
+  }
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ class ResultsTest : public AppTest {
     open(result);
     player.tap(tap);
     EXPECT_FALSE(player.find<ResultLayer>());
+    player.wait(1);  // for what the replies set off
     return steps->take();
   }
 
@@ -86,8 +87,9 @@ TEST_F(ResultsTest, LeavingAHandLeadsToTheFirstOfferThatApplies) {
   KKGAMERESULT heavyLoss = handWonBy(1);
   heavyLoss.player_list[0].loseCondition = 1;
   EXPECT_EQ(stepsAfter("继续游戏", handWonBy(1)), "continue");
-  EXPECT_EQ(stepsAfter("继续游戏", heavyLoss), "gift");
-  EXPECT_EQ(stepsAfter("close", heavyLoss), "ready gift clock");
+  // The gift's reply, which fails here, brings the ready button back.
+  EXPECT_EQ(stepsAfter("继续游戏", heavyLoss), "gift ready");
+  EXPECT_EQ(stepsAfter("close", heavyLoss), "ready gift clock ready");
 
   rooms().setListRoomInfo({{.money_min = 5001}});
   remote().setGameStatus(GameStatus::kCleared);

@@ -1,15 +1,22 @@
 #include <optional>
 
+#include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
+#include "app/events/social.h"
 #include "features/activities/win_streak/continue_win_controller.h"
 #include "features/activities/win_streak/continue_win_mediator.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
+#include "features/activities/win_streak/continue_win_rank_layer.h"
 #include "features/activities/win_streak/continue_win_task_dialog.h"
+#include "features/activities/win_streak/rank_item_cell.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
+#include "features/activities/win_streak/streak_reward_popups.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/store/shop_model.h"
+#include "features/social/mail/mail_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"
@@ -24,6 +31,12 @@ namespace quorvel {
 namespace {
 
 LMVContinueWinModel& streaks() { return getModel<LMVContinueWinModel>(); }
+
+// No server answers in these tests: a request ends in the network's error prompt.
+void dismissNetErrors(Player& player) {
+  player.waitFor<LMVNetErrorDialog>();
+  for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
+}
 
 // What the controller announces, by name, in the order heard.
 class Announcements {
@@ -356,9 +369,7 @@ class StreakChallenge : public AppTest {
     model.setContinueWinRankData(rows);
     getModel<LMVRemoteModel>().setGameStatus(status);
     const auto dialog = openView<LMVContinueWinTaskDialog>(LAYER::kDialog);
-    // No server answers the ranking that the dialog asks for.
-    player.waitFor<LMVNetErrorDialog>();
-    for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
+    dismissNetErrors(player);  // of the ranking that the dialog asks for
     return dialog;
   }
 };
@@ -481,6 +492,224 @@ TEST_F(StreakChallenge, TheRewardTableListsEveryRangeEvenWithoutItems) {
   EXPECT_TRUE(player.sees("4-10名"));
   EXPECT_TRUE(player.sees("x5"));
   EXPECT_TRUE(player.sees("x5000")) << "a range with one number keeps its rewards";
+}
+
+class StreakRanking : public AppTest {
+ protected:
+  StreakRanking() {
+    start();
+    // The second place pays nothing; places beyond the tenth are not paid.
+    streaks().setContinueWinRankAwardData({{{1, 1}, {{800, 50'000}}}, {{2, 2}, {}}, {{3, 10}, {{1010, 1}}}});
+  }
+
+  // The ranking by its streaks, best first, and the player's week as the server sent it.
+  static void rank(const std::vector<int>& listed, int best, int serverRank) {
+    std::vector<KKCONTINUEWINRANKINFO> rows;
+    for (const int conwin : listed) {
+      rows.push_back(
+          {.userid = 90 + std::ssize(rows), .nick = fmt::format("对手{}", rows.size() + 1), .conwin = conwin});
+    }
+    streaks().setContinueWinRankData(rows);
+    streaks().setMaxWeekContinueWin(best);
+    streaks().setSelfContinueWinRank(serverRank);
+  }
+
+  int count(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(player.findAll<Label>(), [&](const auto& label) { return label->text() == text; }));
+  }
+};
+
+TEST_F(StreakRanking, ThePodiumHoldsTheFirstThreeAndTheListTheOwnRowAndTheRest) {
+  const struct {
+    const char* what;
+    std::vector<int> listed;
+    int best;
+    int ownPlace;      // -1: not listed
+    std::size_t rows;  // of the list
+    int emptySteps;    // of the podium
+  } kCases[] = {
+      {"nobody ranked", {}, 0, -1, 1, 3},
+      {"two ranked", {9, 4}, 0, -1, 1, 1},
+      {"the player first of none", {}, 6, 1, 1, 2},
+      {"the player third", {15, 12, 10, 8, 6}, 11, 3, 4, 0},
+      {"the player fifth, also in the rest", {15, 12, 10, 8, 6}, 7, 5, 4, 0},
+      {"equal to the last, ahead of it", {15, 12, 10, 8, 6}, 6, 5, 4, 0},
+      {"one below the last", {15, 12, 10, 8, 6}, 5, -1, 3, 0},
+  };
+  for (const auto& test : kCases) {
+    rank(test.listed, test.best, -1);
+    showScene(SCENE::kContinueWinRank);
+    const auto page = player.find<LMVContinueWinRankLayer>();
+    ASSERT_NE(page, nullptr) << test.what;
+    const auto& rows = page->rows();
+    ASSERT_EQ(rows.size(), test.rows) << test.what;
+    EXPECT_TRUE(rows[0].isSelf) << test.what;
+    EXPECT_EQ(rows[0].rank_number, test.ownPlace) << test.what;
+    EXPECT_EQ(streaks().getSelfContinueWinRank(), test.ownPlace) << test.what;
+    EXPECT_EQ(count("暂无玩家"), test.emptySteps) << test.what;
+    EXPECT_EQ(player.sees("未入榜"), test.ownPlace == -1) << test.what;
+    EXPECT_EQ(player.sees("icon/icon_continuewin_cup_copper_small.png"), test.ownPlace == 3) << test.what;
+    showScene(SCENE::kHall);
+  }
+}
+
+TEST_F(StreakRanking, AStepShowsTheFirstRewardOfItsPlaceOrNoneAndTheBubbleOnlyWithAPlayer) {
+  rank({123, 4}, 0, -1);
+  showScene(SCENE::kContinueWinRank);
+  EXPECT_TRUE(player.sees("x50000"));
+  EXPECT_TRUE(player.sees("123连胜"));
+  EXPECT_EQ(count("4连胜"), 1) << "the second step's bubble; the list has no row of it";
+  EXPECT_EQ(count("0连胜"), 1) << "the own row; the empty third step has no bubble";
+  EXPECT_EQ(podiumReward(1)->children().size(), 2u);
+  EXPECT_TRUE(podiumReward(2)->children().empty()) << "a range without items";
+  EXPECT_TRUE(podiumReward(11)->children().empty()) << "no range";
+}
+
+TEST_F(StreakRanking, TheDialogListsEveryoneAndTellsAnUnlistedPlayerHowFarTheListIs) {
+  const struct {
+    std::vector<int> listed;
+    int best;
+    const char* distance;  // null: none
+  } kCases[] = {
+      {{15, 12, 10}, 2, "距离进榜还差8连胜"},
+      {{15, 12, 10}, 0, "距离进榜还差10连胜"},
+      {{15, 12, 2}, 2, nullptr},  // listed at the end
+      {{}, 0, nullptr},
+  };
+  for (const auto& test : kCases) {
+    rank(test.listed, test.best, -1);
+    const auto dialog = openView<LMVContinueWinRankDialog>(LAYER::kDialog);
+    EXPECT_EQ(player.sees("对手1"), !test.listed.empty()) << "the first three are listed too";
+    EXPECT_EQ(player.seesTextWith("距离进榜还差"), test.distance != nullptr) << test.best;
+    if (test.distance) {
+      EXPECT_TRUE(player.sees(test.distance));
+    }
+    dialog->removeFromParent();
+  }
+}
+
+TEST(StreakRankReward, ReadsThePlaceAndTheRewardsOfAMailOrNothing) {
+  const struct {
+    const char* extra;
+    int place;
+    AwardList rewards;
+  } kCases[] = {
+      {R"({"ranktype":0,"selfrank":2,"props":[{"type":800,"value":20000},{"type":1010}]})",
+       2,
+       {{800, 20'000}, {1010, 0}}},
+      {R"({"ranktype":0})", -1, {}},
+      {"第2名", -1, {}},
+      {"[1,2]", -1, {}},
+      {"", -1, {}},
+  };
+  for (const auto& test : kCases) {
+    const RankRewardMail reward = readRankRewardMail(test.extra);
+    EXPECT_EQ(reward.place, test.place) << test.extra;
+    EXPECT_EQ(reward.rewards, test.rewards) << test.extra;
+  }
+}
+
+class StreakRewardPopUps : public StreakRanking {
+ protected:
+  // The queue of panels after a login, as if its last step were still to come: whatever moves the queue on raises it.
+  static void queueBeforeTheLastStep() {
+    auto& queue = getModel<LMVAutoPopModel>();
+    queue.resetPopInfo();
+    for (int step = 0; step < 7; ++step) queue.skipOneAutoPop();
+  }
+
+  static KKMAIL rankMail(std::string extra) {
+    KKMAIL mail{.id = "3001", .hasAttach = true, .type = 3};
+    mail.extraJson = std::move(extra);
+    return mail;
+  }
+};
+
+TEST_F(StreakRewardPopUps, TheRankRewardClaimsItsMailAndItsEndsMoveTheQueueButTheBackKey) {
+  const struct {
+    const char* how;
+    bool queueMoves;
+  } kCases[] = {{"claimed", true}, {"closed", true}, {"back key", false}, {"real name", true}};
+  for (const auto& test : kCases) {
+    queueBeforeTheLastStep();
+    appView->addTo(LAYER::kControllerDialog, LMVContinueWinRankRewardDialog::create(rankMail("第1名")));
+    EXPECT_FALSE(player.seesTextWith("x")) << "not JSON: no place and no rewards";
+    const Heard attach(EVT_MAIL_ATTACH);
+    const Heard<> next(NTF_AUTOPOP_CONTINUEIN_RANK_GIFT);
+    const std::string how = test.how;
+    if (how == "claimed") {
+      player.tap("领取奖励");
+      ASSERT_EQ(attach.count(), 1);
+      EXPECT_EQ(attach.payloads[0], "3001");
+      dismissNetErrors(player);
+      dispatchEvent(NTF_MAIL_ATTACH, AwardList{});
+    } else if (how == "closed") {
+      player.tap("close");
+    } else if (how == "real name") {
+      dispatchEvent(EVT_REALNAME_REGISTER, std::nullopt);
+    } else {
+      player.back();
+    }
+    EXPECT_EQ(player.find<LMVContinueWinRankRewardDialog>(), nullptr) << test.how;
+    EXPECT_EQ(next.count(), test.queueMoves ? 1 : 0) << test.how;
+  }
+}
+
+TEST_F(StreakRewardPopUps, TheQueuesLastStepGivesAnEmptyMailboxTimeAndOpensOnlyAnUnclaimedRankMail) {
+  KKMAIL claimed = rankMail(R"({"ranktype":0,"selfrank":1})");
+  claimed.gotAttach = true;
+  const KKMAIL ranked = rankMail(R"({"ranktype":0,"selfrank":1})");
+  const struct {
+    const char* what;
+    std::vector<KKMAIL> mails, arriving;  // at once, and one second later
+    bool opens;
+    float after;  // seconds
+  } kCases[] = {
+      {"an empty mailbox", {}, {}, false, 2},
+      {"a mail list that is on its way", {}, {ranked}, true, 1.5f},
+      {"a claimed rank mail", {claimed}, {}, false, 0},
+      {"another ranking's mail", {rankMail(R"({"ranktype":1,"selfrank":1})")}, {}, false, 0},
+      {"a rank mail", {ranked}, {}, true, 0},
+  };
+  int version = 1;
+  auto& mails = getModel<LMVMailModel>();
+  for (const auto& test : kCases) {
+    mails.updateMailList(static_cast<int>(test.mails.size()), 0, ++version, "", test.mails);
+    queueBeforeTheLastStep();
+    getModel<LMVAutoPopModel>().doNextAutoPopPanel();
+    if (!test.arriving.empty()) {
+      player.wait(1);
+      mails.updateMailList(1, 0, ++version, "", test.arriving);
+      player.wait(0.3f);
+      EXPECT_EQ(player.find<LMVContinueWinRankRewardDialog>(), nullptr) << test.what;
+    }
+    player.wait(test.after - (test.arriving.empty() ? 0 : 1.3f) + 0.1f);
+    EXPECT_EQ(player.find<LMVContinueWinRankRewardDialog>() != nullptr, test.opens) << test.what;
+    if (const auto popup = player.find<LMVContinueWinRankRewardDialog>()) popup->removeFromParent();
+  }
+}
+
+TEST_F(StreakRewardPopUps, TheTaskReachedClaimsItsRewardAndCloses) {
+  const struct {
+    KKCONTINUEWINTASKINFO task;
+    bool icon;
+  } kCases[] = {{{.target = 5, .award = {{1010, 2}}, .status = 1, .taskid = 7}, true},
+                {{.target = 8, .taskid = 9}, false}};
+  showScene(SCENE::kHall);
+  for (const auto& test : kCases) {
+    dispatchEvent(NTF_SHOW_CONTINUEWIN_TASK_COMPLETE, test.task);
+    ASSERT_NE(player.find<LMVContinueWinTaskCompleteDialog>(), nullptr);
+    EXPECT_EQ(player.sees(config::getPropIcon(1010)), test.icon);
+    player.wait(3);  // the burst has played, and the button has moved off its bone
+    const Heard claims(EVT_GET_CONTINUEWIN_TASK_REWARD);
+    player.tap("领取奖励");
+    ASSERT_EQ(claims.count(), 1);
+    EXPECT_EQ(claims.payloads[0], test.task.taskid);
+    dispatchEvent(NTF_REMOVE_CONTINUEWIN_TASK_COMPLETE);
+    EXPECT_EQ(player.find<LMVContinueWinTaskCompleteDialog>(), nullptr);
+    dismissNetErrors(player);
+  }
 }
 
 }  // namespace

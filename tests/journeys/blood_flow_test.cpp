@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "features/shop/offers/buy_gift_dialog.h"
 #include "journeys/online_table.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "table/views/cards/deck.h"
@@ -112,7 +113,9 @@ TEST_F(BloodFlow, APlayerWhoHasGivenUpChangesToAnotherTable) {
   givenUp.set_type(3);
   game.send(givenUp);
 
-  player.tap("确 定");  // the relief that comes with giving up
+  player.waitFor<LMVBuyGiftDialog>();
+  player.tap("close");  // the discount for the bankrupt, over the relief that comes with giving up
+  player.tap("确 定");
   player.tap("换 桌");
   player.expect([this] { return game.count("REQJoinRoom") == 2 && me.cards().empty(); }, "another table");
   waitForDeal();

@@ -8,6 +8,7 @@
 #include "app/util/profile.h"
 #include "engine/scene/stage.h"
 #include "features/hall/lobby.h"
+#include "features/shop/offers/super_gift_dialog.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "support/journey_test.h"
 #include "support/table_player.h"
@@ -84,6 +85,8 @@ TEST_F(HallJourney, ARoomIsChosenOnTheLevelPage) {
   player.wait(1);
   EXPECT_EQ(game.count("REQJoinRoom"), 1);
   EXPECT_EQ(currentScene(), SCENE::kRoomLevel) << "too few beans for that one";
+  player.waitFor<LMVSuperGiftDialog>();
+  player.tap("close");
 
   tapAndWaitFor("room/room_level_bg1.png", SCENE::kGame);
   EXPECT_EQ(lobby::rooms().getCurrentRoomId(), 701);

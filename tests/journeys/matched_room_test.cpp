@@ -7,6 +7,7 @@
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "app/util/window_util.h"
+#include "features/shop/offers/super_gift_dialog.h"
 #include "journeys/online_table.h"
 #include "model/game_model.h"
 #include "model/local_storage_model.h"
@@ -247,6 +248,8 @@ TEST_F(MatchedRoom, ARefusedJoinSaysWhyAndLeavesThePlayerFreeToTryAgain) {
   web.storeBeans(kMyUserId, 10);  // spent elsewhere, which the app does not know
   player.tap("txt/txt_quick_start.png");
   player.waitFor("您的游戏豆低于房间下限");
+  player.waitFor<LMVSuperGiftDialog>();
+  player.tap("close");
   EXPECT_EQ(currentScene(), SCENE::kRoomLevel);
   EXPECT_EQ(getModel<LMVOnlineModel>().getGameChannel(), nullptr);
 

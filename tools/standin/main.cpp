@@ -8,6 +8,8 @@
 #include <random>
 #include <string_view>
 
+#include "standin/web/features/gifts.h"
+#include "standin/web/service.h"
 #include "standin/web_server.h"
 
 namespace {
@@ -55,6 +57,10 @@ int main(int argc, char** argv) try {
 
   quorvel::standin::WebServer web(static_cast<std::uint16_t>(port));
   web.setNewAccount(newcomer);
+  // A player of the program meets the offers that the tests leave out.
+  web.edit([](quorvel::standin::WebService& service) {
+    service.feature<quorvel::standin::GiftReplies>()->offerDailyCard(true);
+  });
   quorvel::standin::GameServer game(web.share({.seed = std::random_device()(), .hornSeconds = 40}));
   web.useGameServer(&game);
   game.runInRealTime();

@@ -5,9 +5,6 @@
 #include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
-#include "features/hall/rooms/room_controller.h"
-#include "model/records/shop.h"
-#include "widgets/view.h"
 
 namespace quorvel {
 
@@ -22,15 +19,6 @@ auto tellIfOpening(const char* controller) {
 
 }  // namespace
 
-void UnservedRequests::listEventNames() {
-  on(EVT_QUERY_MONTHCARD_INFO, tellIfOpening("LMVPayController"));
-  on(EVT_QUERY_FREEPLAYCARD_INFO, tellIfOpening("LMVPayController"));
-  on(EVT_GET_WEEK_CARD_INFO, tellIfOpening("LMVWeekCardController"));
-  on(EVT_GET_SUPERGIFT, [](const KKSUPERGIFTQUERYDATA& query) {
-    notBuiltYet("LMVPayController");
-    // With no gift on offer, a player at a table moves down to a cheaper room.
-    if (query.type == kDegradeGift && currentScene() == SCENE::kGame) dispatchEvent(NTF_ADD_DEGRADE_POP);
-  });
-}
+void UnservedRequests::listEventNames() { on(EVT_GET_WEEK_CARD_INFO, tellIfOpening("LMVWeekCardController")); }
 
 }  // namespace quorvel

@@ -15,7 +15,10 @@
 #include "features/activities/tasks/task_dialogs.h"
 #include "features/activities/tasks/task_in_game_dialog.h"
 #include "features/activities/tasks/task_model.h"
+#include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
+#include "features/shop/offers/buy_gift_dialog.h"
+#include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/share/share_model.h"
@@ -98,7 +101,7 @@ void Self::listenToOffers() {
   on(NTF_REQUEST_TASKINFO, [](int list) {
     if (list == kAllTasks) openView<LMVTaskInGameDialog>(LAYER::kDialog);
   });
-  on(EVT_SHOW_BUY_GIFT_DIALOG, [] { notBuiltYet("LMVBuyGiftDialog"); });
+  on(EVT_SHOW_BUY_GIFT_DIALOG, [this] { buyGiftDialog_.show(LAYER::kDialog, makeView<LMVBuyGiftDialog>()); });
   on(EVT_CLOSE_BUY_GIFT_DIALOG, [this] {
     if (!buyGiftDialog_) return;
     buyGiftDialog_.reset();
@@ -128,7 +131,8 @@ void Self::onOfferClick(MENU menu) {
       return dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, 0);
     case MENU::kDailyCard:
       reportClick("游戏中-点击日卡");
-      return notBuiltYet("LMVDailyCardDialog", Asked::kByPlayer);
+      dialogLayer_->add(LMVDailyCardDialog::create());
+      return;
     case MENU::kWeekCard:
       reportClick("游戏中-点击周卡");
       return dispatchEvent(EVT_GET_WEEK_CARD_INFO, 1);
@@ -152,14 +156,17 @@ void Self::onAddBankRuped(std::optional<bool> showBankruptcy) {
 
 // The first offer that applies, in the order of preference.
 void Self::offerBeans() {
-  if (!shopModel().getDegradeInfo().empty()) {
-    notBuiltYet("LMVSuperGiftDialog");
+  // The super gift and the daily card raise NTF_GAME_BANKRUPMONEY themselves when they close unbought.
+  if (const std::vector<KKGIFTINFO> packs = shopModel().getDegradeInfo(); !packs.empty()) {
+    dialogLayer_->add(makeView<LMVSuperGiftDialog>())->updateContent(packs, LMVSuperGiftDialog::kBankrupt);
+    return;
   } else if (getModel<LMVWeekCardModel>().canPop()) {
     storage().addTodayWeekCardPop();
     notBuiltYet("LMVWeekCardDialog");
   } else if (shopModel().isDailyCardCanBuy()) {
     storage().addTodayDailyCardPop();
-    notBuiltYet("LMVDailyCardDialog");
+    appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kAtTable));
+    return;
   } else if (users().getBankRupt() && hasRelief()) {
     return showRelief(false);
   } else if (getModel<LMVTaskModel>().showFirstDialogs() && shopModel().getAlmsFirstCharge()) {

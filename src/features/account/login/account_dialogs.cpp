@@ -22,6 +22,7 @@ constexpr Colour kLinkRed{238, 109, 70};
 constexpr Colour kWeChatGreen{69, 157, 56};
 constexpr int kCountdownSeconds = 60;
 constexpr const char* kCountdownTimer = "updateTime";
+constexpr float kRegisterAboveY = 256;  // the register link beside the forgot-password link at 200
 
 DialogStyle accountStyle(std::string title, std::string name = "basedialog") {
   return {.size = oriented(kLandscapeFrame, kPortraitFrame),
@@ -96,8 +97,10 @@ void LMVAccountLoginDialog::initContent() {
   const bool weChat =
       !profile::isCustomizedVersion() && PlatformFunction::isInstallWeChat() && storage.getLoginType() != kLoginWeChat;
   if (!PlatformFunction::isEmulator()) {
+    // Moved right of the middle, the register link would stand on the forgot-password link at 231: it rises
+    // above it.
     const Point registerAt =
-        weChat ? (portrait ? midX(225, -130) : midX(231)) : (portrait ? midX(225, 150) : midX(231, 230));
+        weChat ? (portrait ? midX(225, -130) : midX(231)) : (portrait ? midX(225, 150) : midX(kRegisterAboveY, 230));
     container_->add(textLink("注册账号", 36, kDialogBrown, [] { dispatchEvent(NTF_ACCOUNT_RESISTER); }),
                     {.at = registerAt, .tag = 3});
   }

@@ -1,7 +1,6 @@
 #include "features/account/profile/user_center_panel.h"
 
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/action.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "features/shop/props/user_prop_layer.h"
 #include "features/social/horn/scroll_notice.h"
 #include "model/user_model.h"
 
@@ -142,8 +142,9 @@ void LMVUserCenterPanel::initItemLayer() {
   initUserInfoLeft();
   InitUserInfoRight();
   initUserInfo(getModel<LMVUserModel>().getMyDisplayedInfo());
-  // The props page is the shop's, and comes with it.
-  pages_[kMyProps] = content_->add(Node::create(), {.at = Point{0, kHidden}, .visible = false});
+  const auto props = LMVUserPropLayer::create();
+  pages_[kMyProps] = content_->add(props, {.at = Point{0, kHidden}, .anchor = anchor::kBottomLeft, .visible = false});
+  props->onUpdateInfo();
 }
 
 void LMVUserCenterPanel::SelectPage(int page) {
@@ -158,9 +159,8 @@ void LMVUserCenterPanel::SelectPage(int page) {
   showTab(page, true);
   title_->setText(kTabTitles[page]);
   if (page == kMyProps) {
-    dispatchEvent(EVT_GET_SHOPINFO, kShowProps);
-    notBuiltYet("LMVUserPropLayer");
-    return;
+    // The page shows once the props have come.
+    return dispatchEvent(EVT_GET_SHOPINFO, kShowProps);
   }
   const NodePtr& info = pages_[kMyInfo];
   info->setY(0);

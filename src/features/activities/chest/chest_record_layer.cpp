@@ -95,7 +95,7 @@ std::shared_ptr<LMVRecordItem> LMVRecordItem::create(const KKCHESTAWARD& prize, 
 }
 
 LMVRecordItem::LMVRecordItem(const KKCHESTAWARD& prize, bool isRecord) {
-  const NodePtr back = isRecord ? util::GetScale9Sprite("bg/bg_shop_item_back.png", {164, 193}, {30, 30, 100, 100})
+  const NodePtr back = isRecord ? util::GetScale9Sprite("bg/bg_shop_item_back.png", {164, 193}, {30, 30, 120, 152})
                                 : util::GetScale9Sprite("bg/bg_chest_item.png", {163, 160}, {25, 25, 3, 3});
   setSize({back->width(), back->height() + (isRecord ? 2 : 5)});
   add(back, {.at = Point{0, 0}, .anchor = anchor::kBottomLeft});

@@ -7,6 +7,9 @@
 #include "app/events/activities.h"
 #include "features/activities/rewards.h"
 #include "features/activities/win_streak/continue_win_model.h"
+#include "features/activities/win_streak/streak_reward_popups.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/social/mail/mail_model.h"
 #include "model/user_model.h"
 #include "net/web/results/win_streak.h"
 #include "net/web/web_manager.h"
@@ -49,6 +52,7 @@ void announceWeek(int kind) {
 void Self::listEventNames() {
   on(EVT_QUERY_CONTINUEWIN_RANK,
      [this](std::optional<int> kind) { doQueryContinueWinRankInfo(kind.value_or(kRankOpenScreen)); });
+  on(NTF_AUTOPOP_CONTINUEIN_RANK_GIFT, &Self::autoPopRankGift);
   on(EVT_GET_CONTINUEWIN_WEEK_INFO,
      [this](std::optional<int> kind) { doQueryContinueWinWeekInfo(kind.value_or(kWeekSilently)); });
   on(EVT_GET_CONTINUEWIN_TASK_REWARD, &Self::doGetContinueWinTaskReward);
@@ -163,6 +167,19 @@ void Self::onUseBeanContinueWinComplete(const LMVUseBeanContinueWinResult& resul
   streaks().setContinueWinBreakNum(-1);
   doQueryContinueWinWeekInfo(kWeekKept);
   dispatchEvent(NTF_USEBEAN_CONTINUEWIN_COMPLETE);
+}
+
+// The last panel after a login. A mailbox that is still empty may yet be loading, so it is given a moment.
+void Self::autoPopRankGift() {
+  constexpr float kMailWait = 1.5f;
+  if (getModel<LMVMailModel>().getMailList().empty()) return tickOnce(&Self::showRankGift, kMailWait);
+  showRankGift();
+}
+
+void Self::showRankGift() {
+  const KKMAIL mail = streaks().getContinueWinRankMail();
+  if (mail.id.empty()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
+  appView->addTo(LAYER::kControllerDialog, LMVContinueWinRankRewardDialog::create(mail));
 }
 
 }  // namespace quorvel

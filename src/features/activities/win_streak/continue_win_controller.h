@@ -44,6 +44,8 @@ class LMVContinueWinController : public LMVController {
   void onRecoverMaxContinueWinComplete(const LMVRecoverMaxContinueWinResult& result);
   void doUseBeanContinueWin();
   void onUseBeanContinueWinComplete(const LMVUseBeanContinueWinResult& result);
+  void autoPopRankGift();
+  void showRankGift();
 };
 
 }  // namespace quorvel

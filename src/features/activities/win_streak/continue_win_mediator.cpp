@@ -1,12 +1,13 @@
 #include "features/activities/win_streak/continue_win_mediator.h"
 
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
+#include "features/activities/win_streak/continue_win_rank_layer.h"
 #include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
+#include "features/activities/win_streak/streak_reward_popups.h"
 #include "model/remote_model.h"
 #include "widgets/click.h"
 #include "widgets/view.h"
@@ -17,7 +18,7 @@ using Self = LMVContinueWinMediator;
 
 void Self::listEventNames() {
   on(NTF_SCENE_EXIT, [this] {
-    const bool ownedPage = ownsPage_;
+    const bool ownedPage = static_cast<bool>(page_);
     onRemove();
     // Only the ranking screen's page lets the next screen in; elsewhere another page does.
     if (ownedPage) onExitComplete();
@@ -27,10 +28,12 @@ void Self::listEventNames() {
     if (container_) container_->add(makeView<LMVContinueWinRankDetailDialog>());
   });
   on(NTF_OPEN_CONTINUEWIN_TASK, [this] { open<LMVContinueWinTaskDialog>(); });
-  on(NTF_OPEN_CONTINUEWIN_RANK_DIALOG, [] { notBuiltYet("LMVContinueWinRankDialog", Asked::kByPlayer); });
+  on(NTF_OPEN_CONTINUEWIN_RANK_DIALOG, [this] { open<LMVContinueWinRankDialog>(); });
   on(NTF_OPEN_CONTINUEWIN_STRAEGY_DIALOG, [this] { open<LMVContinueWinStrategyDialog>(); });
   on(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG, [this] { open<LMVContinueWinRecoverMaxDialog>(); });
-  on(NTF_SHOW_CONTINUEWIN_TASK_COMPLETE, [] { notBuiltYet("LMVContinueWinTaskCompleteDialog"); });
+  on(NTF_SHOW_CONTINUEWIN_TASK_COMPLETE, [](const KKCONTINUEWINTASKINFO& task) {
+    appView->addTo(LAYER::kDialog, LMVContinueWinTaskCompleteDialog::create(task));
+  });
   on(NTF_OPEN_CONTINUEWIN_FAIL_DIALOG, [this] { open<LMVContinueWinFailDialog>(); });
 }
 
@@ -40,13 +43,12 @@ void Self::onRegister() {
   auto& remote = getModel<LMVRemoteModel>();
   if (!remote.getShowContinueWinRankLayer()) return;
   remote.setShowContinueWinRankLayer(false);
-  ownsPage_ = true;
-  notBuiltYet("LMVContinueWinRankLayer", Asked::kByPlayer);
+  page_.show(LAYER::kPage, LMVSceneLayer::create<LMVContinueWinRankLayer>([this] { onExitComplete(); }));
 }
 
 void Self::onRemove() {
   container_.reset();
-  ownsPage_ = false;
+  page_.reset();
 }
 
 void Self::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }

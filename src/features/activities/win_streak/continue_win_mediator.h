@@ -5,6 +5,8 @@
 
 namespace quorvel {
 
+class LMVContinueWinRankLayer;
+
 // Opens the streak dialogs of the hall, the ranking screen and a streak table, and owns the ranking screen's page.
 class LMVContinueWinMediator : public LMVMediator {
  public:
@@ -23,7 +25,7 @@ class LMVContinueWinMediator : public LMVMediator {
   void onExitComplete();
 
   Held<> container_;
-  bool ownsPage_ = false;
+  Held<LMVContinueWinRankLayer> page_;
 };
 
 }  // namespace quorvel

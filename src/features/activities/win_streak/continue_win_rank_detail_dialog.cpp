@@ -49,9 +49,12 @@ std::string rankRangeText(const std::vector<int>& range) {
 
 std::vector<float> rewardItemCentres(std::size_t items, std::size_t most, float width) {
   const std::size_t count = std::min(items, most);
+  if (count == 0) return {};
+  return centredOffsets(count, width / static_cast<float>(count));
+}
+
+std::vector<float> centredOffsets(std::size_t count, float spacing) {
   std::vector<float> centres;
-  if (count == 0) return centres;
-  const float spacing = width / static_cast<float>(count);
   const float half = static_cast<float>(count / 2) - (count % 2 == 0 ? 0.5f : 0);
   for (std::size_t n = 0; n < count; ++n) centres.push_back((static_cast<float>(n) - half) * spacing);
   return centres;

@@ -16,5 +16,7 @@ class LMVContinueWinRankDetailDialog : public LMVBaseDialog {
 std::string rankRangeText(const std::vector<int>& range);
 // The centres of as many items as fit into a row of that width around x = 0, evenly spaced; none for no items.
 std::vector<float> rewardItemCentres(std::size_t items, std::size_t most, float width);
+// The centres of that many items around x = 0, so far apart.
+std::vector<float> centredOffsets(std::size_t count, float spacing);
 
 }  // namespace quorvel

@@ -26,6 +26,7 @@
 #include "features/hall/lobby.h"
 #include "features/results/friend_room/room_info_dialog.h"
 #include "features/shop/exchange/exchange_model.h"
+#include "features/shop/props/prop_tip_dialog.h"
 #include "features/shop/store/shop_dialog.h"
 #include "minigames/bingo/dizir_layer.h"
 #include "net/web/online_params.h"
@@ -159,7 +160,7 @@ void LMVTopBarMeditor::listShopEvents() {
   on(NTF_OPEN_SHOPPING_HALL_BET, [](int tab) { openStore(tab); });
   on(NTF_SHOP_BUYPROPS, &LMVTopBarMeditor::openBuyDialog);
   on(NTF_QUICK_SHOP, &LMVTopBarMeditor::openBuyDialog);
-  on(NTF_SHOP_PROPTIP, [] { notBuiltYet("LMVPropTipDialog", Asked::kByPlayer); });
+  on(NTF_SHOP_PROPTIP, [this](int propId) { dialogs_->add(makeView<LMVPropTipDialog>(propId)); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });
   on(NTF_OPEN_EXCHANGEPANEL, openExchangePanel);
   on(NTF_QUICK_EXCHANGE, [] { notBuiltYet("LMVTipExchangeDefineDialog", Asked::kByPlayer); });

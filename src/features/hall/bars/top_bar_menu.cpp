@@ -13,6 +13,7 @@
 #include "features/activities/come_back/come_back_model.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
+#include "features/shop/cards/daily_card_dialog.h"
 #include "features/social/share/share_dialogs.h"
 #include "model/lookup.h"
 #include "widgets/view.h"
@@ -98,7 +99,7 @@ const std::vector<MenuAction> kActions{
     {MENU::kExchange, "大厅-点击兑换", kOnline | kNoOtherDialog, LMVTopBarMeditor::openExchangePanel},
     {MENU::kFirstCharge, "", kOnline | kNoOtherDialog, openFirstCharge},
     {MENU::kOneYuan, "大厅-点击一元购", kOnline | kNoOtherDialog, [] { open("LMVOneYuanPayDialog"); }},
-    {MENU::kDailyCard, "大厅-点击日卡", kNothing, [] { open("LMVDailyCardDialog"); }},
+    {MENU::kDailyCard, "大厅-点击日卡", kNothing, [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create()); }},
     {MENU::kWeekCard, "大厅-点击周卡", kNothing, [] { dispatchEvent(EVT_GET_WEEK_CARD_INFO, kFetchAndOpen); }},
     {MENU::kRedPacket, "大厅-点击迎新红包", kOnline, [] { dispatchEvent(EVT_QUERY_REDPACKET_DETAILINFO, false); }},
 

@@ -15,6 +15,7 @@
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/hall/lobby.h"
+#include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/config_model.h"
 #include "model/online_model.h"
@@ -111,7 +112,9 @@ void onCheckDegradeGiftComplete() {
       storage().getTodayBuySuperGift(kDegradeGift);
   if (allowed && !getModel<LMVShopModel>().getDegradeInfo().empty()) {
     storage().addTodaySuperGiftPop(kDegradeGift);
-    return notBuiltYet("LMVSuperGiftDialog");
+    openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
+        ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), LMVSuperGiftDialog::kDegrade);
+    return;
   }
   isAtTable() ? doDegrade() : isReplaceFirCharge();
 }

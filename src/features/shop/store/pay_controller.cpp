@@ -135,6 +135,7 @@ void Self::listEventNames() {
   listShopEvents();
   listDeliveryEvents();
   listOfferEvents();
+  listCardEvents();
 }
 
 void Self::listShopEvents() {

@@ -49,6 +49,7 @@ class LMVPayController : public LMVController {
   void listShopEvents();
   void listDeliveryEvents();
   void listOfferEvents();
+  void listCardEvents();
 
   // Loading the products
   void askShopInfo(std::optional<int> then);
@@ -84,6 +85,12 @@ class LMVPayController : public LMVController {
   void loadAlmsInfo();
   void takeAlms(int amount);
   void loadBuyGift();
+
+  // Discount packs and cards
+  void getSuperGift(const KKSUPERGIFTQUERYDATA& query);
+  void queryCard(int propId, int mode);
+  void receiveCard(int propId);
+  void autoShowDailyCard();
 
   // What waits for the products to be loaded.
   enum class Pending { kNothing, kUserCentre, kPropsInfo, kAttachedGames };

@@ -51,6 +51,13 @@ class LMVShopModel : public LMVModel, public LMVTimeTick {
   void setNowIsGiftPay(bool value) { nowIsGiftPay_ = value; }
   AwardList getGiftAward() const { return giftAward_; }
   void setGiftAward(AwardList value) { giftAward_ = std::move(value); }
+  // The purchase that follows is of this gift pack, with these rewards.
+  void setGiftPurchase(const std::string& giftId, AwardList rewards) {
+    setIsGiftPay(true);
+    setGiftId(giftId);
+    setNowIsGiftPay(true);
+    setGiftAward(std::move(rewards));
+  }
   // The first-charge offer was opened at a table.
   bool getClickFirOnGame() const { return clickFirOnGame_; }
   void setClickFirOnGame(bool value) { clickFirOnGame_ = value; }

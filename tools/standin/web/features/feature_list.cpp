@@ -4,6 +4,7 @@
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
 #include "standin/web/features/earn.h"
+#include "standin/web/features/gifts.h"
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/features/newcomer.h"
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   // Before the shop, so that it puts the tickets into every purse before the shop tells of them.
   features.push_back(std::make_unique<BingoReplies>());
   features.push_back(std::make_unique<ShopReplies>());
+  features.push_back(std::make_unique<GiftReplies>());
   features.push_back(std::make_unique<MailReplies>());
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());

@@ -1,0 +1,208 @@
+#include "features/shop/props/user_prop_layer.h"
+
+#include <algorithm>
+
+#include "app/core/app_model.h"
+#include "app/events/account.h"
+#include "app/events/table.h"
+#include "app/util/profile.h"
+#include "app/util/props.h"
+#include "engine/base/clock.h"
+#include "engine/controls/scroll_view.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
+#include "features/shop/props/user_prop_rows.h"
+#include "model/props_model.h"
+
+namespace quorvel {
+namespace {
+
+using util::GetScale9Sprite;
+using Self = LMVUserPropLayer;
+
+constexpr int kItemTag = 100, kCountTag = 101;
+constexpr int kColumns = 4;
+constexpr float kHeldSeconds = 0.05f;
+constexpr Colour kItemText{140, 85, 38};
+
+struct Grid {
+  const char* itemBack;
+  float itemScale;
+  float firstColumn, pitch;  // of the items' middles
+  float rowGap, aboveFirst;
+  float iconY, nameY;
+  Point countInset;  // from the item's top right corner
+  float countSize, nameSize;
+};
+constexpr Grid kLandscapeGrid{"bg/bg_shop_item_back.png", 0.99f, 95, 190, 6, 10, 122, 27, {20, 15}, 26, 23};
+constexpr Grid kPortraitGrid{"vertical/bg/bg_prop_item_back_vertical.png", 1, 86, 153, 15, 5, 108, 29, {13, 8}, 22, 24};
+
+constexpr Size kLandscapePage{760, 551}, kPortraitPage{628, 528};
+// In portrait the whole page stands this much lower and to the left of where its numbers put it.
+constexpr Point kPortraitShift{-17, -129};
+
+bool isOver(const Node& node, Point world) { return Rect({}, node.size()).contains(node.toLocal(world)); }
+
+}  // namespace
+
+std::shared_ptr<Self> Self::create() { return std::make_shared<Self>(); }
+
+Self::LMVUserPropLayer() {
+  setSize(oriented(kLandscapePage, kPortraitPage));
+  createNode();
+}
+
+void Self::createNode() {
+  isPortraitLayout() ? createPortraitFrame() : createLandscapeFrame();
+  listenToTouches();
+}
+
+void Self::createLandscapeFrame() {
+  const auto left = add(GetScale9Sprite("bg/bg_proplayer_left.png", {787, 570}),
+                        {.at = Point{35, 27}, .anchor = anchor::kBottomLeft});
+  view_ = left->add(ScrollView::create(size()), {.at = Point{left->width() / 2, 10}, .anchor = anchor::kBottom});
+  const auto right = add(GetScale9Sprite("bg/bg_proplayer_right.png", {367, 568}),
+                         {.at = Point{1055.5f, 28}, .anchor = anchor::kBottom});
+  add(sprite("icon/icon_line.png"), {.at = Point{(822 + 872) / 2.f, 307}});
+
+  const float middle = right->width() / 2;
+  pane_.name = right->add(styledLabel("fonts/fnt_lmv_19.fnt", ""), {.at = Point{middle, 520}});
+  const auto glow = right->add(sprite("bg/bg_shop_light.png"), {.at = Point{middle, 379}});
+  pane_.icon = glow->add(Sprite::create(), {.at = glow->centre()});
+  pane_.descriptionBox =
+      right->add(sprite("bg/bg_proplayer_des_bg.png"), {.at = Point{middle, 152}, .anchor = anchor::kBottom});
+  pane_.description = pane_.descriptionBox->add(paragraph("", 24, 270), {.at = Point{145, 87}});
+  pane_.tips = pane_.descriptionBox->add(paragraph("", 24, 270), {.at = Point{145, 40}});
+  pane_.countBar = right->add(GetScale9Sprite("bg/bg_pakageback1.png", {202, 32}), {.at = Point{middle, 120}});
+  pane_.count = pane_.countBar->add(label("", 22), {.at = pane_.countBar->centre()});
+  pane_.buttonHolder = right->add(Node::create(), {.at = Point{middle, 58}});
+}
+
+void Self::createPortraitFrame() {
+  const auto at = [](float x, float y) { return Point{x, y} + kPortraitShift; };
+  const auto left =
+      add(GetScale9Sprite("bg/bg_proplayer_left.png", {628, 547}), {.at = at(46, 156), .anchor = anchor::kBottomLeft});
+  view_ = left->add(ScrollView::create(size()), {.at = Point{left->width() / 2, 10}, .anchor = anchor::kBottom});
+  add(sprite("vertical/icon/icon_prop_line_vertical.png"), {.at = at(304, 856)});
+
+  pane_.name = add(styledLabel("fonts/fnt_lmv_19.fnt", ""), {.at = at(177, 944)});
+  const auto glow = add(sprite("vertical/bg/bg_prop_light_vertical.png"), {.at = at(177, 856)});
+  pane_.icon = glow->add(Sprite::create(), {.at = glow->centre()});
+  pane_.countBar = add(GetScale9Sprite("vertical/bg/bg_packageback_vertical.png", {186, 21}), {.at = at(177, 754)});
+  pane_.count = pane_.countBar->add(label("", 22), {.at = pane_.countBar->centre()});
+  pane_.description = add(paragraph("", 26, 340), {.at = at(490, 936)});
+  pane_.tips = add(paragraph("", 26, 340, 38), {.at = at(490, 868)});
+  pane_.buttonHolder = add(Node::create(), {.at = at(490, 781)});
+}
+
+void Self::onEnter() {
+  Listening::onEnter();
+  addEventListener(NTF_USERINFO_UPDATADAOJU, [this] { rebuild(true); });
+  addEventListener(NTF_GET_INT_EXP_INFO_FINISH, [this] { rebuild(!std::exchange(resetScroll_, false)); });
+  tick(&Self::updateTimePropDetail, 1);
+  tickOnce(
+      "resetScroll", [this] { resetScroll_ = true; }, 0);
+}
+
+void Self::onExit() {
+  clearView();
+  Listening::onExit();
+}
+
+void Self::onUpdateInfo() { rebuild(false); }
+
+void Self::rebuild(bool keepScroll) {
+  const Point offset = view_->offset();
+  clearView();
+  shown_ =
+      userprops::shownProps(getModel<LMVPropsModel>().getPropInfos(), profile::isBetEnabled(), profile::isVIPEnabled());
+  InitPropsView();
+  if (keepScroll) view_->setOffset(offset);
+  const bool stillThere =
+      std::ranges::any_of(shown_, [this](const KKPROPINFO& prop) { return prop.propId == selectedId_; });
+  if (stillThere) return updateSelectInfo(selectedId_);
+  if (!shown_.empty()) updateSelectInfo(shown_.front().propId);
+}
+
+void Self::clearView() {
+  shown_.clear();
+  items_.clear();
+  pressed_.reset();
+  if (selectFrame_) selectFrame_->removeFromParent();
+  selectFrame_.reset();
+  view_->content()->removeAllChildren();
+}
+
+void Self::InitPropsView() {
+  const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
+  for (const KKPROPINFO& prop : shown_) items_.push_back(createSprite(prop));
+  const float itemHeight = items_.empty() ? 0 : items_.front()->height() * grid.itemScale;
+  const int rows = (static_cast<int>(items_.size()) + kColumns - 1) / kColumns;
+  const float height = rows * (itemHeight + grid.rowGap) + 10;
+  view_->setContentSize({view_->width(), height});
+  for (std::size_t k = 0; k < items_.size(); ++k) InitPropItem(k, height);
+  view_->scrollToStart();
+}
+
+// Four to a row, each hanging from its top middle.
+void Self::InitPropItem(std::size_t index, float containerHeight) {
+  const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
+  const NodePtr& item = items_[index];
+  const float pitch = item->height() * grid.itemScale + grid.rowGap;
+  const int column = static_cast<int>(index) % kColumns, row = static_cast<int>(index) / kColumns;
+  view_->content()->add(
+      item, {.at = Point{grid.firstColumn + grid.pitch * column, containerHeight - grid.aboveFirst - row * pitch},
+             .anchor = anchor::kTop,
+             .scale = grid.itemScale});
+}
+
+NodePtr Self::createSprite(const KKPROPINFO& prop) const {
+  const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
+  const auto item = util::GetSpriteFromFile(grid.itemBack);
+  item->setTag(kItemTag);
+  const float middle = item->width() / 2;
+  item->add(sprite(config::getPropIcon(prop.propId)),
+            {.at = Point{middle, grid.iconY}, .scale = config::getDaojuIconScale(prop.propId)});
+  item->add(
+      label(userprops::countText(prop), grid.countSize, kItemText),
+      {.at = Point{item->width(), item->height()} - grid.countInset, .anchor = anchor::kTopRight, .tag = kCountTag});
+  item->add(label(config::getPropName(prop.propId), grid.nameSize, kItemText), {.at = Point{middle, grid.nameY}});
+  return item;
+}
+
+// A tap selects; a drag that starts before the press is held scrolls instead.
+void Self::listenToTouches() {
+  view_->content()->listenToTouches({
+      .began =
+          [this](const Touch& touch) {
+            pressed_ = itemAt(touch.position);
+            pressedAt_ = theClock().steadySeconds();
+            held_ = false;
+            return true;
+          },
+      .moved =
+          [this](const Touch&) {
+            if (!pressed_) return;
+            held_ = held_ || theClock().steadySeconds() - pressedAt_ > kHeldSeconds;
+            if (!held_ && view_->isDragging()) pressed_.reset();
+          },
+      .ended =
+          [this](const Touch& touch) {
+            const auto pressed = std::exchange(pressed_, std::nullopt);
+            if (!pressed || *pressed >= items_.size() || !isOver(*items_[*pressed], touch.position)) return;
+            playClickSound();
+            updateSelectInfo(shown_[*pressed].propId);
+          },
+      .cancelled = [this](const Touch&) { pressed_.reset(); },
+  });
+}
+
+std::optional<std::size_t> Self::itemAt(Point world) const {
+  if (!isOver(*view_, world)) return std::nullopt;
+  for (std::size_t k = 0; k < items_.size(); ++k) {
+    if (isOver(*items_[k], world)) return k;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,177 @@
+// The payment controller's requests that end in a discount pack or a card: the super gift, the month and free-play
+// cards with their daily claims, and the daily card's turn among the hall's pop-ups.
+
+#include <limits>
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/core/app_view.h"
+#include "app/events/ready_button.h"
+#include "app/events/rooms.h"
+#include "app/events/shop.h"
+#include "app/events/table.h"
+#include "app/util/props.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/shop/cards/daily_card_dialog.h"
+#include "features/shop/cards/limit_card_dialogs.h"
+#include "features/shop/offers/super_gift_dialog.h"
+#include "features/shop/store/pay_controller.h"
+#include "features/shop/store/shop_model.h"
+#include "model/config_model.h"
+#include "model/local_storage_model.h"
+#include "model/props_model.h"
+#include "model/remote_model.h"
+#include "model/user_model.h"
+#include "net/web/results/offers.h"
+#include "net/web/web_manager.h"
+#include "widgets/awards_popup.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = LMVPayController;
+
+constexpr int kSilently = 0;
+
+LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
+LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
+
+bool mayPopSuperGift(int reason) {
+  return storage().getTodaySuperGiftPop(reason) < getModel<LMVConfigModel>().getSuperGiftsPopCount(reason) ||
+         storage().getTodayBuySuperGift(reason);
+}
+
+// The card's record, its update and the dialog that shows it.
+struct CardKind {
+  int propId;
+  const Event<>& updated;
+  bool updatesShopAd;
+  KKMONTHCARDINFO (LMVShopModel::*get)() const;
+  void (LMVShopModel::*set)(KKMONTHCARDINFO);
+  std::shared_ptr<LMVLimitCardDialog> (*open)();
+};
+
+const CardKind kCards[] = {
+    {kPropMonthCard, NTF_UPDATE_MONTHCARD, true, &LMVShopModel::getMonthCardInfo, &LMVShopModel::setMonthCardInfo,
+     []() -> std::shared_ptr<LMVLimitCardDialog> { return makeView<LMVMonthCardDialog>(); }},
+    {kPropFreePlayCard, NTF_UPDATE_FREEPLAYCARD, false, &LMVShopModel::getFreePlayCardInfo,
+     &LMVShopModel::setFreePlayCardInfo,
+     []() -> std::shared_ptr<LMVLimitCardDialog> { return makeView<LMVFreePlayDialog>(); }},
+};
+
+const CardKind& cardOf(int propId) { return propId == kPropMonthCard ? kCards[0] : kCards[1]; }
+
+void storeCard(const CardKind& kind, const KKMONTHCARDINFO& card) {
+  (shopModel().*kind.set)(card);
+  dispatchEvent(kind.updated);
+  if (kind.updatesShopAd) dispatchEvent(NTF_UPDATE_SHOP_AD);
+}
+
+// Beans are added to what the player shows, without wrapping past the largest amount.
+std::int64_t plus(std::int64_t money, std::int64_t value) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  if (value > 0 && money > kMost - value) return kMost;
+  if (value < 0 && money < kLeast - value) return kLeast;
+  return money + value;
+}
+
+void credit(const AwardList& awards) {
+  LMVUserModel& users = getModel<LMVUserModel>();
+  for (const KKAWARDPROPINFO& award : awards) {
+    if (award.propId == kPropBean) {
+      users.updateMyMoney(plus(users.getMyDisplayedInfo().money, award.count));
+    } else {
+      getModel<LMVPropsModel>().increasePropNum(award.propId, award.count, 0);
+    }
+  }
+}
+
+}  // namespace
+
+void Self::listCardEvents() {
+  on(EVT_GET_SUPERGIFT, &Self::getSuperGift);
+  on(EVT_QUERY_MONTHCARD_INFO, [this](int mode) { queryCard(kPropMonthCard, mode); });
+  on(EVT_RECEIVE_MONTHCARD_AWARD, [this] { receiveCard(kPropMonthCard); });
+  on(EVT_QUERY_FREEPLAYCARD_INFO, [this](int mode) { queryCard(kPropFreePlayCard, mode); });
+  on(EVT_RECEIVE_FREEPLAYCARD_AWARD, [this] { receiveCard(kPropFreePlayCard); });
+  on(NTF_AUTOSHOW_DAILYCARD, &Self::autoShowDailyCard);
+}
+
+void Self::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {
+  showWaiting();
+  const int reason = query.type;
+  app->webManager().doGetSuperGiftInfo(
+      query, whileAlive([reason](const LMVSuperGiftResult& result) {
+        hideWaiting();
+        if (getModel<LMVRemoteModel>().getGameStatus() != GameStatus::kPlaying) {
+          dispatchEvent(NTF_SHOW_START, kShowReadyButton);
+        }
+        if (result.succeeded()) shopModel().setDegradeInfo(result.packs);
+        if (result.succeeded() && reason == LMVSuperGiftDialog::kLostBeans) {
+          if (!mayPopSuperGift(reason)) return;
+          storage().addTodaySuperGiftPop(reason);
+          openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)->updateContent(result.packs, reason);
+          return;
+        }
+        if (reason == LMVSuperGiftDialog::kBankrupt) dispatchEvent(NTF_ADD_BANKRUPTCY, std::nullopt);
+        if (reason == LMVSuperGiftDialog::kDegrade) dispatchEvent(NTF_ADD_DEGRADE_POP);
+      }));
+}
+
+void Self::queryCard(int propId, int mode) {
+  const bool opens = mode != kSilently;
+  if (opens) showWaiting();
+  const auto onReply = [opens, propId](const LMVMonthCardInfoResult& result) {
+    const CardKind& kind = cardOf(propId);
+    if (!opens) {
+      if (result.succeeded()) storeCard(kind, result.card);
+      return;
+    }
+    if (!finishWaiting(result)) return;
+    storeCard(kind, result.card);
+    appView->addTo(LAYER::kControllerDialog, kind.open());
+  };
+  if (propId == kPropMonthCard) {
+    app->webManager().doQueryMonthCardInfo(whileAlive(onReply));
+  } else {
+    app->webManager().doQueryFreePlayCardInfo(
+        whileAlive([onReply](const LMVFreePlayCardInfoResult& result) { onReply(result); }));
+  }
+}
+
+void Self::receiveCard(int propId) {
+  showWaiting();
+  const auto onReply = [propId](const LMVMonthCardReceiveResult& result) {
+    if (!finishWaiting(result)) return;
+    credit(result.awards);
+    appView->addTo(LAYER::kControllerDialog,
+                   LMVGetAwardsAction::create(result.awards, {}, GETAWARDSEXTARDATA::kStartGame));
+    const CardKind& kind = cardOf(propId);
+    KKMONTHCARDINFO card = (shopModel().*kind.get)();
+    card.received = true;
+    (shopModel().*kind.set)(card);
+    dispatchEvent(kind.updated);
+  };
+  if (propId == kPropMonthCard) {
+    app->webManager().doReceiveMonthCardAward(whileAlive(onReply));
+  } else {
+    app->webManager().doReceiveFreePlayCardAward(
+        whileAlive([onReply](const LMVFreePlayCardReceiveResult& result) { onReply(result); }));
+  }
+}
+
+// The daily card pops up by itself at most twice a day.
+void Self::autoShowDailyCard() {
+  LMVLocalStorageModel& stored = storage();
+  if (!shopModel().isDailyCardCanBuy() || stored.getTodayDailyCardPop() > 1) {
+    return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
+  }
+  reportClick("日卡弹窗-强弹");
+  stored.addTodayDailyCardPop();
+  appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kHallPopUp));
+}
+
+}  // namespace quorvel
