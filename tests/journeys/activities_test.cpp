@@ -10,7 +10,6 @@
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/free_bean_dialog.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "model/local_storage_model.h"
 #include "model/user_model.h"
 #include "net/web/online_params.h"
@@ -40,7 +39,6 @@ class ActivitiesJourney : public JourneyTest {
   }
 
   static std::int64_t beans() { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
-  static LMVAutoPopModel& queue() { return getModel<LMVAutoPopModel>(); }
 
   void closeAwards() {
     player.waitFor("icon/icon_award_title.png");
@@ -49,17 +47,13 @@ class ActivitiesJourney : public JourneyTest {
   }
 };
 
-// Nothing leads the queue past its version step yet, nor serves the week card and the daily card: the test starts the
-// queue at the returning player's step and passes over those two.
+// The red packet's answer starts the queue after the login; the week card and the daily card have nothing to offer.
 TEST_F(ActivitiesJourney, ThePopUpsAfterALoginFollowOneAnotherAsEachCloses) {
   offerEverything();
   startAndLogIn();
-  player.wait(2);
-  const std::int64_t start = beans();
-  queue().resetPopInfo();
-  queue().skipOneAutoPop();
-  queue().doNextAutoPopPanel();
   player.waitFor<LMVComeBackPanel>();
+  player.wait(1);
+  const std::int64_t start = beans();
   player.tap("立即领取");
   closeAwards();
   EXPECT_TRUE(player.sees("开始游戏"));
@@ -72,11 +66,8 @@ TEST_F(ActivitiesJourney, ThePopUpsAfterALoginFollowOneAnotherAsEachCloses) {
   player.wait(1);
   closeAwards();  // the 5-day gift
   player.tap("close");
-  player.wait(1);
-  EXPECT_FALSE(player.find<LMVSignLayer>());
-  queue().doNextAutoPopPanel();
-  queue().doNextAutoPopPanel();
   player.waitFor<LMVAcitivityDialog>();
+  EXPECT_FALSE(player.find<LMVSignLayer>());
   player.wait(1);
   EXPECT_TRUE(getModel<LMVActivityModel>().getActivityInfoAtIndex(1).seen) << "the pop-up's activity is shown";
   EXPECT_EQ(beans(), start + 3000 + standin::SignInReplies::kDayBeans + 1000);

@@ -37,6 +37,13 @@ struct GameAccount {
   int experienceSeconds = 0;
 };
 
+// A person's win streaks of the week after a hand, and the beans that keeping one cost.
+struct StreakAfterHand {
+  int current = 0;
+  int best = 0;
+  int spent = 0;
+};
+
 struct GameRoom {
   static constexpr int kEarnBeans = 3;  // the kind of room where today's games are counted
 
@@ -76,6 +83,9 @@ struct GameOptions {
   // In an earn-bean room: whether the user has games left today, and after each hand there, for every seat.
   std::function<bool(std::int64_t userId)> earnGamesLeft{};
   std::function<void(std::int64_t userId)> earnHandPlayed{};
+  // At a matched table, for every person: after a hand that they won or lost, or when their streak is only shown
+  // (none); `protect` is what their ready asked for.
+  std::function<StreakAfterHand(std::int64_t userId, std::optional<bool> won, bool protect)> playStreak{};
 
   bool computersAgree = true;  // to dissolving a room
   bool computersShareAddress = false;
@@ -157,7 +167,7 @@ class GameServer {
   void serveAsUsual(const std::string& requestName);
 
   // Scripts, each at the user's table. A seat counts from the user's, which is 0.
-  // In blood flow: that seat wins, whatever its cards, and the hand goes on.
+  // That seat wins, whatever its cards. In blood flow the hand goes on; otherwise it ends.
   void scriptWin(std::int64_t userId, int seat, const std::vector<KKREASONWINTYPE>& patterns);
   // The hand ends as if the stock had run out.
   void scriptHandEnd(std::int64_t userId);

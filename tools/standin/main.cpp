@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "standin/web/features/gifts.h"
+#include "standin/web/features/red_packet.h"
+#include "standin/web/features/week_card.h"
 #include "standin/web/service.h"
 #include "standin/web_server.h"
 
@@ -60,6 +62,8 @@ int main(int argc, char** argv) try {
   // A player of the program meets the offers that the tests leave out.
   web.edit([](quorvel::standin::WebService& service) {
     service.feature<quorvel::standin::GiftReplies>()->offerDailyCard(true);
+    service.feature<quorvel::standin::RedPacketReplies>()->offered = true;
+    service.feature<quorvel::standin::WeekCardReplies>()->open = true;
   });
   quorvel::standin::GameServer game(web.share({.seed = std::random_device()(), .hornSeconds = 40}));
   web.useGameServer(&game);

@@ -17,7 +17,9 @@
 #include "features/hall/rooms/room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
 #include "features/shop/props/props_controller.h"
+#include "features/shop/red_packet/red_packet_controller.h"
 #include "features/shop/store/pay_controller.h"
+#include "features/shop/week_card/week_card_controller.h"
 #include "features/social/mail/mail_controller.h"
 #include "features/social/share/share_controller.h"
 #include "minigames/bingo/dizir_controller.h"
@@ -29,7 +31,6 @@
 #include "app/boot/preload_controller.h"
 #include "app/boot/scene_controller.h"
 #include "app/boot/static_controller.h"
-#include "app/boot/unserved_requests.h"
 
 namespace quorvel {
 
@@ -61,13 +62,12 @@ void LMVControllerManager::initialize() {
   add<LMVRaradireController>();
   add<LMVShareController>();
   add<LMVEarnController>();
-  // add<LMVRedPacketController>();
+  add<LMVRedPacketController>();
   add<LMVComeBackController>();
   add<LMVInnerLinkController>();
   add<LMVExperienceController>();
   add<LMVContinueWinController>();
-  // add<LMVWeekCardController>();
-  add<UnservedRequests>();
+  add<LMVWeekCardController>();
 }
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include "features/hall/page/hall_mediator.h"
 #include "features/hall/rooms/play_collection_page.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "features/shop/red_packet/red_packet_mediator.h"
 #include "features/shop/store/shop_mediator.h"
 #include "features/social/horn/notice_board.h"
 #include "features/social/mail/mailbox.h"
@@ -30,8 +31,6 @@ template <class Mediator>
 constexpr Kind built() {
   return {Mediator::NAME, [] { appView->registerMediator<Mediator>(); }};
 }
-
-constexpr Kind notBuiltYet(std::string_view name) { return {name}; }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ const Kind kOfflineDriver = built<OfflineGame>();
 const Kind kCrookDriver = built<OfflineGameCrook>();
 
 const Kind kShop = built<LMVShopMediator>();
-const Kind kRedPacket = notBuiltYet("LMVRedPacketMediator");
+const Kind kRedPacket = built<LMVRedPacketMediator>();
 const Kind kTask = built<LMVTaskMediator>();
 const Kind kSign = built<LMVSignMadiator>();
 const Kind kInvited = built<LMVInvitedMediator>();

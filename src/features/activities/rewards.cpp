@@ -1,9 +1,12 @@
 #include "features/activities/rewards.h"
 
+#include <limits>
+
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "features/activities/invitation/invited_model.h"
 #include "features/social/share/share_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
@@ -14,7 +17,11 @@ namespace quorvel {
 
 void creditBeans(std::int64_t beans) {
   auto& users = getModel<LMVUserModel>();
-  users.updateMyMoney(users.getMyDisplayedInfo().money + beans);
+  std::int64_t money = 0;
+  if (__builtin_add_overflow(users.getMyDisplayedInfo().money, beans, &money)) {
+    money = beans > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+  }
+  users.updateMyMoney(money);
 }
 
 void creditAwards(const AwardList& awards) {
@@ -25,6 +32,15 @@ void creditAwards(const AwardList& awards) {
       getModel<LMVPropsModel>().increasePropNum(award.propId, award.count);
     }
   }
+}
+
+void creditAndCountAwards(const AwardList& awards) {
+  auto& invited = getModel<LMVInvitedModel>();
+  for (const KKAWARDPROPINFO& award : awards) {
+    if (award.propId == kPropBean) invited.updateAwardMoney(award.count);
+    if (award.propId == kPropExchangeTicket) invited.updateAwardTicket(award.count);
+  }
+  creditAwards(awards);
 }
 
 void showAwards(const AwardList& awards, LAYER layer) { appView->addTo(layer, LMVGetAwardsAction::create(awards)); }

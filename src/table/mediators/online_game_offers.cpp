@@ -20,6 +20,7 @@
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
+#include "features/shop/week_card/week_card_dialog.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/share/share_model.h"
 #include "minigames/bingo/dizir_layer.h"
@@ -156,13 +157,14 @@ void Self::onAddBankRuped(std::optional<bool> showBankruptcy) {
 
 // The first offer that applies, in the order of preference.
 void Self::offerBeans() {
-  // The super gift and the daily card raise NTF_GAME_BANKRUPMONEY themselves when they close unbought.
+  // The super gift, the week card and the daily card raise NTF_GAME_BANKRUPMONEY themselves when they close unbought.
   if (const std::vector<KKGIFTINFO> packs = shopModel().getDegradeInfo(); !packs.empty()) {
     dialogLayer_->add(makeView<LMVSuperGiftDialog>())->updateContent(packs, LMVSuperGiftDialog::kBankrupt);
     return;
   } else if (getModel<LMVWeekCardModel>().canPop()) {
     storage().addTodayWeekCardPop();
-    notBuiltYet("LMVWeekCardDialog");
+    openView<LMVWeekCardDialog>(LAYER::kControllerDialog, LMVWeekCardDialog::kAfterBankruptcy);
+    return;
   } else if (shopModel().isDailyCardCanBuy()) {
     storage().addTodayDailyCardPop();
     appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kAtTable));

@@ -41,6 +41,7 @@ void Hand::start() {
     NTFGameDeal deal;
     fill(deal.mutable_cards(), rules_.getPlayerCards(seat));
     deal.set_banker(at(rules_.getFirst()).id);
+    deal.set_openconwin(table_.protectsStreak(at(seat)));
     at(seat).send(deal);
   }
   after(pace().deal, Phase::kBetweenMoves, isBloodFlow() ? &Hand::openSwitch : &Hand::turnUpBrightCard);

@@ -126,7 +126,7 @@ void Hand::reportWin() {
 }
 
 void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {
-  if (!isBloodFlow()) return;
+  if (!isBloodFlow()) freezeCards();
   NTFGameResult result = resultFrame();
   if (result.curcard() == 0) result.set_curcard(rules_.getPlayerCards(seat).front());
   addMelds(rules_.getPlayerHandCards(seat), kInHand, result);
@@ -140,6 +140,10 @@ void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {
   result.set_total_fan(multiple);
   result.set_total_mult(multiple);
   charge(table_.room(), seat, std::nullopt, result);
+  if (!isBloodFlow()) {
+    table_.onResult(result);
+    return close();
+  }
   huCards_[seat].push_back(result.curcard());
   table_.onResult(result);
 }

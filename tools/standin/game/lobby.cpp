@@ -154,7 +154,10 @@ void Lobby::answerAttached(const User& user, AttachedMsg message) const {
 }
 
 void Lobby::serveSeated(User& user, Table& table, const GameRequest& request) {
-  when<REQUserReady>(request, [&] { table.onReady(user); });
+  when<REQUserReady>(request, [&](const REQUserReady& ready) {
+    user.protectStreak = ready.openconwin();
+    table.onReady(user);
+  });
   when<REQUserQuit>(request, [&] { leave<ACKUserQuit>(user, table); });
   when<REQUserEscape>(request, [&] { leave<ACKUserEscape>(user, table); });
   when<REQUserReconn>(request, [&] { table.onRejoin(user); });

@@ -8,6 +8,30 @@ void MatchedTable::onReady(User& user) {
   if (hand() || !refuseForBeans<ACKUserReady>(user, room(), options_)) Table::onReady(user);
 }
 
+bool MatchedTable::protectsStreak(const User& user) const {
+  return !user.computer && user.protectStreak && options_.playStreak;
+}
+
+int MatchedTable::streakOf(const User& user) const {
+  return user.computer || !options_.playStreak ? 0 : options_.playStreak(user.id, std::nullopt, false).current;
+}
+
+// A person's row of a result carries the week's streaks, counted when the hand is decided for them.
+template <class Row>
+void MatchedTable::tellStreak(Row& row, const User& user, std::optional<bool> won) const {
+  constexpr int kBeans = 800;
+  if (user.computer || !options_.playStreak) return;
+  const StreakAfterHand streak = options_.playStreak(user.id, won, user.protectStreak);
+  row.set_curconwinweek(streak.current);
+  row.set_maxconwinweek(streak.best);
+  if (streak.spent == 0) return;
+  PropUseResult& use = *row.mutable_propuseresult();
+  use.set_code(0);
+  use.set_reason("success");
+  use.set_prop_id(kBeans);
+  use.set_use_num(streak.spent);
+}
+
 void MatchedTable::onLeave(User& user) {
   constexpr int kEscapeMultiple = 10;
   if (!hand()) return;
@@ -50,6 +74,13 @@ void MatchedTable::onResult(NTFGameResult result) {
   result.set_cost(room().cost);
   result.set_base(room().base);
   pay(result);
+  // A blood-flow hand is decided by its total; a drawn one decides nothing.
+  const bool decided = !isBloodFlow() && result.type() != Hand::kNoWinner;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const ResultPlayerInfo& row = result.player_list(seat);
+    tellStreak(*result.mutable_player_list(seat), at(seat),
+               decided ? std::optional(row.score_chg() > 0) : std::nullopt);
+  }
   broadcast(result);
   if (isBloodFlow()) wins_.push_back(result);
 }
@@ -84,6 +115,7 @@ NTFXLGameResult MatchedTable::bloodFlowTotal() const {
       *row.add_water()->mutable_ntf() = win;
       row.set_moneychg64(row.moneychg64() + win.player_list(seat).money_chg64());
     }
+    tellStreak(row, at(seat), row.moneychg64() > 0);
   }
   return total;
 }

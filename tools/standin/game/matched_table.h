@@ -10,6 +10,8 @@ class MatchedTable : public Table {
   using Table::Table;
 
   void onReady(User& user) override;
+  bool protectsStreak(const User& user) const override;
+  int streakOf(const User& user) const override;
   void onLeave(User& user) override;
   void onWaterRequest(User& user) override;
   void onResult(NTFGameResult result) override;
@@ -20,6 +22,8 @@ class MatchedTable : public Table {
   bool isBloodFlow() const { return room().playType == PLAYTYPE::kBloodFlow; }
   void pay(NTFGameResult& result);
   NTFXLGameResult bloodFlowTotal() const;
+  template <class Row>
+  void tellStreak(Row& row, const User& user, std::optional<bool> won) const;
 
   std::vector<NTFGameResult> wins_;  // of this blood-flow hand
 };

@@ -191,6 +191,7 @@ void Table::describePlayers(google::protobuf::RepeatedPtrField<PlayerInfo>& list
     info.set_ready(user.ready);
     info.set_ip(user.address);
     info.set_money64(user.beans);
+    info.set_curconwinweek(streakOf(user));
   }
 }
 

@@ -35,6 +35,10 @@ class Table : public std::enable_shared_from_this<Table> {
   virtual std::string objectionToLeaving() const { return {}; }
 
   virtual void onReady(User& user);
+  // Whether the user's streak is kept through a lost hand, which the deal tells.
+  virtual bool protectsStreak(const User& /*user*/) const { return false; }
+  // The user's win streak of the week, which the seat shows.
+  virtual int streakOf(const User& /*user*/) const { return 0; }
   // The user is about to stand up.
   virtual void onLeave(User& /*user*/) {}
   void onRejoin(User& user);

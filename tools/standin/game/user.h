@@ -25,6 +25,7 @@ struct User {
   std::weak_ptr<Table> table{};
   bool ready = false;
   bool trustee = false;
+  bool protectStreak = false;  // what the last ready asked for
 
   void send(const WireMessage& message) const {
     if (const auto open = link.lock()) open->send(message);

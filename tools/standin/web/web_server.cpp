@@ -5,6 +5,7 @@
 
 #include "standin/web/features/earn.h"
 #include "standin/web/features/tasks.h"
+#include "standin/web/features/win_streak.h"
 #include "standin/web/scrambling.h"
 #include "standin/web/service.h"
 
@@ -184,6 +185,15 @@ GameOptions WebServer::share(GameOptions options) {
     edit([user](WebService& service) {
       if (auto* earn = service.feature<EarnReplies>()) earn->notePlayed(user);
     });
+  };
+  options.playStreak = [this](std::int64_t userId, std::optional<bool> won, bool protect) {
+    StreakAfterHand after;
+    edit([&](WebService& service) {
+      auto* streaks = service.feature<WinStreakReplies>();
+      const auto account = service.accounts.find(userId);
+      if (streaks && account != service.accounts.end()) after = streaks->noteHand(account->second, won, protect);
+    });
+    return after;
   };
   return options;
 }

@@ -6,9 +6,7 @@
 #include "app/events/app.h"
 #include "app/events/hall.h"
 #include "app/platform/check_update.h"
-#include "app/util/props.h"
 #include "features/activities/come_back/come_back_model.h"
-#include "features/activities/invitation/invited_model.h"
 #include "features/activities/newcomer/raradire_model.h"
 #include "features/activities/rewards.h"
 #include "features/activities/tasks/task_model.h"
@@ -31,14 +29,8 @@ constexpr int kDayClaimed = 1;
 
 LMVComeBackModel& comeBack() { return getModel<LMVComeBackModel>(); }
 
-// Also counted toward the invitation's totals.
 void creditComeBackAwards(const AwardList& awards) {
-  auto& invited = getModel<LMVInvitedModel>();
-  for (const KKAWARDPROPINFO& award : awards) {
-    if (award.propId == kPropBean) invited.updateAwardMoney(award.count);
-    if (award.propId == kPropExchangeTicket) invited.updateAwardTicket(award.count);
-  }
-  creditAwards(awards);
+  creditAndCountAwards(awards);
   showAwards(awards, LAYER::kControllerDialog);
 }
 

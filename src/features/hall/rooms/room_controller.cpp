@@ -67,7 +67,7 @@ bool enterBestRoom() {
 void doReady(int roomId) {
   if (getModel<LMVContinueWinModel>().needShowRecoverMaxTip()) {
     dispatchEvent(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
-    return dispatchEvent(NTF_SHOW_MENU, {.menu = MENU::kReady, .hide = true});
+    return dispatchEvent(NTF_SHOW_MENU, {.menu = MENU::kReady});  // to ready once the offer is answered
   }
   logInfo("RoomController::doReady>>> 准备[roomid={}]", roomId);
   if (const auto channel = online().getGameChannel()) channel->doReady(roomId);

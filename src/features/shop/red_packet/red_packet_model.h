@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "app/core/model.h"
 #include "model/records/red_packet.h"
 
 namespace quorvel {
+
+// Hundredths of a yuan as the player reads them: 1234 is "12.34元", -5 is "-0.05元".
+std::string redPacketMoneyText(int cents);
 
 // What the server last said about the red packets of a player's first week.
 class LMVRedPacketModel : public LMVModel {

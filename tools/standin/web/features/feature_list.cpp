@@ -8,10 +8,12 @@
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
 #include "standin/web/features/newcomer.h"
+#include "standin/web/features/red_packet.h"
 #include "standin/web/features/share.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/features/tasks.h"
+#include "standin/web/features/week_card.h"
 #include "standin/web/features/win_streak.h"
 
 namespace quorvel::standin {
@@ -23,6 +25,8 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<BingoReplies>());
   features.push_back(std::make_unique<ShopReplies>());
   features.push_back(std::make_unique<GiftReplies>());
+  features.push_back(std::make_unique<WeekCardReplies>());
+  features.push_back(std::make_unique<RedPacketReplies>());
   features.push_back(std::make_unique<MailReplies>());
   features.push_back(std::make_unique<MiniGameReplies>());
   features.push_back(std::make_unique<TaskReplies>());

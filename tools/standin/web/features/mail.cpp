@@ -100,7 +100,7 @@ MailReplies::Box& MailReplies::boxOf(std::int64_t user) {
 std::string MailReplies::list(const Box& box) const {
   std::string mails;
   for (const Mail& mail : box.mails) {
-    mails += fmt::format(R"({}{{{},"jsonstr":"{{}}"}})", mails.empty() ? "" : ",", headJson(mail));
+    mails += fmt::format(R"({}{{{},"jsonstr":{}}})", mails.empty() ? "" : ",", headJson(mail), jsonText(mail.json));
   }
   const auto unread = std::ranges::count(box.mails, 0, &Mail::status);
   return fmt::format(R"({{"code":0,"total":{},"unread":{},"ver":{},"curdate":{},"list":[{}]}})", box.mails.size(),

@@ -19,6 +19,7 @@ class MailReplies : public WebFeature {
     std::int64_t fromId = 1;
     std::string content;
     std::string extra;
+    std::string json = "{}";                                // what the list says besides, as text
     std::vector<std::pair<int, std::int64_t>> attachments;  // prop id and count
     bool claimed = false;
   };

@@ -198,12 +198,12 @@ std::string ShopReplies::placeOrder(WebCall& call) {
                      order.productId, order.payment);
 }
 
-// An order is shown unpaid at the first delivery asked for after it was placed, and delivered from the second on.
 std::string ShopReplies::deliver(WebCall& call) {
   std::vector<std::string> listed;
   for (Order& order : orders_[call.user]) {
     const MoneyProduct& product = *findProduct(order.productId);
-    const bool delivered = order.paid && ++order.polls >= 2;
+    if (order.paid) ++order.polls;
+    const bool delivered = order.isDelivered();
     if (delivered && order.polls == 2) {
       (product.kind == kBeans ? call.account.beans : call.account.coins) += product.amount;
       for (const Gift& gift : product.gifts) call.account.props[gift.prop] += gift.amount;

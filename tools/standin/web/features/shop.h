@@ -24,6 +24,9 @@ class ShopReplies : public WebFeature {
     int preBuyCount = 0;
     bool paid = true;
     int polls = 0;  // deliveries asked for since it was placed
+
+    // Shown unpaid at the first delivery asked for after it was placed, and delivered from the second on.
+    bool isDelivered() const { return paid && polls >= 2; }
   };
 
   std::optional<std::string> answer(WebCall& call) override;

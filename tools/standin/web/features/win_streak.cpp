@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel::standin {
@@ -138,6 +139,22 @@ std::string buyBack(int streak, int cost, GameAccount& account, bool withStreaks
 }
 
 }  // namespace
+
+StreakAfterHand WinStreakReplies::noteHand(GameAccount& account, std::optional<bool> won, bool protect) {
+  int spent = 0;
+  if (won == true) {
+    account.bestStreak = std::max(account.bestStreak, ++account.streak);
+    account.brokenStreak = 0;
+  } else if (won == false && account.streak > 0) {
+    if (protect && account.beans >= kContinueCost) {
+      account.beans -= kContinueCost;
+      spent = kContinueCost;
+    } else {
+      account.brokenStreak = std::exchange(account.streak, 0);
+    }
+  }
+  return {.current = account.streak, .best = account.bestStreak, .spent = spent};
+}
 
 std::optional<std::string> WinStreakReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;

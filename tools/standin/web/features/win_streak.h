@@ -22,6 +22,8 @@ class WinStreakReplies : public WebFeature {
   std::optional<std::string> answer(WebCall& call) override;
 
   Week& weekOf(std::int64_t user) { return weeks_[user]; }
+  // A win adds one; a loss ends the streak unless it is protected and the purse can pay for keeping it.
+  static StreakAfterHand noteHand(GameAccount& account, std::optional<bool> won, bool protect);
 
  private:
   std::map<std::int64_t, Week> weeks_;

@@ -1,0 +1,136 @@
+#include "features/shop/red_packet/red_packet_controller.h"
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/core/app_view.h"
+#include "app/events/activities.h"
+#include "app/events/app.h"
+#include "app/events/hall.h"
+#include "app/events/shop.h"
+#include "app/platform/check_update.h"
+#include "app/util/profile.h"
+#include "features/activities/newcomer/raradire_model.h"
+#include "features/activities/rewards.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/shop/red_packet/red_packet_model.h"
+#include "net/web/results/exchange.h"
+#include "net/web/web_manager.h"
+#include "widgets/toast.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = LMVRedPacketController;
+
+// The offer is over for this player, or never began.
+constexpr int kNotOffered = 2;
+
+LMVRedPacketModel& packets() { return getModel<LMVRedPacketModel>(); }
+
+void toastIfNotOffered(const LMVWebResult& result) {
+  if (result.code == kNotOffered) toast(result.reason);
+}
+
+// The hall's button goes.
+void endOffer() {
+  packets().setRedPacketData({});
+  dispatchEvent(NTF_UPDATE_EXTER_BTN);
+}
+
+// Whatever the opening gave, on the day that it opened.
+KKPACKETDETAILS withOpening(KKPACKETDETAILS details, const KKREDPACTETAWARD& opened) {
+  if (details.details.empty()) return details;
+  for (KKPACKETSTATE& day : details.details) {
+    if (day.day != opened.days) continue;
+    day.money = opened.money;
+    day.status = 0;
+  }
+  details.totalMoney = opened.totalMoney;
+  return details;
+}
+
+}  // namespace
+
+void Self::listEventNames() {
+  on(EVT_QUERY_REDPACKET, &Self::doQueryRedPacket);
+  on(EVT_RECEIVE_REDPACKET, &Self::doReceiveRedPacket);
+  on(EVT_QUERY_REDPACKET_DETAILINFO, &Self::doQueryRedPacketDetailinfo);
+  on(NTF_EXCHANGE_REDPACKET, &Self::doExchangeRedPacket);
+  on(NTF_AUTOPOP_REDPACKET, [] { autoPopPanel(); });
+}
+
+void Self::autoPopPanel() {
+  if (app->checkUpdate().haveNewVerionUpdate()) return;
+  if (getModel<LMVRaradireModel>().getIsRaradire()) return dispatchEvent(NTF_START_GUIDE);
+  getModel<LMVAutoPopModel>().doNextAutoPopPanel();
+}
+
+void Self::doQueryRedPacket() { app->webManager().doQueryRedPacket(whileAlive(&Self::onQueryRedPacketComplete)); }
+
+void Self::onQueryRedPacketComplete(const LMVRedPacketInfoResult& result) {
+  if (!result.succeeded()) {
+    autoPopPanel();
+    endOffer();
+    return toastIfNotOffered(result);
+  }
+  const KKREDPACTETINFO& state = result.info;
+  packets().setRedPacketData(state);
+  if (state.show && !state.receive && profile::isRedPacketEnable()) {
+    dispatchEvent(NTF_SHOW_REDPACKET);
+  } else {
+    autoPopPanel();
+  }
+  dispatchEvent(NTF_UPDATE_EXTER_BTN);
+}
+
+void Self::doReceiveRedPacket(bool showDetail) {
+  showWaiting();
+  app->webManager().doReceiveRedPacket(whileAlive(
+      [this, showDetail](const LMVRedPacketReceiveResult& result) { onReceiveRedPacketComplete(result, showDetail); }));
+}
+
+void Self::onReceiveRedPacketComplete(const LMVRedPacketReceiveResult& result, bool showDetail) {
+  if (!finishWaiting(result)) return;
+  packets().setRedPacketAward(result.award);
+  creditAndCountAwards(result.award.award);
+  packets().setRedPacketDetails(withOpening(packets().getRedPacketDetails(), result.award));
+  dispatchEvent(NTF_UPDATE_EDPACKET_DETAIL);
+  dispatchEvent(NTF_SHOW_OPEN_REDPACKET, showDetail);
+}
+
+void Self::doQueryRedPacketDetailinfo(bool welcome) {
+  showWaiting();
+  app->webManager().doQueryRedPacketDetailinfo(whileAlive([this, welcome](const LMVRedPacketDetailInfoResult& result) {
+    onQueryRedPacketDetailinfoComplete(result, welcome);
+  }));
+}
+
+void Self::onQueryRedPacketDetailinfoComplete(const LMVRedPacketDetailInfoResult& result, bool welcome) {
+  if (!finishWaiting(result, Tell::kCommonErrors)) {
+    if (isCommonError(result.code)) return;
+    endOffer();
+    return toastIfNotOffered(result);
+  }
+  packets().setRedPacketDetails(result.details);
+  dispatchEvent(welcome ? NTF_SHOW_REDPACKET_DETAIL_ONE : NTF_SHOW_REDPACKET_DETAIL_TWO);
+}
+
+void Self::doExchangeRedPacket() {
+  showWaiting();
+  app->webManager().doExchangeRedPacket(whileAlive(&Self::onExchangeRedPacketComplete));
+}
+
+void Self::onExchangeRedPacketComplete(const LMVRedPacketExchangeResult& result) {
+  if (!finishWaiting(result)) return;
+  creditAndCountAwards(result.awards);
+  showAwards(result.awards, LAYER::kControllerDialog);
+  KKREDPACTETINFO state = packets().getRedPacketData();
+  state.show = false;
+  packets().setRedPacketData(state);
+  dispatchEvent(NTF_UPDATE_EXTER_BTN);
+  dispatchEvent(NTF_CLOSE_REDPACKET_DETAIL);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,84 @@
+#include "features/shop/week_card/week_card_controller.h"
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/account.h"
+#include "app/events/fetch_mode.h"
+#include "app/events/shop.h"
+#include "features/activities/rewards.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/shop/week_card/week_card_dialog.h"
+#include "features/shop/week_card/week_card_model.h"
+#include "model/local_storage_model.h"
+#include "net/web/results/offers.h"
+#include "net/web/web_manager.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = LMVWeekCardController;
+
+// What NTF_MODIFY_INFO says when the server has changed the week card.
+constexpr int kWeekCardChanged = 6;
+
+LMVWeekCardModel& weekCard() { return getModel<LMVWeekCardModel>(); }
+
+}  // namespace
+
+void Self::listEventNames() {
+  on(EVT_GET_WEEK_CARD_INFO,
+     [this](std::optional<int> mode) { doGetWeekCardInfo(mode.value_or(kFetchAndOpen) == kFetchSilently); });
+  on(NTF_MODIFY_INFO, [this](int kind) {
+    if (kind == kWeekCardChanged) doGetWeekCardInfo(true);
+  });
+  on(EVT_GET_WEEK_CARD_REWARD, &Self::doGetWeekCardAward);
+  on(NTF_AUTOSHOW_WEEKCARD, [] { autoShowWeekCard(); });
+}
+
+void Self::doGetWeekCardInfo(bool silent) {
+  if (!silent) showWaiting();
+  app->webManager().doGetWeekCardInfo(
+      whileAlive([this, silent](const LMVWeekCardInfoResult& result) { onGetWeekCardInfoComplete(result, silent); }));
+}
+
+void Self::onGetWeekCardInfoComplete(const LMVWeekCardInfoResult& result, bool silent) {
+  if (!silent) hideWaiting();
+  if (!checkReply(result)) return;
+  weekCard().setWeekCardOpen(result.open);
+  weekCard().setWeekCardInfos(result.tiers);
+  dispatchEvent(EVT_UPDATE_WEEK_CARD_SHOW);
+  if (weekCard().getWeekCardShow()) {
+    dispatchEvent(EVT_REFRESH_WEEK_CARD_DIALOG);
+  } else if (!silent) {
+    openView<LMVWeekCardDialog>(LAYER::kControllerDialog, LMVWeekCardDialog::kOnRequest);
+  }
+}
+
+void Self::doGetWeekCardAward(int tierId) {
+  showWaiting();
+  app->webManager().doGetWeekCardAward(tierId, whileAlive([this, tierId](const LMVWeekCardRewardResult& result) {
+                                         onGetWeekCardRewardComplete(result, tierId);
+                                       }));
+}
+
+void Self::onGetWeekCardRewardComplete(const LMVWeekCardRewardResult& result, int tierId) {
+  if (!finishWaiting(result)) return;
+  creditAndCountAwards(result.awards);
+  showAwards(result.awards, LAYER::kControllerDialog);
+  weekCard().updateWeekCardInfo(tierId);
+  dispatchEvent(EVT_REFRESH_WEEK_CARD_DIALOG);
+}
+
+// While it is open, the dialog holds the queue; the daily card's turn, which follows, is passed over.
+void Self::autoShowWeekCard() {
+  auto& popUps = getModel<LMVAutoPopModel>();
+  if (!weekCard().canPop()) return popUps.doNextAutoPopPanel();
+  reportClick("周卡弹窗-强弹");
+  getModel<LMVLocalStorageModel>().addTodayWeekCardPop();
+  openView<LMVWeekCardDialog>(LAYER::kControllerDialog, LMVWeekCardDialog::kFromPopUps);
+  popUps.skipOneAutoPop();
+}
+
+}  // namespace quorvel

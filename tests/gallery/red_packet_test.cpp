@@ -1,0 +1,60 @@
+#include "app/util/props.h"
+#include "features/shop/red_packet/red_packet_model.h"
+#include "features/shop/red_packet/red_packet_panels.h"
+#include "gallery/gallery.h"
+
+namespace quorvel {
+namespace {
+
+LMVRedPacketModel& packets() { return getModel<LMVRedPacketModel>(); }
+
+void sampleOffer(bool judgeExchange) {
+  packets().setRedPacketAward(
+      {.money = 88, .totalMoney = 512, .exchangeChips = 51200, .days = 4, .award = {{kPropBean, 2000}}});
+  packets().setRedPacketDetails(
+      {.startDate = "2026-02-06",
+       .endDate = "2026-02-12",
+       .details = {{0, 120, 1}, {1, 0, 2}, {0, 304, 3}, {3, 0, 4}, {2, 0, 5}, {2, 0, 6}, {2, 0, 7}},
+       .judgeExchange = judgeExchange,
+       .exchangeChips = 42400,
+       .totalMoney = 424,
+       .minExchangeMoney = 1000,
+       .days = 4});
+}
+
+Node* layer() { return appView->getLayer(LAYER::kControllerDialog); }
+
+}  // namespace
+
+GALLERY(red_packet_closed) { layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kClosed)); }
+GALLERY(red_packet_opened) {
+  sampleOffer(false);
+  layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kOpened));
+}
+GALLERY(red_packet_opened_money_only) {
+  packets().setRedPacketAward({.money = 5, .totalMoney = 5, .days = 1});
+  layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kOpened));
+}
+GALLERY(red_packet_welcome) {
+  sampleOffer(false);
+  layer()->add(std::make_shared<LMVRedPacketDetailOnePanel>());
+}
+GALLERY(red_packet_welcome_exchange) {
+  sampleOffer(true);
+  layer()->add(std::make_shared<LMVRedPacketDetailOnePanel>());
+}
+GALLERY(red_packet_balance) {
+  sampleOffer(false);
+  layer()->add(std::make_shared<LMVRedPacketDetailTwoPanel>());
+}
+GALLERY(red_packet_balance_exchange) {
+  sampleOffer(true);
+  layer()->add(std::make_shared<LMVRedPacketDetailTwoPanel>());
+}
+GALLERY(red_packet_exchange) {
+  sampleOffer(true);
+  layer()->add(std::make_shared<LMVRedPacketDetailTwoPanel>());
+  layer()->add(std::make_shared<LMVRedPacketExchangePanel>());
+}
+
+}  // namespace quorvel

@@ -1,0 +1,80 @@
+#include "standin/web/features/week_card.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
+
+#include "standin/web/features/shop.h"
+#include "standin/web/reply_book.h"
+#include "standin/web/service.h"
+
+namespace quorvel::standin {
+
+const WeekCardReplies::Tier WeekCardReplies::kTiers[3] = {
+    {1, "lumvarhd_dou6", "weekcard-1", 6, 12, "5", 60'000, 10'000},
+    {2, "lumvarhd_dou12", "weekcard-2", 12, 30, "4", 120'000, 25'000},
+    {3, "lumvarhd_dou30", "weekcard-3", 30, 90, "3.3", 300'000, 60'000},
+};
+
+namespace {
+
+constexpr std::int64_t kSevenDays = 7 * 24 * 60 * 60;
+
+const WeekCardReplies::Tier* findTier(auto member, const auto& value) {
+  const auto* found = std::ranges::find(WeekCardReplies::kTiers, value, member);
+  return found == std::end(WeekCardReplies::kTiers) ? nullptr : found;
+}
+
+}  // namespace
+
+std::optional<std::string> WeekCardReplies::answer(WebCall& call) {
+  const std::string& path = call.request.path;
+  if (path != "/weekcard/query" && path != "/weekcard/reward") return std::nullopt;
+  takeOrders(call);
+  if (path == "/weekcard/query") return tiers(call.user);
+  return claim(call);
+}
+
+void WeekCardReplies::takeOrders(WebCall& call) {
+  auto* shop = call.service.feature<ShopReplies>();
+  if (!shop) return;
+  for (const ShopReplies::Order& order : shop->ordersOf(call.user)) {
+    const Tier* tier = findTier(&Tier::giftsId, order.giftsId);
+    if (!tier || !order.isDelivered() || !ordersTaken_[call.user].insert(order.id).second) continue;
+    held_[call.user][tier->id] = {};
+  }
+}
+
+std::string WeekCardReplies::tiers(std::int64_t user) {
+  std::vector<std::string> list;
+  const std::map<int, Held>& held = held_[user];
+  for (const Tier& tier : kTiers) {
+    const auto owned = held.find(tier.id);
+    const bool bought = owned != held.end();
+    list.push_back(fmt::format(
+        R"({{"id":{},"productid":"{}","giftsid":"{}","price":{},"original":{},"discount":{},"firstchips":{},)"
+        R"("dailychips":{},"buy":{},"received":{},"daily":{},"spare":{},"expiretime":{}}})",
+        tier.id, tier.productId, tier.giftsId, tier.price, tier.listPrice, jsonText(tier.discount), tier.firstChips,
+        tier.dailyChips, bought, bought, bought && owned->second.claimedToday, bought ? owned->second.spare : 0,
+        bought ? 1'770'000'000 + kSevenDays : 0));
+  }
+  return fmt::format(R"({{"code":0,"open":{},"list":[{}]}})", open, fmt::join(list, ","));
+}
+
+std::string WeekCardReplies::claim(WebCall& call) {
+  const int id = std::atoi(call.request.value("id").c_str());
+  const Tier* tier = findTier(&Tier::id, id);
+  auto& held = held_[call.user];
+  const auto owned = held.find(id);
+  if (!tier || owned == held.end()) return R"({"code":1,"reason":"您还没有购买这张周卡"})";
+  if (owned->second.claimedToday || owned->second.spare < 1) return R"({"code":1,"reason":"您今天已经领取过了"})";
+  owned->second.claimedToday = true;
+  --owned->second.spare;
+  call.account.beans += tier->dailyChips;
+  return fmt::format(R"({{"code":0,"award":[{{"type":800,"value":{}}}]}})", tier->dailyChips);
+}
+
+}  // namespace quorvel::standin
