@@ -6,6 +6,7 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "features/activities/newcomer/raradire_model.h"
+#include "features/activities/rewards.h"
 #include "features/hall/lobby.h"
 #include "features/shop/red_packet/red_packet_model.h"
 #include "features/shop/red_packet/red_packet_panels.h"
@@ -247,6 +248,20 @@ TEST_F(RedPacketPanelTest, TheWelcomeDetailsHandOverToThePopUpsHoweverTheyClose)
   dispatchEvent(NTF_CLOSE_REDPACKET_DETAIL);
   EXPECT_FALSE(player.find<LMVRedPacketDetailOnePanel>());
   EXPECT_EQ(handedOver.count(), 2);
+}
+
+TEST_F(RedPacketPanelTest, AwardedBeansAddTheirCountAndStopAtTheLargestAmount) {
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+  auto& users = getModel<LMVUserModel>();
+  users.setMyUserInfo({.userId = 100'001});
+  users.updateGameInfo({.userId = 100'001, .money = 1000});
+  creditAndCountAwards({{kPropBean, 2000}, {kPropHorn, 1}});
+  EXPECT_EQ(users.getMyDisplayedInfo().money, 3000);
+  creditAndCountAwards({});
+  EXPECT_EQ(users.getMyDisplayedInfo().money, 3000);
+  users.updateMyMoney(kMost - 10);
+  creditAndCountAwards({{kPropBean, 2000}});
+  EXPECT_EQ(users.getMyDisplayedInfo().money, kMost);
 }
 
 TEST_F(RedPacketPanelTest, NothingShowsOutsideTheHall) {
