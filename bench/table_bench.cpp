@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
@@ -96,6 +98,39 @@ void HandRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(HandRedraw)->Unit(benchmark::kMillisecond);
+
+// Pushes the frame's working set out of the caches, as the sleep between two frames of the window does.
+void coolCaches() {
+  static std::vector<std::uint64_t> sweep(64 << 17);  // 64 MB, twice the last level cache
+  for (std::uint64_t& word : sweep) word += 1;
+  benchmark::ClobberMemory();
+}
+
+// The frames of an offline table that waits for the player's discard, each with a cold cache, as the window runs them.
+void IdleFrame(benchmark::State& state) {
+  Sitting table;
+  table.playUntil([&] { return table.me.mustPlay(); });
+  table.player.wait(3);
+  Canvas canvas, shown;
+  stage().draw(shown, 1);
+  int laidOut = 0, drawn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    coolCaches();
+    state.ResumeTiming();
+    stage().advance(Player::kFrame);
+    if (!stage().drawIfDue(canvas, 1)) continue;
+    ++laidOut;
+    if (!canvas.looksLike(shown)) {
+      ++drawn;
+      std::swap(canvas, shown);
+    }
+  }
+  state.counters["laid out"] = benchmark::Counter(laidOut, benchmark::Counter::kAvgIterations);
+  state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+  state.counters["waiting"] = table.me.mustPlay();
+}
+BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
 
 // Only the counters matter. The table is really drawn whenever the player is asked, and at every result.
 void TableMemory(benchmark::State& state) {

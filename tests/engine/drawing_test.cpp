@@ -96,6 +96,45 @@ TEST_F(DrawingTest, AFrameLooksLikeTheLastUntilSomethingThatShowsChanges) {
   EXPECT_FALSE(after.looksLike(before));
 }
 
+// Counts the frames that the window would lay out, of so many at 60 a second.
+int framesLaidOut(Player& player, int frames) {
+  Canvas canvas;
+  int laidOut = 0;
+  for (int i = 0; i < frames; ++i) {
+    player.frame();
+    laidOut += stage().drawIfDue(canvas, 1);
+  }
+  return laidOut;
+}
+
+TEST_F(DrawingTest, AStillFrameIsNotLaidOutButAnyChangeThatShowsIsAtOnce) {
+  const auto text = scene->add(label("胡", 30), {.at = {50, 50}});
+  const NodePtr square = scene->add(ColourLayer::create(kRed, Size{10, 10}), {.visible = false});
+  square->run(moveBy(0.5f, {100, 0}));
+  EXPECT_EQ(framesLaidOut(player, 60), 30) << "each frame while the hidden square moves";
+  text->setText("胡");
+  square->setPosition(square->position());
+  EXPECT_EQ(framesLaidOut(player, 10), 0) << "what is set to what it was is no change";
+  const std::vector<std::function<void()>> changes{
+      [&] { text->setText("碰"); },         [&] { square->setVisible(true); },     [&] { square->setOpacity(10); },
+      [&] { text->setScale(2); },           [&] { scene->add(Node::create()); },   [&] { square->removeFromParent(); },
+      [&] { text->setTextColour(kGreen); }, [&] { stage().setSize({720, 1280}); },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    EXPECT_EQ(framesLaidOut(player, 5), 1) << "change " << i;
+  }
+}
+
+TEST_F(DrawingTest, WhileOnlyDecorationMovesTwentyFramesASecondAreLaidOut) {
+  const NodePtr wheel = scene->add(ColourLayer::create(kRed, Size{10, 10}));
+  wheel->run(forever(rotateBy(1, 360)));
+  EXPECT_EQ(framesLaidOut(player, 61), 21) << "the first frame, and then every third";
+  scene->add(label("胡", 30));
+  EXPECT_EQ(framesLaidOut(player, 1), 1) << "the game's change is not held back";
+  EXPECT_EQ(framesLaidOut(player, 2), 0);
+}
+
 TEST_F(DrawingTest, TheDamageIsWhereSomethingCameWentOrMoved) {
   const auto square = [&](Point at) { return scene->add(ColourLayer::create(kRed, Size{10, 10}), {.at = at}); };
   const NodePtr first = square({0, 0}), second = square({100, 0}), third = square({500, 500}), fourth = square({0, 50});

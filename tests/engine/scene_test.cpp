@@ -81,6 +81,36 @@ TEST_F(SceneTest, ALongFrameSkipsNoStepAndRunsNoneTwice) {
   EXPECT_EQ(node->actionCount(), 0);
 }
 
+TEST_F(SceneTest, ANodeMovesWhileOnTheStageWhenEverItsActionsOrUpdatesStarted) {
+  struct Ticking : Node {
+    Ticking() { setUpdating(true); }
+    void update(float seconds) override { ticked += seconds; }
+    float ticked = 0;
+  };
+  const auto ticking = std::make_shared<Ticking>();
+  const NodePtr early = Node::create();
+  early->run(moveBy(1, {100, 0}));
+  player.wait(1);
+  scene->add(early);
+  scene->add(ticking);
+  player.wait(0.5f);
+  expectNear(early->position(), {50, 0});
+  early->detach();
+  ticking->detach();
+  player.wait(1);
+  scene->add(early);
+  scene->add(ticking);
+  player.wait(0.5f);
+  expectNear(early->position(), {100, 0});
+  EXPECT_NEAR(ticking->ticked, 1, 0.02f);
+  early->detach();
+  early->run(moveBy(1, {0, 100}));
+  stage().reset();
+  runEmptyScene()->add(early);
+  player.wait(1);
+  expectNear(early->position(), {100, 100});
+}
+
 TEST_F(SceneTest, RotationGoesTheStatedWayRound) {
   const NodePtr node = scene->add(Node::create());
   node->run(rotateTo(1, 270));

@@ -120,6 +120,9 @@ void Armature::setBoneOpacity(std::string_view name, int opacity) {
 }
 
 void Armature::showPose() {
+  // A movement that loops is an idle loop, and its poses are decoration.
+  std::optional<Changes::Decorating> decorating;
+  if (looping_) decorating.emplace();
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     const Pose pose = movement_->tracks[i].poseAt(std::min(time_, movement_->duration));
     const bool blending = blendLeft_ > 0 && blendTime_ > 0;

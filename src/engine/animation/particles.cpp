@@ -87,6 +87,10 @@ void Particles::emit(float seconds) {
 }
 
 void Particles::update(float seconds) {
+  if (emitting_ || !particles_.empty()) {
+    const Changes::Decorating decoration;
+    Changes::mark();
+  }
   if (emitting_) emit(seconds);
   for (Particle& particle : particles_) {
     particle.age += seconds;

@@ -167,12 +167,14 @@ void Window::followFocus() {
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }
 
-// Laying a frame out is cheap and drawing it is not, so only what differs from the last one is drawn.
+// A frame in which nothing changed is not even laid out. Laying one out is cheap and drawing it is not, so only what
+// differs from the last one is drawn.
 void Window::present() {
   const Rect area = viewport();
-  stage().draw(*canvas_, area.size.width / stage().size().width);
+  const bool damaged = std::exchange(damaged_, false);
+  if (!stage().drawIfDue(*canvas_, area.size.width / stage().size().width, damaged)) return;
   const std::optional<Rect> damage = damageBetween(*shown_, *canvas_);
-  const bool afresh = std::exchange(damaged_, false) || canvas_->size() != shown_->size();
+  const bool afresh = damaged || canvas_->size() != shown_->size();
   if (!damage && !afresh) return;
   renderer_->draw(*canvas_, area, afresh ? std::nullopt : damage);
   SDL_GL_SwapWindow(window_);

@@ -59,12 +59,12 @@ void Button::showLook() {
 }
 
 void Button::setEnabled(bool enabled) {
-  enabled_ = enabled;
+  change(enabled_, enabled);
   setPressed(pressed_ && enabled);
 }
 
 void Button::setPressed(bool pressed) {
-  pressed_ = pressed;
+  change(pressed_, pressed);
   showLook();
 }
 

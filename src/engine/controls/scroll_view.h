@@ -27,7 +27,7 @@ class ScrollView : public Node, public Scrollable {
 
   void setBounces(bool bounces) { bounces_ = bounces; }
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
-  void setClipping(bool clipping) { clipping_ = clipping; }
+  void setClipping(bool clipping) { change(clipping_, clipping); }
   void setOnScroll(std::function<void()> handler) { onScroll_ = std::move(handler); }
   void setOnDragEnd(std::function<void()> handler) { onDragEnd_ = std::move(handler); }
   // Whether the touch under way, or else the last one, became a drag.

@@ -42,6 +42,7 @@ void Node::addChild(const NodePtr& child, const Placement& placement) {
   if (placement.visible) child->setVisible(*placement.visible);
   child->parent_ = this;
   insertByZ(child);
+  Changes::mark();
   if (onStage_) child->enter();
 }
 
@@ -52,6 +53,7 @@ void Node::insertByZ(NodePtr child) {
 
 void Node::setZ(int z) {
   if (std::exchange(z_, z) == z || !parent_) return;
+  Changes::mark();
   const NodePtr self = shared_from_this();
   std::erase(parent_->children_, self);
   parent_->insertByZ(self);
@@ -62,6 +64,7 @@ void Node::detach() {
   const NodePtr self = shared_from_this();
   exit();
   if (parent_) std::erase(std::exchange(parent_, nullptr)->children_, self);
+  Changes::mark();
 }
 
 void Node::removeFromParent() {
@@ -88,6 +91,7 @@ void Node::removeAllChildren() {
 void Node::enter() {
   if (std::exchange(onStage_, true)) return;
   const NodePtr self = weak_from_this().lock();
+  if (isActive()) joinActive();
   onEnter();
   for (const NodePtr& child : std::vector(children_)) {
     if (onStage_ && child->parent_ == this) child->enter();
@@ -123,7 +127,9 @@ bool Node::isWithin(const Node& ancestor) const {
 }
 
 void Node::setSize(Size size) {
-  if (std::exchange(size_, size) != size) onResize();
+  if (std::exchange(size_, size) == size) return;
+  Changes::mark();
+  onResize();
 }
 
 Transform Node::toParentTransform() const {
@@ -159,10 +165,11 @@ bool Node::contains(Point world) const {
 
 bool Node::isShown() const { return onStage_ && visible_ && (!parent_ || parent_->isShown()); }
 
-void Node::setOpacity(int opacity) { tint_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity) { change(tint_.a, static_cast<std::uint8_t>(std::clamp(opacity, 0, 255))); }
 
 void Node::setCascading(bool on) {
-  cascadeOpacity_ = cascadeColour_ = on;
+  setCascadeOpacity(on);
+  setCascadeColour(on);
   for (const NodePtr& child : children_) child->setCascading(on);
 }
 
@@ -182,6 +189,20 @@ void Node::drawTree(Canvas& canvas, const Paint& paint) {
 
 void Node::run(Action action, int tag) {
   actions_.push_back(std::make_shared<RunningAction>(RunningAction{action, tag}));
+  if (onStage_) joinActive();
+}
+
+void Node::setUpdating(bool updating) {
+  updating_ = updating;
+  if (updating && onStage_) joinActive();
+}
+
+void Node::joinActive() {
+  if (listedActive_) return;
+  std::weak_ptr<Node> self = weak_from_this();
+  if (self.expired()) return;
+  listedActive_ = true;
+  stage().active_.push_back(std::move(self));
 }
 
 void Node::stopAction(int tag) {
@@ -199,6 +220,9 @@ void Node::advance(float seconds) {
   const auto actions = actions_;
   for (const auto& running : actions) {
     if (running->stopped) continue;
+    // An action that never ends is an idle loop: what it changes is decoration.
+    std::optional<Changes::Decorating> decorating;
+    if (std::isinf(running->action.duration())) decorating.emplace();
     if (!running->seek) running->seek = running->action.start({*this, running->stopped});
     running->elapsed += seconds;
     const bool ends = running->elapsed + kRounding >= running->action.duration();

@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/colour.h"
 #include "engine/base/geometry.h"
 #include "engine/base/scheduler.h"
 #include "engine/scene/action.h"
+#include "engine/scene/changes.h"
 #include "engine/scene/touch.h"
 
 namespace quorvel {
@@ -90,32 +92,32 @@ class Node : public std::enable_shared_from_this<Node> {
   // Space. The position is where the anchor lies in the parent; rotation is clockwise, in degrees.
 
   Point position() const { return position_; }
-  void setPosition(Point position) { position_ = position; }
+  void setPosition(Point position) { change(position_, position); }
   float x() const { return position_.x; }
   float y() const { return position_.y; }
-  void setX(float x) { position_.x = x; }
-  void setY(float y) { position_.y = y; }
+  void setX(float x) { change(position_.x, x); }
+  void setY(float y) { change(position_.y, y); }
   Size size() const { return size_; }
   float width() const { return size_.width; }
   float height() const { return size_.height; }
   Point centre() const { return size_.centre(); }  // in the node's own space
   void setSize(Size size);
   Point anchor() const { return anchor_; }
-  void setAnchor(Point anchor) { anchor_ = anchor; }
+  void setAnchor(Point anchor) { change(anchor_, anchor); }
   // The position is then that of the bottom left corner, and the anchor only the pivot for scale and rotation.
-  void setPositionedByCorner(bool byCorner) { positionedByCorner_ = byCorner; }
+  void setPositionedByCorner(bool byCorner) { change(positionedByCorner_, byCorner); }
   float scale() const { return scale_.x; }
   float scaleX() const { return scale_.x; }
   float scaleY() const { return scale_.y; }
-  void setScale(float scale) { scale_ = {scale, scale}; }
-  void setScale(float scaleX, float scaleY) { scale_ = {scaleX, scaleY}; }
-  void setScaleX(float scale) { scale_.x = scale; }
-  void setScaleY(float scale) { scale_.y = scale; }
+  void setScale(float scale) { change(scale_, {scale, scale}); }
+  void setScale(float scaleX, float scaleY) { change(scale_, {scaleX, scaleY}); }
+  void setScaleX(float scale) { change(scale_.x, scale); }
+  void setScaleY(float scale) { change(scale_.y, scale); }
   float rotation() const { return rotation_; }
-  void setRotation(float degrees) { rotation_ = degrees; }
+  void setRotation(float degrees) { change(rotation_, degrees); }
   Point skew() const { return skew_; }
-  void setSkew(Point degrees) { skew_ = degrees; }
-  void setTurn(float degrees) { turn_ = degrees; }  // about the upright axis
+  void setSkew(Point degrees) { change(skew_, degrees); }
+  void setTurn(float degrees) { change(turn_, degrees); }  // about the upright axis
 
   Transform toParentTransform() const;
   Transform toWorldTransform() const;
@@ -129,18 +131,18 @@ class Node : public std::enable_shared_from_this<Node> {
   // Looks.
 
   bool isVisible() const { return visible_; }
-  void setVisible(bool visible) { visible_ = visible; }
+  void setVisible(bool visible) { change(visible_, visible); }
   bool isShown() const;  // on the stage, and visible with all its ancestors
   Colour colour() const { return tint_.withAlpha(255); }
-  void setColour(Colour colour) { tint_ = colour.withAlpha(tint_.a); }  // multiplies what the node draws
+  void setColour(Colour colour) { change(tint_, colour.withAlpha(tint_.a)); }  // multiplies what the node draws
   int opacity() const { return tint_.a; }
   void setOpacity(int opacity);
   // Whether the children take on the node's opacity and colour. Off at first, except in controls.
-  void setCascadeOpacity(bool on) { cascadeOpacity_ = on; }
-  void setCascadeColour(bool on) { cascadeColour_ = on; }
+  void setCascadeOpacity(bool on) { change(cascadeOpacity_, on); }
+  void setCascadeColour(bool on) { change(cascadeColour_, on); }
   void setCascading(bool on);  // both, for the node and all that is below it now
   bool isGrey() const { return grey_; }
-  void setGrey(bool grey) { grey_ = grey; }  // for the node and all below it
+  void setGrey(bool grey) { change(grey_, grey); }  // for the node and all below it
 
   // Time. Actions run while the node is on the stage, shown or not; timers follow the scheduler's rules.
 
@@ -166,7 +168,15 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void onResize() {}
   // Called every frame on the stage after setUpdating(true).
   virtual void update(float /*seconds*/) {}
-  void setUpdating(bool updating) { updating_ = updating; }
+  void setUpdating(bool updating);
+
+  // Sets a field that the node's looks depend on, and marks the change if there is one.
+  template <class T>
+  static void change(T& field, const std::type_identity_t<T>& value) {
+    if (field == value) return;
+    field = value;
+    Changes::mark();
+  }
 
   // Draws the node itself, in its own space.
   virtual void draw(Canvas& /*canvas*/, const Paint& /*paint*/) {}
@@ -188,6 +198,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void exit();
   void stopTree();
   void advance(float seconds);
+  bool isActive() const { return updating_ || !actions_.empty(); }
+  void joinActive();
 
   Node* parent_ = nullptr;
   std::vector<NodePtr> children_;
@@ -202,6 +214,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Colour tint_;
   bool visible_ = true, grey_ = false, cascadeOpacity_ = false, cascadeColour_ = false;
   bool positionedByCorner_ = false, onStage_ = false, updating_ = false, usesTimers_ = false;
+  bool listedActive_ = false;  // in the stage's list of nodes that move
 };
 
 // A node as large as the stage, placed by its corner and scaled about its centre.

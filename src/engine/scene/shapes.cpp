@@ -9,6 +9,7 @@ namespace quorvel {
 std::shared_ptr<Shapes> Shapes::create() { return std::make_shared<Shapes>(); }
 
 void Shapes::fillPolygon(std::span<const Point> convexOutline, Colour colour) {
+  Changes::mark();
   for (std::size_t last = 2; last < convexOutline.size(); ++last) {
     for (const std::size_t corner : {std::size_t{0}, last - 1, last}) {
       triangles_.push_back({convexOutline[corner], {}, colour});

@@ -17,7 +17,10 @@ class Shapes : public Node {
   void fillRoundRect(const Rect& rect, float radius, Colour colour);
   void fillCircle(Point centre, float radius, Colour colour);
   void line(Point from, Point to, float thickness, Colour colour);
-  void clear() { triangles_.clear(); }
+  void clear() {
+    triangles_.clear();
+    Changes::mark();
+  }
 
  protected:
   void draw(Canvas& canvas, const Paint& paint) override;
@@ -33,9 +36,9 @@ class Clip : public Node {
   // The mask is placed as if it were a child. Its pixels count where their alpha is above the threshold.
   static std::shared_ptr<Clip> create(NodePtr mask, float alphaThreshold = 0);
 
-  void setRect(const Rect& rect) { rect_ = rect; }
+  void setRect(const Rect& rect) { change(rect_, rect); }
   const NodePtr& mask() const { return mask_; }
-  void setInverted(bool inverted) { inverted_ = inverted; }  // for a mask
+  void setInverted(bool inverted) { change(inverted_, inverted); }  // for a mask
 
  protected:
   void drawTree(Canvas& canvas, const Paint& paint) override;

@@ -38,6 +38,7 @@ bool Sprite::setPicture(std::string_view picture) {
 
 void Sprite::setFrame(Frame frame) {
   frame_ = std::move(frame);
+  Changes::mark();
   if (frame_) setSize(frame_.area.size);
 }
 
@@ -86,7 +87,7 @@ std::shared_ptr<Progress> Progress::create(std::string_view picture, Kind kind) 
   return frame ? std::make_shared<Progress>(std::move(frame), kind) : nullptr;
 }
 
-void Progress::setPercent(float percent) { percent_ = percent > 0 ? std::min(percent, 100.f) : 0; }
+void Progress::setPercent(float percent) { change(percent_, percent > 0 ? std::min(percent, 100.f) : 0); }
 
 void Progress::draw(Canvas& canvas, const Paint& paint) {
   if (!frame() || percent_ <= 0) return;

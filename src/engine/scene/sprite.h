@@ -20,9 +20,9 @@ class Sprite : public Node {
   const std::string& picture() const { return frame_.name; }
 
   // Mirrors the picture, not the children.
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
-  void setAdditive(bool additive) { additive_ = additive; }
+  void setFlippedX(bool flipped) { change(flippedX_, flipped); }
+  void setFlippedY(bool flipped) { change(flippedY_, flipped); }
+  void setAdditive(bool additive) { change(additive_, additive); }
 
  protected:
   void draw(Canvas& canvas, const Paint& paint) override;
@@ -40,7 +40,7 @@ class NineSlice : public Sprite {
   static std::shared_ptr<NineSlice> create(std::string_view picture, Size size = {}, Rect insets = {});
   explicit NineSlice(Frame frame = {}, Size size = {}, Rect insets = {});
 
-  void setInsets(Rect insets) { insets_ = insets; }
+  void setInsets(Rect insets) { change(insets_, insets); }
 
  protected:
   void draw(Canvas& canvas, const Paint& paint) override;

@@ -10,6 +10,9 @@ namespace quorvel {
 namespace {
 
 constexpr Size kInitialSize{1280, 720};
+// While only decoration moves, a frame is laid out at most this often; a little less, so that every third frame of 60
+// a second is.
+constexpr float kDecorationFrame = 1.f / 20 - 1e-3f;
 
 }  // namespace
 
@@ -17,34 +20,49 @@ Stage::Stage() : size_(kInitialSize), input_(std::make_unique<InputRouter>()) {}
 
 Stage::~Stage() = default;
 
+void Stage::setSize(Size size) {
+  if (std::exchange(size_, size) != size) Changes::mark();
+}
+
 void Stage::runScene(NodePtr scene) {
   if (const NodePtr old = scene_) {
     old->exit();
     old->stopTree();
   }
   scene_ = scene;
+  Changes::mark();
   if (scene) scene->enter();
 }
 
-void Stage::collectActive(Node& node, std::vector<std::weak_ptr<Node>>& active) {
-  if (node.updating_ || !node.actions_.empty()) active.push_back(node.weak_from_this());
-  for (const NodePtr& child : node.children_) collectActive(*child, active);
-}
-
+// Nodes that start to move during the frame do so in the next one.
 void Stage::advance(float seconds) {
   if (paused_) return;
-  std::vector<std::weak_ptr<Node>> active;
-  if (scene_) collectActive(*scene_, active);
-  for (const auto& entry : active) {
-    const NodePtr node = entry.lock();
+  sinceDrawn_ += seconds;
+  const std::size_t moving = active_.size();
+  for (std::size_t i = 0; i < moving; ++i) {
+    const NodePtr node = active_[i].lock();
     if (node && node->onStage_) node->advance(seconds);
   }
+  std::erase_if(active_, [](const std::weak_ptr<Node>& entry) {
+    const NodePtr node = entry.lock();
+    if (node && node->onStage_ && node->isActive()) return false;
+    if (node) node->listedActive_ = false;
+    return true;
+  });
   scheduler().update(seconds);
 }
 
 void Stage::draw(Canvas& canvas, float pixelsPerUnit) {
+  Changes::clear();
+  sinceDrawn_ = 0;
   canvas.begin(size_, pixelsPerUnit);
   if (scene_) canvas.drawNode(*scene_);
+}
+
+bool Stage::drawIfDue(Canvas& canvas, float pixelsPerUnit, bool afresh) {
+  const bool due = afresh || Changes::ofScene() || (Changes::ofDecoration() && sinceDrawn_ >= kDecorationFrame);
+  if (due) draw(canvas, pixelsPerUnit);
+  return due;
 }
 
 std::optional<Image> Stage::capture(Node* node, std::optional<Size> size, float pixelsPerUnit) {
@@ -59,6 +77,9 @@ std::optional<Image> Stage::capture(Node* node, std::optional<Size> size, float 
 
 void Stage::reset() {
   runScene(nullptr);
+  for (const std::weak_ptr<Node>& entry : std::exchange(active_, {})) {
+    if (const NodePtr node = entry.lock()) node->listedActive_ = false;
+  }
   *input_ = {};
   textures::clear();
   scheduler().clear();

@@ -15,7 +15,7 @@ class Stage {
 
   // In design units, whatever the window's size: 1280x720 at first.
   Size size() const { return size_; }
-  void setSize(Size size) { size_ = size; }
+  void setSize(Size size);
   Point centre() const { return size_.centre(); }
   bool isPortrait() const { return size_.height > size_.width; }
 
@@ -30,6 +30,9 @@ class Stage {
   bool isPaused() const { return paused_; }
 
   void draw(Canvas& canvas, float pixelsPerUnit);
+  // Lays the frame out only if it is due: at once after the game or a player changed what is drawn, at most 20 times a
+  // second while only decoration moves, and always when `afresh`. Says whether it did.
+  bool drawIfDue(Canvas& canvas, float pixelsPerUnit, bool afresh = false);
   // Draws a node, or the scene, into a picture of that size. Nothing where there is no GL.
   std::optional<Image> capture(Node* node = nullptr, std::optional<Size> size = {}, float pixelsPerUnit = 1);
 
@@ -43,10 +46,13 @@ class Stage {
   void reset();
 
  private:
-  static void collectActive(Node& node, std::vector<std::weak_ptr<Node>>& active);
+  friend class Node;
 
   Size size_;
   NodePtr scene_;
+  // The nodes that have actions or updates, in the order in which they started to move. They leave once they stop.
+  std::vector<std::weak_ptr<Node>> active_;
+  float sinceDrawn_ = 0;
   std::unique_ptr<InputRouter> input_;
   bool paused_ = false;
   bool quitting_ = false;

@@ -19,6 +19,7 @@ std::shared_ptr<DigitStrip> DigitStrip::create(std::string_view text, std::strin
 DigitStrip::DigitStrip(Frame strip, Size cell, char first) : strip_(std::move(strip)), cell_(cell), first_(first) {}
 
 void DigitStrip::setText(std::string_view text) {
+  Changes::mark();
   text_ = text;
   cells_.clear();
   float advance = 0;

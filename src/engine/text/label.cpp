@@ -66,12 +66,14 @@ void Label::setTextColour(Colour colour) {
   style_.fill = colour;
   style_.fillBottom.reset();
   texture_.reset();
+  Changes::mark();
 }
 
 void Label::setOutline(Colour colour, float width) {
   style_.outline = colour;
   style_.outlineWidth = width;
   texture_.reset();
+  Changes::mark();
 }
 
 void Label::setBox(Size box) {
@@ -88,6 +90,7 @@ void Label::setAlign(Align align, VerticalAlign vertical) {
   align_ = align;
   verticalAlign_ = vertical;
   texture_.reset();
+  Changes::mark();
 }
 
 void Label::setLineHeight(float height) {
@@ -110,6 +113,7 @@ void Label::measure() {
   const TextLayout layout = layOut();
   lineCount_ = static_cast<int>(layout.lines.size());
   texture_.reset();
+  Changes::mark();
   setSize({box_.width > 0 ? box_.width : layout.width, box_.height > 0 ? box_.height : layout.size().height});
 }
 
