@@ -2,6 +2,7 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "features/account/profile/user_center_panel.h"
+#include "features/shop/props/prop_tip_dialog.h"
 #include "features/shop/props/user_prop_layer.h"
 #include "features/shop/store/shop_layer.h"
 #include "standin/web/service.h"
@@ -72,6 +73,17 @@ TEST_F(UserPropsJourney, UnderTheBetSwitchASilverTicketNotOwnedIsExchangedForBea
   ASSERT_EQ(exchanged.count(), 1);
   EXPECT_EQ(exchanged.payloads[0].nType, 1);
   EXPECT_EQ(exchanged.payloads[0].nPropId, kPropSilverTicket);
+}
+
+// Only an activity entry from the server asks for it.
+TEST_F(UserPropsJourney, APropTipAskedForOverTheHallTellsWhatTheBrickDoes) {
+  startAndLogIn();
+  dispatchEvent(NTF_SHOP_PROPTIP, static_cast<int>(kPropBrick));
+  player.waitFor<LMVPropTipDialog>();
+  EXPECT_TRUE(player.sees("减少对方的魅力值-1"));
+  player.wait(0.5f);
+  player.tap("close");
+  EXPECT_FALSE(player.find<LMVPropTipDialog>());
 }
 
 }  // namespace
