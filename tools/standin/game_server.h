@@ -87,7 +87,13 @@ struct GameOptions {
   // (none); `protect` is what their ready asked for.
   std::function<StreakAfterHand(std::int64_t userId, std::optional<bool> won, bool protect)> playStreak{};
 
+  // A person who loses at least so many beans in a hand, or in a blood-flow match, has lost heavily (lose condition
+  // 1), which the app answers with a discount offer. 0: nobody.
+  std::int64_t heavyLoss = 0;
+
   bool computersAgree = true;  // to dissolving a room
+  // At a matched table the winner gains no more than the beans brought to the hand, so that a win can fall short.
+  bool winsCappedAtBeans = false;
   bool computersShareAddress = false;
   // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their
   // own, so that a horn never comes between the frames that they expect.

@@ -22,6 +22,7 @@ class MatchedTable : public Table {
   bool isBloodFlow() const { return room().playType == PLAYTYPE::kBloodFlow; }
   void pay(NTFGameResult& result);
   NTFXLGameResult bloodFlowTotal() const;
+  bool lostHeavily(int seat, std::int64_t beans) const;
   template <class Row>
   void tellStreak(Row& row, const User& user, std::optional<bool> won) const;
 

@@ -62,10 +62,13 @@ std::string GiftReplies::preferences(WebCall& call) const {
     for (const ShopReplies::Order& order : shop->ordersOf(call.user))
       bought = bought || order.giftsId == kDailyCardGift;
   }
-  return fmt::format(R"({{"code":0,"almsfirstcharge":false,"hasoneyuangou":false,"prefercfg":{{}},"limitpurchasecfg":[)"
-                     R"({{"giftsid":"{}","productid":"lumvarhd_dou6","giftsprice":18,"canBuy":{},)"
-                     R"("giftaward":[{{"type":800,"value":120000}}]}}]}})",
-                     kDailyCardGift, bought ? "false" : "true");
+  // The other offers are those of the plain reply.
+  const std::string plain =
+      call.service.book.render(call.request.path, [](const std::string&) { return std::nullopt; });
+  return overlaid(plain, fmt::format(R"({{"limitpurchasecfg":[)"
+                                     R"({{"giftsid":"{}","productid":"lumvarhd_dou6","giftsprice":18,"canBuy":{},)"
+                                     R"("giftaward":[{{"type":800,"value":120000}}]}}]}})",
+                                     kDailyCardGift, bought ? "false" : "true"));
 }
 
 std::string GiftReplies::queryCard(WebCall& call) const {
