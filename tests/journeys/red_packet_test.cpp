@@ -93,5 +93,50 @@ TEST_F(RedPacketJourney, TheWaitingPacketComesBeforeTheWeekCardWhoseTierIsBought
   EXPECT_EQ(web.requests("/weekcard/reward").size(), 1u);
 }
 
+TEST_F(RedPacketJourney, TheHallsButtonShowsTheBalanceWhereADayOpensAndTheBalanceIsExchanged) {
+  web.amend("/redpacket/query", R"({"receive":true})");  // opened on another device today
+  startAndLogIn();
+  player.waitFor<LMVWeekCardDialog>();
+  EXPECT_FALSE(player.find<LMVRedPacketPanel>());
+  player.tap("close");
+  player.wait(1);
+
+  player.tap("icon/icon_hall_welfare.png");
+  player.tap("icon/icon_hall_newb_redpacket.png");
+  player.waitFor<LMVRedPacketDetailTwoPanel>();
+  EXPECT_TRUE(player.sees("0.00元"));
+  EXPECT_TRUE(player.sees("开始游戏"));
+  const std::int64_t start = beans();
+  player.tap("bg/bg_redpacket_wait.png");
+  player.waitFor("恭喜您获得");
+  EXPECT_EQ(beans(), start + RedPacketReplies::kDayBeans);
+  EXPECT_TRUE(player.sees("bg/bg_redpacket_receive.png")) << "the calendar follows the opening";
+  EXPECT_FALSE(player.sees("bg/bg_redpacket_wait.png"));
+  player.tapAt({80, 80});
+  player.wait(1);
+  EXPECT_FALSE(player.find<LMVRedPacketPanel>());
+  ASSERT_TRUE(player.find<LMVRedPacketDetailTwoPanel>()) << "a packet from the calendar only closes";
+  EXPECT_TRUE(player.sees("0.88元"));
+  EXPECT_EQ(web.requests("/redpacket/detailinfo").size(), 1u);
+  player.tap("close");
+  player.wait(1);
+
+  web.edit([](standin::WebService& service) { service.feature<RedPacketReplies>()->judgeExchange = true; });
+  player.tap("icon/icon_hall_welfare.png");
+  player.tap("icon/icon_hall_newb_redpacket.png");
+  player.waitFor<LMVRedPacketDetailTwoPanel>();
+  player.tap("立即兑换");
+  player.waitFor<LMVRedPacketExchangePanel>();
+  EXPECT_TRUE(player.sees("兑换8800游戏豆。"));
+  const std::int64_t opened = beans();
+  player.tap("兑 换");
+  closeAwards();
+  EXPECT_EQ(beans(), opened + RedPacketReplies::kDayCents * RedPacketReplies::kBeansPerCent);
+  EXPECT_FALSE(player.find<LMVRedPacketDetailTwoPanel>());
+  player.tap("icon/icon_hall_welfare.png");
+  player.wait(1);
+  EXPECT_FALSE(player.sees("icon/icon_hall_newb_redpacket.png")) << "the offer has ended";
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -45,7 +45,10 @@ struct StreakAfterHand {
 };
 
 struct GameRoom {
+  static constexpr int kEarnBeans = 3;  // the kind of room where today's games are counted
+
   PLAYTYPE playType = PLAYTYPE::kQuorvel;
+  int kind = 1;
   int base = 10;
   int cost = 0;
   std::int64_t minBeans = 0;
@@ -77,11 +80,20 @@ struct GameOptions {
   // After each hand a person finished: the tasks that it completed, of which the player is told.
   std::function<std::vector<int>(std::int64_t userId)> handFinished{};
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
+  // In an earn-bean room: whether the user has games left today, and after each hand there, for every seat.
+  std::function<bool(std::int64_t userId)> earnGamesLeft{};
+  std::function<void(std::int64_t userId)> earnHandPlayed{};
   // At a matched table, for every person: after a hand that they won or lost, or when their streak is only shown
   // (none); `protect` is what their ready asked for.
   std::function<StreakAfterHand(std::int64_t userId, std::optional<bool> won, bool protect)> playStreak{};
 
+  // A person who loses at least so many beans in a hand, or in a blood-flow match, has lost heavily (lose condition
+  // 1), which the app answers with a discount offer. 0: nobody.
+  std::int64_t heavyLoss = 0;
+
   bool computersAgree = true;  // to dissolving a room
+  // At a matched table the winner gains no more than the beans brought to the hand, so that a win can fall short.
+  bool winsCappedAtBeans = false;
   bool computersShareAddress = false;
   // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their
   // own, so that a horn never comes between the frames that they expect.

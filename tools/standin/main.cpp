@@ -65,7 +65,8 @@ int main(int argc, char** argv) try {
     service.feature<quorvel::standin::RedPacketReplies>()->offered = true;
     service.feature<quorvel::standin::WeekCardReplies>()->open = true;
   });
-  quorvel::standin::GameServer game(web.share({.seed = std::random_device()(), .hornSeconds = 40}));
+  quorvel::standin::GameServer game(
+      web.share({.seed = std::random_device()(), .winsCappedAtBeans = true, .hornSeconds = 40}));
   web.useGameServer(&game);
   game.runInRealTime();
   fmt::print("{}\n", web.url());

@@ -31,7 +31,12 @@ int channelForNewEffect() {
 
 class MixerDevice final : public AudioDevice {
  public:
-  MixerDevice() { Mix_AllocateChannels(kChannels); }
+  MixerDevice() {
+    Mix_AllocateChannels(kChannels);
+    // The mixer marks a paused channel with the time of the pause, and a time of 0 reads as not paused: the first
+    // millisecond of the clock goes by before anything can be paused.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+  }
 
   ~MixerDevice() override {
     stopMusic();

@@ -1,6 +1,7 @@
 #include "features/hall/lobby.h"
 
 #include "app/util/profile.h"
+#include "app/util/time_util.h"
 #include "features/activities/come_back/come_back_model.h"
 #include "features/shop/red_packet/red_packet_model.h"
 #include "features/shop/store/shop_model.h"
@@ -34,7 +35,9 @@ bool offersComeBackGifts() { return getModel<LMVComeBackModel>().getComeBackGift
 bool offersOneYuan() {
   const auto& shop = getModel<LMVShopModel>();
   const KKONEPAYINFO offer = shop.getOnePayInfoVec();
-  return offer.hasoneyuangou && shop.isHaveOnePayment(offer.productId) && profile::isLimitPayEnabled();
+  // An offer whose time has run out is no longer offered.
+  return offer.hasoneyuangou && shop.isHaveOnePayment(offer.productId) && profile::isLimitPayEnabled() &&
+         shop.getLeftTime() > util::LMVTimeUtil::SecondToNow();
 }
 
 bool offersRedPacket() { return getModel<LMVRedPacketModel>().getRedPacketData().show && profile::isRedPacketEnable(); }

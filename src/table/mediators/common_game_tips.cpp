@@ -11,6 +11,7 @@
 #include "engine/text/digit_strip.h"
 #include "features/account/login/switch_account_dialog.h"
 #include "features/results/continuous_result_dialog.h"
+#include "features/shop/offers/quick_pay_dialog.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
@@ -58,7 +59,7 @@ void Self::listenToTips() {
 void Self::listenToDialogs() {
   on(NTF_CONTINUE_RESULT, &Self::showContinuousResult);
   on(NTF_GAME_OVER_TIP, &Self::showGameOverTip);
-  on(NTF_GAME_QUICK_PAY, [] { notBuiltYet("LMVQuickPayDialog", Asked::kByPlayer); });
+  on(NTF_GAME_QUICK_PAY, &LMVQuickPayDialog::open);
   on(NTF_QUICK_EXCHANGE, [] { notBuiltYet("LMVTipExchangeDefineDialog", Asked::kByPlayer); });
   on(NTF_SWITCH_LOGIN, [this] { views_.loginBar.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
   on(NTF_SWITCH_LOGIN_FINISH, [this] { views_.loginBar.reset(); });

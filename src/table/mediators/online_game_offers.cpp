@@ -18,6 +18,9 @@
 #include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
+#include "features/shop/offers/first_charge_dialog.h"
+#include "features/shop/offers/level_prompts.h"
+#include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_dialog.h"
@@ -67,19 +70,19 @@ void openBingo() {
   openView<DizirLayer>(LAYER::kDialog, true);
 }
 
-void openFirstCharge() {
+void openFirstCharge(Node& dialogs) {
   reportClick("游戏中-点击首充");
   if (!remote().checkOnline()) return;
   shopModel().setClickFirOnGame(true);
-  notBuiltYet("LMVFirstChargeDialog", Asked::kByPlayer);
+  dialogs.add(LMVFirstChargeDialog::create());
   dispatchEvent(EVT_QUERY_TASKINFO, {});
 }
 
-void openOneYuanOffer() {
+void openOneYuanOffer(Node& dialogs) {
   reportClick("游戏中-点击一元购");
   if (!remote().checkOnline()) return;
   shopModel().setClickOnePayOnGame(true);
-  notBuiltYet("LMVOneYuanPayDialog", Asked::kByPlayer);
+  dialogs.add(LMVOneYuanPayDialog::create());
 }
 
 }  // namespace
@@ -95,8 +98,8 @@ void Self::listenToOffers() {
     openView<LMVBankRupShareDialog>(LAYER::kDialog);
     if (!statusIs(GameStatus::kPlaying)) dispatchEvent(NTF_SHOW_START, kShowReadyButton);
   });
-  on(NTF_TIP_UPGRADE, [] { notBuiltYet("LMVUpgradeDialog"); });
-  on(NTF_TIP_DEGRADE, [] { notBuiltYet("LMVDegradeDialog"); });
+  on(NTF_TIP_UPGRADE, [this] { dialogLayer_->add(makeView<LMVUpgradeDialog>()); });
+  on(NTF_TIP_DEGRADE, [this] { dialogLayer_->add(makeView<LMVDegradeDialog>()); });
   on(NTF_GAME_WINLESS, [this] { dialogLayer_->add(makeView<LMVWinLessDialog>()); });
   on(NTF_SHOW_DIZIR_LAYER, &openBingo);
   on(NTF_REQUEST_TASKINFO, [](int list) {
@@ -123,9 +126,9 @@ void Self::onOfferClick(MENU menu) {
     case MENU::kChest:
       return openChest();
     case MENU::kFirstCharge:
-      return openFirstCharge();
+      return openFirstCharge(*dialogLayer_);
     case MENU::kOneYuan:
-      return openOneYuanOffer();
+      return openOneYuanOffer(*dialogLayer_);
     case MENU::kTask:
       return dispatchEvent(EVT_QUERY_OPEN_TASK);
     case MENU::kContinueWinTask:
@@ -172,7 +175,8 @@ void Self::offerBeans() {
   } else if (users().getBankRupt() && hasRelief()) {
     return showRelief(false);
   } else if (getModel<LMVTaskModel>().showFirstDialogs() && shopModel().getAlmsFirstCharge()) {
-    isReplaceFirCharge();
+    // It raises NTF_GAME_BANKRUPMONEY itself when it closes unbought.
+    return isReplaceFirCharge();
   } else if (canGoShareOrEarn()) {
     return;
   } else {
@@ -184,7 +188,7 @@ void Self::offerBeans() {
   dispatchEvent(NTF_GAME_BANKRUPMONEY);
 }
 
-void Self::isReplaceFirCharge() { notBuiltYet("LMVFirstChargeDialog"); }
+void Self::isReplaceFirCharge() { dialogLayer_->add(LMVFirstChargeDialog::create()); }
 
 // An offer has been turned down.
 void Self::onAddBankRupMoney() {

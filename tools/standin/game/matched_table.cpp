@@ -1,11 +1,23 @@
 #include "standin/game/matched_table.h"
 
+#include <limits>
+
 #include "standin/game/hand.h"
 
 namespace quorvel::standin {
 
+namespace {
+
+constexpr int kHeavyLoss = 1;
+
+}  // namespace
+
+bool MatchedTable::lostHeavily(int seat, std::int64_t beans) const {
+  return options_.heavyLoss > 0 && !at(seat).computer && -beans >= options_.heavyLoss;
+}
+
 void MatchedTable::onReady(User& user) {
-  if (hand() || !refuseForBeans<ACKUserReady>(user, room())) Table::onReady(user);
+  if (hand() || !refuseForBeans<ACKUserReady>(user, room(), options_)) Table::onReady(user);
 }
 
 bool MatchedTable::protectsStreak(const User& user) const {
@@ -53,19 +65,25 @@ void MatchedTable::deal() {
 
 // Nobody pays more than they have, and the winner gets what is paid.
 void MatchedTable::pay(NTFGameResult& result) {
+  std::int64_t mostToWin = std::numeric_limits<std::int64_t>::max();
+  for (int seat = 0; seat < kSeats && options_.winsCappedAtBeans; ++seat) {
+    if (result.player_list(seat).score_chg() > 0) mostToWin = at(seat).beans;
+  }
   std::int64_t paid = 0;
   for (int seat = 0; seat < kSeats; ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     const std::int64_t due = std::int64_t{row.score_chg()} * room().base;
     row.set_should64(std::abs(due));
-    row.set_money_chg64(std::clamp<std::int64_t>(due, -at(seat).beans, 0));
-    paid -= row.money_chg64();
+    const std::int64_t owed = std::min(-std::clamp<std::int64_t>(due, -at(seat).beans, 0), mostToWin - paid);
+    row.set_money_chg64(-owed);
+    paid += owed;
   }
   for (int seat = 0; seat < kSeats; ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     if (row.score_chg() > 0) row.set_money_chg64(paid);
     row.set_actual64(std::abs(row.money_chg64()));
     row.set_money_total64(at(seat).beans += row.money_chg64());
+    if (!isBloodFlow() && lostHeavily(seat, row.money_chg64())) row.set_lose_condition(kHeavyLoss);
   }
 }
 
@@ -90,6 +108,9 @@ void MatchedTable::onHandOver() {
   if (options_.handPlayed) {
     for (int seat = 0; seat < kSeats; ++seat) options_.handPlayed(at(seat).id);
   }
+  if (room().kind == GameRoom::kEarnBeans && options_.earnHandPlayed) {
+    for (int seat = 0; seat < kSeats; ++seat) options_.earnHandPlayed(at(seat).id);
+  }
   Table::onHandOver();
 }
 
@@ -112,6 +133,7 @@ NTFXLGameResult MatchedTable::bloodFlowTotal() const {
       *row.add_water()->mutable_ntf() = win;
       row.set_moneychg64(row.moneychg64() + win.player_list(seat).money_chg64());
     }
+    if (lostHeavily(seat, row.moneychg64())) row.set_lose_condition(kHeavyLoss);
     tellStreak(row, at(seat), row.moneychg64() > 0);
   }
   return total;

@@ -1,6 +1,5 @@
 #include "features/hall/bars/top_bar_mediator.h"
 
-#include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"
@@ -14,6 +13,8 @@
 #include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
 #include "features/shop/cards/daily_card_dialog.h"
+#include "features/shop/offers/first_charge_dialog.h"
+#include "features/shop/offers/one_yuan_dialog.h"
 #include "features/social/share/share_dialogs.h"
 #include "model/lookup.h"
 #include "widgets/view.h"
@@ -35,15 +36,13 @@ struct MenuAction {
   void (*act)();
 };
 
-void open(std::string_view dialog) { notBuiltYet(dialog, Asked::kByPlayer); }
-
 void openFreeBeans() {
   dispatchEvent(EVT_ONLY_INVITED_INFO);
   dispatchEvent(EVT_QUERY_TASKINFO, {.tasktype = kFreeBeanTasks, .isopen = true});
 }
 
 void openFirstCharge() {
-  open("LMVFirstChargeDialog");
+  appView->addTo(LAYER::kControllerDialog, LMVFirstChargeDialog::create());
   dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false});
 }
 
@@ -98,7 +97,7 @@ const std::vector<MenuAction> kActions{
     {MENU::kShop, "大厅-点击商城", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, std::nullopt); }},
     {MENU::kExchange, "大厅-点击兑换", kOnline | kNoOtherDialog, LMVTopBarMeditor::openExchangePanel},
     {MENU::kFirstCharge, "", kOnline | kNoOtherDialog, openFirstCharge},
-    {MENU::kOneYuan, "大厅-点击一元购", kOnline | kNoOtherDialog, [] { open("LMVOneYuanPayDialog"); }},
+    {MENU::kOneYuan, "大厅-点击一元购", kOnline | kNoOtherDialog, [] { appView->addTo(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); }},
     {MENU::kDailyCard, "大厅-点击日卡", kNothing, [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create()); }},
     {MENU::kWeekCard, "大厅-点击周卡", kNothing, [] { dispatchEvent(EVT_GET_WEEK_CARD_INFO, kFetchAndOpen); }},
     {MENU::kRedPacket, "大厅-点击迎新红包", kOnline, [] { dispatchEvent(EVT_QUERY_REDPACKET_DETAILINFO, false); }},

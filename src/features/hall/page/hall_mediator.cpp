@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
@@ -28,6 +27,7 @@
 #include "features/hall/lobby.h"
 #include "features/hall/page/hall_layer.h"
 #include "features/hall/page/vantor_dialog.h"
+#include "features/shop/offers/quick_pay_dialog.h"
 #include "widgets/awards_popup.h"
 #include "widgets/night_mode_layer.h"
 #include "widgets/page.h"
@@ -104,7 +104,7 @@ void LMVHallMediator::listEventNames() {
   });
   on(NTF_UPDATE_ATTACHED, [this] { page_->onUpdateAttachBtn(); });
   on(NTF_SHOW_VANTOR, [this] { onShowVantorDialog(false); });
-  on(NTF_GAME_QUICK_PAY, [] { notBuiltYet("LMVQuickPayDialog", Asked::kByPlayer); });
+  on(NTF_GAME_QUICK_PAY, &LMVQuickPayDialog::open);
 }
 
 void LMVHallMediator::onRegister() {

@@ -15,6 +15,8 @@
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/hall/lobby.h"
+#include "features/shop/offers/first_charge_dialog.h"
+#include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/config_model.h"
@@ -98,11 +100,12 @@ void doDegrade() {
 
 void isReplaceFirCharge() {
   if (offersOneYuan() && getModel<LMVShopModel>().getOnePayInfoVec().replace_fstcharge) {
-    return notBuiltYet("LMVOneYuanPayDialog");
+    openView<LMVOneYuanPayDialog>(LAYER::kControllerDialog);
+    return;
   }
   remote().setDouLess(true);
   if (!getModel<LMVTaskModel>().showFirstDialogs()) return dispatchEvent(EVT_GET_SHOPINFO, std::nullopt);
-  notBuiltYet("LMVFirstChargeDialog");
+  openView<LMVFirstChargeDialog>(LAYER::kControllerDialog);
   dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false});
 }
 
@@ -151,8 +154,9 @@ void onChangeTable() {
 void onJoinEarnGame() {
   if (!checkOnline()) return;
   if (isAtTable()) return leaveTableTo(LeaveGameType::kJoinEarnRoom);
-  setSeatsFor(PLAYTYPE::kChangde);
-  dispatchEvent(EVT_COMMON_JOIN_ROOM, {PLAYTYPE::kChangde, ROOMTYPE::kEarnBean});
+  // The earn-bean rooms are rooms of rule set 7.
+  setSeatsFor(PLAYTYPE::kQuorvel);
+  dispatchEvent(EVT_COMMON_JOIN_ROOM, {PLAYTYPE::kQuorvel, ROOMTYPE::kEarnBean});
 }
 
 void reconnect() {

@@ -1,12 +1,12 @@
 #include "features/hall/rooms/room_level_page.h"
 
-#include "app/core/not_built_yet.h"
 #include "app/events/app.h"
 #include "app/events/rooms.h"
 #include "app/platform/platform_function.h"
 #include "engine/animation/armature.h"
 #include "features/hall/lobby.h"
 #include "features/hall/rooms/room_level_item.h"
+#include "features/shop/offers/level_prompts.h"
 #include "widgets/node_move_anim.h"
 #include "widgets/page.h"
 
@@ -107,8 +107,8 @@ void LMVRoomLevelLayer::initQucikBtn(const std::string& roomName, int roomCount)
 
 void LMVRoomLevelMediator::listEventNames() {
   on(NTF_SCENE_EXIT, [this] { page_->exitScene(); });
-  on(NTF_TIP_DEGRADE, [] { notBuiltYet("LMVDegradeDialog"); });
-  on(NTF_TIP_UPGRADE, [] { notBuiltYet("LMVUpgradeDialog"); });
+  on(NTF_TIP_DEGRADE, [this] { page_->add(makeView<LMVDegradeDialog>()); });
+  on(NTF_TIP_UPGRADE, [this] { page_->add(makeView<LMVUpgradeDialog>()); });
 }
 
 void LMVRoomLevelMediator::onRegister() { page_.show(LAYER::kPage, makePage<LMVRoomLevelLayer>()); }

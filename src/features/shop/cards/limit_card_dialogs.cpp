@@ -200,7 +200,11 @@ void LMVMonthCardDialog::createDescLbl(const KKMONTHCARDINFO& card, std::int64_t
   }
   const int cost = cardCost(kPropMonthCard);
   std::string text = fmt::format("消耗{}Kestu币激活月卡", cost);
-  if (daily > 0) text += fmt::format("{}每日可领取{}豆", oriented("，", "\n"), config::getCalculateMoney(daily));
+  if (daily > 0) {
+    text = fmt::format(
+        fmt::runtime(oriented("消耗{}Kestu币激活月卡，每日可领取{}豆", "消耗{}Kestu币激活月卡\n每日可领取{}豆")), cost,
+        config::getCalculateMoney(daily));
+  }
   holder_->add(util::GetZyLabel(28, text, kPale), {.at = oriented(Point{480, 167}, Point{327, 296})});
 }
 

@@ -34,20 +34,9 @@ constexpr Colour kPriceColour{216, 21, 12};
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
 std::vector<ProductPaymentInfo> beanProducts() { return shopModel().getProductInfoVec(kShopBeans); }
 
-// The product id of the last bean product of that cost; empty when there is none.
-std::string lastBeanProductOf(int cost) {
-  std::string id;
-  for (const ProductPaymentInfo& product : beanProducts()) {
-    if (product.cost == cost) id = product.productId;
-  }
-  return id;
-}
+std::string lastBeanProductOf(int cost) { return shop::lastBeanProductOf(beanProducts(), cost); }
 
-std::string replaceFirst(std::string text, std::string_view what, std::string_view with) {
-  const auto at = text.find(what);
-  if (at != std::string::npos) text.replace(at, what.size(), with);
-  return text;
-}
+using shop::replaceFirst;
 
 void showReadyUnlessPlaying() {
   if (getModel<LMVRemoteModel>().getGameStatus() != GameStatus::kPlaying)
@@ -77,14 +66,6 @@ std::string awardText(const KKAWARDPROPINFO& award) {
   const std::string name = config::getPropName(award.propId);
   if (award.propId == kPropBean) return fmt::format("{}{}", award.count, replaceFirst(name, "游戏豆", "豆"));
   return fmt::format("{}{}{}", name, award.count, config::getPropUnit(award.propId));
-}
-
-std::string beanAmountText(const std::vector<ProductPaymentInfo>& beans, int cost) {
-  std::string name;
-  for (const ProductPaymentInfo& product : beans) {
-    if (product.cost == cost) name = product.name;
-  }
-  return replaceFirst(name, "万", "0000");
 }
 
 std::int64_t shortfall(std::int64_t shouldWin, std::int64_t actualWin) {

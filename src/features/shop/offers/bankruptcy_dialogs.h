@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/shop/offers/bean_offer.h"
 #include "model/records/shop.h"
 #include "widgets/base_dialog.h"
 
@@ -17,8 +18,6 @@ namespace shop {
 
 // How a reward reads under its tile: beans as "60000豆", other props with their count and unit word.
 std::string awardText(const KKAWARDPROPINFO& award);
-// The name of the last bean product of that cost, its first "万" written as "0000"; empty when there is none.
-std::string beanAmountText(const std::vector<ProductPaymentInfo>& beans, int cost);
 // How many beans the last hand fell short by, however far apart the two amounts are.
 std::int64_t shortfall(std::int64_t shouldWin, std::int64_t actualWin);
 // The limited offer for a shortfall: the one with the largest threshold not above it, else the first. Offers without

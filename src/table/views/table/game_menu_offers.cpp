@@ -4,6 +4,7 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
+#include "app/util/time_util.h"
 #include "engine/animation/armature.h"
 #include "features/account/real_name/experience_model.h"
 #include "features/activities/chest/chest_layer.h"
@@ -55,7 +56,9 @@ std::shared_ptr<Label> addCountdown(Node& button, float y, float fontSize) {
 bool offersOneYuan() {
   const auto& shop = getModel<LMVShopModel>();
   const KKONEPAYINFO offer = shop.getOnePayInfoVec();
-  return offer.hasoneyuangou && shop.isHaveOnePayment(offer.productId) && profile::isLimitPayEnabled();
+  // An offer whose time has run out is no longer offered.
+  return offer.hasoneyuangou && shop.isHaveOnePayment(offer.productId) && profile::isLimitPayEnabled() &&
+         shop.getLeftTime() > util::LMVTimeUtil::SecondToNow();
 }
 
 const char* streakPicture(bool portrait) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/records/shop.h"
+
+// What the offers that sell a product of the shop have in common.
+namespace quorvel::shop {
+
+// The product id of the last product of that cost; empty when there is none.
+std::string lastBeanProductOf(const std::vector<ProductPaymentInfo>& products, int cost);
+// The name of the last bean product of that cost, its first "万" written as "0000"; empty when there is none.
+std::string beanAmountText(const std::vector<ProductPaymentInfo>& beans, int cost);
+// The first `what` in the text becomes `with`.
+std::string replaceFirst(std::string text, std::string_view what, std::string_view with);
+
+// An offer that was opened for a shortage of beans has been closed unbought: at a table the mediator goes on with the
+// shortage and the table with the next hand; anywhere the shortage is forgotten.
+void giveTheTableBack();
+
+}  // namespace quorvel::shop

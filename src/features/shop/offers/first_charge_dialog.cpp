@@ -1,0 +1,242 @@
+#include "features/shop/offers/first_charge_dialog.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/core/app_model.h"
+#include "app/events/activities.h"
+#include "app/events/shop.h"
+#include "app/util/props.h"
+#include "engine/controls/scroll_view.h"
+#include "features/activities/tasks/task_model.h"
+#include "features/shop/offers/bean_offer.h"
+#include "features/shop/store/shop_model.h"
+#include "model/remote_model.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kOfferCost = 6;
+constexpr int kTileBeans = 60000;
+constexpr int kBuyTag = 1, kClaimTag = 2;
+constexpr float kRowY = 116;
+constexpr float kStripHeight = 232;
+
+struct Layout {
+  Size size;
+  const char* background;
+  Point strip;
+  Point stripAnchor;
+  float stripWidth;
+  float contentBase, contentStep;  // the strip's content is base + step x rewards wide
+  float beanX;
+  float plusX, tileX, step;  // of the first reward, and the pitch of the rewards
+  float plusScale;
+  const char* close;
+  Point closeAt;
+  Point closeAnchor;
+  float buttonsDx, buttonsY;
+};
+
+constexpr Layout kLandscape{
+    {1058, 616}, "bg/bg_first_dialog.png",    {598, 272},       anchor::kCentre, 626, 158, 213, 101, 208, 315, 210,
+    1,           "icon/icon_first_close.png", {1058 - 76, 505}, anchor::kTop,    45,  85};
+constexpr Layout kPortrait{{691, 832},
+                           "vertical/bg/bg_first_dialog_vertical.png",
+                           {71, 385},
+                           anchor::kLeft,
+                           548,
+                           142,
+                           186,
+                           88,
+                           181,
+                           274,
+                           186,
+                           0.85f,
+                           "vertical/icon/icon_first_close_vertical.png",
+                           {613, 740},
+                           anchor::kCentre,
+                           0,
+                           135};
+
+const Layout& layout() { return isPortraitLayout() ? kPortrait : kLandscape; }
+
+LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
+
+using shop::replaceFirst;
+
+KKTASKDATAINFO firstChargeTask() { return getModel<LMVTaskModel>().getTaskData(kFirstChargeTask); }
+
+// The purchase is made and its rewards wait to be claimed.
+bool rewardsWait(const KKTASKDATAINFO& task) { return task.compelete && !task.reward; }
+
+}  // namespace
+
+namespace shop {
+
+std::string firstChargeAwardText(const KKAWARDPROPINFO& award) {
+  const std::string name = config::getPropName(award.propId);
+  if (award.propId == kPropBean) return fmt::format("{}{}", award.count, replaceFirst(name, "游戏豆", "豆"));
+  if (award.propId == kPropExpressionPack) return fmt::format("{}{}个", name, award.count);
+  return fmt::format("{}{}", award.count, name);
+}
+
+}  // namespace shop
+
+std::shared_ptr<LMVAwardNode> LMVAwardNode::create(const KKAWARDPROPINFO& award, bool gift) {
+  auto tile = std::make_shared<LMVAwardNode>();
+  const auto background = util::GetSpriteFromFile("icon/icon_first_award_bg.png");
+  const Size size = background->size();
+  tile->setSize(size);
+  tile->setAnchor(anchor::kCentre);
+  tile->add(background, {.at = tile->centre()});
+  const std::string icon = award.propId == kPropBean ? "icon/icon_doudou1.png" : config::getPropIcon(award.propId);
+  tile->add(util::GetSpriteFromFile(icon), {.at = {size.width / 2, 112}});
+  tile->count_ =
+      tile->add(util::GetZyLabel(24, shop::firstChargeAwardText(award), kDialogBrown), {.at = {size.width / 2, 29}});
+  const bool portrait = isPortraitLayout();
+  if (gift) {
+    tile->add(util::GetSpriteFromFile("icon/icon_first_send.png"),
+              {.at = {size.width - 20, portrait ? size.height + 3 : size.height - 20}});
+  }
+  if (portrait) tile->setScale(0.96f);
+  return tile;
+}
+
+void LMVAwardNode::uptateDes(std::string_view text) { count_->setText(text); }
+
+std::shared_ptr<LMVFirstChargeDialog> LMVFirstChargeDialog::create() { return makeView<LMVFirstChargeDialog>(); }
+
+LMVFirstChargeDialog::LMVFirstChargeDialog() {
+  setSize(stage().size());
+  initView();
+  onBackKey(*this, [this] {
+    resetBackKeyCount();
+    closeAttch();
+    removeFromParent();
+  });
+}
+
+void LMVFirstChargeDialog::initView() {
+  const Layout& at = layout();
+  const bool portrait = isPortraitLayout();
+  container_ = add(Node::create(at.size), {.at = centre(), .anchor = anchor::kCentre});
+  container_->add(util::GetSpriteFromFile(at.background), {.at = container_->centre()});
+  if (portrait) {
+    constexpr const char* kLine = "fonts/fnt_lmv_21.fnt";
+    container_->add(styledLabel(kLine, "首充　　 ！即可"), {.at = {209, 660}, .anchor = anchor::kLeft});
+    // The price stands in the room that the blanks leave, however wide the font draws them.
+    const float room = styledLabel(kLine, "　　 ")->width();
+    container_->add(styledLabel("fonts/fnt_lmv_22.fnt", "6元"),
+                    {.at = {209 + styledLabel(kLine, "首充")->width() + room / 2, 665},
+                     .scale = std::min(1.2f, room / styledLabel("fonts/fnt_lmv_22.fnt", "6元")->width())});
+  } else {
+    container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "首充6元！即可"), {.at = {464, 458}, .anchor = anchor::kLeft});
+  }
+  container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "获得超级豪华大礼包！"),
+                  {.at = portrait ? Point{at.size.width / 2, 595} : Point{580, 415}});
+
+  strip_ = container_->add(ScrollView::create({at.stripWidth, kStripHeight}, ScrollAxis::kHorizontal),
+                           {.at = at.strip, .anchor = at.stripAnchor});
+  beanTile_ = strip_->content()->add(LMVAwardNode::create({.propId = kPropBean, .count = kTileBeans}),
+                                     {.at = {at.beanX, kRowY}});
+
+  container_->add(button(
+                      at.close, [this] { onClose(); }, kTouchMargin),
+                  {.at = at.closeAt, .anchor = at.closeAnchor, .name = "close"});
+  const Point buttons{at.size.width / 2 + at.buttonsDx, at.buttonsY};
+  buy_ = container_->add(button(kYellowButton, "6.00元", {"首充界面-点击购买", [this] { buy(); }}),
+                         {.at = buttons, .tag = kBuyTag});
+  claim_ = container_->add(button(kYellowButton, "领取奖励", {"首充界面-点击领取", [this] { claim(); }}),
+                           {.at = buttons, .tag = kClaimTag, .visible = false});
+
+  updateDes();
+  dispatchEvent(NTF_GET_SHOP_INFO, std::nullopt);
+  updateBtn();
+}
+
+void LMVFirstChargeDialog::onEnter() {
+  Listening::onEnter();
+  addEventListener(NTF_UPDATA_DES, &LMVFirstChargeDialog::updateDes);
+  addEventListener(NTF_UPADTA_BTN, &LMVFirstChargeDialog::updateBtn);
+  playOpening(*this, *container_);
+}
+
+void LMVFirstChargeDialog::updateDes() {
+  const std::vector<ProductPaymentInfo> beans = shopModel().getProductInfoVec(kShopBeans);
+  if (beans.empty()) return;
+  beanTile_->uptateDes(shop::beanAmountText(beans, kOfferCost));
+}
+
+void LMVFirstChargeDialog::updateBtn() {
+  const Layout& at = layout();
+  const bool portrait = isPortraitLayout();
+  const KKTASKDATAINFO task = firstChargeTask();
+  const bool waiting = rewardsWait(task);
+  buy_->setVisible(!waiting);
+  claim_->setVisible(waiting);
+
+  for (const NodePtr& node : plusSigns_) node->removeFromParent();
+  for (const auto& tile : rewardTiles_) tile->removeFromParent();
+  plusSigns_.clear();
+  rewardTiles_.clear();
+
+  const int n = static_cast<int>(task.props.size());
+  const float contentWidth = at.contentBase + at.contentStep * static_cast<float>(n);
+  strip_->setContentSize({contentWidth, kStripHeight});
+  strip_->setTouchEnabled(true);
+  const NodePtr& content = strip_->content();
+  for (int j = 0; j < n; ++j) {
+    const float offset = at.step * static_cast<float>(j);
+    plusSigns_.push_back(content->add(util::GetSpriteFromFile("icon/icon_first_add.png"),
+                                      {.at = {at.plusX + offset, kRowY}, .scale = at.plusScale}));
+    rewardTiles_.push_back(content->add(LMVAwardNode::create(task.props[j], true), {.at = {at.tileX + offset, kRowY}}));
+  }
+  if (n <= 2) {
+    strip_->setTouchEnabled(false);
+    if (portrait) strip_->setSize({570, kStripHeight});
+  }
+
+  beanTile_->setVisible(!waiting);
+  if (!waiting) return;
+  // Centred on what shows of the strip, which may be wider than its content.
+  const float middle = std::max(contentWidth, strip_->width()) / 2;
+  if (n == 2) {
+    plusSigns_[0]->setVisible(false);
+    plusSigns_[1]->setX(middle + 10);
+    rewardTiles_[0]->setX(middle - 120);
+    rewardTiles_[1]->setX(middle + 140);
+  } else if (n == 1) {
+    plusSigns_[0]->setVisible(false);
+    rewardTiles_[0]->setX(middle + 10);
+  }
+}
+
+void LMVFirstChargeDialog::buy() {
+  const std::string productId = shop::lastBeanProductOf(shopModel().getProductInfoVec(kShopBeans), kOfferCost);
+  shopModel().setShopLocaltion("FirstChargeDialog");
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  removeFromParent();
+}
+
+void LMVFirstChargeDialog::claim() {
+  const KKTASKDATAINFO task = firstChargeTask();
+  // A task that has gone from the list has no reward left to claim.
+  if (task.taskid == kFirstChargeTask && !task.reward) dispatchEvent(EVT_GET_REWARD, task.taskid);
+  getModel<LMVTaskModel>().setGetAward(true);
+  removeFromParent();
+}
+
+void LMVFirstChargeDialog::closeAttch() {
+  LMVShopModel& shop = shopModel();
+  if (shop.getClickFirOnGame()) return shop.setClickFirOnGame(false);
+  shop::giveTheTableBack();
+}
+
+void LMVFirstChargeDialog::onClose() {
+  closeAttch();
+  removeFromParent();
+}
+
+}  // namespace quorvel

@@ -1,0 +1,190 @@
+#include <limits>
+
+#include "app/events/app.h"
+#include "app/events/rooms.h"
+#include "app/events/shop.h"
+#include "app/events/table.h"
+#include "app/util/props.h"
+#include "features/shop/cards/daily_card_dialog.h"
+#include "features/shop/cards/limit_card_dialogs.h"
+#include "features/shop/offers/buy_gift_dialog.h"
+#include "features/shop/offers/super_gift_dialog.h"
+#include "features/shop/store/shop_model.h"
+#include "model/local_storage_model.h"
+#include "model/remote_model.h"
+#include "model/room_model.h"
+#include "model/scene_model.h"
+#include "model/user_model.h"
+#include "support/app_test.h"
+#include "support/sample_results.h"
+#include "support/shop_samples.h"
+
+namespace quorvel {
+namespace {
+
+constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+
+TEST(PackTexts, CountTheBeansAndTheFirstRewardInTenThousandsAtAYuanEach) {
+  const ProductPaymentInfo six{.productId = "six", .cost = 6, .elementCount = 50000};
+  const ProductPaymentInfo unknown{};
+  const ProductPaymentInfo huge{.cost = 6, .elementCount = std::numeric_limits<int>::max()};
+  const struct {
+    const ProductPaymentInfo* product;
+    AwardList rewards;
+    std::int64_t total;
+    const char *listPrice, *discount, *amount;
+  } kCases[] = {
+      {&six, {{kPropBean, 50000}, {kPropHorn, 100000}}, 10, "原价10元", "6.0折", "10万豆"},
+      {&six, {}, 5, "原价5元", "12.0折", "5万豆"},  // a pack without rewards counts its beans alone
+      {&six, {{kPropBean, 9999}}, 5, "原价5元", "12.0折", "5万豆"},
+      {&unknown, {}, 0, "", "", "0万豆"},  // worth nothing: no list price, no discount
+      {&unknown, {{kPropBean, 9999}}, 0, "", "", "0万豆"},
+      {&huge, {{kPropBean, std::numeric_limits<int>::max()}}, 429496, "原价429496元", "0.0折", "429496万豆"},
+  };
+  for (const auto& test : kCases) {
+    const shop::PackTexts texts = shop::packTexts(*test.product, {.gifts = test.rewards});
+    EXPECT_EQ(texts.total, test.total) << test.amount;
+    EXPECT_EQ(texts.listPrice, test.listPrice);
+    EXPECT_EQ(texts.discount, test.discount);
+    EXPECT_EQ(texts.amount, test.amount);
+  }
+}
+
+TEST(CardTexts, ShortenTheBeansAndDoNotWrap) {
+  const std::pair<std::int64_t, const char*> kAwards[] = {
+      {0, "0"},
+      {1000, "1000"},
+      {1001, "1千"},
+      {10000, "10千"},
+      {10999, "1万"},
+      {11000, "1万"},
+      {12500, "1.2万"},
+      {20000, "2万"},
+      {620000, "62万"},
+      {-5, "-5"},
+      {kMost, "922337203685477.5万"},
+  };
+  for (const auto& [amount, text] : kAwards) EXPECT_EQ(shop::getAwardStr(amount), text) << amount;
+
+  EXPECT_EQ(shop::monthBeans(20000), 620000);
+  EXPECT_EQ(shop::monthBeans(kMost / 2), kMost);
+  EXPECT_EQ(shop::dailyBeans({.award = {{kPropBean, 15000}, {kPropHorn, 3}, {kPropBean, 5000}}}), 20000);
+  EXPECT_EQ(shop::dailyBeans({.award = {{kPropHorn, 3}}}), 0);
+  const std::int64_t big = std::numeric_limits<int>::max();
+  EXPECT_EQ(shop::dailyBeans({.award = {{kPropBean, std::numeric_limits<int>::max()}, {kPropBean, 1}}}), big + 1);
+
+  EXPECT_EQ(shop::dailyCardRewardText({.gifts = {{kPropBean, 30000}}}), "3万豆");
+  EXPECT_EQ(shop::dailyCardRewardText({.gifts = {{kPropBean, 5000}}}), "0万豆");
+  EXPECT_EQ(shop::dailyCardRewardText({}), "");
+
+  EXPECT_EQ(shop::buyGiftTimeText(300), "05:00");
+  EXPECT_EQ(shop::buyGiftTimeText(59), "00:59");
+  EXPECT_EQ(shop::buyGiftTimeText(0), "00:00");
+  EXPECT_EQ(shop::buyGiftTimeText(-61), "00:00");
+}
+
+const std::vector<KKGIFTINFO> kPacks{
+    {.giftsId = "g6", .productId = "lumvarhd_dou6", .price = 10, .gifts = {{kPropBean, 40000}}},
+    {.giftsId = "g12", .productId = "lumvarhd_dou12", .price = 20, .gifts = {{kPropBean, 80000}, {kPropHorn, 2}}}};
+
+// What was heard, in order, as a line of words.
+struct Steps : LMVEventWrapper {
+  template <class Payload>
+  void note(Event<Payload> event, const char* word) {
+    if constexpr (std::is_void_v<Payload>) {
+      addEventListener(event, [this, word] { add(word); });
+    } else {
+      addEventListener(event, [this, word](const Payload&) { add(word); });
+    }
+  }
+  void add(const char* word) { line += (line.empty() ? "" : " ") + std::string(word); }
+  std::string line;
+};
+
+class GiftOffersTest : public AppTest {
+ protected:
+  GiftOffersTest() {
+    start();
+    stockTheShop();
+  }
+
+  std::shared_ptr<LMVSuperGiftDialog> openSuperGift(int reason, const std::vector<KKGIFTINFO>& packs = kPacks) {
+    getModel<LMVShopModel>().setDegradeInfo(packs);
+    auto dialog = openView<LMVSuperGiftDialog>(LAYER::kControllerDialog);
+    dialog->updateContent(packs, reason);
+    player.frame();
+    return dialog;
+  }
+};
+
+TEST_F(GiftOffersTest, TheSuperGiftSellsEitherPackAsAGiftAndOnlyItsOwnButtonClosesIt) {
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  const auto dialog = openSuperGift(LMVSuperGiftDialog::kLostBeans);
+  EXPECT_TRUE(getModel<LMVShopModel>().getDegradeInfo().empty()) << "each list is offered once";
+  EXPECT_TRUE(player.sees("10万豆"));
+  EXPECT_TRUE(player.sees("原价20元"));
+  EXPECT_TRUE(player.sees("6.0折"));
+  EXPECT_TRUE(javaPart.reported("任性超值礼包输豆符合条件自动强弹 goodsId = lumvarhd_dou6、lumvarhd_dou12"));
+
+  player.tap("bg/bg_supergift_item_di2.png");
+  const LMVShopModel& shop = getModel<LMVShopModel>();
+  EXPECT_EQ(bought.payloads, std::vector<std::string>{"lumvarhd_dou12"});
+  EXPECT_EQ(shop.getGiftId(), "g12");
+  EXPECT_TRUE(shop.getIsGiftPay() && shop.getNowIsGiftPay());
+  EXPECT_EQ(shop.getGiftAward(), kPacks[1].gifts);
+  EXPECT_TRUE(shop.getShopLocaltion().ends_with("SuperGiftDialog"));
+  EXPECT_TRUE(dialog->isOnStage());
+
+  player.back();
+  player.tapAt({5, 5});
+  EXPECT_TRUE(dialog->isOnStage());
+  player.tap("close");
+  EXPECT_FALSE(dialog->isOnStage());
+}
+
+TEST_F(GiftOffersTest, ASuperGiftWithoutTwoPacksShowsItsFrameAndSaysNothing) {
+  openSuperGift(LMVSuperGiftDialog::kLostBeans, {kPacks[0]});
+  EXPECT_TRUE(player.sees("close"));
+  EXPECT_FALSE(player.sees("bg/bg_supergift_item_di1.png"));
+  EXPECT_FALSE(javaPart.reported("任性超值礼包输豆符合条件自动强弹 goodsId = lumvarhd_dou6"));
+}
+
+TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReasonAndThePurchase) {
+  samples::sitAt(ROOMTYPE::kMatched, PLAYTYPE::kQuorvel);
+  ownCoins(0);
+  getModel<LMVUserModel>().setMygameInfo({.userId = getModel<LMVUserModel>().getMyUserId()});
+  const auto room = [](int id, int minimum) {
+    return PKROOM{.roomid = id, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel, .money_min = minimum};
+  };
+  getModel<LMVRoomModel>().setListRoomInfo({room(1, 1000), room(2, 50000)});
+  getModel<LMVRoomModel>().setCurrentRoomId(2);
+  getModel<LMVSceneModel>().setCurrentScene(SCENE::kGame);
+  const struct {
+    int reason;
+    bool recharged;
+    std::int64_t money;
+    const char* heard;
+  } kCases[] = {
+      {LMVSuperGiftDialog::kBankrupt, false, 20000, "turned down"},
+      {LMVSuperGiftDialog::kBankrupt, true, 20000, "ready"},
+      {LMVSuperGiftDialog::kDegrade, false, 20000, "degrade"},  // a cheaper room takes the player
+      {LMVSuperGiftDialog::kDegrade, false, 500, "turned down ready"},
+      {LMVSuperGiftDialog::kDegrade, false, 60000, "turned down ready"},
+      {LMVSuperGiftDialog::kDegrade, true, 20000, "ready"},
+      {LMVSuperGiftDialog::kLostBeans, false, 20000, "ready"},
+  };
+  for (const auto& test : kCases) {
+    getModel<LMVUserModel>().updateMyMoney(test.money);
+    Steps steps;
+    steps.note(NTF_GAME_BANKRUPMONEY, "turned down");
+    steps.note(EVT_DO_DEGRADE, "degrade");
+    steps.note(NTF_SHOW_START, "ready");
+    openSuperGift(test.reason);
+    test.recharged ? dispatchEvent(NTF_RECHARGE_SUCCESS) : player.tap("close");
+    EXPECT_EQ(steps.line, test.heard) << test.reason << " " << test.recharged << " " << test.money;
+    EXPECT_EQ(getModel<LMVLocalStorageModel>().getTodayBuySuperGift(test.reason), test.recharged);
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
