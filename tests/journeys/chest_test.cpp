@@ -1,4 +1,5 @@
 #include "standin/web/features/chest.h"
+#include "app/platform/java_callbacks.h"
 #include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/chest/chest_record_layer.h"
@@ -64,6 +65,33 @@ TEST_F(ChestJourney, TheTenthHandEarnsADrawWhosePrizeIsCreditedOnceAndThenTheRec
   player.tap("icon/icon_card_close.png");
   player.waitFor<LMVChestRecordLayer>();
   player.waitFor("500");
+}
+
+TEST_F(ChestJourney, APrizeSharedForMoreIsPaidAgainByItsAwardId) {
+  web.edit([](standin::WebService& service) {
+    service.feature<standin::ChestReplies>()->chestOf(kMyUserId).extraChances = 1;
+  });
+  sitDown(PLAYTYPE::kQuorvel);
+  settle();
+  // The panel of more awards opens by itself on the chance.
+  player.tap("icon/icon_card_open.png");
+  const auto draw = player.waitFor<LMVChestLayer>();
+  player.expect([&] { return std::ssize(draw->cardButtons()) == standin::ChestReplies::kCards; }, "the cards");
+  const std::int64_t before = beans();
+  player.tap(draw->cardButtons()[0]);
+  player.waitFor<LMVGetAwardsAction>();
+  EXPECT_EQ(beans(), before + 500);
+
+  player.tap("再领500");
+  ASSERT_EQ(javaPart.count("share"), 1);
+  player.wait(3.1f);
+  java::onShareResult(true, 0);
+  player.expect([this] { return web.requests("/appgame/share/receive").size() == 1; }, "the share's claim");
+  const auto claim = web.requests("/appgame/share/receive").front();
+  EXPECT_EQ(claim.value("type"), "19");
+  EXPECT_EQ(claim.value("awardid"), "1");
+  player.expect([&] { return beans() == before + 1000; }, "the prize paid again");
+  EXPECT_EQ(web.findAccount(kMyUserId)->beans, beans());
 }
 
 }  // namespace

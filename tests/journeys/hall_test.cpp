@@ -57,7 +57,7 @@ TEST_F(HallJourney, LeadsFromTheLoadingScreenToAnOfflineHandAndBack) {
   launchAndLogIn();
   player.waitFor("阿宝");
   player.waitFor("45678");
-  player.waitFor("3209");
+  player.waitFor("3737");  // the players of every Quorvel room, the earn-bean room's too
   player.waitFor("初级场-血流字牌");
 
   tapAndWaitFor(kOfflineButton, SCENE::kGame);

@@ -45,7 +45,10 @@ struct StreakAfterHand {
 };
 
 struct GameRoom {
+  static constexpr int kEarnBeans = 3;  // the kind of room where today's games are counted
+
   PLAYTYPE playType = PLAYTYPE::kQuorvel;
+  int kind = 1;
   int base = 10;
   int cost = 0;
   std::int64_t minBeans = 0;
@@ -77,6 +80,9 @@ struct GameOptions {
   // After each hand a person finished: the tasks that it completed, of which the player is told.
   std::function<std::vector<int>(std::int64_t userId)> handFinished{};
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
+  // In an earn-bean room: whether the user has games left today, and after each hand there, for every seat.
+  std::function<bool(std::int64_t userId)> earnGamesLeft{};
+  std::function<void(std::int64_t userId)> earnHandPlayed{};
   // At a matched table, for every person: after a hand that they won or lost, or when their streak is only shown
   // (none); `protect` is what their ready asked for.
   std::function<StreakAfterHand(std::int64_t userId, std::optional<bool> won, bool protect)> playStreak{};

@@ -59,6 +59,7 @@ void LMVSceneController::requestScene(SCENE scene) {
   // Links from the server name screens by number, and from an empty screen no page would ever lead away.
   if (!hasScreen(scene)) return logWarning("There is no screen {}", static_cast<int>(scene));
   pending_ = scene == SCENE::kLevel ? SCENE::kHall : scene;
+  if (scene == SCENE::kAttachedGame) keepLandscapeForGame();
   if (mustTurnFirst()) return dispatchEvent(NTF_SCREEN_DIR_CHANGE, storage().getSceneDirection());
   changeToPendingScene();
   if (scene == SCENE::kGame) remote().setReconnectSceneChange(false);
@@ -104,6 +105,16 @@ void LMVSceneController::turnBack() {
   purpose_.reset();
   if (pending_ == SCENE::kGame) remote().setReconnectSceneChange(true);
   turnSoon(SCREENDIR::kPortrait);
+}
+
+// A script game is played in landscape. One that starts again before the turn back from the last one has come holds
+// that turn until it ends.
+void LMVSceneController::keepLandscapeForGame() {
+  if (PlatformFunction::getScreenDir() != SCREENDIR::kLandscape) return;
+  unTick("toPortrait");
+  if (storage().getSceneDirection() != SCREENDIR::kPortrait) return;
+  storage().setSceneDirection(SCREENDIR::kLandscape);
+  purpose_ = Purpose::kFishingGame;
 }
 
 void LMVSceneController::onTurned(bool portrait) {

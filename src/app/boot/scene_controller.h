@@ -28,6 +28,7 @@ class LMVSceneController : public LMVController {
   void turnBack();
   void onTurned(bool portrait);
   void servePurpose();
+  void keepLandscapeForGame();
 
   SCENE pending_ = SCENE::kNone;
   std::optional<Purpose> purpose_;

@@ -192,7 +192,7 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
   if (room->playType != PLAYTYPE::kQuorvel && room->playType != PLAYTYPE::kBloodFlow) {
     return user->reply<ACKJoinRoom>(kRoomClosed, "试玩服务器只开放Quorvel和血流字牌");
   }
-  if (refuseForBeans<ACKJoinRoom>(*user, *room)) return;
+  if (refuseForBeans<ACKJoinRoom>(*user, *room, options_)) return;
   user->reply<ACKJoinRoom>();
   // Not always seat 0, so that the client's turning of the table is put to use.
   const std::uint32_t seed = nextTableSeed();

@@ -17,7 +17,7 @@ bool MatchedTable::lostHeavily(int seat, std::int64_t beans) const {
 }
 
 void MatchedTable::onReady(User& user) {
-  if (hand() || !refuseForBeans<ACKUserReady>(user, room())) Table::onReady(user);
+  if (hand() || !refuseForBeans<ACKUserReady>(user, room(), options_)) Table::onReady(user);
 }
 
 bool MatchedTable::protectsStreak(const User& user) const {
@@ -107,6 +107,9 @@ void MatchedTable::onHandOver() {
   if (isBloodFlow()) broadcast(bloodFlowTotal());
   if (options_.handPlayed) {
     for (int seat = 0; seat < kSeats; ++seat) options_.handPlayed(at(seat).id);
+  }
+  if (room().kind == GameRoom::kEarnBeans && options_.earnHandPlayed) {
+    for (int seat = 0; seat < kSeats; ++seat) options_.earnHandPlayed(at(seat).id);
   }
   Table::onHandOver();
 }

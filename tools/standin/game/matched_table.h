@@ -29,14 +29,18 @@ class MatchedTable : public Table {
   std::vector<NTFGameResult> wins_;  // of this blood-flow hand
 };
 
-// Refuses with `Reply`, and returns true, if the user's beans do not fit the room.
+// Refuses with `Reply`, and returns true, if the user's beans do not fit the room, or if it is an earn-bean room and
+// today's games there are played.
 template <class Reply>
-bool refuseForBeans(const User& user, const GameRoom& room) {
+bool refuseForBeans(const User& user, const GameRoom& room, const GameOptions& options) {
   const bool tooFew = user.beans < room.minBeans;
   const bool tooMany = room.maxBeans >= 0 && user.beans > room.maxBeans;
   if (tooFew) user.reply<Reply>(kTooFewBeans, "您的游戏豆低于房间下限");
   if (tooMany) user.reply<Reply>(kTooManyBeans, "您的游戏豆高于房间上限");
-  return tooFew || tooMany;
+  if (tooFew || tooMany) return true;
+  const bool usedUp = room.kind == GameRoom::kEarnBeans && options.earnGamesLeft && !options.earnGamesLeft(user.id);
+  if (usedUp) user.reply<Reply>(kEarnGamesUsedUp, "今日赚豆场次数已用完");
+  return usedUp;
 }
 
 }  // namespace quorvel::standin

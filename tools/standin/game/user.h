@@ -66,6 +66,7 @@ enum ReplyCode {
   kTooManyBeans = 4,
   kRoomClosed = 5,
   kRoomDissolved = 8,
+  kEarnGamesUsedUp = 10,
   kAlreadyPlaying = 101,
   kNotInRoom = 102,
   kNoTable = 251,

@@ -125,6 +125,7 @@ std::optional<GameRoom> ReplyBook::findRoom(std::int64_t roomId) const {
   for (const Value& room : rooms.GetArray()) {
     if (room["roomid"].GetInt64() != roomId) continue;
     return GameRoom{.playType = static_cast<PLAYTYPE>(room["playtype"].GetInt()),
+                    .kind = room["roomtype"].GetInt(),
                     .base = room["base"].GetInt(),
                     .cost = room["cost"].GetInt(),
                     .minBeans = room["money_min"].GetInt64(),

@@ -12,7 +12,7 @@ namespace quorvel::standin {
 
 namespace {
 
-enum RoomType { kMatchedRoom = 1, kFriendRoom = 2 };
+constexpr int kFriendRoom = 2;
 
 constexpr std::string_view kLoginPaths[] = {"/tarvek/login",
                                             "/login/v2",
@@ -89,7 +89,8 @@ std::int64_t WebService::userOf(const WebRequest& request) const {
 std::string WebService::render(const std::string& entry, const WebRequest& request, std::int64_t user,
                                const TableState& table) const {
   const GameAccount account = accountOf(user, table).value_or(GameAccount{});
-  const int roomType = book.findRoom(table.number) ? kMatchedRoom : kFriendRoom;
+  const std::optional<GameRoom> room = book.findRoom(table.number);
+  const int roomType = room ? room->kind : kFriendRoom;
   const std::map<std::string, std::int64_t> numbers{
       {"userid", user},       {"gender", account.gender}, {"beans", account.beans}, {"coins", account.coins},
       {"gameport", gamePort}, {"isplay", table.inHand},   {"roomid", table.number}, {"roomtype", roomType}};

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "standin/web/features/earn.h"
 #include "standin/web/features/tasks.h"
 #include "standin/web/features/win_streak.h"
 #include "standin/web/scrambling.h"
@@ -173,6 +174,18 @@ GameOptions WebServer::share(GameOptions options) {
     return completed;
   };
   options.findRoom = std::bind_front(&ReplyBook::findRoom, &impl_->service.book);
+  options.earnGamesLeft = [this](std::int64_t user) {
+    bool left = true;
+    edit([&](WebService& service) {
+      if (auto* earn = service.feature<EarnReplies>()) left = earn->gamesLeft(user);
+    });
+    return left;
+  };
+  options.earnHandPlayed = [this](std::int64_t user) {
+    edit([user](WebService& service) {
+      if (auto* earn = service.feature<EarnReplies>()) earn->notePlayed(user);
+    });
+  };
   options.playStreak = [this](std::int64_t userId, std::optional<bool> won, bool protect) {
     StreakAfterHand after;
     edit([&](WebService& service) {

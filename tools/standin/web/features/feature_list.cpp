@@ -3,6 +3,7 @@
 #include "standin/web/features/activities.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
+#include "standin/web/features/earn.h"
 #include "standin/web/features/gifts.h"
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<ActivityReplies>());
   features.push_back(std::make_unique<InvitationReplies>());
   features.push_back(std::make_unique<ChestReplies>());
+  features.push_back(std::make_unique<EarnReplies>());
   features.push_back(std::make_unique<NewcomerReplies>());
   features.push_back(std::make_unique<WinStreakReplies>());
   features.push_back(std::make_unique<ShareReplies>());

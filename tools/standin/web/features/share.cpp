@@ -7,7 +7,16 @@
 namespace quorvel::standin {
 namespace {
 
-enum Prop { kBeans = 800, kResignCard = 1006, kKiss = 1015, kBrick = 1016, kEgg = 1020, kArrow = 1021 };
+enum Prop {
+  kBeans = 800,
+  kResignCard = 1006,
+  kHorn = 1010,
+  kKiss = 1015,
+  kBrick = 1016,
+  kEgg = 1020,
+  kArrow = 1021,
+  kTicket = 2001
+};
 enum ShareKind {
   kHall = 1,
   kRelief = 2,
@@ -55,7 +64,17 @@ std::map<int, ShareReplies::Kind> ShareReplies::kindsOnOffer() {
       // The card that a re-sign for a share then uses up.
       {kResign, {.award = {{kResignCard, 1}}}},
       {kTask, {.award = {{kBeans, 500}}}},
-      {kChest, {.award = {{kBeans, 500}}}},
+      // As much again of the chest's prize, by the prize's award id.
+      {kChest,
+       {.award = {{kBeans, 500}},
+        .byItem = {{1, {{kBeans, 500}}},
+                   {2, {{kResignCard, 1}}},
+                   {3, {{kKiss, 2}}},
+                   {4, {{kBrick, 2}}},
+                   {5, {{kEgg, 2}}},
+                   {6, {{kArrow, 2}}},
+                   {7, {{kHorn, 1}}},
+                   {8, {{kTicket, 1}}}}}},
   };
 }
 
