@@ -1,8 +1,15 @@
+#include <fmt/format.h>
+
+#include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/level_prompts.h"
 #include "features/shop/offers/one_yuan_dialog.h"
+#include "features/shop/store/shop_model.h"
+#include "journeys/online_table.h"
+#include "model/game_model.h"
 #include "model/user_model.h"
 #include "support/journey_test.h"
 
@@ -81,6 +88,39 @@ TEST_F(OffersJourney, AnEntryRefusedForTooManyBeansSendsThePlayerToAHigherRoom) 
   player.tap("close");
   EXPECT_FALSE(player.find<LMVUpgradeDialog>());
   EXPECT_EQ(currentScene(), SCENE::kRoomLevel) << "closing it beside a table only closes it";
+}
+
+// A deal in which the player, taking every hu, wins the hand.
+constexpr unsigned kWinningSeed = 11;
+
+class OffersAtTheTable : public OnlineTableTest {};
+
+TEST_F(OffersAtTheTable, AHandWonShortOffersTheLimitedPackForWhatWasMissed) {
+  game.changeOptions([](standin::GameOptions& options) { options.winsCappedAtBeans = true; });
+  setSeed(kWinningSeed);
+  web.amend("/tarvek/login", R"({"gameinfo": {"win": 1}})");
+  startAndLogIn();
+  dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(PLAYTYPE::kQuorvel));
+  // Seated, the player spends nearly all beans elsewhere before the deal: after the cost, 20 are left to win with.
+  player.expect([this] { return !table().seats.empty(); }, "a seat");
+  web.storeBeans(kMyUserId, 120);
+  waitForDeal();
+  playToTheEnd(Style::kEager);
+  waitForResult();
+  ASSERT_EQ(getModel<LMVGameModel>().getGameResult().winSeat, kOwnSeat);
+  const LMVShopModel& shop = getModel<LMVShopModel>();
+  ASSERT_LT(shop.getActualWin(), shop.getShouldWin());
+
+  player.tap("继续游戏");
+  player.waitFor<LMVWinLessDialog>();
+  EXPECT_TRUE(player.sees("由于你身上豆太少，这局仅赢得了"));
+  EXPECT_TRUE(player.sees(fmt::format("{}", shop.getShouldWin() - shop.getActualWin())));
+  player.tap("立即购买");
+  player.wait(1);
+  const auto orders = web.requests("/getorder");
+  ASSERT_EQ(orders.size(), 1);
+  EXPECT_EQ(orders[0].value("productid"), "lumvarhd_dou6");
+  EXPECT_EQ(orders[0].value("giftsId"), "limit6");
 }
 
 }  // namespace

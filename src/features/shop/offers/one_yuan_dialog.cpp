@@ -53,7 +53,10 @@ std::shared_ptr<OnePayItem> OnePayItem::create(const KKAWARDPROPINFO& award) {
   background->add(util::GetSpriteFromFile(config::getPropIcon(award.propId)),
                   {.at = background->centre(), .scale = 0.85f});
   const auto plate = background->add(util::GetSpriteFromFile("bg/bg_onepay_des.png"), {.at = {size.width / 2, -16}});
-  plate->add(util::GetZyLabel(22, shop::oneYuanAwardText(award)), {.at = plate->centre() + Point{0, -2}});
+  const auto text = util::GetZyLabel(22, shop::oneYuanAwardText(award));
+  // A long prop name is made smaller to stay on its plate.
+  plate->add(text,
+             {.at = plate->centre() + Point{0, -2}, .scale = std::min(1.f, (plate->width() - 8) / text->width())});
   if (award.count != kPackBeans) {
     background->add(util::GetSpriteFromFile("icon/icon_first_send.png"),
                     {.at = {size.width - 25, size.height - 25}, .anchor = anchor::kBottomLeft, .scale = 0.7f});
