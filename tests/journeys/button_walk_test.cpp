@@ -30,7 +30,6 @@ const std::string_view kTurnButtons[]{"button/btn_hall_screen_change.png", "vert
 const std::string_view kStillBeingBuilt[]{
     "icon/icon_exchange.png",                                   // the exchange centre
     "vertical/icon/icon_exchange_vertical.png",                 // the exchange centre
-    "icon/icon_hall_firstcharge.png",                           // the first-charge offer
     "button/btn_continuewin_task_gray.png",                     // the streak at a table
     "vertical/button/btn_continuewin_task_gray_vertical.png"};  // the streak at a table
 
