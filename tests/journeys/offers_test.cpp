@@ -163,5 +163,20 @@ TEST_F(OffersAtTheTable, AHandWonShortOffersTheLimitedPackForWhatWasMissed) {
   EXPECT_EQ(orders[0].value("giftsId"), "limit6");
 }
 
+TEST_F(OffersAtTheTable, TheOneYuanPackOpenedFromTheTableMenuClosesWithoutTouchingTheHand) {
+  sitDown(PLAYTYPE::kQuorvel);
+  const Heard<> turnedDown(NTF_GAME_BANKRUPMONEY);
+  player.tap("moreAward");
+  player.tap("icon/icon_limit_time_pay.png");
+  player.waitFor<LMVOneYuanPayDialog>();
+  EXPECT_TRUE(getModel<LMVShopModel>().getClickOnePayOnGame());
+  player.tap("close");
+  EXPECT_FALSE(player.find<LMVOneYuanPayDialog>());
+  EXPECT_FALSE(getModel<LMVShopModel>().getClickOnePayOnGame());
+  EXPECT_EQ(turnedDown.count(), 0);
+  playToTheEnd(Style::kEager);
+  waitForResult();
+}
+
 }  // namespace
 }  // namespace quorvel
