@@ -130,7 +130,8 @@ void IdleFrame(benchmark::State& state) {
   state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
   state.counters["waiting"] = table.me.mustPlay();
 }
-// Twenty seconds of frames: a count of its own, since the timing alone would ask for as many sweeps as frames fit in it.
+// Twenty seconds of frames: a count of its own, since the timing alone would ask for a sweep for every frame that
+// fits in it.
 BENCHMARK(IdleFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 // Only the counters matter. The table is really drawn whenever the player is asked, and at every result.

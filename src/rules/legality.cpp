@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/extraction.h"
+#include "rules/split_search.h"
 
 namespace quorvel::CardsUtil {
 namespace {
@@ -68,9 +69,12 @@ int countCards(const Melds& hand) {
 // The place of `card` among the cards of which the hand holds exactly `copies`, or -1.
 int indexAmongHeld(int card, int copies, const Melds& hand) {
   if (getCardsCountByID(card, hand) != copies) return -1;
+  // Counted once, not for every card of the hand; ids that are no cards need the hand searched for each.
+  const CardCounts counts(hand);
+  const auto copiesOf = [&](int id) { return counts.strays() == 0 ? counts.of(id) : getCardsCountByID(id, hand); };
   int lowerCopies = 0;
   for (const CardsType& meld : hand) {
-    for (int other : meld.cards) lowerCopies += other < card && getCardsCountByID(other, hand) == copies;
+    for (int other : meld.cards) lowerCopies += other < card && copiesOf(other) == copies;
   }
   return lowerCopies / copies;
 }

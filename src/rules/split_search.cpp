@@ -99,7 +99,8 @@ constexpr CandidateTable makeTable(SplitRules rules) {
   return table;
 }
 
-// For each slot, the groups that hold a card of it, whichever card they start with.
+// For each slot, the groups that hold one card of it, whichever card they start with: the groups that could take a
+// single card. Those that need two of it are left out, since a single card cannot fill them.
 struct Takers {
   std::array<std::array<std::uint64_t, 256>, CardCounts::kWildSlot + 1> groups{};
   std::array<int, CardCounts::kWildSlot + 1> count{};
@@ -111,7 +112,7 @@ constexpr Takers takersOf(const CandidateTable& table) {
     for (int i = 0; i < candidates.count; ++i) {
       const Group& group = candidates.groups[i];
       for (int slot = 0; slot <= CardCounts::kWildSlot; ++slot) {
-        if (((group.units >> (CardCounts::kBits * slot)) & CardCounts::kField) != 0) {
+        if (((group.units >> (CardCounts::kBits * slot)) & CardCounts::kField) == 1) {
           takers.groups[slot][takers.count[slot]++] = group.units;
         }
       }

@@ -1,6 +1,7 @@
 #include "rules/win.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "rules/card_entry.h"
 #include "rules/hand_layout.h"
@@ -16,7 +17,8 @@ constexpr int kNearWinMargin = 3;
 Melds fixedGroups(const CardCounts& cards) {
   Melds fixed;
   for (int copies : {4, 3}) {
-    for (int card : kCardKinds) {
+    for (std::uint64_t slots = cards.threesOrMore(); slots != 0; slots &= slots - 1) {
+      const int card = kCardKinds[std::countr_zero(slots) / CardCounts::kBits];
       if (std::min(cards.of(card), 4) != copies) continue;
       fixed.emplace_back(CardIds(copies, card),
                          typeInSizeOf(card, copies == 4 ? CardType::kSmallTi : CardType::kSmallKan));
@@ -166,8 +168,9 @@ SplitRules splitRulesOf(PLAYTYPE playType) {
 }
 
 CardCounts withoutFixedGroups(CardCounts cards) {
-  for (int slot = 0; slot < CardCounts::kWildSlot; ++slot) {
-    if (cards.inSlot(slot) >= 3) cards.addToSlot(slot, -std::min(cards.inSlot(slot), 4));
+  for (std::uint64_t slots = cards.threesOrMore(); slots != 0; slots &= slots - 1) {
+    const int slot = std::countr_zero(slots) / CardCounts::kBits;
+    cards.addToSlot(slot, -std::min(cards.inSlot(slot), 4));
   }
   return cards;
 }

@@ -99,6 +99,7 @@ TEST_F(Hall, ANewPlayerSeesTheLevelsAndCannotEnterAClosedOne) {
   EXPECT_EQ(currentScene(), SCENE::kHall);
 }
 
+// The earn-bean rooms are those of rule set 7, as the hall's own entry has them.
 TEST_F(Hall, TheCollectionsEarnBeanEntrySendsOneJoin) {
   rooms().setListRoomInfo({{.roomid = 1, .roomtype = ROOMTYPE::kEarnBean, .playtype = kChangde},
                            {.roomid = 2, .roomtype = ROOMTYPE::kEarnBean, .playtype = kQuorvel}});
@@ -107,7 +108,7 @@ TEST_F(Hall, TheCollectionsEarnBeanEntrySendsOneJoin) {
   player.wait(1);
   player.tap("txt/txt_collection_earnbean.png");
   ASSERT_EQ(entries.count(), 1);
-  EXPECT_EQ(entries.payloads[0].roomId, 1);
+  EXPECT_EQ(entries.payloads[0].roomId, 2);
 }
 
 TEST_F(Hall, NoButtonPlaysWhileLoggedOut) {

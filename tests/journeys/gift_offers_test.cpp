@@ -1,13 +1,16 @@
+#include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_layer.h"
+#include "features/shop/store/shop_model.h"
 #include "journeys/online_table.h"
 #include "model/config_model.h"
 #include "model/local_storage_model.h"
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "standin/web/features/gifts.h"
 #include "standin/web/service.h"
 #include "widgets/awards_popup.h"
 #include "widgets/prompts/relief_dialogs.h"
@@ -172,6 +175,22 @@ TEST_F(GiftJourney, TheMonthCardIsBoughtWithCoinsAndThenClaimed) {
   player.expect([this] { return !player.find<LMVGetAwardsAction>(); }, "the reward's pop-up to go");
   player.tap("已领取");
   EXPECT_EQ(web.requests("/limitcard/receive").size(), 1) << "claimed once a day";
+}
+
+TEST_F(GiftJourney, TheDailyCardPopsUpAfterTheLoginAndABuyClosesItUntilTomorrow) {
+  web.edit([](standin::WebService& service) { service.feature<standin::GiftReplies>()->offerDailyCard(true); });
+  startAndLogIn();
+  player.waitFor<LMVDailyCardDialog>();
+  EXPECT_TRUE(player.sees("12万豆"));
+  EXPECT_TRUE(player.sees("价值18元"));
+  player.tap("buy");
+  player.wait(1);
+  ASSERT_EQ(orders().size(), 1);
+  EXPECT_EQ(orders().back().value("giftsId"), standin::GiftReplies::kDailyCardGift);
+  EXPECT_TRUE(player.find<LMVDailyCardDialog>()) << "open until the purchase arrives";
+  player.wait(2 * kPoll + 1);
+  EXPECT_FALSE(player.find<LMVDailyCardDialog>());
+  EXPECT_FALSE(getModel<LMVShopModel>().isDailyCardCanBuy()) << "the offers were loaded again";
 }
 
 }  // namespace

@@ -276,7 +276,8 @@ void Self::onLeaveGame(SCENE scene) {
   rooms().setLeaveGameType(LeaveGameType::kNone);
   if (next == LeaveGameType::kJoinEarnRoom) {
     seats().setSeats(3);
-    dispatchEvent(EVT_COMMON_JOIN_ROOM, {PLAYTYPE::kChangde, ROOMTYPE::kEarnBean});
+    // The earn-bean rooms are rooms of rule set 7.
+    dispatchEvent(EVT_COMMON_JOIN_ROOM, {PLAYTYPE::kQuorvel, ROOMTYPE::kEarnBean});
   } else if (next == LeaveGameType::kChangeTable) {
     appModel->setPlayType(rooms().getChangePlayType());
     appModel->setRoomType(ROOMTYPE::kMatched);

@@ -43,7 +43,7 @@ std::vector<NodePtr> createItems() {
     items.push_back(createItem("icon/icon_collection_friend.png", "txt/txt_collection_friend.png", MENU::kFriendRoom));
   }
   items.push_back(createItem("icon/icon_collection_offline.png", "txt/txt_collection_offline.png", MENU::kOffline));
-  if (!lobby::rooms().getListRoomInfo(PLAYTYPE::kChangde, ROOMTYPE::kEarnBean).empty()) {
+  if (!lobby::rooms().getListRoomInfo(PLAYTYPE::kQuorvel, ROOMTYPE::kEarnBean).empty()) {
     items.push_back(
         createItem("icon/icon_collection_earnbean.png", "txt/txt_collection_earnbean.png", MENU::kEarnBean));
   }

@@ -154,8 +154,9 @@ void onChangeTable() {
 void onJoinEarnGame() {
   if (!checkOnline()) return;
   if (isAtTable()) return leaveTableTo(LeaveGameType::kJoinEarnRoom);
-  setSeatsFor(PLAYTYPE::kChangde);
-  dispatchEvent(EVT_COMMON_JOIN_ROOM, {PLAYTYPE::kChangde, ROOMTYPE::kEarnBean});
+  // The earn-bean rooms are rooms of rule set 7.
+  setSeatsFor(PLAYTYPE::kQuorvel);
+  dispatchEvent(EVT_COMMON_JOIN_ROOM, {PLAYTYPE::kQuorvel, ROOMTYPE::kEarnBean});
 }
 
 void reconnect() {

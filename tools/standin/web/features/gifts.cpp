@@ -55,20 +55,19 @@ std::optional<std::string> GiftReplies::answer(WebCall& call) {
   return std::nullopt;
 }
 
-// The daily card can be bought until an order has been placed for it.
+// The other offers as the reply file has them, with the daily card as the first limited purchase, which can be bought
+// until an order has been placed for it.
 std::string GiftReplies::preferences(WebCall& call) const {
   bool bought = false;
   if (auto* shop = call.service.feature<ShopReplies>()) {
     for (const ShopReplies::Order& order : shop->ordersOf(call.user))
       bought = bought || order.giftsId == kDailyCardGift;
   }
-  // The other offers are those of the plain reply.
-  const std::string plain =
-      call.service.book.render(call.request.path, [](const std::string&) { return std::nullopt; });
-  return overlaid(plain, fmt::format(R"({{"limitpurchasecfg":[)"
-                                     R"({{"giftsid":"{}","productid":"lumvarhd_dou6","giftsprice":18,"canBuy":{},)"
-                                     R"("giftaward":[{{"type":800,"value":120000}}]}}]}})",
-                                     kDailyCardGift, bought ? "false" : "true"));
+  const std::string offers = call.service.book.render(
+      call.request.path, [](const std::string&) -> std::optional<std::string> { return std::nullopt; });
+  return overlaid(offers, fmt::format(R"({{"limitpurchasecfg":[{{"giftsid":"{}","productid":"lumvarhd_dou6",)"
+                                      R"("giftsprice":18,"canBuy":{},"giftaward":[{{"type":800,"value":120000}}]}}]}})",
+                                      kDailyCardGift, bought ? "false" : "true"));
 }
 
 std::string GiftReplies::queryCard(WebCall& call) const {
