@@ -6,6 +6,7 @@
 #include "app/core/controller_manager.h"
 #include "app/core/mediator.h"
 #include "app/core/model.h"
+#include "app/core/unheard_events.h"
 #include "app/core/work_queue.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
@@ -62,6 +63,21 @@ TEST(Bus, DeliversNothingWhileClosed) {
   bus::setOpen(false);
   dispatchEvent(NTF_SCENE_EXIT);
   bus::setOpen(true);
+}
+
+TEST(Bus, NamesEachEventThatNobodyHeardOnce) {
+  bus::forgetUnheardEvents();
+  {
+    LMVEventWrapper listener;
+    listener.addEventListener(NTF_SCENE_EXIT, [] {});
+    dispatchEvent(NTF_SCENE_EXIT);
+  }
+  dispatchEvent(EVT_SCENE_ENTER);
+  dispatchEvent(NTF_SCENE_EXIT);
+  dispatchEvent(EVT_SCENE_ENTER);
+  EXPECT_EQ(bus::unheardEvents(), (std::vector<std::string>{"EVT_SCENE_ENTER", "NTF_SCENE_EXIT"}));
+  bus::forgetUnheardEvents();
+  EXPECT_TRUE(bus::unheardEvents().empty());
 }
 
 TEST(Bus, ChecksThePayloadOfARunTimeName) {

@@ -4,6 +4,7 @@
 #include "app/core/event_wrapper.h"
 #include "app/core/immortal.h"
 #include "app/core/keep_alive.h"
+#include "app/core/unheard_events.h"
 #include "engine/base/log.h"
 
 namespace quorvel {
@@ -26,6 +27,15 @@ std::unordered_map<std::string_view, Listeners>& channels() {
 
 bool isOpen = true;
 
+std::vector<std::string>& unheard() {
+  static Immortal<std::vector<std::string>> names;
+  return names.value;
+}
+
+void noteUnheard(std::string_view name) {
+  if (std::ranges::find(unheard(), name) == unheard().end()) unheard().emplace_back(name);
+}
+
 void unsubscribe(const std::shared_ptr<Listener>& listener) {
   listener->owner = nullptr;
   std::erase(channels()[listener->handler.event], listener);
@@ -34,8 +44,9 @@ void unsubscribe(const std::shared_ptr<Listener>& listener) {
 }  // namespace
 
 void deliver(std::string_view name, const void* payload) {
+  if (!isOpen) return;
   const auto channel = channels().find(name);
-  if (!isOpen || channel == channels().end()) return;
+  if (channel == channels().end() || channel->second.empty()) return noteUnheard(name);
   const Listeners listeners = channel->second;  // Handlers add and remove listeners.
   for (const auto& listener : listeners) {
     if (!listener->owner) continue;
@@ -45,6 +56,10 @@ void deliver(std::string_view name, const void* payload) {
 }
 
 void setOpen(bool open) { isOpen = open; }
+
+std::vector<std::string> unheardEvents() { return unheard(); }
+
+void forgetUnheardEvents() { unheard().clear(); }
 
 std::size_t listenerCount() {
   std::size_t count = 0;
