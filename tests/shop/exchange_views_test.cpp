@@ -284,5 +284,36 @@ TEST_F(ExchangeViewsTest, TheTicketNoticeNamesItsTicketAndLeadsOnlineToTheMatche
   EXPECT_EQ(appModel->getRoomType(), ROOMTYPE::kMatched);
 }
 
+class ExchangeUprightViewsTest : public JourneyTest {
+ protected:
+  ExchangeUprightViewsTest() { startAndLogIn(SCREENDIR::kPortrait); }
+};
+
+TEST_F(ExchangeUprightViewsTest, TheGridHasThreeColumnsAndAPressShrinksTheCard) {
+  const auto grid = LMVExchangeShowDialogVertical::create(someGoods(7));
+  appView->addTo(LAYER::kDialog, grid);
+  grid->setPosition({13, 200});
+  player.frame();
+  const auto& cards = grid->cards();
+  ASSERT_EQ(cards.size(), 7);
+  EXPECT_EQ(cards[3]->x(), cards[0]->x());
+  EXPECT_LT(cards[3]->y(), cards[0]->y());
+  EXPECT_GT(cards[1]->x(), cards[0]->x());
+
+  const Point middle = cards[4]->toWorld(cards[4]->centre());
+  player.press(middle);
+  EXPECT_FLOAT_EQ(cards[4]->scale(), 0.9f);
+  player.moveTo(middle + Point{0, 90});
+  EXPECT_FLOAT_EQ(cards[4]->scale(), 0.96f);
+  player.release();
+  EXPECT_TRUE(player.findAll<LMVTipExchangeDefineDialog>().empty());
+
+  player.wait(1);
+  const Point again = cards[4]->toWorld(cards[4]->centre());
+  player.tapAt(again);
+  EXPECT_FLOAT_EQ(cards[4]->scale(), 0.96f);
+  EXPECT_EQ(player.findAll<LMVTipExchangeDefineDialog>().size(), 1);
+}
+
 }  // namespace
 }  // namespace quorvel
