@@ -6,6 +6,7 @@
 #include "minigames/bingo/dizir_model.h"
 #include "minigames/bingo/dizir_panels.h"
 #include "minigames/bingo/dizir_pieces.h"
+#include "model/props_model.h"
 #include "model/user_model.h"
 #include "net/web/image_loader.h"
 #include "standin/web/features/bingo.h"
@@ -75,6 +76,8 @@ TEST_F(BingoViews, ABoardOfOddShapeOpensAndAnUnknownCellStillPays) {
                  {.cellId = 2, .propId = 800, .count = 10, .line = 7}};
   bingo().setDizirCfg({board, KKBENKOCONFIG{.type = 3}});
   bingo().setDizirType(2);
+  // Enough silver tickets that no exchange of them is offered, which would ask a server that is not there.
+  getModel<LMVPropsModel>().setPropInfos({{.propId = 2002, .count = 1000, .kind = 1}});
   const auto layer = openView<DizirLayer>(LAYER::kDialog, false);
   player.wait(1);
   EXPECT_EQ(player.findAll<DizirItem>().size(), 2);

@@ -5,6 +5,7 @@
 #include "app/util/profile.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
+#include "features/shop/exchange/exchange_prompts.h"
 #include "journeys/online_table.h"
 #include "minigames/bingo/dizir_button.h"
 #include "minigames/bingo/dizir_layer.h"
@@ -203,6 +204,13 @@ TEST_F(BingoJourney, AtATableAutoLightsGoOnUnderTheHiddenBoardUntilTheTicketsRun
   player.wait(DizirPop::kShownSeconds + 0.1f);
   EXPECT_EQ(player.find<DizirPop>(), nullptr);
   EXPECT_EQ(static_cast<int>(web.requests("/dizir/reward").size()), lights);
+
+  // The silver tickets are offered in exchange for beans; the player declines.
+  const auto offer = player.waitFor<LMVTipExchangeDefineDialog>();
+  EXPECT_EQ(player.findAll<LMVTipExchangeDefineDialog>().size(), 1);
+  EXPECT_TRUE(player.sees("50000游戏豆=银票"));
+  player.tap("close");
+  player.expect([&] { return !offer->isOnStage(); }, "the offer to close");
 
   // The entry grows the hidden board back without asking the server again.
   const std::size_t configs = web.requests("/dizir/cfg").size();

@@ -14,6 +14,8 @@
 #include "engine/text/label.h"
 #include "journeys/online_table.h"
 #include "model/local_storage_model.h"
+#include "standin/web/features/red_packet.h"
+#include "standin/web/service.h"
 #include "support/offline_room.h"
 
 namespace quorvel {
@@ -30,7 +32,6 @@ const std::string_view kTurnButtons[]{"button/btn_hall_screen_change.png", "vert
 const std::string_view kStillBeingBuilt[]{
     "icon/icon_exchange.png",                                   // the exchange centre
     "vertical/icon/icon_exchange_vertical.png",                 // the exchange centre
-    "icon/icon_hall_firstcharge.png",                           // the first-charge offer
     "button/btn_continuewin_task_gray.png",                     // the streak at a table
     "vertical/button/btn_continuewin_task_gray_vertical.png"};  // the streak at a table
 
@@ -174,6 +175,16 @@ class ButtonWalk : public OnlineTableTest, public testing::WithParamInterface<SC
 
 TEST_P(ButtonWalk, Hall) {
   walk("hall", [] {});
+}
+
+// The red packet of the day has been opened, so it does not pop up again, and the hall shows its button.
+TEST_P(ButtonWalk, HallInAPlayersFirstWeek) {
+  web.edit([](standin::WebService& service) {
+    auto& packets = *service.feature<standin::RedPacketReplies>();
+    packets.offered = true;
+    packets.offerOf(kMyUserId).status[0] = 0;
+  });
+  walk("hall in the first week", [] {});
 }
 
 TEST_P(ButtonWalk, MoreAndWelfarePanels) {

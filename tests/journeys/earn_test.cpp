@@ -14,7 +14,7 @@ constexpr int kEarnRoom = 751;
 constexpr int kFirstQuorvelRoom = 701;
 
 // The earn-bean room of the stand-in, for a player with fewer beans than its limit.
-class EarnJourney : public JourneyTest {
+class EarnJourney : public JourneyTest, public testing::WithParamInterface<SCREENDIR> {
  protected:
   EarnJourney() { web.setNewAccount({.beans = 2'000}); }
 
@@ -37,22 +37,33 @@ class EarnJourney : public JourneyTest {
     return joins;
   }
 
+  // From the hall's own entry, or upright from the play collection.
   void enterTheEarnRoom() {
-    player.tap("icon/icon_hall_earnbean.png");
-    player.expect([this] { return !game.requests("REQJoinRoom").empty(); }, "a join");
+    const int joins = game.count("REQJoinRoom");
+    if (GetParam() == SCREENDIR::kPortrait) {
+      if (!player.sees("txt/txt_collection_earnbean.png")) {
+        player.tap(player.sees("vertical/button/btn_roommenu_vertical_4.png")
+                       ? "vertical/button/btn_roommenu_vertical_4.png"
+                       : "vertical/button/btn_roommenu_vertical_5.png");
+      }
+      player.tap("txt/txt_collection_earnbean.png");
+    } else {
+      player.tap("icon/icon_hall_earnbean.png");
+    }
+    player.expect([&] { return game.count("REQJoinRoom") > joins; }, "a join");
   }
 };
 
-TEST_F(EarnJourney, GamesUsedUpComeBackForAShareAndTheRoomThenLetsThePlayerIn) {
+TEST_P(EarnJourney, GamesUsedUpComeBackForAShareAndTheRoomThenLetsThePlayerIn) {
   playedToday(standin::EarnReplies::kSystemGames);
-  startAndLogIn();
+  startAndLogIn(GetParam());
   waitUntilOnline();
   player.wait(1);
 
   enterTheEarnRoom();
   const auto dialog = player.waitFor<LMVEarnShareDialog>();
   EXPECT_EQ(joinsOf(kEarnRoom), 1);
-  EXPECT_EQ(currentScene(), SCENE::kHall) << "refused";
+  EXPECT_NE(currentScene(), SCENE::kGame) << "refused";
   EXPECT_TRUE(player.sees("次，可再玩3局！"));
   player.tap("分 享");
   ASSERT_EQ(javaPart.count("share"), 1);
@@ -72,8 +83,8 @@ TEST_F(EarnJourney, GamesUsedUpComeBackForAShareAndTheRoomThenLetsThePlayerIn) {
   EXPECT_EQ(appModel->getRoomType(), ROOMTYPE::kEarnBean);
 }
 
-TEST_F(EarnJourney, APlayerWhoseBeansOutgrewTheRoomIsOfferedAMatchedRoomAndEntersIt) {
-  startAndLogIn();
+TEST_P(EarnJourney, APlayerWhoseBeansOutgrewTheRoomIsOfferedAMatchedRoomAndEntersIt) {
+  startAndLogIn(GetParam());
   waitUntilOnline();
   player.wait(1);
   enterTheEarnRoom();
@@ -92,6 +103,8 @@ TEST_F(EarnJourney, APlayerWhoseBeansOutgrewTheRoomIsOfferedAMatchedRoomAndEnter
   EXPECT_EQ(currentScene(), SCENE::kGame);
   EXPECT_FALSE(player.find<LMVEarnUpgradeDialog>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Both, EarnJourney, testing::Values(SCREENDIR::kLandscape, SCREENDIR::kPortrait));
 
 }  // namespace
 }  // namespace quorvel

@@ -2,16 +2,22 @@
 
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
+#include "app/util/profile.h"
+#include "engine/controls/button.h"
 #include "features/hall/rooms/room_level_page.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/level_prompts.h"
 #include "features/shop/offers/one_yuan_dialog.h"
+#include "features/shop/offers/quick_pay_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "journeys/online_table.h"
+#include "minigames/bingo/dizir_layer.h"
 #include "model/game_model.h"
+#include "model/room_model.h"
 #include "model/user_model.h"
 #include "support/journey_test.h"
+#include "widgets/currency_panel.h"
 
 namespace quorvel {
 namespace {
@@ -90,6 +96,40 @@ TEST_F(OffersJourney, AnEntryRefusedForTooManyBeansSendsThePlayerToAHigherRoom) 
   EXPECT_EQ(currentScene(), SCENE::kRoomLevel) << "closing it beside a table only closes it";
 }
 
+// The add button of the currency bar furthest to the left: on the bingo board, the beans.
+ButtonPtr leftmostAddButton(const Player& player) {
+  ButtonPtr leftmost;
+  for (const auto& panel : player.findAll<LMVCurrencyPanel>()) {
+    for (const NodePtr& child : panel->children()) {
+      auto button = std::dynamic_pointer_cast<Button>(child);
+      if (button && (!leftmost || centreOf(*button).x < centreOf(*leftmost).x)) leftmost = button;
+    }
+  }
+  return leftmost;
+}
+
+TEST_F(OffersJourney, TheBingoBoardsBeansButtonSellsTheBeansOfTheRoomsLevel) {
+  profile::overrideLevel("isBetEnabled", ProfileLevel::kAlways);
+  startAndLogIn();
+  player.tap("dizir");
+  player.waitFor<DizirLayer>();
+  player.wait(1);  // while the cells pop in, the board takes no touches
+  const ButtonPtr addBeans = leftmostAddButton(player);
+  ASSERT_TRUE(addBeans);
+  player.tap(addBeans);
+  player.waitFor<LMVQuickPayDialog>();
+  const shop::QuickPayOffer offer =
+      shop::quickPayOffer(getModel<LMVRoomModel>().getCurrentRoomInfo().level, kQuickPayBeans);
+  EXPECT_TRUE(player.sees(offer.description));
+
+  player.tap(fmt::format("{}.00元", offer.price));
+  player.wait(1);
+  EXPECT_FALSE(player.find<LMVQuickPayDialog>());
+  ASSERT_EQ(orders().size(), 1);
+  EXPECT_EQ(orders()[0].value("productid"), offer.price == 6 ? "lumvarhd_dou6" : "lumvarhd_dou12");
+  EXPECT_TRUE(orders()[0].value("location").ends_with("#QuickPayDialog"));
+}
+
 // A deal in which the player, taking every hu, wins the hand.
 constexpr unsigned kWinningSeed = 11;
 
@@ -121,6 +161,21 @@ TEST_F(OffersAtTheTable, AHandWonShortOffersTheLimitedPackForWhatWasMissed) {
   ASSERT_EQ(orders.size(), 1);
   EXPECT_EQ(orders[0].value("productid"), "lumvarhd_dou6");
   EXPECT_EQ(orders[0].value("giftsId"), "limit6");
+}
+
+TEST_F(OffersAtTheTable, TheOneYuanPackOpenedFromTheTableMenuClosesWithoutTouchingTheHand) {
+  sitDown(PLAYTYPE::kQuorvel);
+  const Heard<> turnedDown(NTF_GAME_BANKRUPMONEY);
+  player.tap("moreAward");
+  player.tap("icon/icon_limit_time_pay.png");
+  player.waitFor<LMVOneYuanPayDialog>();
+  EXPECT_TRUE(getModel<LMVShopModel>().getClickOnePayOnGame());
+  player.tap("close");
+  EXPECT_FALSE(player.find<LMVOneYuanPayDialog>());
+  EXPECT_FALSE(getModel<LMVShopModel>().getClickOnePayOnGame());
+  EXPECT_EQ(turnedDown.count(), 0);
+  playToTheEnd(Style::kEager);
+  waitForResult();
 }
 
 }  // namespace

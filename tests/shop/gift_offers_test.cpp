@@ -1,10 +1,12 @@
 #include <limits>
 
+#include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/props.h"
+#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
@@ -183,6 +185,41 @@ TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReason
     test.recharged ? dispatchEvent(NTF_RECHARGE_SUCCESS) : player.tap("close");
     EXPECT_EQ(steps.line, test.heard) << test.reason << " " << test.recharged << " " << test.money;
     EXPECT_EQ(getModel<LMVLocalStorageModel>().getTodayBuySuperGift(test.reason), test.recharged);
+  }
+}
+
+TEST_F(GiftOffersTest, WhatFollowsTheDailyCardDependsOnWhereItWasOpenedAndWhetherItSold) {
+  getModel<LMVShopModel>().setLimitPurchaseList({{.canBuy = true, .giftsId = "d", .productId = "lumvarhd_dou6"}});
+  const struct {
+    int type;
+    bool recharged;
+    const char* heard;
+  } kCases[] = {
+      {LMVDailyCardDialog::kOpened, false, ""},
+      {LMVDailyCardDialog::kHallPopUp, false, "next pop-up"},
+      {LMVDailyCardDialog::kHallPopUp, true, "next pop-up"},
+      {LMVDailyCardDialog::kAtTable, false, "turned down ready"},
+      {LMVDailyCardDialog::kAtTable, true, "ready"},
+  };
+  for (const auto& test : kCases) {
+    // The turn of the daily card among the hall's pop-ups.
+    auto& popUps = getModel<LMVAutoPopModel>();
+    popUps.resetPopInfo();
+    for (int step = 0; step < 6; ++step) popUps.skipOneAutoPop();
+    Steps steps;
+    steps.note(NTF_AUTOSHOW_ACTIVITY, "next pop-up");
+    steps.note(NTF_GAME_BANKRUPMONEY, "turned down");
+    steps.note(NTF_SHOW_START, "ready");
+    Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+    const auto dialog = LMVDailyCardDialog::create(test.type);
+    appView->addTo(LAYER::kControllerDialog, dialog);
+    player.frame();
+    player.tap("buy");
+    EXPECT_EQ(bought.payloads, std::vector<std::string>{"lumvarhd_dou6"});
+    EXPECT_TRUE(dialog->isOnStage()) << "it waits for the purchase";
+    test.recharged ? dispatchEvent(NTF_RECHARGE_SUCCESS) : player.tap("close");
+    EXPECT_FALSE(dialog->isOnStage());
+    EXPECT_EQ(steps.line, test.heard) << test.type << " " << test.recharged;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
+#include "features/shop/exchange/exchange_controller.h"
 #include "features/shop/props/props_controller.h"
 #include "features/shop/red_packet/red_packet_controller.h"
 #include "features/shop/store/pay_controller.h"
@@ -55,7 +56,7 @@ void LMVControllerManager::initialize() {
   add<LMVFriendController>();
   add<LMVChestController>();
   add<LMVHallController>();
-  // add<LMVExchangeController>();
+  add<LMVExchangeController>();
   add<DizirController>();
   add<LMVInvitedController>();
   add<LMVAttachedGameController>();

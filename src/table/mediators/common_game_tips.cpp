@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/offline.h"
@@ -11,6 +10,7 @@
 #include "engine/text/digit_strip.h"
 #include "features/account/login/switch_account_dialog.h"
 #include "features/results/continuous_result_dialog.h"
+#include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/offers/quick_pay_dialog.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/table_layout.h"
@@ -60,7 +60,7 @@ void Self::listenToDialogs() {
   on(NTF_CONTINUE_RESULT, &Self::showContinuousResult);
   on(NTF_GAME_OVER_TIP, &Self::showGameOverTip);
   on(NTF_GAME_QUICK_PAY, &LMVQuickPayDialog::open);
-  on(NTF_QUICK_EXCHANGE, [] { notBuiltYet("LMVTipExchangeDefineDialog", Asked::kByPlayer); });
+  on(NTF_QUICK_EXCHANGE, [](QuickExchange asked) { exchange::openQuickExchange(asked, LAYER::kDialog); });
   on(NTF_SWITCH_LOGIN, [this] { views_.loginBar.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
   on(NTF_SWITCH_LOGIN_FINISH, [this] { views_.loginBar.reset(); });
   on(NTF_SHOW_WATER_LIST_DIALOG, &Self::toggleWaterList);

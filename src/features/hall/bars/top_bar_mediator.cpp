@@ -26,6 +26,8 @@
 #include "features/hall/lobby.h"
 #include "features/results/friend_room/room_info_dialog.h"
 #include "features/shop/exchange/exchange_model.h"
+#include "features/shop/exchange/exchange_panel.h"
+#include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/props/prop_tip_dialog.h"
 #include "features/shop/store/shop_dialog.h"
 #include "minigames/bingo/dizir_layer.h"
@@ -163,7 +165,7 @@ void LMVTopBarMeditor::listShopEvents() {
   on(NTF_SHOP_PROPTIP, [this](int propId) { dialogs_->add(makeView<LMVPropTipDialog>(propId)); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });
   on(NTF_OPEN_EXCHANGEPANEL, openExchangePanel);
-  on(NTF_QUICK_EXCHANGE, [] { notBuiltYet("LMVTipExchangeDefineDialog", Asked::kByPlayer); });
+  on(NTF_QUICK_EXCHANGE, [](QuickExchange asked) { exchange::openQuickExchange(asked, LAYER::kDialog); });
 }
 
 // One at a time.
@@ -197,7 +199,8 @@ void LMVTopBarMeditor::onMyInfoUpdate() {
 }
 
 void LMVTopBarMeditor::openExchangePanel() {
-  notBuiltYet(oriented("LMVExchangeNewPanel", "LMVExchangeNewPanelVertical"), Asked::kByPlayer);
+  isPortraitLayout() ? openView<LMVExchangeNewPanelVertical>(LAYER::kControllerDialog)
+                     : openView<LMVExchangeNewPanel>(LAYER::kControllerDialog);
   dispatchEvent(NTF_GET_EXCHANGE_CFG, static_cast<int>(getModel<LMVExchangeModel>().getShowTag()));
 }
 

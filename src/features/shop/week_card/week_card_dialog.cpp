@@ -34,7 +34,6 @@ constexpr ButtonSkin kClaimSkin{"button/btn_weekcard_buy.png", "fonts/fnt_lmv_40
 constexpr Colour kBuyText{170, 68, 20};
 constexpr Colour kGreyText{70, 70, 70};
 constexpr Colour kItemText{255, 248, 226};
-constexpr Colour kPlateText{140, 85, 38};
 // Upright, the dialog and its close button stay inside the window.
 constexpr float kUprightScale = 0.62f;
 
@@ -82,7 +81,7 @@ void LMVWeekCardItem::init(const KKWEEKCARDINFO& tier) {
 
 void LMVWeekCardItem::initOfferView() {
   const float middle = background_->width() / 2;
-  background_->add(util::GetZyLabel(24, "7天", kPlateText), {.at = {287, 340}, .anchor = anchor::kRight});
+  background_->add(util::GetZyLabel(24, "7天", kDialogBrown), {.at = {287, 340}, .anchor = anchor::kRight});
   addCaption("立即获得", 302);
   addAmount(tier_.firstChips, {middle, 230});
   addCaption("每日领取", 157);
@@ -102,7 +101,7 @@ void LMVWeekCardItem::initOfferView() {
 
 void LMVWeekCardItem::initHeldView() {
   const bool claimed = tier_.daily;
-  background_->add(util::GetZyLabel(24, fmt::format("还可领{}次", tier_.spare), kPlateText),
+  background_->add(util::GetZyLabel(24, fmt::format("还可领{}次", tier_.spare), kDialogBrown),
                    {.at = {287, 340}, .anchor = anchor::kRight});
   addCaption(claimed ? "已领取" : "待领取", 302);
   background_->add(sprite("icon/icon_doudou7.png"), {.at = background_->centre() - Point{0, 14}});
@@ -195,7 +194,7 @@ void LMVWeekCardDialog::refreshItem() {
   items_->removeAllChildren();
   const std::vector<KKWEEKCARDINFO> tiers = weekCard().getWeekCardInfos();
   const int n = static_cast<int>(tiers.size());
-  for (int i = 0; i < std::min(n, 3); ++i) {
+  for (int i = 0; i < std::min(n, kTiers); ++i) {
     items_->add(LMVWeekCardItem::create(tiers[i]), {.at = {week_card::itemX(i, n), 0}});
   }
 }

@@ -4,6 +4,7 @@
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
 #include "standin/web/features/earn.h"
+#include "standin/web/features/exchange.h"
 #include "standin/web/features/gifts.h"
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
@@ -38,6 +39,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<NewcomerReplies>());
   features.push_back(std::make_unique<WinStreakReplies>());
   features.push_back(std::make_unique<ShareReplies>());
+  features.push_back(std::make_unique<ExchangeReplies>());
   return features;
 }
 

@@ -1,0 +1,156 @@
+#include "features/shop/exchange/exchange_controller.h"
+
+#include "app/core/app_main.h"
+#include "app/core/app_model.h"
+#include "app/events/account.h"
+#include "app/events/app.h"
+#include "app/util/props.h"
+#include "features/shop/exchange/exchange_model.h"
+#include "features/shop/exchange/exchange_orders.h"
+#include "features/shop/exchange/exchange_prompts.h"
+#include "model/user_model.h"
+#include "net/web/results/config.h"
+#include "net/web/results/exchange.h"
+#include "net/web/web_manager.h"
+#include "widgets/awards_popup.h"
+#include "widgets/waiting_layer.h"
+#include "widgets/web_reply.h"
+
+namespace quorvel {
+namespace {
+
+using Self = LMVExchangeController;
+
+constexpr int kShortOfTickets = 6;
+constexpr int kCompleted = 3;
+constexpr int kNeedsInformation = 5;
+
+LMVExchangeModel& goods() { return getModel<LMVExchangeModel>(); }
+
+}  // namespace
+
+namespace exchange {
+
+int costTypeOfTab(int tab) {
+  if (tab == static_cast<int>(EXCHANGE_TYPE::kTickets)) return 1;
+  if (tab == static_cast<int>(EXCHANGE_TYPE::kLottery)) return 2;
+  return 0;
+}
+
+int tabOfCostType(int costType) {
+  switch (costType) {
+    case 0:
+      return static_cast<int>(EXCHANGE_TYPE::kBeans);
+    case 1:
+      return static_cast<int>(EXCHANGE_TYPE::kTickets);
+    case 2:
+      return static_cast<int>(EXCHANGE_TYPE::kLottery);
+    default:
+      return -1;
+  }
+}
+
+}  // namespace exchange
+
+void Self::listEventNames() {
+  on(NTF_GET_EXCHANGE_CFG, &Self::doExchangeCfg);
+  on(NTF_REQ_EXCHANGE, &Self::doReqExchange);
+  on(NTF_GET_EXCHANGE_RECODE, &Self::doGetExchangeRecode);
+  on(NTF_GET_QUICK_ECHANGE_INFO, &Self::doQuickExchangeCfg);
+  on(EVT_QUERY_EXCHANGE_DETAIL, &Self::doGetExchangeDetail);
+}
+
+void Self::doExchangeCfg(int tab) {
+  showWaiting();
+  app->webManager().doExchangeCfg(exchange::costTypeOfTab(tab), whileAlive([this, tab](const LMVExchangeCfgResult& r) {
+                                    onExchangeCfgComplete(r, tab);
+                                  }));
+}
+
+void Self::doQuickExchangeCfg(QuickExchange asked) {
+  showWaiting();
+  app->webManager().doExchangeCfg(
+      exchange::costTypeOfTab(asked.nType),
+      whileAlive([this, asked](const LMVExchangeCfgResult& r) { onQuickExchangeCfgComplete(r, asked); }));
+}
+
+void Self::doReqExchange(const ExchangeRequest& request) {
+  showWaiting();
+  app->webManager().doReqExchange(
+      request.productId, request.num,
+      whileAlive([this, costType = request.type](const LMVExchangeResult& r) { onReqExchangeComplete(r, costType); }));
+}
+
+void Self::doGetExchangeRecode() {
+  showWaiting();
+  app->webManager().doGetExchangeRecode(whileAlive(&Self::onGetExchangeRecodeComplete));
+}
+
+void Self::doGetExchangeDetail(const std::string& orderId) {
+  showWaiting();
+  app->webManager().doGetExchangeDetail(orderId, whileAlive(&Self::onGetExchangeDetailComplete));
+}
+
+bool Self::storeCatalogue(const LMVExchangeCfgResult& result, int tab) {
+  // A common error leaves the waiting layer to the error's dialog.
+  if (!isCommonError(result.code)) hideWaiting();
+  if (!checkReply(result)) return false;
+  if (tab == static_cast<int>(EXCHANGE_TYPE::kTickets)) goods().setTicketCfg(result.goods);
+  if (tab == static_cast<int>(EXCHANGE_TYPE::kBeans)) goods().setCoinCfg(result.goods);
+  if (tab == static_cast<int>(EXCHANGE_TYPE::kLottery)) goods().setLotteryCfg(result.goods);
+  return true;
+}
+
+void Self::onExchangeCfgComplete(const LMVExchangeCfgResult& result, int tab) {
+  if (storeCatalogue(result, tab)) dispatchEvent(NTF_SELECT_PAG, tab);
+}
+
+void Self::onQuickExchangeCfgComplete(const LMVExchangeCfgResult& result, QuickExchange asked) {
+  hideWaiting();
+  if (storeCatalogue(result, asked.nType)) dispatchEvent(NTF_QUICK_EXCHANGE, asked);
+}
+
+void Self::onReqExchangeComplete(const LMVExchangeResult& result, int costType) {
+  hideWaiting();
+  if (!result.succeeded()) {
+    if (result.code == kShortOfTickets && costType == 2) {
+      LMVTipTicketLessDialog::open(LAYER::kControllerDialog, kPropLotteryTicket);
+    }
+    // Here the common errors too are only their reason.
+    checkReply(result, Tell::kReason);
+    return;
+  }
+  if (result.propType == 0) {
+    appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = result.propId, .count = result.propCount}}));
+  } else if (result.order.status == kCompleted || result.order.status == kNeedsInformation) {
+    LMVTipExchangeSucessDialog::open(LAYER::kDialog, result.order);
+  } else {
+    LMVTipExchangeDetailDialog::open(LAYER::kControllerDialog, result.order);
+  }
+  refreshAfterExchange(costType);
+}
+
+void Self::refreshAfterExchange(int costType) {
+  if (const int tab = exchange::tabOfCostType(costType); tab >= 0) doExchangeCfg(tab);
+  const std::uint64_t me = getModel<LMVUserModel>().getMyUserInfo().userId;
+  app->webManager().doGetGameInfo({me}, whileAlive(&Self::onUpdateCoin));
+  dispatchEvent(EVT_GET_PROPS_INFO, false);
+}
+
+void Self::onUpdateCoin(const LMVGameInfoResult& result) {
+  if (result.succeeded()) dispatchEvent(NTF_MY_INFO_UPDATE);
+}
+
+void Self::onGetExchangeRecodeComplete(const LMVExchangeRecordResult& result) {
+  if (!isCommonError(result.code)) hideWaiting();
+  if (!checkReply(result)) return;
+  goods().setExchangeRecode(result.records);
+  dispatchEvent(NTF_SELECT_PAG, static_cast<int>(EXCHANGE_TYPE::kRecords));
+}
+
+void Self::onGetExchangeDetailComplete(const LMVExchangeDetailResult& result) {
+  hideWaiting();
+  if (checkReply(result)) LMVTipExchangeDetailDialog::open(LAYER::kControllerDialog, result.order);
+}
+
+}  // namespace quorvel

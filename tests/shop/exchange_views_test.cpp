@@ -1,0 +1,259 @@
+#include "app/events/app.h"
+#include "app/events/shop.h"
+#include "engine/controls/scroll_view.h"
+#include "features/hall/links/web_view_panel.h"
+#include "features/shop/exchange/exchange_model.h"
+#include "features/shop/exchange/exchange_orders.h"
+#include "features/shop/exchange/exchange_panel.h"
+#include "features/shop/exchange/exchange_prompts.h"
+#include "features/shop/exchange/goods_grid.h"
+#include "support/journey_test.h"
+#include "widgets/waiting_layer.h"
+
+namespace quorvel {
+namespace {
+
+std::vector<KKEXCHANGEINFO> someGoods(int count, int soldOut = -1) {
+  std::vector<KKEXCHANGEINFO> goods;
+  for (int i = 0; i < count; ++i) {
+    goods.push_back({.name = fmt::format("货品{}", i),
+                     .left = i == soldOut ? 0 : -1,
+                     .propid = 1010,
+                     .desc = "可在全服发送消息",
+                     .type = 1,
+                     .price = 2,
+                     .productid = fmt::format("goods{}", i)});
+  }
+  return goods;
+}
+
+// Against the stand-ins, so that what the views ask for is answered.
+class ExchangeViewsTest : public JourneyTest {
+ protected:
+  ExchangeViewsTest() { startAndLogIn(); }
+
+  std::shared_ptr<LMVExchangeShowDialog> strip(const std::vector<KKEXCHANGEINFO>& goods) {
+    const auto shown = LMVExchangeShowDialog::create(goods);
+    appView->addTo(LAYER::kDialog, shown);
+    shown->setPosition({133, 175});
+    player.frame();
+    return shown;
+  }
+  static Point middleOf(const Node& node) { return node.toWorld(node.centre()); }
+  int confirmations() const { return static_cast<int>(player.findAll<LMVTipExchangeDefineDialog>().size()); }
+  void closeWebPages() {
+    for (const auto& page : player.findAll<LMVWebViewPanel>()) page->removeFromParent();
+    player.frame();
+  }
+  void closeConfirmations() {
+    for (const auto& dialog : player.findAll<LMVTipExchangeDefineDialog>()) dialog->removeFromParent();
+    player.frame();
+  }
+};
+
+TEST_F(ExchangeViewsTest, ATapConfirmsACardOnceInHalfASecondAndASoldOutCardNever) {
+  const auto shown = strip(someGoods(3, 2));
+  player.tapAt(middleOf(*shown->cards()[0]));
+  ASSERT_EQ(confirmations(), 1);
+  EXPECT_TRUE(player.sees("2兑换券=货品0"));
+  closeConfirmations();
+
+  player.tapAt(middleOf(*shown->cards()[1]));
+  EXPECT_EQ(confirmations(), 0);
+  player.wait(0.5f);
+  player.tapAt(middleOf(*shown->cards()[1]));
+  EXPECT_EQ(confirmations(), 1);
+  closeConfirmations();
+
+  player.wait(0.5f);
+  player.tapAt(middleOf(*shown->cards()[2]));
+  EXPECT_EQ(confirmations(), 0);
+}
+
+TEST_F(ExchangeViewsTest, ADragThatStartsOnACardScrollsAndOpensNothing) {
+  const auto shown = strip(someGoods(6));
+  const Point offset = shown->scrollView()->offset();
+  const Point start = middleOf(*shown->cards()[1]);
+  player.drag(start, start - Point{100, 0});
+  player.wait(1);
+  EXPECT_EQ(confirmations(), 0);
+  EXPECT_LT(shown->scrollView()->offset().x, offset.x);
+
+  // Back to where it started, on the same card.
+  player.wait(0.5f);
+  player.press(start);
+  player.moveTo(start + Point{70, 0});
+  player.moveTo(start);
+  player.release();
+  EXPECT_EQ(confirmations(), 0);
+}
+
+TEST_F(ExchangeViewsTest, WhileADescriptionIsShownTheNextTouchOnlyClosesIt) {
+  const auto shown = strip(someGoods(3));
+  shown->cards()[0]->clicked();
+  player.wait(0.5f);
+  EXPECT_TRUE(shown->cards()[0]->getIsVisible());
+
+  // Another card's description closes the first.
+  shown->cards()[1]->clicked();
+  EXPECT_FALSE(shown->cards()[0]->getIsVisible());
+  EXPECT_TRUE(shown->cards()[1]->getIsVisible());
+
+  player.tapAt(middleOf(*shown->cards()[2]));
+  EXPECT_FALSE(shown->cards()[1]->getIsVisible());
+  EXPECT_EQ(confirmations(), 0);
+  player.tapAt(middleOf(*shown->cards()[2]));
+  EXPECT_EQ(confirmations(), 1);
+}
+
+TEST_F(ExchangeViewsTest, ARefreshOfTheTabKeepsItsPlaceAndGreysWhatSoldOut) {
+  auto& model = getModel<LMVExchangeModel>();
+  const auto shown = strip(someGoods(8));
+  shown->scrollView()->setOffset(shown->scrollView()->maxOffset() - Point{300, 0});
+  const Point place = shown->scrollView()->offset();
+  model.setTicketCfg(someGoods(8, 4));
+  dispatchEvent(NTF_UPDATA_EXCHANGE_LAYER, static_cast<int>(EXCHANGE_TYPE::kTickets));
+  player.frame();
+  EXPECT_EQ(shown->scrollView()->offset(), place);
+  ASSERT_EQ(shown->cards().size(), 8);
+  EXPECT_TRUE(player.sees("icon/icon_no_prop.png"));
+
+  // Another tab's refresh, or the records', leaves the cards.
+  const auto before = shown->cards()[0];
+  dispatchEvent(NTF_UPDATA_EXCHANGE_LAYER, static_cast<int>(EXCHANGE_TYPE::kRecords));
+  EXPECT_EQ(shown->cards()[0], before);
+}
+
+TEST_F(ExchangeViewsTest, TheCentreChangesTabWhenTheControllerAnswers) {
+  auto& model = getModel<LMVExchangeModel>();
+  model.setTicketCfg(someGoods(2));
+  const auto panel = openView<LMVExchangeNewPanel>(LAYER::kControllerDialog);
+  player.wait(0.5f);
+  EXPECT_EQ(panel->currentTab(), LMVExchangeNewPanel::kNoTab);
+  dispatchEvent(NTF_SELECT_PAG, 0);
+  EXPECT_EQ(panel->currentTab(), 0);
+  const NodePtr grid = panel->content()->children().front();
+
+  const auto catalogues = [this] { return web.requests("/exchange/cfg").size(); };
+  player.tap("兑换券兑换");
+  player.wait(0.5f);
+  EXPECT_EQ(catalogues(), 0);
+
+  // A touch that starts on one tab and ends on another.
+  player.press(middleOf(*player.find("豆兑换")));
+  player.moveTo(middleOf(*player.find("奖券兑换")));
+  player.release();
+  player.wait(0.5f);
+  EXPECT_EQ(catalogues(), 0);
+
+  // A failed catalogue leaves the tab as it was.
+  web.answerWith("/exchange/cfg", R"({"code":3,"reason":"兑换暂停"})");
+  player.tap("奖券兑换");
+  player.wait(0.5f);
+  EXPECT_EQ(panel->currentTab(), 0);
+  EXPECT_EQ(panel->content()->children().front(), grid);
+  web.serveAsUsual("/exchange/cfg");
+  player.wait(3);
+
+  player.tap("奖券兑换");
+  player.expect([&] { return panel->currentTab() == 2; }, "the lottery goods");
+  EXPECT_EQ(web.requests("/exchange/cfg").back().value("type"), "2");
+  EXPECT_TRUE(player.sees("icon/prop_2004.png"));
+  EXPECT_FALSE(player.sees("icon/prop_2001.png"));
+  player.tap("兑换记录");
+  player.expect([&] { return panel->currentTab() == 3; }, "the records");
+  EXPECT_TRUE(player.sees("icon/prop_2001.png"));
+
+  // The same tab again rebuilds its content in place.
+  const Heard<int> refreshed(NTF_UPDATA_EXCHANGE_LAYER);
+  const NodePtr records = panel->content()->children().front();
+  dispatchEvent(NTF_SELECT_PAG, 3);
+  EXPECT_EQ(refreshed.payloads, std::vector{3});
+  EXPECT_EQ(panel->content()->children().front(), records);
+
+  dispatchEvent(NTF_CLOSE_EXCHANGE);
+  EXPECT_FALSE(panel->isOnStage());
+}
+
+TEST_F(ExchangeViewsTest, TheSuccessDialogLeadsToThePageOrElseToTheOrdersDetail) {
+  const struct {
+    int status;
+    const char* url;
+    const char* hint;
+    const char* button;
+  } cases[] = {{3, "https://example.org/use", "点击下一步查看如何使用", "下一步"},
+               {3, "", "", "查看详情"},
+               {5, "https://example.org/fill", "点击下一步填写兑换信息", "下一步"},
+               {2, "", "", "确 定"}};
+  for (const auto& [status, url, hint, caption] : cases) {
+    const Heard<std::string> page(NTF_SHOW_WEBVIEW);
+    const Heard<std::string> detail(EVT_QUERY_EXCHANGE_DETAIL);
+    const auto dialog = LMVTipExchangeSucessDialog::open(
+        LAYER::kDialog, {.goodsname = "抱枕", .orderid = "EX9", .status = status, .url = url});
+    player.wait(0.5f);
+    if (*hint) {
+      EXPECT_TRUE(player.sees(hint)) << status << url;
+    }
+    player.tap(caption);
+    EXPECT_FALSE(dialog->isOnStage());
+    EXPECT_EQ(page.count(), *url ? 1 : 0) << status << url;
+    EXPECT_EQ(detail.count(), *url ? 0 : 1) << status << url;
+    player.wait(1);
+    closeWebPages();
+  }
+}
+
+TEST_F(ExchangeViewsTest, TheDetailOffersWhatTheOrdersStateAllows) {
+  const struct {
+    int status;
+    const char* url;
+    const char* word;
+    const char* button;
+    bool opensPage;
+  } cases[] = {{2, "https://example.org/p", "处理中", "查看详情", true},
+               {2, "", "处理中", "确 定", false},
+               {3, "", "已完成", "确 定", false},
+               {4, "https://example.org/p", "处理异常", "查看详情", true},
+               {5, "", "需填写兑换信息", "填写兑换信息", false},
+               {6, "https://example.org/p", "已取消", "查看详情", true},
+               {8, "", "", "确 定", false}};
+  for (const auto& [status, url, word, caption, opensPage] : cases) {
+    const Heard<std::string> page(NTF_SHOW_WEBVIEW);
+    const Heard<ExchangeRequest> resent(NTF_REQ_EXCHANGE);
+    LMVTipExchangeDetailDialog::open(LAYER::kControllerDialog, {.orderid = "EX9", .status = status, .url = url});
+    player.wait(0.5f);
+    EXPECT_TRUE(player.sees(fmt::format("当前状态：{}", word))) << status;
+    player.tap(caption);
+    EXPECT_EQ(page.count(), opensPage ? 1 : 0) << status << url;
+    EXPECT_EQ(resent.count(), 0);
+    EXPECT_EQ(player.find<LMVTipExchangeDetailDialog>(), nullptr);
+    player.wait(1);
+    closeWebPages();
+  }
+}
+
+TEST_F(ExchangeViewsTest, ARecordNamesThePhoneAndLeavesAnUnknownStatusBlank) {
+  const auto table = LMVExchangeRecordDialog::create(
+      {{.status = 9, .createtime = "2026-12-01 20:45:00", .name = "购物卡", .orderid = "EX1"},
+       {.status = 2, .mobile = "13800001111", .createtime = "2026-12-02 08:00:00", .name = "话费", .orderid = "EX2"}});
+  appView->addTo(LAYER::kDialog, table);
+  table->setPosition({133, 175});
+  player.frame();
+  EXPECT_TRUE(player.sees("购物卡"));
+  EXPECT_TRUE(player.sees("话费(13800001111)"));
+  EXPECT_EQ(exchange::recordStatusWord(9), "");
+  const Heard<std::string> detail(EVT_QUERY_EXCHANGE_DETAIL);
+  player.tap("详情>");
+  EXPECT_EQ(detail.count(), 1);
+
+  const Heard<int> asked(NTF_GET_EXCHANGE_CFG);
+  getModel<LMVExchangeModel>().setExchangeRecode({});
+  dispatchEvent(NTF_UPDATA_EXCHANGE_LAYER, 3);
+  player.frame();
+  EXPECT_TRUE(player.sees("这里会显示你的兑换记录，目前没有兑换记录。"));
+  player.tap("我要兑换");
+  EXPECT_EQ(asked.payloads, std::vector{0});
+}
+
+}  // namespace
+}  // namespace quorvel
