@@ -1,5 +1,7 @@
 #include "features/shop/exchange/exchange_panel.h"
 
+#include <algorithm>
+
 #include "app/core/app_model.h"
 #include "app/events/account.h"
 #include "app/events/shop.h"
@@ -30,7 +32,7 @@ constexpr int kRecords = static_cast<int>(EXCHANGE_TYPE::kRecords);
 
 // Landscape
 constexpr Size kPanel{1200, 620};
-constexpr float kTabTop = 538, kTabScale = 0.7f;
+constexpr float kTabTop = 538, kTabScale = 0.7f, kTabInset = 24;
 constexpr Point kContentOrigin{93, 125};
 
 // Upright
@@ -91,8 +93,11 @@ void Self::showTabLook(int tab, bool selected) {
                  {.anchor = anchor::kBottomLeft, .scale = kTabScale, .tag = tab});
   holder.setSize(picture->size() * kTabScale);
   const float y = selected ? picture->height() / 2 + 9 : picture->height() / 2;
-  picture->add(styledLabel(selected ? "fonts/fnt_lmv_15.fnt" : "fonts/fnt_lmv_16.fnt", kTabNames[tab]),
-               {.at = Point{picture->width() / 2, y}, .scale = 1 / kTabScale, .tag = tab});
+  const auto name =
+      picture->add(styledLabel(selected ? "fonts/fnt_lmv_15.fnt" : "fonts/fnt_lmv_16.fnt", kTabNames[tab]),
+                   {.at = Point{picture->width() / 2, y}, .tag = tab});
+  // Its own size, unless the larger style of the chosen tab would overflow the picture.
+  name->setScale(std::min(1 / kTabScale, (picture->width() - kTabInset) / std::max(name->width(), 1.f)));
 }
 
 void Self::addBars() {
