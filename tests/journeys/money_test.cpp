@@ -10,12 +10,14 @@
 #include "features/activities/tasks/task_page.h"
 #include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
+#include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
 #include "features/social/mail/mail_detail_dialog.h"
 #include "features/social/mail/mailbox.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
+#include "standin/web/features/red_packet.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/tasks.h"
 #include "standin/web/service.h"
@@ -25,6 +27,7 @@
 namespace quorvel {
 namespace {
 
+using standin::RedPacketReplies;
 using standin::ShopReplies;
 
 constexpr float kPoll = 15;
@@ -89,10 +92,25 @@ const char* nameOf(Step step) {
 
 class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsigned> {
  protected:
-  MoneyJourney() { web.setNewAccount({.beans = 10'000, .props = {{kPropLotteryTicket, 40}}}); }
+  MoneyJourney() {
+    web.setNewAccount({.beans = 10'000, .props = {{kPropLotteryTicket, 40}}});
+    web.edit([](standin::WebService& service) { service.feature<RedPacketReplies>()->offered = true; });
+  }
 
+  // The day's red packet waits at the first login of the day, and is opened once.
   void logIn() {
     startAndLogIn();
+    player.wait(1);
+    if (player.find<LMVRedPacketPanel>()) {
+      const std::int64_t before = web.findAccount(kMyUserId)->beans;
+      player.tap("开红包");
+      player.waitFor("恭喜您获得");
+      packetBeans_ += web.findAccount(kMyUserId)->beans - before;
+      ++packetsOpened_;
+      player.tapAt({80, 80});
+      player.waitFor<LMVRedPacketDetailOnePanel>();
+      player.tap("close");
+    }
     player.wait(3 * kPoll);
     closeAwards();
   }
@@ -245,6 +263,8 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
   std::int64_t ordered_ = 0;
   int paidOrders_ = 0;
   int mailClaimed_ = 0;
+  int packetsOpened_ = 0;
+  std::int64_t packetBeans_ = 0;
   std::int64_t claimedBeans_ = 0;  // what the server paid for claims
 };
 
@@ -253,7 +273,8 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
   std::mt19937 random(seed ^ 0x5eedu);
   const Heard recharged(NTF_RECHARGE_SUCCESS);
   logIn();
-  const std::int64_t startBeans = web.findAccount(kMyUserId)->beans;
+  const std::int64_t startBeans = web.findAccount(kMyUserId)->beans - packetBeans_;
+  EXPECT_EQ(packetsOpened_, 1);
   const std::vector<Step> steps = sequence(seed, 24);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const std::int64_t before = web.findAccount(kMyUserId)->beans;
@@ -299,6 +320,8 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
   closeAwards();
   expectSamePurse(static_cast<int>(steps.size()), Step::kPoll);
   EXPECT_LE(mailClaimed_, 1);
+  EXPECT_EQ(packetsOpened_, 1) << "the day's packet waits at no later login";
+  EXPECT_EQ(packetBeans_, RedPacketReplies::kDayBeans);
   std::multiset<std::string> claimed;
   for (const auto& claim : web.requests("/task/rewardtaskall")) {
     const std::string list = claim.value("taskidlist");
@@ -311,7 +334,7 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
   }
   for (const std::string& task : claimed) EXPECT_EQ(claimed.count(task), 1) << "task " << task << " claimed twice";
   EXPECT_EQ(recharged.count(), paidOrders_);
-  EXPECT_EQ(web.findAccount(kMyUserId)->beans, startBeans + ordered_ + claimedBeans_);
+  EXPECT_EQ(web.findAccount(kMyUserId)->beans, startBeans + ordered_ + claimedBeans_ + packetBeans_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MoneyJourney, testing::Values(1u, 2u, 3u, 4u));
