@@ -105,6 +105,15 @@ TEST_F(HallJourney, TurnsUprightAndReachesTheOfflineTableThroughTheCollection) {
   player.waitFor("开始游戏");
 }
 
+TEST_F(HallJourney, UprightMoreGamesLeadsToEveryRuleSet) {
+  launchAndLogIn();
+  lobby::storage().setShowVerticalButton(true);
+  dispatchEvent(NTF_UPDATA_BET);
+  player.tap("button/btn_hall_screen_change.png");
+  tapAndWaitFor("vertical/txt/txt_moregame_vertical.png", SCENE::kPlayCollection);
+  EXPECT_TRUE(javaPart.reported("大厅-点击更多玩法"));
+}
+
 TEST_F(HallJourney, AnInvitationOnTheClipboardIsFollowedOnceAfterTheLogin) {
   const Heard joins(EVT_JOIN_FRIEND_ROOM);
   javaPart.clipboard = "kestu.lumvarhd://innerlink?from=qq&" + invitation(123456) + "#快来";

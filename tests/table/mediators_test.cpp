@@ -13,6 +13,8 @@
 #include "support/app_test.h"
 #include "table/mediators/table_models.h"
 #include "table/views/cards/deck.h"
+#include "table/views/dialogs/introduce_dialogs.h"
+#include "table/views/dialogs/water_list_dialog.h"
 #include "table/views/table/clock.h"
 #include "widgets/prompts/error_dialogs.h"
 #include "widgets/prompts/relief_dialogs.h"
@@ -161,6 +163,17 @@ TEST_F(Table, CountsOfflineHandsAndThenAsksForAShareOnlyIfOneIsPossible) {
   EXPECT_EQ(starts.count(), 2);
   EXPECT_TRUE(player.find<LMVOfflineShareDialog>());
   EXPECT_TRUE(player.sees("开始游戏"));
+}
+
+TEST_F(Table, ShowsTheScoreListAndTheScoringPatternsAtAnOfflineBloodFlowTable) {
+  enter(ROOMTYPE::kOffline, PLAYTYPE::kBloodFlow);
+  dispatchEvent(NTF_SHOW_MENU, {.menu = MENU::kWaterList});
+  player.tap("button/btn_water_list.png");
+  player.waitFor("暂无流水");
+  EXPECT_TRUE(player.find<LMVWaterListDialog>());
+
+  player.tap("button/btn_xueliu_fantype.png");
+  EXPECT_TRUE(player.find<LMVFanTypeIntroduceDialog>());
 }
 
 TEST_F(Table, ClosesThePromptToGoOnlineWhenThereIsNoRoom) {

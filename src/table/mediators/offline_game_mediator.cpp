@@ -101,6 +101,10 @@ void Self::onMenuAction(MENU menu) {
       return dispatchEvent(EVT_OFFLINE_GAME_EXIT);
     case MENU::kTableScreenChange:
       return turnScreen();
+    case MENU::kWaterList:
+      // No server keeps this table's score list: the table shows the wins it holds itself.
+      reportClick("游戏中-点击流水");
+      return dispatchEvent(NTF_SHOW_WATER_LIST_DIALOG);
     default:
       return LMVTableMediator::onMenuAction(menu);
   }

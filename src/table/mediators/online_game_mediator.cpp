@@ -237,9 +237,6 @@ void Self::onMenuAction(MENU menu) {
     case MENU::kWaterList:
       reportClick("游戏中-点击流水");
       return app->gameService().SendWater();
-    case MENU::kFanTypes:
-      dialogLayer_->add(makeView<LMVFanTypeIntroduceDialog>());
-      return;
     default:
       onOfferClick(menu);
       return LMVServerTableMediator::onMenuAction(menu);

@@ -20,6 +20,7 @@
 #include "table/mediators/role_mediator.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
+#include "table/views/dialogs/introduce_dialogs.h"
 #include "table/views/table/game_layer.h"
 #include "table/views/table/game_menu.h"
 #include "table/views/table/game_tips.h"
@@ -172,6 +173,9 @@ void Self::onMenuAction(MENU menu) {
       return sortHand();
     case MENU::kCloseAutoHu:
       return setAutoHu(false);
+    case MENU::kFanTypes:
+      dialogLayer_->add(makeView<LMVFanTypeIntroduceDialog>());
+      return;
     default:
       return;
   }

@@ -138,7 +138,8 @@ void LMVHallMediator::onMenuClick(MENU id) {
       reportClick("大厅-点击更多玩法");
       if (!checkOnline()) return;
       appModel->setRoomType(ROOMTYPE::kMatched);
-      return dispatchEvent(EVT_SCENE_CHANGE, SCENE::kLevel);
+      // The screen of every rule set: the old rule-set list that once stood here is no screen any more.
+      return dispatchEvent(EVT_SCENE_CHANGE, SCENE::kPlayCollection);
     case MENU::kAttachedGames:
       if (checkOnline()) dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
       return;

@@ -39,26 +39,40 @@ struct Layout {
   float buttonsDx, buttonsY;
 };
 
-constexpr Layout kLandscape{
-    {1058, 616}, "bg/bg_first_dialog.png",    {598, 272},       anchor::kCentre, 626, 158, 213, 101, 208, 315, 210,
-    1,           "icon/icon_first_close.png", {1058 - 76, 505}, anchor::kTop,    45,  85};
-constexpr Layout kPortrait{{691, 832},
-                           "vertical/bg/bg_first_dialog_vertical.png",
-                           {71, 385},
-                           anchor::kLeft,
-                           548,
-                           142,
-                           186,
-                           88,
-                           181,
-                           274,
-                           186,
-                           0.85f,
-                           "vertical/icon/icon_first_close_vertical.png",
-                           {613, 740},
-                           anchor::kCentre,
-                           0,
-                           135};
+constexpr Layout kLandscape{.size = {1058, 616},
+                            .background = "bg/bg_first_dialog.png",
+                            .strip = {598, 272},
+                            .stripAnchor = anchor::kCentre,
+                            .stripWidth = 626,
+                            .contentBase = 158,
+                            .contentStep = 213,
+                            .beanX = 101,
+                            .plusX = 208,
+                            .tileX = 315,
+                            .step = 210,
+                            .plusScale = 1,
+                            .close = "icon/icon_first_close.png",
+                            .closeAt = {1058 - 76, 505},
+                            .closeAnchor = anchor::kTop,
+                            .buttonsDx = 45,
+                            .buttonsY = 85};
+constexpr Layout kPortrait{.size = {691, 832},
+                           .background = "vertical/bg/bg_first_dialog_vertical.png",
+                           .strip = {71, 385},
+                           .stripAnchor = anchor::kLeft,
+                           .stripWidth = 548,
+                           .contentBase = 142,
+                           .contentStep = 186,
+                           .beanX = 88,
+                           .plusX = 181,
+                           .tileX = 274,
+                           .step = 186,
+                           .plusScale = 0.85f,
+                           .close = "vertical/icon/icon_first_close_vertical.png",
+                           .closeAt = {613, 740},
+                           .closeAnchor = anchor::kCentre,
+                           .buttonsDx = 0,
+                           .buttonsY = 135};
 
 const Layout& layout() { return isPortraitLayout() ? kPortrait : kLandscape; }
 
