@@ -69,7 +69,9 @@ void readAsEveryResult(Json reply) {
          LMVTaskQueryDatatResult, LMVTaskPostResult, LMVTaskRewardResult, LMVTaskRewardAllResult,
          LMVChestProgressResult, LMVChestRecordResult, LMVGetChestAwardResult, LMVEarnResult, LMVEarnReportResult,
          LMVContinueWinWeekInfoResult, LMVRecoverMaxContinueWinResult, LMVUseBeanContinueWinResult,
-         LMVContinueRankInfoResult, LMVContinueWinRankAwardResult, LMVContinueWinTaskRewardResult>(reply);
+         LMVContinueRankInfoResult, LMVContinueWinRankAwardResult, LMVContinueWinTaskRewardResult,
+         LMVGuestVerifyUpgradeResult, LMVExperienceReportResult, LMVResignResult, LMVComeBackSevenGiftAwardResult,
+         LMVFreePlayCardInfoResult, LMVFreePlayCardReceiveResult, LMVComeBackTaskResult>(reply);
   getModel<LMVUserModel>().reset();
 }
 

@@ -2,6 +2,7 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "features/account/profile/user_center_panel.h"
+#include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/props/prop_tip_dialog.h"
 #include "features/shop/props/user_prop_layer.h"
 #include "features/shop/store/shop_layer.h"
@@ -73,6 +74,18 @@ TEST_F(UserPropsJourney, UnderTheBetSwitchASilverTicketNotOwnedIsExchangedForBea
   ASSERT_EQ(exchanged.count(), 1);
   EXPECT_EQ(exchanged.payloads[0].nType, 1);
   EXPECT_EQ(exchanged.payloads[0].nPropId, kPropSilverTicket);
+  player.waitFor<LMVTipExchangeDefineDialog>();
+  EXPECT_FALSE(web.requests("/exchange/cfg").empty());
+}
+
+TEST_F(UserPropsJourney, WithNoLotteryTicketsThePageTellsHowToWinThem) {
+  startAndLogIn();
+  web.edit([](standin::WebService& service) { service.accounts.at(kMyUserId).props[kPropLotteryTicket] = 0; });
+  openPropsTab();
+  player.tap(config::getPropIcon(kPropLotteryTicket));
+  player.tap("获 取");
+  player.waitFor<LMVTipTicketLessDialog>();
+  EXPECT_TRUE(player.seesTextWith("奖券不够了"));
 }
 
 // Only an activity entry from the server asks for it.

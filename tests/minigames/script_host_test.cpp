@@ -256,6 +256,48 @@ TEST_F(ScriptHost, HostFunctionsGiveTheirKindsOfResult) {
       {"stopDownload(7)", "7"},
   };
   for (const auto& [expression, expected] : cases) EXPECT_EQ(eval(expression), expected) << expression;
+  for (const char* index : {"0/0", "1e300", "-2^31 - 1"}) {
+    EXPECT_EQ(eval(fmt::format("select('#', payment({}))", index)), "0");
+  }
+  EXPECT_EQ(logged("is no goods index"), 3);
+}
+
+// Lua errors unwind without destructors, so a call that fails on a later argument must not hold a copy of an earlier
+// one: the node would stay alive, and so would the script function inside an action.
+TEST_F(ScriptHost, ACallThatFailsOnAnArgumentKeepsNothingOfTheOthers) {
+  const char* const cases[] = {
+      "c:add()",
+      "c:add(c)",
+      "c:setPosition('x')",
+      "c:setScale('x')",
+      "c:setOpacity('x')",
+      "c:setText(1)",
+      "getmetatable(c).__eq(c, 5)",
+      "c:onTouch(setmetatable({}, {__index = function() error('no') end}))",
+      "ui.sequence({ui.call(f), 5})",
+      "ui.together({ui.call(f), ui.call(f), {}})",
+      "ui.loop(ui.call(f), 'x')",
+      "ui.easeIn(ui.call(f), 'x')",
+      "ui.button('no such picture.png', nil, f)",
+      "pb.varint_encoder({}, 300)",
+  };
+  const std::shared_ptr<Node> container = appView->getLayer(LAYER::kCards)->shared_from_this();
+  const long owners = container.use_count();
+  for (const char* call : cases) {
+    ASSERT_TRUE(
+        host->ExecuteLuaScript(fmt::format("local weak = setmetatable({{}}, {{__mode = 'k'}})\n"
+                                           "local f = function() end\n"
+                                           "weak[f] = true\n"
+                                           "local c = getAttachedGameContainer()\n"
+                                           "failed = not pcall(function() {} end)\n"
+                                           "f, c = nil, nil\n"
+                                           "collectgarbage() collectgarbage()\n"
+                                           "kept = next(weak) ~= nil",
+                                           call)));
+    EXPECT_EQ(eval("kept"), "false") << call;
+    EXPECT_EQ(container.use_count(), owners) << call;
+    host->endGame();
+  }
 }
 
 TEST_F(ScriptHost, LeavingHandsBackTheBalancesThatAreWholeNumbers) {

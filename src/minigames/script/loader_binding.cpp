@@ -51,11 +51,12 @@ int imageLoaderLoadImage(lua_State* state) {
   if (!argumentsFit(state, count)) {
     return luaL_error(state, "invalid arguments in function 'lua_my_ImageLoader_ImageLoader_loadImage'");
   }
+  // A point's fields may raise an error through a metamethod, so they are read before any text is made.
+  const Point anchor = count >= 3 ? checkPoint(state, 4) : Point{};
   {
     const std::string placeholder = count >= 4 ? lua_tostring(state, 5) : "";
-    ImageLoader::getInstance()->loadImage(
-        checkNode(state, 2), lua_tostring(state, 3),
-        {.anchor = count >= 3 ? checkPoint(state, 4) : Point{}, .placeholder = placeholder});
+    ImageLoader::getInstance()->loadImage(checkNode(state, 2), lua_tostring(state, 3),
+                                          {.anchor = anchor, .placeholder = placeholder});
   }
   return 0;
 }
@@ -76,12 +77,12 @@ int downloaderLoadImage(lua_State* state) {
   if (!argumentsFit(state, count)) {
     return luaL_error(state, "invalid arguments in function 'lua_my_WebImageDownloader_WebImageDownloader_loadImage'");
   }
+  const Point anchor = count >= 3 ? checkPoint(state, 4) : Point{};
+  const Size size = count >= 5 ? checkSize(state, 6) : Size{};
   {
     const std::string placeholder = count >= 4 ? lua_tostring(state, 5) : "";
     const std::string listener = count >= 6 ? lua_tostring(state, 7) : "";
-    ImageOptions options{.anchor = count >= 3 ? checkPoint(state, 4) : Point{},
-                         .placeholder = placeholder,
-                         .size = count >= 5 ? checkSize(state, 6) : Size{}};
+    ImageOptions options{.anchor = anchor, .placeholder = placeholder, .size = size};
     if (!listener.empty()) options.onShown = [listener] { GetLuaDataHelper::CallLuaFuncPar(listener, {}, {}); };
     WebImageDownloader::getInstance()->loadImage(checkNode(state, 2), lua_tostring(state, 3), options);
   }

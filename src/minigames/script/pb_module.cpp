@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -48,13 +49,20 @@ void write(lua_State* state, std::string_view bytes) {
   lua_call(state, 1, 0);
 }
 
-std::string varint(uint64_t value) {
-  std::string bytes;
+// Encoded values are kept in plain arrays, which an error raised by the writer may unwind without leaking.
+struct Encoded {
+  std::array<char, kMaxVarintBytes> bytes{};
+  std::size_t size = 0;
+  operator std::string_view() const { return {bytes.data(), size}; }
+};
+
+Encoded varint(uint64_t value) {
+  Encoded encoded;
   do {
-    bytes.push_back(static_cast<char>((value & 0x7f) | (value > 0x7f ? 0x80 : 0)));
+    encoded.bytes[encoded.size++] = static_cast<char>((value & 0x7f) | (value > 0x7f ? 0x80 : 0));
     value >>= 7;
   } while (value != 0);
-  return bytes;
+  return encoded;
 }
 
 // The bytes from the 1-based position `index` on, checked.
@@ -121,14 +129,14 @@ int zigZagDecode64(lua_State* state) {
 }
 
 template <class T>
-std::string littleEndian(T value) {
-  std::string bytes(sizeof value, '\0');
+Encoded littleEndian(T value) {
+  Encoded encoded{.size = sizeof value};
   auto bits = std::bit_cast<std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>(value);
-  for (char& byte : bytes) {
-    byte = static_cast<char>(bits & 0xff);
+  for (std::size_t i = 0; i < encoded.size; ++i) {
+    encoded.bytes[i] = static_cast<char>(bits & 0xff);
     bits >>= 8;
   }
-  return bytes;
+  return encoded;
 }
 
 template <class T>

@@ -69,11 +69,15 @@ void pushSize(lua_State* state, Size size) {
 
 float number(lua_State* state, int index) { return static_cast<float>(luaL_checknumber(state, index)); }
 
+// The node that the argument at `index` holds, which lives as long as the argument stays on the stack. Unlike a
+// shared pointer, a reference leaks nothing when a later argument raises an error.
+Node& nodeAt(lua_State* state, int index) { return **static_cast<NodeBox*>(luaL_checkudata(state, index, kNodeType)); }
+
 template <class T>
-std::shared_ptr<T> checkKind(lua_State* state, int index, const char* kind) {
-  auto node = std::dynamic_pointer_cast<T>(checkNode(state, index));
+T& checkKind(lua_State* state, int index, const char* kind) {
+  auto* node = dynamic_cast<T*>(&nodeAt(state, index));
   if (!node) luaL_error(state, "the node is no %s", kind);
-  return node;
+  return *node;
 }
 
 // Actions
@@ -88,16 +92,23 @@ const Action& checkAction(lua_State* state, int index) {
   return *static_cast<Action*>(luaL_checkudata(state, index, kActionType));
 }
 
+// Every entry is checked before the first is copied, so that an error leaves no copies behind.
 std::vector<Action> actionList(lua_State* state, int index) {
   luaL_checktype(state, index, LUA_TTABLE);
+  int count = 0;
+  for (;; ++count) {
+    lua_rawgeti(state, index, count + 1);
+    const bool end = lua_isnil(state, -1);
+    if (!end) checkAction(state, -1);
+    lua_pop(state, 1);
+    if (end) break;
+  }
   std::vector<Action> steps;
-  for (int i = 1;; ++i) {
+  for (int i = 1; i <= count; ++i) {
     lua_rawgeti(state, index, i);
-    if (lua_isnil(state, -1)) break;
-    steps.push_back(checkAction(state, -1));
+    steps.push_back(*static_cast<Action*>(lua_touserdata(state, -1)));
     lua_pop(state, 1);
   }
-  lua_pop(state, 1);
   return steps;
 }
 
@@ -119,11 +130,24 @@ int delay(lua_State* s) { return pushAction(s, quorvel::delay(number(s, 1))), 1;
 int removeSelf(lua_State* s) { return pushAction(s, quorvel::removeSelf()), 1; }
 int sequence(lua_State* s) { return pushAction(s, quorvel::sequence(actionList(s, 1))), 1; }
 int together(lua_State* s) { return pushAction(s, quorvel::together(actionList(s, 1))), 1; }
-int loop(lua_State* s) { return pushAction(s, quorvel::repeat(checkAction(s, 1), luaL_checkint(s, 2))), 1; }
+// The numbers are read before the action is copied.
+int loop(lua_State* s) {
+  const int times = luaL_checkint(s, 2);
+  return pushAction(s, quorvel::repeat(checkAction(s, 1), times)), 1;
+}
 int forever(lua_State* s) { return pushAction(s, quorvel::forever(checkAction(s, 1))), 1; }
-int easeIn(lua_State* s) { return pushAction(s, quorvel::easeIn(checkAction(s, 1), number(s, 2))), 1; }
-int easeOut(lua_State* s) { return pushAction(s, quorvel::easeOut(checkAction(s, 1), number(s, 2))), 1; }
-int easeInOut(lua_State* s) { return pushAction(s, quorvel::easeInOut(checkAction(s, 1), number(s, 2))), 1; }
+int easeIn(lua_State* s) {
+  const float rate = number(s, 2);
+  return pushAction(s, quorvel::easeIn(checkAction(s, 1), rate)), 1;
+}
+int easeOut(lua_State* s) {
+  const float rate = number(s, 2);
+  return pushAction(s, quorvel::easeOut(checkAction(s, 1), rate)), 1;
+}
+int easeInOut(lua_State* s) {
+  const float rate = number(s, 2);
+  return pushAction(s, quorvel::easeInOut(checkAction(s, 1), rate)), 1;
+}
 int easeBackOut(lua_State* s) { return pushAction(s, quorvel::easeBackOut(checkAction(s, 1))), 1; }
 
 int call(lua_State* state) {
@@ -186,142 +210,148 @@ int newLabel(lua_State* state) {
   return 1;
 }
 
+// The arguments are checked before anything is made.
 int newButton(lua_State* state) {
-  auto normal = Sprite::create(luaL_checkstring(state, 1));
-  auto pressed = lua_isstring(state, 2) ? Sprite::create(lua_tostring(state, 2)) : nullptr;
-  if (!normal) return luaL_error(state, "no picture %s", lua_tostring(state, 1));
-  std::function<void()> click;
-  if (!lua_isnoneornil(state, 3)) {
-    auto function = ScriptFunction::fromStack(state, 3);
-    click = [function] { function->call(); };
+  const char* normalPicture = luaL_checkstring(state, 1);
+  const char* pressedPicture = lua_isstring(state, 2) ? lua_tostring(state, 2) : nullptr;
+  const bool clicks = !lua_isnoneornil(state, 3);
+  if (clicks) luaL_checktype(state, 3, LUA_TFUNCTION);
+  bool made = false;
+  {
+    auto normal = Sprite::create(normalPicture);
+    if (normal) {
+      auto pressed = pressedPicture ? Sprite::create(pressedPicture) : nullptr;
+      std::function<void()> click;
+      if (clicks) click = [function = ScriptFunction::fromStack(state, 3)] { function->call(); };
+      pushNode(state, Button::create({std::move(normal), std::move(pressed)}, std::move(click)));
+      made = true;
+    }
   }
-  pushNode(state, Button::create({std::move(normal), std::move(pressed)}, std::move(click)));
-  return 1;
+  return made ? 1 : luaL_error(state, "no picture %s", normalPicture);
 }
 
 // Node methods
 
 int add(lua_State* state) {
-  bool looped = false;
-  {
-    const NodePtr parent = checkNode(state, 1);
-    const NodePtr child = checkNode(state, 2);
-    looped = parent->isWithin(*child);
-    if (!looped)
-      parent->add(child, {.z = lua_isnumber(state, 3) ? std::optional<int>(lua_tointeger(state, 3)) : std::nullopt});
-  }
-  return looped ? luaL_error(state, "a node cannot be added below itself") : 0;
+  Node& parent = nodeAt(state, 1);
+  Node& child = nodeAt(state, 2);
+  if (parent.isWithin(child)) return luaL_error(state, "a node cannot be added below itself");
+  parent.add(child.shared_from_this(),
+             {.z = lua_isnumber(state, 3) ? std::optional<int>(lua_tointeger(state, 3)) : std::nullopt});
+  return 0;
 }
 
 int removeNode(lua_State* state) {
-  checkNode(state, 1)->removeFromParent();
+  nodeAt(state, 1).removeFromParent();
   return 0;
 }
 
 int removeAll(lua_State* state) {
-  checkNode(state, 1)->removeAllChildren();
+  nodeAt(state, 1).removeAllChildren();
   return 0;
 }
 
 int setPosition(lua_State* state) {
-  checkNode(state, 1)->setPosition(checkPoint(state, 2));
+  nodeAt(state, 1).setPosition(checkPoint(state, 2));
   return 0;
 }
 
 int getPosition(lua_State* state) {
-  pushPoint(state, checkNode(state, 1)->position());
+  pushPoint(state, nodeAt(state, 1).position());
   return 1;
 }
 
 int setAnchor(lua_State* state) {
-  checkNode(state, 1)->setAnchor(checkPoint(state, 2));
+  nodeAt(state, 1).setAnchor(checkPoint(state, 2));
   return 0;
 }
 
 int setScale(lua_State* state) {
-  const NodePtr node = checkNode(state, 1);
+  Node& node = nodeAt(state, 1);
   const float x = number(state, 2);
-  node->setScale(x, lua_isnumber(state, 3) ? number(state, 3) : x);
+  node.setScale(x, lua_isnumber(state, 3) ? number(state, 3) : x);
   return 0;
 }
 
 int getScale(lua_State* state) {
-  lua_pushnumber(state, checkNode(state, 1)->scale());
+  lua_pushnumber(state, nodeAt(state, 1).scale());
   return 1;
 }
 
 int setRotation(lua_State* state) {
-  checkNode(state, 1)->setRotation(number(state, 2));
+  nodeAt(state, 1).setRotation(number(state, 2));
   return 0;
 }
 
 int getRotation(lua_State* state) {
-  lua_pushnumber(state, checkNode(state, 1)->rotation());
+  lua_pushnumber(state, nodeAt(state, 1).rotation());
   return 1;
 }
 
 int setZ(lua_State* state) {
-  checkNode(state, 1)->setZ(luaL_checkint(state, 2));
+  nodeAt(state, 1).setZ(luaL_checkint(state, 2));
   return 0;
 }
 
 int setVisible(lua_State* state) {
-  checkNode(state, 1)->setVisible(lua_toboolean(state, 2) != 0);
+  nodeAt(state, 1).setVisible(lua_toboolean(state, 2) != 0);
   return 0;
 }
 
 int isVisible(lua_State* state) {
-  lua_pushboolean(state, checkNode(state, 1)->isVisible());
+  lua_pushboolean(state, nodeAt(state, 1).isVisible());
   return 1;
 }
 
 int setOpacity(lua_State* state) {
-  checkNode(state, 1)->setOpacity(std::clamp(luaL_checkint(state, 2), 0, 255));
+  nodeAt(state, 1).setOpacity(std::clamp(luaL_checkint(state, 2), 0, 255));
   return 0;
 }
 
 int getOpacity(lua_State* state) {
-  lua_pushinteger(state, checkNode(state, 1)->opacity());
+  lua_pushinteger(state, nodeAt(state, 1).opacity());
   return 1;
 }
 
 int setSize(lua_State* state) {
-  checkNode(state, 1)->setSize(checkSize(state, 2));
+  nodeAt(state, 1).setSize(checkSize(state, 2));
   return 0;
 }
 
 int getSize(lua_State* state) {
-  pushSize(state, checkNode(state, 1)->size());
+  pushSize(state, nodeAt(state, 1).size());
   return 1;
 }
 
 int contains(lua_State* state) {
-  lua_pushboolean(state, checkNode(state, 1)->contains(checkPoint(state, 2)));
+  lua_pushboolean(state, nodeAt(state, 1).contains(checkPoint(state, 2)));
   return 1;
 }
 
 int run(lua_State* state) {
-  checkNode(state, 1)->run(checkAction(state, 2));
+  nodeAt(state, 1).run(checkAction(state, 2));
   return 0;
 }
 
 int stopActions(lua_State* state) {
-  checkNode(state, 1)->stopAllActions();
+  nodeAt(state, 1).stopAllActions();
   return 0;
 }
 
 int setText(lua_State* state) {
-  checkKind<Label>(state, 1, "label")->setText(luaL_checkstring(state, 2));
+  checkKind<Label>(state, 1, "label").setText(luaL_checkstring(state, 2));
   return 0;
 }
 
 int setEnabled(lua_State* state) {
-  checkKind<Button>(state, 1, "button")->setEnabled(lua_toboolean(state, 2) != 0);
+  checkKind<Button>(state, 1, "button").setEnabled(lua_toboolean(state, 2) != 0);
   return 0;
 }
 
+// The handler is read raw: a metamethod could raise an error while the listener is half made.
 std::function<void(const Touch&)> touchHandler(lua_State* state, int table, const char* name) {
-  lua_getfield(state, table, name);
+  lua_pushstring(state, name);
+  lua_rawget(state, table);
   if (!lua_isfunction(state, -1)) {
     lua_pop(state, 1);
     return {};
@@ -335,13 +365,14 @@ std::function<void(const Touch&)> touchHandler(lua_State* state, int table, cons
 // onTouch{began = f, moved = f, ended = f, cancelled = f, swallow = true}: each gets the point on the stage; only a
 // touch that began returns true goes on to the others. No table ends the listening.
 int onTouch(lua_State* state) {
-  const NodePtr node = checkNode(state, 1);
+  Node& node = nodeAt(state, 1);
   if (!lua_istable(state, 2)) {
-    node->listenToTouches({});
+    node.listenToTouches({});
     return 0;
   }
   TouchListener listener;
-  lua_getfield(state, 2, "began");
+  lua_pushstring(state, "began");
+  lua_rawget(state, 2);
   if (lua_isfunction(state, -1)) {
     auto function = ScriptFunction::fromStack(state, -1);
     listener.began = [function](const Touch& touch) {
@@ -354,17 +385,18 @@ int onTouch(lua_State* state) {
   listener.moved = touchHandler(state, 2, "moved");
   listener.ended = touchHandler(state, 2, "ended");
   listener.cancelled = touchHandler(state, 2, "cancelled");
-  lua_getfield(state, 2, "swallow");
+  lua_pushstring(state, "swallow");
+  lua_rawget(state, 2);
   listener.swallow = lua_toboolean(state, -1) != 0;
   lua_pop(state, 1);
-  node->listenToTouches(std::move(listener));
+  node.listenToTouches(std::move(listener));
   std::erase_if(game().listening, [](const auto& earlier) { return earlier.expired(); });
-  game().listening.push_back(node);
+  game().listening.push_back(node.weak_from_this());
   return 0;
 }
 
 int setName(lua_State* state) {
-  checkNode(state, 1)->setName(luaL_checkstring(state, 2));
+  nodeAt(state, 1).setName(luaL_checkstring(state, 2));
   return 0;
 }
 
@@ -387,7 +419,7 @@ int collectNode(lua_State* state) {
 }
 
 int sameNode(lua_State* state) {
-  lua_pushboolean(state, checkNode(state, 1) == checkNode(state, 2));
+  lua_pushboolean(state, &nodeAt(state, 1) == &nodeAt(state, 2));
   return 1;
 }
 

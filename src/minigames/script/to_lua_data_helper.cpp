@@ -158,7 +158,12 @@ int getScriptPath(lua_State* state) {
 }
 
 int payment(lua_State* state) {
-  const int index = static_cast<int>(luaL_checknumber(state, 1));
+  const lua_Number number = luaL_checknumber(state, 1);
+  if (!(number > std::numeric_limits<int>::min() - 1.0 && number < std::numeric_limits<int>::max() + 1.0)) {
+    logWarning("payment >>> {} is no goods index", number);
+    return 0;
+  }
+  const int index = static_cast<int>(number);
   auto& shop = getModel<LMVShopModel>();
   const ProductPaymentInfo product = shop.getProductPayment(index);
   if (product.productId.empty()) {

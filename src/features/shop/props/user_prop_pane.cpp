@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/props.h"
@@ -11,6 +10,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/props/user_prop_layer.h"
 #include "features/shop/props/user_prop_rows.h"
 #include "features/shop/store/shop_model.h"
@@ -110,7 +110,7 @@ void Self::clicked() {
     case Effect::kQuickExchange:
       return dispatchEvent(NTF_GET_QUICK_ECHANGE_INFO, {.nType = 1, .nPropId = propId});
     case Effect::kTicketLess:
-      return notBuiltYet("LMVTipTicketLessDialog", Asked::kByPlayer);
+      return static_cast<void>(LMVTipTicketLessDialog::open(LAYER::kControllerDialog, propId));
   }
 }
 

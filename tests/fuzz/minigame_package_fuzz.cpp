@@ -1,0 +1,167 @@
+// Gives a mini-game package with any entries to the downloader that unpacks it, and launches what it unpacked as the
+// game's main script. Nothing may land outside the games' folder.
+
+#include <zip.h>
+#include <lua.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <list>
+#include <set>
+#include <string>
+
+#include "app/core/app_model.h"
+#include "app/util/assets_downloader.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "minigames/script/attached_game_controller.h"
+#include "minigames/script/attached_game_model.h"
+#include "minigames/script/lua_helper.h"
+#include "support/app_test.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kInstructionsPerCheck = 200000;
+constexpr float kFrameLength = 0.25f;
+constexpr int kGameId = 3;
+constexpr const char* kPackage = "quorvel_sample";
+
+// The beginnings of the entries' names; the input adds the rest.
+constexpr const char* kNameStarts[] = {"quorvel_sample/",
+                                       "quorvel_sample/version.manifest",
+                                       "quorvel_sample/src/main.lua",
+                                       "quorvel_sample/src/",
+                                       "quorvel_sample/res/",
+                                       "../",
+                                       "/",
+                                       "",
+                                       "quorvel_sample/../",
+                                       "quorvel_sample\\..\\",
+                                       "other/",
+                                       "quorvel_sample/src/a/"};
+constexpr const char* kMainScripts[] = {"main.lua", "a/main.lua", "main", "version.manifest"};
+
+// Reads the input from its start: a byte for a length, and that many bytes.
+class Input {
+ public:
+  explicit Input(std::string_view bytes) : bytes_(bytes) {}
+  bool more() const { return !bytes_.empty(); }
+  unsigned byte() {
+    if (bytes_.empty()) return 0;
+    const auto value = static_cast<unsigned char>(bytes_.front());
+    bytes_.remove_prefix(1);
+    return value;
+  }
+  std::string text(std::size_t longest) {
+    const std::size_t length = std::min<std::size_t>(byte() % (longest + 1), bytes_.size());
+    std::string piece(bytes_.substr(0, length));
+    bytes_.remove_prefix(length);
+    return piece;
+  }
+  std::string rest() {
+    std::string all(bytes_);
+    bytes_ = {};
+    return all;
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+// An archive of the entries that the input describes, some of its bytes changed as it says next.
+std::string archiveOf(Input& input, const std::string& path) {
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  if (!archive) std::abort();
+  std::list<std::string> contents;  // Where libzip reads them until the archive closes.
+  for (unsigned count = input.byte() % 12; count > 0 && input.more(); --count) {
+    const std::string name = kNameStarts[input.byte() % std::size(kNameStarts)] + input.text(24);
+    contents.push_back(input.text(255));
+    if (name.ends_with('/')) {
+      zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_RAW);
+    } else if (zip_source_t* source = zip_source_buffer(archive, contents.back().data(), contents.back().size(), 0)) {
+      if (zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) < 0) zip_source_free(source);
+    }
+  }
+  if (zip_close(archive) != 0) zip_discard(archive);
+  std::string bytes = files::read(path).value_or("");
+  for (unsigned count = input.byte() % 4; count > 0 && !bytes.empty(); --count) {
+    const std::size_t at = (input.byte() << 8 | input.byte()) % bytes.size();
+    bytes[at] = static_cast<char>(input.byte());
+  }
+  return bytes;
+}
+
+// Every file and folder below `folder`, relative to it.
+std::set<std::string> everythingIn(const std::string& folder) {
+  std::set<std::string> found;
+  std::error_code error;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    found.insert(std::filesystem::relative(it->path(), folder).string());
+  }
+  return found;
+}
+
+void stopLongScripts(lua_State* state, lua_Debug*) { luaL_error(state, "the script ran too long"); }
+
+// A new app for every input, so that a finding repeats.
+class Unpacking : AppTest {
+ public:
+  Unpacking() {
+    setLogSink([](LogLevel, std::string_view) {});
+    player.setFrameLength(kFrameLength);
+    start();
+  }
+
+  void unpack(std::string_view bytes) {
+    Input input(bytes);
+    const unsigned choice = input.byte();
+    const std::string games = dataFolder + "smallgame/";
+    if (!files::makeFolders(games)) std::abort();
+    const std::string path = games + "package.zip";
+    // Most inputs describe entries; the others are the archive's bytes themselves.
+    const std::string archive = choice % 4 == 0 ? input.rest() : archiveOf(input, dataFolder + "made.zip");
+    files::remove(dataFolder + "made.zip");
+    if (!files::write(path, archive)) std::abort();
+
+    const std::set<std::string> before = everythingIn(dataFolder);
+    AssetsDownloader::create()->decompressDownLoadZip(path, nullptr);
+    player.wait(kFrameLength);
+    for (const std::string& entry : everythingIn(dataFolder)) {
+      if (!entry.starts_with("smallgame") && !before.contains(entry)) {
+        std::fprintf(stderr, "The package wrote %s outside the games' folder\n", entry.c_str());
+        std::abort();
+      }
+    }
+    launch(choice);
+  }
+
+ private:
+  void TestBody() override {}
+
+  void launch(unsigned choice) {
+    auto& games = getModel<LMVAttachedGameModel>();
+    games.setAttachedGameConfig({{.id = kGameId,
+                                  .mainScript = kMainScripts[(choice >> 2) % std::size(kMainScripts)],
+                                  .packageName = kPackage,
+                                  .active = true}});
+    games.setRunningGameId(kGameId);
+    auto* host = luahelper::LuaHelper::getInstance();
+    lua_sethook(host->state(), stopLongScripts, LUA_MASKCOUNT, kInstructionsPerCheck);
+    LMVAttachedGameController::launch(kGameId);
+    player.wait(1);
+    host->leaveGame(std::nullopt, std::nullopt, false);
+    host->endGame();
+    player.wait(kFrameLength);
+  }
+};
+
+}  // namespace
+}  // namespace quorvel
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quorvel::Unpacking().unpack({reinterpret_cast<const char*>(data), size});
+  return 0;
+}
