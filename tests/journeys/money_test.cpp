@@ -13,6 +13,7 @@
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
+#include "features/shop/week_card/week_card_dialog.h"
 #include "features/social/mail/mail_detail_dialog.h"
 #include "features/social/mail/mailbox.h"
 #include "model/props_model.h"
@@ -20,6 +21,7 @@
 #include "standin/web/features/red_packet.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/tasks.h"
+#include "standin/web/features/week_card.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "widgets/awards_popup.h"
@@ -29,6 +31,7 @@ namespace {
 
 using standin::RedPacketReplies;
 using standin::ShopReplies;
+using standin::WeekCardReplies;
 
 constexpr float kPoll = 15;
 // The props whose count the client shows; the timed cards count seconds and are left to their own journeys.
@@ -44,6 +47,7 @@ enum class Step {
   kClaimTasks,   // plays a hand and claims the day's tasks that it completes
   kExchange,     // turns ten lottery tickets into an exchange ticket
   kSignIn,       // signs in for the day, or finds it signed
+  kWeekCard,     // buys the first week card, or claims the day's beans of it
   kRestart,      // closes the app and logs in again
 };
 
@@ -58,7 +62,7 @@ constexpr StepKind kSteps[] = {
     {Step::kBuyProps, 2, "buy props"},     {Step::kPoll, 3, "poll the deliveries"},
     {Step::kClaimMail, 1, "claim mail"},   {Step::kRestart, 2, "restart"},
     {Step::kClaimTasks, 1, "claim tasks"}, {Step::kExchange, 2, "exchange"},
-    {Step::kSignIn, 1, "sign in"},
+    {Step::kSignIn, 1, "sign in"},         {Step::kWeekCard, 2, "week card"},
 };
 
 struct BeanProduct {
@@ -94,7 +98,10 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
  protected:
   MoneyJourney() {
     web.setNewAccount({.beans = 10'000, .props = {{kPropLotteryTicket, 40}}});
-    web.edit([](standin::WebService& service) { service.feature<RedPacketReplies>()->offered = true; });
+    web.edit([](standin::WebService& service) {
+      service.feature<RedPacketReplies>()->offered = true;
+      service.feature<WeekCardReplies>()->open = true;
+    });
   }
 
   // The day's red packet waits at the first login of the day, and is opened once.
@@ -110,6 +117,11 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
       player.tapAt({80, 80});
       player.waitFor<LMVRedPacketDetailOnePanel>();
       player.tap("close");
+      player.wait(1);
+    }
+    if (player.find<LMVWeekCardDialog>()) {
+      player.tap("close");
+      player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the week card closed");
     }
     player.wait(3 * kPoll);
     closeAwards();
@@ -137,8 +149,12 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     player.expect([this] { return !player.find<LMVShopLayer>(); }, "the shop closed");
   }
 
-  void buyBeans(std::mt19937& random, ShopReplies::Ending ending) {
+  void endOrders(ShopReplies::Ending ending) {
     web.edit([ending](standin::WebService& service) { service.feature<ShopReplies>()->endOrders(ending); });
+  }
+
+  void buyBeans(std::mt19937& random, ShopReplies::Ending ending) {
+    endOrders(ending);
     openShop();
     const BeanProduct& product = kBeanProducts[random() % std::size(kBeanProducts)];
     const std::size_t before = web.requests("/getorder").size();
@@ -239,6 +255,36 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     }
   }
 
+  void weekCard() {
+    player.tap("icon/icon_hall_weekcard.png");
+    player.waitFor<LMVWeekCardDialog>();
+    player.wait(1);
+    if (player.sees("领 取")) {
+      const std::int64_t before = web.findAccount(kMyUserId)->beans;
+      player.tap("领 取");
+      player.waitFor<LMVGetAwardsAction>();
+      player.wait(1);
+      closeAwards();
+      claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
+      ++weekCardClaims_;
+    } else if (!weekCardBought_) {
+      endOrders(ShopReplies::Ending::kPaid);
+      player.tap("6元");
+      player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the delivery closes the week card",
+                    3 * kPoll);
+      ordered_ += WeekCardReplies::kTiers[0].firstChips;
+      ++paidOrders_;
+      weekCardBought_ = true;
+      player.wait(1);
+      closeAwards();
+      return;
+    }
+    if (player.find<LMVWeekCardDialog>()) {
+      player.tap("close");
+      player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the week card closed");
+    }
+  }
+
   void restart() {
     shutDown();
     logIn();
@@ -264,6 +310,8 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
   int paidOrders_ = 0;
   int mailClaimed_ = 0;
   int packetsOpened_ = 0;
+  int weekCardClaims_ = 0;
+  bool weekCardBought_ = false;
   std::int64_t packetBeans_ = 0;
   std::int64_t claimedBeans_ = 0;  // what the server paid for claims
 };
@@ -303,6 +351,9 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
       case Step::kExchange:
         exchange();
         break;
+      case Step::kWeekCard:
+        weekCard();
+        break;
       case Step::kSignIn:
         signIn();
         claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
@@ -320,6 +371,7 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
   closeAwards();
   expectSamePurse(static_cast<int>(steps.size()), Step::kPoll);
   EXPECT_LE(mailClaimed_, 1);
+  EXPECT_LE(weekCardClaims_, 1) << "the week card pays once a day";
   EXPECT_EQ(packetsOpened_, 1) << "the day's packet waits at no later login";
   EXPECT_EQ(packetBeans_, RedPacketReplies::kDayBeans);
   std::multiset<std::string> claimed;
