@@ -2,7 +2,9 @@
 #include "gallery/gallery.h"
 #include "offline/driver/offline_game.h"
 #include "support/offline_room.h"
+#include "support/sample_results.h"
 #include "support/table_player.h"
+#include "table/mediators/table_models.h"
 
 namespace quorvel {
 namespace {
@@ -38,6 +40,31 @@ class PlayedTable : public GalleryRow {
 
 PLAYED_TABLE(table_of_three, kQuorvel)
 PLAYED_TABLE(table_of_four, kHengyangSix)
+
+// A matched room of several levels, seated, with a card in play in the middle under the room's caption.
+GALLERY(matched_table_card_in_play) {
+  using namespace table;
+  PKROOM beginners{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel, .roomname = "新手场"};
+  beginners.base = 100;
+  beginners.max_mult = 64;
+  rooms().setListRoomInfo({beginners, {.roomid = 2, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel}});
+  rooms().setCurrentRoomId(1);
+  samples::sitAt(ROOMTYPE::kMatched, PLAYTYPE::kQuorvel);
+  showScene(SCENE::kGame);
+  dismissNetworkErrors();
+  for (SEAT seat = kOwnSeat; seat < seats().getSeats(); ++seat) {
+    const UserId user = samples::userAt(seat);
+    users().updateUserInfo({.userId = user, .nickname = samples::kNames[seat], .faceId = seat + 1});
+    seats().add(user, seat, false);
+  }
+  dispatchEvent(NTF_DEAL_BEGIN, Columns{});
+  dispatchEvent(EVT_DEAL_END);
+  dispatchEvent(NTF_SHOW_MENU, {.menu = MENU::kReady, .hide = true});
+  dispatchEvent(NTF_DEAL_CARD, {.seat = 1, .cardId = 105, .drawn = true, .shown = true});
+  snapshot("right");
+  dispatchEvent(NTF_CLEAR_DEAL_CARD);
+  dispatchEvent(NTF_DEAL_CARD, {.seat = kOwnSeat, .cardId = 207, .drawn = true, .shown = true});
+}
 
 }  // namespace
 }  // namespace quorvel

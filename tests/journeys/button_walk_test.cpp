@@ -28,15 +28,12 @@ constexpr float kPatience = 5;
 // Turning the screen is walked by running the whole walk both ways.
 const std::string_view kTurnButtons[]{"button/btn_hall_screen_change.png", "vertical/button/btn_screen_change.png",
                                       "vertical/button/btn_screen_change_vertical.png"};
-// What these open is still being built; whoever builds it takes its line out.
-const std::string_view kStillBeingBuilt[]{
-    "icon/icon_exchange.png",                                   // the exchange centre
-    "vertical/icon/icon_exchange_vertical.png",                 // the exchange centre
-    "button/btn_continuewin_task_gray.png",                     // the streak at a table
-    "vertical/button/btn_continuewin_task_gray_vertical.png"};  // the streak at a table
 
 // News may go unheard; a request may not. Some requests are named as news: those that open, show or fetch something.
-bool asksForSomething(std::string_view event) {
+bool asksForSomething(std::string_view event, SCENE scene) {
+  // The streak ranking's reply opens the ranking screen from the hall; at a table the same reply only refreshes the
+  // streak challenge dialog, and the screen stays shut.
+  if (event == "NTF_OPEN_CONTINUEWIN_RANK" && scene == SCENE::kGame) return false;
   return event.starts_with("EVT_") || event.starts_with("NTF_OPEN_") || event.starts_with("NTF_SHOW_") ||
          event.starts_with("NTF_GET_");
 }
@@ -127,9 +124,7 @@ class ButtonWalk : public OnlineTableTest, public testing::WithParamInterface<SC
     }
     EXPECT_FALSE(shown.empty()) << place << " shows no buttons of its own";
     for (const Control& control : shown) {
-      const bool skipped =
-          std::ranges::count(kTurnButtons, control.picture) + std::ranges::count(kStillBeingBuilt, control.picture) > 0;
-      if (!skipped) toTap.push_back(control);
+      if (std::ranges::count(kTurnButtons, control.picture) == 0) toTap.push_back(control);
     }
     std::string listed;
     for (const Control& control : toTap) listed += "\n  " + control.signature;
@@ -168,7 +163,8 @@ class ButtonWalk : public OnlineTableTest, public testing::WithParamInterface<SC
     const std::vector<std::string> paths = web.unknownPaths();
     for (std::size_t i = unknown; i < paths.size(); ++i) ADD_FAILURE() << what << " asks for " << paths[i];
     for (const std::string& event : bus::unheardEvents()) {
-      if (asksForSomething(event)) ADD_FAILURE() << what << " raises " << event << ", which nobody serves";
+      if (asksForSomething(event, currentScene()))
+        ADD_FAILURE() << what << " raises " << event << ", which nobody serves";
     }
   }
 };

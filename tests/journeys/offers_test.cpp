@@ -4,7 +4,9 @@
 #include "app/events/shop.h"
 #include "app/util/profile.h"
 #include "engine/controls/button.h"
+#include "features/hall/lobby.h"
 #include "features/hall/rooms/room_level_page.h"
+#include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/level_prompts.h"
@@ -16,6 +18,8 @@
 #include "model/game_model.h"
 #include "model/room_model.h"
 #include "model/user_model.h"
+#include "standin/web/features/gifts.h"
+#include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "widgets/currency_panel.h"
 
@@ -80,6 +84,25 @@ TEST_F(OffersJourney, TheOneYuanPackClosesWhenItsTimeRunsOutAndTheHallStopsOffer
   openWelfare();
   EXPECT_FALSE(player.sees("icon/icon_hall_onepay.png"));
   EXPECT_TRUE(player.sees("icon/icon_hall_firstcharge.png"));
+}
+
+// As the stand-in program has it: the preferential config follows what the player bought.
+TEST_F(OffersJourney, TheOneYuanPackIsSoldOnceAndThenNoLongerOffered) {
+  web.edit([](standin::WebService& service) { service.feature<standin::GiftReplies>()->offerDailyCard(true); });
+  startAndLogIn();
+  player.waitFor<LMVDailyCardDialog>();  // its turn after the login
+  player.tap("close");
+  player.wait(7 * kPoll);  // the delivery check of the login runs out
+  openWelfare();
+  player.tap("icon/icon_hall_onepay.png");
+  player.waitFor<LMVOneYuanPayDialog>();
+  player.tap("1.00元");
+  player.wait(7 * kPoll);
+  ASSERT_EQ(orders().size(), 1);
+  EXPECT_EQ(orders()[0].value("productid"), standin::GiftReplies::kOneYuanProduct);
+  EXPECT_FALSE(lobby::offersOneYuan()) << "the offers were loaded again after the delivery";
+  openWelfare();
+  EXPECT_FALSE(player.sees("icon/icon_hall_onepay.png"));
 }
 
 TEST_F(OffersJourney, AnEntryRefusedForTooManyBeansSendsThePlayerToAHigherRoom) {

@@ -1,5 +1,7 @@
+#include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
+#include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
 #include "features/hall/links/web_view_panel.h"
 #include "features/shop/exchange/exchange_model.h"
@@ -7,6 +9,7 @@
 #include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/exchange/goods_grid.h"
+#include "model/remote_model.h"
 #include "support/journey_test.h"
 #include "widgets/waiting_layer.h"
 
@@ -253,6 +256,63 @@ TEST_F(ExchangeViewsTest, ARecordNamesThePhoneAndLeavesAnUnknownStatusBlank) {
   EXPECT_TRUE(player.sees("这里会显示你的兑换记录，目前没有兑换记录。"));
   player.tap("我要兑换");
   EXPECT_EQ(asked.payloads, std::vector{0});
+}
+
+TEST_F(ExchangeViewsTest, TheTicketNoticeNamesItsTicketAndLeadsOnlineToTheMatchedRooms) {
+  const Heard<SCENE> scenes(EVT_SCENE_CHANGE);
+  const Heard switched(NTF_SWITCH_LOGIN);
+  getModel<LMVRemoteModel>().setIsOnline(false);
+  const auto notice = LMVTipTicketLessDialog::open(LAYER::kControllerDialog, kPropExchangeTicket);
+  player.wait(0.5f);
+  EXPECT_TRUE(player.sees("兑换券不足"));
+  EXPECT_TRUE(player.sees("兑换券不够了，快去赚取兑换券吧！"));
+  EXPECT_TRUE(player.sees("玩游戏抽牌即可获得兑换券噢！"));
+  notice->onButtonClick();
+  EXPECT_EQ(switched.count(), 1);
+  EXPECT_TRUE(notice->isOnStage());
+  EXPECT_EQ(scenes.count(), 0);
+  notice->removeFromParent();
+
+  getModel<LMVRemoteModel>().setIsOnline(true);
+  appModel->setRoomType(ROOMTYPE::kOffline);
+  const auto online = LMVTipTicketLessDialog::open(LAYER::kControllerDialog, kPropLotteryTicket);
+  player.wait(0.5f);
+  EXPECT_TRUE(player.sees("奖券不足"));
+  player.tap("去玩游戏");
+  EXPECT_FALSE(online->isOnStage());
+  EXPECT_EQ(scenes.payloads, std::vector{SCENE::kLevel});
+  EXPECT_EQ(appModel->getRoomType(), ROOMTYPE::kMatched);
+}
+
+class ExchangeUprightViewsTest : public JourneyTest {
+ protected:
+  ExchangeUprightViewsTest() { startAndLogIn(SCREENDIR::kPortrait); }
+};
+
+TEST_F(ExchangeUprightViewsTest, TheGridHasThreeColumnsAndAPressShrinksTheCard) {
+  const auto grid = LMVExchangeShowDialogVertical::create(someGoods(7));
+  appView->addTo(LAYER::kDialog, grid);
+  grid->setPosition({13, 200});
+  player.frame();
+  const auto& cards = grid->cards();
+  ASSERT_EQ(cards.size(), 7);
+  EXPECT_EQ(cards[3]->x(), cards[0]->x());
+  EXPECT_LT(cards[3]->y(), cards[0]->y());
+  EXPECT_GT(cards[1]->x(), cards[0]->x());
+
+  const Point middle = cards[4]->toWorld(cards[4]->centre());
+  player.press(middle);
+  EXPECT_FLOAT_EQ(cards[4]->scale(), 0.9f);
+  player.moveTo(middle + Point{0, 90});
+  EXPECT_FLOAT_EQ(cards[4]->scale(), 0.96f);
+  player.release();
+  EXPECT_TRUE(player.findAll<LMVTipExchangeDefineDialog>().empty());
+
+  player.wait(1);
+  const Point again = cards[4]->toWorld(cards[4]->centre());
+  player.tapAt(again);
+  EXPECT_FLOAT_EQ(cards[4]->scale(), 0.96f);
+  EXPECT_EQ(player.findAll<LMVTipExchangeDefineDialog>().size(), 1);
 }
 
 }  // namespace

@@ -243,6 +243,33 @@ TEST_F(Table, OffersAnotherTableToAPlayerWhoGivesUpWhileTwoPlayOn) {
   EXPECT_EQ(offers.count(), 1);
 }
 
+TEST_F(Table, ACardInPlayLeavesTheRoomsCaptionReadable) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    const PKROOM room{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel};
+    PKROOM beginners = room;
+    beginners.roomname = "新手场";
+    beginners.base = 100;
+    beginners.max_mult = 64;
+    rooms().setListRoomInfo({beginners, {.roomid = 2, .roomtype = room.roomtype, .playtype = room.playtype}});
+    rooms().setCurrentRoomId(1);
+    enter(ROOMTYPE::kMatched);
+    const NodePtr caption = player.find("新手场 底分:100 封顶:64倍");
+    ASSERT_TRUE(caption);
+    // Lying on its side, the player's own card has the answers below it and the stock above: it still covers the
+    // middle of the caption there.
+    for (SEAT seat = direction == SCREENDIR::kLandscape ? 1 : kOwnSeat; seat < seats().getSeats(); ++seat) {
+      dispatchEvent(NTF_DEAL_CARD, {.seat = seat, .cardId = 105, .drawn = true, .shown = true});
+      player.wait(2);
+      const auto card = player.find<LMVCard>();
+      ASSERT_TRUE(card);
+      EXPECT_FALSE(card->worldBox().intersects(caption->worldBox()))
+          << "seat " << seat << ", direction " << static_cast<int>(direction);
+      dispatchEvent(NTF_CLEAR_DEAL_CARD);
+    }
+  }
+}
+
 TEST_F(Table, OffersReliefOrACheaperRoomToAPlayerShortOfBeans) {
   profile::overrideLevel("isShareEnabled", ProfileLevel::kNever);
   enter(ROOMTYPE::kMatched);

@@ -98,9 +98,11 @@ Point LMVPostionUtil::getPlayPos(SEAT seat) {
   const Point fallback = t.at(0, 0.65);
   if (t.four && t.portrait) return bySeat(seat, {{360, 728}, {470, 900}, {360, 960}, {250, 900}}, fallback);
   if (t.four) return bySeat(seat, {t.at(0.5, 0.585), t.at(0.72, 0.65), t.at(0.6, 0.85), t.at(0.28, 0.65)}, fallback);
-  if (!t.portrait) return bySeat(seat, {t.at(0.5, 0.7), t.at(0.65, 0.7), t.at(0.35, 0.7)}, fallback);
+  // The others' cards keep clear of the room's caption under the stock.
+  if (!t.portrait) return bySeat(seat, {t.at(0.5, 0.7), t.at(0.66, 0.7), t.at(0.34, 0.7)}, fallback);
+  // Upright, the stock goes up with the deal, and the player's card takes its place above the room's captions.
   const Point middle = t.at(0.5, 0);
-  return bySeat(seat, {middle + Point{0, 728}, middle + Point{62, 934}, middle + Point{-62, 934}}, fallback);
+  return bySeat(seat, {middle + Point{0, 850}, middle + Point{62, 934}, middle + Point{-62, 934}}, fallback);
 }
 
 Point LMVPostionUtil::getActionPos(SEAT seat) {

@@ -56,18 +56,22 @@ std::optional<std::string> GiftReplies::answer(WebCall& call) {
 }
 
 // The other offers as the reply file has them, with the daily card as the first limited purchase, which can be bought
-// until an order has been placed for it.
+// until an order has been placed for it. The one-yuan pack is sold once: its delivery ends the offer.
 std::string GiftReplies::preferences(WebCall& call) const {
   bool bought = false;
+  bool oneYuanBought = false;
   if (auto* shop = call.service.feature<ShopReplies>()) {
-    for (const ShopReplies::Order& order : shop->ordersOf(call.user))
+    for (const ShopReplies::Order& order : shop->ordersOf(call.user)) {
       bought = bought || order.giftsId == kDailyCardGift;
+      oneYuanBought = oneYuanBought || (order.productId == kOneYuanProduct && order.isDelivered());
+    }
   }
   const std::string offers = call.service.book.render(
       call.request.path, [](const std::string&) -> std::optional<std::string> { return std::nullopt; });
-  return overlaid(offers, fmt::format(R"({{"limitpurchasecfg":[{{"giftsid":"{}","productid":"lumvarhd_dou6",)"
-                                      R"("giftsprice":18,"canBuy":{},"giftaward":[{{"type":800,"value":120000}}]}}]}})",
-                                      kDailyCardGift, bought ? "false" : "true"));
+  return overlaid(offers, fmt::format(R"({{"hasoneyuangou":{},"limitpurchasecfg":[{{"giftsid":"{}",)"
+                                      R"("productid":"lumvarhd_dou6","giftsprice":18,"canBuy":{},)"
+                                      R"("giftaward":[{{"type":800,"value":120000}}]}}]}})",
+                                      !oneYuanBought, kDailyCardGift, !bought));
 }
 
 std::string GiftReplies::queryCard(WebCall& call) const {

@@ -13,6 +13,7 @@ namespace quorvel::standin {
 class GiftReplies : public WebFeature {
  public:
   static constexpr const char* kDailyCardGift = "dailycard-6";
+  static constexpr const char* kOneYuanProduct = "lumvarhd_dou1";  // the one-yuan pack, sold once
 
   std::optional<std::string> answer(WebCall& call) override;
 
