@@ -28,11 +28,6 @@ constexpr float kPatience = 5;
 // Turning the screen is walked by running the whole walk both ways.
 const std::string_view kTurnButtons[]{"button/btn_hall_screen_change.png", "vertical/button/btn_screen_change.png",
                                       "vertical/button/btn_screen_change_vertical.png"};
-// What these open is still being built; whoever builds it takes its line out.
-const std::string_view kStillBeingBuilt[]{
-    "icon/icon_exchange.png",                    // the exchange centre
-    "vertical/icon/icon_exchange_vertical.png",  // the exchange centre
-};
 
 // News may go unheard; a request may not. Some requests are named as news: those that open, show or fetch something.
 bool asksForSomething(std::string_view event, SCENE scene) {
@@ -129,9 +124,7 @@ class ButtonWalk : public OnlineTableTest, public testing::WithParamInterface<SC
     }
     EXPECT_FALSE(shown.empty()) << place << " shows no buttons of its own";
     for (const Control& control : shown) {
-      const bool skipped =
-          std::ranges::count(kTurnButtons, control.picture) + std::ranges::count(kStillBeingBuilt, control.picture) > 0;
-      if (!skipped) toTap.push_back(control);
+      if (std::ranges::count(kTurnButtons, control.picture) == 0) toTap.push_back(control);
     }
     std::string listed;
     for (const Control& control : toTap) listed += "\n  " + control.signature;

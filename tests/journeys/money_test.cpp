@@ -1,15 +1,25 @@
 #include <fmt/format.h>
 
 #include <random>
+#include <set>
 
 #include "app/events/shop.h"
+#include "app/util/props.h"
+#include "features/activities/sign_in/sign_layer.h"
+#include "features/activities/tasks/free_bean_dialog.h"
+#include "features/activities/tasks/task_page.h"
+#include "features/shop/exchange/exchange_panel.h"
+#include "features/shop/exchange/exchange_prompts.h"
+#include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
 #include "features/social/mail/mail_detail_dialog.h"
 #include "features/social/mail/mailbox.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
+#include "standin/web/features/red_packet.h"
 #include "standin/web/features/shop.h"
+#include "standin/web/features/tasks.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "widgets/awards_popup.h"
@@ -17,11 +27,12 @@
 namespace quorvel {
 namespace {
 
+using standin::RedPacketReplies;
 using standin::ShopReplies;
 
 constexpr float kPoll = 15;
 // The props whose count the client shows; the timed cards count seconds and are left to their own journeys.
-constexpr int kCountedProps[] = {1002, 1006, 1007, 1010, 1011, 1015, 1020, 2002, 2003};
+constexpr int kCountedProps[] = {1002, 1006, 1007, 1010, 1011, 1015, 1020, 2001, 2002, 2003, 2004};
 
 // What a player does with money between two looks at the purse.
 enum class Step {
@@ -30,6 +41,9 @@ enum class Step {
   kBuyProps,     // buys a props pack with coins
   kPoll,         // waits while the server lists its orders again, the delivered ones too
   kClaimMail,    // claims the mail's gift, or finds it claimed
+  kClaimTasks,   // plays a hand and claims the day's tasks that it completes
+  kExchange,     // turns ten lottery tickets into an exchange ticket
+  kSignIn,       // signs in for the day, or finds it signed
   kRestart,      // closes the app and logs in again
 };
 
@@ -40,9 +54,11 @@ struct StepKind {
 };
 
 constexpr StepKind kSteps[] = {
-    {Step::kBuyBeans, 3, "buy beans"},   {Step::kCancelOrder, 1, "cancel an order"},
-    {Step::kBuyProps, 2, "buy props"},   {Step::kPoll, 3, "poll the deliveries"},
-    {Step::kClaimMail, 1, "claim mail"}, {Step::kRestart, 2, "restart"},
+    {Step::kBuyBeans, 3, "buy beans"},     {Step::kCancelOrder, 1, "cancel an order"},
+    {Step::kBuyProps, 2, "buy props"},     {Step::kPoll, 3, "poll the deliveries"},
+    {Step::kClaimMail, 1, "claim mail"},   {Step::kRestart, 2, "restart"},
+    {Step::kClaimTasks, 1, "claim tasks"}, {Step::kExchange, 2, "exchange"},
+    {Step::kSignIn, 1, "sign in"},
 };
 
 struct BeanProduct {
@@ -76,8 +92,25 @@ const char* nameOf(Step step) {
 
 class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsigned> {
  protected:
+  MoneyJourney() {
+    web.setNewAccount({.beans = 10'000, .props = {{kPropLotteryTicket, 40}}});
+    web.edit([](standin::WebService& service) { service.feature<RedPacketReplies>()->offered = true; });
+  }
+
+  // The day's red packet waits at the first login of the day, and is opened once.
   void logIn() {
     startAndLogIn();
+    player.wait(1);
+    if (player.find<LMVRedPacketPanel>()) {
+      const std::int64_t before = web.findAccount(kMyUserId)->beans;
+      player.tap("开红包");
+      player.waitFor("恭喜您获得");
+      packetBeans_ += web.findAccount(kMyUserId)->beans - before;
+      ++packetsOpened_;
+      player.tapAt({80, 80});
+      player.waitFor<LMVRedPacketDetailOnePanel>();
+      player.tap("close");
+    }
     player.wait(3 * kPoll);
     closeAwards();
   }
@@ -151,6 +184,61 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     player.expect([this] { return !player.find<LMVMailListDialog>(); }, "the mailbox closed");
   }
 
+  void claimTasks() {
+    web.edit(
+        [](standin::WebService& service) { ++service.feature<standin::TaskReplies>()->progressOf(kMyUserId).hands; });
+    player.tap("icon/icon_task.png");
+    player.waitFor<LMVTaskLayer>();
+    player.wait(1);
+    if (const NodePtr all = player.find("button/btn_task_receiveall.png"); all && all->isVisible()) {
+      player.tap(all);
+      player.wait(1);
+      if (player.sees("icon/icon_award_title.png")) player.tap("icon/icon_award_title.png");
+      player.wait(1);
+    }
+    player.back();
+    player.expect([this] { return !player.find<LMVTaskLayer>(); }, "the tasks closed");
+  }
+
+  void exchange() {
+    if (getModel<LMVPropsModel>().getPropNum(kPropLotteryTicket) < 10) return;
+    player.tap("icon/icon_more.png");
+    player.wait(0.5f);
+    player.tap("icon/icon_exchange.png");
+    player.waitFor<LMVExchangeNewPanel>();
+    player.wait(1);
+    player.tap("兑换券");
+    player.waitFor<LMVTipExchangeDefineDialog>();
+    player.tap("立即兑换");
+    player.waitFor<LMVGetAwardsAction>();
+    player.wait(1);
+    closeAwards();
+    player.back();
+    player.expect([this] { return !player.find<LMVExchangeNewPanel>(); }, "the exchange centre closed");
+  }
+
+  void signIn() {
+    player.tap("icon/icon_getMoney.png");
+    player.waitFor<LMVFreeBeanDialog>();
+    player.tap("每日签到");
+    player.waitFor<LMVSignLayer>();
+    player.wait(1);
+    if (player.sees("签 到")) {
+      player.tap("签 到");
+      player.waitFor("icon/icon_award_title.png");
+      player.tapAt({60, 60});  // beside the share that the reward offers
+      player.wait(1);
+      if (player.sees("x1000")) player.tap("确 定");
+      player.wait(1);
+    }
+    player.back();
+    player.expect([this] { return !player.find<LMVSignLayer>(); }, "the sign-in closed");
+    if (player.find<LMVFreeBeanDialog>()) {
+      player.back();
+      player.expect([this] { return !player.find<LMVFreeBeanDialog>(); }, "the free beans closed");
+    }
+  }
+
   void restart() {
     shutDown();
     logIn();
@@ -175,6 +263,9 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
   std::int64_t ordered_ = 0;
   int paidOrders_ = 0;
   int mailClaimed_ = 0;
+  int packetsOpened_ = 0;
+  std::int64_t packetBeans_ = 0;
+  std::int64_t claimedBeans_ = 0;  // what the server paid for claims
 };
 
 TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice) {
@@ -182,9 +273,11 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
   std::mt19937 random(seed ^ 0x5eedu);
   const Heard recharged(NTF_RECHARGE_SUCCESS);
   logIn();
-  const std::int64_t startBeans = web.findAccount(kMyUserId)->beans;
+  const std::int64_t startBeans = web.findAccount(kMyUserId)->beans - packetBeans_;
+  EXPECT_EQ(packetsOpened_, 1);
   const std::vector<Step> steps = sequence(seed, 24);
   for (std::size_t i = 0; i < steps.size(); ++i) {
+    const std::int64_t before = web.findAccount(kMyUserId)->beans;
     switch (steps[i]) {
       case Step::kBuyBeans:
         buyBeans(random, ShopReplies::Ending::kPaid);
@@ -201,6 +294,18 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
         break;
       case Step::kClaimMail:
         claimMail();
+        claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
+        break;
+      case Step::kClaimTasks:
+        claimTasks();
+        claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
+        break;
+      case Step::kExchange:
+        exchange();
+        break;
+      case Step::kSignIn:
+        signIn();
+        claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
         break;
       case Step::kRestart:
         restart();
@@ -210,13 +315,26 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
     if (HasFailure()) break;
   }
 
-  // Every paid order is delivered in the end, once.
+  // Every paid order is delivered in the end, once, and nothing but orders and claims pays beans.
   player.wait(3 * kPoll);
   closeAwards();
   expectSamePurse(static_cast<int>(steps.size()), Step::kPoll);
   EXPECT_LE(mailClaimed_, 1);
+  EXPECT_EQ(packetsOpened_, 1) << "the day's packet waits at no later login";
+  EXPECT_EQ(packetBeans_, RedPacketReplies::kDayBeans);
+  std::multiset<std::string> claimed;
+  for (const auto& claim : web.requests("/task/rewardtaskall")) {
+    const std::string list = claim.value("taskidlist");
+    std::size_t at = list.find_first_of("0123456789");
+    while (at != std::string::npos) {
+      const std::size_t end = list.find_first_not_of("0123456789", at);
+      claimed.insert(list.substr(at, end - at));
+      at = list.find_first_of("0123456789", end);
+    }
+  }
+  for (const std::string& task : claimed) EXPECT_EQ(claimed.count(task), 1) << "task " << task << " claimed twice";
   EXPECT_EQ(recharged.count(), paidOrders_);
-  EXPECT_EQ(web.findAccount(kMyUserId)->beans, startBeans + ordered_ + 5000 * mailClaimed_);
+  EXPECT_EQ(web.findAccount(kMyUserId)->beans, startBeans + ordered_ + claimedBeans_ + packetBeans_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MoneyJourney, testing::Values(1u, 2u, 3u, 4u));
