@@ -43,10 +43,10 @@ constexpr double kLongestLull = 120;         // seconds without a card in a hand
 constexpr double kLongestDisagreement = 15;  // seconds; a reconnection takes a few
 
 constexpr std::int64_t kFortunes[]{0, 1'500, 20'000, 20'000, 20'000, 900'000};
-constexpr const char* kSwitches[]{"isAttachedGameEnabled",  "isChatAndBroadCastEnable", "isExchangeEanbled",
-                                  "isFriendEnabled",        "isH5GameEnabled",          "isMoreGameEanbled",
-                                  "isRealNameEnabled",      "isSDKSwitchEnabled",       "isShareEnabled",
-                                  "isShareMiniGameEnabled", "isSwitchEnabled"};
+constexpr const char* kSwitches[]{"isAttachedGameEnabled", "isBetEnabled",           "isChatAndBroadCastEnable",
+                                  "isExchangeEanbled",     "isFriendEnabled",        "isH5GameEnabled",
+                                  "isMoreGameEanbled",     "isRealNameEnabled",      "isSDKSwitchEnabled",
+                                  "isShareEnabled",        "isShareMiniGameEnabled", "isSwitchEnabled"};
 
 // Where the monkey is let loose.
 struct Start {

@@ -2,7 +2,6 @@
 
 #include "app/boot/splash_mediator.h"
 #include "app/core/app_view.h"
-#include "app/core/not_built_yet.h"
 #include "features/account/login/login_mediator.h"
 #include "features/activities/come_back/come_back_panel.h"
 #include "features/activities/invitation/invited_dialogs.h"
@@ -34,7 +33,7 @@ constexpr Kind built() {
 
 }  // namespace
 
-void Kind::add() const { isBuilt() ? registerNew() : quorvel::notBuiltYet(name); }
+void Kind::add() const { registerNew(); }
 
 const Kind kSplash = built<LMVSplashMediator>();
 const Kind kLogin = built<LMVLoginMediator>();

@@ -9,7 +9,6 @@ struct Kind {
   std::string_view name;
   void (*registerNew)() = nullptr;
 
-  bool isBuilt() const { return registerNew != nullptr; }
   // Registers one with the view root.
   void add() const;
 };

@@ -1,5 +1,6 @@
 #include "app/boot/screens.h"
 
+#include <optional>
 #include <vector>
 
 #include "app/boot/mediator_list.h"
@@ -22,7 +23,7 @@ using namespace mediators;
 // A screen is its mediators, in the order of their registration. One of them owns the page.
 class Screen : public LMVSceneCommon, public LMVEventWrapper {
  public:
-  Screen(Kind page, std::vector<Kind> mediators) : page_(page), mediators_(std::move(mediators)) {}
+  Screen(std::optional<Kind> page, std::vector<Kind> mediators) : page_(page), mediators_(std::move(mediators)) {}
 
   void onRegister() override {
     onRemove();
@@ -30,7 +31,7 @@ class Screen : public LMVSceneCommon, public LMVEventWrapper {
     // A mediator may ask for the next screen while it registers.
     for (auto kind = mediators_.begin(); showing_ && kind != mediators_.end(); ++kind) kind->add();
     // Without its page, nobody else would let the next screen in.
-    if (showing_ && !page_.isBuilt()) addEventListener(NTF_SCENE_EXIT, enterNextScreen);
+    if (showing_ && !page_) addEventListener(NTF_SCENE_EXIT, enterNextScreen);
   }
 
   void onRemove() override {
@@ -40,7 +41,7 @@ class Screen : public LMVSceneCommon, public LMVEventWrapper {
   }
 
  private:
-  Kind page_;
+  std::optional<Kind> page_;
   std::vector<Kind> mediators_;
   bool showing_ = false;
 };
@@ -73,7 +74,7 @@ class LMVSceneGame : public Screen {
   // The room's first mediator owns the page. A table without a room has no page, so the screen itself lets the next
   // one in.
   explicit LMVSceneGame(const std::vector<Kind>& room)
-      : Screen(room.empty() ? Kind{"no page"} : room.front(), withEverything(room)) {}
+      : Screen(room.empty() ? std::nullopt : std::optional(room.front()), withEverything(room)) {}
 
   static std::vector<Kind> withEverything(std::vector<Kind> kinds) {
     kinds.push_back(kNoticeDialog);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/social.h"
 #include "app/util/number_text.h"
 #include "app/util/profile.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "app/core/app_main.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/bingo.h"

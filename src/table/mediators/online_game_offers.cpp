@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "app/core/not_built_yet.h"
 #include "app/events/activities.h"
 #include "app/events/bingo.h"
 #include "app/events/ready_button.h"

@@ -1,6 +1,5 @@
 #include "table/mediators/server_table_mediator.h"
 
-#include "app/core/not_built_yet.h"
 #include "app/events/app.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"

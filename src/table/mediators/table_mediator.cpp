@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "app/boot/mediator_list.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"

@@ -4,7 +4,6 @@
 
 #include "app/core/app_main.h"
 #include "app/core/app_view.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/hall.h"

@@ -1,6 +1,5 @@
 #include "features/hall/bars/header_layer.h"
 
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"

@@ -1,7 +1,6 @@
 #include "features/hall/bars/top_bar_mediator.h"
 
 #include "app/core/app_main.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"

@@ -1,7 +1,6 @@
 #include "features/hall/page/hall_controller.h"
 
 #include "app/core/app_main.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"

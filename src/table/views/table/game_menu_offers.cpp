@@ -1,5 +1,4 @@
 #include "app/core/app_model.h"
-#include "app/core/not_built_yet.h"
 #include "app/events/account.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
