@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/events/shop.h"
+#include "app/util/profile.h"
 #include "app/util/props.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/free_bean_dialog.h"
@@ -48,6 +49,7 @@ enum class Step {
   kExchange,     // turns ten lottery tickets into an exchange ticket
   kSignIn,       // signs in for the day, or finds it signed
   kWeekCard,     // buys the first week card, or claims the day's beans of it
+  kMiniGame,     // plays the sample mini-game and leaves it
   kRestart,      // closes the app and logs in again
 };
 
@@ -63,6 +65,7 @@ constexpr StepKind kSteps[] = {
     {Step::kClaimMail, 1, "claim mail"},   {Step::kRestart, 2, "restart"},
     {Step::kClaimTasks, 1, "claim tasks"}, {Step::kExchange, 2, "exchange"},
     {Step::kSignIn, 1, "sign in"},         {Step::kWeekCard, 2, "week card"},
+    {Step::kMiniGame, 1, "mini-game"},
 };
 
 struct BeanProduct {
@@ -97,6 +100,7 @@ const char* nameOf(Step step) {
 class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsigned> {
  protected:
   MoneyJourney() {
+    profile::overrideLevel("isAttachedGameEnabled", ProfileLevel::kAlways);
     web.setNewAccount({.beans = 10'000, .props = {{kPropLotteryTicket, 40}}});
     web.edit([](standin::WebService& service) {
       service.feature<RedPacketReplies>()->offered = true;
@@ -285,6 +289,22 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     }
   }
 
+  void playMiniGame() {
+    player.tap("button/btn_qvrl_hall_attach.png");
+    waitForScene(SCENE::kAttached);
+    player.tap("示例小游戏");
+    waitForScene(SCENE::kAttachedGame);
+    player.waitFor("发送");
+    player.tap("离开");
+    waitForScene(SCENE::kAttached);
+    player.wait(1);
+    // The purse that the game leaves with is the server's, winnings and all.
+    EXPECT_EQ(getModel<LMVUserModel>().getMyDisplayedInfo().money, web.findAccount(kMyUserId)->beans);
+    player.back();
+    waitForScene(SCENE::kHall);
+    player.wait(1);
+  }
+
   void restart() {
     shutDown();
     logIn();
@@ -350,6 +370,11 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
         break;
       case Step::kExchange:
         exchange();
+        break;
+      case Step::kMiniGame:
+        playMiniGame();
+        EXPECT_EQ(web.findAccount(kMyUserId)->beans - before, 100) << "the sample's winnings, paid once";
+        claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
         break;
       case Step::kWeekCard:
         weekCard();

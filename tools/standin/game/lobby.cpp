@@ -135,10 +135,11 @@ void Lobby::serveUser(const UserPtr& user, const GameRequest& request) {
   }
 }
 
-// The mini-games' side: a message comes back as it was, except that msgid 2 asks for the purse, which comes back as
-// the beans and the coins in two varints.
-void Lobby::answerAttached(const User& user, AttachedMsg message) const {
+// The mini-games' side: a message comes back as it was, except that msgid 2 ends a game: its winnings go into the
+// purse, which comes back as the beans and the coins in two varints.
+void Lobby::answerAttached(User& user, AttachedMsg message) {
   constexpr int kPurse = 2;
+  constexpr std::int64_t kWinnings = 100;
   const auto varint = [](std::uint64_t value) {
     std::string bytes;
     for (; value >= 0x80; value >>= 7) bytes.push_back(static_cast<char>((value & 0x7f) | 0x80));
@@ -146,6 +147,9 @@ void Lobby::answerAttached(const User& user, AttachedMsg message) const {
     return bytes;
   };
   if (message.msgid() == kPurse) {
+    syncBeans(user);
+    user.beans += kWinnings;
+    syncBeans(user);
     const GameAccount account = accountOf(user.id).value_or(GameAccount{});
     message.set_msg(varint(static_cast<std::uint64_t>(account.beans)) +
                     varint(static_cast<std::uint64_t>(account.coins)));

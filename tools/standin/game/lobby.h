@@ -28,7 +28,7 @@ class Lobby {
   void serveSeated(User& user, Table& table, const GameRequest& request);
   void refuseUnseated(const User& user, const std::string& requestName);
   void syncBeans(User& user);
-  void answerAttached(const User& user, AttachedMsg message) const;
+  void answerAttached(User& user, AttachedMsg message);
   void sendSystemHorn(const User& user);
   void announce(double seconds);
 

@@ -78,7 +78,7 @@ function ReceiveTcpMsg(msgid, msg)
   elseif msgid == MSG_PURSE then
     local beans, next = pb.varint_decoder(msg, 1)
     local coins = pb.varint_decoder(msg, next)
-    leaveAttachedGame(beans + 100, coins, true)
+    leaveAttachedGame(beans, coins, true)
   end
 end
 
