@@ -210,7 +210,7 @@ TEST_P(ButtonWalk, OfflineTablesAndTheirMenus) {
 }
 
 TEST_P(ButtonWalk, MatchedTableAndItsMenu) {
-  web.amend("/tarvek/login", R"({"gameinfo": {"win": 1}})");  // or quick start would show the levels first
+  setHandsWon(1);
   const auto sitDown = [this] {
     getModel<LMVLocalStorageModel>().setXueLiuIntroduceShowed();
     dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(PLAYTYPE::kQuorvel));

@@ -213,6 +213,9 @@ TEST_F(MatchedRoom, TrusteeshipPlaysAWholeHandAndEndsWithIt) {
   waitForResult();
   EXPECT_TRUE(game.agreesWithApp());
   EXPECT_EQ(game.count("REQGamePlay") + game.count("REQGameOption"), 0);
+  // The account's record, which the statistics tell, has the hand beside the one won before.
+  const standin::GameAccount record = web.findAccount(kMyUserId).value();
+  EXPECT_EQ(record.wins + record.losses + record.draws, 2);
 
   continueFromResult();
   EXPECT_FALSE(player.sees("取消托管"));
@@ -290,6 +293,8 @@ TEST_F(MatchedRoom, AHandThatIsEscapedFromCostsBeansAndLeavesNothingForTheNext) 
   EXPECT_EQ(game.count("REQUserEscape"), 1);
   EXPECT_FALSE(player.find<LMVCard>());
   player.waitFor(config::getCalculateMoney(beans - 100));
+  const standin::GameAccount record = web.findAccount(kMyUserId).value();
+  EXPECT_EQ(std::tuple(record.wins, record.losses, record.escapes), std::tuple(1, 0, 1));
 
   dispatchEvent(NTF_QUICK_START_GAME, std::nullopt);
   waitForDeal();
@@ -304,7 +309,7 @@ TEST_P(ADealInAnOutage, IsShownOnceTheConnectionIsBack) {
   const auto [playType, turned] = GetParam();
   constexpr double kSeating = 8;  // from the readiness to a full table, and from there to the deal
   game.changeOptions([](standin::GameOptions& options) { options.pace.seating = kSeating; });
-  web.amend("/tarvek/login", R"({"gameinfo": {"win": 1}})");
+  setHandsWon(1);
   startAndLogIn();
   getModel<LMVLocalStorageModel>().setXueLiuIntroduceShowed();
   getModel<LMVLocalStorageModel>().setShowVerticalButton(true);

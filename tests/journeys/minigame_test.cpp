@@ -69,7 +69,7 @@ class MiniGameJourney : public JourneyTest {
 
 TEST_F(MiniGameJourney, TheSampleIsFetchedPlayedAndLeft) {
   profile::clearOverrides();
-  web.amend("/tarvek/login", R"({"gameinfo": {"win": 10}})");
+  setHandsWon(10);
   startAndLogIn();
   const std::vector<std::string> appPaths = files::searchPaths();
   openList();

@@ -161,7 +161,7 @@ class OffersAtTheTable : public OnlineTableTest {};
 TEST_F(OffersAtTheTable, AHandWonShortOffersTheLimitedPackForWhatWasMissed) {
   game.changeOptions([](standin::GameOptions& options) { options.winsCappedAtBeans = true; });
   setSeed(kWinningSeed);
-  web.amend("/tarvek/login", R"({"gameinfo": {"win": 1}})");
+  setHandsWon(1);
   startAndLogIn();
   dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(PLAYTYPE::kQuorvel));
   // Seated, the player spends nearly all beans elsewhere before the deal: after the cost, 20 are left to win with.

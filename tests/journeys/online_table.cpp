@@ -58,7 +58,7 @@ void OnlineTableTest::setSeed(unsigned seed) {
 }
 
 void OnlineTableTest::sitDown(PLAYTYPE playType, SCREENDIR direction) {
-  web.amend("/tarvek/login", R"({"gameinfo": {"win": 1}})");  // or quick start would show the levels first
+  setHandsWon(1);
   startAndLogIn(direction);
   getModel<LMVLocalStorageModel>().setXueLiuIntroduceShowed();
   dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(playType));

@@ -8,6 +8,7 @@
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "net/web/online_params.h"
+#include "standin/web/service.h"
 
 namespace quorvel {
 
@@ -44,6 +45,10 @@ void JourneyTest::startAndLogIn(SCREENDIR direction) {
   showScene(SCENE::kHall);
   dispatchEvent(EVT_AUTO_LOGIN);
   waitUntilOnline();
+}
+
+void JourneyTest::setHandsWon(int wins) {
+  web.edit([wins](standin::WebService& service) { service.newAccount.wins = wins; });
 }
 
 void JourneyTest::waitUntilOnline() { player.expect(isOnline, "the login at both servers"); }

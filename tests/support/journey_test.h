@@ -33,6 +33,9 @@ class JourneyTest : public AppTest {
     player.wait(0.5f);
   }
 
+  // The accounts made from now on have won so many hands already; quick start shows the levels only to a newcomer.
+  void setHandsWon(int wins);
+
   // The paths that the web server has been asked for, oldest first.
   std::vector<std::string> askedPaths() const;
 

@@ -35,7 +35,14 @@ struct GameAccount {
   int realNameState = 2;     // registered
   int experienceStatus = 1;  // 0 grants the allowance
   int experienceSeconds = 0;
+  // The hands at matched tables so far, as the login and the statistics tell them.
+  int wins = 0;
+  int losses = 0;
+  int draws = 0;
+  int escapes = 0;
 };
+
+enum class HandOutcome { kWon, kLost, kDrawn, kEscaped };
 
 // A person's win streaks of the week after a hand, and the beans that keeping one cost.
 struct StreakAfterHand {
@@ -79,6 +86,8 @@ struct GameOptions {
   std::function<void(std::int64_t userId)> handPlayed{};
   // After each hand a person finished: the tasks that it completed, of which the player is told.
   std::function<std::vector<int>(std::int64_t userId)> handFinished{};
+  // At a matched table, for every person: how a hand ended for them, or that they left it while it was played.
+  std::function<void(std::int64_t userId, HandOutcome outcome)> handDecided{};
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
   // In an earn-bean room: whether the user has games left today, and after each hand there, for every seat.
   std::function<bool(std::int64_t userId)> earnGamesLeft{};

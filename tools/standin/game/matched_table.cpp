@@ -1,5 +1,6 @@
 #include "standin/game/matched_table.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "standin/game/hand.h"
@@ -44,15 +45,23 @@ void MatchedTable::tellStreak(Row& row, const User& user, std::optional<bool> wo
   use.set_use_num(streak.spent);
 }
 
+void MatchedTable::decide(const User& user, HandOutcome outcome) {
+  if (user.computer || !options_.handDecided || std::ranges::find(escaped_, user.id) != escaped_.end()) return;
+  options_.handDecided(user.id, outcome);
+}
+
 void MatchedTable::onLeave(User& user) {
   constexpr int kEscapeMultiple = 10;
   if (!hand()) return;
+  decide(user, HandOutcome::kEscaped);
+  escaped_.push_back(user.id);
   user.beans = std::max<std::int64_t>(user.beans - kEscapeMultiple * room().base, 0);
   user.send(moneyOf(user));
 }
 
 void MatchedTable::deal() {
   wins_.clear();
+  escaped_.clear();
   for (int seat = 0; seat < kSeats; ++seat) {
     User& user = at(seat);
     user.beans = std::max<std::int64_t>(user.beans - room().cost, 0);
@@ -98,13 +107,23 @@ void MatchedTable::onResult(NTFGameResult result) {
     const ResultPlayerInfo& row = result.player_list(seat);
     tellStreak(*result.mutable_player_list(seat), at(seat),
                decided ? std::optional(row.score_chg() > 0) : std::nullopt);
+    if (!isBloodFlow()) {
+      decide(at(seat), !decided ? HandOutcome::kDrawn : row.score_chg() > 0 ? HandOutcome::kWon : HandOutcome::kLost);
+    }
   }
   broadcast(result);
   if (isBloodFlow()) wins_.push_back(result);
 }
 
 void MatchedTable::onHandOver() {
-  if (isBloodFlow()) broadcast(bloodFlowTotal());
+  if (isBloodFlow()) {
+    const NTFXLGameResult total = bloodFlowTotal();
+    for (int seat = 0; seat < kSeats; ++seat) {
+      const std::int64_t change = total.result(seat).moneychg64();
+      decide(at(seat), change > 0 ? HandOutcome::kWon : change < 0 ? HandOutcome::kLost : HandOutcome::kDrawn);
+    }
+    broadcast(total);
+  }
   if (options_.handPlayed) {
     for (int seat = 0; seat < kSeats; ++seat) options_.handPlayed(at(seat).id);
   }

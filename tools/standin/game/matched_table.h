@@ -25,6 +25,9 @@ class MatchedTable : public Table {
   bool lostHeavily(int seat, std::int64_t beans) const;
   template <class Row>
   void tellStreak(Row& row, const User& user, std::optional<bool> won) const;
+  void decide(const User& user, HandOutcome outcome);
+
+  std::vector<std::int64_t> escaped_;  // from this hand
 
   std::vector<NTFGameResult> wins_;  // of this blood-flow hand
 };

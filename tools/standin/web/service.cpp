@@ -93,7 +93,8 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
   const int roomType = room ? room->kind : kFriendRoom;
   const std::map<std::string, std::int64_t> numbers{
       {"userid", user},       {"gender", account.gender}, {"beans", account.beans}, {"coins", account.coins},
-      {"gameport", gamePort}, {"isplay", table.inHand},   {"roomid", table.number}, {"roomtype", roomType}};
+      {"gameport", gamePort}, {"isplay", table.inHand},   {"roomid", table.number}, {"roomtype", roomType},
+      {"wins", account.wins}, {"losses", account.losses}, {"draws", account.draws}, {"escapes", account.escapes}};
 
   return book.render(entry, [&](const std::string& name) -> std::optional<std::string> {
     if (numbers.contains(name)) return std::to_string(numbers.at(name));

@@ -186,6 +186,17 @@ GameOptions WebServer::share(GameOptions options) {
       if (auto* earn = service.feature<EarnReplies>()) earn->notePlayed(user);
     });
   };
+  options.handDecided = [this](std::int64_t userId, HandOutcome outcome) {
+    edit([&](WebService& service) {
+      const auto account = service.accounts.find(userId);
+      if (account == service.accounts.end()) return;
+      GameAccount& record = account->second;
+      ++(outcome == HandOutcome::kWon     ? record.wins
+         : outcome == HandOutcome::kLost  ? record.losses
+         : outcome == HandOutcome::kDrawn ? record.draws
+                                          : record.escapes);
+    });
+  };
   options.playStreak = [this](std::int64_t userId, std::optional<bool> won, bool protect) {
     StreakAfterHand after;
     edit([&](WebService& service) {
