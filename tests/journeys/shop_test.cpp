@@ -128,9 +128,10 @@ TEST_F(ShopJourney, APackThatTheShopDoesNotSellOpensNoBuyDialog) {
   EXPECT_FALSE(player.find<LMVShopDialog>());
   EXPECT_TRUE(files::takeUnusable().empty());
 
-  dispatchEvent(NTF_SHOP_BUYPROPS, std::string("lmv_horn10"));
+  dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropGoldTicket));
   player.waitFor<LMVShopDialog>();
-  EXPECT_TRUE(player.sees("喇叭x10 x1"));
+  EXPECT_TRUE(player.sees("金票 x1"));
+  EXPECT_TRUE(player.sees(config::getPropIcon(kPropGoldTicket)));
 }
 
 TEST_F(ShopJourney, AFailedHeadTapLeavesThePlusToOpenTheShop) {
