@@ -219,6 +219,25 @@ TEST_F(QuickOffersTest, TheOneYuanOfferCountsDownAndClosesOnceWhenTheTimeIsUp) {
   EXPECT_EQ(buttons.count(), 1);
 }
 
+TEST_F(QuickOffersTest, TheOneYuanCountdownStandsClearOfTheTilesCaptions) {
+  getModel<LMVShopModel>().setOnePayInfoVec(
+      {.productId = "lumvarhd_dou1", .price = 10, .limitTime = 3600, .gifts = {{kPropHorn, 2}, {kPropScoreEraser, 1}}});
+  open<LMVOneYuanPayDialog>();
+  std::vector<NodePtr> lines;
+  for (const char* text : {"01:00:00", "时间内购买有效"}) lines.push_back(player.find(text));
+  for (const char* caption : {"10000豆", "喇叭2个", "负分清零擦1个"}) {
+    const NodePtr text = player.find(caption);
+    ASSERT_TRUE(text && text->parent()) << caption;
+    const Rect plate = text->parent()->worldBox();
+    for (const NodePtr& line : lines) {
+      ASSERT_TRUE(line);
+      const Rect shared = plate.intersection(line->worldBox());
+      EXPECT_TRUE(shared.size.width <= 0 || shared.size.height <= 0)
+          << caption << " touches " << line->worldBox().top();
+    }
+  }
+}
+
 TEST_F(QuickOffersTest, AnOneYuanOfferThatHasEndedOpensAtZeroAndStaysUntilBought) {
   auto& shop = getModel<LMVShopModel>();
   shop.setOnePayInfoVec({.productId = "lumvarhd_dou1", .price = 10, .limitTime = 0});

@@ -120,10 +120,9 @@ void SlidingResult::addSlideButtons() {
   viewTableButton_ = container_->add(button(kPicture, press("结算界面-点击桌面", [this] { slideAway(); })),
                                      {.at = controls_.viewTable, .name = "view table"});
   // It hangs below the screen, and comes into view as the dialog leaves.
-  backButton_ = add(button(kPicture, [this] { slideBack(); }),
-                    {.at = {controls_.viewTable.x * container_->scale(), -0.09f * height()},
-                     .name = "back to result",
-                     .visible = false});
+  backButton_ = add(
+      button(kPicture, [this] { slideBack(); }),
+      {.at = controls_.wayBack * container_->scale() - Point{0, height()}, .name = "back to result", .visible = false});
 }
 
 void SlidingResult::addShareRewardBubble() {

@@ -22,6 +22,8 @@ class SlidingResult : public ResultLayer {
     float shareSpread = 213, keepStreakSpread = 172;
     Point close{1225, 668};
     Point viewTable, attachedGames, partnerGame, drawPartnerGame;
+    // Where the way back to the result stands on the table while the result is away, clear of the table's buttons.
+    Point wayBack{880, 655};
     Point drawPicture{640, 425};
     float drawNoteY = 254;
     StreakLayout streak;

@@ -21,6 +21,7 @@
 #include "app/util/props.h"
 #include "app/util/reader_writer.h"
 #include "engine/base/log.h"
+#include "features/shop/props/user_prop_rows.h"
 #include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
@@ -83,7 +84,10 @@ std::string boughtMessage(const AwardList& props) {
   for (const KKAWARDPROPINFO& prop : props) {
     if (prop.propId == kGoldTicket) continue;
     if (!names.empty()) names += "，";
-    names += fmt::format("{} x{}", config::getPropName(prop.propId), prop.count);
+    // A timed prop comes with a count of 0 and its time, which is what was bought.
+    const bool timed = config::getPropsInfoById(prop.propId).propType == kTimedProp && prop.seconds > 0;
+    names += timed ? fmt::format("{} {}", config::getPropName(prop.propId), userprops::timeCountText(prop.seconds))
+                   : fmt::format("{} x{}", config::getPropName(prop.propId), prop.count);
   }
   return fmt::format("{}，购买成功！", names);
 }
