@@ -118,7 +118,6 @@ TEST_F(ShopJourney, APackDearerThanTheCoinsIsBoughtWithTheCoinsOfItsOrder) {
   EXPECT_EQ(orders().size(), 1);
 }
 
-// The bingo board asks for the gold ticket's pack, which a shop need not sell.
 TEST_F(ShopJourney, APackThatTheShopDoesNotSellOpensNoBuyDialog) {
   web.fail("/shopinfo", 1);  // the lists that load after the login
   logIn();
@@ -128,10 +127,9 @@ TEST_F(ShopJourney, APackThatTheShopDoesNotSellOpensNoBuyDialog) {
   EXPECT_FALSE(player.find<LMVShopDialog>());
   EXPECT_TRUE(files::takeUnusable().empty());
 
-  dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropGoldTicket));
+  dispatchEvent(NTF_SHOP_BUYPROPS, std::string("lmv_horn10"));
   player.waitFor<LMVShopDialog>();
-  EXPECT_TRUE(player.sees("金票 x1"));
-  EXPECT_TRUE(player.sees(config::getPropIcon(kPropGoldTicket)));
+  EXPECT_TRUE(player.sees("喇叭x10 x1"));
 }
 
 TEST_F(ShopJourney, AFailedHeadTapLeavesThePlusToOpenTheShop) {
@@ -242,7 +240,8 @@ TEST_F(TableShopJourney, AnExpressionWithNoneOwnedIsBoughtThroughTheQuickShop) {
   EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(kPropEgg), 10);
   EXPECT_FALSE(player.find<LMVShopDialog>());
 
-  dispatchEvent(NTF_SHOP_BUYPROPS, std::string("lmv_unsold"));
+  // The shop's lists never hold a pack of gold tickets.
+  dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropGoldTicket));
   player.wait(1);
   EXPECT_FALSE(player.find<LMVShopDialog>());
   EXPECT_TRUE(files::takeUnusable().empty());

@@ -74,8 +74,7 @@ const PropsPack kPropsPacks[] = {
     {"lmv_monthcard1", 1018, "月卡", 300, 30, "每天领取游戏豆", 2},
     {"lmv_freeplaycard3", 1019, "畅玩卡", 60, 3},
     {"lmv_doupiao50000", 2002, "银票", 5, 1},
-    // The product that the client's catalogue names for the gold ticket, which the bingo board asks for.
-    {"lmv_charmcardbox", 2003, "金票", 5, 1},
+    {"lmv_jinpiao1", 2003, "金票", 5, 1},
 };
 
 constexpr std::string_view kPayPictures[] = {"alipay_normal.png", "alipay_pressed.png", "alipay_disabled.png",
