@@ -60,14 +60,14 @@ class Table : public AppTest {
   }
 
   // A matched room whose caption names its level, its base and its cap.
-  void enterBeginnersRoom() {
-    PKROOM beginners{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel};
+  void enterBeginnersRoom(PLAYTYPE playType = PLAYTYPE::kQuorvel) {
+    PKROOM beginners{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = playType};
     beginners.roomname = "新手场";
     beginners.base = 100;
     beginners.max_mult = 64;
-    rooms().setListRoomInfo({beginners, {.roomid = 2, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel}});
+    rooms().setListRoomInfo({beginners, {.roomid = 2, .roomtype = ROOMTYPE::kMatched, .playtype = playType}});
     rooms().setCurrentRoomId(1);
-    enter(ROOMTYPE::kMatched);
+    enter(ROOMTYPE::kMatched, playType);
     // No server answers here: what the room asks for by itself ends in the network's error prompt.
     player.wait(0.5f);
     for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
@@ -377,9 +377,12 @@ TEST_F(Table, AfterAHandTheTableStaysReadableBesideTheResult) {
 }
 
 TEST_F(Table, TheWayBackToTheResultCoversNoButtonOfTheTable) {
-  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+  for (const auto& [direction, playType] :
+       {std::pair(SCREENDIR::kLandscape, PLAYTYPE::kQuorvel), std::pair(SCREENDIR::kPortrait, PLAYTYPE::kQuorvel),
+        std::pair(SCREENDIR::kLandscape, PLAYTYPE::kHengyangSix),
+        std::pair(SCREENDIR::kPortrait, PLAYTYPE::kHengyangSix)}) {
     turnScreen(direction);
-    enterBeginnersRoom();
+    enterBeginnersRoom(playType);
     game().setGameResult(samples::handWonBy(1));
     dispatchEvent(NTF_GAME_RESULT);
     player.tap(player.waitFor("view table"));
@@ -389,7 +392,7 @@ TEST_F(Table, TheWayBackToTheResultCoversNoButtonOfTheTable) {
       if (button == back || !button->takesTouches()) continue;
       EXPECT_FALSE(button->worldBox().intersects(back->worldBox()))
           << str(button->worldBox()) << " under " << str(back->worldBox()) << ", direction "
-          << static_cast<int>(direction);
+          << static_cast<int>(direction) << ", rule set " << static_cast<int>(playType);
     }
     player.tap(back);
     player.tap("close");
