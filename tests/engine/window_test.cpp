@@ -28,6 +28,24 @@ class VirtualDisplay {
 
 using WindowTest = StageTest;
 
+// A 720 x 1280 window on a screen as small: a mini-game lays it down at 720 x 405, and it stands up at its own size
+// again.
+TEST(WindowTurns, FitTheOpeningSizeToTheScreenEachTime) {
+  const struct {
+    int longSide, shortSide;
+    bool portrait;
+    std::pair<int, int> screen, size;
+  } kCases[] = {{1280, 720, false, {720, 1280}, {720, 405}},
+                {1280, 720, true, {720, 1280}, {720, 1280}},
+                {1280, 720, true, {1920, 1080}, {607, 1080}},
+                {1280, 720, false, {1920, 1080}, {1280, 720}},
+                {1920, 1080, false, {1920, 1080}, {1920, 1080}}};
+  for (const auto& test : kCases) {
+    EXPECT_EQ(Window::turnedSize(test.longSide, test.shortSide, test.portrait, test.screen), test.size)
+        << test.longSide << "x" << test.shortSide << (test.portrait ? " upright" : " lying");
+  }
+}
+
 TEST_F(WindowTest, TakesAClickAndChineseTextInTheStagesProportions) {
 #ifdef __SANITIZE_ADDRESS__
   // The display's libraries keep what they allocate, and are unloaded before the leak check could name them.

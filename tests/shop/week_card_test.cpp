@@ -155,6 +155,21 @@ TEST_F(WeekCardTest, FiveTiersShowTheFirstThreeAndAnUnknownIdLooksLikeTheFirstTi
                                                    "bg/bg_weekcard_item_3.png"}));
 }
 
+TEST_F(WeekCardTest, ADiscountWithADecimalStaysOnItsBadge) {
+  KKWEEKCARDINFO third = tier(3);
+  third.discount = "3.3";
+  offer({tier(1), tier(2), third});
+  open(LMVWeekCardDialog::kOnRequest);
+  const NodePtr number = player.find("3.3");
+  ASSERT_TRUE(number && number->parent());
+  const Rect badge = number->parent()->worldBox();
+  for (const NodePtr& label : number->parent()->children()) {
+    const Rect box = label->worldBox();
+    EXPECT_LE(box.right(), badge.right()) << "it runs " << box.right() - badge.right() << " past the badge";
+    EXPECT_GE(box.left(), badge.left());
+  }
+}
+
 TEST_F(WeekCardTest, WithoutTiersTheDialogAsksForThemInSilence) {
   const Heard<std::optional<int>> asked(EVT_GET_WEEK_CARD_INFO);
   model().setWeekCardOpen(true);

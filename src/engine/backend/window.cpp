@@ -69,7 +69,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   }
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
-  return std::unique_ptr<Window>(new Window(window, std::move(renderer)));
+  auto opened = std::unique_ptr<Window>(new Window(window, std::move(renderer)));
+  opened->longSide_ = std::max(width, height);
+  opened->shortSide_ = std::min(width, height);
+  return opened;
 }
 
 Window::Window(SDL_Window* window, std::unique_ptr<Renderer> renderer)
@@ -200,6 +203,14 @@ Point Window::toStage(int x, int y) const {
   return (pixel - area.origin) * (stage().size().width / area.size.width);
 }
 
+std::pair<int, int> Window::turnedSize(int longSide, int shortSide, bool portrait, std::pair<int, int> screen) {
+  const double width = portrait ? shortSide : longSide, height = portrait ? longSide : shortSide;
+  const double fit = std::min({1.0, screen.first / width, screen.second / height});
+  return {static_cast<int>(width * fit), static_cast<int>(height * fit)};
+}
+
+// From the size it was opened at, not the present one: a window made smaller to lie down on an upright screen grows
+// back when it stands up again.
 void Window::reshape(bool portrait) {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -207,8 +218,8 @@ void Window::reshape(bool portrait) {
   // Stood on end, a window may be taller than the screen.
   SDL_Rect screen{0, 0, height, width};
   SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &screen);
-  const double fit = std::min({1.0, 1.0 * screen.w / height, 1.0 * screen.h / width});
-  SDL_SetWindowSize(window_, static_cast<int>(height * fit), static_cast<int>(width * fit));
+  const auto [turnedWidth, turnedHeight] = turnedSize(longSide_, shortSide_, portrait, {screen.w, screen.h});
+  SDL_SetWindowSize(window_, turnedWidth, turnedHeight);
   damaged_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 union SDL_Event;
@@ -33,6 +34,8 @@ class Window {
 
   // Swaps the window's sides if they are the other way round.
   void reshape(bool portrait);
+  // The opening size `longSide` by `shortSide`, stood upright or laid down, and made smaller until it fits `screen`.
+  static std::pair<int, int> turnedSize(int longSide, int shortSide, bool portrait, std::pair<int, int> screen);
   std::string clipboard() const;
   void setClipboard(const std::string& text);
 
@@ -47,6 +50,7 @@ class Window {
   Point toStage(int x, int y) const;
 
   SDL_Window* window_;
+  int longSide_ = 0, shortSide_ = 0;  // of the size it was opened at, which every turn fits to the screen again
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Canvas> canvas_, shown_;
   bool damaged_ = true, minimised_ = false;
