@@ -79,6 +79,9 @@ TEST(Delivery, AnAmountThatIsNoCountIsNothingOrTheLargest) {
 
 TEST(BoughtProps, NameEveryPropButTheGoldTickets) {
   EXPECT_EQ(shop::boughtMessage({{1010, 10}, {2003, 5}, {1015, 2}}), "喇叭 x10，飞吻 x2，购买成功！");
+  // The cards count seconds, not pieces.
+  EXPECT_EQ(shop::boughtMessage({{.propId = 1018, .count = 0, .seconds = 30 * 86400}}), "月卡 x30天，购买成功！");
+  EXPECT_EQ(shop::boughtMessage({{.propId = 1019, .count = 0, .seconds = 3 * 86400 - 60}}), "畅玩卡 x3天，购买成功！");
 }
 
 std::string order(const std::string& id, int status, const std::string& extra = "") {

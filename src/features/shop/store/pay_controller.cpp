@@ -48,6 +48,14 @@ constexpr int kBeansDelivered = 1;
 constexpr int kCoinsDelivered = 3;
 constexpr int kGoldTicket = 2003;
 
+// A timed prop comes as seconds, and is told in days.
+std::string boughtAmount(const KKAWARDPROPINFO& prop) {
+  constexpr int kSecondsADay = 24 * 60 * 60;
+  if (config::getPropType(prop.propId) != kTimedProp || prop.seconds <= 0) return std::to_string(prop.count);
+  const std::int64_t days = (std::int64_t{prop.seconds} + kSecondsADay - 1) / kSecondsADay;
+  return fmt::format("{}{}", days, config::getPropUnit(prop.propId));
+}
+
 }  // namespace
 
 bool isCoinProduct(const std::string& productId) {
@@ -82,7 +90,7 @@ std::string boughtMessage(const AwardList& props) {
   for (const KKAWARDPROPINFO& prop : props) {
     if (prop.propId == kGoldTicket) continue;
     if (!names.empty()) names += "，";
-    names += fmt::format("{} x{}", config::getPropName(prop.propId), prop.count);
+    names += fmt::format("{} x{}", config::getPropName(prop.propId), boughtAmount(prop));
   }
   return fmt::format("{}，购买成功！", names);
 }
