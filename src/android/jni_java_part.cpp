@@ -99,6 +99,76 @@ JavaValue JniJavaPart::objectValue(JNIEnv* env, jobject object) {
   return JavaObject{static_cast<intptr_t>(objects_.size())};
 }
 
+jobject JniJavaPart::objectOf(const JavaObject& object) const {
+  const auto handle = static_cast<size_t>(object.handle);
+  return handle > 0 && handle <= objects_.size() ? objects_[handle - 1] : nullptr;
+}
+
+bool JniJavaPart::convert(JNIEnv* env, const JavaValue& argument, jvalue& value) const {
+  return std::visit(
+      [&](const auto& given) {
+        using Type = std::decay_t<decltype(given)>;
+        if constexpr (std::is_same_v<Type, bool>) {
+          value.z = given ? JNI_TRUE : JNI_FALSE;
+        } else if constexpr (std::is_same_v<Type, int32_t>) {
+          value.i = given;
+        } else if constexpr (std::is_same_v<Type, int64_t>) {
+          value.j = given;
+        } else if constexpr (std::is_same_v<Type, float>) {
+          value.f = given;
+        } else if constexpr (std::is_same_v<Type, std::string>) {
+          value.l = jni::newText(env, given);
+          return !jni::cleared(env);
+        } else if constexpr (std::is_same_v<Type, JavaObject>) {
+          value.l = objectOf(given);
+        } else {
+          value.l = nullptr;
+        }
+        return true;
+      },
+      argument);
+}
+
+JavaValue JniJavaPart::invoke(JNIEnv* env, const Target& target, std::string_view result, const jvalue* arguments,
+                              const std::string& what) {
+  const auto [owner, receiver, method] = target;
+  switch (result.front()) {
+    case 'V':
+      receiver ? env->CallVoidMethodA(receiver, method, arguments)
+               : env->CallStaticVoidMethodA(owner, method, arguments);
+      return {};
+    case 'Z':
+      return (receiver ? env->CallBooleanMethodA(receiver, method, arguments)
+                       : env->CallStaticBooleanMethodA(owner, method, arguments)) == JNI_TRUE;
+    case 'I':
+      return static_cast<int32_t>(receiver ? env->CallIntMethodA(receiver, method, arguments)
+                                           : env->CallStaticIntMethodA(owner, method, arguments));
+    case 'J':
+      return static_cast<int64_t>(receiver ? env->CallLongMethodA(receiver, method, arguments)
+                                           : env->CallStaticLongMethodA(owner, method, arguments));
+    case 'F':
+      return static_cast<float>(receiver ? env->CallFloatMethodA(receiver, method, arguments)
+                                         : env->CallStaticFloatMethodA(owner, method, arguments));
+    default: {
+      const jobject object = receiver ? env->CallObjectMethodA(receiver, method, arguments)
+                                      : env->CallStaticObjectMethodA(owner, method, arguments);
+      if (jni::cleared(env, what)) return {};
+      if (result == kString && object) return jni::text(env, static_cast<jstring>(object));
+      return objectValue(env, object);
+    }
+  }
+}
+
+std::optional<JniJavaPart::Target> JniJavaPart::targetOf(JNIEnv* env, const JavaCall& call) {
+  Target target;
+  if (call.receiver && !(target.receiver = objectOf(*call.receiver))) return std::nullopt;
+  target.owner = classOf(env, call.classPath);
+  if (!target.owner || (target.receiver && !env->IsInstanceOf(target.receiver, target.owner))) return std::nullopt;
+  target.method = methodOf(env, call, target.owner);
+  if (!target.method) return std::nullopt;
+  return target;
+}
+
 JavaValue JniJavaPart::call(const JavaCall& call) {
   JNIEnv* env = jni::environment();
   const auto shape = shapeOf(call.signature);
@@ -106,16 +176,8 @@ JavaValue JniJavaPart::call(const JavaCall& call) {
   for (size_t index = 0; index < call.arguments.size(); ++index) {
     if (!fits(call.arguments[index], shape->parameters[index])) return {};
   }
-  jobject receiver = nullptr;
-  if (call.receiver) {
-    const auto handle = static_cast<size_t>(call.receiver->handle);
-    if (handle == 0 || handle > objects_.size()) return {};
-    receiver = objects_[handle - 1];
-  }
-  const jclass owner = classOf(env, call.classPath);
-  if (!owner || (receiver && !env->IsInstanceOf(receiver, owner))) return {};
-  const jmethodID method = methodOf(env, call, owner);
-  if (!method) return {};
+  const auto target = targetOf(env, call);
+  if (!target) return {};
 
   // The frame takes every local reference that the call makes, the answer's too.
   if (env->PushLocalFrame(static_cast<jint>(call.arguments.size()) + kSpareReferences) != 0) {
@@ -125,69 +187,12 @@ JavaValue JniJavaPart::call(const JavaCall& call) {
   std::vector<jvalue> values(call.arguments.size());
   bool made = true;
   for (size_t index = 0; index < call.arguments.size() && made; ++index) {
-    jvalue& value = values[index];
-    std::visit(
-        [&](const auto& argument) {
-          using Type = std::decay_t<decltype(argument)>;
-          if constexpr (std::is_same_v<Type, bool>) {
-            value.z = argument ? JNI_TRUE : JNI_FALSE;
-          } else if constexpr (std::is_same_v<Type, int32_t>) {
-            value.i = argument;
-          } else if constexpr (std::is_same_v<Type, int64_t>) {
-            value.j = argument;
-          } else if constexpr (std::is_same_v<Type, float>) {
-            value.f = argument;
-          } else if constexpr (std::is_same_v<Type, std::string>) {
-            value.l = jni::newText(env, argument);
-            made = !jni::cleared(env);
-          } else if constexpr (std::is_same_v<Type, JavaObject>) {
-            const auto handle = static_cast<size_t>(argument.handle);
-            value.l = handle > 0 && handle <= objects_.size() ? objects_[handle - 1] : nullptr;
-          } else {
-            value.l = nullptr;
-          }
-        },
-        call.arguments[index]);
+    made = convert(env, call.arguments[index], values[index]);
   }
-
   JavaValue answer;
-  const jvalue* arguments = values.data();
-  const std::string what = "JniJavaPart::call >>> " + call.classPath + '.' + call.method;
   if (made) {
-    switch (shape->result.front()) {
-      case 'V':
-        receiver ? env->CallVoidMethodA(receiver, method, arguments)
-                 : env->CallStaticVoidMethodA(owner, method, arguments);
-        break;
-      case 'Z': {
-        const jboolean result = receiver ? env->CallBooleanMethodA(receiver, method, arguments)
-                                         : env->CallStaticBooleanMethodA(owner, method, arguments);
-        answer = result == JNI_TRUE;
-        break;
-      }
-      case 'I':
-        answer = static_cast<int32_t>(receiver ? env->CallIntMethodA(receiver, method, arguments)
-                                               : env->CallStaticIntMethodA(owner, method, arguments));
-        break;
-      case 'J':
-        answer = static_cast<int64_t>(receiver ? env->CallLongMethodA(receiver, method, arguments)
-                                               : env->CallStaticLongMethodA(owner, method, arguments));
-        break;
-      case 'F':
-        answer = static_cast<float>(receiver ? env->CallFloatMethodA(receiver, method, arguments)
-                                             : env->CallStaticFloatMethodA(owner, method, arguments));
-        break;
-      default: {
-        const jobject result = receiver ? env->CallObjectMethodA(receiver, method, arguments)
-                                        : env->CallStaticObjectMethodA(owner, method, arguments);
-        if (jni::cleared(env, what)) break;
-        if (shape->result == kString && result) {
-          answer = jni::text(env, static_cast<jstring>(result));
-        } else {
-          answer = objectValue(env, result);
-        }
-      }
-    }
+    const std::string what = "JniJavaPart::call >>> " + call.classPath + '.' + call.method;
+    answer = invoke(env, *target, shape->result, values.data(), what);
     if (jni::cleared(env, what)) answer = {};
   }
   env->PopLocalFrame(nullptr);

@@ -3,7 +3,9 @@
 #include <jni.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -26,6 +28,19 @@ class JniJavaPart : public JavaPart {
   jclass classOf(JNIEnv* env, const std::string& classPath);
   jmethodID methodOf(JNIEnv* env, const JavaCall& call, jclass owner);
   JavaValue objectValue(JNIEnv* env, jobject object);
+  jobject objectOf(const JavaObject& object) const;  // null for a handle that no call returned
+
+  // What a call goes to: the class, the object for an instance method, and the method.
+  struct Target {
+    jclass owner = nullptr;
+    jobject receiver = nullptr;
+    jmethodID method = nullptr;
+  };
+  std::optional<Target> targetOf(JNIEnv* env, const JavaCall& call);
+  // False if a text could not be made.
+  bool convert(JNIEnv* env, const JavaValue& argument, jvalue& value) const;
+  JavaValue invoke(JNIEnv* env, const Target& target, std::string_view result, const jvalue* arguments,
+                   const std::string& what);
 
   // Global references; null where the class is missing.
   std::map<std::string, jclass> classes_;

@@ -188,6 +188,97 @@ class Search {
   std::size_t depth_ = 0;
 };
 
+// A group with one card missing, listed by the slot of its lowest card that is there.
+struct ShortGroup {
+  std::uint64_t units = 0;  // of the cards that are there
+  int size = 0;
+  int hole = 0;      // the slot of the missing card
+  bool two = false;  // the whole group has two cards
+};
+
+struct ShortGroups {
+  std::array<std::array<ShortGroup, 96>, CardCounts::kWildSlot + 1> groups{};
+  std::array<int, CardCounts::kWildSlot + 1> count{};
+};
+
+ShortGroups shortGroupsOf(const CandidateTable& table) {
+  ShortGroups list;
+  for (const Candidates& candidates : table) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const Group& group = candidates.groups[i];
+      for (int missing = 0; missing < group.size; ++missing) {
+        const int hole = CardCounts::slotOf(group.cards[missing]);
+        ShortGroup shorter{group.units - CardCounts::unitOf(hole), group.size - 1, hole, group.size == 2};
+        int lowest = CardCounts::kStraySlot;
+        for (int j = 0; j < group.size; ++j) {
+          if (j != missing) lowest = std::min(lowest, CardCounts::slotOf(group.cards[j]));
+        }
+        auto& row = list.groups[lowest];
+        int& count = list.count[lowest];
+        const bool known = std::any_of(row.begin(), row.begin() + count, [&](const ShortGroup& other) {
+          return other.units == shorter.units && other.hole == hole && other.two == shorter.two;
+        });
+        if (!known) row.at(count++) = shorter;
+      }
+    }
+  }
+  return list;
+}
+
+// The splits in which one group lacks a card: each split of the cards with one card more has its group of that card
+// here as the short group. The short group is taken first among the groups of its lowest card, and a hole that has
+// been found once is not looked for again.
+class HoleSearch {
+ public:
+  HoleSearch(const CardCounts& cards, const Rules& rules, const ShortGroups& shortGroups)
+      : cards_(cards), rules_(rules), shortGroups_(shortGroups) {}
+
+  std::uint32_t run() {
+    search(-1, 0, true, -1);
+    return found_;
+  }
+
+ private:
+  // Returns true once the hole of the short group taken is found, since nothing more can be learnt below it.
+  bool search(int slot, int firstCandidate, bool twoAllowed, int hole) {
+    if (cards_.size() == 0) {
+      if (hole < 0) return false;
+      found_ |= std::uint32_t{1} << hole;
+      return true;
+    }
+    const int lowest = cards_.firstHeldFrom(std::max(slot, 0));
+    if (lowest > CardCounts::kWildSlot) return false;
+    if (lowest != slot) {
+      firstCandidate = 0;
+      if (hole < 0) {
+        const auto& row = shortGroups_.groups[lowest];
+        for (int i = 0; i < shortGroups_.count[lowest]; ++i) {
+          const ShortGroup& group = row[i];
+          if ((found_ >> group.hole & 1) != 0 || (group.two && !twoAllowed) || !cards_.take(group.units, group.size)) {
+            continue;
+          }
+          search(lowest, 0, twoAllowed && !group.two, group.hole);
+          cards_.putBack(group.units, group.size);
+        }
+      }
+    }
+    const Candidates& candidates = rules_.table[lowest];
+    for (int i = firstCandidate; i < candidates.count; ++i) {
+      const Group& group = candidates.groups[i];
+      if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
+      const bool done = search(lowest, i, twoAllowed && group.size != 2, hole);
+      cards_.putBack(group.units, group.size);
+      if (done) return true;
+    }
+    return false;
+  }
+
+  CardCounts cards_;
+  const Rules& rules_;
+  const ShortGroups& shortGroups_;
+  std::uint32_t found_ = 0;
+};
+
 }  // namespace
 
 void forEachSplit(CardCounts cards, SplitRules rules, const std::function<void(const Columns&)>& visit) {
@@ -204,6 +295,15 @@ void forEachSplit(CardCounts cards, SplitRules rules, const std::function<void(c
 
 bool canSplit(CardCounts cards, SplitRules rules) {
   return Search(cards, rules, [](std::span<const Group*>) { return true; }).run();
+}
+
+std::uint32_t completingSlots(CardCounts cards, SplitRules rules) {
+  static const std::array kShortGroups{shortGroupsOf(kRules[0].table), shortGroupsOf(kRules[1].table),
+                                       shortGroupsOf(kRules[2].table), shortGroupsOf(kRules[3].table)};
+  // The bigger hand must fit the search.
+  if (cards.size() >= 30 || cards.strays() > 0) return 0;
+  const int index = static_cast<int>(rules);
+  return HoleSearch(cards, kRules[index], kShortGroups[index]).run();
 }
 
 }  // namespace quorvel

@@ -111,5 +111,8 @@ enum class SplitRules {
 // starting the next group, and it decides which of two equal wins a player is shown.
 void forEachSplit(CardCounts cards, SplitRules rules, const std::function<void(const Columns&)>& visit);
 bool canSplit(CardCounts cards, SplitRules rules);
+// The slots whose card would complete the cards: bit `slot` is set if `cards` with one more card of that slot can be
+// split, as `canSplit` would answer. One search finds them all, by splits that leave one group short of a card.
+std::uint32_t completingSlots(CardCounts cards, SplitRules rules);
 
 }  // namespace quorvel

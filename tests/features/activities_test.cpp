@@ -3,6 +3,7 @@
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/props.h"
+#include "engine/controls/scroll_view.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/come_back/come_back_model.h"
@@ -89,6 +90,55 @@ TEST_F(ActivityJumps, OnlyAcceptedScreensAreReachedAndTheShopKeepsTheCentreOpen)
   EXPECT_EQ(shop.count(), 1);
   EXPECT_EQ(tasks.count(), 1);
   EXPECT_EQ(javaPart.count("openURL"), 1);
+}
+
+// The red points of the activities not yet opened stand whole beside the picture, in both layouts.
+TEST_F(ActivityJumps, TheRedPointsOfUnseenActivitiesAreNotCoveredOrCut) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    const int id = direction == SCREENDIR::kLandscape ? 41 : 51;  // opened ones stay seen
+    getModel<LMVActivityModel>().setActivityInfoVec({{.id = id, .title = "新春活动", .type = 1, .tag = 1},
+                                                     {.id = id + 1, .title = "官方公告", .type = 2, .tag = 2},
+                                                     {.id = id + 2, .title = "充值有礼", .type = 1}});
+    const auto dialog = openView<LMVAcitivityDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    const auto views = player.findAll<ScrollView>();
+    int points = 0;
+    for (const char* title : {"新春活动", "官方公告", "充值有礼"}) {
+      const NodePtr label = player.find(title);
+      ASSERT_TRUE(label && label->parent()) << title;
+      const NodePtr point = label->parent()->childByTag(101);
+      if (!point) continue;  // opened: the landscape centre opens its first activity
+      ++points;
+      const Rect box = point->worldBox();
+      const auto overlaps = [&](const Rect& other) {
+        const Rect covered = other.intersection(box);
+        return covered.size.width > 0 && covered.size.height > 0;
+      };
+      const std::vector<NodePtr> shown = player.shownNodes();  // topmost first
+      const auto place = [&](const Node* node) {
+        return std::ranges::find_if(shown, [&](const NodePtr& each) { return each.get() == node; }) - shown.begin();
+      };
+      for (const NodePtr& sibling : label->parent()->children()) {
+        if (sibling != point && sibling != label && overlaps(sibling->worldBox())) {
+          EXPECT_LT(place(point.get()), place(sibling.get())) << title << " lies under its badge, " << int(direction);
+        }
+      }
+      for (const auto& view : views) {
+        const Rect area = view->worldBox();
+        bool inside = false;
+        for (const Node* up = point->parent(); up; up = up->parent()) inside = inside || up == view.get();
+        if (inside) {
+          EXPECT_EQ(area.intersection(box), box) << title << " is cut by its list, " << int(direction);
+        } else {
+          EXPECT_FALSE(overlaps(area)) << title << " lies under another view, " << int(direction);
+        }
+      }
+    }
+    EXPECT_EQ(points, direction == SCREENDIR::kLandscape ? 2 : 3);
+    dialog->removeFromParent();
+    player.wait(0.5f);
+  }
 }
 
 // The returning player's chain, from the hall's queue of pop-ups or from the player, failing at each step.

@@ -6,6 +6,7 @@
 #include "journeys/online_table.h"
 #include "model/friend_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "support/past_rooms.h"
 
 namespace quorvel {
 namespace {
@@ -265,6 +266,7 @@ TEST_F(FriendRoomJourney, AfterATurnOfflineAVoteCarriedWhileAwayLeavesTheRoom) {
 
 TEST_F(FriendRoomJourney, ARecordOpensItsHandsAndLeadsBackToTheList) {
   goToLobby(SCREENDIR::kPortrait);
+  keepPastRooms(web, kMyUserId);
   player.tap("button/btn_gerenzhnji.png");
   player.tap("641207房间");
   player.waitFor<LMVRecordDetailDialog>();
@@ -280,6 +282,38 @@ TEST_F(FriendRoomJourney, ARecordOpensItsHandsAndLeadsBackToTheList) {
   player.back();
   player.back();
   waitForScene(SCENE::kHall);
+}
+
+TEST_F(FriendRoomJourney, ARoomJustPlayedLeadsTheRecordsWithItsHandsAndScores) {
+  goToLobby(SCREENDIR::kLandscape);
+  keepPastRooms(web, kMyUserId);
+  createRoom();
+  agreeAndStart();
+  game.scriptWin(kMyUserId, 1, {{.id = 213, .value = 1, .name = "自摸"}});
+  waitForResult();
+  const standin::TableState played = table();
+  continueFromResult();
+  game.scriptHandEnd(kMyUserId);
+  player.tap("查看战绩");
+  leaveFromTotals();
+
+  player.tap("button/btn_gerenzhnji.png");
+  player.waitFor<LMVRecordDialog>();
+  const std::string room = fmt::format("{}房间", played.number);
+  const KKRECORDDATAINFO newest = getModel<LMVFriendModel>().getTotalRecord().at(0);
+  EXPECT_EQ(newest.tableNumber, played.number);
+  EXPECT_EQ(newest.outcome, KKRECORDDATAINFO::kLost);
+  EXPECT_EQ(getModel<LMVFriendModel>().getTotalRecord().size(), 3);
+  for (const auto& seat : played.seats) EXPECT_TRUE(player.sees(fmt::format("  {:+}", seat.score))) << seat.score;
+  ASSERT_LT(played.seats.at(0).score, 0);
+
+  player.tap(room);
+  player.waitFor<LMVRecordDetailDialog>();
+  for (const char* text : {"第1局", "第2局", "自摸:1舵", "icon/icon_record_detail_draw.png"})
+    EXPECT_TRUE(player.sees(text)) << text;
+  for (const auto& seat : played.seats) EXPECT_TRUE(player.sees(fmt::format("{:+}", seat.score))) << seat.score;
+  player.back();
+  EXPECT_TRUE(player.sees(room));
 }
 
 }  // namespace

@@ -79,9 +79,13 @@ TEST(Delivery, AnAmountThatIsNoCountIsNothingOrTheLargest) {
 
 TEST(BoughtProps, NameEveryPropButTheGoldTickets) {
   EXPECT_EQ(shop::boughtMessage({{1010, 10}, {2003, 5}, {1015, 2}}), "喇叭 x10，飞吻 x2，购买成功！");
-  // The cards count seconds, not pieces.
-  EXPECT_EQ(shop::boughtMessage({{.propId = 1018, .count = 0, .seconds = 30 * 86400}}), "月卡 x30天，购买成功！");
-  EXPECT_EQ(shop::boughtMessage({{.propId = 1019, .count = 0, .seconds = 3 * 86400 - 60}}), "畅玩卡 x3天，购买成功！");
+}
+
+TEST(BoughtProps, ATimedPropSaysTheTimeBought) {
+  // The reply gives a card no count, only its seconds.
+  EXPECT_EQ(shop::boughtMessage({{1019, 0, 3 * 86'400}}), "畅玩卡 x3天，购买成功！");
+  EXPECT_EQ(shop::boughtMessage({{1018, 0, 30 * 86'400}, {1010, 1}}), "月卡 x30天，喇叭 x1，购买成功！");
+  EXPECT_EQ(shop::boughtMessage({{1018, 0, 5 * 3'600}}), "月卡 x5小时，购买成功！");
 }
 
 std::string order(const std::string& id, int status, const std::string& extra = "") {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/events/app.h"
@@ -8,12 +10,15 @@
 #include "app/util/profile.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/stage.h"
+#include "engine/text/digit_strip.h"
 #include "features/social/share/share_model.h"
 #include "model/friend_model.h"
 #include "support/app_test.h"
+#include "support/sample_results.h"
 #include "table/mediators/table_models.h"
 #include "table/views/cards/deck.h"
 #include "table/views/dialogs/introduce_dialogs.h"
+#include "table/views/dialogs/ting_card_dialog.h"
 #include "table/views/dialogs/water_list_dialog.h"
 #include "table/views/table/clock.h"
 #include "widgets/prompts/error_dialogs.h"
@@ -26,6 +31,10 @@ namespace {
 using namespace table;
 
 constexpr UserId kMe = 0x1'0000'0007;
+
+std::string str(const Rect& box) {
+  return fmt::format("{:.0f}-{:.0f} x {:.0f}-{:.0f}", box.left(), box.right(), box.bottom(), box.top());
+}
 
 class Table : public AppTest {
  protected:
@@ -48,6 +57,44 @@ class Table : public AppTest {
   void goOnline() {
     storage().isLoggedIn = true;
     remote().setIsOnline(true);
+  }
+
+  // A matched room whose caption names its level, its base and its cap.
+  void enterBeginnersRoom(PLAYTYPE playType = PLAYTYPE::kQuorvel) {
+    PKROOM beginners{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = playType};
+    beginners.roomname = "新手场";
+    beginners.base = 100;
+    beginners.max_mult = 64;
+    rooms().setListRoomInfo({beginners, {.roomid = 2, .roomtype = ROOMTYPE::kMatched, .playtype = playType}});
+    rooms().setCurrentRoomId(1);
+    enter(ROOMTYPE::kMatched, playType);
+    // No server answers here: what the room asks for by itself ends in the network's error prompt.
+    player.wait(0.5f);
+    for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
+  }
+
+  // Four melds: the tallest are the four cards of a ti.
+  void layRightSeatsMelds() {
+    const Melds melds{CardsType({208, 208, 208, 208}, CardType::kBigTi), CardsType({105, 105, 105}),
+                      CardsType({202, 207, 210}), CardsType({110, 110, 110})};
+    game().setEnterCards(kMe + 1, melds);
+    dispatchEvent(NTF_UPDATE_USER_ENTERCARDS, {.userId = kMe + 1, .seat = 1, .melds = melds});
+  }
+
+  std::vector<Rect> boxesOf(std::string_view picture) const {
+    std::vector<Rect> boxes;
+    for (const auto& sprite : player.findAll<Sprite>()) {
+      if (sprite->picture() == picture) boxes.push_back(sprite->worldBox());
+    }
+    return boxes;
+  }
+
+  Rect stockCounter() const {
+    for (const auto& digits : player.findAll<DigitStrip>()) {
+      if (digits->text() == std::to_string(game().getLeftCardNum())) return digits->worldBox();
+    }
+    ADD_FAILURE() << "no stock counter";
+    return {};
   }
 
   Point whereIs(int cardId) {
@@ -246,14 +293,7 @@ TEST_F(Table, OffersAnotherTableToAPlayerWhoGivesUpWhileTwoPlayOn) {
 TEST_F(Table, ACardInPlayLeavesTheRoomsCaptionReadable) {
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
     turnScreen(direction);
-    const PKROOM room{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel};
-    PKROOM beginners = room;
-    beginners.roomname = "新手场";
-    beginners.base = 100;
-    beginners.max_mult = 64;
-    rooms().setListRoomInfo({beginners, {.roomid = 2, .roomtype = room.roomtype, .playtype = room.playtype}});
-    rooms().setCurrentRoomId(1);
-    enter(ROOMTYPE::kMatched);
+    enterBeginnersRoom();
     const NodePtr caption = player.find("新手场 底分:100 封顶:64倍");
     ASSERT_TRUE(caption);
     // Lying on its side, the player's own card has the answers below it and the stock above: it still covers the
@@ -267,6 +307,95 @@ TEST_F(Table, ACardInPlayLeavesTheRoomsCaptionReadable) {
           << "seat " << seat << ", direction " << static_cast<int>(direction);
       dispatchEvent(NTF_CLEAR_DEAL_CARD);
     }
+  }
+}
+
+TEST_F(Table, TheChoicePanelsLeaveTheStockCounterInSight) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    enterBeginnersRoom();
+    // Once the cards are dealt, the stock goes up to the top of an upright screen.
+    dispatchEvent(NTF_DEAL_BEGIN, Columns{});
+    dispatchEvent(EVT_DEAL_END);
+    game().setMyCardIds({101, 102, 103, 102, 107, 110, 103, 104, 202, 107, 110, 205, 206});
+    game().setCurCardId(102);
+    dispatchEvent(EVT_OPTION_EAT);
+    player.tap("choice0");
+    player.wait(1);
+    const std::vector<Rect> panels = boxesOf("bg/bg_eat_outer.png");
+    ASSERT_EQ(panels.size(), 2u) << "an eat panel and a compare panel";
+    for (const Rect& panel : panels) {
+      EXPECT_FALSE(panel.intersects(stockCounter()))
+          << str(panel) << " over " << str(stockCounter()) << ", direction " << static_cast<int>(direction);
+    }
+    dispatchEvent(NTF_CLEAR_EAT_DIALOG);
+  }
+}
+
+TEST_F(Table, TheWaitingCardsStandClearOfTheRightSeatsMelds) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    enterBeginnersRoom();
+    layRightSeatsMelds();
+    const auto meldCards = player.findAll<LMVCard>();
+    ASSERT_EQ(meldCards.size(), 13u);
+    const auto dialog = LMVTingCardDialog::create({{102, 4, 2}, {207, 12, 0}, {105, 120, 3, true}});
+    appView->getLayer(LAYER::kMenu)->add(dialog);
+    const std::vector<Rect> frames = boxesOf("baseRes/bg_dialog_bg0.png");
+    ASSERT_EQ(frames.size(), 1u);
+    for (const auto& card : meldCards) {
+      EXPECT_FALSE(card->worldBox().intersects(frames.front()))
+          << str(card->worldBox()) << " under " << str(frames.front()) << ", direction " << static_cast<int>(direction);
+    }
+    dialog->removeFromParent();
+  }
+}
+
+// The others' hands are shown when a hand ends, and the player may slide the result away to look at the table.
+TEST_F(Table, AfterAHandTheTableStaysReadableBesideTheResult) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    enterBeginnersRoom();
+    const NodePtr caption = player.find("新手场 底分:100 封顶:64倍");
+    ASSERT_TRUE(caption);
+    layRightSeatsMelds();
+    const Melds hand{CardsType({101, 102, 103}), CardsType({104, 104, 204}), CardsType({106, 107, 108}),
+                     CardsType({202, 207, 210}), CardsType({203, 203}),      CardsType({109, 209, 209}),
+                     CardsType({105, 205}),      CardsType({201, 201, 101})};
+    const std::vector<NodePtr> before = player.shownNodes();
+    for (const SEAT seat : {1, 2})
+      dispatchEvent(NTF_UPDATE_USER_HANDCARDS, {.userId = kMe + seat, .seat = seat, .melds = hand});
+    player.wait(2);
+    for (const auto& card : player.findAll<LMVCard>()) {
+      if (std::ranges::count(before, card)) continue;
+      EXPECT_FALSE(card->worldBox().intersects(caption->worldBox()))
+          << str(card->worldBox()) << " over " << str(caption->worldBox()) << ", direction "
+          << static_cast<int>(direction);
+    }
+    dispatchEvent(NTF_CLEAR_TABLE);
+  }
+}
+
+TEST_F(Table, TheWayBackToTheResultCoversNoButtonOfTheTable) {
+  for (const auto& [direction, playType] :
+       {std::pair(SCREENDIR::kLandscape, PLAYTYPE::kQuorvel), std::pair(SCREENDIR::kPortrait, PLAYTYPE::kQuorvel),
+        std::pair(SCREENDIR::kLandscape, PLAYTYPE::kHengyangSix),
+        std::pair(SCREENDIR::kPortrait, PLAYTYPE::kHengyangSix)}) {
+    turnScreen(direction);
+    enterBeginnersRoom(playType);
+    game().setGameResult(samples::handWonBy(1));
+    dispatchEvent(NTF_GAME_RESULT);
+    player.tap(player.waitFor("view table"));
+    const NodePtr back = player.waitFor("back to result");
+    player.wait(1);
+    for (const auto& button : player.findAll<Button>()) {
+      if (button == back || !button->takesTouches()) continue;
+      EXPECT_FALSE(button->worldBox().intersects(back->worldBox()))
+          << str(button->worldBox()) << " under " << str(back->worldBox()) << ", direction "
+          << static_cast<int>(direction) << ", rule set " << static_cast<int>(playType);
+    }
+    player.tap(back);
+    player.tap("close");
   }
 }
 

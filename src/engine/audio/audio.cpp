@@ -15,7 +15,6 @@ void Audio::reset(std::unique_ptr<AudioDevice> device) {
   device_ = std::move(device);
   music_ = {};
   loops_.clear();
-  lastEffect_.clear();
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {
@@ -47,7 +46,6 @@ unsigned Audio::playEffect(std::string_view file, bool loop) {
     files::reportUnusable("sound", file);
     return 0;
   }
-  lastEffect_ = file;
   if (loop) loops_.emplace(id, file);
   return id;
 }

@@ -40,7 +40,6 @@ class Audio {
 
   const Music& music() const { return music_; }
   std::vector<std::string> loopingEffects() const;
-  const std::string& lastEffect() const { return lastEffect_; }
 
  private:
   void setMusicPaused(bool paused);
@@ -48,7 +47,6 @@ class Audio {
   std::unique_ptr<AudioDevice> device_;
   Music music_;
   std::map<unsigned, std::string> loops_;
-  std::string lastEffect_;
   unsigned lastId_ = 0;
 };
 

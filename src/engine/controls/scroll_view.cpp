@@ -80,7 +80,6 @@ Point ScrollView::alongAxis(Point vector) const {
 bool ScrollView::scrollByWheel(Point position, float notches) {
   if (!touchEnabled_ || !contains(position)) return false;
   setOffset(clamped(offset() + alongAxis(Point{notches, -notches} * kWheelNotch)));
-  if (const auto handler = onDragEnd_) handler();
   return true;
 }
 
@@ -110,7 +109,6 @@ void ScrollView::moved(const Touch& touch) {
 void ScrollView::ended(const Touch& touch) {
   held_ = false;
   if (!dragged_ && !pressedOnControl_) onTapped(content_->toLocal(touch.position));
-  if (const auto handler = dragged_ ? onDragEnd_ : nullptr) handler();
 }
 
 void ScrollView::update(float seconds) {

@@ -29,9 +29,7 @@ class ScrollView : public Node, public Scrollable {
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
   void setClipping(bool clipping) { change(clipping_, clipping); }
   void setOnScroll(std::function<void()> handler) { onScroll_ = std::move(handler); }
-  void setOnDragEnd(std::function<void()> handler) { onDragEnd_ = std::move(handler); }
   // Whether the touch under way, or else the last one, became a drag.
-  bool wasDragged() const { return dragged_; }
   bool isDragging() const { return held_ && dragged_; }
 
   bool scrollByWheel(Point position, float notches) override;
@@ -56,7 +54,7 @@ class ScrollView : public Node, public Scrollable {
 
   NodePtr content_;
   ScrollAxis axis_;
-  std::function<void()> onScroll_, onDragEnd_;
+  std::function<void()> onScroll_;
   Point velocity_, dragSinceFrame_;
   bool bounces_ = true, touchEnabled_ = true, clipping_ = true;
   bool held_ = false, pressedOnControl_ = false, dragged_ = false, settling_ = false;

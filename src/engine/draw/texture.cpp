@@ -131,19 +131,11 @@ void loadAsync(std::string file, std::function<void(TexturePtr)> done) {
 
 void evict(std::string_view file) { pictures.erase(std::string(file)); }
 
-void evictUnused() {
-  std::erase_if(pictures, [](const auto& entry) { return entry.second.use_count() == 1; });
-}
-
 bool loadSheet(std::string_view file) {
   const bool isLoaded = std::ranges::any_of(sheetFrames, [&](const auto& entry) { return entry.second.sheet == file; });
   if (isLoaded || readSheet(file)) return true;
   files::reportUnusable("sprite sheet", file);
   return false;
-}
-
-void evictSheet(std::string_view file) {
-  std::erase_if(sheetFrames, [&](const auto& entry) { return entry.second.sheet == file; });
 }
 
 Frame sheetFrame(std::string_view name) {

@@ -68,10 +68,8 @@ TexturePtr load(std::string_view file);
 // Decodes on a worker; `done` runs on the engine thread, never inside the call, and also after a failure.
 void loadAsync(std::string file, std::function<void(TexturePtr)> done);
 void evict(std::string_view file);
-void evictUnused();
 
 bool loadSheet(std::string_view file);
-void evictSheet(std::string_view file);
 Frame sheetFrame(std::string_view name);  // empty if no loaded sheet has it
 // The frame of that name in a loaded sheet, or else the whole of the file.
 Frame frame(std::string_view name);

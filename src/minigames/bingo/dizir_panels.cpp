@@ -78,7 +78,7 @@ void DizirBoxLayer::initContent() {
   strip_ = container_->add(ScrollView::create(kStripSize, ScrollAxis::kHorizontal),
                            {.at = Point{dialogWidth() / 2 - kStripSize.width / 2, kStripY}});
   rewards_ = strip_->content();
-  if (offersMultiples()) onUpdateProp(box_.status == 2 ? box_.multiple : box_.multiples.front().multiple);
+  if (offersMultiples()) onUpdateProp(box_.status == kBoxTaken ? box_.multiple : box_.multiples.front().multiple);
   initBottom();
 }
 
@@ -126,7 +126,7 @@ void DizirBoxLayer::updateMultiple() {
   multiples_->removeAllChildren();
   selected_.reset();
   if (!offersMultiples()) return;
-  const bool taken = box_.status == 2;
+  const bool taken = box_.status == kBoxTaken;
   const int chosen = taken ? box_.multiple : box_.multiples.front().multiple;
   std::vector<std::pair<ButtonPtr, int>> chips;
   for (std::size_t i = 0; i < box_.multiples.size(); ++i) {
@@ -173,13 +173,13 @@ void DizirBoxLayer::onUpdateEnergy(int multiple) {
 
 void DizirBoxLayer::updateBottom() {
   if (!offersMultiples()) return;
-  taken_->setVisible(box_.status == 2);
-  hint_->setVisible(box_.status != 2);
-  receive_->setVisible(box_.status == 1);
-  goLight_->setVisible(box_.status == 0);
-  hint_->setText(box_.status == 0   ? "点亮格子连成横线即可开启宝箱奖励"
-                 : box_.status == 1 ? "奖励只可领取1次，请谨慎选择领取倍率"
-                                    : "");
+  taken_->setVisible(box_.status == kBoxTaken);
+  hint_->setVisible(box_.status != kBoxTaken);
+  receive_->setVisible(box_.status == kBoxEarned);
+  goLight_->setVisible(box_.status == kBoxNotEarned);
+  hint_->setText(box_.status == kBoxNotEarned ? "点亮格子连成横线即可开启宝箱奖励"
+                 : box_.status == kBoxEarned  ? "奖励只可领取1次，请谨慎选择领取倍率"
+                                              : "");
 }
 
 void DizirBoxLayer::onReceive() const {

@@ -31,8 +31,6 @@ class DizirBoxLayer : public DizirDialog {
  public:
   DizirBoxLayer();
 
-  int selectedMultiple() const { return multiple_; }
-
  protected:
   void initContent() override;
   void onEnter() override;

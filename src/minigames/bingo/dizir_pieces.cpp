@@ -90,11 +90,11 @@ void DizirBox::updateView(const KKBENKOBOXITEM& box, int type, int index) {
   std::string plate = "dizir/bh_bg_dizir_box_open.png";
   std::string words = fmt::format("dizir/bh_txt_dizir_line_{}.png", index);
   switch (box.status) {
-    case 0:
+    case kBoxNotEarned:
       upper_->add(sprite(fmt::format("dizir/bh_btn_dizir_box_close_{}.png", index)), {.at = Point{0, kBoxTouchY}});
       plate = "dizir/bh_bg_dizir_box_close.png";
       break;
-    case 1:
+    case kBoxEarned:
       if (const auto glow = upper_->add(Armature::create("Ani_dizir_bg"), {.at = Point{0, 15}}))
         glow->play("Animation2");
       if (const auto chest = upper_->add(Armature::create("Ani_dizir_box"), {.at = Point{0, kBoxTouchY}})) {
@@ -102,7 +102,7 @@ void DizirBox::updateView(const KKBENKOBOXITEM& box, int type, int index) {
       }
       words = "dizir/bh_txt_dizir_line_receive.png";
       break;
-    case 2:
+    case kBoxTaken:
       upper_->add(sprite(fmt::format("dizir/bh_btn_dizir_box_open_{}.png", index)), {.at = Point{0, kBoxTouchY}});
       plate = "dizir/bh_bg_dizir_box_close.png";
       words = "dizir/bh_txt_dizir_line_finish.png";

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "minigames/script/userdata_type.h"
+
 // Lua numbers are doubles, so 64-bit values are exact up to 2^53. Positions are Lua string indexes: the first byte
 // is 1, and every decoder also returns the index after what it read.
 namespace quorvel::luahelper {
@@ -238,6 +240,7 @@ int ioCollect(lua_State* state) {
 }
 
 constexpr luaL_Reg kIoMethods[] = {{"write", ioWrite}, {"value", ioValue}, {"length", ioLength}, {nullptr, nullptr}};
+constexpr luaL_Reg kIoMetamethods[] = {{"__len", ioLength}, {"__gc", ioCollect}, {nullptr, nullptr}};
 
 constexpr luaL_Reg kFunctions[] = {
     {"new_iostring", newIoString},
@@ -258,15 +261,7 @@ constexpr luaL_Reg kFunctions[] = {
 }  // namespace
 
 int openPb(lua_State* state) {
-  luaL_newmetatable(state, kIoString);
-  lua_newtable(state);
-  luaL_register(state, nullptr, kIoMethods);
-  lua_setfield(state, -2, "__index");
-  lua_pushcfunction(state, ioLength);
-  lua_setfield(state, -2, "__len");
-  lua_pushcfunction(state, ioCollect);
-  lua_setfield(state, -2, "__gc");
-  lua_pop(state, 1);
+  defineUserdataType(state, kIoString, kIoMethods, kIoMetamethods);
   lua_newtable(state);
   luaL_register(state, nullptr, kFunctions);
   return 1;

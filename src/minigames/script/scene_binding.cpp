@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "minigames/script/script_function.h"
 #include "minigames/script/script_sandbox.h"
+#include "minigames/script/userdata_type.h"
 
 // Points are tables {x = , y = } and sizes {width = , height = }; the two numbers may also stand in the array part.
 namespace quorvel::luahelper {
@@ -450,6 +451,8 @@ constexpr luaL_Reg kNodeMethods[] = {
     {"setName", setName},
     {nullptr, nullptr},
 };
+constexpr luaL_Reg kNodeMetamethods[] = {{"__gc", collectNode}, {"__eq", sameNode}, {nullptr, nullptr}};
+constexpr luaL_Reg kActionMetamethods[] = {{"__gc", collectAction}, {nullptr, nullptr}};
 
 constexpr luaL_Reg kFunctions[] = {
     {"node", newNode},      {"sprite", newSprite},  {"label", newLabel},      {"button", newButton},
@@ -482,21 +485,8 @@ std::shared_ptr<Node> checkNode(lua_State* state, int index) {
 }
 
 void openSceneBinding(lua_State* state) {
-  luaL_newmetatable(state, kNodeType);
-  lua_newtable(state);
-  luaL_register(state, nullptr, kNodeMethods);
-  lua_setfield(state, -2, "__index");
-  lua_pushcfunction(state, collectNode);
-  lua_setfield(state, -2, "__gc");
-  lua_pushcfunction(state, sameNode);
-  lua_setfield(state, -2, "__eq");
-  lua_pop(state, 1);
-
-  luaL_newmetatable(state, kActionType);
-  lua_pushcfunction(state, collectAction);
-  lua_setfield(state, -2, "__gc");
-  lua_pop(state, 1);
-
+  defineUserdataType(state, kNodeType, kNodeMethods, kNodeMetamethods);
+  defineUserdataType(state, kActionType, nullptr, kActionMetamethods);
   lua_newtable(state);
   luaL_register(state, nullptr, kFunctions);
   lua_setglobal(state, "ui");

@@ -76,8 +76,11 @@ struct KKCOMEBACKGIFT {
   AwardList award;
 };
 
+// Where a day of the returning player's ladder stands.
+enum COMEBACK_DAY_STATUS : int { kDayAhead = 0, kDayClaimed = 1, kDayClaimable = 2, kDayMissed = 3 };
+
 struct KKCOMEBACKDAYSINFO {
-  int status = 0;  // 0 ahead, 1 claimed, 2 claimable, 3 missed
+  int status = kDayAhead;
   AwardList daysaward;
   int days = -1;
 };

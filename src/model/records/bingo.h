@@ -15,9 +15,12 @@ struct KKPROPITEMNUM {
   int64_t total = 0;
 };
 
+// Where a box of a board stands.
+enum BOX_STATUS : int { kBoxNotEarned = 0, kBoxEarned = 1, kBoxTaken = 2 };
+
 struct KKBENKOBOXITEM {
   int boxId = 0;
-  int status = 0;  // 0 not earned, 1 earned, 2 taken
+  int status = kBoxNotEarned;
 };
 
 // One cell of a board.
@@ -67,7 +70,7 @@ struct KKBENKOBOXCONFIG {
   std::string title;
   int type = 0;
   int boxId = 0;
-  int status = 0;
+  int status = kBoxNotEarned;
   int multiple = 0;   // at which it was taken
   AwardList rewards;  // at multiple 1
   std::vector<KKBENKOBOXENERGY> multiples;

@@ -16,10 +16,13 @@ struct KKCONTINUEWININFO {
   int differ = 0;  // wins to the next goal
 };
 
+// Where a win-streak task stands.
+enum STREAK_TASK_STATUS : int { kTaskOpen = 0, kTaskReached = 1, kTaskClaimed = 2 };
+
 struct KKCONTINUEWINTASKINFO {
   int target = 0;  // the streak to reach
   AwardList award;
-  int status = 0;  // 0 open, 1 reached, 2 reward taken
+  int status = kTaskOpen;
   int taskid = 0;
 };
 

@@ -38,6 +38,9 @@ constexpr Rows kPortraitRows[]{
 // Neighbours overlap by the margins of their pictures.
 constexpr Point kMeldPitch{41, 41}, kDiscardPitch{40, 42}, kOpenHandPitch{38, 40};
 constexpr float kGapBeforeOpenHand = 20;
+// Lying on its side, the revealed hand of a seat at the side starts a little below the melds' top row, clear of the
+// room's caption.
+constexpr float kOpenHandDrop = 44;
 
 // The screen and the table as they are now.
 struct Table {
@@ -158,8 +161,9 @@ Point LMVPostionUtil::getOpenHandPos(SEAT seat, int melds, int column, int row, 
   const Table t;
   if (!t.has(seat)) return {};
   const Rows& rows = t.rows(seat);
+  const float drop = t.side(seat) == kAcross ? 0 : kOpenHandDrop;
   const Point start = t.portrait ? Point{rows.melds.x, rows.openHandY}
-                                 : getMeldPos(seat, melds, 0) + Point{rows.meldsAcross * kGapBeforeOpenHand, 0};
+                                 : getMeldPos(seat, melds, 0) + Point{rows.meldsAcross * kGapBeforeOpenHand, -drop};
   return start + Point{rows.meldsAcross * column * kOpenHandPitch.x, -row * kOpenHandPitch.y} * scale;
 }
 

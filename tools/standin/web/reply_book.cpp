@@ -139,8 +139,10 @@ std::string jsonText(std::string_view text) {
   return print(Value(rapidjson::StringRef(text.empty() ? "" : text.data(), text.size())));
 }
 
-std::string localNow() {
-  const std::time_t seconds = std::time(nullptr);
+std::string localNow() { return localTime(std::chrono::system_clock::now()); }
+
+std::string localTime(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[32];

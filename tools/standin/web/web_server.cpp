@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "standin/web/features/earn.h"
+#include "standin/web/features/friend_records.h"
 #include "standin/web/features/tasks.h"
 #include "standin/web/features/win_streak.h"
 #include "standin/web/scrambling.h"
@@ -205,6 +206,11 @@ GameOptions WebServer::share(GameOptions options) {
       if (streaks && account != service.accounts.end()) after = streaks->noteHand(account->second, won, protect);
     });
     return after;
+  };
+  options.friendRoomEnded = [this](const PlayedFriendRoom& room) {
+    edit([&](WebService& service) {
+      if (auto* records = service.feature<FriendRecordReplies>()) records->keep(room, service.accounts);
+    });
   };
   return options;
 }

@@ -51,6 +51,12 @@ constexpr float kGestureSeconds = 10;
 constexpr int kGestureTaps = 10;  // the tap after these acts
 constexpr int kDialectTag = 300;
 
+// The rows of switches on the sound tab. Each row has two buttons, of which one shows: the one that says "on"
+// turns the row off, and the other turns it on.
+enum SwitchRow : int { kSilentRow, kMusicRow, kEffectRow, kNightRow, kSwitchRows };
+
+constexpr int switchTag(int row, bool turnsOn) { return 2 * row + (turnsOn ? 1 : 0); }
+
 enum Tag : int {
   kChildrenPrivacy = 10,
   kAbout = 11,
@@ -91,7 +97,7 @@ struct SoundRows {
 constexpr SoundRows kLandscapeRows{{55, 332}, 87, 255};
 constexpr SoundRows kPortraitRows{{86, 652}, 80, 348};
 constexpr SoundRows kPortraitTableRows{{45, 600}, 65, 350};
-constexpr std::array<const char*, 4> kSwitchNames{"静音模式", "游戏音乐", "游戏音效", "夜间模式"};
+constexpr std::array<const char*, kSwitchRows> kSwitchNames{"静音模式", "游戏音乐", "游戏音效", "夜间模式"};
 
 constexpr std::array<const char*, 3> kTitles{"账 号", "音 效", "牌 桌"};
 constexpr std::array<const char*, 6> kDialects{"常德话", "长沙话", "衡阳话", "郴州话", "邵阳话", "普通话"};
@@ -209,24 +215,8 @@ void LMVSettingDialog::updateView(int tab) {
 }
 
 void LMVSettingDialog::onClicked(int tag) {
+  if (tag >= 0 && tag < switchTag(kSwitchRows, false)) return flipSwitch(tag / 2, tag == switchTag(tag / 2, true));
   switch (tag) {
-    case 0:
-    case 1:
-      if (tag == 1) PlatformFunction::doReportClickEvent("设置界面-打开静音模式");
-      save(kSilentModeKey, tag == 1);
-      return updateMusicState();
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-      if (load(kSilentModeKey, false)) return;
-      save(tag < 4 ? kMusicKey : kEffectKey, tag % 2 == 1);
-      return updateMusicState();
-    case 6:
-    case 7:
-      if (tag == 7) PlatformFunction::doReportClickEvent("设置界面-打开夜间模式");
-      save(kNightModeKey, tag == 7);
-      return updateNightState();
     case kChildrenPrivacy:
       return PlatformFunction::showPrivacyGuideChildren();
     case kAbout:
@@ -264,6 +254,24 @@ void LMVSettingDialog::onClicked(int tag) {
       return openImagePicker();
     default:
       return;
+  }
+}
+
+void LMVSettingDialog::flipSwitch(int row, bool on) {
+  switch (row) {
+    case kSilentRow:
+      if (on) PlatformFunction::doReportClickEvent("设置界面-打开静音模式");
+      save(kSilentModeKey, on);
+      return updateMusicState();
+    case kMusicRow:
+    case kEffectRow:
+      if (load(kSilentModeKey, false)) return;
+      save(row == kMusicRow ? kMusicKey : kEffectKey, on);
+      return updateMusicState();
+    default:
+      if (on) PlatformFunction::doReportClickEvent("设置界面-打开夜间模式");
+      save(kNightModeKey, on);
+      return updateNightState();
   }
 }
 
@@ -359,7 +367,7 @@ void LMVSettingDialog::checkVersion() {
 void LMVSettingDialog::initContentSound() {
   const bool portrait = isPortraitLayout();
   const SoundRows& rows = portrait ? (tableMode_ ? kPortraitTableRows : kPortraitRows) : kLandscapeRows;
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < kSwitchRows; ++row) {
     const Point at = rows.first - Point{0, rows.pitch * row};
     panel_->add(GetZyLabel(32, kSwitchNames[row], kDialogBrown), {.at = at, .anchor = anchor::kLeft});
     addSwitch(row, at, rows.switchDistance);
@@ -379,7 +387,7 @@ void LMVSettingDialog::initContentSound() {
 
 void LMVSettingDialog::addSwitch(int row, Point label, float switchDistance) {
   for (const bool on : {true, false}) {
-    const int tag = 2 * row + (on ? 0 : 1);
+    const int tag = switchTag(row, !on);
     const auto track = sprite(on ? "bg/bg_seting_openbg.png" : "bg/bg_setingbg2.png");
     track->add(sprite(on ? "bg/bg_seting_open.png" : "bg/bg_seting_close.png"),
                {.at = Point{on ? track->width() - 23 : 23, track->height() / 2}});
@@ -446,32 +454,32 @@ void LMVSettingDialog::chooseDialect(int voice, const std::string& name) {
 }
 
 void LMVSettingDialog::showSwitch(int row, bool on) {
-  if (switches_[2 * row]) switches_[2 * row]->setVisible(on);
-  if (switches_[2 * row + 1]) switches_[2 * row + 1]->setVisible(!on);
+  if (const NodePtr& turnOff = switches_[switchTag(row, false)]) turnOff->setVisible(on);
+  if (const NodePtr& turnOn = switches_[switchTag(row, true)]) turnOn->setVisible(!on);
 }
 
 void LMVSettingDialog::updateMusicState() {
   using util::LMVMusicUtil;
   if (load(kSilentModeKey, false)) {
     LMVMusicUtil::set_Silent_Mode(true);
-    showSwitch(0, true);
-    showSwitch(1, false);
-    showSwitch(2, false);
+    showSwitch(kSilentRow, true);
+    showSwitch(kMusicRow, false);
+    showSwitch(kEffectRow, false);
     return;
   }
   LMVMusicUtil::set_Silent_Mode(false);
-  showSwitch(0, false);
+  showSwitch(kSilentRow, false);
   const bool music = load(kMusicKey, true);
-  showSwitch(1, music);
+  showSwitch(kMusicRow, music);
   LMVMusicUtil::set_is_background_music_on(music);
   const bool effects = load(kEffectKey, true);
-  showSwitch(2, effects);
+  showSwitch(kEffectRow, effects);
   LMVMusicUtil::set_is_effect_music_on(effects);
 }
 
 void LMVSettingDialog::updateNightState() {
   const bool night = load(kNightModeKey, false);
-  showSwitch(3, night);
+  showSwitch(kNightRow, night);
   dispatchEvent(night ? NTF_OPEN_NIGHTMODE : NTF_CLOSE_NIGHTMODE);
 }
 

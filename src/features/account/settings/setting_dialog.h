@@ -30,6 +30,7 @@ class LMVSettingDialog : public LMVBaseDialog {
   void updateView(int tab);
   void selectBtn(int tab);
   void onClicked(int tag);
+  void flipSwitch(int row, bool on);
   void onClickChange(int tag);
 
   void initContentAccount();

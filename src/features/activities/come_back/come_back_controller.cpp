@@ -25,7 +25,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kNotTakingPart = 2;
-constexpr int kDayClaimed = 1;
 
 LMVComeBackModel& comeBack() { return getModel<LMVComeBackModel>(); }
 

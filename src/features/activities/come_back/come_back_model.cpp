@@ -5,11 +5,6 @@
 #include "features/activities/tasks/task_model.h"
 
 namespace quorvel {
-namespace {
-
-constexpr int kDayClaimable = 2;
-
-}  // namespace
 
 void LMVComeBackModel::reset() {
   gift_ = {};

@@ -16,9 +16,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kDayClaimed = 1;
-constexpr int kDayClaimable = 2;
-constexpr int kDayMissed = 3;
 constexpr float kRowPitch = 110;
 constexpr Colour kRowText{136, 67, 1};
 constexpr Colour kTabText{250, 212, 162};

@@ -31,7 +31,6 @@ class TaskTabs {
   void updateRedPoint();
   void receiveAll(std::string_view report) const;
 
-  int shownList() const { return shown_; }
   const std::vector<int>& claimable() const { return claimable_; }
 
  protected:

@@ -130,7 +130,7 @@ void Self::onGetContinueWinTaskRewardComplete(int taskid, const LMVContinueWinTa
   auto& model = streaks();
   std::vector<KKCONTINUEWINTASKINFO> tasks = model.getContinueWinTaskData();
   if (const auto task = std::ranges::find(tasks, taskid, &KKCONTINUEWINTASKINFO::taskid); task != tasks.end()) {
-    task->status = 2;
+    task->status = kTaskClaimed;
   }
   model.setContinueWinTaskData(std::move(tasks));
   dispatchEvent(NTF_REFRESH_CONTINUEWIN_TASK_DIALOG);

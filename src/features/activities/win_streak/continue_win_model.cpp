@@ -12,7 +12,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int kTaskReached = 1;
 constexpr int kRankRewardMail = 3;
 constexpr int kWinStreakRanking = 0;
 

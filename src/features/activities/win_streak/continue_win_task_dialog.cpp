@@ -17,7 +17,6 @@ namespace {
 constexpr Colour kRankBlue{215, 229, 253};
 constexpr Colour kHintYellow{255, 255, 32};
 constexpr Colour kProtectionBrown{193, 69, 5};
-constexpr int kTaskOpen = 0, kTaskReached = 1, kTaskClaimed = 2;
 
 struct TaskDialogLayout {
   Size size;

@@ -47,7 +47,7 @@ ButtonPtr keepButton(int streak, Click click) {
 // "注：N连胜可获得…" of the last task, when it is still open and pays something.
 std::string lastTaskNote() {
   const std::vector<KKCONTINUEWINTASKINFO> tasks = streaks().getContinueWinTaskData();
-  if (tasks.empty() || tasks.back().status == 2 || tasks.back().award.empty()) return {};
+  if (tasks.empty() || tasks.back().status == kTaskClaimed || tasks.back().award.empty()) return {};
   const KKAWARDPROPINFO& reward = tasks.back().award.front();
   const PropInfoConfig& prop = config::getPropsInfoById(reward.propId);
   return fmt::format("注：{}连胜可获得{}{}{}", tasks.back().target, config::getCalculateMoney(reward.count), prop.unit,

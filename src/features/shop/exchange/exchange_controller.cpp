@@ -32,18 +32,18 @@ LMVExchangeModel& goods() { return getModel<LMVExchangeModel>(); }
 namespace exchange {
 
 int costTypeOfTab(int tab) {
-  if (tab == static_cast<int>(EXCHANGE_TYPE::kTickets)) return 1;
-  if (tab == static_cast<int>(EXCHANGE_TYPE::kLottery)) return 2;
-  return 0;
+  if (tab == static_cast<int>(EXCHANGE_TYPE::kTickets)) return kCostExchangeTickets;
+  if (tab == static_cast<int>(EXCHANGE_TYPE::kLottery)) return kCostLotteryTickets;
+  return kCostBeans;
 }
 
 int tabOfCostType(int costType) {
   switch (costType) {
-    case 0:
+    case kCostBeans:
       return static_cast<int>(EXCHANGE_TYPE::kBeans);
-    case 1:
+    case kCostExchangeTickets:
       return static_cast<int>(EXCHANGE_TYPE::kTickets);
-    case 2:
+    case kCostLotteryTickets:
       return static_cast<int>(EXCHANGE_TYPE::kLottery);
     default:
       return -1;
@@ -113,7 +113,7 @@ void Self::onQuickExchangeCfgComplete(const LMVExchangeCfgResult& result, QuickE
 void Self::onReqExchangeComplete(const LMVExchangeResult& result, int costType) {
   hideWaiting();
   if (!result.succeeded()) {
-    if (result.code == kShortOfTickets && costType == 2) {
+    if (result.code == kShortOfTickets && costType == kCostLotteryTickets) {
       LMVTipTicketLessDialog::open(LAYER::kControllerDialog, kPropLotteryTicket);
     }
     // Here the common errors too are only their reason.

@@ -11,6 +11,9 @@ namespace quorvel {
 // The tabs of the exchange centre: goods by what they cost, and the past exchanges.
 enum class EXCHANGE_TYPE : int { kTickets = 0, kBeans = 1, kLottery = 2, kRecords = 3 };
 
+// The server's number for the currency that a piece of goods costs.
+enum COST_TYPE : int { kCostBeans = 0, kCostExchangeTickets = 1, kCostLotteryTickets = 2 };
+
 // The catalogues of the exchange centre, without the goods that are switched off.
 class LMVExchangeModel : public LMVModel {
  public:

@@ -36,14 +36,14 @@ constexpr Layout kPortrait{{610, 440}, 250, 340, 290, 262};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 std::string_view headlineFormat(int costType) {
-  if (costType == 0) return "{}游戏豆={}";
-  if (costType == 1) return "{}兑换券={}";
+  if (costType == kCostBeans) return "{}游戏豆={}";
+  if (costType == kCostExchangeTickets) return "{}兑换券={}";
   return "{}奖券={}";
 }
 
 std::string_view plateCaption(int costType) {
-  if (costType == 0) return "游戏豆：";
-  if (costType == 1) return "兑换券：";
+  if (costType == kCostBeans) return "游戏豆：";
+  if (costType == kCostExchangeTickets) return "兑换券：";
   return "奖券：";
 }
 
@@ -73,14 +73,14 @@ std::optional<int> parseQuantity(std::string_view text) {
 }
 
 std::string_view currencyWords(int costType) {
-  if (costType == 0) return "游戏豆";
-  if (costType == 1) return "兑换券";
+  if (costType == kCostBeans) return "游戏豆";
+  if (costType == kCostExchangeTickets) return "兑换券";
   return "奖券";
 }
 
 int currencyProp(int costType) {
-  if (costType == 0) return kPropBean;
-  if (costType == 1) return kPropExchangeTicket;
+  if (costType == kCostBeans) return kPropBean;
+  if (costType == kCostExchangeTickets) return kPropExchangeTicket;
   return kPropLotteryTicket;
 }
 
@@ -183,7 +183,7 @@ void LMVTipExchangeDefineDialog::addOwnedLine(float y, bool allOrange) {
 }
 
 std::string LMVTipExchangeDefineDialog::ownedAmount() const {
-  if (item_.type == 0) return config::getCalculateMoney(getModel<LMVUserModel>().getMyDisplayedInfo().money);
+  if (item_.type == kCostBeans) return config::getCalculateMoney(getModel<LMVUserModel>().getMyDisplayedInfo().money);
   const int owned = getModel<LMVPropsModel>().getPropInfo(exchange::currencyProp(item_.type)).count;
   return fmt::format("{}张", config::getCalculateMoney(owned));
 }

@@ -57,7 +57,7 @@ std::string stockText(const KKEXCHANGEINFO& item) {
 }
 
 std::string priceText(const KKEXCHANGEINFO& item) {
-  return config::getCalculateMoney(item.price) + (item.type == 0 ? "豆" : "券");
+  return config::getCalculateMoney(item.price) + (item.type == kCostBeans ? "豆" : "券");
 }
 
 }  // namespace exchange

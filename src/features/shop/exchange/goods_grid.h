@@ -32,7 +32,6 @@ class LMVExchangeCell : public Node {
   void hideDesc();
   // A sold-out card keeps the look of its description button, without the button.
   void changeBtn();
-  bool isUpright() const { return upright_; }
 
  private:
   void addDescription(const std::string& text);

@@ -23,8 +23,8 @@
 namespace quorvel {
 namespace {
 
-constexpr int kOfferCost = 6;
-constexpr int kTileBeans = 60000;
+using shop::kOfferCost;
+using shop::kOfferTileBeans;
 constexpr float kTile = 200;
 constexpr int kDeclineRelief = 0;
 constexpr int kBuyInstead = 2;
@@ -128,7 +128,8 @@ void LMVBankRupDialog::initContent() {
   }
   container_->add(util::GetSpriteFromFile("txt/txt_nodou.png"), {.at = midX(dialogHeight() - 5)});
   if (bloodFlow_) addXueLiuCountDown();
-  beanTile_ = container_->add(LMVAwardItem::create({.propId = kPropBean, .count = kTileBeans}), {.at = midX(rowY())});
+  beanTile_ =
+      container_->add(LMVAwardItem::create({.propId = kPropBean, .count = kOfferTileBeans}), {.at = midX(rowY())});
   container_->add(button(kYellowButton, "6.00元", {"破产充值弹窗-点击购买", [this] { buy(); }}),
                   {.at = midX(85), .tag = 1});
   dispatchEvent(NTF_GET_SHOP_INFO, std::nullopt);
@@ -161,7 +162,7 @@ void LMVBankRupDialog::updateContent() {
   container_->add(label("赠品需到首充领取", 26, kDialogOrange),
                   {.at = midX(38, portrait ? 90 : 100), .anchor = anchor::kLeft});
   const NodePtr row = container_->add(Node::create(), {.at = {0, rowY()}});
-  beanTile_ = row->add(LMVAwardItem::create({.propId = kPropBean, .count = kTileBeans}), {.at = {0, 0}});
+  beanTile_ = row->add(LMVAwardItem::create({.propId = kPropBean, .count = kOfferTileBeans}), {.at = {0, 0}});
   const int n = static_cast<int>(rewards.size());
   if (portrait) {
     const float step = n == 1 ? 125.f : 90.f;

@@ -17,8 +17,8 @@
 namespace quorvel {
 namespace {
 
-constexpr int kOfferCost = 6;
-constexpr int kTileBeans = 60000;
+using shop::kOfferCost;
+using shop::kOfferTileBeans;
 constexpr int kBuyTag = 1, kClaimTag = 2;
 constexpr float kRowY = 116;
 constexpr float kStripHeight = 232;
@@ -153,7 +153,7 @@ void LMVFirstChargeDialog::initView() {
 
   strip_ = container_->add(ScrollView::create({at.stripWidth, kStripHeight}, ScrollAxis::kHorizontal),
                            {.at = at.strip, .anchor = at.stripAnchor});
-  beanTile_ = strip_->content()->add(LMVAwardNode::create({.propId = kPropBean, .count = kTileBeans}),
+  beanTile_ = strip_->content()->add(LMVAwardNode::create({.propId = kPropBean, .count = kOfferTileBeans}),
                                      {.at = {at.beanX, kRowY}});
 
   container_->add(button(

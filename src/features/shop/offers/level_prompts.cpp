@@ -13,7 +13,7 @@
 namespace quorvel {
 namespace {
 
-constexpr int kOfferCost = 6;
+using shop::kOfferCost;
 constexpr int kButtonTag = 0;
 constexpr float kTextSize = 35;
 constexpr Colour kRoomColour{198, 39, 18};

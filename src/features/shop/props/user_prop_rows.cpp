@@ -81,9 +81,13 @@ std::vector<KKPROPINFO> shownProps(const std::vector<KKPROPINFO>& owned, bool be
 
 std::string countText(const KKPROPINFO& prop) {
   if (prop.kind != kTimedProp) return prop.count >= 1 ? fmt::format("x{}", prop.count) : std::to_string(prop.count);
-  if (prop.secondsLeft / kDay >= 1) return fmt::format("x{}天", prop.secondsLeft / kDay);
-  if (prop.secondsLeft / kHour >= 1) return fmt::format("x{}小时", prop.secondsLeft / kHour);
-  return prop.secondsLeft >= 1 ? "不足1小时" : "0";
+  return timeCountText(prop.secondsLeft);
+}
+
+std::string timeCountText(int seconds) {
+  if (seconds / kDay >= 1) return fmt::format("x{}天", seconds / kDay);
+  if (seconds / kHour >= 1) return fmt::format("x{}小时", seconds / kHour);
+  return seconds >= 1 ? "不足1小时" : "0";
 }
 
 std::string detailText(const KKPROPINFO& prop, int secondsLeft) {

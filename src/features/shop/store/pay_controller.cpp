@@ -20,6 +20,7 @@
 #include "app/util/pay_types.h"
 #include "app/util/props.h"
 #include "app/util/reader_writer.h"
+#include "features/shop/props/user_prop_rows.h"
 #include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
@@ -47,14 +48,6 @@ constexpr std::array<const char*, 12> kCoinProducts = {"lumvarhd_coin10",   "lum
 constexpr int kBeansDelivered = 1;
 constexpr int kCoinsDelivered = 3;
 constexpr int kGoldTicket = 2003;
-
-// A timed prop comes as seconds, and is told in days.
-std::string boughtAmount(const KKAWARDPROPINFO& prop) {
-  constexpr int kSecondsADay = 24 * 60 * 60;
-  if (config::getPropType(prop.propId) != kTimedProp || prop.seconds <= 0) return std::to_string(prop.count);
-  const std::int64_t days = (std::int64_t{prop.seconds} + kSecondsADay - 1) / kSecondsADay;
-  return fmt::format("{}{}", days, config::getPropUnit(prop.propId));
-}
 
 }  // namespace
 
@@ -90,7 +83,10 @@ std::string boughtMessage(const AwardList& props) {
   for (const KKAWARDPROPINFO& prop : props) {
     if (prop.propId == kGoldTicket) continue;
     if (!names.empty()) names += "，";
-    names += fmt::format("{} x{}", config::getPropName(prop.propId), boughtAmount(prop));
+    // A timed prop comes with a count of 0 and its time, which is what was bought.
+    const bool timed = config::getPropsInfoById(prop.propId).propType == kTimedProp && prop.seconds > 0;
+    names += timed ? fmt::format("{} {}", config::getPropName(prop.propId), userprops::timeCountText(prop.seconds))
+                   : fmt::format("{} x{}", config::getPropName(prop.propId), prop.count);
   }
   return fmt::format("{}，购买成功！", names);
 }

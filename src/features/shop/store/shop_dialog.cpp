@@ -24,7 +24,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kLimitedCost = 5;
 constexpr Colour kPriceRed{232, 89, 39};
 constexpr Colour kContactColour{187, 90, 11};
 constexpr Colour kModeration{201, 135, 89};
@@ -62,9 +61,14 @@ NodePtr payTypeIcon(int payType, Size size) {
 
 namespace shop {
 
+bool isLimitedOffer(const ProductPaymentInfo& product) {
+  constexpr int kLimitedCost = 5;
+  return product.cost <= kLimitedCost;
+}
+
 std::vector<int> payTypesOf(const ProductPaymentInfo& product) {
   std::vector<int> types = payconfig::getPaymentVec(product.payTypes);
-  if (product.cost <= kLimitedCost) std::erase(types, kPayApple);
+  if (isLimitedOffer(product)) std::erase(types, kPayApple);
   return types;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/scene/shapes.h"
 #include "engine/text/digit_strip.h"
 #include "features/activities/tasks/task_model.h"
+#include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
 #include "widgets/click.h"
@@ -28,7 +29,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kLimitedCost = 5;
 constexpr Colour kNameColour{110, 55, 9};
 constexpr Colour kPriceColour{197, 82, 46};
 constexpr Size kCell{220, 248};
@@ -63,8 +63,6 @@ bool isPlainFileName(const std::string& name) {
   if (name.empty() || name.front() == '.') return false;
   return std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.'; });
 }
-
-bool isLimited(const ProductPaymentInfo& product) { return product.cost <= kLimitedCost; }
 
 bool isOver(const Node& node, Point world) { return Rect({}, node.size()).contains(node.toLocal(world)); }
 
@@ -124,19 +122,19 @@ void LMVShopItem::build() {
   background_ = add(sprite("bg/bg_shop_item.png"), {.at = centre()});
   add(sprite("bg/bg_shop_item_bottom.png"), {.at = {width / 2, 110}});
   add(sprite(shop::iconOf(product_, tab_)), {.at = {width / 2, 165}});
-  add(label(isLimited(product_) ? "限时礼包" : product_.name, 24, kNameColour), {.at = {width / 2, 65}});
+  add(label(shop::isLimitedOffer(product_) ? "限时礼包" : product_.name, 24, kNameColour), {.at = {width / 2, 65}});
   const std::string price = props ? std::to_string(product_.cost) : fmt::format("￥{}", product_.cost);
   add(label(price, 26, kPriceColour), {.at = {width / 2 + (props ? 20.f : 0.f), 24}});
   if (props) add(sprite("icon/icon_coin_small.png"), {.at = {81, 24}});
 
-  const char* markers[] = {"", isLimited(product_) ? "bg/bg_shop_one_pay.png" : "bg/bg_shop_tip1.png",
+  const char* markers[] = {"", shop::isLimitedOffer(product_) ? "bg/bg_shop_one_pay.png" : "bg/bg_shop_tip1.png",
                            "bg/bg_shop_tip2.png", "bg/bg_shop_tip3.png"};
   if (product_.label >= 1 && product_.label <= 3) {
     add(sprite(markers[product_.label]), {.at = {26, kCell.height + 2}, .anchor = anchor::kTop});
   }
 
-  const bool redTag = !props && isLimited(product_) && !product_.tips.empty();
-  if (!props && isLimited(product_)) {
+  const bool redTag = !props && shop::isLimitedOffer(product_) && !product_.tips.empty();
+  if (!props && shop::isLimitedOffer(product_)) {
     countdown_ = add(label("", 20, kNameColour), {.at = {width / 2, 104}});
     updateCountdown();
   }

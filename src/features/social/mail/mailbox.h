@@ -25,7 +25,6 @@ class LMVMailListItem : public Node {
   void setRedFalse();
   const KKMAIL& mail() const { return mail_; }
   const std::shared_ptr<Label>& titleLabel() const { return title_; }
-  const std::shared_ptr<Label>& senderLabel() const { return sender_; }
 
   // The longest start of the title that fits into the width, with "..." when some was left out.
   static std::string cutTitle(const std::string& title, float width);

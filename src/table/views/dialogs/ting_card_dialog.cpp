@@ -83,9 +83,11 @@ void LMVTingCardDialog::updateTingInfo(const std::vector<KKTINGINFO>& cards) {
   swallowTouchesOn(*this, frame_);
 }
 
+// Lying on its side, the dialog keeps below the right seat's melds, down to the last card of a ti.
 void LMVTingCardDialog::place() {
+  constexpr float kLandscapeMiddle = 236;
   frame_->setAnchor(oriented(anchor::kRight, anchor::kTopRight));
-  frame_->setPosition(oriented<Point>({1185, 284 + extraHeight_ / 2}, {524, 535}));
+  frame_->setPosition(oriented<Point>({1185, kLandscapeMiddle + extraHeight_ / 2}, {524, 535}));
 }
 
 void LMVTingCardDialog::addTotal(int total) {
