@@ -380,11 +380,17 @@ TEST_F(Table, TheWayBackToTheResultCoversNoButtonOfTheTable) {
   for (const auto& [direction, playType] :
        {std::pair(SCREENDIR::kLandscape, PLAYTYPE::kQuorvel), std::pair(SCREENDIR::kPortrait, PLAYTYPE::kQuorvel),
         std::pair(SCREENDIR::kLandscape, PLAYTYPE::kHengyangSix),
-        std::pair(SCREENDIR::kPortrait, PLAYTYPE::kHengyangSix)}) {
+        std::pair(SCREENDIR::kPortrait, PLAYTYPE::kHengyangSix),
+        std::pair(SCREENDIR::kLandscape, PLAYTYPE::kBloodFlow)}) {
     turnScreen(direction);
     enterBeginnersRoom(playType);
-    game().setGameResult(samples::handWonBy(1));
-    dispatchEvent(NTF_GAME_RESULT);
+    if (playType == PLAYTYPE::kBloodFlow) {
+      game().setXLTotalResult(samples::bloodFlowMatch(-600));
+      dispatchEvent(NTF_XUELIU_RESULT);
+    } else {
+      game().setGameResult(samples::handWonBy(1));
+      dispatchEvent(NTF_GAME_RESULT);
+    }
     player.tap(player.waitFor("view table"));
     const NodePtr back = player.waitFor("back to result");
     player.wait(1);
