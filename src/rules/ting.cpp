@@ -19,8 +19,15 @@ using enum EnterType;
 CardIds distinct(const CardIds& cards) {
   CardIds once;
   once.reserve(cards.size());
+  std::uint32_t seen = 0;  // by slot, for the ids that are cards
   for (int card : cards) {
-    if (!yzCardIdInVec(card, once)) once.push_back(card);
+    const int slot = CardCounts::slotOf(card);
+    if (slot == CardCounts::kStraySlot) {
+      if (!yzCardIdInVec(card, once)) once.push_back(card);
+    } else if ((seen >> slot & 1) == 0) {
+      seen |= std::uint32_t{1} << slot;
+      once.push_back(card);
+    }
   }
   return once;
 }
@@ -83,8 +90,17 @@ class Analysis {
     // A kan, a ti or a pair of the card in the hand needs a copy of it there.
     const bool onlyPlain =
         held_.of(card) > 0 ? ownEntryOf(card) == kPlain : judgeIsCanLiftFromEnterCards(card, laid_) == -1;
-    if (!onlyPlain || raisesLaidThree(card, laid_)) return false;
+    if (!onlyPlain || raisesThree(card)) return false;
     return !splitsWith(card);
+  }
+
+  // As `raisesLaidThree`, asked once for each card.
+  bool raisesThree(int card) {
+    if (card != raisesCard_) {
+      raisesCard_ = card;
+      raises_ = raisesLaidThree(card, laid_);
+    }
+    return raises_;
   }
 
   // As `ownDrawEntry`, asked once for each card, with the pair read off the counts.
@@ -155,7 +171,7 @@ class Analysis {
     const bool triesPeng = !selfDrawn_ && ownEntry == kWei;
     MultipleRange range;
     if (triesPao) range.add(getMixMultiple(kPaoFromHand, false));
-    if (raisesLaidThree(card_, laid_)) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
+    if (raisesThree(card_)) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
     if (triesPeng) range.add(getMixMultiple(kPeng, false));
     // The ti or wei is scored only where the pao or peng of the same cards does not win.
     const bool byOwnDraw = ownEntry != kPlain && range.least == 0 && range.add(getMixMultiple(ownEntry, selfDrawn_));
@@ -251,6 +267,8 @@ class Analysis {
   std::optional<bool> looseSplits_;
   int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
   EnterType ownEntry_ = kPlain;
+  int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known
+  bool raises_ = false;
 
   // Of the card being analysed.
   int card_ = 0;

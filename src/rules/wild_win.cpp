@@ -51,6 +51,40 @@ bool hasWinningShape(const Melds& hand, const Melds& laid) {
   return hand.size() + laid.size() == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
+bool holdsWild(const SplitGroup& group) {
+  return std::find(group.cards.begin(), group.cards.begin() + group.size, kWildCard) != group.cards.begin() + group.size;
+}
+
+CardIds cardsOf(const SplitGroup& group) { return CardIds(group.cards.begin(), group.cards.begin() + group.size); }
+
+// The most hu-xi that each group of the wild search can count, whatever its wild cards stand for and whoever took
+// the card: the peng or pao of a card that another player gave counts less than the kan or ti of the player's own.
+const std::array<int, kSplitGroupIds>& mostHuXi() {
+  static const std::array<int, kSplitGroupIds> most = [] {
+    std::array<int, kSplitGroupIds> table{};
+    for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
+      for (int i = 0; i < candidates.count; ++i) {
+        const SplitGroup& group = candidates.groups[i];
+        CardsType meld(cardsOf(group));
+        int& best = table.at(group.id);
+        if (!holdsWild(group)) {
+          meld.initCardType(0, true);
+          best = meld.huXi;
+          continue;
+        }
+        // Any rule set reads a wild card in at most the ways that Yongzhou does.
+        for (CardIds& substitutes : getWBVec(meld.cards, {}, PLAYTYPE::kYongzhou)) {
+          meld.wildSubstitutes = std::move(substitutes);
+          meld.initCardType(0, true);
+          best = std::max(best, meld.huXi);
+        }
+      }
+    }
+    return table;
+  }();
+  return most;
+}
+
 // One attempt to win with a card, by one entry.
 class WildSearch {
  public:
@@ -114,22 +148,29 @@ class WildSearch {
     }
   }
 
+  // A split that cannot reach the least hu-xi, however its wild cards are read, is not weighed.
   void weighSplits(const CardCounts& loose, const Melds& fixed) {
-    forEachSplit(loose, SplitRules::kWild, [&](const Columns& split) {
-      if (split.size() + fixed.size() + laid_.size() == kDoors) weighSplit(split, fixed);
+    const int fixedHuXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid_);
+    const auto& most = mostHuXi();
+    forEachSplit(loose, SplitRules::kWild, [&](std::span<const SplitGroup* const> split) {
+      if (split.size() + fixed.size() + laid_.size() != kDoors) return false;
+      int huXi = fixedHuXi;
+      for (const SplitGroup* group : split) huXi += most[group->id];
+      if (huXi >= kLeastHuXi) weighSplit(split, fixed);
+      return false;
     });
   }
 
   // The grouping is the groups without wild cards, those with them from last to first, and the fixed melds.
-  void weighSplit(const Columns& split, const Melds& fixed) {
+  void weighSplit(std::span<const SplitGroup* const> split, const Melds& fixed) {
     Melds grouping;
     grouping.reserve(split.size() + fixed.size());
-    for (const CardIds& group : split) {
-      if (!yzCardIdInVec(kWildCard, group)) grouping.emplace_back(group).initCardType(card_, selfDrawn_);
+    for (const SplitGroup* group : split) {
+      if (!holdsWild(*group)) grouping.emplace_back(cardsOf(*group)).initCardType(card_, selfDrawn_);
     }
     const std::size_t firstWild = grouping.size();
     for (auto group = split.rbegin(); group != split.rend(); ++group) {
-      if (yzCardIdInVec(kWildCard, *group)) grouping.emplace_back(*group);
+      if (holdsWild(**group)) grouping.emplace_back(cardsOf(**group));
     }
     wildWin_ = yzCheckWinWB(card_, grouping);
     grouping.insert(grouping.end(), fixed.begin(), fixed.end());

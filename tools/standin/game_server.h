@@ -103,6 +103,8 @@ struct GameOptions {
   // What the web side knows. Without it every user has a default account and a room's id is its rule set.
   std::function<std::optional<GameAccount>(std::int64_t userId)> findAccount{};
   std::function<void(std::int64_t userId, std::int64_t beans)> storeBeans{};
+  // Takes one of the user's props of that id, as a horn that is sounded; false if there is none.
+  std::function<bool(std::int64_t userId, int propId)> takeProp{};
   // After each hand at a matched table, for every seat.
   std::function<void(std::int64_t userId)> handPlayed{};
   // After each hand a person finished: the tasks that it completed, of which the player is told.

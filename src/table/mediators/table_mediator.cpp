@@ -230,6 +230,7 @@ void Self::showResult(LAYER layer) {
 }
 
 void Self::onQuickShop(const std::string& productId) {
+  if (!shop::sellsPack(productId)) return dispatchEvent(EVT_WANTBUYPROP, productId);
   shopDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
 }
 

@@ -164,6 +164,17 @@ void WebServer::useGameServer(const GameServer* game) {
 GameOptions WebServer::share(GameOptions options) {
   options.findAccount = std::bind_front(&WebServer::findAccount, this);
   options.storeBeans = std::bind_front(&WebServer::storeBeans, this);
+  options.takeProp = [this](std::int64_t userId, int propId) {
+    bool taken = false;
+    edit([&](WebService& service) {
+      const auto account = service.accounts.find(userId);
+      if (account == service.accounts.end()) return;
+      std::int64_t& owned = account->second.props[propId];
+      taken = owned > 0;
+      owned -= taken;
+    });
+    return taken;
+  };
   options.handPlayed = [this](std::int64_t user) {
     edit([user](WebService& service) { service.noteHandPlayed(user); });
   };
