@@ -154,6 +154,7 @@ struct ShortGroup {
   int size = 0;
   int hole = 0;      // the slot of the missing card
   bool two = false;  // the whole group has two cards
+  const Group* whole = nullptr;
 };
 
 struct ShortGroups {
@@ -168,7 +169,7 @@ ShortGroups shortGroupsOf(const CandidateTable& table) {
       const Group& group = candidates.groups[i];
       for (int missing = 0; missing < group.size; ++missing) {
         const int hole = CardCounts::slotOf(group.cards[missing]);
-        ShortGroup shorter{group.units - CardCounts::unitOf(hole), group.size - 1, hole, group.size == 2};
+        ShortGroup shorter{group.units - CardCounts::unitOf(hole), group.size - 1, hole, group.size == 2, &group};
         int lowest = CardCounts::kStraySlot;
         for (int j = 0; j < group.size; ++j) {
           if (j != missing) lowest = std::min(lowest, CardCounts::slotOf(group.cards[j]));
@@ -186,12 +187,14 @@ ShortGroups shortGroupsOf(const CandidateTable& table) {
 }
 
 // The splits in which one group lacks a card: each split of the cards with one card more has its group of that card
-// here as the short group. The short group is taken first among the groups of its lowest card, and a hole that has
-// been found once is not looked for again.
+// here as the short group. The short group is taken first among the groups of its lowest card. Without a visitor, a
+// hole that has been found once is not looked for again; with one, every such split is handed to it.
 class HoleSearch {
  public:
-  HoleSearch(const CardCounts& cards, const Rules& rules, const ShortGroups& shortGroups)
-      : cards_(cards), rules_(rules), shortGroups_(shortGroups) {}
+  // Only the holes of `wanted` are looked for.
+  HoleSearch(const CardCounts& cards, const Rules& rules, const ShortGroups& shortGroups, std::uint32_t wanted,
+             split_detail::CompletionVisit visit = nullptr, void* context = nullptr)
+      : cards_(cards), rules_(rules), shortGroups_(shortGroups), wanted_(wanted), visit_(visit), context_(context) {}
 
   // A card that no whole group takes must be in the short group, which holds three cards at most.
   std::uint32_t run() {
@@ -206,7 +209,9 @@ class HoleSearch {
     if (cards_.size() == 0) {
       if (hole < 0) return false;
       found_ |= std::uint32_t{1} << hole;
-      return true;
+      if (visit_ == nullptr) return true;
+      visit_(context_, hole, std::span<const Group* const>(chosen_.data(), depth_));
+      return false;
     }
     const int lowest = cards_.firstHeldFrom(std::max(slot, 0));
     if (lowest > CardCounts::kWildSlot) return false;
@@ -216,11 +221,14 @@ class HoleSearch {
         const auto& row = shortGroups_.groups[lowest];
         for (int i = 0; i < shortGroups_.count[lowest]; ++i) {
           const ShortGroup& group = row[i];
-          if ((found_ >> group.hole & 1) != 0 || (group.two && !twoAllowed) || !CardCounts::holds(group.units, lone_) ||
+          if ((wanted_ >> group.hole & 1) == 0 || (visit_ == nullptr && (found_ >> group.hole & 1) != 0) ||
+              (group.two && !twoAllowed) || !CardCounts::holds(group.units, lone_) ||
               !cards_.take(group.units, group.size)) {
             continue;
           }
-          if (hasTakers(cards_, rules_.takers)) search(lowest, 0, twoAllowed && !group.two, group.hole);
+          chosen_[depth_++] = group.whole;
+          search(lowest, 0, twoAllowed && !group.two, group.hole);
+          --depth_;
           cards_.putBack(group.units, group.size);
         }
       }
@@ -229,7 +237,9 @@ class HoleSearch {
     for (int i = firstCandidate; i < candidates.count; ++i) {
       const Group& group = candidates.groups[i];
       if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
+      chosen_[depth_++] = &group;
       const bool done = search(lowest, i, twoAllowed && group.size != 2, hole);
+      --depth_;
       cards_.putBack(group.units, group.size);
       if (done) return true;
     }
@@ -241,9 +251,20 @@ class HoleSearch {
   CardCounts cards_;
   const Rules& rules_;
   const ShortGroups& shortGroups_;
+  std::uint32_t wanted_;
+  split_detail::CompletionVisit visit_;
+  void* context_;
   std::uint64_t lone_ = 0;  // a unit for each card that no whole group takes
   std::uint32_t found_ = 0;
+  std::array<const Group*, 16> chosen_{};
+  std::size_t depth_ = 0;
 };
+
+const ShortGroups& shortGroupsFor(SplitRules rules) {
+  static const std::array kShortGroups{shortGroupsOf(kRules[0].table), shortGroupsOf(kRules[1].table),
+                                       shortGroupsOf(kRules[2].table), shortGroupsOf(kRules[3].table)};
+  return kShortGroups[static_cast<int>(rules)];
+}
 
 }  // namespace
 
@@ -255,6 +276,12 @@ bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules) {
   return hasTakers(cards, kRules[static_cast<int>(rules)].takers);
 }
 
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, CompletionVisit visit,
+                       void* context) {
+  if (cards.size() >= 30 || cards.strays() > 0) return;
+  HoleSearch(cards, kRules[static_cast<int>(rules)], shortGroupsFor(rules), holes, visit, context).run();
+}
+
 }  // namespace split_detail
 
 bool canSplit(CardCounts cards, SplitRules rules) {
@@ -262,12 +289,9 @@ bool canSplit(CardCounts cards, SplitRules rules) {
 }
 
 std::uint32_t completingSlots(CardCounts cards, SplitRules rules) {
-  static const std::array kShortGroups{shortGroupsOf(kRules[0].table), shortGroupsOf(kRules[1].table),
-                                       shortGroupsOf(kRules[2].table), shortGroupsOf(kRules[3].table)};
   // The bigger hand must fit the search.
   if (cards.size() >= 30 || cards.strays() > 0) return 0;
-  const int index = static_cast<int>(rules);
-  return HoleSearch(cards, kRules[index], kShortGroups[index]).run();
+  return HoleSearch(cards, kRules[static_cast<int>(rules)], shortGroupsFor(rules), ~std::uint32_t{0}).run();
 }
 
 }  // namespace quorvel

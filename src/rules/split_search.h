@@ -136,6 +136,9 @@ struct Candidates {
 using CandidateTable = std::array<Candidates, CardCounts::kStraySlot + 1>;
 
 const CandidateTable& tableOf(SplitRules rules);
+using CompletionVisit = void (*)(void* context, int hole, std::span<const SplitGroup* const> groups);
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, CompletionVisit visit,
+                       void* context);
 // A necessary test: every single card is in some group that the cards hold whole.
 bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules);
 
@@ -189,6 +192,19 @@ inline constexpr int kSplitGroupIds = (CardCounts::kStraySlot + 1) * 16;
 template <class Visitor>
 bool forEachSplit(const CardCounts& cards, SplitRules rules, Visitor&& visit) {
   return split_detail::Search<std::remove_reference_t<Visitor>>(cards, rules, visit).run();
+}
+// Calls `visit(hole, groups)` with every split of the cards and one more card of slot `hole`, for all the slots of the
+// bits of `holes` in one search, the group of the added card among the groups. The splits of one hole come in no
+// particular order, a split may come more than once, and the groups of one are not in the order of `forEachSplit`.
+template <class Visitor>
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, Visitor&& visit) {
+  using Plain = std::remove_reference_t<Visitor>;
+  split_detail::forEachCompletion(
+      cards, rules, holes,
+      [](void* context, int hole, std::span<const SplitGroup* const> groups) {
+        (*static_cast<Plain*>(context))(hole, groups);
+      },
+      const_cast<void*>(static_cast<const void*>(&visit)));
 }
 bool canSplit(CardCounts cards, SplitRules rules);
 // The slots whose card would complete the cards: bit `slot` is set if `cards` with one more card of that slot can be

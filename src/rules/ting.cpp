@@ -56,8 +56,9 @@ struct MultipleRange {
 // Scores the cards that one hand waits on.
 class Analysis {
  public:
+  // `manyCards` if more than one card will be analysed.
   Analysis(const Melds& hand, const Melds& laid, const KKRULECONFIGE& config, PLAYTYPE playType,
-           const KKATTACHTINGINFO& info, bool selfDrawn, bool bestCase)
+           const KKATTACHTINGINFO& info, bool selfDrawn, bool bestCase, bool manyCards)
       : hand_(hand),
         laid_(laid),
         config_(config),
@@ -65,6 +66,7 @@ class Analysis {
         info_(info.detailed ? info : KKATTACHTINGINFO{}),
         selfDrawn_(selfDrawn),
         bestCase_(bestCase),
+        manyCards_(manyCards),
         held_(hand),
         loose_(withoutFixedGroups(held_)) {}
 
@@ -186,7 +188,15 @@ class Analysis {
   }
 
   WinResult findWin(EnterType entry, bool selfDrawn) {
-    if (usesWildCards(playType_)) return yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
+    if (usesWildCards(playType_)) {
+      // Many cards by the plain entry are asked of one search.
+      const int slot = CardCounts::slotOf(card_);
+      if (manyCards_ && entry == kPlain && selfDrawn == selfDrawn_ && slot < std::ssize(kCardKinds)) {
+        if (!plainWins_) plainWins_ = yzJudgePlainWins(hand_, laid_, playType_, selfDrawn_);
+        return (*plainWins_)[slot];
+      }
+      return yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
+    }
     if (refusedUnsearched(entry)) return {};
     return judgeIsCanWin(card_, hand_, laid_, entry, playType_);
   }
@@ -261,11 +271,13 @@ class Analysis {
   KKATTACHTINGINFO info_;
   bool selfDrawn_;
   bool bestCase_;
+  bool manyCards_;
   CardCounts held_;
   CardCounts loose_;                         // those that are not in a kan or ti
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
-  int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
+  std::optional<std::array<WinResult, kCardKinds.size()>> plainWins_;  // with wild cards, by the slot of the card
+  int ownEntryCard_ = std::numeric_limits<int>::min();                 // the card whose `ownEntry_` is known
   EnterType ownEntry_ = kPlain;
   int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known
   bool raises_ = false;
@@ -288,9 +300,10 @@ bool wins(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYT
 TingMap getAllTingCards(const CardIds& candidates, const Melds& hand, const Melds& laid, const KKRULECONFIGE& config,
                         CardIds& nearWins, PLAYTYPE playType, const KKATTACHTINGINFO& info, bool selfDrawn,
                         bool bestCase) {
-  Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase);
+  const CardIds cards = distinct(candidates);
+  Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase, cards.size() > 1);
   TingMap waiting;
-  for (int card : distinct(candidates)) analysis.analyse(card, waiting, nearWins);
+  for (int card : cards) analysis.analyse(card, waiting, nearWins);
   return waiting;
 }
 

@@ -1,11 +1,13 @@
 #include "app/core/app_view.h"
 #include "app/events/app.h"
 #include "app/events/minigames.h"
+#include "app/events/rooms.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
+#include "journeys/online_table.h"
 #include "minigames/script/attached_game_controller.h"
 #include "minigames/script/attached_game_model.h"
 #include "minigames/script/lua_helper.h"
@@ -238,6 +240,27 @@ TEST_F(MiniGameJourney, AGameThatLeavesTheListBeforeItsTokenComesIsNotLaunched) 
   player.wait(1);
   EXPECT_EQ(currentScene(), SCENE::kAttached);
   EXPECT_EQ(getModel<LMVAttachedGameModel>().getRunningGameId(), LMVAttachedGameModel::kNoGame);
+}
+
+class MiniGameFromTable : public OnlineTableTest {
+ protected:
+  MiniGameFromTable() { profile::overrideLevel("isAttachedGameEnabled", ProfileLevel::kAlways); }
+};
+
+// The table is gone once it is left, so a list that does not come leaves the player in the hall.
+TEST_F(MiniGameFromTable, ATableLeftForTheListLeadsToTheHallWhenTheListDoesNotCome) {
+  sitDown(PLAYTYPE::kQuorvel);
+  playToTheEnd();
+  web.setDown(true);
+  dispatchEvent(EVT_LEAVE_GAME, std::optional(SCENE::kAttached));
+  waitForScene(SCENE::kHall);
+  web.setDown(false);
+
+  dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(PLAYTYPE::kQuorvel));
+  waitForDeal();
+  playToTheEnd();
+  dispatchEvent(EVT_LEAVE_GAME, std::optional(SCENE::kAttached));
+  waitForScene(SCENE::kAttached);
 }
 
 }  // namespace

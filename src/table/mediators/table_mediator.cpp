@@ -265,7 +265,7 @@ void Self::turnStoredDirection() {
 void Self::openQuickGame() {
   auto& attached = getModel<LMVAttachedGameModel>();
   attached.setToOpenGameListIndex(attached.getQuickGameIndex());
-  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchOrGoHome);
 }
 
 }  // namespace quorvel
