@@ -97,12 +97,8 @@ namespace {
 
 using Self = LMVPayController;
 
-constexpr int kOpensUserCentre = 101;
-constexpr int kOpensProps = 102;
-constexpr int kOpensAttachedGames = 103;
 constexpr int kDeliveryChanged = 4;
 constexpr int kOrderDelivered = 5;
-constexpr int kReliefBeans = 3;
 constexpr int kShowsReliefAward = -1;
 constexpr int kBuyGiftSeconds = 300;
 constexpr int kSignInCard = 1006;
@@ -353,7 +349,7 @@ void Self::showDelivered(const KKPAYMENTORDERINFO& order) {
     const std::string origin = shopModel().getShopLocaltion();
     if (origin == "game#BankRupDialog" && appModel->getPlayType() == PLAYTYPE::kBloodFlow &&
         getModel<LMVRemoteModel>().getGameStatus() == GameStatus::kPlaying) {
-      app->gameService().SendGetBean(kReliefBeans);
+      app->gameService().SendGetBean(kBeansBought);
     } else if (origin == "game#BuyGiftDialog") {
       shopModel().setBuyGiftTime(0);
       dispatchEvent(NTF_REMOVE_BUY_GIFT_BTN);
@@ -448,7 +444,7 @@ void Self::takeAlms(int amount) {
   const int beans = static_cast<int>(users().getFreeCharge().money);
   app->webManager().doGetAlms(beans, whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
                                 if (!result.succeeded()) return dispatchEvent(NTF_ALMS_RECEIVED, false);
-                                app->gameService().SendGetBean(kReliefBeans);
+                                app->gameService().SendGetBean(kBeansBought);
                                 if (showsAward) {
                                   showAwards({{.propId = kPropBean, .count = static_cast<int>(result.moneyChange)}});
                                   dispatchEvent(EVT_GET_ALMS_INFO);

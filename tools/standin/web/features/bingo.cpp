@@ -91,14 +91,8 @@ const char* propName(int prop) {
 
 bool isBoard(int type) { return type >= 1 && type <= kTypes; }
 
-std::int64_t& holding(GameAccount& account, int prop) {
-  if (prop == kBeans) return account.beans;
-  if (prop == kCoins) return account.coins;
-  return account.props[prop];
-}
-
 std::string change(GameAccount& account, int prop, std::int64_t by) {
-  std::int64_t& total = holding(account, prop);
+  std::int64_t& total = account.holding(prop);
   total += by;
   return fmt::format(R"({{"propid":{},"propchg":{},"propnum":{}}})", prop, by < 0 ? -by : by, total);
 }
@@ -222,7 +216,7 @@ std::string BingoReplies::light(WebCall& call, Player& player) {
   if (board.order.empty()) return error(kAllLit, "格子已全部点亮，请先领取宝箱奖励");
   const Cost cost = costOf(type);
   const std::int64_t price = static_cast<std::int64_t>(cost.count) * multiple;
-  if (cost.count > 0 && holding(call.account, cost.prop) < price) return error(kShort, "道具不足");
+  if (cost.count > 0 && call.account.holding(cost.prop) < price) return error(kShort, "道具不足");
 
   auto next = board.order.begin();
   if (const auto named = named_.find(type); named != named_.end()) {

@@ -119,11 +119,7 @@ std::string claim(int taskid, WinStreakReplies::Week& week, GameAccount& account
   if (task == std::end(kTasks) || statusOf(*task, week, account) != 1) return refused("任务未完成");
   week.claimed.insert(taskid);
   for (const Item& item : task->award) {
-    if (item.type == kBeans) {
-      account.beans += item.value;
-    } else {
-      account.props[item.type] += item.value;
-    }
+    account.holding(item.type) += item.value;
   }
   return fmt::format(R"({{"code":0,"awardlist":{}}})", itemsJson(task->award));
 }
