@@ -30,10 +30,6 @@ std::int64_t& purseOf(GameAccount& account, int costType) {
   return account.props[costType == ExchangeReplies::kExchangeTickets ? kExchangeTicket : kLotteryTicket];
 }
 
-std::string refusal(int code, std::string_view reason) {
-  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
-}
-
 std::int64_t numberOf(const std::string& text) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
