@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "offline/self_play.h"
 #include "rules/hand_layout.h"
 #include "rules/ting.h"
@@ -29,6 +31,13 @@ std::vector<Position> positionsOf(PLAYTYPE playType, int wildCards) {
   return positions;
 }
 
+// With QUORVEL_BENCH_CALLS=N each benchmark below runs exactly N times, over the first N positions, so that two
+// builds can be compared call for call (under callgrind, say). Otherwise the library picks the count, and with it how
+// many of the positions, which differ widely in cost, are averaged.
+void fixedCalls(benchmark::internal::Benchmark* bench) {
+  if (const char* calls = std::getenv("QUORVEL_BENCH_CALLS")) bench->Iterations(std::atoi(calls));
+}
+
 void WinCheck(benchmark::State& state) {
   const auto positions = positionsOf(PLAYTYPE::kQuorvel, 0);
   std::size_t next = 0;
@@ -37,7 +46,7 @@ void WinCheck(benchmark::State& state) {
     benchmark::DoNotOptimize(CardsUtil::judgeIsCanWin(card, hand, laid, EnterType::kPlain, PLAYTYPE::kQuorvel));
   }
 }
-BENCHMARK(WinCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WinCheck)->Apply(fixedCalls)->Unit(benchmark::kMicrosecond);
 
 void listWaitingCards(benchmark::State& state, PLAYTYPE playType, int wildCards) {
   const auto positions = positionsOf(playType, wildCards);
@@ -55,17 +64,17 @@ void listWaitingCards(benchmark::State& state, PLAYTYPE playType, int wildCards)
 }
 
 void WaitingList(benchmark::State& state) { listWaitingCards(state, PLAYTYPE::kQuorvel, 0); }
-BENCHMARK(WaitingList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WaitingList)->Apply(fixedCalls)->Unit(benchmark::kMicrosecond);
 
 void WaitingListWild(benchmark::State& state) { listWaitingCards(state, PLAYTYPE::kYongzhou, 2); }
-BENCHMARK(WaitingListWild)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WaitingListWild)->Apply(fixedCalls)->Unit(benchmark::kMicrosecond);
 
 void RefereeHand(benchmark::State& state) {
   SelfPlay game(PLAYTYPE::kQuorvel, SelfPlay::Style::kComputer);
   std::uint32_t seed = 0;
   for (auto _ : state) benchmark::DoNotOptimize(game.play(seed++));
 }
-BENCHMARK(RefereeHand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefereeHand)->Apply(fixedCalls)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

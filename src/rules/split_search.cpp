@@ -12,28 +12,21 @@ using namespace CardsUtil;
 
 constexpr int W = kWildCard;
 
-struct Group {
-  std::array<int, 4> cards{};
-  std::uint64_t units = 0;  // the sum of its cards' slot units
-  int size = 0;
-};
+using split_detail::Candidates;
+using split_detail::CandidateTable;
+using Group = SplitGroup;
 
-// The groups that can start with one card when no lower card is left, in the order in which they are tried.
-struct Candidates {
-  // A group that runs past the end of a writing holds a 0 and is left out.
-  constexpr void add(std::initializer_list<int> cards) {
-    Group group;
-    for (int card : cards) {
-      if (card == 0) return;
-      group.cards[group.size++] = card;
-      group.units += CardCounts::unitOf(CardCounts::slotOf(card));
-    }
-    groups[count++] = group;
+// A group that runs past the end of a writing holds a 0 and is left out.
+constexpr void add(Candidates& list, int slot, std::initializer_list<int> cards) {
+  Group group;
+  for (int card : cards) {
+    if (card == 0) return;
+    group.cards[group.size++] = card;
+    group.units += CardCounts::unitOf(CardCounts::slotOf(card));
   }
-
-  std::array<Group, 16> groups{};
-  int count = 0;
-};
+  group.id = slot * static_cast<int>(list.groups.size()) + list.count;
+  list.groups[list.count++] = group;
+}
 
 constexpr int bigTwin(int x) { return isSmall(x) ? otherSize(x) : 0; }
 // The card of a value, if it lies above x in a set that holds x.
@@ -43,51 +36,50 @@ constexpr int above(int x, const ValueSet& set, int value) {
 
 constexpr Candidates getHandMenzi(int x, SplitRules rules) {
   Candidates list;
-  list.add({x, x, x});
+  const int slot = CardCounts::slotOf(x);
+  add(list, slot, {x, x, x});
   if (rules != SplitRules::kCrook) {
-    list.add({x, x, bigTwin(x)});
-    list.add({x, bigTwin(x), bigTwin(x)});
+    add(list, slot, {x, x, bigTwin(x)});
+    add(list, slot, {x, bigTwin(x), bigTwin(x)});
   }
-  list.add({x, x});
-  list.add({x, neighbour(x, 1), neighbour(x, 2)});
-  list.add({x, above(x, k2710, 7), above(x, k2710, 10)});
-  if (rules == SplitRules::kWith1510) list.add({x, above(x, k1510, 5), above(x, k1510, 10)});
+  add(list, slot, {x, x});
+  add(list, slot, {x, neighbour(x, 1), neighbour(x, 2)});
+  add(list, slot, {x, above(x, k2710, 7), above(x, k2710, 10)});
+  if (rules == SplitRules::kWith1510) add(list, slot, {x, above(x, k1510, 5), above(x, k1510, 10)});
   if (rules == SplitRules::kCrook) {
-    for (int y : {neighbour(x, 1), neighbour(x, 2), above(x, k2710, 7), above(x, k2710, 10)}) list.add({x, y});
+    for (int y : {neighbour(x, 1), neighbour(x, 2), above(x, k2710, 7), above(x, k2710, 10)}) add(list, slot, {x, y});
   }
   return list;
 }
 
 constexpr Candidates yzGetMenziOrBanmenzi(int x) {
   Candidates list;
-  list.add({x, x, bigTwin(x)});
-  list.add({x, bigTwin(x), bigTwin(x)});
-  list.add({x, W, W});
-  list.add({x, x, W});
-  list.add({x, x, x});
-  list.add({x, W});
-  list.add({x, x});
-  list.add({x, x, W, W});
-  list.add({x, bigTwin(x), W});
+  const int slot = CardCounts::slotOf(x);
+  add(list, slot, {x, x, bigTwin(x)});
+  add(list, slot, {x, bigTwin(x), bigTwin(x)});
+  add(list, slot, {x, W, W});
+  add(list, slot, {x, x, W});
+  add(list, slot, {x, x, x});
+  add(list, slot, {x, W});
+  add(list, slot, {x, x});
+  add(list, slot, {x, x, W, W});
+  add(list, slot, {x, bigTwin(x), W});
   const int next = neighbour(x, 1);
   const int afterNext = neighbour(x, 2);
   if (getCardValueById(x) <= 2) {
-    list.add({x, next, afterNext});
-    list.add({x, next, W});
-    list.add({x, afterNext, W});
+    add(list, slot, {x, next, afterNext});
+    add(list, slot, {x, next, W});
+    add(list, slot, {x, afterNext, W});
   } else {
-    list.add({x, W, next});
-    list.add({x, next, afterNext});
-    list.add({x, W, afterNext});
+    add(list, slot, {x, W, next});
+    add(list, slot, {x, next, afterNext});
+    add(list, slot, {x, W, afterNext});
   }
-  list.add({x, above(x, k2710, 7), above(x, k2710, 10)});
-  list.add({x, above(x, k2710, 7), W});
-  list.add({x, above(x, k2710, 10), W});
+  add(list, slot, {x, above(x, k2710, 7), above(x, k2710, 10)});
+  add(list, slot, {x, above(x, k2710, 7), W});
+  add(list, slot, {x, above(x, k2710, 10), W});
   return list;
 }
-
-// By the slot of the lowest card.
-using CandidateTable = std::array<Candidates, CardCounts::kStraySlot + 1>;
 
 constexpr CandidateTable makeTable(SplitRules rules) {
   CandidateTable table;
@@ -95,7 +87,7 @@ constexpr CandidateTable makeTable(SplitRules rules) {
     table[CardCounts::slotOf(card)] =
         rules == SplitRules::kWild ? yzGetMenziOrBanmenzi(card) : getHandMenzi(card, rules);
   }
-  table[CardCounts::kWildSlot].add({W, W});
+  add(table[CardCounts::kWildSlot], CardCounts::kWildSlot, {W, W});
   return table;
 }
 
@@ -134,76 +126,172 @@ constexpr Rules makeRules(SplitRules rules) {
 constexpr std::array kRules{makeRules(SplitRules::kOrdinary), makeRules(SplitRules::kWith1510),
                             makeRules(SplitRules::kCrook), makeRules(SplitRules::kWild)};
 
-// True if every card of the hand is in some group that the hand holds whole: a card that no group can take leaves no
-// split. Most hands that do not win end here. Two copies always make a pair, so only single cards are looked at.
-bool everyCardHasAGroup(const CardCounts& cards, const Takers& takers) {
+// The single cards that no group the cards hold whole can take, a unit for each, up to `enough` of them. Two copies
+// always make a pair, so only single cards are looked at.
+std::uint64_t loneCards(const CardCounts& cards, const Takers& takers, int enough) {
   const std::uint64_t word = cards.word();
+  std::uint64_t lone = 0;
   for (std::uint64_t singles = word & ~(word >> 1) & ~(word >> 2) & CardCounts::kLowBits; singles != 0;
        singles &= singles - 1) {
     const int slot = std::countr_zero(singles) / CardCounts::kBits;
     const auto& groups = takers.groups[slot];
     bool taken = false;
     for (int i = 0; i < takers.count[slot] && !taken; ++i) taken = CardCounts::holds(word, groups[i]);
-    if (!taken) return false;
+    if (taken) continue;
+    lone |= CardCounts::unitOf(slot);
+    if (--enough == 0) break;
   }
-  return true;
+  return lone;
 }
 
-// `Visitor` gets the groups of each split and returns true to end the search.
-template <class Visitor>
-class Search {
- public:
-  Search(const CardCounts& cards, SplitRules rules, Visitor visit)
-      : cards_(cards), rules_(kRules[static_cast<int>(rules)]), visit_(visit) {}
+// True if every card of the hand is in some group that the hand holds whole: a card that no group can take leaves no
+// split. Most hands that do not win end here.
+bool hasTakers(const CardCounts& cards, const Takers& takers) { return loneCards(cards, takers, 1) == 0; }
 
-  bool run() {
-    if (cards_.size() > kMaxCards || cards_.strays() > 0) return false;
-    return everyCardHasAGroup(cards_, rules_.takers) && search(0, 0, true);
+// A group with one card missing, listed by the slot of its lowest card that is there.
+struct ShortGroup {
+  std::uint64_t units = 0;  // of the cards that are there
+  int size = 0;
+  int hole = 0;      // the slot of the missing card
+  bool two = false;  // the whole group has two cards
+  const Group* whole = nullptr;
+};
+
+struct ShortGroups {
+  std::array<std::array<ShortGroup, 96>, CardCounts::kWildSlot + 1> groups{};
+  std::array<int, CardCounts::kWildSlot + 1> count{};
+};
+
+ShortGroups shortGroupsOf(const CandidateTable& table) {
+  ShortGroups list;
+  for (const Candidates& candidates : table) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const Group& group = candidates.groups[i];
+      for (int missing = 0; missing < group.size; ++missing) {
+        const int hole = CardCounts::slotOf(group.cards[missing]);
+        ShortGroup shorter{group.units - CardCounts::unitOf(hole), group.size - 1, hole, group.size == 2, &group};
+        int lowest = CardCounts::kStraySlot;
+        for (int j = 0; j < group.size; ++j) {
+          if (j != missing) lowest = std::min(lowest, CardCounts::slotOf(group.cards[j]));
+        }
+        auto& row = list.groups[lowest];
+        int& count = list.count[lowest];
+        const bool known = std::any_of(row.begin(), row.begin() + count, [&](const ShortGroup& other) {
+          return other.units == shorter.units && other.hole == hole && other.two == shorter.two;
+        });
+        if (!known) row.at(count++) = shorter;
+      }
+    }
+  }
+  return list;
+}
+
+// The splits in which one group lacks a card: each split of the cards with one card more has its group of that card
+// here as the short group. The short group is taken first among the groups of its lowest card. Without a visitor, a
+// hole that has been found once is not looked for again; with one, every such split is handed to it.
+class HoleSearch {
+ public:
+  // Only the holes of `wanted` are looked for.
+  HoleSearch(const CardCounts& cards, const Rules& rules, const ShortGroups& shortGroups, std::uint32_t wanted,
+             split_detail::CompletionVisit visit = nullptr, void* context = nullptr)
+      : cards_(cards), rules_(rules), shortGroups_(shortGroups), wanted_(wanted), visit_(visit), context_(context) {}
+
+  // A card that no whole group takes must be in the short group, which holds three cards at most.
+  std::uint32_t run() {
+    lone_ = loneCards(cards_, rules_.takers, kMostLone + 1);
+    if (std::popcount(lone_) <= kMostLone) search(-1, 0, true, -1);
+    return found_;
   }
 
  private:
-  static constexpr int kMaxCards = 30;
-
-  // Groups that start with the same card are taken in the order of the table, so no split comes up twice.
-  bool search(int slot, int firstCandidate, bool twoAllowed) {
-    if (cards_.size() == 0) return visit_(std::span(chosen_.data(), depth_));
-    const int lowest = cards_.firstHeldFrom(slot);
-    if (lowest != slot) firstCandidate = 0;
+  // Returns true once the hole of the short group taken is found, since nothing more can be learnt below it.
+  bool search(int slot, int firstCandidate, bool twoAllowed, int hole) {
+    if (cards_.size() == 0) {
+      if (hole < 0) return false;
+      found_ |= std::uint32_t{1} << hole;
+      if (visit_ == nullptr) return true;
+      visit_(context_, hole, std::span<const Group* const>(chosen_.data(), depth_));
+      return false;
+    }
+    const int lowest = cards_.firstHeldFrom(std::max(slot, 0));
+    if (lowest > CardCounts::kWildSlot) return false;
+    if (lowest != slot) {
+      firstCandidate = 0;
+      if (hole < 0) {
+        const auto& row = shortGroups_.groups[lowest];
+        for (int i = 0; i < shortGroups_.count[lowest]; ++i) {
+          const ShortGroup& group = row[i];
+          if ((wanted_ >> group.hole & 1) == 0 || (visit_ == nullptr && (found_ >> group.hole & 1) != 0) ||
+              (group.two && !twoAllowed) || !CardCounts::holds(group.units, lone_) ||
+              !cards_.take(group.units, group.size)) {
+            continue;
+          }
+          chosen_[depth_++] = group.whole;
+          search(lowest, 0, twoAllowed && !group.two, group.hole);
+          --depth_;
+          cards_.putBack(group.units, group.size);
+        }
+      }
+    }
     const Candidates& candidates = rules_.table[lowest];
     for (int i = firstCandidate; i < candidates.count; ++i) {
       const Group& group = candidates.groups[i];
       if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
       chosen_[depth_++] = &group;
-      if (search(lowest, i, twoAllowed && group.size != 2)) return true;
+      const bool done = search(lowest, i, twoAllowed && group.size != 2, hole);
       --depth_;
       cards_.putBack(group.units, group.size);
+      if (done) return true;
     }
     return false;
   }
 
+  static constexpr int kMostLone = 3;
+
   CardCounts cards_;
   const Rules& rules_;
-  Visitor visit_;
-  std::array<const Group*, kMaxCards / 2> chosen_{};
+  const ShortGroups& shortGroups_;
+  std::uint32_t wanted_;
+  split_detail::CompletionVisit visit_;
+  void* context_;
+  std::uint64_t lone_ = 0;  // a unit for each card that no whole group takes
+  std::uint32_t found_ = 0;
+  std::array<const Group*, 16> chosen_{};
   std::size_t depth_ = 0;
 };
 
-}  // namespace
-
-void forEachSplit(CardCounts cards, SplitRules rules, const std::function<void(const Columns&)>& visit) {
-  Columns split;
-  Search(cards, rules, [&](std::span<const Group*> groups) {
-    split.resize(groups.size());
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-      split[i].assign(groups[i]->cards.begin(), groups[i]->cards.begin() + groups[i]->size);
-    }
-    visit(split);
-    return false;
-  }).run();
+const ShortGroups& shortGroupsFor(SplitRules rules) {
+  static const std::array kShortGroups{shortGroupsOf(kRules[0].table), shortGroupsOf(kRules[1].table),
+                                       shortGroupsOf(kRules[2].table), shortGroupsOf(kRules[3].table)};
+  return kShortGroups[static_cast<int>(rules)];
 }
 
+}  // namespace
+
+namespace split_detail {
+
+const CandidateTable& tableOf(SplitRules rules) { return kRules[static_cast<int>(rules)].table; }
+
+bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules) {
+  return hasTakers(cards, kRules[static_cast<int>(rules)].takers);
+}
+
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, CompletionVisit visit,
+                       void* context) {
+  if (cards.size() >= 30 || cards.strays() > 0) return;
+  HoleSearch(cards, kRules[static_cast<int>(rules)], shortGroupsFor(rules), holes, visit, context).run();
+}
+
+}  // namespace split_detail
+
 bool canSplit(CardCounts cards, SplitRules rules) {
-  return Search(cards, rules, [](std::span<const Group*>) { return true; }).run();
+  return forEachSplit(cards, rules, [](std::span<const Group* const>) { return true; });
+}
+
+std::uint32_t completingSlots(CardCounts cards, SplitRules rules) {
+  // The bigger hand must fit the search.
+  if (cards.size() >= 30 || cards.strays() > 0) return 0;
+  return HoleSearch(cards, kRules[static_cast<int>(rules)], shortGroupsFor(rules), ~std::uint32_t{0}).run();
 }
 
 }  // namespace quorvel

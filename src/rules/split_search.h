@@ -4,7 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <functional>
+#include <span>
+#include <type_traits>
 
 #include "rules/meld.h"
 
@@ -61,7 +62,16 @@ class CardCounts {
     }
     word_ = (word_ & ~(kField << (kBits * slot))) | (static_cast<std::uint64_t>(now) << (kBits * slot));
   }
-  void add(int card, int copies = 1) { addToSlot(slotOf(card), copies); }
+  void add(int card, int copies) { addToSlot(slotOf(card), copies); }
+  void add(int card) {
+    const int slot = slotOf(card);
+    if (slot != kStraySlot && ((word_ >> (kBits * slot)) & kField) < kField) {
+      word_ += unitOf(slot);
+      ++size_;
+    } else {
+      addToSlot(slot, 1);
+    }
+  }
   // As many of them as there are.
   void remove(int card, int copies) { add(card, -std::min(copies, of(card))); }
 
@@ -107,9 +117,98 @@ enum class SplitRules {
   kWild,   // wild cards fill any gap
 };
 
-// Calls `visit` with every way to split all the cards into groups. The order is depth first, the lowest card
-// starting the next group, and it decides which of two equal wins a player is shown.
-void forEachSplit(CardCounts cards, SplitRules rules, const std::function<void(const Columns&)>& visit);
+// A group that a split may hold, as the search's table gives it.
+struct SplitGroup {
+  std::array<int, 4> cards{};
+  std::uint64_t units = 0;  // the sum of its cards' slot units
+  int size = 0;
+  int id = 0;  // its place among the groups of its rules, below kSplitGroupIds
+};
+
+namespace split_detail {
+
+// The groups that can start with one card when no lower card is left, in the order in which they are tried.
+struct Candidates {
+  std::array<SplitGroup, 16> groups{};
+  int count = 0;
+};
+// By the slot of the lowest card.
+using CandidateTable = std::array<Candidates, CardCounts::kStraySlot + 1>;
+
+const CandidateTable& tableOf(SplitRules rules);
+using CompletionVisit = void (*)(void* context, int hole, std::span<const SplitGroup* const> groups);
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, CompletionVisit visit,
+                       void* context);
+// A necessary test: every single card is in some group that the cards hold whole.
+bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules);
+
+// `Visitor` gets the groups of each split and returns true to end the search.
+template <class Visitor>
+class Search {
+ public:
+  Search(const CardCounts& cards, SplitRules rules, Visitor& visit)
+      : cards_(cards), rules_(rules), table_(tableOf(rules)), visit_(visit) {}
+
+  bool run() {
+    if (cards_.size() > kMaxCards || cards_.strays() > 0) return false;
+    return everyCardHasAGroup(cards_, rules_) && search(0, 0, true);
+  }
+
+ private:
+  static constexpr int kMaxCards = 30;
+
+  // Groups that start with the same card are taken in the order of the table, so no split comes up twice.
+  bool search(int slot, int firstCandidate, bool twoAllowed) {
+    if (cards_.size() == 0) return visit_(std::span<const SplitGroup* const>(chosen_.data(), depth_));
+    const int lowest = cards_.firstHeldFrom(slot);
+    if (lowest != slot) firstCandidate = 0;
+    const Candidates& candidates = table_[lowest];
+    for (int i = firstCandidate; i < candidates.count; ++i) {
+      const SplitGroup& group = candidates.groups[i];
+      if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
+      chosen_[depth_++] = &group;
+      if (search(lowest, i, twoAllowed && group.size != 2)) return true;
+      --depth_;
+      cards_.putBack(group.units, group.size);
+    }
+    return false;
+  }
+
+  CardCounts cards_;
+  SplitRules rules_;
+  const CandidateTable& table_;
+  Visitor& visit_;
+  std::array<const SplitGroup*, kMaxCards / 2> chosen_{};
+  std::size_t depth_ = 0;
+};
+
+}  // namespace split_detail
+
+inline constexpr int kSplitGroupIds = (CardCounts::kStraySlot + 1) * 16;
+
+// Calls `visit` with the groups (a span of pointers to `SplitGroup`) of every way to split all the cards; a visitor
+// that returns true ends the search. The order is depth first, the lowest card starting the next group, and it
+// decides which of two equal wins a player is shown. True if the visitor ended it.
+template <class Visitor>
+bool forEachSplit(const CardCounts& cards, SplitRules rules, Visitor&& visit) {
+  return split_detail::Search<std::remove_reference_t<Visitor>>(cards, rules, visit).run();
+}
+// Calls `visit(hole, groups)` with every split of the cards and one more card of slot `hole`, for all the slots of the
+// bits of `holes` in one search, the group of the added card among the groups. The splits of one hole come in no
+// particular order, a split may come more than once, and the groups of one are not in the order of `forEachSplit`.
+template <class Visitor>
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, Visitor&& visit) {
+  using Plain = std::remove_reference_t<Visitor>;
+  split_detail::forEachCompletion(
+      cards, rules, holes,
+      [](void* context, int hole, std::span<const SplitGroup* const> groups) {
+        (*static_cast<Plain*>(context))(hole, groups);
+      },
+      const_cast<void*>(static_cast<const void*>(&visit)));
+}
 bool canSplit(CardCounts cards, SplitRules rules);
+// The slots whose card would complete the cards: bit `slot` is set if `cards` with one more card of that slot can be
+// split, as `canSplit` would answer. One search finds them all, by splits that leave one group short of a card.
+std::uint32_t completingSlots(CardCounts cards, SplitRules rules);
 
 }  // namespace quorvel

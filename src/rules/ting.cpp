@@ -1,6 +1,8 @@
 #include "rules/ting.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "rules/card_entry.h"
 #include "rules/legality.h"
@@ -17,8 +19,15 @@ using enum EnterType;
 CardIds distinct(const CardIds& cards) {
   CardIds once;
   once.reserve(cards.size());
+  std::uint32_t seen = 0;  // by slot, for the ids that are cards
   for (int card : cards) {
-    if (!yzCardIdInVec(card, once)) once.push_back(card);
+    const int slot = CardCounts::slotOf(card);
+    if (slot == CardCounts::kStraySlot) {
+      if (!yzCardIdInVec(card, once)) once.push_back(card);
+    } else if ((seen >> slot & 1) == 0) {
+      seen |= std::uint32_t{1} << slot;
+      once.push_back(card);
+    }
   }
   return once;
 }
@@ -47,8 +56,9 @@ struct MultipleRange {
 // Scores the cards that one hand waits on.
 class Analysis {
  public:
+  // `manyCards` if more than one card will be analysed.
   Analysis(const Melds& hand, const Melds& laid, const KKRULECONFIGE& config, PLAYTYPE playType,
-           const KKATTACHTINGINFO& info, bool selfDrawn, bool bestCase)
+           const KKATTACHTINGINFO& info, bool selfDrawn, bool bestCase, bool manyCards)
       : hand_(hand),
         laid_(laid),
         config_(config),
@@ -56,6 +66,7 @@ class Analysis {
         info_(info.detailed ? info : KKATTACHTINGINFO{}),
         selfDrawn_(selfDrawn),
         bestCase_(bestCase),
+        manyCards_(manyCards),
         held_(hand),
         loose_(withoutFixedGroups(held_)) {}
 
@@ -63,6 +74,7 @@ class Analysis {
     if (cannotComplete(card)) return;
     card_ = card;
     won_ = nearWin_ = false;
+    pairTaken_.reset();
     const KKTINGDATA data = playType_ == PLAYTYPE::kYueyang ? analyseCrook() : analyseEntries();
     if (won_) {
       waiting[card] = data;
@@ -74,16 +86,76 @@ class Analysis {
  private:
   // The quick refusal of the plain search, made once for the hand: a card that can only join it, and with which its
   // loose cards split into no groups, neither wins nor nearly wins.
-  bool cannotComplete(int card) const {
+  bool cannotComplete(int card) {
     if (playType_ == PLAYTYPE::kYueyang || usesWildCards(playType_)) return false;
     if (std::ssize(laid_) >= getDoorByPlayType(playType_) || loose_.of(kWildCard) > 0) return false;
     // A kan, a ti or a pair of the card in the hand needs a copy of it there.
-    const bool onlyPlain = held_.of(card) > 0 ? ownDrawEntry(card, hand_, laid_) == kPlain
-                                              : judgeIsCanLiftFromEnterCards(card, laid_) == -1;
-    if (!onlyPlain || raisesLaidThree(card, laid_)) return false;
-    CardCounts loose = loose_;
-    loose.add(card);
-    return !canSplit(loose, splitRulesOf(playType_));
+    const bool onlyPlain =
+        held_.of(card) > 0 ? ownEntryOf(card) == kPlain : judgeIsCanLiftFromEnterCards(card, laid_) == -1;
+    if (!onlyPlain || raisesThree(card)) return false;
+    return !splitsWith(card);
+  }
+
+  // As `raisesLaidThree`, asked once for each card.
+  bool raisesThree(int card) {
+    if (card != raisesCard_) {
+      raisesCard_ = card;
+      raises_ = raisesLaidThree(card, laid_);
+    }
+    return raises_;
+  }
+
+  // As `ownDrawEntry`, asked once for each card, with the pair read off the counts.
+  EnterType ownEntryOf(int card) {
+    if (card != ownEntryCard_) {
+      ownEntryCard_ = card;
+      const bool pair =
+          CardCounts::slotOf(card) != CardCounts::kStraySlot ? held_.of(card) == 2 : judgeIsCanLean(card, hand_) != -1;
+      ownEntry_ = judgeIsCanLiftFromHandCards(card, hand_) != -1    ? kTiFromHand
+                  : judgeIsCanLiftFromEnterCards(card, laid_) != -1 ? kTiFromWei
+                  : pair                                            ? kWei
+                                                                    : kPlain;
+    }
+    return ownEntry_;
+  }
+
+  // Whether the loose cards with the card split into groups. One search answers it for every card.
+  bool splitsWith(int card) {
+    if (!completing_) {
+      std::uint32_t slots = completingSlots(loose_, splitRulesOf(playType_));
+      // A slot that is full already cannot take another copy.
+      for (int slot = 0; slot <= CardCounts::kWildSlot; ++slot) {
+        if (loose_.inSlot(slot) == CardCounts::kMostCopies) slots &= ~(std::uint32_t{1} << slot);
+      }
+      completing_ = slots;
+    }
+    return (*completing_ >> CardCounts::slotOf(card) & 1) != 0;
+  }
+
+  // Whether the plain win check refuses the card by this entry before it searches, with neither a win nor a near
+  // one. The refusals are those of the check itself, made from what is known of the hand already.
+  bool refusedUnsearched(EnterType entry) {
+    const bool meldRefused = std::ssize(laid_) + 1 < getDoorByPlayType(playType_) && !meldSplits(entry);
+    const bool searchRefused = std::ssize(laid_) < getDoorByPlayType(playType_) && card_ != kWildCard &&
+                               loose_.of(kWildCard) == 0 && !splitsWith(card_);
+    if (isOwnDrawEntry(entry) || entry == kTiInHand) return meldRefused;
+    if (isDeclinableEntry(entry)) return meldRefused && searchRefused;
+    return entry == kPlain ? searchRefused : true;
+  }
+
+  // Whether what stays in the hand once the card has made its meld splits, or holds a wild card.
+  bool meldSplits(EnterType entry) {
+    if (entry != kWei && entry != kPeng) {
+      if (!looseSplits_) looseSplits_ = loose_.of(kWildCard) > 0 || canSplit(loose_, splitRulesOf(playType_));
+      return *looseSplits_;
+    }
+    if (!pairTaken_) {
+      CardCounts rest = held_;
+      rest.remove(card_, 2);
+      rest = withoutFixedGroups(rest);
+      pairTaken_ = rest.of(kWildCard) > 0 || canSplit(rest, splitRulesOf(playType_));
+    }
+    return *pairTaken_;
   }
 
   KKTINGDATA analyseCrook() {
@@ -96,12 +168,12 @@ class Analysis {
   }
 
   KKTINGDATA analyseEntries() {
-    const EnterType ownEntry = ownDrawEntry(card_, hand_, laid_);
+    const EnterType ownEntry = ownEntryOf(card_);
     const bool triesPao = !selfDrawn_ && ownEntry == kTiFromHand;
     const bool triesPeng = !selfDrawn_ && ownEntry == kWei;
     MultipleRange range;
     if (triesPao) range.add(getMixMultiple(kPaoFromHand, false));
-    if (raisesLaidThree(card_, laid_)) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
+    if (raisesThree(card_)) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
     if (triesPeng) range.add(getMixMultiple(kPeng, false));
     // The ti or wei is scored only where the pao or peng of the same cards does not win.
     const bool byOwnDraw = ownEntry != kPlain && range.least == 0 && range.add(getMixMultiple(ownEntry, selfDrawn_));
@@ -115,8 +187,17 @@ class Analysis {
     return {multiple, byOwnDraw && !ownDrawFails, ownDrawFails};
   }
 
-  WinResult findWin(EnterType entry, bool selfDrawn) const {
-    if (usesWildCards(playType_)) return yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
+  WinResult findWin(EnterType entry, bool selfDrawn) {
+    if (usesWildCards(playType_)) {
+      // Many cards by the plain entry are asked of one search.
+      const int slot = CardCounts::slotOf(card_);
+      if (manyCards_ && entry == kPlain && selfDrawn == selfDrawn_ && slot < std::ssize(kCardKinds)) {
+        if (!plainWins_) plainWins_ = yzJudgePlainWins(hand_, laid_, playType_, selfDrawn_);
+        return (*plainWins_)[slot];
+      }
+      return yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
+    }
+    if (refusedUnsearched(entry)) return {};
     return judgeIsCanWin(card_, hand_, laid_, entry, playType_);
   }
 
@@ -190,11 +271,20 @@ class Analysis {
   KKATTACHTINGINFO info_;
   bool selfDrawn_;
   bool bestCase_;
+  bool manyCards_;
   CardCounts held_;
-  CardCounts loose_;  // those that are not in a kan or ti
+  CardCounts loose_;                         // those that are not in a kan or ti
+  std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
+  std::optional<bool> looseSplits_;
+  std::optional<std::array<WinResult, kCardKinds.size()>> plainWins_;  // with wild cards, by the slot of the card
+  int ownEntryCard_ = std::numeric_limits<int>::min();                 // the card whose `ownEntry_` is known
+  EnterType ownEntry_ = kPlain;
+  int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known
+  bool raises_ = false;
 
   // Of the card being analysed.
   int card_ = 0;
+  std::optional<bool> pairTaken_;  // whether the hand splits without the pair of it
   bool won_ = false;
   bool nearWin_ = false;
 };
@@ -210,9 +300,10 @@ bool wins(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYT
 TingMap getAllTingCards(const CardIds& candidates, const Melds& hand, const Melds& laid, const KKRULECONFIGE& config,
                         CardIds& nearWins, PLAYTYPE playType, const KKATTACHTINGINFO& info, bool selfDrawn,
                         bool bestCase) {
-  Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase);
+  const CardIds cards = distinct(candidates);
+  Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase, cards.size() > 1);
   TingMap waiting;
-  for (int card : distinct(candidates)) analysis.analyse(card, waiting, nearWins);
+  for (int card : cards) analysis.analyse(card, waiting, nearWins);
   return waiting;
 }
 

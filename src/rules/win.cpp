@@ -64,11 +64,19 @@ class BestGrouping {
   // Every split of the loose cards with the fixed groups, then the empty grouping of a hand that is all laid down.
   void weighAll(const CardCounts& loose, const Melds& fixed, int card, PLAYTYPE playType, bool selfDrawn) {
     bool anySplit = false;
-    forEachSplit(loose, splitRulesOf(playType), [&](const Columns& split) {
+    Columns split;
+    forEachSplit(loose, splitRulesOf(playType), [&](std::span<const SplitGroup* const> groups) {
       anySplit = true;
+      // A grouping of the wrong number of groups is no win, nor a near one.
+      if (std::ssize(groups) + std::ssize(fixed) != missingDoors_) return false;
+      split.resize(groups.size());
+      for (std::size_t i = 0; i < groups.size(); ++i) {
+        split[i].assign(groups[i]->cards.begin(), groups[i]->cards.begin() + groups[i]->size);
+      }
       Melds grouping = establishHandCards(split, card, playType, selfDrawn);
       grouping.insert(grouping.end(), fixed.begin(), fixed.end());
       weigh(std::move(grouping));
+      return false;
     });
     // The search knows no wild cards, but a column of the display can be completed by one: 一三 and a wild card.
     if (!anySplit && !fixed.empty()) {

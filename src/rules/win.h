@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "rules/meld.h"
 #include "rules/rule_info.h"
 #include "rules/split_search.h"
@@ -39,6 +41,10 @@ WinResult check_hu(CardIds hand, const Melds& laid, int card, EnterType entry, b
 WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
                           bool selfDrawn, const __KKFANXINGDATA__& turned = {}, const KKRULECONFIGE& config = {},
                           bool useTing = false);
+
+// yzJudgeIsCanWin of every kind of card by the plain entry, by the slot of the card, with one search for all of them.
+std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType,
+                                                          bool selfDrawn);
 
 // judgeIsCanWin, or the wild-card check in Yongzhou.
 WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing);

@@ -151,6 +151,29 @@ TEST_F(DrawingTest, TheDamageIsWhereSomethingCameWentOrMoved) {
   EXPECT_EQ(damageOf([&] { square({30, 30})->setZ(-1); }), Rect(30, 30, 10, 10));
 }
 
+// What is cleared for a redraw is drawn again: a batch that covers the canvas may draw on every cleared pixel, at any
+// scale of the window. A row left over turned black in a window at one and a half times the design size.
+TEST(Scissor, ABatchOverTheCanvasReachesEveryPixelThatIsCleared) {
+  const Rect canvas{0, 0, 1280, 720};
+  int checked = 0;
+  for (const float scale : {1.f, 1.5f, 0.5625f, 2.f / 3, 1.3333f}) {
+    for (float y = 0; y < 720; y += 1.f / 3) {
+      for (const float height : {10.f, 200.f / 3, 100.25f}) {
+        const Rect redrawn{47.3333f, y, 1187.6667f, height};
+        const PixelBox cleared = pixelsOf(redrawn, {0, 0}, scale);
+        const PixelBox drawn = scissorPixels(canvas, redrawn, {0, 0}, scale);
+        if (y + height > 720) {
+          EXPECT_LE(drawn.top, cleared.top);
+          continue;
+        }
+        ++checked;
+        ASSERT_EQ(drawn, cleared) << "scale " << scale << ", from " << y << " up " << height;
+      }
+    }
+  }
+  EXPECT_GT(checked, 5000);
+}
+
 TEST_F(DrawingTest, PicturesAreDecodedByContentAndBadOnesLoggedOnce) {
   scene->add(ColourLayer::create(kGreen));
   ASSERT_TRUE(stage().capture(nullptr, Size{30, 20})->saveJpeg(dataFolder + "photo.png"));

@@ -98,7 +98,7 @@ TEST_F(ActivityJumps, TheRedPointsOfUnseenActivitiesAreNotCoveredOrCut) {
     turnScreen(direction);
     const int id = direction == SCREENDIR::kLandscape ? 41 : 51;  // opened ones stay seen
     getModel<LMVActivityModel>().setActivityInfoVec({{.id = id, .title = "新春活动", .type = 1, .tag = 1},
-                                                     {.id = id + 1, .title = "官方公告", .type = 2},
+                                                     {.id = id + 1, .title = "官方公告", .type = 2, .tag = 2},
                                                      {.id = id + 2, .title = "充值有礼", .type = 1}});
     const auto dialog = openView<LMVAcitivityDialog>(LAYER::kDialog);
     player.wait(0.5f);
@@ -111,16 +111,27 @@ TEST_F(ActivityJumps, TheRedPointsOfUnseenActivitiesAreNotCoveredOrCut) {
       if (!point) continue;  // opened: the landscape centre opens its first activity
       ++points;
       const Rect box = point->worldBox();
+      const auto overlaps = [&](const Rect& other) {
+        const Rect covered = other.intersection(box);
+        return covered.size.width > 0 && covered.size.height > 0;
+      };
+      const std::vector<NodePtr> shown = player.shownNodes();  // topmost first
+      const auto place = [&](const Node* node) {
+        return std::ranges::find_if(shown, [&](const NodePtr& each) { return each.get() == node; }) - shown.begin();
+      };
+      for (const NodePtr& sibling : label->parent()->children()) {
+        if (sibling != point && sibling != label && overlaps(sibling->worldBox())) {
+          EXPECT_LT(place(point.get()), place(sibling.get())) << title << " lies under its badge, " << int(direction);
+        }
+      }
       for (const auto& view : views) {
-        const Rect shown = view->worldBox();
+        const Rect area = view->worldBox();
         bool inside = false;
         for (const Node* up = point->parent(); up; up = up->parent()) inside = inside || up == view.get();
         if (inside) {
-          EXPECT_EQ(shown.intersection(box), box) << title << " is cut by its list, " << int(direction);
+          EXPECT_EQ(area.intersection(box), box) << title << " is cut by its list, " << int(direction);
         } else {
-          const Rect covered = shown.intersection(box);
-          EXPECT_TRUE(covered.size.width <= 0 || covered.size.height <= 0)
-              << title << " lies under another view, " << int(direction);
+          EXPECT_FALSE(overlaps(area)) << title << " lies under another view, " << int(direction);
         }
       }
     }

@@ -99,7 +99,7 @@ MATCHED_TABLE(matched_table_card_in_play) {
   dispatchEvent(NTF_DEAL_CARD, {.seat = kOwnSeat, .cardId = 207, .drawn = true, .shown = true});
 }
 
-// The left seat's card may be eaten in three ways, and the first of them must be compared.
+// The left seat's card may be eaten in four ways, and the first of them must be compared. The answers stay.
 MATCHED_TABLE(matched_table_eat_and_compare) {
   seatAtMatchedTable();
   dismissNetworkErrors();
@@ -107,6 +107,7 @@ MATCHED_TABLE(matched_table_eat_and_compare) {
   dispatchEvent(NTF_DEAL_CARD, {.seat = 2, .cardId = 102, .shown = true});
   player.wait(1);
   game().setCurCardId(102);
+  dispatchEvent(NTF_OPTION_UPDATE, {OPTION::kEat, OPTION::kPeng, OPTION::kPass});
   dispatchEvent(EVT_OPTION_EAT);
   player.tap("choice0");
 }

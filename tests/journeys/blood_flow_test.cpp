@@ -1,9 +1,13 @@
 #include <algorithm>
 
+#include "app/events/app.h"
+#include "app/events/rooms.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "journeys/online_table.h"
+#include "model/local_storage_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "table/views/cards/deck.h"
+#include "table/views/dialogs/introduce_dialogs.h"
 #include "table/views/dialogs/water_list_detail_dialog.h"
 #include "table/views/dialogs/water_list_dialog.h"
 
@@ -41,6 +45,25 @@ class BloodFlow : public OnlineTableTest {
     EXPECT_TRUE(std::ranges::includes(table().seats[1].hand, given));
   }
 };
+
+// The introduction opens as the room is entered, and a turn upright that was asked for before, as the close of a web
+// page asks for one, ends behind it.
+TEST_F(BloodFlow, AnIntroductionThatOutlastsATurnUprightFitsTheScreenAndCloses) {
+  setHandsWon(1);
+  startAndLogIn();
+  getModel<LMVLocalStorageModel>().setShowVerticalButton(true);
+  dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(PLAYTYPE::kBloodFlow));
+  const auto introduction = player.waitFor<LMVXueLiuIntroduceDialog>();
+  dispatchEvent(NTF_SCREEN_DIR_CHANGE, SCREENDIR::kPortrait);
+  player.expect(isPortraitLayout, "the turn");
+  player.wait(1);
+  for (const char* button : {"close", "知道了"}) {
+    const NodePtr shown = player.waitFor(button);
+    EXPECT_TRUE(Rect({}, stage().size()).contains(centreOf(*shown))) << button;
+  }
+  player.tap("知道了");
+  player.expect([&] { return !introduction->isOnStage(); }, "the introduction to close");
+}
 
 TEST_F(BloodFlow, ThreeCardsOfThePlayersChoiceAreChanged) {
   waitToChangeThree();

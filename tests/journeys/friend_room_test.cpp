@@ -1,11 +1,17 @@
+#include "app/platform/java_callbacks.h"
+#include "app/util/props.h"
+#include "engine/text/label.h"
 #include "features/results/create_room/create_room_dialog.h"
 #include "features/results/dissolve/dissolve_dialogs.h"
 #include "features/results/dissolve/entry_dialogs.h"
 #include "features/results/friend_room/input_room_id_dialog.h"
 #include "features/results/records/record_dialogs.h"
+#include "features/shop/store/shop_dialog.h"
 #include "journeys/online_table.h"
 #include "model/friend_model.h"
+#include "model/props_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "support/past_rooms.h"
 
 namespace quorvel {
 namespace {
@@ -265,6 +271,7 @@ TEST_F(FriendRoomJourney, AfterATurnOfflineAVoteCarriedWhileAwayLeavesTheRoom) {
 
 TEST_F(FriendRoomJourney, ARecordOpensItsHandsAndLeadsBackToTheList) {
   goToLobby(SCREENDIR::kPortrait);
+  keepPastRooms(web, kMyUserId);
   player.tap("button/btn_gerenzhnji.png");
   player.tap("641207房间");
   player.waitFor<LMVRecordDetailDialog>();
@@ -280,6 +287,90 @@ TEST_F(FriendRoomJourney, ARecordOpensItsHandsAndLeadsBackToTheList) {
   player.back();
   player.back();
   waitForScene(SCENE::kHall);
+}
+
+TEST_F(FriendRoomJourney, ARoomJustPlayedLeadsTheRecordsWithItsHandsAndScores) {
+  goToLobby(SCREENDIR::kLandscape);
+  keepPastRooms(web, kMyUserId);
+  createRoom();
+  agreeAndStart();
+  game.scriptWin(kMyUserId, 1, {{.id = 213, .value = 1, .name = "自摸"}});
+  waitForResult();
+  const standin::TableState played = table();
+  continueFromResult();
+  game.scriptHandEnd(kMyUserId);
+  player.tap("查看战绩");
+  leaveFromTotals();
+
+  player.tap("button/btn_gerenzhnji.png");
+  player.waitFor<LMVRecordDialog>();
+  const std::string room = fmt::format("{}房间", played.number);
+  const KKRECORDDATAINFO newest = getModel<LMVFriendModel>().getTotalRecord().at(0);
+  EXPECT_EQ(newest.tableNumber, played.number);
+  EXPECT_EQ(newest.outcome, KKRECORDDATAINFO::kLost);
+  EXPECT_EQ(getModel<LMVFriendModel>().getTotalRecord().size(), 3);
+  for (const auto& seat : played.seats) EXPECT_TRUE(player.sees(fmt::format("  {:+}", seat.score))) << seat.score;
+  ASSERT_LT(played.seats.at(0).score, 0);
+
+  player.tap(room);
+  player.waitFor<LMVRecordDetailDialog>();
+  for (const char* text : {"第1局", "第2局", "自摸:1舵", "icon/icon_record_detail_draw.png"})
+    EXPECT_TRUE(player.sees(text)) << text;
+  for (const auto& seat : played.seats) EXPECT_TRUE(player.sees(fmt::format("{:+}", seat.score))) << seat.score;
+  player.back();
+  EXPECT_TRUE(player.sees(room));
+}
+
+// As on a machine without WeChat or QQ, where every share fails; a horn has first to be bought.
+TEST_F(FriendRoomJourney, TheInvitationsSayThatTheShareFailedAndTheHornIsBoughtFirst) {
+  javaPart.define("share", [](const JavaCall& call) {
+    java::onShareResult(false, std::atoi(call.text(4).c_str()));
+    return JavaValue();
+  });
+  const auto hornBadge = [this] {
+    const NodePtr badge = player.find("bg/bg_notice_num.png");
+    return badge ? std::dynamic_pointer_cast<Label>(badge->children().at(0))->text() : "none";
+  };
+  goToLobby(SCREENDIR::kPortrait);
+  createRoom();
+  player.tap("同 意");
+  player.tapAt({360, 900});  // beside the rules
+
+  const std::string title = fmt::format("房间号:{}，就差你一个了！", table().number);
+  for (const auto& [picture, target] : {std::pair{"icon/icon_wechat.png", 1}, {"icon/icon_qqfriend.png", 3}}) {
+    player.tap(picture);
+    const JavaCall share = javaPart.callsOf("share").back();
+    EXPECT_EQ(std::get<int>(share.arguments.at(0)), target);
+    EXPECT_NE(share.text(1).find("&action=privyshare&data="), std::string::npos);
+    EXPECT_EQ(share.text(2), "Quorvel，玩2局，一键加入，马上开搞！");
+    EXPECT_EQ(share.text(3), title);
+    EXPECT_FALSE(player.sees("分享失败"));
+    player.wait(1.1f);
+    EXPECT_TRUE(player.sees("分享失败")) << picture;
+    player.wait(3.5f);
+  }
+
+  EXPECT_EQ(hornBadge(), "0");
+  player.tap("icon/icon_hornshare.png");
+  player.waitFor<LMVShopDialog>();
+  EXPECT_TRUE(player.sees("喇叭x10 x1"));
+  EXPECT_TRUE(game.requests("REQUseHorn").empty());
+  player.tap("12.00");
+  player.expect([&] { return hornBadge() == "10"; }, "ten horns bought");
+  EXPECT_TRUE(player.sees("Kestu币x1200"));  // what the order brought, before the pack took 100 of it
+  player.tap("确 定");
+  EXPECT_EQ(web.findAccount(kMyUserId)->props.at(kPropHorn), 10);
+
+  player.tap("icon/icon_hornshare.png");
+  player.waitFor("邀请成功！");
+  EXPECT_EQ(hornBadge(), "9");
+  REQUseHorn horn;
+  ASSERT_TRUE(horn.ParsePartialFromString(game.requests("REQUseHorn").at(0).body()));
+  FriendTableHorn invitation;
+  ASSERT_TRUE(invitation.ParsePartialFromString(horn.horn_content()));
+  EXPECT_EQ(invitation.table_no(), table().number);
+  EXPECT_EQ(invitation.content(), "Quorvel，玩2局，一键加入，马上开搞！");
+  EXPECT_EQ(web.findAccount(kMyUserId)->props.at(kPropHorn), 9);
 }
 
 }  // namespace

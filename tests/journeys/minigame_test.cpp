@@ -1,9 +1,13 @@
 #include "app/core/app_view.h"
+#include "app/events/app.h"
 #include "app/events/minigames.h"
+#include "app/events/rooms.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
 #include "engine/controls/button.h"
+#include "engine/scene/stage.h"
+#include "journeys/online_table.h"
 #include "minigames/script/attached_game_controller.h"
 #include "minigames/script/attached_game_model.h"
 #include "minigames/script/lua_helper.h"
@@ -138,6 +142,11 @@ TEST_F(MiniGameJourney, AnUprightScreenTurnsForTheGameAndBack) {
   EXPECT_EQ(reopened.count(), 1);
   EXPECT_EQ(web.requests("/smallgame/gameinfo").size(), 3u);  // at the login, for the list, and again after the turn
   player.waitFor("发送");
+  // A page that closes behind the running game, as a web page opened before it does, keeps it in landscape.
+  dispatchEvent(NTF_SCREEN_DIR_CHANGE_BACK);
+  player.wait(1);
+  EXPECT_FALSE(javaPart.portrait);
+  EXPECT_FALSE(stage().isPortrait());
   leaveSample();
   player.expect([&] { return javaPart.portrait; }, "the turn back");
 }
@@ -231,6 +240,27 @@ TEST_F(MiniGameJourney, AGameThatLeavesTheListBeforeItsTokenComesIsNotLaunched) 
   player.wait(1);
   EXPECT_EQ(currentScene(), SCENE::kAttached);
   EXPECT_EQ(getModel<LMVAttachedGameModel>().getRunningGameId(), LMVAttachedGameModel::kNoGame);
+}
+
+class MiniGameFromTable : public OnlineTableTest {
+ protected:
+  MiniGameFromTable() { profile::overrideLevel("isAttachedGameEnabled", ProfileLevel::kAlways); }
+};
+
+// The table is gone once it is left, so a list that does not come leaves the player in the hall.
+TEST_F(MiniGameFromTable, ATableLeftForTheListLeadsToTheHallWhenTheListDoesNotCome) {
+  sitDown(PLAYTYPE::kQuorvel);
+  playToTheEnd();
+  web.setDown(true);
+  dispatchEvent(EVT_LEAVE_GAME, std::optional(SCENE::kAttached));
+  waitForScene(SCENE::kHall);
+  web.setDown(false);
+
+  dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(PLAYTYPE::kQuorvel));
+  waitForDeal();
+  playToTheEnd();
+  dispatchEvent(EVT_LEAVE_GAME, std::optional(SCENE::kAttached));
+  waitForScene(SCENE::kAttached);
 }
 
 }  // namespace

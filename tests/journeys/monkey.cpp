@@ -30,6 +30,8 @@ const std::vector<std::string> kWaysOut{"back",
                                         "返 回",
                                         "button/btn_txt_out.png",
                                         "button/btn_txt_dissolve.png"};
+// A dialog that was opened over the table, in front of its ways on, is closed once nothing else is left to play.
+const std::vector<std::string> kDialogCloses{"close"};
 const std::vector<std::string> kFoldHandles{"button/btn_shrink.png", "vertical/button/btn_shrink_vertical.png"};
 
 const std::string kTexts[]{"7", "123456", "胡了", " ", "%s{}%n", "<b>'\"\\", "🀄\n", "\xE8\x83", std::string(300, 'w')};
@@ -147,7 +149,8 @@ void Monkey::idle() { player_.wait(anyOf(kPauses)); }
 void Monkey::play() {
   liftFinger();
   if (tapOneOf(kWaysOn)) return idle();
-  if (!cardPlayer_.move(oneIn(2) ? TablePlayer::Style::kEager : TablePlayer::Style::kRandom)) player_.wait(1);
+  if (cardPlayer_.move(oneIn(2) ? TablePlayer::Style::kEager : TablePlayer::Style::kRandom)) return;
+  if (!tapOneOf(kDialogCloses)) player_.wait(1);
 }
 
 void Monkey::fidget() {

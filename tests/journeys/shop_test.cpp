@@ -2,6 +2,7 @@
 #include "app/util/pay_types.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "engine/base/files.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
 #include "journeys/online_table.h"
@@ -117,6 +118,20 @@ TEST_F(ShopJourney, APackDearerThanTheCoinsIsBoughtWithTheCoinsOfItsOrder) {
   EXPECT_EQ(orders().size(), 1);
 }
 
+TEST_F(ShopJourney, APackThatTheShopDoesNotSellOpensNoBuyDialog) {
+  web.fail("/shopinfo", 1);  // the lists that load after the login
+  logIn();
+  dispatchEvent(NTF_SHOP_BUYPROPS, std::string("lmv_unsold"));
+  player.wait(1);
+  EXPECT_EQ(web.requests("/shopinfo").size(), 2);
+  EXPECT_FALSE(player.find<LMVShopDialog>());
+  EXPECT_TRUE(files::takeUnusable().empty());
+
+  dispatchEvent(NTF_SHOP_BUYPROPS, std::string("lmv_horn10"));
+  player.waitFor<LMVShopDialog>();
+  EXPECT_TRUE(player.sees("喇叭x10 x1"));
+}
+
 TEST_F(ShopJourney, AFailedHeadTapLeavesThePlusToOpenTheShop) {
   web.answerWith("/shopinfo", R"({"code":1,"reason":"商城维护中"})");
   logIn();
@@ -224,6 +239,12 @@ TEST_F(TableShopJourney, AnExpressionWithNoneOwnedIsBoughtThroughTheQuickShop) {
   player.wait(1);
   EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(kPropEgg), 10);
   EXPECT_FALSE(player.find<LMVShopDialog>());
+
+  // The shop's lists never hold a pack of gold tickets.
+  dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropGoldTicket));
+  player.wait(1);
+  EXPECT_FALSE(player.find<LMVShopDialog>());
+  EXPECT_TRUE(files::takeUnusable().empty());
 }
 
 }  // namespace

@@ -136,8 +136,23 @@ class OnlineHandTest : public GameTest {
     playUntil([this] { return !table().inHand; });
   }
 
+  // What the server reports of each friends' room that ends, as the web side would keep it.
+  void keepEndedRooms() {
+    server.changeOptions([this](standin::GameOptions& options) {
+      options.friendRoomEnded = [this](const standin::PlayedFriendRoom& room) { endedRooms_.push_back(room); };
+    });
+  }
+
   RandomPlayer me{1};
+  std::vector<standin::PlayedFriendRoom> endedRooms_;
 };
+
+template <class Message>
+Message parsed(const std::string& bytes) {
+  Message message;
+  EXPECT_TRUE(message.ParsePartialFromString(bytes));
+  return message;
+}
 
 TEST_F(OnlineHandTest, SeededHandsEndInStepWithoutARejoin) {
   const Heard chis(NTF_EAT_ACTION);
@@ -257,6 +272,7 @@ TEST_F(OnlineHandTest, ARoomThatCannotBePlayedIsRefusedInWordsAndATableCanBeEsca
 
 TEST_F(OnlineHandTest, AFriendsRoomPlaysItsHandsForPointsAndEndsInTotals) {
   const Heard shownAtOnce(NTF_TOTAL_RESULT);
+  keepEndedRooms();
   createRoom(3);
   EXPECT_EQ(getModel<LMVFriendModel>().getOwner(), static_cast<UserId>(kMe));
   EXPECT_EQ(getModel<LMVRoomModel>().getCurRoomInfo().games, 3);
@@ -272,6 +288,24 @@ TEST_F(OnlineHandTest, AFriendsRoomPlaysItsHandsForPointsAndEndsInTotals) {
   EXPECT_EQ(total.users[0].totalScore + total.users[1].totalScore + total.users[2].totalScore, 0);
   EXPECT_EQ(getModel<LMVUserModel>().getMygameInfo().money, BareClient::kBeans);
   EXPECT_EQ(shownAtOnce.count(), 0);
+
+  // The room's record has its three hands, whose changes add up to the totals.
+  ASSERT_EQ(endedRooms_.size(), 1u);
+  const standin::PlayedFriendRoom& room = endedRooms_.front();
+  EXPECT_FALSE(room.dissolved);
+  EXPECT_EQ(room.seats.front(), kMe);
+  EXPECT_EQ(parsed<NTFFriendTableInfo>(room.table).table_no(), getModel<LMVRoomModel>().getCurRoomInfo().tableNumber);
+  const auto totals = parsed<NTFTotalResult>(room.totals);
+  ASSERT_EQ(totals.results_size(), 3);
+  EXPECT_EQ(totals.results(0).total_score(), total.users[0].totalScore);
+  ASSERT_EQ(room.hands.size(), 3u);
+  std::int64_t myChanges = 0;
+  for (int hand = 0; hand < 3; ++hand) {
+    EXPECT_EQ(room.hands[hand].number, hand + 1);
+    EXPECT_EQ(room.hands[hand].end, standin::PlayedFriendRoom::HandEnd::kPlayedOut);
+    myChanges += parsed<NTFGameResult>(room.hands[hand].result).player_list(0).friend_score_chg();
+  }
+  EXPECT_EQ(myChanges, total.users[0].totalScore);
 }
 
 TEST_F(OnlineHandTest, ASecondPersonTakesAComputersSeatAndIsWaitedFor) {
@@ -320,8 +354,18 @@ TEST_F(OnlineHandTest, AGuestJoinsByNumberAndIsVotedDownBeforeTheRoomIsDissolved
   EXPECT_EQ(propose(), kDissolveRefused);
   EXPECT_TRUE(table().inHand);
   server.changeOptions([](standin::GameOptions& options) { options.computersAgree = true; });
+  keepEndedRooms();
   EXPECT_EQ(propose(), kDissolvedByVote);
   EXPECT_EQ(totals.count(), 1);
+
+  // The hand that the vote cut short is kept as such.
+  ASSERT_EQ(endedRooms_.size(), 1u);
+  EXPECT_TRUE(endedRooms_.front().dissolved);
+  ASSERT_EQ(endedRooms_.front().hands.size(), 1u);
+  const standin::PlayedFriendRoom::Hand& cut = endedRooms_.front().hands.front();
+  EXPECT_EQ(cut.number, 1);
+  EXPECT_EQ(cut.end, standin::PlayedFriendRoom::HandEnd::kDissolved);
+  EXPECT_EQ(parsed<NTFGameResult>(cut.result).type(), -1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "net/web/web_manager.h"
 #include "net/web/web_variables.h"
 #include "support/journey_test.h"
+#include "support/past_rooms.h"
 
 namespace quorvel {
 namespace {
@@ -310,6 +311,7 @@ TEST_F(WebRequestsTest, SomeRepliesGoStraightIntoTheModels) {
 TEST_F(WebRequestsTest, PastTablesAreDecodedFromWireMessages) {
   startAs(kMyUserId);
   await(ASK(doGuestLogin(done)));
+  keepPastRooms(web, kMyUserId);
 
   std::vector<KKRECORDDATAINFO> tables;
   app->webManager().doFriendRecordTotal("v", [&](const auto& result) { tables = result.records; });
@@ -319,10 +321,10 @@ TEST_F(WebRequestsTest, PastTablesAreDecodedFromWireMessages) {
   EXPECT_EQ(tables.at(1).outcome, KKRECORDDATAINFO::kLost);
 
   getModel<LMVFriendModel>().setTotalRecord(tables);
-  getModel<LMVFriendModel>().setSelectRecordId(1);
-  EXPECT_EQ(await(ASK(doFriendRecordDetail("t-2", "v", done), r.hands.at(1).win, r.hands.at(1).card_list.size(),
-                      r.hands.at(1).player_list.at(2).nickname, r.hands.at(1).player_list.at(2).moneyChange,
-                      r.hands.at(1).player_list.at(2).moneyTotal)),
+  getModel<LMVFriendModel>().setSelectRecordId(0);
+  EXPECT_EQ(await(ASK(doFriendRecordDetail(getModel<LMVFriendModel>().getTotalRecord().at(0).tableId, "v", done),
+                      r.hands.at(1).win, r.hands.at(1).card_list.size(), r.hands.at(1).player_list.at(2).nickname,
+                      r.hands.at(1).player_list.at(2).moneyChange, r.hands.at(1).player_list.at(2).moneyTotal)),
             "0 9001 7 橘子洲头 -4 -8");
 }
 

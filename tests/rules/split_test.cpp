@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "rules/split_search.h"
 
 namespace quorvel {
@@ -37,6 +39,42 @@ TEST(CardCounts, CopiesBeyondWhatAHandHoldsJoinNoGroup) {
   EXPECT_FALSE(canSplit(counts, SplitRules::kOrdinary));
   EXPECT_TRUE(canSplit(CardCounts(CardIds{105, 105, 105, 106, 106, 106}), SplitRules::kOrdinary));
   EXPECT_FALSE(canSplit(CardCounts(CardIds{105, 105, 105, 106, 106, 999}), SplitRules::kOrdinary));
+}
+
+TEST(CompletingSlots, AreTheCardsWithWhichTheHandSplits) {
+  // Random hands of every size that a waiting hand has, from the two writings and sometimes wild cards, against
+  // asking the search about each card in turn.
+  std::mt19937 random(7);
+  CardIds deck;
+  for (int card : kCardKinds) deck.insert(deck.end(), 4, card);
+  for (const SplitRules rules : {SplitRules::kOrdinary, SplitRules::kWith1510, SplitRules::kCrook, SplitRules::kWild}) {
+    int completed = 0;
+    for (int round = 0; round < 3000; ++round) {
+      std::ranges::shuffle(deck, random);
+      // Few kinds make the hands that nearly split, which are the ones that matter.
+      const int kinds = 3 + static_cast<int>(random() % 6);
+      CardIds hand;
+      const int size = 1 + static_cast<int>(random() % 14);
+      for (int card : deck) {
+        if (std::ssize(hand) == size) break;
+        if (std::ranges::count(hand, card) < 3 && (card % 100) <= kinds) hand.push_back(card);
+      }
+      if (rules == SplitRules::kWild && random() % 2 == 0) hand.push_back(kWildCard);
+      const CardCounts counts(hand);
+      std::uint32_t expected = 0;
+      for (int slot = 0; slot <= CardCounts::kWildSlot; ++slot) {
+        CardCounts more = counts;
+        more.addToSlot(slot, 1);
+        if (canSplit(more, rules)) expected |= std::uint32_t{1} << slot;
+      }
+      completed += expected != 0;
+      ASSERT_EQ(completingSlots(counts, rules), expected)
+          << ::testing::PrintToString(hand) << " rules " << static_cast<int>(rules);
+    }
+    EXPECT_GT(completed, 300) << "too few hands that wait, rules " << static_cast<int>(rules);
+  }
+  EXPECT_EQ(completingSlots(CardCounts(CardIds{101, 101, 999}), SplitRules::kOrdinary), 0U);
+  EXPECT_EQ(completingSlots(CardCounts(CardIds{}), SplitRules::kOrdinary), 0U);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "rules/hand_layout.h"
 #include "rules/patterns.h"
 #include "rules/scoring.h"
 #include "rules/ting.h"
@@ -233,6 +236,51 @@ TEST(WildWin, Substitutes) {
   };
   for (auto [group, readings] : kCases)
     EXPECT_EQ(getWBVec(cardsOf(group), {}, kYongzhou), columnsOf(readings)) << group;
+}
+
+TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
+  // Hands of rich groups, some cards read as wild ones and one left out, so that many cards win and ties between
+  // equal groupings are common; with laid melds and kans that a wild card can raise.
+  std::mt19937 random(11);
+  const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+  const Columns kGroups = columnsOf("壹壹壹 一一一 贰柒拾 二七十 壹贰叁 一二三 五五伍 捌捌八 四五六 玖玖 三三 六六");
+  const Melds kLaid[] = {
+      {},
+      {CardsType(cardsOf("陆陆陆"), CardType::kBigPeng)},
+      {CardsType(cardsOf("二二二"), CardType::kSmallWei), CardsType(cardsOf("七八九"), CardType::kSmall123)}};
+  int wins = 0;
+  for (int round = 0; round < 500; ++round) {
+    const Melds& laid = kLaid[pick(3)];
+    CardIds cards;
+    // Seven groups with the laid ones, at most one of them a pair.
+    for (int groups = 0, pairs = 0, tries = 0; groups < 7 - std::ssize(laid) && tries < 100; ++tries) {
+      const CardIds& chosen = kGroups[pick(std::ssize(kGroups))];
+      const auto copies = [&](int card) { return std::ranges::count(cards, card) + std::ranges::count(chosen, card); };
+      if (std::ranges::any_of(chosen, [&](int card) { return copies(card) > 4; })) continue;
+      if (chosen.size() == 2 && pairs++ > 0) continue;
+      cards.insert(cards.end(), chosen.begin(), chosen.end());
+      ++groups;
+    }
+    std::ranges::shuffle(cards, random);
+    cards.pop_back();
+    for (int wild = pick(3); wild > 0; --wild) cards[pick(std::ssize(cards))] = kWildCard;
+    const Melds hand = arrangeHand(cards, kYongzhou);
+    for (const bool selfDrawn : {true, false}) {
+      const auto all = yzJudgePlainWins(hand, laid, kYongzhou, selfDrawn);
+      for (std::size_t slot = 0; slot < kCardKinds.size(); ++slot) {
+        const WinResult one = yzJudgeIsCanWin(kCardKinds[slot], hand, laid, kPlain, kYongzhou, selfDrawn);
+        const WinResult& fromAll = all[slot];
+        wins += one.won;
+        ASSERT_EQ(fromAll.won, one.won) << ::testing::PrintToString(cards) << " card " << kCardKinds[slot];
+        EXPECT_EQ(fromAll.nearWin, one.nearWin);
+        EXPECT_EQ(fromAll.hand, one.hand) << ::testing::PrintToString(cards) << " card " << kCardKinds[slot];
+        EXPECT_EQ(fromAll.laid, one.laid);
+        EXPECT_EQ(fromAll.winCards, one.winCards);
+        EXPECT_EQ(fromAll.wildWin, one.wildWin);
+      }
+    }
+  }
+  EXPECT_GT(wins, 150);
 }
 
 TEST(WaitingCards, SmallestAndLargestMultiple) {

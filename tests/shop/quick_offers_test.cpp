@@ -9,6 +9,7 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "engine/controls/button.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/text/digit_strip.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/shop/offers/first_charge_dialog.h"
@@ -217,6 +218,36 @@ TEST_F(QuickOffersTest, TheOneYuanOfferCountsDownAndClosesOnceWhenTheTimeIsUp) {
   player.wait(3);
   EXPECT_FALSE(dialog->isOnStage());
   EXPECT_EQ(buttons.count(), 1);
+}
+
+TEST_F(QuickOffersTest, TheOneYuanTilesStandWholeInTheirStripAndClearOfTheCountdown) {
+  getModel<LMVShopModel>().setOnePayInfoVec(
+      {.productId = "lumvarhd_dou1", .price = 10, .limitTime = 3600, .gifts = {{kPropHorn, 2}, {kPropScoreEraser, 1}}});
+  open<LMVOneYuanPayDialog>();
+  std::vector<NodePtr> lines;
+  for (const char* text : {"01:00:00", "时间内购买有效"}) lines.push_back(player.find(text));
+  for (const char* caption : {"10000豆", "喇叭2个", "负分清零擦1个"}) {
+    const NodePtr text = player.find(caption);
+    ASSERT_TRUE(text && text->parent()) << caption;
+    const Rect plate = text->parent()->worldBox();
+    for (const NodePtr& line : lines) {
+      ASSERT_TRUE(line);
+      const Rect shared = plate.intersection(line->worldBox());
+      EXPECT_TRUE(shared.size.width <= 0 || shared.size.height <= 0)
+          << caption << " touches " << line->worldBox().top();
+    }
+  }
+  const auto strip = player.find<ScrollView>();
+  ASSERT_TRUE(strip);
+  const auto tiles = player.findAll<OnePayItem>();
+  EXPECT_EQ(tiles.size(), 3u);
+  std::vector<Rect> boxes;
+  for (const auto& tile : tiles) boxes.push_back(tile->worldBox());
+  for (const char* caption : {"10000豆", "喇叭2个"}) boxes.push_back(player.find(caption)->parent()->worldBox());
+  for (const Rect& box : boxes) {
+    EXPECT_EQ(strip->worldBox().intersection(box), box)
+        << "cut by the strip at " << box.left() << ", which starts at " << strip->worldBox().left();
+  }
 }
 
 TEST_F(QuickOffersTest, AnOneYuanOfferThatHasEndedOpensAtZeroAndStaysUntilBought) {

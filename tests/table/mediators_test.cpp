@@ -21,6 +21,7 @@
 #include "table/views/dialogs/ting_card_dialog.h"
 #include "table/views/dialogs/water_list_dialog.h"
 #include "table/views/table/clock.h"
+#include "table/views/table/option_layer.h"
 #include "widgets/prompts/error_dialogs.h"
 #include "widgets/prompts/relief_dialogs.h"
 #include "widgets/prompts/table_dialogs.h"
@@ -60,14 +61,14 @@ class Table : public AppTest {
   }
 
   // A matched room whose caption names its level, its base and its cap.
-  void enterBeginnersRoom() {
-    PKROOM beginners{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel};
+  void enterBeginnersRoom(PLAYTYPE playType = PLAYTYPE::kQuorvel) {
+    PKROOM beginners{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = playType};
     beginners.roomname = "新手场";
     beginners.base = 100;
     beginners.max_mult = 64;
-    rooms().setListRoomInfo({beginners, {.roomid = 2, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kQuorvel}});
+    rooms().setListRoomInfo({beginners, {.roomid = 2, .roomtype = ROOMTYPE::kMatched, .playtype = playType}});
     rooms().setCurrentRoomId(1);
-    enter(ROOMTYPE::kMatched);
+    enter(ROOMTYPE::kMatched, playType);
     // No server answers here: what the room asks for by itself ends in the network's error prompt.
     player.wait(0.5f);
     for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
@@ -310,7 +311,9 @@ TEST_F(Table, ACardInPlayLeavesTheRoomsCaptionReadable) {
   }
 }
 
-TEST_F(Table, TheChoicePanelsLeaveTheStockCounterInSight) {
+// The answers stay while a way to eat is chosen. Lying on its side, the panels cannot keep clear of both the answers
+// and the stock's counter above them, and the answers come first; upright they clear both.
+TEST_F(Table, TheChoicePanelsLeaveTheAnswersInSight) {
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
     turnScreen(direction);
     enterBeginnersRoom();
@@ -319,15 +322,29 @@ TEST_F(Table, TheChoicePanelsLeaveTheStockCounterInSight) {
     dispatchEvent(EVT_DEAL_END);
     game().setMyCardIds({101, 102, 103, 102, 107, 110, 103, 104, 202, 107, 110, 205, 206});
     game().setCurCardId(102);
+    dispatchEvent(NTF_OPTION_UPDATE, {OPTION::kEat, OPTION::kPeng, OPTION::kPass});
     dispatchEvent(EVT_OPTION_EAT);
     player.tap("choice0");
     player.wait(1);
     const std::vector<Rect> panels = boxesOf("bg/bg_eat_outer.png");
     ASSERT_EQ(panels.size(), 2u) << "an eat panel and a compare panel";
-    for (const Rect& panel : panels) {
-      EXPECT_FALSE(panel.intersects(stockCounter()))
-          << str(panel) << " over " << str(stockCounter()) << ", direction " << static_cast<int>(direction);
+    std::vector<Rect> answers;
+    for (const auto& layer : player.findAll<LMVOptionLayer>()) {
+      // What shows of each, without the margin that some have for a finger.
+      for (const NodePtr& answer : layer->children()) {
+        const auto* button = dynamic_cast<const Button*>(answer.get());
+        answers.push_back(button && button->looks().normal ? button->looks().normal->worldBox() : answer->worldBox());
+      }
     }
+    ASSERT_EQ(answers.size(), 3u);
+    if (direction == SCREENDIR::kPortrait) answers.push_back(stockCounter());
+    for (const Rect& panel : panels) {
+      for (const Rect& answer : answers) {
+        EXPECT_FALSE(panel.intersects(answer))
+            << str(panel) << " over " << str(answer) << ", direction " << static_cast<int>(direction);
+      }
+    }
+    dispatchEvent(NTF_OPTION_CLEAR);
     dispatchEvent(NTF_CLEAR_EAT_DIALOG);
   }
 }
@@ -377,11 +394,20 @@ TEST_F(Table, AfterAHandTheTableStaysReadableBesideTheResult) {
 }
 
 TEST_F(Table, TheWayBackToTheResultCoversNoButtonOfTheTable) {
-  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+  for (const auto& [direction, playType] :
+       {std::pair(SCREENDIR::kLandscape, PLAYTYPE::kQuorvel), std::pair(SCREENDIR::kPortrait, PLAYTYPE::kQuorvel),
+        std::pair(SCREENDIR::kLandscape, PLAYTYPE::kHengyangSix),
+        std::pair(SCREENDIR::kPortrait, PLAYTYPE::kHengyangSix),
+        std::pair(SCREENDIR::kLandscape, PLAYTYPE::kBloodFlow)}) {
     turnScreen(direction);
-    enterBeginnersRoom();
-    game().setGameResult(samples::handWonBy(1));
-    dispatchEvent(NTF_GAME_RESULT);
+    enterBeginnersRoom(playType);
+    if (playType == PLAYTYPE::kBloodFlow) {
+      game().setXLTotalResult(samples::bloodFlowMatch(-600));
+      dispatchEvent(NTF_XUELIU_RESULT);
+    } else {
+      game().setGameResult(samples::handWonBy(1));
+      dispatchEvent(NTF_GAME_RESULT);
+    }
     player.tap(player.waitFor("view table"));
     const NodePtr back = player.waitFor("back to result");
     player.wait(1);
@@ -389,7 +415,7 @@ TEST_F(Table, TheWayBackToTheResultCoversNoButtonOfTheTable) {
       if (button == back || !button->takesTouches()) continue;
       EXPECT_FALSE(button->worldBox().intersects(back->worldBox()))
           << str(button->worldBox()) << " under " << str(back->worldBox()) << ", direction "
-          << static_cast<int>(direction);
+          << static_cast<int>(direction) << ", rule set " << static_cast<int>(playType);
     }
     player.tap(back);
     player.tap("close");

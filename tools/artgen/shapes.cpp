@@ -84,6 +84,11 @@ const std::map<std::string, Outline> kOutlines{
      [](Canvas& canvas, const Value&, const Box& edge, double by) {
        canvas.addPolyline(edge.inset(by * 1.4), {{0.5, 0}, {1, 1}, {0, 1}});
      }},
+    // A pennant that fills the top left corner.
+    {"corner",
+     [](Canvas& canvas, const Value&, const Box& edge, double by) {
+       canvas.addPolyline(edge.inset(by * 1.4), {{0, 0}, {1, 0}, {0, 1}});
+     }},
 };
 
 class ShapePainter {

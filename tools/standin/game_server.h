@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,6 +70,26 @@ struct GameRoom {
   int maxMultiple = 0;         // 0 or less: no cap
 };
 
+// A friends' room that ended after its first deal, as its players' records keep it. The messages are serialised, as
+// the web server stores them.
+struct PlayedFriendRoom {
+  enum class HandEnd { kPlayedOut = 0, kDissolved = 1 };
+
+  struct Hand {
+    int number = 0;  // from 1
+    HandEnd end = HandEnd::kPlayedOut;
+    std::string result;  // NTFGameResult
+  };
+
+  std::vector<std::int64_t> seats;  // computer players too
+  int playType = 0;
+  bool dissolved = false;
+  std::chrono::system_clock::time_point began{};  // the first deal
+  std::string table;                              // NTFFriendTableInfo
+  std::vector<Hand> hands;                        // in the order played
+  std::string totals;                             // NTFTotalResult
+};
+
 // In seconds; the defaults suit a person.
 struct GamePace {
   double seating = 1.5;  // from a ready to the table information, and from there to the deal
@@ -88,6 +109,8 @@ struct GameOptions {
   // What the web side knows. Without it every user has a default account and a room's id is its rule set.
   std::function<std::optional<GameAccount>(std::int64_t userId)> findAccount{};
   std::function<void(std::int64_t userId, std::int64_t beans)> storeBeans{};
+  // Takes one of the user's props of that id, as a horn that is sounded; false if there is none.
+  std::function<bool(std::int64_t userId, int propId)> takeProp{};
   // After each hand at a matched table, for every seat.
   std::function<void(std::int64_t userId)> handPlayed{};
   // After each hand a person finished: the tasks that it completed, of which the player is told.
@@ -101,6 +124,8 @@ struct GameOptions {
   // At a matched table, for every person: after a hand that they won or lost, or when their streak is only shown
   // (none); `protect` is what their ready asked for.
   std::function<StreakAfterHand(std::int64_t userId, std::optional<bool> won, bool protect)> playStreak{};
+  // When a friends' room that was dealt in ends, played out or dissolved.
+  std::function<void(const PlayedFriendRoom& room)> friendRoomEnded{};
 
   // A person who loses at least so many beans in a hand, or in a blood-flow match, has lost heavily (lose condition
   // 1), which the app answers with a discount offer. 0: nobody.

@@ -10,6 +10,7 @@
 #include "app/util/window_util.h"
 #include "engine/base/log.h"
 #include "engine/scene/stage.h"
+#include "minigames/script/attached_game_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"
@@ -99,9 +100,12 @@ void LMVSceneController::turnToLandscape(int purpose) {
   if (upright) turnSoon(SCREENDIR::kLandscape);
 }
 
+// A script game is drawn for landscape: a page that closes while one runs leaves the screen as it is, and the
+// game's own leave turns it back.
 void LMVSceneController::turnBack() {
   const bool prefersUpright = storage().getShowVerticalButton() || app->options().staysUpright;
   if (PlatformFunction::getScreenDir() != SCREENDIR::kLandscape || !purpose_ || !prefersUpright) return;
+  if (getModel<LMVAttachedGameModel>().isGameRunning()) return;
   purpose_.reset();
   if (pending_ == SCENE::kGame) remote().setReconnectSceneChange(true);
   turnSoon(SCREENDIR::kPortrait);

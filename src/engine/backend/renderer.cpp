@@ -80,13 +80,12 @@ void describeAttribute(Attribute attribute, int count, GLenum type, std::size_t 
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
-void setScissor(const Rect& pixels) {
-  const int left = std::lround(pixels.left()), bottom = std::lround(pixels.bottom());
-  glScissor(left, bottom, std::lround(pixels.right()) - left, std::lround(pixels.top()) - bottom);
+void setScissor(const PixelBox& pixels) {
+  glScissor(pixels.left, pixels.bottom, pixels.right - pixels.left, pixels.top - pixels.bottom);
 }
 
 // Those pixels, or all.
-void clear(const std::optional<Rect>& pixels) {
+void clear(const std::optional<PixelBox>& pixels) {
   if (pixels) setScissor(*pixels);
   (pixels ? glEnable : glDisable)(GL_SCISSOR_TEST);
   glColorMask(true, true, true, true);
@@ -206,11 +205,8 @@ Renderer::~Renderer() {
 void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::optional<Rect> damage) {
   if (!keepsLastFrame_) damage.reset();
   const float scale = viewport.size.width / canvas.size().width;
-  const auto inPixels = [&](const Rect& rect) {
-    return Rect{viewport.origin + rect.origin * scale, rect.size * scale};
-  };
   const Rect redrawn = damage ? grown(*damage, 2 / scale) : Rect{{}, canvas.size()};
-  clear(damage ? std::optional(inPixels(redrawn)) : std::nullopt);
+  clear(damage ? std::optional(pixelsOf(redrawn, viewport.origin, scale)) : std::nullopt);
   glViewport(std::lround(viewport.left()), std::lround(viewport.bottom()), std::lround(viewport.size.width),
              std::lround(viewport.size.height));
   glBufferData(GL_ARRAY_BUFFER, canvas.vertices().size() * sizeof(Vertex), canvas.vertices().data(), GL_STREAM_DRAW);
@@ -222,7 +218,7 @@ void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::optional<Re
     if (!boundsOf(std::span(canvas.vertices()).subspan(first, batch.vertexCount)).intersects(redrawn)) continue;
     if (!applied || *applied != batch.state) {
       apply(batch.state, canvas.size());
-      setScissor(inPixels(batch.state.scissor.intersection(redrawn)));
+      setScissor(scissorPixels(batch.state.scissor, redrawn, viewport.origin, scale));
     }
     applied = &batch.state;
     if (bind(batch.texture ? *batch.texture : *white_)) glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);

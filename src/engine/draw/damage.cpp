@@ -1,6 +1,7 @@
 #include "engine/draw/damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace quorvel {
@@ -55,6 +56,21 @@ std::optional<Rect> damageBetween(const Canvas& before, const Canvas& after) {
     }
   }
   return boundsOf(changed);
+}
+
+PixelBox pixelsOf(const Rect& rect, Point origin, float scale) {
+  const Rect pixels{origin + rect.origin * scale, rect.size * scale};
+  return {static_cast<int>(std::lround(pixels.left())), static_cast<int>(std::lround(pixels.bottom())),
+          static_cast<int>(std::lround(pixels.right())), static_cast<int>(std::lround(pixels.top()))};
+}
+
+// Rounded each on its own and then intersected, so that a batch over the whole canvas gets exactly the pixels that were
+// cleared: edges recomputed from an intersection in design units may round half a pixel the other way.
+PixelBox scissorPixels(const Rect& scissor, const Rect& redrawn, Point origin, float scale) {
+  const PixelBox clip = pixelsOf(scissor, origin, scale), cleared = pixelsOf(redrawn, origin, scale);
+  const int left = std::max(clip.left, cleared.left), bottom = std::max(clip.bottom, cleared.bottom);
+  return {left, bottom, std::max(left, std::min(clip.right, cleared.right)),
+          std::max(bottom, std::min(clip.top, cleared.top))};
 }
 
 }  // namespace quorvel

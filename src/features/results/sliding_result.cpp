@@ -119,10 +119,11 @@ void SlidingResult::addSlideButtons() {
   constexpr const char* kPicture = "button/btn_result_desk.png";
   viewTableButton_ = container_->add(button(kPicture, press("结算界面-点击桌面", [this] { slideAway(); })),
                                      {.at = controls_.viewTable, .name = "view table"});
-  // It hangs below the screen, and comes into view as the dialog leaves.
-  backButton_ = add(
-      button(kPicture, [this] { slideBack(); }),
-      {.at = controls_.wayBack * container_->scale() - Point{0, height()}, .name = "back to result", .visible = false});
+  // It hangs below the dialog, and comes into view at the top of the screen as the dialog leaves.
+  backButton_ = add(button(kPicture, [this] { slideBack(); }),
+                    {.at = Point{controls_.wayBack.x, -controls_.wayBack.y} * container_->scale(),
+                     .name = "back to result",
+                     .visible = false});
 }
 
 void SlidingResult::addShareRewardBubble() {

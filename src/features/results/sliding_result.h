@@ -22,8 +22,9 @@ class SlidingResult : public ResultLayer {
     float shareSpread = 213, keepStreakSpread = 172;
     Point close{1225, 668};
     Point viewTable, attachedGames, partnerGame, drawPartnerGame;
-    // Where the way back to the result stands on the table while the result is away, clear of the table's buttons.
-    Point wayBack{880, 655};
+    // Where the way back to the result stands while the result is away: across, and below the top of the screen. It
+    // keeps clear of the table's buttons there.
+    Point wayBack{880, 65};
     Point drawPicture{640, 425};
     float drawNoteY = 254;
     StreakLayout streak;

@@ -40,7 +40,7 @@ LMVVerticalResultDialog::LMVVerticalResultDialog()
                        .attachedGames = {120, 77},
                        .partnerGame = {140, 90},
                        .drawPartnerGame = {140, 90},
-                       .wayBack = {470, 1235},
+                       .wayBack = {470, 45},
                        .drawPicture = {kMiddle, 740},
                        .drawNoteY = 562,
                        .streak = {.button = {634, 64}, .bubble = {83, 88}, .costLine = {384, 272}, .costSize = 24},

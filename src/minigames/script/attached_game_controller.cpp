@@ -4,6 +4,7 @@
 #include "app/core/app_model.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
+#include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
 #include "app/platform/platform_function.h"
 #include "app/platform/web_view.h"
@@ -82,7 +83,7 @@ void tellDownloadResult(int gameId, int code) { dispatchEvent(NTF_DOWNLOAD_RESUL
 
 void LMVAttachedGameController::listEventNames() {
   on(EVT_ATTACHED_GAME_CONFIG,
-     [this](int loudly) { loudly != 0 ? doAttachedGameConfig() : doSilentAttachedGameConfig(); });
+     [this](int mode) { mode != kFetchSilently ? doAttachedGameConfig(mode) : doSilentAttachedGameConfig(); });
   on(EVT_ATTACHED_GAME_DOWNLOAD, &LMVAttachedGameController::downloadGame);
   on(NTF_CLOSE_ATTACHED_GAME, [] {
     if (games().isGameRunning()) luahelper::LuaHelper::getInstance()->receiveDestroyGame();
@@ -102,15 +103,20 @@ std::string LMVAttachedGameController::updateFolder(const std::string& packageNa
   return smallgameFolder() + trimSlash(packageName) + "Update/";
 }
 
-void LMVAttachedGameController::doAttachedGameConfig() {
+void LMVAttachedGameController::doAttachedGameConfig(int mode) {
   logInfo("AttachedGameController::doAttachedGameConfig >>> ");
   showWaiting();
-  app->webManager().doAttachedGameConfig(whileAlive(&LMVAttachedGameController::onAttachedGameConfigComplete));
+  app->webManager().doAttachedGameConfig(
+      whileAlive([this, mode](const LMVAttachedGameResult& result) { onAttachedGameConfigComplete(mode, result); }));
 }
 
-void LMVAttachedGameController::onAttachedGameConfigComplete(const LMVAttachedGameResult& result) {
+// A table that was left for the list is gone, so without the list the way leads to the hall.
+void LMVAttachedGameController::onAttachedGameConfigComplete(int mode, const LMVAttachedGameResult& result) {
   logInfo("AttachedGameController::onAttachedGameConfigComplete >>> code={}", result.code);
-  if (!finishWaiting(result)) return;
+  if (!finishWaiting(result)) {
+    if (mode == kFetchOrGoHome) dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall);
+    return;
+  }
   games().reset();
   storeLists(result);
   dispatchEvent(EVT_SCENE_CHANGE, SCENE::kAttached);

@@ -29,8 +29,8 @@ class LMVAttachedGameController : public LMVController {
   static void launch(int gameId);
 
  private:
-  void doAttachedGameConfig();
-  void onAttachedGameConfigComplete(const LMVAttachedGameResult& result);
+  void doAttachedGameConfig(int mode);
+  void onAttachedGameConfigComplete(int mode, const LMVAttachedGameResult& result);
   void doSilentAttachedGameConfig();
   void onSilentAttachedGameConfigComplete(const LMVAttachedGameResult& result);
   void storeLists(const LMVAttachedGameResult& result);

@@ -17,13 +17,11 @@ using Self = LMVCommonGameMediator;
 
 constexpr float kAutoPassDelay = 2;
 
-// The more ways there are to eat, the further left their panel starts. Lying on its side, the panel and the compare
-// panels beside it keep below the stock's counter, and above the hand.
+// The more ways there are to eat, the further left their panel starts.
 Point eatPanelPosition(std::size_t ways) {
-  constexpr int kLandscapeY = 128;
   const auto count = static_cast<int>(ways);
   const int landscapeX = count <= 3 ? -200 : (count <= 5 ? 100 : 200) - 100 * count;
-  return oriented<Point>({landscapeX, kLandscapeY}, {count > 5 ? 162 : 137, 103});
+  return oriented<Point>({landscapeX, 218}, {count > 5 ? 162 : 137, 103});
 }
 
 Point sleekPanelPosition(float width) { return oriented<Point>({-200, 180}, {360 - width / 2, 73}); }

@@ -265,7 +265,7 @@ void Self::leaveForAttachedGames() {
 
 void Self::onLeaveGame(SCENE scene) {
   if (rooms().getLeaveGameByAttach()) {
-    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
+    dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchOrGoHome);
     return rooms().setLeaveGameByAttach(false);
   }
   const LeaveGameType next = rooms().getLeaveGameType();

@@ -230,6 +230,7 @@ void Self::showResult(LAYER layer) {
 }
 
 void Self::onQuickShop(const std::string& productId) {
+  if (!shop::sellsPack(productId)) return dispatchEvent(EVT_WANTBUYPROP, productId);
   shopDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
 }
 
@@ -264,7 +265,7 @@ void Self::turnStoredDirection() {
 void Self::openQuickGame() {
   auto& attached = getModel<LMVAttachedGameModel>();
   attached.setToOpenGameListIndex(attached.getQuickGameIndex());
-  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
+  dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchOrGoHome);
 }
 
 }  // namespace quorvel

@@ -52,6 +52,11 @@ FriendPlayInfo FriendTable::playInfo() const {
   return info;
 }
 
+void FriendTable::deal() {
+  if (handsDealt_ == 0) began_ = std::chrono::system_clock::now();
+  Table::deal();
+}
+
 // With no pattern ticked, all of them count.
 KKRULECONFIGE FriendTable::rules() const {
   FriendCreateChangde ticked;
@@ -64,7 +69,7 @@ KKRULECONFIGE FriendTable::rules() const {
   return config;
 }
 
-void FriendTable::describeTo(const User& user) const {
+NTFFriendTableInfo FriendTable::friendTableInfo() const {
   NTFFriendTableInfo info;
   info.set_table_no(number());
   info.set_owner(at(0).id);
@@ -72,7 +77,11 @@ void FriendTable::describeTo(const User& user) const {
   for (const KKREASONWINTYPE& pattern : rules().patterns) describe(pattern, *info.add_mt_list());
   info.set_limit_type(choice_.limit_type());
   info.set_limit_value(choice_.limit_value());
-  user.send(info);
+  return info;
+}
+
+void FriendTable::describeTo(const User& user) const {
+  user.send(friendTableInfo());
   user.send(tableInfo());
   for (int seat = 0; seat < kSeats; ++seat) user.send(scoreNotice(seat));
   if (vote_) user.send(*vote_);
@@ -104,6 +113,7 @@ void FriendTable::onResult(NTFGameResult result) {
   }
   broadcast(result);
   for (int seat = 0; seat < kSeats; ++seat) broadcast(scoreNotice(seat));
+  handsPlayed_.push_back({.number = handsDealt_, .result = result.SerializePartialAsString()});
 }
 
 void FriendTable::count(int seat, const NTFGameResult& result) {
@@ -121,10 +131,10 @@ void FriendTable::count(int seat, const NTFGameResult& result) {
 
 void FriendTable::onHandOver() {
   Table::onHandOver();
-  if (handsFinished_ >= choice_.games()) sendTotalsAndClose();
+  if (handsFinished_ >= choice_.games()) sendTotalsAndClose(false);
 }
 
-void FriendTable::sendTotalsAndClose() {
+void FriendTable::sendTotalsAndClose(bool dissolved) {
   NTFTotalResult total;
   total.set_playtype(static_cast<int>(room().playType));
   total.set_table_no(number());
@@ -134,8 +144,34 @@ void FriendTable::sendTotalsAndClose() {
     row.set_userid(at(seat).id);
     row.set_nick(at(seat).nick);
   }
+  keepRecord(total, dissolved);  // before anybody can ask for it
   broadcast(total);
   close();
+}
+
+// A hand that the vote cut short is kept without a winner, and nobody's score changed in it.
+void FriendTable::keepRecord(const NTFTotalResult& total, bool dissolved) {
+  if (handsDealt_ == 0 || !options_.friendRoomEnded) return;
+  PlayedFriendRoom record{.playType = static_cast<int>(room().playType),
+                          .dissolved = dissolved,
+                          .began = began_,
+                          .table = friendTableInfo().SerializePartialAsString(),
+                          .hands = handsPlayed_,
+                          .totals = total.SerializePartialAsString()};
+  if (hand()) {
+    NTFGameResult cut;
+    cut.set_type(Hand::kNoWinner);
+    cut.set_win(-1);
+    cut.set_playtype(record.playType);
+    for (int seat = 0; seat < kSeats; ++seat) {
+      ResultPlayerInfo& row = *cut.add_player_list();
+      row.set_userid(at(seat).id);
+      row.set_friend_score_total(scoreOf(seat));
+    }
+    record.hands.push_back({handsDealt_, PlayedFriendRoom::HandEnd::kDissolved, cut.SerializePartialAsString()});
+  }
+  for (int seat = 0; seat < kSeats; ++seat) record.seats.push_back(at(seat).id);
+  options_.friendRoomEnded(record);
 }
 
 void FriendTable::onDissolve(User& user, const REQUserDissolve& request) {
@@ -183,7 +219,7 @@ void FriendTable::castVote(int seat, bool agree) {
   vote_->set_type(passed ? kPassed : kFailed);
   broadcast(*vote_);
   vote_.reset();
-  if (passed) sendTotalsAndClose();
+  if (passed) sendTotalsAndClose(true);
 }
 
 }  // namespace quorvel::standin

@@ -22,7 +22,9 @@ class FriendTable : public Table {
   void onHandOver() override;
 
  private:
+  void deal() override;
   KKRULECONFIGE rules() const override;
+  NTFFriendTableInfo friendTableInfo() const;
   void describeTo(const User& user) const override;
   NTFTableInfo tableInfo() const override;
   int scoreOf(int seat) const override { return totals_[seat].total_score(); }
@@ -34,7 +36,10 @@ class FriendTable : public Table {
   void castVote(int seat, bool agree);
   void voteForTheSilent(bool peopleToo);
   void count(int seat, const NTFGameResult& result);
-  void sendTotalsAndClose();
+  void sendTotalsAndClose(bool dissolved);
+  void keepRecord(const NTFTotalResult& total, bool dissolved);
+
+  using RecordedHand = PlayedFriendRoom::Hand;
 
   REQCreateFriendTable choice_;
   Timer welcomeTimer_;
@@ -42,6 +47,8 @@ class FriendTable : public Table {
   std::array<int, kSeats> winsInARow_{};
   std::optional<NTFUserDissolve> vote_;
   Timer computerVotes_, voteDeadline_;
+  std::chrono::system_clock::time_point began_{};
+  std::vector<RecordedHand> handsPlayed_;
 };
 
 }  // namespace quorvel::standin

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kTrusteeshipOn = 0;
 constexpr int kOpenRoomHands = 4;
+constexpr int kHorn = 1010;  // the prop that each horn spends
 
 // Calls `handler` if the request is a `Message`.
 template <class Message, class Handler>
@@ -126,6 +127,7 @@ void Lobby::serveUser(const UserPtr& user, const GameRequest& request) {
   when<REQUseHorn>(request, [&](const auto& horn) {
     ACKUseHorn reply;
     reply.set_horn_type(horn.horn_type());
+    if (options_.takeProp && !options_.takeProp(user->id, kHorn)) return user->reply(kRefused, "喇叭不足", reply);
     user->reply(0, "", reply);
   });
   if (const auto table = user->table.lock()) {

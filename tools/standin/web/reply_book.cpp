@@ -145,8 +145,10 @@ std::string refusal(int code, std::string_view reason) {
   return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
 }
 
-std::string localNow() {
-  const std::time_t seconds = std::time(nullptr);
+std::string localNow() { return localTime(std::chrono::system_clock::now()); }
+
+std::string localTime(std::chrono::system_clock::time_point time) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[32];

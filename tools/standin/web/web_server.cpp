@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "standin/web/features/earn.h"
+#include "standin/web/features/friend_records.h"
 #include "standin/web/features/tasks.h"
 #include "standin/web/features/win_streak.h"
 #include "standin/web/scrambling.h"
@@ -163,6 +164,17 @@ void WebServer::useGameServer(const GameServer* game) {
 GameOptions WebServer::share(GameOptions options) {
   options.findAccount = std::bind_front(&WebServer::findAccount, this);
   options.storeBeans = std::bind_front(&WebServer::storeBeans, this);
+  options.takeProp = [this](std::int64_t userId, int propId) {
+    bool taken = false;
+    edit([&](WebService& service) {
+      const auto account = service.accounts.find(userId);
+      if (account == service.accounts.end()) return;
+      std::int64_t& owned = account->second.props[propId];
+      taken = owned > 0;
+      owned -= taken;
+    });
+    return taken;
+  };
   options.handPlayed = [this](std::int64_t user) {
     edit([user](WebService& service) { service.noteHandPlayed(user); });
   };
@@ -205,6 +217,11 @@ GameOptions WebServer::share(GameOptions options) {
       if (streaks && account != service.accounts.end()) after = streaks->noteHand(account->second, won, protect);
     });
     return after;
+  };
+  options.friendRoomEnded = [this](const PlayedFriendRoom& room) {
+    edit([&](WebService& service) {
+      if (auto* records = service.feature<FriendRecordReplies>()) records->keep(room, service.accounts);
+    });
   };
   return options;
 }

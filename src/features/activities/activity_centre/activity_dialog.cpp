@@ -26,7 +26,8 @@ enum JumpType : int { kInAppPage = 1, kBrowser = 2, kNamedEvent = 3, kH5Game = 4
 enum Badge : int { kHot = 1, kNew = 2 };
 
 constexpr Size kPictureView{749, 528};
-constexpr float kPictureLeft = 266;  // landscape; the list's buttons reach under its edge
+constexpr float kPictureLeft = 266;
+constexpr float kRedPointRadius = 12;  // landscape; the list's buttons reach under its edge
 constexpr float kPictureWidth = 748;
 constexpr float kUprightPictureWidth = 544;
 constexpr float kUprightFlatHeight = 381;
@@ -253,13 +254,13 @@ NodePtr LMVAcitivityDialog::makeActivityButton(int index, bool selected) {
               {.at = {look->width() / 2 - 4, look->height() / 2}});
   }
   if (!activity.seen) {
-    // Inside the corner, so that neither the list's top edge cuts it nor the picture covers it.
+    // Landscape, inside the corner, so that the picture beside the list does not cover it; upright, over the badge.
     const Rect list = layout().list;
     const float hidden = std::max(0.f, list.origin.x + (list.size.width + look->width()) / 2 - kPictureLeft);
     look->add(sprite("bg/activity_red_point.png"),
-              {.at = portrait ? Point{0, look->height()} : Point{look->width() - hidden, look->height()},
-               .anchor = portrait ? anchor::kTopLeft : anchor::kTopRight,
-               .tag = 101});
+              portrait
+                  ? Placement{.at = {0, look->height()}, .z = 1, .tag = 101}
+                  : Placement{.at = {look->width() - hidden, look->height()}, .anchor = anchor::kTopRight, .tag = 101});
   }
   if (activity.tag == kHot || activity.tag == kNew) {
     look->add(sprite(activity.tag == kHot ? "bg/activity_re.png" : "bg/activity_xin.png"),
@@ -294,10 +295,12 @@ void LMVAcitivityDialog::rebuildList() {
     showPicture(i, *holder_);
     rows.push_back(panel);
   }
-  float height = 0;
+  // Upright, the first red point stands above its button's corner.
+  const float top = portrait ? kRedPointRadius : 0;
+  float height = top;
   for (const NodePtr& row : rows) height += row->height() * row->scale() + gap;
   height = std::max(height, list_->height());
-  float y = height;
+  float y = height - top;
   for (const NodePtr& row : rows) {
     content->add(row, {.at = {list_->width() / 2 - (portrait ? 1.f : 0.f), y - row->height() / 2}});
     y -= row->height() + gap;

@@ -180,9 +180,17 @@ void LMVSignNode::setTodaySign(bool signedToday) {
            {{portrait ? "签到多送，连续签到" : "签到多送：连续天数", kBrown}, {"x5", kOrange}, {"豆", kHeader}},
            at.rowSize);
     if (portrait) {
-      today_->add(
-          util::GetZyLabel(22, fmt::format("今日签到可以获得{}豆  签到多送：连续天数x5豆", money), {255, 242, 182}),
-          {.at = {55, 236}, .anchor = anchor::kLeft});
+      const NodePtr line =
+          util::GetZyLabel(22, fmt::format("今日签到可以获得{}豆  签到多送：连续天数x5豆", money), {255, 242, 182});
+      // Light yellow would not read on the cream page: the line lies on the title's band, both halves of it.
+      const Point middle{55 + line->width() / 2, 236};
+      const float across = (line->width() + 40) / 2, high = line->height() + 12;
+      for (const float side : {1.f, -1.f}) {
+        const NodePtr band = today_->add(sprite("bg/bg_sign_title.png"), {.at = middle, .anchor = anchor::kRight});
+        band->setScaleX(side * across / band->width());
+        band->setScaleY(high / band->height());
+      }
+      today_->add(line, {.at = {55, 236}, .anchor = anchor::kLeft});
     }
     addActionButton(
         "签 到", [] { onSign(); }, true);

@@ -169,7 +169,9 @@ void LMVTopBarMeditor::listShopEvents() {
 
 // One at a time.
 void LMVTopBarMeditor::openBuyDialog(const std::string& productId) {
-  if (!buyDialog_) buyDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
+  if (buyDialog_) return;
+  if (!shop::sellsPack(productId)) return dispatchEvent(EVT_WANTBUYPROP, productId);
+  buyDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
 }
 
 void LMVTopBarMeditor::onRegister() {

@@ -20,6 +20,7 @@
 #include "app/util/pay_types.h"
 #include "app/util/props.h"
 #include "app/util/reader_writer.h"
+#include "engine/base/log.h"
 #include "features/shop/props/user_prop_rows.h"
 #include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
@@ -193,7 +194,14 @@ void Self::askShopInfo(std::optional<int> then) {
 void Self::wantProp(const std::string& productId) {
   wantedProp_ = productId;
   if (!shopLoaded_) return loadProducts(true, false);
-  dispatchEvent(NTF_SHOP_BUYPROPS, std::exchange(wantedProp_, {}));
+  offerWantedProp();
+}
+
+// The buy dialog opens only for a pack that the lists hold; for any other it would ask again.
+void Self::offerWantedProp() {
+  const std::string productId = std::exchange(wantedProp_, {});
+  if (!shopModel().isHaveOnePayment(productId)) return logWarning("The shop sells no pack {}", productId);
+  dispatchEvent(NTF_SHOP_BUYPROPS, productId);
 }
 
 void Self::loadInBackground(std::optional<int> waiting) {
@@ -232,7 +240,7 @@ void Self::onProductsFailed(const std::string& reason) {
 void Self::onProductsLoaded(bool inBackground) {
   if (inBackground) return offerQuickShop();
   if (pendingAction_ != Pending::kNothing) return runPendingAction();
-  if (!wantedProp_.empty()) return dispatchEvent(NTF_SHOP_BUYPROPS, std::exchange(wantedProp_, {}));
+  if (!wantedProp_.empty()) return offerWantedProp();
   openShop(shopTab_ == kShopCoins || shopTab_ == kShopProps ? shopTab_ : kShopBeans);
 }
 

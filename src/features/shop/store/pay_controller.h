@@ -54,6 +54,7 @@ class LMVPayController : public LMVController {
   // Loading the products
   void askShopInfo(std::optional<int> then);
   void wantProp(const std::string& productId);
+  void offerWantedProp();
   void loadInBackground(std::optional<int> waiting);
   void loadProducts(bool waiting, bool inBackground);
   void onProductsFailed(const std::string& reason);

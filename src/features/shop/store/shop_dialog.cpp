@@ -94,6 +94,8 @@ ProductPaymentInfo recommendedCoinPack(const std::vector<ProductPaymentInfo>& co
   return found == coinPacks.end() ? ProductPaymentInfo{} : *found;
 }
 
+bool sellsPack(const std::string& productId) { return shopModel().isHaveOnePayment(productId); }
+
 void settleGiftState() {
   if (shopModel().getNowIsGiftPay()) return shopModel().setNowIsGiftPay(false);
   shopModel().setIsGiftPay(false);

@@ -31,6 +31,10 @@ float payButtonX(int k, int n, float panelWidth);
 ProductPaymentInfo recommendedCoinPack(const std::vector<ProductPaymentInfo>& coinPacks, std::int64_t coins,
                                        std::int64_t price);
 
+// Whether the shop's lists hold the pack. A buy dialog for one they lack would sell nothing for nothing, so the
+// mediators first ask the payment controller, which loads the lists and opens the dialog only for a pack they hold.
+bool sellsPack(const std::string& productId);
+
 // A purchase that a gift dialog started keeps its gift state once; any other clears it.
 void settleGiftState();
 // The pay type and the real-name rule are settled: the order goes out, or Apple's payment starts.

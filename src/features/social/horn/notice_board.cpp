@@ -139,8 +139,9 @@ void LMVNoticeDialog::initSize() {
 
 void LMVNoticeDialog::initBg() {
   const Layout layout = oriented(kLandscape, kPortrait);
-  container_->add(util::GetScale9Sprite("baseRes/bg_dialog_bg0.png", style_.size, {100, 100, 2, 2}),
-                  {.anchor = anchor::kBottomLeft});
+  // Stretched about the middle of the picture, as every dialog's frame is: fixed corners of 100 units are wider than
+  // half of it and would draw its inside as a band along the top and the left.
+  container_->add(util::GetScale9Sprite("baseRes/bg_dialog_bg0.png", style_.size), {.anchor = anchor::kBottomLeft});
   container_->add(util::GetScale9Sprite("bg/bg_notice_bg.png", layout.innerPanel, {24, 24, 2, 2}),
                   {.at = layout.innerAt, .anchor = anchor::kBottomLeft});
   container_->add(button(

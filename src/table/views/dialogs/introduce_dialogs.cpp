@@ -1,7 +1,11 @@
 #include "table/views/dialogs/introduce_dialogs.h"
 
+#include <algorithm>
+
 #include "app/core/app_model.h"
+#include "app/events/app.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/scene/stage.h"
 #include "model/local_storage_model.h"
 
 namespace quorvel {
@@ -11,8 +15,23 @@ LMVXueLiuIntroduceDialog::LMVXueLiuIntroduceDialog() {
   getModel<LMVLocalStorageModel>().setXueLiuIntroduceShowed();
 }
 
+namespace {
+float introductionScale() { return oriented(1.f, 0.72f); }
+}  // namespace
+
+// It opens as a room is entered, where a turn of the screen may still be on its way; it cannot be closed but by
+// its buttons, so it follows the turn.
+void LMVXueLiuIntroduceDialog::onEnter() {
+  LMVBaseDialog::onEnter();
+  addEventListener(NTF_AFTER_SCREEN_CHANGE, [this] {
+    setSize(stage().size());
+    container_->setPosition(stage().centre());
+    container_->setScale(std::min(introductionScale(), stage().size().width / dialogWidth()));
+  });
+}
+
 void LMVXueLiuIntroduceDialog::initSize() {
-  style_ = {.size = {960, 596}, .frame = DialogFrame::kNone, .unCanClose = true, .scale = oriented(1.f, 0.72f)};
+  style_ = {.size = {960, 596}, .frame = DialogFrame::kNone, .unCanClose = true, .scale = introductionScale()};
 }
 
 void LMVXueLiuIntroduceDialog::initBg() {

@@ -10,6 +10,7 @@ class LMVXueLiuIntroduceDialog : public LMVBaseDialog {
   LMVXueLiuIntroduceDialog();
 
  private:
+  void onEnter() override;
   void initSize() override;
   void initBg() override;
   void initMenu() override;

@@ -5,6 +5,7 @@
 #include "standin/web/features/chest.h"
 #include "standin/web/features/earn.h"
 #include "standin/web/features/exchange.h"
+#include "standin/web/features/friend_records.h"
 #include "standin/web/features/gifts.h"
 #include "standin/web/features/mail.h"
 #include "standin/web/features/minigames.h"
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<WebFeature>> makeWebFeatures() {
   features.push_back(std::make_unique<WinStreakReplies>());
   features.push_back(std::make_unique<ShareReplies>());
   features.push_back(std::make_unique<ExchangeReplies>());
+  features.push_back(std::make_unique<FriendRecordReplies>());
   return features;
 }
 
