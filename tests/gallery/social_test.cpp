@@ -81,11 +81,11 @@ GALLERY(mail_detail_tall) {
 GALLERY(mail_detail_attachments) {
   openView<LMVMailDetailDialog>(LAYER::kDialog,
                                 detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。",
-                                         {{800, 5000}, {1002, 2}, {800, 150000}}));
+                                         {{800, 5000}, {1010, 2}, {800, 150000}}));
 }
 
 GALLERY(mail_detail_claimed) {
-  KKMAIL mail = detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。", {{800, 5000}, {1002, 2}});
+  KKMAIL mail = detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。", {{800, 5000}, {1010, 2}});
   mail.gotAttach = true;
   openView<LMVMailDetailDialog>(LAYER::kDialog, mail);
 }

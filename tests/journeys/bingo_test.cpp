@@ -6,6 +6,7 @@
 #include "engine/controls/button.h"
 #include "engine/scene/stage.h"
 #include "features/shop/exchange/exchange_prompts.h"
+#include "features/shop/store/shop_dialog.h"
 #include "journeys/online_table.h"
 #include "minigames/bingo/dizir_button.h"
 #include "minigames/bingo/dizir_layer.h"
@@ -158,6 +159,35 @@ TEST_F(BingoJourney, InTheHallLightsPayAfterTheShowAndLinesEarnBoxes) {
   player.tap("dizir/bh_btn_dizir_probability.png");
   ASSERT_EQ(pages.count(), 1);
   EXPECT_TRUE(pages.payloads[0].ends_with("/dizir/odds"));
+}
+
+TEST_F(BingoJourney, TheLastGoldTicketOpensTheCharmCardPackWhoseTicketsArePaidAndWhichClosesOnThePurchase) {
+  startAndLogIn();
+  player.expect([] { return getModel<LMVPropsModel>().getPropNum(2003) == standin::BingoReplies::kGoldTicketsAtFirst; },
+                "the tickets");
+  player.tap("dizir");
+  const auto board = player.waitFor<DizirLayer>();
+  player.wait(1);
+  ASSERT_EQ(board->currentType(), kGold);
+  for (int cell = 1; cell <= standin::BingoReplies::kGoldTicketsAtFirst; ++cell) {
+    bingoPlayer.light(kGold, cell);
+    bingoPlayer.dismissReward();
+  }
+
+  // The pack that the catalogue names for the gold tickets.
+  const auto offer = player.waitFor<LMVShopDialog>();
+  player.waitFor("道具不足");
+  EXPECT_TRUE(player.seesTextWith("魅力卡x5"));
+  const Heard<std::string> said(NTF_BUYPROP_SUCCESS);
+  player.tap("50Kestu币");
+  player.expect([&] { return !offer->isOnStage(); }, "the purchase to close the buy dialog");
+  EXPECT_EQ(said.payloads, std::vector<std::string>{"魅力卡 x5，购买成功！"});
+  const auto account = web.findAccount(kMyUserId);
+  EXPECT_EQ(account->props.at(2003), 30);
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(2003), 30);
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(2006), account->props.at(2006));
+  EXPECT_EQ(getModel<LMVUserModel>().getMyUserInfo().coins, account->coins);
+  EXPECT_TRUE(board->isOnStage());
 }
 
 TEST_F(BingoJourney, AtATableAutoLightsGoOnUnderTheHiddenBoardUntilTheTicketsRunOut) {

@@ -3,6 +3,7 @@
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
+#include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
 #include "features/shop/store/shop_model.h"
 #include "journeys/online_table.h"
@@ -163,7 +164,7 @@ TEST_F(GiftJourney, TheMonthCardIsBoughtWithCoinsAndThenClaimed) {
   player.tap("激 活");
   player.tap("300Kestu币");
   player.waitFor("领 取");
-  player.back();  // the buy dialog
+  EXPECT_FALSE(player.find<LMVShopDialog>()) << "the purchase closes the buy dialog";
   EXPECT_TRUE(player.sees("续 费"));
   EXPECT_TRUE(player.seesTextWith("到期"));
 

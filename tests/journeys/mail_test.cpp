@@ -12,7 +12,7 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kMailButton = "button/btn_mail.png";
-constexpr int kGiftProp = 1002;
+constexpr int kGiftProp = 1010;
 
 class MailJourney : public JourneyTest {
  protected:

@@ -1,14 +1,17 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <random>
 #include <set>
 
 #include "app/events/shop.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "features/activities/chest/chest_layer.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_page.h"
+#include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/red_packet/red_packet_panels.h"
@@ -17,26 +20,38 @@
 #include "features/shop/week_card/week_card_dialog.h"
 #include "features/social/mail/mail_detail_dialog.h"
 #include "features/social/mail/mailbox.h"
+#include "journeys/online_table.h"
+#include "minigames/bingo/dizir_layer.h"
+#include "minigames/bingo/dizir_model.h"
+#include "minigames/bingo/dizir_panels.h"
+#include "minigames/bingo/dizir_pieces.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
+#include "standin/web/features/bingo.h"
+#include "standin/web/features/chest.h"
 #include "standin/web/features/red_packet.h"
+#include "standin/web/features/share.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/tasks.h"
 #include "standin/web/features/week_card.h"
 #include "standin/web/service.h"
-#include "support/journey_test.h"
 #include "widgets/awards_popup.h"
 
 namespace quorvel {
 namespace {
 
+using standin::BingoReplies;
+using standin::ChestReplies;
 using standin::RedPacketReplies;
 using standin::ShopReplies;
 using standin::WeekCardReplies;
 
 constexpr float kPoll = 15;
-// The props whose count the client shows; the timed cards count seconds and are left to their own journeys.
-constexpr int kCountedProps[] = {1002, 1006, 1007, 1010, 1011, 1015, 1020, 2001, 2002, 2003, 2004};
+// The props whose count the client shows.
+constexpr int kCountedProps[] = {1006, 1007, 1010, 1011, 1015, 1020, 2001, 2002, 2003, 2004, 2006};
+constexpr int kMonthCardCoins = 300;
+constexpr int kCharmBoxCoins = 50;
+constexpr int kFreeBoard = 1;
 
 // What a player does with money between two looks at the purse.
 enum class Step {
@@ -50,6 +65,9 @@ enum class Step {
   kSignIn,       // signs in for the day, or finds it signed
   kWeekCard,     // buys the first week card, or claims the day's beans of it
   kMiniGame,     // plays the sample mini-game and leaves it
+  kBingo,        // lights a few cells of a bingo board, and takes the boxes that the lines earn
+  kMonthCard,    // buys the month card with coins, or claims the day's beans of it
+  kChest,        // plays the tenth hand at a matched table and draws a card from the chest
   kRestart,      // closes the app and logs in again
 };
 
@@ -65,7 +83,8 @@ constexpr StepKind kSteps[] = {
     {Step::kClaimMail, 1, "claim mail"},   {Step::kRestart, 2, "restart"},
     {Step::kClaimTasks, 1, "claim tasks"}, {Step::kExchange, 2, "exchange"},
     {Step::kSignIn, 1, "sign in"},         {Step::kWeekCard, 2, "week card"},
-    {Step::kMiniGame, 1, "mini-game"},
+    {Step::kMiniGame, 1, "mini-game"},     {Step::kBingo, 3, "bingo"},
+    {Step::kMonthCard, 2, "month card"},   {Step::kChest, 1, "chest"},
 };
 
 struct BeanProduct {
@@ -97,14 +116,20 @@ const char* nameOf(Step step) {
   return "?";
 }
 
-class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsigned> {
+DizirModel& bingo() { return getModel<DizirModel>(); }
+
+class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<unsigned> {
  protected:
   MoneyJourney() {
     profile::overrideLevel("isAttachedGameEnabled", ProfileLevel::kAlways);
-    web.setNewAccount({.beans = 10'000, .props = {{kPropLotteryTicket, 40}}});
+    profile::overrideLevel("isBetEnabled", ProfileLevel::kAlways);
+    web.setNewAccount({.beans = 10'000, .coins = 400, .props = {{kPropLotteryTicket, 40}}});
+    setHandsWon(1);  // quick start goes straight to a table
     web.edit([](standin::WebService& service) {
       service.feature<RedPacketReplies>()->offered = true;
       service.feature<WeekCardReplies>()->open = true;
+      // The chest's prize is taken as it is, without a share for more.
+      service.feature<standin::ShareReplies>()->setSpare(kMyUserId, kShareChest, 0);
     });
   }
 
@@ -113,10 +138,10 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     startAndLogIn();
     player.wait(1);
     if (player.find<LMVRedPacketPanel>()) {
-      const std::int64_t before = web.findAccount(kMyUserId)->beans;
+      const std::int64_t before = beansBesideDeliveries();
       player.tap("开红包");
       player.waitFor("恭喜您获得");
-      packetBeans_ += web.findAccount(kMyUserId)->beans - before;
+      packetBeans_ += beansBesideDeliveries() - before;
       ++packetsOpened_;
       player.tapAt({80, 80});
       player.waitFor<LMVRedPacketDetailOnePanel>();
@@ -157,6 +182,27 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     web.edit([ending](standin::WebService& service) { service.feature<ShopReplies>()->endOrders(ending); });
   }
 
+  // The order just placed has been paid for, and brings so many beans once it is delivered.
+  void paid(std::int64_t beans) {
+    ordered_ += beans;
+    ++paidOrders_;
+    web.edit([&](standin::WebService& service) {
+      orderedBeans_[service.feature<ShopReplies>()->ordersOf(kMyUserId).back().id] = beans;
+    });
+  }
+
+  // The server's beans less what its deliveries brought, which may come during any step.
+  std::int64_t beansBesideDeliveries() {
+    std::int64_t delivered = 0;
+    web.edit([&](standin::WebService& service) {
+      for (const ShopReplies::Order& order : service.feature<ShopReplies>()->ordersOf(kMyUserId)) {
+        const auto found = orderedBeans_.find(order.id);
+        if (order.isDelivered() && found != orderedBeans_.end()) delivered += found->second;
+      }
+    });
+    return web.findAccount(kMyUserId)->beans - delivered;
+  }
+
   void buyBeans(std::mt19937& random, ShopReplies::Ending ending) {
     endOrders(ending);
     openShop();
@@ -165,10 +211,7 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     player.tap(product.name);
     player.expect([&] { return web.requests("/getorder").size() == before + 1; }, "the order placed");
     player.wait(1);
-    if (ending == ShopReplies::Ending::kPaid) {
-      ordered_ += product.beans;
-      ++paidOrders_;
-    }
+    if (ending == ShopReplies::Ending::kPaid) paid(product.beans);
     closeShop();
   }
 
@@ -264,20 +307,19 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     player.waitFor<LMVWeekCardDialog>();
     player.wait(1);
     if (player.sees("领 取")) {
-      const std::int64_t before = web.findAccount(kMyUserId)->beans;
+      const std::int64_t before = beansBesideDeliveries();
       player.tap("领 取");
       player.waitFor<LMVGetAwardsAction>();
       player.wait(1);
       closeAwards();
-      claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
+      claimedBeans_ += beansBesideDeliveries() - before;
       ++weekCardClaims_;
     } else if (!weekCardBought_) {
       endOrders(ShopReplies::Ending::kPaid);
       player.tap("6元");
       player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the delivery closes the week card",
                     3 * kPoll);
-      ordered_ += WeekCardReplies::kTiers[0].firstChips;
-      ++paidOrders_;
+      paid(WeekCardReplies::kTiers[0].firstChips);
       weekCardBought_ = true;
       player.wait(1);
       closeAwards();
@@ -305,6 +347,185 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
     player.wait(1);
   }
 
+  // The board lights a cell at a time; a tap on the reward lets the next one go.
+  void lightBingo(std::mt19937& random) {
+    player.tap("dizir");
+    const auto board = player.waitFor<DizirLayer>();
+    player.wait(1);  // while the cells pop in, the board takes no touches
+    constexpr int kTypes[] = {1, 2, 2, 2, 3};
+    const int type = kTypes[random() % std::size(kTypes)];
+    player.tap(fmt::format("type{}", type));
+    player.wait(1);
+    // The board shows the first three multiples, and a change pops the cells in again.
+    const std::vector<int> multiples = bingo().getMultiples(type);
+    if (!multiples.empty()) {
+      player.tap(fmt::format("multiple{}", multiples[random() % std::min<std::size_t>(multiples.size(), 3)]));
+      player.wait(1);
+    }
+    const int lights = 1 + static_cast<int>(random() % 5);
+    for (int i = 0; i < lights && !offersTickets(); ++i) {
+      // The cells light in their order, so that lines, and their boxes, come within a few steps.
+      web.edit([type](standin::WebService& service) {
+        for (int cell = 1; cell <= 15; ++cell) {
+          if (!bingo().isLightDizirId(type, cell)) return service.feature<BingoReplies>()->lightNext(type, cell);
+        }
+      });
+      const auto start = std::dynamic_pointer_cast<Button>(player.waitFor("start"));
+      player.expect([&] { return start->isEnabled() && !bingo().getBenkoing(); }, "the start button");
+      closeAwards();
+      const std::size_t before = web.requests("/dizir/reward").size();
+      const bool affordable = canLight(type, board->currentMultiple());
+      const bool waiting = type == kFreeBoard && bingo().getDizirInfo(type).timeLeft > 0;
+      player.tap(start);
+      if (!affordable) {
+        player.wait(1);
+        EXPECT_EQ(web.requests("/dizir/reward").size(), before) << "a light that the tickets cannot pay";
+        break;
+      }
+      player.expect([&] { return web.requests("/dizir/reward").size() == before + 1; }, "the light");
+      ++bingoLights_;
+      if (waiting) {  // the server refuses the free board's light until its countdown ends
+        player.wait(1);
+        EXPECT_FALSE(player.find<DizirRewardLayer>());
+        break;
+      }
+      dismissBingoReward();
+    }
+    player.expect([] { return !bingo().getBenkoing(); }, "the light's end");
+    player.wait(1);
+    takeTicketOffer(random);
+    for (const auto& box : player.findAll<DizirBox>()) {
+      if (box->status() == 1) takeBox(random, *box);
+    }
+    player.tap("close");
+    player.expect([this] { return !player.find<DizirLayer>(); }, "the board closed");
+  }
+
+  // A light that leaves too few tickets for the next offers more: gold tickets with charm cards for coins, silver
+  // ones for beans.
+  void takeTicketOffer(std::mt19937& random) {
+    const bool take = random() % 2 == 0;
+    if (player.find<LMVShopDialog>()) {
+      if (take && clientCoins() >= kCharmBoxCoins) {
+        player.tap(fmt::format("{}Kestu币", kCharmBoxCoins));
+        player.expect([this] { return !player.find<LMVShopDialog>(); }, "the purchase");
+        player.wait(1);
+      } else {
+        player.back();
+        player.expect([this] { return !player.find<LMVShopDialog>(); }, "the buy dialog closed");
+      }
+    }
+    if (const auto offer = player.find<LMVTipExchangeDefineDialog>()) {
+      if (take) {
+        player.tap("立即兑换");
+        player.wait(1);
+        closeAwards();
+      }
+      if (offer->isOnStage()) {
+        player.tap("close");
+        player.expect([&] { return !offer->isOnStage(); }, "the offer closed");
+      }
+    }
+  }
+
+  static bool canLight(int type, int multiple) {
+    const KKBENKOINFO board = bingo().getDizirInfo(type);
+    return type == kFreeBoard || getModel<LMVPropsModel>().getPropNum(board.costPropId) >= board.costCount * multiple;
+  }
+  bool offersTickets() const {
+    return player.find<LMVShopDialog>() != nullptr || player.find<LMVTipExchangeDefineDialog>() != nullptr;
+  }
+
+  void dismissBingoReward() {
+    const auto reward = player.waitFor<DizirRewardLayer>();
+    player.expect([&] { return reward->isDismissable(); }, "the awards");
+    player.tapAt(stage().centre());
+    player.expect([&] { return !reward->isOnStage(); }, "the reward layer to close");
+  }
+
+  void takeBox(std::mt19937& random, DizirBox& box) {
+    player.tap(box.childByName("box"));
+    player.waitFor<DizirBoxLayer>();
+    player.wait(0.5f);
+    const char* chip = std::array{"普通", "2倍", "5倍"}[random() % 3];
+    player.tap(chip);
+    player.wait(0.5f);
+    const std::size_t before = web.requests("/dizir/box/reward").size();
+    player.tap("dizir/bh_btn_dizir_box_receive.png");
+    player.wait(0.5f);
+    player.tap("dizir/bh_btn_dizir_box_comfirm.png");
+    player.expect([&] { return web.requests("/dizir/box/reward").size() == before + 1; }, "the box request");
+    player.wait(0.5f);
+    if (player.find<DizirRewardLayer>()) dismissBingoReward();  // too little energy for that chip pays nothing
+    player.tap("close");
+    player.expect([this] { return !player.find<DizirBoxLayer>(); }, "the box closed");
+  }
+
+  // The month card among the welfare offers: bought with coins while the player has none, then claimed once a day.
+  void monthCard() {
+    const bool owned = getModel<LMVPropsModel>().getPropTimeLeft(kPropMonthCard) > 0;
+    if (!owned && clientCoins() < kMonthCardCoins) return;
+    player.tap("icon/icon_hall_welfare.png");
+    player.tap(player.waitFor("icon/icon_hall_month_card.png"));
+    player.waitFor<LMVMonthCardDialog>();
+    player.wait(1);
+    if (player.sees("激 活")) {
+      const Heard<std::string> said(NTF_BUYPROP_SUCCESS);
+      player.tap("激 活");
+      player.tap(fmt::format("{}Kestu币", kMonthCardCoins));
+      player.waitFor("领 取");
+      EXPECT_EQ(said.payloads, std::vector<std::string>{"月卡 x30天，购买成功！"});
+      EXPECT_FALSE(player.find<LMVShopDialog>()) << "the purchase closes the buy dialog";
+    } else if (player.sees("领 取")) {
+      const std::int64_t before = beansBesideDeliveries();
+      player.tap("领 取");
+      player.waitFor("已领取");
+      claimedBeans_ += beansBesideDeliveries() - before;
+      ++monthCardClaims_;
+    }
+    player.wait(1);
+    closeAwards();
+    player.tap("close");
+    player.expect([this] { return !player.find<LMVMonthCardDialog>(); }, "the month card closed");
+  }
+
+  // The stand-in has counted nine hands since the last draw; the tenth, at a matched table, earns the next.
+  void drawFromTheChest(std::mt19937& random) {
+    web.edit([](standin::WebService& service) {
+      ChestReplies::Chest& chest = service.feature<ChestReplies>()->chestOf(kMyUserId);
+      chest.hands += ChestReplies::kTarget - 1 - chest.hands % ChestReplies::kTarget;
+    });
+    player.tap("button/btn_hall_quick_start.png");  // to the room that the purse fits
+    waitForScene(SCENE::kGame);
+    player.wait(1);
+    if (player.sees("知道了")) player.tap("知道了");  // the rules of blood flow, the first time
+    if (player.sees("准 备")) player.tap("准 备");
+    waitForDeal();
+    tapInMenu("button/btn_txt_auto.png");
+    player.expect([this] { return !table().inHand; }, "the end of the hand", 600);
+    waitForResult();
+    player.back();
+    player.waitFor("准 备");
+    settle();
+    // The panel of more awards opens by itself on the chance that the hand earned.
+    player.wait(1);
+    if (!player.sees("icon/icon_card_open.png")) player.tap("moreAward");
+    player.tap(player.waitFor("icon/icon_card_open.png"));
+    const auto draw = player.waitFor<LMVChestLayer>();
+    player.expect([&] { return std::ssize(draw->cardButtons()) == ChestReplies::kCards; }, "the cards");
+    const std::size_t asked = web.requests("/tengamesbox/receive").size();
+    player.tap(draw->cardButtons()[random() % ChestReplies::kCards]);
+    player.waitFor<LMVGetAwardsAction>();
+    EXPECT_EQ(web.requests("/tengamesbox/receive").size(), asked + 1);
+    ++chestDraws_;
+    player.tap("确 定");
+    player.expect([&] { return !draw->isOnStage(); }, "the last chance's end", 4);
+    tapInMenu("button/btn_txt_out.png");
+    if (player.sees("继续退出")) player.tap("继续退出");
+    waitForScene(SCENE::kHall);
+    player.wait(1);
+  }
+
   void restart() {
     shutDown();
     logIn();
@@ -324,14 +545,25 @@ class MoneyJourney : public JourneyTest, public testing::WithParamInterface<unsi
       EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(prop), owned == account->props.end() ? 0 : owned->second)
           << where << ", prop " << prop;
     }
+    // The month card counts seconds: the client's run down with its clock, the stand-in's stand still.
+    const auto card = account->props.find(kPropMonthCard);
+    const std::int64_t serverSeconds = card == account->props.end() ? 0 : card->second;
+    const std::int64_t clientSeconds = getModel<LMVPropsModel>().getPropTimeLeft(kPropMonthCard);
+    EXPECT_GE(serverSeconds, clientSeconds) << where;
+    EXPECT_LE(serverSeconds - clientSeconds, theClock().wallSeconds() - startedAt_ + 1) << where;
   }
 
+  const std::int64_t startedAt_ = theClock().wallSeconds();
   std::int64_t ordered_ = 0;
   int paidOrders_ = 0;
+  std::map<std::string, std::int64_t> orderedBeans_;  // the beans that each paid order brings
   int mailClaimed_ = 0;
   int packetsOpened_ = 0;
   int weekCardClaims_ = 0;
   bool weekCardBought_ = false;
+  int monthCardClaims_ = 0;
+  int bingoLights_ = 0;
+  int chestDraws_ = 0;
   std::int64_t packetBeans_ = 0;
   std::int64_t claimedBeans_ = 0;  // what the server paid for claims
 };
@@ -343,9 +575,10 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
   logIn();
   const std::int64_t startBeans = web.findAccount(kMyUserId)->beans - packetBeans_;
   EXPECT_EQ(packetsOpened_, 1);
-  const std::vector<Step> steps = sequence(seed, 24);
+  const std::vector<Step> steps = sequence(seed, 28);
   for (std::size_t i = 0; i < steps.size(); ++i) {
-    const std::int64_t before = web.findAccount(kMyUserId)->beans;
+    closeAwards();  // a delivery's, which may come at any time
+    const std::int64_t before = beansBesideDeliveries();
     switch (steps[i]) {
       case Step::kBuyBeans:
         buyBeans(random, ShopReplies::Ending::kPaid);
@@ -362,26 +595,38 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
         break;
       case Step::kClaimMail:
         claimMail();
-        claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
+        claimedBeans_ += beansBesideDeliveries() - before;
         break;
       case Step::kClaimTasks:
         claimTasks();
-        claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
+        claimedBeans_ += beansBesideDeliveries() - before;
         break;
       case Step::kExchange:
         exchange();
         break;
       case Step::kMiniGame:
         playMiniGame();
-        EXPECT_EQ(web.findAccount(kMyUserId)->beans - before, 100) << "the sample's winnings, paid once";
-        claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
+        EXPECT_EQ(beansBesideDeliveries() - before, 100) << "the sample's winnings, paid once";
+        claimedBeans_ += beansBesideDeliveries() - before;
         break;
       case Step::kWeekCard:
         weekCard();
         break;
       case Step::kSignIn:
         signIn();
-        claimedBeans_ += web.findAccount(kMyUserId)->beans - before;
+        claimedBeans_ += beansBesideDeliveries() - before;
+        break;
+      case Step::kBingo:
+        lightBingo(random);
+        claimedBeans_ += beansBesideDeliveries() - before;
+        break;
+      case Step::kMonthCard:
+        monthCard();
+        break;
+      case Step::kChest:
+        // The hand's winnings or losses, and the prize.
+        drawFromTheChest(random);
+        claimedBeans_ += beansBesideDeliveries() - before;
         break;
       case Step::kRestart:
         restart();
@@ -397,6 +642,9 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
   expectSamePurse(static_cast<int>(steps.size()), Step::kPoll);
   EXPECT_LE(mailClaimed_, 1);
   EXPECT_LE(weekCardClaims_, 1) << "the week card pays once a day";
+  EXPECT_LE(monthCardClaims_, 1) << "the month card pays once a day";
+  EXPECT_EQ(web.requests("/dizir/reward").size(), bingoLights_) << "one light a tap";
+  EXPECT_EQ(web.requests("/tengamesbox/receive").size(), chestDraws_) << "one draw a card";
   EXPECT_EQ(packetsOpened_, 1) << "the day's packet waits at no later login";
   EXPECT_EQ(packetBeans_, RedPacketReplies::kDayBeans);
   std::multiset<std::string> claimed;

@@ -240,8 +240,14 @@ TEST_F(TableShopJourney, AnExpressionWithNoneOwnedIsBoughtThroughTheQuickShop) {
   EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(kPropEgg), 10);
   EXPECT_FALSE(player.find<LMVShopDialog>());
 
-  // The shop's lists never hold a pack of gold tickets.
+  // No pack buys gold tickets: they come with the charm cards, whose pack the catalogue names for them.
   dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(kPropGoldTicket));
+  const auto charmCards = player.waitFor<LMVShopDialog>();
+  EXPECT_TRUE(player.seesTextWith("魅力卡x5"));
+  player.back();
+  player.expect([&] { return !charmCards->isOnStage(); }, "the buy dialog closed");
+  // A pack that the shop does not sell opens nothing.
+  dispatchEvent(NTF_SHOP_BUYPROPS, std::string("lmv_unsold"));
   player.wait(1);
   EXPECT_FALSE(player.find<LMVShopDialog>());
   EXPECT_TRUE(files::takeUnusable().empty());

@@ -5,6 +5,7 @@
 #include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/props/prop_tip_dialog.h"
 #include "features/shop/props/user_prop_layer.h"
+#include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
@@ -40,7 +41,7 @@ TEST_F(UserPropsJourney, AScoreResetCardBoughtInTheShopIsListedAndUsedFromThePag
   player.tap("50Kestu币");
   player.wait(1);
   ASSERT_EQ(web.requests("/shop/props/buy").size(), 1);
-  player.tap("close");
+  EXPECT_FALSE(player.find<LMVShopDialog>()) << "the purchase closes the buy dialog";
   player.tap("button/btn_back.png");
   waitForScene(SCENE::kHall);
 

@@ -161,6 +161,11 @@ void LMVTopBarMeditor::listShopEvents() {
   on(NTF_OPEN_SHOPPING_HALL_BET, [](int tab) { openStore(tab); });
   on(NTF_SHOP_BUYPROPS, &LMVTopBarMeditor::openBuyDialog);
   on(NTF_QUICK_SHOP, &LMVTopBarMeditor::openBuyDialog);
+  // A purchase, or a link that leads elsewhere, closes what the hall opened for it.
+  on(NTF_CLOSE_HALL_DIALOG, [this] {
+    buyDialog_.reset();
+    activities_.reset();
+  });
   on(NTF_SHOP_PROPTIP, [this](int propId) { dialogs_->add(makeView<LMVPropTipDialog>(propId)); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });
   on(NTF_OPEN_EXCHANGEPANEL, openExchangePanel);

@@ -12,7 +12,7 @@
 namespace quorvel::standin {
 namespace {
 
-enum Prop { kBeans = 800 };
+enum Prop { kBeans = 800, kHorn = 1010 };
 constexpr int kDaysKept = 7;
 
 std::string dateText(std::chrono::system_clock::time_point when) {
@@ -38,7 +38,7 @@ std::vector<MailReplies::Mail> firstMails() {
       {.id = "1001",
        .title = "新手礼包",
        .content = "欢迎来到Quorvel！这是送给您的新手礼包，请查收。",
-       .attachments = {{kBeans, 5000}, {1002, 2}}},
+       .attachments = {{kBeans, 5000}, {kHorn, 2}}},
       {.id = "1002",
        .type = 1,
        .status = 1,

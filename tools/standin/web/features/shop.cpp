@@ -20,6 +20,7 @@ constexpr int kUnpaid = 1;
 constexpr int kDelivered = 5;
 constexpr int kScoreEraser = 1007;
 constexpr int kRecordEraser = 1011;
+constexpr int kGoldTicket = 2003;
 constexpr int kCharmCard = 2006;
 constexpr std::int64_t kSecondsADay = 24 * 60 * 60;
 constexpr std::int64_t kAlms = 2000;
@@ -53,6 +54,7 @@ struct PropsPack {
   int amount;  // props, or days of a timed one
   std::string_view tips = "";
   int label = 0;
+  Gift bonus = {};  // given with the pack
 };
 
 const MoneyProduct kMoneyProducts[] = {
@@ -74,7 +76,8 @@ const PropsPack kPropsPacks[] = {
     {"lmv_monthcard1", 1018, "月卡", 300, 30, "每天领取游戏豆", 2},
     {"lmv_freeplaycard3", 1019, "畅玩卡", 60, 3},
     {"lmv_doupiao50000", 2002, "银票", 5, 1},
-    {"lmv_jinpiao1", 2003, "金票", 5, 1},
+    // The gold tickets come with the charm cards: the pack that the catalogue names for all three.
+    {"lmv_charmcardbox", kCharmCard, "魅力卡", 50, 5, "同时获赠30金票", 0, {kGoldTicket, 30}},
 };
 
 constexpr std::string_view kPayPictures[] = {"alipay_normal.png", "alipay_pressed.png", "alipay_disabled.png",
@@ -226,8 +229,14 @@ std::string ShopReplies::buyProps(WebCall& call) {
   const std::int64_t amount = static_cast<std::int64_t>(pack->amount) * count;
   const bool timed = isTimed(pack->prop);
   call.account.props[pack->prop] += timed ? amount * kSecondsADay : amount;
-  return fmt::format(R"({{"code":0,"totalcoin":{},"props":[{{"propid":{},"propnum":{},"time":{}}}]}})",
-                     call.account.coins, pack->prop, timed ? 0 : amount, timed ? amount * kSecondsADay : 0);
+  std::string props = fmt::format(R"({{"propid":{},"propnum":{},"time":{}}})", pack->prop, timed ? 0 : amount,
+                                  timed ? amount * kSecondsADay : 0);
+  if (pack->bonus.amount > 0) {
+    const std::int64_t bonus = static_cast<std::int64_t>(pack->bonus.amount) * count;
+    call.account.props[pack->bonus.prop] += bonus;
+    props += fmt::format(R"(,{{"propid":{},"propnum":{},"time":0}})", pack->bonus.prop, bonus);
+  }
+  return fmt::format(R"({{"code":0,"totalcoin":{},"props":[{}]}})", call.account.coins, props);
 }
 
 std::string ShopReplies::useCard(WebCall& call, int card) {
