@@ -29,7 +29,7 @@ std::string rateOf(int count, const KKGAMEINFO& statistics) {
 
 // Whether the real-name level of the account, or else of the app, asks for a registration before paying.
 bool paymentNeedsRealName(int accountLevel) {
-  if (accountLevel != 0) return accountLevel >= 2 && accountLevel <= 4;
+  if (accountLevel != 0) return demandsRealName(accountLevel);
   if (!profile::isRealNameEnabled()) return false;
   const int appLevel = app->onlineParams().getRealNameLevel();
   return appLevel == 2 || appLevel == 3;

@@ -41,6 +41,12 @@ struct GameAccount {
   int losses = 0;
   int draws = 0;
   int escapes = 0;
+
+  // What the account holds of a prop by its id: beans and coins are counted apart from the other props.
+  std::int64_t& holding(int prop) {
+    constexpr int kBeanProp = 800, kCoinProp = 900;
+    return prop == kBeanProp ? beans : prop == kCoinProp ? coins : props[prop];
+  }
 };
 
 enum class HandOutcome { kWon, kLost, kDrawn, kEscaped };

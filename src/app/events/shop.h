@@ -54,8 +54,10 @@ inline constexpr Event<StoreReceipt> EVT_CHECK_DELIVER{"EVT_CHECK_DELIVER"};
 inline constexpr Event<> EVT_COMMON_CHECK_DELIVER{"EVT_COMMON_CHECK_DELIVER"};
 inline constexpr Event<OrderRequest> EVT_GET_ORDER{"EVT_GET_ORDER"};
 inline constexpr Event<std::optional<int>> EVT_GET_SHOPINFO{"EVT_GET_SHOPINFO"};  // What to open afterwards.
-inline constexpr Event<int> EVT_QUICK_SHOP{"EVT_QUICK_SHOP"};                     // Prop id.
-inline constexpr Event<int> NTF_GAME_QUICK_PAY{"NTF_GAME_QUICK_PAY"};             // 0 beans, otherwise coins.
+// What EVT_GET_SHOPINFO opens once the products have loaded; any other value opens nothing more.
+enum SHOP_THEN : int { kOpensUserCentre = 101, kOpensProps = 102, kOpensAttachedGames = 103 };
+inline constexpr Event<int> EVT_QUICK_SHOP{"EVT_QUICK_SHOP"};          // Prop id.
+inline constexpr Event<int> NTF_GAME_QUICK_PAY{"NTF_GAME_QUICK_PAY"};  // 0 beans, otherwise coins.
 // Non-zero shows the waiting layer.
 inline constexpr Event<std::optional<int>> NTF_GET_SHOP_INFO{"NTF_GET_SHOP_INFO"};
 inline constexpr Event<int> NTF_OPEN_SHOPPING{"NTF_OPEN_SHOPPING"};                    // Shop tab.

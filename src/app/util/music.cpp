@@ -8,9 +8,6 @@
 namespace quorvel::util {
 namespace {
 
-constexpr const char* kMusicKey = "kMusicKey";
-constexpr const char* kEffectKey = "kEffectKey";
-constexpr const char* kSilentModeKey = "kSilentModeKey";
 constexpr const char* kMusicVolumeKey = "kMusicVolumeKey";
 constexpr const char* kEffectVolumeKey = "kEffectVolumeKey";
 

@@ -12,6 +12,11 @@ namespace util {
 // The one owner of sound: the player's switches and volumes, the table's music and the short effects.
 class LMVMusicUtil {
  public:
+  // The stored switches.
+  static constexpr const char* kMusicKey = "kMusicKey";
+  static constexpr const char* kEffectKey = "kEffectKey";
+  static constexpr const char* kSilentModeKey = "kSilentModeKey";
+
   static void initialize();
   static void SaveSettings();
 

@@ -56,7 +56,7 @@ void ResultLayer::addAttachedGamesEntrance(Point at) {
 void ResultLayer::sharePicture() {
   LMVShareImageLayer::getInstance().show(
       shared_from_this(), weak_from_this(),
-      [this](int moment) { onShareShot(moment == 0 ? Shot::kBefore : Shot::kAfter); }, true);
+      [this](int moment) { onShareShot(moment == kShotBegins ? Shot::kBefore : Shot::kAfter); }, true);
 }
 
 void ResultLayer::onShareShot(Shot moment) {

@@ -26,8 +26,11 @@ struct KKREDPACTETAWARD {
 };
 
 // One day of the offer.
+// Where a day of the red packet stands; any other number can be opened now.
+enum PACKET_DAY_STATUS : int { kPacketOpened = 0, kPacketMissed = 1, kPacketToCome = 2 };
+
 struct KKPACKETSTATE {
-  int status = 0;  // 0 opened, 1 missed, 2 to come, anything else can be opened now
+  int status = kPacketOpened;
   int money = 0;
   int day = 0;
 };

@@ -84,6 +84,10 @@ enum RealNameState : int {
   kRealNameFailed = 3,
 };
 
+// The real-name levels of an account from 2 to 4 demand a registration; 4 grants some play time until then.
+inline constexpr int kRealNameAllowanceLevel = 4;
+constexpr bool demandsRealName(int level) { return level >= 2 && level <= kRealNameAllowanceLevel; }
+
 // The local player's real-name registration.
 struct KKREALNAMEINFO {
   int state = kRealNameUnknown;
@@ -92,7 +96,7 @@ struct KKREALNAMEINFO {
   std::string refreshTime;
   std::string description;  // Why the registration failed.
   bool adult = false;
-  int level = -1;  // 2 to 4 demand a registration; 4 grants some play time until then.
+  int level = -1;
 
   bool needsRegistration() const { return state == kRealNameNotRegistered || state == kRealNameFailed; }
 };

@@ -9,6 +9,14 @@
 
 namespace quorvel {
 
+// What a request for beans at a blood-flow table tells the game server.
+enum GET_BEAN_TYPE : int {
+  kDeclineRelief = 0,  // the relief dialog was closed without taking it
+  kTakeRelief = 1,
+  kBuyInstead = 2,   // the bankruptcy offer went on to the shop
+  kBeansBought = 3,  // the beans bought from that offer have been delivered
+};
+
 // Hears everything that happens at a table. A message is valid only during the call.
 class GameServiceDelegate {
  public:
@@ -80,6 +88,7 @@ class LMVGameService : public DelegatingService<GameServiceDelegate> {
   void SendNextRoundReady();
   void SendSwitchCard(const std::vector<int>& cards, int type);
   void SendWater();
+  // `type` is a GET_BEAN_TYPE.
   void SendGetBean(int type);
 
  private:

@@ -26,8 +26,6 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kTakeReport = "救济金弹窗-点击领取";
-constexpr int kDeclineRelief = 0;
-constexpr int kTakeRelief = 1;
 constexpr int kAlreadyPaid = -1;
 constexpr int kUsualCutWinBeans = 2000;
 

@@ -1,5 +1,7 @@
 #include "standin/web/reply_book.h"
 
+#include <fmt/format.h>
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/text_format.h>
@@ -137,6 +139,10 @@ std::optional<GameRoom> ReplyBook::findRoom(std::int64_t roomId) const {
 
 std::string jsonText(std::string_view text) {
   return print(Value(rapidjson::StringRef(text.empty() ? "" : text.data(), text.size())));
+}
+
+std::string refusal(int code, std::string_view reason) {
+  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
 }
 
 std::string localNow() { return localTime(std::chrono::system_clock::now()); }

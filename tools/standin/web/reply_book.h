@@ -36,6 +36,8 @@ class ReplyBook {
 };
 
 std::string jsonText(std::string_view text);
+// A refusal as the web servers send one: its code and its reason.
+std::string refusal(int code, std::string_view reason);
 // The local time as "2024-03-09 18:30:00", the way the servers write their times.
 std::string localTime(std::chrono::system_clock::time_point time);
 std::string localNow();

@@ -62,8 +62,7 @@ bool isKnownMinor(const KKREALNAMEINFO& realName) {
 }
 
 bool mustRegisterFirst(const KKREALNAMEINFO& realName) {
-  return realName.level >= 2 && realName.level <= 4 &&
-         (realName.needsRegistration() || realName.state == kRealNameUnknown);
+  return demandsRealName(realName.level) && (realName.needsRegistration() || realName.state == kRealNameUnknown);
 }
 
 void askForRealName() {

@@ -15,9 +15,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int kScoreResetCard = 1007;
-constexpr int kRecordResetCard = 1011;
-
 LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
 
 // The avatar and the gender belong to an own account.
@@ -62,10 +59,10 @@ void LMVUserCenterPanel::onMenuCall(int tag) {
       return dispatchEvent(NTF_ACCOUNT_UP);
     case kClearScore:
       PlatformFunction::doReportClickEvent("我的信息界面-点击清除负分");
-      return useOrBuy(kScoreResetCard);
+      return useOrBuy(kPropScoreEraser);
     case kClearRecord:
       PlatformFunction::doReportClickEvent("我的信息界面-点击清除战绩");
-      return useOrBuy(kRecordResetCard);
+      return useOrBuy(kPropRecordEraser);
     default:
       return;
   }

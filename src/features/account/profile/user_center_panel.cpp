@@ -19,7 +19,6 @@ namespace {
 using util::GetScale9Sprite;
 
 constexpr float kSlideSeconds = 0.3f;
-constexpr int kShowProps = 102;
 constexpr float kHidden = -10'000;
 constexpr Size kPortraitPanel{693, 969};
 constexpr Size kPortraitInner{681, 884};
@@ -160,7 +159,7 @@ void LMVUserCenterPanel::SelectPage(int page) {
   title_->setText(kTabTitles[page]);
   if (page == kMyProps) {
     // The page shows once the props have come.
-    return dispatchEvent(EVT_GET_SHOPINFO, kShowProps);
+    return dispatchEvent(EVT_GET_SHOPINFO, kOpensProps);
   }
   const NodePtr& info = pages_[kMyInfo];
   info->setY(0);

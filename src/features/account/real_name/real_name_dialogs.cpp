@@ -111,7 +111,7 @@ void LMVRealnameRegisterDialog::initContent() {
   const KKREALNAMEINFO record = users().getUserRealnameInfo();
   const int level = users().getRealNameLevelPlantform();
   std::string note = "*您填写的信息仅用于实名认证，绝不会移做他用。";
-  if (record.state == kRealNameFailed && level >= 2 && level <= 4) note = "*实名认证失败 " + record.description;
+  if (record.state == kRealNameFailed && demandsRealName(level)) note = "*实名认证失败 " + record.description;
   container_->add(GetZyLabel(layout.noteSize, note, kDialogOrange), {.anchor = anchor::kLeft, .name = "pLabel2"});
 
   const auto addRow = [&](const char* caption, const char* labelName, const char* editName, EditArea area) {
@@ -252,9 +252,9 @@ void LMVRealnameRegisterDialog::closeAttch() {
   if (type_ == kFormForRegistration || type_ == kFormForUpgrade) return dispatchEvent(EVT_REALNAME_CLOSE_TIP, type_);
   const KKREALNAMEINFO record = users().getUserRealnameInfo();
   const int level = users().getRealNameLevelPlantform();
-  if (level == 2 || level == 3) {
+  if (demandsRealName(level) && level != kRealNameAllowanceLevel) {
     dispatchEvent(EVT_DO_LOGIN_V2);
-  } else if (level == 4 && (record.state == kRealNameUnknown || record.needsRegistration())) {
+  } else if (level == kRealNameAllowanceLevel && (record.state == kRealNameUnknown || record.needsRegistration())) {
     if (!experience().isOpenEnable()) {
       toast(kMustRegister);
       return dispatchEvent(NTF_SWITCH_LOGIN);

@@ -33,9 +33,9 @@ using util::GetScale9Sprite;
 using util::GetZyLabel;
 using util::LMVReaderWriter;
 
-constexpr const char* kSilentModeKey = "kSilentModeKey";
-constexpr const char* kMusicKey = "kMusicKey";
-constexpr const char* kEffectKey = "kEffectKey";
+constexpr const char* kSilentModeKey = util::LMVMusicUtil::kSilentModeKey;
+constexpr const char* kMusicKey = util::LMVMusicUtil::kMusicKey;
+constexpr const char* kEffectKey = util::LMVMusicUtil::kEffectKey;
 constexpr const char* kNightModeKey = LMVNightModeLayer::kSettingKey;
 constexpr const char* kClickedVoiceKey = "NEW_VERSION_CLICK_VOICE";
 

@@ -1,7 +1,5 @@
 #include "features/activities/activity_centre/activity_dialog.h"
 
-#include <rapidjson/document.h>
-
 #include <cmath>
 
 #include "app/core/app_main.h"
@@ -10,6 +8,7 @@
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
 #include "app/platform/platform_function.h"
+#include "app/util/json.h"
 #include "app/util/profile.h"
 #include "engine/controls/scroll_view.h"
 #include "features/activities/activity_centre/activity_model.h"
@@ -87,24 +86,10 @@ LMVScrollViewTxt::Settings noticeSettings() {
 }  // namespace
 
 std::vector<KKHORNINFO> noticeLines(const std::string& notice) {
-  rapidjson::Document json;
-  json.Parse(notice.c_str());
-  std::vector<KKHORNINFO> lines;
-  if (json.HasParseError() || !json.IsObject()) return lines;
-  const auto content = json.FindMember("content");
-  if (content == json.MemberEnd() || !content->value.IsArray()) return lines;
-  for (const auto& entry : content->value.GetArray()) {
-    if (!entry.IsObject()) continue;
-    KKHORNINFO line;
-    if (const auto text = entry.FindMember("text"); text != entry.MemberEnd() && text->value.IsString()) {
-      line.text = text->value.GetString();
-    }
-    if (const auto mark = entry.FindMember("highlight"); mark != entry.MemberEnd() && mark->value.IsNumber()) {
-      line.highlight = mark->value.GetDouble() != 0 ? 1 : 0;
-    }
-    lines.push_back(std::move(line));
-  }
-  return lines;
+  const JsonDocument json(notice);
+  return json.root()["content"].mapObjects([](Json entry) {
+    return KKHORNINFO{.highlight = entry["highlight"].toDouble() != 0 ? 1 : 0, .text = entry["text"].toString()};
+  });
 }
 
 void LMVScrollViewTxt::loadData(const std::vector<KKHORNINFO>& given) {

@@ -366,10 +366,10 @@ void LMVInvitedRewardDialog::onMenuShare() {
 }
 
 void LMVInvitedRewardDialog::onShareShot(int state) {
-  if (state == 0) {
+  if (state == kShotBegins) {
     hint_->setVisible(true);
     close_->setVisible(false);
-  } else if (state == 1) {
+  } else if (state == kShotTaken) {
     hint_->setVisible(false);
     close_->setVisible(true);
   }

@@ -1,7 +1,5 @@
 #include "features/activities/tasks/task_controller.h"
 
-#include <rapidjson/document.h>
-
 #include "app/core/app_main.h"
 #include "app/core/app_view.h"
 #include "app/events/account.h"
@@ -11,6 +9,7 @@
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
+#include "app/util/json.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "app/util/settings.h"
@@ -212,18 +211,11 @@ void goClaimedTask(const KKTASKDATAINFO& task) {
 
 // A share that the web page describes in its link.
 void shareFromPage(const std::string& extra) {
-  rapidjson::Document json;
-  json.Parse(extra.c_str());
-  if (json.HasParseError() || !json.IsObject()) return;
-  const auto text = [&](const char* key) {
-    const auto member = json.FindMember(key);
-    return member != json.MemberEnd() && member->value.IsString() ? std::string(member->value.GetString())
-                                                                  : std::string();
-  };
-  const auto number = [&](const char* key) {
-    const auto member = json.FindMember(key);
-    return member != json.MemberEnd() && member->value.IsInt() ? member->value.GetInt() : 0;
-  };
+  const JsonDocument document(extra);
+  const Json json = document.root();
+  if (!json.isObject()) return;
+  const auto text = [&](const char* key) { return json[key].toString(); };
+  const auto number = [&](const char* key) { return json[key].toInt32(); };
   const int kind = number("type");
   if (kind == 0) {
     const KKSHAREITEM item{.type = kind,

@@ -25,8 +25,6 @@ using namespace lobby;
 
 namespace {
 
-constexpr int kOpenUserCentre = 101;
-
 enum Needs : unsigned { kNothing = 0, kOnline = 1, kNoOtherDialog = 2 };
 
 struct MenuAction {
@@ -87,7 +85,7 @@ const std::vector<MenuAction> kActions{
     {MENU::kMore, "大厅-点击更多", kNothing, [] { dispatchEvent(NTF_MORE_CLICK); }},
     {MENU::kWelfare, "大厅-点击福利", kNothing, [] { dispatchEvent(NTF_WELFARE_CLICK); }},
 
-    {MENU::kHead, "大厅-点击头像", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, kOpenUserCentre); }},
+    {MENU::kHead, "大厅-点击头像", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, kOpensUserCentre); }},
     {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { openView<LMVSettingDialog>(LAYER::kControllerDialog); }},
     {MENU::kHelp, "", kNoOtherDialog, [] { appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create()); }},
     {MENU::kService, "大厅-点击客服", kNothing, [] { dispatchEvent(NTF_QZ_SERVICE_DIALOG); }},

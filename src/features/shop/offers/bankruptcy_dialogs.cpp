@@ -26,8 +26,6 @@ namespace {
 using shop::kOfferCost;
 using shop::kOfferTileBeans;
 constexpr float kTile = 200;
-constexpr int kDeclineRelief = 0;
-constexpr int kBuyInstead = 2;
 constexpr Colour kAmountColour{202, 96, 32};
 constexpr Colour kPriceColour{216, 21, 12};
 

@@ -20,8 +20,6 @@ namespace {
 
 using Self = LMVPropsController;
 
-constexpr int kCharmCard = 2006;
-
 LMVPropsModel& props() { return getModel<LMVPropsModel>(); }
 
 bool cardUsed(const LMVWebResult& result) {
@@ -69,7 +67,7 @@ void Self::useResetCardBack(const LMVResetGameInfoResult& result) {
 }
 
 void Self::useCharmCard() {
-  app->webManager().doGetCharm(props().getPropNum(kCharmCard), whileAlive(&Self::useCharmCardBack));
+  app->webManager().doGetCharm(props().getPropNum(kPropCharmCard), whileAlive(&Self::useCharmCardBack));
 }
 
 void Self::useCharmCardBack(const LMVGetCharmResult& result) {

@@ -45,7 +45,7 @@ KKPACKETDETAILS withOpening(KKPACKETDETAILS details, const KKREDPACTETAWARD& ope
   for (KKPACKETSTATE& day : details.details) {
     if (day.day != opened.days) continue;
     day.money = opened.money;
-    day.status = 0;
+    day.status = kPacketOpened;
   }
   details.totalMoney = opened.totalMoney;
   return details;

@@ -190,13 +190,13 @@ std::shared_ptr<LMVRedPacketItem> LMVRedPacketItem::create(const KKPACKETSTATE& 
 LMVRedPacketItem::LMVRedPacketItem(const KKPACKETSTATE& day) : status_(day.status), money_(day.money), day_(day.day) {
   setAnchor(anchor::kCentre);
   switch (status_) {
-    case 0:
+    case kPacketOpened:
       picture_ = sprite("bg/bg_redpacket_receive.png");
       break;
-    case 1:
+    case kPacketMissed:
       picture_ = sprite("bg/bg_redpacket_lose.png");
       break;
-    case 2:
+    case kPacketToCome:
       picture_ = sprite("bg/bg_redpacket_status.png");
       picture_->add(util::GetZyLabel(14, "第　天", {125, 57, 37}), {.at = {44, 62}});
       picture_->add(redText(fmt::format("{}", day_), 15), {.at = {44, 66}});

@@ -48,7 +48,6 @@ constexpr std::array<const char*, 12> kCoinProducts = {"lumvarhd_coin10",   "lum
 
 constexpr int kBeansDelivered = 1;
 constexpr int kCoinsDelivered = 3;
-constexpr int kGoldTicket = 2003;
 
 }  // namespace
 
@@ -82,7 +81,7 @@ std::string quickShopChoice(const std::vector<ProductPaymentInfo>& packs, int pr
 std::string boughtMessage(const AwardList& props) {
   std::string names;
   for (const KKAWARDPROPINFO& prop : props) {
-    if (prop.propId == kGoldTicket) continue;
+    if (prop.propId == kPropGoldTicket) continue;
     if (!names.empty()) names += "，";
     // A timed prop comes with a count of 0 and its time, which is what was bought.
     const bool timed = config::getPropsInfoById(prop.propId).propType == kTimedProp && prop.seconds > 0;
@@ -98,15 +97,10 @@ namespace {
 
 using Self = LMVPayController;
 
-constexpr int kOpensUserCentre = 101;
-constexpr int kOpensProps = 102;
-constexpr int kOpensAttachedGames = 103;
 constexpr int kDeliveryChanged = 4;
 constexpr int kOrderDelivered = 5;
-constexpr int kReliefBeans = 3;
 constexpr int kShowsReliefAward = -1;
 constexpr int kBuyGiftSeconds = 300;
-constexpr int kSignInCard = 1006;
 constexpr int kReceiptRefused = 1204;
 constexpr int kReceiptPending = 1205;
 constexpr const char* kDeliveredKey = "DeliveredOrders";
@@ -361,7 +355,7 @@ void Self::showDelivered(const KKPAYMENTORDERINFO& order) {
     const std::string origin = shopModel().getShopLocaltion();
     if (origin == "game#BankRupDialog" && appModel->getPlayType() == PLAYTYPE::kBloodFlow &&
         getModel<LMVRemoteModel>().getGameStatus() == GameStatus::kPlaying) {
-      app->gameService().SendGetBean(kReliefBeans);
+      app->gameService().SendGetBean(kBeansBought);
     } else if (origin == "game#BuyGiftDialog") {
       shopModel().setBuyGiftTime(0);
       dispatchEvent(NTF_REMOVE_BUY_GIFT_BTN);
@@ -409,14 +403,14 @@ void Self::onPropsBought(const LMVBuyPropsResult& result) {
   dispatchEvent(NTF_CLOSE_HALL_DIALOG);
   if (result.props.empty()) {
     dispatchEvent(NTF_BUYPROP_SUCCESS, std::string("购买成功"));
-  } else if (result.props.front().propId == kSignInCard) {
+  } else if (result.props.front().propId == kPropResignCard) {
     std::string names;
     for (const KKAWARDPROPINFO& prop : result.props)
       names += (names.empty() ? "" : "，") + config::getPropName(prop.propId);
     dispatchEvent(NTF_SIGN_CLOSEOPENTIP, {.leftbtnname = "",
                                           .rightbtnname = "补签",
                                           .tip = fmt::format("您刚刚购买了{}，是否需要立即使用？", names),
-                                          .tag = kSignInCard});
+                                          .tag = kPropResignCard});
     dispatchEvent(NTF_BUYPROP_SUCCESS, std::string("购买成功"));
   } else {
     dispatchEvent(NTF_BUYPROP_SUCCESS, shop::boughtMessage(result.props));
@@ -456,7 +450,7 @@ void Self::takeAlms(int amount) {
   const int beans = static_cast<int>(users().getFreeCharge().money);
   app->webManager().doGetAlms(beans, whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
                                 if (!result.succeeded()) return dispatchEvent(NTF_ALMS_RECEIVED, false);
-                                app->gameService().SendGetBean(kReliefBeans);
+                                app->gameService().SendGetBean(kBeansBought);
                                 if (showsAward) {
                                   showAwards({{.propId = kPropBean, .count = static_cast<int>(result.moneyChange)}});
                                   dispatchEvent(EVT_GET_ALMS_INFO);

@@ -1,8 +1,6 @@
 // The payment controller's requests that end in a discount pack or a card: the super gift, the month and free-play
 // cards with their daily claims, and the daily card's turn among the hall's pop-ups.
 
-#include <limits>
-
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
@@ -11,6 +9,7 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/props.h"
+#include "features/activities/rewards.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
@@ -19,9 +18,7 @@
 #include "features/shop/store/shop_model.h"
 #include "model/config_model.h"
 #include "model/local_storage_model.h"
-#include "model/props_model.h"
 #include "model/remote_model.h"
-#include "model/user_model.h"
 #include "net/web/results/offers.h"
 #include "net/web/web_manager.h"
 #include "widgets/awards_popup.h"
@@ -67,26 +64,6 @@ void storeCard(const CardKind& kind, const KKMONTHCARDINFO& card) {
   (shopModel().*kind.set)(card);
   dispatchEvent(kind.updated);
   if (kind.updatesShopAd) dispatchEvent(NTF_UPDATE_SHOP_AD);
-}
-
-// Beans are added to what the player shows, without wrapping past the largest amount.
-std::int64_t plus(std::int64_t money, std::int64_t value) {
-  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
-  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
-  if (value > 0 && money > kMost - value) return kMost;
-  if (value < 0 && money < kLeast - value) return kLeast;
-  return money + value;
-}
-
-void credit(const AwardList& awards) {
-  LMVUserModel& users = getModel<LMVUserModel>();
-  for (const KKAWARDPROPINFO& award : awards) {
-    if (award.propId == kPropBean) {
-      users.updateMyMoney(plus(users.getMyDisplayedInfo().money, award.count));
-    } else {
-      getModel<LMVPropsModel>().increasePropNum(award.propId, award.count, 0);
-    }
-  }
 }
 
 }  // namespace
@@ -146,7 +123,7 @@ void Self::receiveCard(int propId) {
   showWaiting();
   const auto onReply = [propId](const LMVMonthCardReceiveResult& result) {
     if (!finishWaiting(result)) return;
-    credit(result.awards);
+    creditAwards(result.awards);
     appView->addTo(LAYER::kControllerDialog,
                    LMVGetAwardsAction::create(result.awards, {}, GETAWARDSEXTARDATA::kStartGame));
     const CardKind& kind = cardOf(propId);

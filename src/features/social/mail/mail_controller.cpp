@@ -4,7 +4,7 @@
 #include "app/core/app_model.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
-#include "features/social/credit.h"
+#include "features/activities/rewards.h"
 #include "features/social/mail/mail_model.h"
 #include "model/remote_model.h"
 #include "net/web/results/social.h"

@@ -16,7 +16,7 @@
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
-#include "features/social/credit.h"
+#include "features/activities/rewards.h"
 #include "features/social/share/share_model.h"
 #include "model/props_model.h"
 #include "model/records/chat.h"

@@ -242,7 +242,7 @@ void LMVShareImageLayer::show(const NodePtr& node, std::weak_ptr<Node> caller, S
   node_ = node;
   hasNode_ = node != nullptr;
   showCard_ = framed;
-  if (!tellCaller(0)) return;
+  if (!tellCaller(kShotBegins)) return;
   onRender(node.get(), framed);
 }
 
@@ -251,7 +251,7 @@ void LMVShareImageLayer::showCreateView(const std::string& path, std::weak_ptr<N
   if (!begin(std::move(caller), std::move(callback), event, kShareLinkPicture)) return;
   hasNode_ = false;
   path_ = path;
-  if (!tellCaller(0)) return;
+  if (!tellCaller(kShotBegins)) return;
   onRenderByPath();
 }
 
@@ -259,7 +259,7 @@ void LMVShareImageLayer::onRenderByPath() {
   removeAllChildren();
   flash([this] {
     removeAllChildren();
-    if (!tellCaller(1)) return;
+    if (!tellCaller(kShotTaken)) return;
     if (event_) dispatchEvent(*std::exchange(event_, std::nullopt));
     card_ = add(LMVShareImageContent::create(path_, mode_));
     addShareMenu();
@@ -333,7 +333,7 @@ void LMVShareImageLayer::onDisplayEnd() {
 void LMVShareImageLayer::onCaptureScreenshot() {
   removeAllChildren();
   saved_ = flashEnded_ = false;
-  if (!tellCaller(1)) return;
+  if (!tellCaller(kShotTaken)) return;
   if (event_) dispatchEvent(*std::exchange(event_, std::nullopt));
   if (showCard_) {
     card_ = add(LMVShareImageContent::create(path_, mode_));

@@ -16,7 +16,8 @@ class Texture;
 // What a share picture is for: a view of the game, a picture that a web page shared, or the blood-flow poster.
 enum ShareImageMode : int { kShareView = 0, kShareLinkPicture = 1, kShareBloodFlow = 2 };
 
-// Told 0 when the capture begins and 1 when the picture exists.
+// The moments of a capture that its caller is told of.
+enum ShareShot : int { kShotBegins = 0, kShotTaken = 1 };
 using ShareShotCallback = std::function<void(int)>;
 
 namespace share {

@@ -91,14 +91,8 @@ const char* propName(int prop) {
 
 bool isBoard(int type) { return type >= 1 && type <= kTypes; }
 
-std::int64_t& holding(GameAccount& account, int prop) {
-  if (prop == kBeans) return account.beans;
-  if (prop == kCoins) return account.coins;
-  return account.props[prop];
-}
-
 std::string change(GameAccount& account, int prop, std::int64_t by) {
-  std::int64_t& total = holding(account, prop);
+  std::int64_t& total = account.holding(prop);
   total += by;
   return fmt::format(R"({{"propid":{},"propchg":{},"propnum":{}}})", prop, by < 0 ? -by : by, total);
 }
@@ -121,10 +115,6 @@ std::string boxesJson(const std::vector<int>& boxes) {
   for (std::size_t i = 0; i < boxes.size(); ++i)
     items.push_back(fmt::format(R"({{"boxid":{},"status":{}}})", i + 1, boxes[i]));
   return fmt::format("[{}]", fmt::join(items, ","));
-}
-
-std::string error(int code, std::string_view reason) {
-  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
 }
 
 int number(const WebCall& call, const char* name) { return std::atoi(call.request.value(name).c_str()); }
@@ -211,18 +201,18 @@ std::string BingoReplies::boardJson(int type, const Board& board) const {
 }
 
 std::string BingoReplies::light(WebCall& call, Player& player) {
-  if (call.request.value("ver") != version_) return error(kStale, "玩法已更新");
+  if (call.request.value("ver") != version_) return refusal(kStale, "玩法已更新");
   const int type = number(call, "type");
   const int multiple = std::max(1, number(call, "multiple"));
-  if (!isBoard(type)) return error(kNoSuchBoard, "没有这种玩法");
+  if (!isBoard(type)) return refusal(kNoSuchBoard, "没有这种玩法");
   Board& board = player.boards.at(type);
   if (type == kFreeType && board.freeAgainAt > std::chrono::steady_clock::now()) {
-    return error(kWaiting, "幸运盘倒计时中，请稍后再来");
+    return refusal(kWaiting, "幸运盘倒计时中，请稍后再来");
   }
-  if (board.order.empty()) return error(kAllLit, "格子已全部点亮，请先领取宝箱奖励");
+  if (board.order.empty()) return refusal(kAllLit, "格子已全部点亮，请先领取宝箱奖励");
   const Cost cost = costOf(type);
   const std::int64_t price = static_cast<std::int64_t>(cost.count) * multiple;
-  if (cost.count > 0 && holding(call.account, cost.prop) < price) return error(kShort, "道具不足");
+  if (cost.count > 0 && call.account.holding(cost.prop) < price) return refusal(kShort, "道具不足");
 
   auto next = board.order.begin();
   if (const auto named = named_.find(type); named != named_.end()) {
@@ -257,7 +247,7 @@ std::string BingoReplies::light(WebCall& call, Player& player) {
 std::string BingoReplies::boxConfig(WebCall& call, Player& player) const {
   const int type = number(call, "type");
   const int box = number(call, "boxid");
-  if (!isBoard(type) || box < 1 || box > kBoxes) return error(kNoSuchBoard, "没有这个宝箱");
+  if (!isBoard(type) || box < 1 || box > kBoxes) return refusal(kNoSuchBoard, "没有这个宝箱");
   const int status = player.boards.at(type).boxes.at(static_cast<std::size_t>(box - 1));
   std::vector<std::string> rewards, multiples;
   for (const Prize& prize : boxRewards(type, box))
@@ -278,12 +268,12 @@ std::string BingoReplies::takeBox(WebCall& call, Player& player) {
   const int multiple = number(call, "multiple");
   const auto offer = std::ranges::find(kBoxMultiples, multiple, &BoxMultiple::multiple);
   if (!isBoard(type) || box < 1 || box > kBoxes || offer == std::end(kBoxMultiples)) {
-    return error(kNoSuchBoard, "没有这个宝箱");
+    return refusal(kNoSuchBoard, "没有这个宝箱");
   }
   Board& board = player.boards.at(type);
   int& status = board.boxes.at(static_cast<std::size_t>(box - 1));
-  if (status != kReady) return error(kNoSuchBoard, status == kTaken ? "宝箱已领取" : "宝箱尚未开启");
-  if (board.energy < offer->energy) return error(kBoxShort, "能量值不足");
+  if (status != kReady) return refusal(kNoSuchBoard, status == kTaken ? "宝箱已领取" : "宝箱尚未开启");
+  if (board.energy < offer->energy) return refusal(kBoxShort, "能量值不足");
   board.energy -= offer->energy;
   status = kTaken;
   board.takenAt[box] = multiple;

@@ -46,11 +46,7 @@ std::string ChestReplies::draw(Chest& chest, GameAccount& account) {
   Prize prize = kPrizes[nextPrize_++ % kPrizeCount];
   prize.time = localNow();
   chest.won.insert(chest.won.begin(), prize);
-  if (prize.type == kBeans) {
-    account.beans += prize.value;
-  } else {
-    account.props[prize.type] += prize.value;
-  }
+  account.holding(prize.type) += prize.value;
   std::vector<std::string> others;
   for (int card = 1; card < kCards; ++card)
     others.push_back(fmt::format("[{}]", itemJson(kPrizes[(nextPrize_ + card) % kPrizeCount])));

@@ -14,7 +14,6 @@
 namespace quorvel::standin {
 namespace {
 
-constexpr int kBeanProp = 800;
 constexpr int kExchangeTicket = 2001;
 constexpr int kLotteryTicket = 2004;
 constexpr int kShort = 6;
@@ -29,10 +28,6 @@ std::string_view currencyName(int costType) {
 std::int64_t& purseOf(GameAccount& account, int costType) {
   if (costType == ExchangeReplies::kBeans) return account.beans;
   return account.props[costType == ExchangeReplies::kExchangeTickets ? kExchangeTicket : kLotteryTicket];
-}
-
-std::string refusal(int code, std::string_view reason) {
-  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
 }
 
 std::int64_t numberOf(const std::string& text) {
@@ -152,7 +147,7 @@ std::string ExchangeReplies::exchange(WebCall& call) {
   purse -= price;
   if (goods->left > 0) goods->left -= static_cast<int>(quantity);
   if (goods->propType == 0) {
-    (goods->propId == kBeanProp ? call.account.beans : call.account.props[goods->propId]) += quantity;
+    call.account.holding(goods->propId) += quantity;
     return fmt::format(R"({{"code":0,"propid":{},"propnum":{},"proptype":0}})", goods->propId, quantity);
   }
   Order order{.id = fmt::format("EX{}{:06}", call.user, nextOrder_++),

@@ -40,10 +40,6 @@ std::string superGifts(const WebRequest& request) {
       reason);
 }
 
-std::string refusal(int code, std::string_view reason) {
-  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
-}
-
 }  // namespace
 
 std::optional<std::string> GiftReplies::answer(WebCall& call) {

@@ -121,11 +121,7 @@ std::string MailReplies::claim(WebCall& call, Box& box, const std::string& id) c
   if (mail->claimed) return R"({"code":1,"reason":"附件已经领取过了"})";
   mail->claimed = true;
   for (const auto& [prop, count] : mail->attachments) {
-    if (prop == kBeans) {
-      call.account.beans += count;
-    } else {
-      call.account.props[prop] += count;
-    }
+    call.account.holding(prop) += count;
   }
   return fmt::format(R"({{"code":0,"mailid":{},"attach":{}}})", jsonText(mail->id), attachJson(*mail));
 }

@@ -121,11 +121,7 @@ std::string ShareReplies::receive(WebCall& call, std::map<int, Kind>& kinds) con
   const std::vector<Prize>& prizes = byItem == kind.byItem.end() ? kind.award : byItem->second;
   if (prizes.empty()) return R"({"code":1,"reason":"该分享暂无奖励"})";
   for (const Prize& prize : prizes) {
-    if (prize.prop == kBeans) {
-      call.account.beans += prize.count;
-    } else {
-      call.account.props[prize.prop] += prize.count;
-    }
+    call.account.holding(prize.prop) += prize.count;
   }
   --kind.spare;
   ++kind.cnt;

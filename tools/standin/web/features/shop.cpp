@@ -148,10 +148,6 @@ std::optional<std::string> payTypePicture(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-std::string refusal(int code, std::string_view reason) {
-  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
-}
-
 int numberOf(const WebRequest& request, std::string_view name) { return std::atoi(request.value(name).c_str()); }
 
 }  // namespace

@@ -195,11 +195,7 @@ std::string TaskReplies::pay(const Task& task, GameAccount& account, Progress& p
   progress.claimed.insert(task.id);
   progress.points += task.activepoint;
   for (const auto& [id, count] : task.props) {
-    if (id == kBean) {
-      account.beans += count;
-    } else {
-      account.props[id] += count;
-    }
+    account.holding(id) += count;
   }
   return propsJson(task.props);
 }

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "standin/web/reply_book.h"
+
 namespace quorvel::standin {
 
 namespace {
@@ -69,8 +71,6 @@ int statusOf(const Task& task, const WinStreakReplies::Week& week, const GameAcc
   return account.bestStreak >= task.target ? 1 : 0;
 }
 
-std::string refused(const char* reason) { return fmt::format(R"({{"code":1,"reason":"{}"}})", reason); }
-
 std::string weekInfo(const WinStreakReplies::Week& week, const GameAccount& account) {
   std::vector<std::string> tasks;
   int differ = 0;
@@ -116,14 +116,10 @@ std::string rewardRanges() {
 
 std::string claim(int taskid, WinStreakReplies::Week& week, GameAccount& account) {
   const auto task = std::ranges::find(kTasks, taskid, &Task::taskid);
-  if (task == std::end(kTasks) || statusOf(*task, week, account) != 1) return refused("任务未完成");
+  if (task == std::end(kTasks) || statusOf(*task, week, account) != 1) return refusal(1, "任务未完成");
   week.claimed.insert(taskid);
   for (const Item& item : task->award) {
-    if (item.type == kBeans) {
-      account.beans += item.value;
-    } else {
-      account.props[item.type] += item.value;
-    }
+    account.holding(item.type) += item.value;
   }
   return fmt::format(R"({{"code":0,"awardlist":{}}})", itemsJson(task->award));
 }
@@ -166,17 +162,17 @@ std::optional<std::string> WinStreakReplies::answer(WebCall& call) {
   if (path == "/rank/week/conwin/config") return rewardRanges();
   if (path == "/rank/week/conwin/award") return claim(std::atoi(call.request.value("taskid").c_str()), week, account);
   if (path == "/rank/week/conwin/continue") {
-    if (account.brokenStreak <= kRecoverLine) return refused("没有可以保持的连胜");
-    if (account.beans < kContinueCost) return refused("金豆不足");
+    if (account.brokenStreak <= kRecoverLine) return refusal(1, "没有可以保持的连胜");
+    if (account.beans < kContinueCost) return refusal(1, "金豆不足");
     const int broken = account.brokenStreak;
     account.brokenStreak = 0;
     return buyBack(broken, kContinueCost, account, false);
   }
   if (path == "/rank/week/conwin/recover") {
     if (account.bestStreak <= kRecoverLine || account.bestStreak <= account.streak) {
-      return refused("没有可以恢复的连胜");
+      return refusal(1, "没有可以恢复的连胜");
     }
-    if (account.beans < kRecoverCost) return refused("金豆不足");
+    if (account.beans < kRecoverCost) return refusal(1, "金豆不足");
     return buyBack(account.bestStreak, kRecoverCost, account, true);
   }
   return std::nullopt;
