@@ -114,13 +114,14 @@ constexpr Takers takersOf(const CandidateTable& table) {
 }
 
 struct Rules {
+  SplitRules rules;
   CandidateTable table;
   Takers takers;
 };
 
 constexpr Rules makeRules(SplitRules rules) {
   const CandidateTable table = makeTable(rules);
-  return {table, takersOf(table)};
+  return {rules, table, takersOf(table)};
 }
 
 constexpr std::array kRules{makeRules(SplitRules::kOrdinary), makeRules(SplitRules::kWith1510),
@@ -128,7 +129,7 @@ constexpr std::array kRules{makeRules(SplitRules::kOrdinary), makeRules(SplitRul
 
 // The single cards that no group the cards hold whole can take, a unit for each, up to `enough` of them. Two copies
 // always make a pair, so only single cards are looked at.
-std::uint64_t loneCards(const CardCounts& cards, const Takers& takers, int enough) {
+std::uint64_t loneCardsByTable(const CardCounts& cards, const Takers& takers, int enough) {
   const std::uint64_t word = cards.word();
   std::uint64_t lone = 0;
   for (std::uint64_t singles = word & ~(word >> 1) & ~(word >> 2) & CardCounts::kLowBits; singles != 0;
@@ -144,9 +145,64 @@ std::uint64_t loneCards(const CardCounts& cards, const Takers& takers, int enoug
   return lone;
 }
 
-// True if every card of the hand is in some group that the hand holds whole: a card that no group can take leaves no
-// split. Most hands that do not win end here.
-bool hasTakers(const CardCounts& cards, const Takers& takers) { return loneCards(cards, takers, 1) == 0; }
+template <class Accepts>
+constexpr std::uint64_t kindsWhere(Accepts accepts) {
+  std::uint64_t units = 0;
+  for (int card : kCardKinds) {
+    if (accepts(card)) units |= CardCounts::unitOf(CardCounts::slotOf(card));
+  }
+  return units;
+}
+constexpr std::uint64_t valuesIn(int least, int most) {
+  return kindsWhere([=](int card) { return getCardValueById(card) >= least && getCardValueById(card) <= most; });
+}
+constexpr std::uint64_t valueOf(int value) { return valuesIn(value, value); }
+// The units of the cards that stand `steps` kinds above (or below) each card: one field for each kind.
+constexpr std::uint64_t kindsUp(std::uint64_t units, int steps) { return units >> (CardCounts::kBits * steps); }
+constexpr std::uint64_t kindsDown(std::uint64_t units, int steps) { return units << (CardCounts::kBits * steps); }
+
+// The cards of values a, b and c (ascending) that the other two of their writing's set are there for. The distances
+// between them stay within a writing.
+template <int a, int b, int c>
+std::uint64_t takenBySet(std::uint64_t held) {
+  static constexpr std::uint64_t kA = valueOf(a);
+  static constexpr std::uint64_t kB = valueOf(b);
+  static constexpr std::uint64_t kC = valueOf(c);
+  return (kindsUp(held, b - a) & kindsUp(held, c - a) & kA) | (kindsDown(held, b - a) & kindsUp(held, c - b) & kB) |
+         (kindsDown(held, c - a) & kindsDown(held, c - b) & kC);
+}
+
+// As the table's takers of the ordinary groups (with 1-5-10 if asked), for all single cards at once: a single card is
+// taken by a run or a set of three values of its writing whose other cards are there, or by a twist with two of its
+// value in the other writing. The wild card's only group is a pair.
+std::uint64_t loneOrdinaryCards(const CardCounts& cards, bool with1510) {
+  static constexpr std::uint64_t kAbove1 = valuesIn(1, 9);
+  static constexpr std::uint64_t kAbove2 = valuesIn(1, 8);
+  static constexpr std::uint64_t kBelow1 = valuesIn(2, 10);
+  static constexpr std::uint64_t kBelow2 = valuesIn(3, 10);
+  static constexpr std::uint64_t kSmall = kindsWhere(isSmall);
+  static constexpr std::uint64_t kBig = kindsWhere(isBig);
+  constexpr int kWritingKinds = 10;
+  const std::uint64_t word = cards.word();
+  const std::uint64_t held = (word | (word >> 1) | (word >> 2)) & CardCounts::kLowBits;
+  const std::uint64_t twoOrMore = ((word >> 1) | (word >> 2)) & CardCounts::kLowBits;
+  const std::uint64_t below1 = kindsDown(held, 1) & kBelow1;
+  const std::uint64_t above1 = kindsUp(held, 1) & kAbove1;
+  std::uint64_t taken =
+      (kindsDown(held, 2) & kBelow2 & below1) | (below1 & above1) | (above1 & kindsUp(held, 2) & kAbove2);
+  taken |= (kindsUp(twoOrMore, kWritingKinds) & kSmall) | (kindsDown(twoOrMore, kWritingKinds) & kBig);
+  taken |= takenBySet<2, 7, 10>(held);
+  if (with1510) taken |= takenBySet<1, 5, 10>(held);
+  return held & ~twoOrMore & ~taken;
+}
+
+// The single cards that no group that the cards hold whole takes: all of them, or at least the lowest `enough`.
+std::uint64_t loneCards(const CardCounts& cards, const Rules& rules, int enough) {
+  if (rules.rules == SplitRules::kOrdinary || rules.rules == SplitRules::kWith1510) {
+    return loneOrdinaryCards(cards, rules.rules == SplitRules::kWith1510);
+  }
+  return loneCardsByTable(cards, rules.takers, enough);
+}
 
 // A group with one card missing, listed by the slot of its lowest card that is there.
 struct ShortGroup {
@@ -198,7 +254,7 @@ class HoleSearch {
 
   // A card that no whole group takes must be in the short group, which holds three cards at most.
   std::uint32_t run() {
-    lone_ = loneCards(cards_, rules_.takers, kMostLone + 1);
+    lone_ = loneCards(cards_, rules_, kMostLone + 1);
     if (std::popcount(lone_) <= kMostLone) search(-1, 0, true, -1);
     return found_;
   }
@@ -273,7 +329,8 @@ namespace split_detail {
 const CandidateTable& tableOf(SplitRules rules) { return kRules[static_cast<int>(rules)].table; }
 
 bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules) {
-  return hasTakers(cards, kRules[static_cast<int>(rules)].takers);
+  // A card that no group can take leaves no split. Most hands that do not win end here.
+  return loneCards(cards, kRules[static_cast<int>(rules)], 1) == 0;
 }
 
 void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, CompletionVisit visit,

@@ -11,15 +11,64 @@
 
 namespace quorvel {
 
+namespace counts_detail {
+
+inline constexpr int kFirstCard = 101;
+constexpr int slotOf(int card) {
+  if (card >= 101 && card <= 110) return card - 101;
+  if (card >= 201 && card <= 210) return card - 191;
+  return card == kWildCard ? 20 : 21;
+}
+// The unit of each id from the first card to the wild card; nothing for the ids between that are no cards.
+inline constexpr auto kUnits = [] {
+  std::array<std::uint64_t, kWildCard - kFirstCard + 1> units{};
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const int slot = slotOf(kFirstCard + static_cast<int>(i));
+    if (slot <= 20) units[i] = std::uint64_t{1} << (3 * slot);
+  }
+  return units;
+}();
+constexpr std::uint64_t unitOfCard(int card) {
+  const std::size_t index = static_cast<unsigned>(card) - static_cast<unsigned>(kFirstCard);
+  return index < kUnits.size() ? kUnits[index] : 0;
+}
+// Every other field of the width.
+constexpr std::uint64_t everyOther(int bits) {
+  std::uint64_t mask = 0;
+  for (int at = 0; at < 64; at += 2 * bits) mask |= ((std::uint64_t{1} << bits) - 1) << at;
+  return mask;
+}
+// The sum of the three-bit fields of a word. Fields are added in pairs into six bits, those in pairs into twelve;
+// 4096 is 1 modulo 4095, and the sum stays far below it.
+constexpr int fieldSum(std::uint64_t word) {
+  constexpr std::uint64_t kEvenThrees = everyOther(3);
+  constexpr std::uint64_t kEvenSixes = everyOther(6);
+  const std::uint64_t pairs = (word & kEvenThrees) + ((word >> 3) & kEvenThrees);
+  const std::uint64_t quads = (pairs & kEvenSixes) + ((pairs >> 6) & kEvenSixes);
+  return static_cast<int>(quads % 4095);
+}
+
+}  // namespace counts_detail
+
 // How many copies of each card a hand holds, three bits a kind in one word, so that taking a group of cards is one
 // subtraction. Searching on counts needs no allocation, and most hands are refused here before any list is built.
 class CardCounts {
  public:
   CardCounts() = default;
   explicit CardCounts(const CardIds& cards) {
+    std::uint64_t word = 0;
+    for (int card : cards) word += counts_detail::unitOfCard(card);
+    if (settle(word, static_cast<int>(cards.size()))) return;
     for (int card : cards) add(card);
   }
   explicit CardCounts(const Melds& melds) {
+    std::uint64_t word = 0;
+    int size = 0;
+    for (const CardsType& meld : melds) {
+      size += static_cast<int>(meld.cards.size());
+      for (int card : meld.cards) word += counts_detail::unitOfCard(card);
+    }
+    if (settle(word, size)) return;
     for (const CardsType& meld : melds) {
       for (int card : meld.cards) add(card);
     }
@@ -28,11 +77,8 @@ class CardCounts {
   // Ids that are no cards share one slot and belong to no group.
   static constexpr int kWildSlot = 20;
   static constexpr int kStraySlot = 21;
-  static constexpr int slotOf(int card) {
-    if (card >= 101 && card <= 110) return card - 101;
-    if (card >= 201 && card <= 210) return card - 191;
-    return card == kWildCard ? kWildSlot : kStraySlot;
-  }
+  static_assert(counts_detail::slotOf(kWildCard) == kWildSlot && counts_detail::slotOf(0) == kStraySlot);
+  static constexpr int slotOf(int card) { return counts_detail::slotOf(card); }
 
   static constexpr int kBits = 3;
   static constexpr std::uint64_t kField = (1 << kBits) - 1;
@@ -104,6 +150,15 @@ class CardCounts {
   }
 
  private:
+  // Takes the sum of the cards' units as their counts if it is exact. An id that is no card adds nothing, and a field
+  // that runs over carries into the next and loses seven: either leaves the fields' sum short of the cards.
+  bool settle(std::uint64_t word, int size) {
+    if (counts_detail::fieldSum(word) != size) return false;
+    word_ = word;
+    size_ = size;
+    return true;
+  }
+
   std::uint64_t word_ = 0;
   int strays_ = 0;
   int size_ = 0;

@@ -41,6 +41,69 @@ TEST(CardCounts, CopiesBeyondWhatAHandHoldsJoinNoGroup) {
   EXPECT_FALSE(canSplit(CardCounts(CardIds{105, 105, 105, 106, 106, 999}), SplitRules::kOrdinary));
 }
 
+TEST(CardCounts, CountingAHandAtOnceAgreesWithCountingItCardByCard) {
+  const CardIds hands[] = {
+      {},
+      {101, 110, 201, 210, kWildCard},
+      {210, 210, 210, 210, 210, 210, 210, kWildCard},   // the highest kind full
+      CardIds(8, 105),                                  // a field that runs over
+      CardIds(9, kWildCard),                            // and the top field
+      {101, 999, 102, 0, -5, 111, 200, 211, 310, 312},  // ids that are no cards, inside the range of cards and out
+      CardIds(16, 105),                                 // over by twice a field
+  };
+  for (const CardIds& hand : hands) {
+    CardCounts oneByOne;
+    for (int card : hand) oneByOne.add(card);
+    // The same cards as the columns of a hand, one of them empty.
+    Melds columns(3);
+    for (std::size_t i = 0; i < hand.size(); ++i) columns[i % 2 == 0 ? 0 : 2].cards.push_back(hand[i]);
+    for (const CardCounts& counts : {CardCounts(hand), CardCounts(columns)}) {
+      EXPECT_EQ(counts.word(), oneByOne.word()) << ::testing::PrintToString(hand);
+      EXPECT_EQ(counts.strays(), oneByOne.strays()) << ::testing::PrintToString(hand);
+      EXPECT_EQ(counts.size(), oneByOne.size()) << ::testing::PrintToString(hand);
+    }
+  }
+}
+
+TEST(SplitSearch, ASingleCardHasAGroupWhenTheCardsHoldOneOfItsGroupsWhole) {
+  // Against the table of groups itself: every card that the hand holds once is in a group that the hand holds whole.
+  std::mt19937 random(11);
+  for (const SplitRules rules : {SplitRules::kOrdinary, SplitRules::kWith1510, SplitRules::kCrook, SplitRules::kWild}) {
+    const auto& table = split_detail::tableOf(rules);
+    int refused = 0;
+    for (int round = 0; round < 20000; ++round) {
+      // Mostly single cards and pairs of a few neighbouring values, so that both answers come up often.
+      CardCounts cards;
+      const int kinds = 2 + static_cast<int>(random() % 6);
+      const int lowest = static_cast<int>(random() % 7);
+      const int writing = static_cast<int>(random() % 2);
+      for (int i = 0; i < kinds; ++i) {
+        const int value = lowest + static_cast<int>(random() % 4);
+        const int slot = random() % 10 == 0 ? CardCounts::kWildSlot : (writing + (random() % 3 == 0)) % 2 * 10 + value;
+        if (cards.inSlot(slot) < 3) cards.addToSlot(slot, random() % 4 == 0 ? 2 : 1);
+      }
+      bool expected = true;
+      for (int slot = 0; slot <= CardCounts::kWildSlot; ++slot) {
+        if (cards.inSlot(slot) != 1) continue;
+        bool taken = false;
+        for (const auto& candidates : table) {
+          for (int i = 0; i < candidates.count; ++i) {
+            const SplitGroup& group = candidates.groups[i];
+            taken = taken || (((group.units >> (CardCounts::kBits * slot)) & CardCounts::kField) == 1 &&
+                              cards.holds(group.units));
+          }
+        }
+        expected = expected && taken;
+      }
+      refused += !expected;
+      ASSERT_EQ(split_detail::everyCardHasAGroup(cards, rules), expected)
+          << std::oct << cards.word() << " rules " << static_cast<int>(rules);
+    }
+    EXPECT_GT(refused, 2000) << static_cast<int>(rules);
+    EXPECT_LT(refused, 18000) << static_cast<int>(rules);
+  }
+}
+
 TEST(CompletingSlots, AreTheCardsWithWhichTheHandSplits) {
   // Random hands of every size that a waiting hand has, from the two writings and sometimes wild cards, against
   // asking the search about each card in turn.
