@@ -64,16 +64,16 @@ class BestGrouping {
   // Every split of the loose cards with the fixed groups, then the empty grouping of a hand that is all laid down.
   void weighAll(const CardCounts& loose, const Melds& fixed, int card, PLAYTYPE playType, bool selfDrawn) {
     bool anySplit = false;
-    Columns split;
     forEachSplit(loose, splitRulesOf(playType), [&](std::span<const SplitGroup* const> groups) {
       anySplit = true;
       // A grouping of the wrong number of groups is no win, nor a near one.
       if (std::ssize(groups) + std::ssize(fixed) != missingDoors_) return false;
-      split.resize(groups.size());
-      for (std::size_t i = 0; i < groups.size(); ++i) {
-        split[i].assign(groups[i]->cards.begin(), groups[i]->cards.begin() + groups[i]->size);
-      }
-      Melds grouping = establishHandCards(split, card, playType, selfDrawn);
+      // Few splits have the right number of groups, so their columns are made anew for each, and handed on.
+      Columns split;
+      split.reserve(groups.size());
+      for (const SplitGroup* group : groups)
+        split.emplace_back(group->cards.begin(), group->cards.begin() + group->size);
+      Melds grouping = establishHandCards(std::move(split), card, playType, selfDrawn);
       grouping.insert(grouping.end(), fixed.begin(), fixed.end());
       weigh(std::move(grouping));
       return false;
