@@ -122,12 +122,43 @@ CardIds getHuCardType(int card, const Melds& melds) {
   return found == melds.rend() ? CardIds{} : found->cards;
 }
 
+// The best grouping of a hand of these counts beside the laid melds.
+WinResult winByCounts(const CardCounts& held, const Melds& laid, PLAYTYPE playType, bool needsPair) {
+  BestGrouping best(laid, playType, needsPair, false);
+  best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
+  return best.take();
+}
+
+// A wei or peng of the card, with `rest` the counts of the hand without the pair of it. The meld of the pair leaves the
+// rest of the hand to be grouped anew, which the search does from its counts alone; the hand's melds are asked only
+// where the rest holds four of a kind, which would call for a pair.
+WinResult winByPair(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                    const CardCounts& rest) {
+  if (rest.strays() > 0 || rest.fourOrMore() != 0) {
+    Melds newHand = hand;
+    Melds newLaid = laid;
+    placeEntry(card, entry, newHand, newLaid, false);
+    return canHu(newHand, newLaid, playType);
+  }
+  Melds newLaid = laid;
+  Melds noHand;
+  placeEntry(card, entry, noHand, newLaid, false);
+  // A wei of a card that is laid as three already lays nothing, and the pair stays in the hand.
+  if (newLaid.size() == laid.size()) return canHu(hand, laid, playType);
+  return winByCounts(rest, newLaid, playType, judgeIsHaveLiftOrRunInEnterCards(noHand, newLaid));
+}
+
 WinResult winByMeld(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {
   const bool fromPair = entry == EnterType::kWei || entry == EnterType::kPeng;
   if (!useTing) {
     CardCounts cards(hand);
     if (fromPair) cards.remove(card, 2);
     if (!mayComplete(withoutFixedGroups(cards), laid, 1, playType)) return {};
+    if (fromPair) {
+      WinResult result = winByPair(card, hand, laid, entry, playType, cards);
+      if (result) result.winCards.assign(3, card);
+      return result;
+    }
   }
   Melds newHand = hand;
   Melds newLaid = laid;
@@ -184,13 +215,10 @@ CardCounts withoutFixedGroups(CardCounts cards) {
 }
 
 WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped) {
-  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), false);
-  if (preGrouped) {
-    best.weigh(hand);
-  } else {
-    const CardCounts held(hand);
-    best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
-  }
+  const bool needsPair = judgeIsHaveLiftOrRunInEnterCards(hand, laid);
+  if (!preGrouped) return winByCounts(CardCounts(hand), laid, playType, needsPair);
+  BestGrouping best(laid, playType, needsPair, false);
+  best.weigh(hand);
   return best.take();
 }
 
