@@ -480,4 +480,20 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
   return result;
 }
 
+const WinResult& WildWins::plain(int slot) {
+  if (!plain_) plain_ = yzJudgePlainWins(hand_, laid_, playType_, selfDrawn_);
+  return (*plain_)[slot];
+}
+
+WinResult WildWins::of(int card, EnterType entry) {
+  const int slot = CardCounts::slotOf(card);
+  if (slot >= std::ssize(kCardKinds)) return yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
+  if (entry == EnterType::kPlain) return plain(slot);
+  const __KKFANXINGDATA__ turned;
+  const KKRULECONFIGE config;
+  WinResult result = WildSearch(card, playType_, selfDrawn_, turned, config).yzJudgeCanWin(hand_, laid_, entry, false);
+  if (!result && isDeclinableEntry(entry)) return plain(slot);
+  return result;
+}
+
 }  // namespace quorvel::CardsUtil
