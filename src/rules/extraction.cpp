@@ -113,4 +113,94 @@ CardIds checkCanBeSizeEqual(int card, CardIds& cards) {
   return take(cards, std::move(group));
 }
 
+namespace counted {
+namespace {
+
+// Takes the sorted cards from the tally into the group.
+bool takeGroup(std::initializer_list<int> cards, Tally& tally, TakenGroup& group) {
+  group.size = 0;
+  for (int card : cards) {
+    tally.take(card);
+    group.cards[group.size++] = card;
+  }
+  std::sort(group.cards.begin(), group.cards.begin() + group.size);
+  return true;
+}
+
+bool takeCopies(int card, int copies, Tally& tally, TakenGroup& group) {
+  if (tally.of(card) < copies) return false;
+  tally.take(card, copies);
+  group.cards.fill(card);
+  group.size = copies;
+  return true;
+}
+
+bool takeWithBoth(int card, int a, int b, Tally& tally, TakenGroup& group) {
+  return tally.holds(a) && tally.holds(b) && takeGroup({card, a, b}, tally, group);
+}
+
+bool takeWithFirstOf(int card, std::initializer_list<int> partners, Tally& tally, TakenGroup& group) {
+  for (int partner : partners) {
+    if (tally.holds(partner)) return takeGroup({card, partner}, tally, group);
+  }
+  return false;
+}
+
+bool takeSet(int card, const ValueSet& set, Tally& tally, TakenGroup& group) {
+  if (!isInSet(card, set)) return false;
+  const auto [a, b] = partnersIn(set, card);
+  return takeWithBoth(card, a, b, tally, group);
+}
+
+bool takeHalfSet(int card, const ValueSet& set, Tally& tally, TakenGroup& group) {
+  if (!isInSet(card, set)) return false;
+  auto [first, second] = partnersIn(set, card);
+  if (getCardValueById(card) == set[1]) std::swap(first, second);
+  return takeWithFirstOf(card, {first, second}, tally, group);
+}
+
+}  // namespace
+
+bool lift(int card, Tally& tally, TakenGroup& group) { return card != kWildCard && takeCopies(card, 4, tally, group); }
+bool ridge(int card, Tally& tally, TakenGroup& group) { return card != kWildCard && takeCopies(card, 3, tally, group); }
+bool pair(int card, Tally& tally, TakenGroup& group) { return takeCopies(card, 2, tally, group); }
+
+bool sentence1ByOrder(int card, Tally& tally, TakenGroup& group, PLAYTYPE playType) {
+  return takeSet(card, k123, tally, group) || takeSet(card, k2710, tally, group) ||
+         (playType == PLAYTYPE::kHengyangSix && takeSet(card, k1510, tally, group));
+}
+
+bool sentence2ByOrder(int card, Tally& tally, TakenGroup& group) {
+  return takeWithBoth(card, neighbour(card, 1), neighbour(card, 2), tally, group);
+}
+
+bool sentence3ByOrder(int card, Tally& tally, TakenGroup& group) { return takeSet(card, k2710, tally, group); }
+
+bool twistByOrder(int card, Tally& tally, TakenGroup& group) {
+  const int other = otherSize(card);
+  const int copies = tally.of(card);
+  const int others = tally.of(other);
+  if (copies >= 2 && others != 1) return false;
+  if (others == 0) return false;
+  if (copies >= 2) return takeGroup({card, card, other}, tally, group);
+  return others >= 2 && takeGroup({card, other, other}, tally, group);
+}
+
+bool sequentialTwo(int card, Tally& tally, TakenGroup& group, PLAYTYPE playType) {
+  if (takeWithFirstOf(card, {neighbour(card, 1)}, tally, group)) return true;
+  if (isRed(card)) return takeHalfSet(card, k2710, tally, group);
+  return playType == PLAYTYPE::kHengyangSix && takeHalfSet(card, k1510, tally, group);
+}
+
+bool sequentialTwoCrook(int card, Tally& tally, TakenGroup& group) {
+  return takeWithFirstOf(card, {neighbour(card, 1), neighbour(card, 2)}, tally, group) ||
+         takeHalfSet(card, k2710, tally, group);
+}
+
+bool valueEqualTwo(int card, Tally& tally, TakenGroup& group) {
+  return takeWithFirstOf(card, {otherSize(card)}, tally, group);
+}
+
+}  // namespace counted
+
 }  // namespace quorvel::CardsUtil

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "rules/card.h"
 #include "rules/play_type.h"
 
@@ -67,5 +70,78 @@ constexpr int neighbour(int card, int step) {
   const int value = getCardValueById(card) + step;
   return card != kWildCard && value >= 1 && value <= 10 ? withValue(card, value) : 0;
 }
+
+// How many copies of each card a hand holds, for the steps that ask no more than that: the same steps as above on a
+// few bytes, with no list searched or shortened. Slots follow the ids: the small cards, the big ones, the wild card.
+class Tally {
+ public:
+  static constexpr int kSlots = 21;
+  static constexpr int kNoSlot = -1;
+  static constexpr int slotOf(int card) {
+    if (card >= 101 && card <= 110) return card - 101;
+    if (card >= 201 && card <= 210) return card - 191;
+    return card == kWildCard ? kSlots - 1 : kNoSlot;
+  }
+  static constexpr int cardOf(int slot) {
+    if (slot < 10) return 101 + slot;
+    return slot < kSlots - 1 ? 191 + slot : kWildCard;
+  }
+
+  // False, and the tally unusable, if an id is no card.
+  bool fill(const CardIds& cards) {
+    for (int card : cards) {
+      const int slot = slotOf(card);
+      if (slot == kNoSlot) return false;
+      ++counts_[slot];
+    }
+    size_ += static_cast<int>(cards.size());
+    return true;
+  }
+
+  int size() const { return size_; }
+  int inSlot(int slot) const { return counts_[slot]; }
+  // 0 for an id that is no card, such as the 0 of a missing neighbour.
+  int of(int card) const {
+    const int slot = slotOf(card);
+    return slot == kNoSlot ? 0 : counts_[slot];
+  }
+  bool holds(int card) const { return of(card) > 0; }
+  // The card must be held as often.
+  void take(int card, int copies = 1) {
+    counts_[slotOf(card)] -= static_cast<std::int8_t>(copies);
+    size_ -= copies;
+  }
+  // Takes a copy if there is one.
+  void takeIfHeld(int card) {
+    if (holds(card)) take(card);
+  }
+
+ private:
+  std::array<std::int8_t, kSlots> counts_{};
+  int size_ = 0;
+};
+
+// A group that a counted step takes, sorted, in place of a list.
+struct TakenGroup {
+  std::array<int, 4> cards{};
+  int size = 0;
+
+  CardIds toIds() const { return CardIds(cards.begin(), cards.begin() + size); }
+};
+
+// The steps above on a tally. Each takes its group from the tally, puts it into `group` and says whether it found
+// one. All but the twist by order are monotone: taking cards away never lets them find a group they did not find.
+namespace counted {
+bool lift(int card, Tally& tally, TakenGroup& group);
+bool ridge(int card, Tally& tally, TakenGroup& group);
+bool pair(int card, Tally& tally, TakenGroup& group);
+bool sentence1ByOrder(int card, Tally& tally, TakenGroup& group, PLAYTYPE playType);
+bool sentence2ByOrder(int card, Tally& tally, TakenGroup& group);
+bool sentence3ByOrder(int card, Tally& tally, TakenGroup& group);
+bool twistByOrder(int card, Tally& tally, TakenGroup& group);
+bool sequentialTwo(int card, Tally& tally, TakenGroup& group, PLAYTYPE playType);
+bool sequentialTwoCrook(int card, Tally& tally, TakenGroup& group);
+bool valueEqualTwo(int card, Tally& tally, TakenGroup& group);
+}  // namespace counted
 
 }  // namespace quorvel::CardsUtil

@@ -21,19 +21,11 @@ CardIds takeDisplayTwist(int card, CardIds& cards) {
   return twist;
 }
 
-// Cuts a hand into columns, one category after the other.
-class Layout {
+// Cuts a hand into columns, one category after the other. The columns of a category are kept in the order found, or
+// sorted by their first card.
+class ColumnList {
  public:
-  explicit Layout(CardIds cards) : cards_(std::move(cards)) {
-    sortColumnCards(cards_);
-    columns_.reserve(cards_.size() / 2 + 1);
-  }
-
-  template <class Step, class... Arguments>
-  Layout& take(Step step, Arguments... arguments) {
-    extractAll(columns_, cards_, step, arguments...);
-    return *this;
-  }
+  explicit ColumnList(std::size_t cards) { columns_.reserve(cards / 2 + 1); }
 
   // Ends a category, leaving its columns as they were found.
   void keepOrder() { categoryStart_ = std::ssize(columns_); }
@@ -48,6 +40,78 @@ class Layout {
     keepOrder();
   }
 
+ protected:
+  Columns columns_;
+  std::ptrdiff_t categoryStart_ = 0;
+};
+
+// On a tally, which is what almost every hand is laid out on.
+class CountedLayout : public ColumnList {
+ public:
+  explicit CountedLayout(const Tally& tally) : ColumnList(tally.size()), tally_(tally) {}
+
+  // As extractAll: after each group the scan would start over, but a monotone step finds nothing new below the card
+  // it stands at, so it stays there.
+  template <class Step, class... Arguments>
+  CountedLayout& take(Step step, Arguments... arguments) {
+    TakenGroup group;
+    for (int slot = 0; slot < Tally::kSlots; ++slot) {
+      while (tally_.inSlot(slot) > 0 && step(Tally::cardOf(slot), tally_, group, arguments...)) {
+        columns_.push_back(group.toIds());
+      }
+    }
+    return *this;
+  }
+
+  // For a step that a group taken can open to a lower card: the scan starts over after each group.
+  template <class Step>
+  CountedLayout& takeStartingOver(Step step) {
+    TakenGroup group;
+    for (int slot = 0; slot < Tally::kSlots;) {
+      if (tally_.inSlot(slot) > 0 && step(Tally::cardOf(slot), tally_, group)) {
+        columns_.push_back(group.toIds());
+        slot = 0;
+      } else {
+        ++slot;
+      }
+    }
+    return *this;
+  }
+
+  Columns finishWithSingles() {
+    std::size_t placed = 0;
+    for (int slot = 0; slot < Tally::kSlots; ++slot) {
+      for (int copy = 0; copy < tally_.inSlot(slot); ++copy, ++placed) {
+        if (placed % kColumnHeight == 0) columns_.emplace_back().reserve(kColumnHeight);
+        columns_.back().push_back(Tally::cardOf(slot));
+      }
+    }
+    return std::move(columns_);
+  }
+
+ private:
+  Tally tally_;
+};
+
+bool displayTwist(int card, Tally& tally, TakenGroup& group) {
+  if (!counted::twistByOrder(card, tally, group)) return false;
+  auto& twist = group.cards;
+  if (twist[0] == twist[2]) std::swap(twist[1], twist[2]);
+  if (twist[0] != twist[1]) std::swap(twist[0], twist[2]);
+  return true;
+}
+
+// On the list itself, for hands that hold ids that are no cards.
+class Layout : public ColumnList {
+ public:
+  explicit Layout(CardIds cards) : ColumnList(cards.size()), cards_(std::move(cards)) { sortColumnCards(cards_); }
+
+  template <class Step, class... Arguments>
+  Layout& take(Step step, Arguments... arguments) {
+    extractAll(columns_, cards_, step, arguments...);
+    return *this;
+  }
+
   Columns finishWithSingles() {
     for (std::size_t i = 0; i < cards_.size(); ++i) {
       if (i % kColumnHeight == 0) columns_.emplace_back().reserve(kColumnHeight);
@@ -58,9 +122,29 @@ class Layout {
 
  private:
   CardIds cards_;
-  Columns columns_;
-  std::ptrdiff_t categoryStart_ = 0;
 };
+
+Columns layOutCrookHand(const Tally& tally) {
+  CountedLayout layout(tally);
+  layout.take(counted::lift).sortByFirstCard();
+  layout.take(counted::ridge).sortByFirstCard();
+  layout.take(counted::sentence3ByOrder).keepOrder();
+  layout.take(counted::pair).sortByFirstCard();
+  layout.take(counted::sentence2ByOrder).sortByFirstCard();
+  layout.take(counted::sequentialTwoCrook).sortByFirstCard();
+  return layout.finishWithSingles();
+}
+
+Columns layOutHand(const Tally& tally, PLAYTYPE playType) {
+  CountedLayout layout(tally);
+  layout.take(counted::lift).sortByFirstCard();
+  layout.take(counted::ridge).sortByFirstCard();
+  layout.take(counted::sentence1ByOrder, playType).keepOrder();
+  layout.takeStartingOver(displayTwist).take(counted::pair).sortByFirstCard();
+  layout.take(counted::sentence2ByOrder).sortByFirstCard();
+  layout.take(counted::valueEqualTwo).take(counted::sequentialTwo, playType).sortByFirstCard();
+  return layout.finishWithSingles();
+}
 
 Columns layOutCrookHand(CardIds cards) {
   Layout layout(std::move(cards));
@@ -117,14 +201,21 @@ CardType typeOfColumn(const CardIds& column, int card, PLAYTYPE playType, bool s
 }  // namespace
 
 Columns sortHandCardsByOrder(CardIds cards, PLAYTYPE playType) {
-  Columns columns =
-      playType == PLAYTYPE::kYueyang ? layOutCrookHand(std::move(cards)) : layOutHand(std::move(cards), playType);
+  const bool crook = playType == PLAYTYPE::kYueyang;
+  Columns columns;
+  if (Tally tally; tally.fill(cards)) {
+    columns = crook ? layOutCrookHand(tally) : layOutHand(tally, playType);
+  } else {
+    columns = crook ? layOutCrookHand(std::move(cards)) : layOutHand(std::move(cards), playType);
+  }
   limitColumns(columns);
   return columns;
 }
 
 Columns sortHandCardsByOrder1(CardIds cards, PLAYTYPE playType) {
-  return playType == PLAYTYPE::kYueyang ? layOutCrookHand(std::move(cards)) : Columns{};
+  if (playType != PLAYTYPE::kYueyang) return {};
+  if (Tally tally; tally.fill(cards)) return layOutCrookHand(tally);
+  return layOutCrookHand(std::move(cards));
 }
 
 Columns sortHandCards(CardIds cards, PLAYTYPE playType) {

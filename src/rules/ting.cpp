@@ -195,11 +195,10 @@ class Analysis {
 
   WinResult findWin(EnterType entry, bool selfDrawn) {
     if (usesWildCards(playType_)) {
-      // Many cards by the plain entry are asked of one search.
-      const int slot = CardCounts::slotOf(card_);
-      if (manyCards_ && entry == kPlain && selfDrawn == selfDrawn_ && slot < std::ssize(kCardKinds)) {
-        if (!plainWins_) plainWins_ = yzJudgePlainWins(hand_, laid_, playType_, selfDrawn_);
-        return (*plainWins_)[slot];
+      // Many cards are asked of as few searches as can answer them.
+      if (manyCards_ && selfDrawn == selfDrawn_) {
+        if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
+        return wildWins_->of(card_, entry);
       }
       return yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
     }
@@ -283,8 +282,8 @@ class Analysis {
   CardCounts laidCounts_;
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
-  std::optional<std::array<WinResult, kCardKinds.size()>> plainWins_;  // with wild cards, by the slot of the card
-  int ownEntryCard_ = std::numeric_limits<int>::min();                 // the card whose `ownEntry_` is known
+  std::optional<WildWins> wildWins_;
+  int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
   EnterType ownEntry_ = kPlain;
   int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known
   bool raises_ = false;

@@ -1,6 +1,7 @@
 // The win check for hands with wild cards: every split, with every reading of its wild cards, is scored.
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "rules/card_entry.h"
 #include "rules/scoring.h"
@@ -14,15 +15,23 @@ namespace {
 constexpr int kDoors = 7;
 constexpr int kLeastHuXi = 15;
 
-KKWangbaHuType yzCheckWinWB(int card, const Melds& melds) {
+// One meld's part in `yzCheckWinWB`, the melds taken in order; true if it settles the kind.
+bool checkWinWB(int card, std::span<const int> cards, KKWangbaHuType& kind) {
   using enum KKWangbaHuType;
-  KKWangbaHuType kind = kNone;
+  const auto wilds = std::ranges::count(cards, kWildCard);
+  if (wilds == 0 || std::ranges::find(cards, card) == cards.end()) return false;
+  if (cards.size() == 3 && wilds == 2 && card != kWildCard) {
+    kind = kTwoWildsTakeCard;
+    return true;
+  }
+  if (cards.size() == 2) kind = card != kWildCard ? kWildPairsCard : wilds == 2 ? kWildPairsWild : kNone;
+  return false;
+}
+
+KKWangbaHuType yzCheckWinWB(int card, const Melds& melds) {
+  KKWangbaHuType kind = KKWangbaHuType::kNone;
   for (const CardsType& meld : melds) {
-    const int wilds = meld.getWBCount();
-    if (wilds == 0 || !yzCardIdInVec(card, meld.cards)) continue;
-    if (meld.cards.size() == 3 && wilds == 2 && card != kWildCard) return kTwoWildsTakeCard;
-    if (meld.cards.size() != 2) continue;
-    kind = card != kWildCard ? kWildPairsCard : wilds == 2 ? kWildPairsWild : kNone;
+    if (checkWinWB(card, meld.cards, kind)) break;
   }
   return kind;
 }
@@ -52,34 +61,108 @@ bool hasWinningShape(const Melds& hand, const Melds& laid) {
   return hand.size() + laid.size() == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
-bool holdsWild(const SplitGroup& group) {
-  return std::find(group.cards.begin(), group.cards.begin() + group.size, kWildCard) !=
-         group.cards.begin() + group.size;
+// As above, of the groups of a split, the fixed melds and the laid ones.
+bool hasWinningShape(std::span<const SplitGroup* const> groups, const Melds& fixed, const Melds& laid) {
+  int fours = 0;
+  int pairs = 0;
+  for (const SplitGroup* group : groups) {
+    if (group->size < 2) return false;
+    fours += group->size == 4;
+    pairs += group->size == 2;
+  }
+  for (const Melds* melds : {&fixed, &laid}) {
+    for (const CardsType& meld : *melds) {
+      if (meld.cards.size() < 2) return false;
+      fours += meld.cards.size() == 4;
+      pairs += meld.cards.size() == 2;
+    }
+  }
+  return groups.size() + fixed.size() + laid.size() == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
-CardIds cardsOf(const SplitGroup& group) { return CardIds(group.cards.begin(), group.cards.begin() + group.size); }
+// How one reading of a group's wild cards types it (a group without wild cards has one reading, as it stands), as
+// `CardsType::initCardType` would.
+struct Reading {
+  CardIds substitutes;
+  bool typed = false;  // whether the reading makes a group; if not, the meld keeps the type it had
+  CardType type = CardType::kNone;
+  int huXi = 0;
+  int first = 0;                     // the lowest card, as read
+  CardType taken = CardType::kNone;  // the type if another player gave the first card
+  int takenHuXi = 0;
+};
+
+struct GroupReadings {
+  bool wild = false;
+  int pairedCard = 0;  // with one wild card as its pair, which only Yongzhou allows for any card
+  std::vector<Reading> readings;
+};
+
+int huXiOfType(CardType type) {
+  CardsType meld;
+  meld.type = type;
+  return getAccrualByCardType(meld);
+}
+
+Reading readingOf(const CardIds& cards, CardIds substitutes) {
+  CardsType meld(cards);
+  meld.wildSubstitutes = std::move(substitutes);
+  // No type that the judge gives is a single, so a single left in place means it gave none.
+  meld.type = CardType::kSingle;
+  meld.initCardType(0, true);
+  Reading reading{.substitutes = std::move(meld.wildSubstitutes)};
+  reading.typed = meld.type != CardType::kSingle;
+  if (!reading.typed) return reading;
+  CardIds resolved = meld.resolvedCards();
+  sortColumnCards(resolved);
+  reading.type = meld.type;
+  reading.huXi = huXiOfType(meld.type);
+  reading.first = resolved[0];
+  reading.taken = isTi(meld.type)    ? typeInSizeOf(reading.first, CardType::kSmallPao)
+                  : isKan(meld.type) ? typeInSizeOf(reading.first, CardType::kSmallPeng)
+                                     : meld.type;
+  reading.takenHuXi = huXiOfType(reading.taken);
+  return reading;
+}
+
+// The readings of every group of the wild search, by `SplitGroup::id`, in the order in which they are tried.
+const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
+  static const std::array<GroupReadings, kSplitGroupIds> table = [] {
+    std::array<GroupReadings, kSplitGroupIds> groups{};
+    for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
+      for (int i = 0; i < candidates.count; ++i) {
+        const SplitGroup& group = candidates.groups[i];
+        const CardIds cards(group.cards.begin(), group.cards.begin() + group.size);
+        GroupReadings& entry = groups.at(group.id);
+        entry.wild = std::ranges::count(cards, kWildCard) > 0;
+        if (!entry.wild) {
+          entry.readings.push_back(readingOf(cards, {}));
+          continue;
+        }
+        if (cards.size() == 2 && std::ranges::count(cards, kWildCard) == 1) {
+          entry.pairedCard = cards[0] == kWildCard ? cards[1] : cards[0];
+        }
+        // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
+        for (CardIds& substitutes : getWBVec(cards, {}, PLAYTYPE::kYongzhou)) {
+          entry.readings.push_back(readingOf(cards, std::move(substitutes)));
+        }
+      }
+    }
+    return groups;
+  }();
+  return table;
+}
 
 // The most hu-xi that each group of the wild search can count, whatever its wild cards stand for and whoever took
 // the card: the peng or pao of a card that another player gave counts less than the kan or ti of the player's own.
 const std::array<int, kSplitGroupIds>& mostHuXi() {
   static const std::array<int, kSplitGroupIds> most = [] {
     std::array<int, kSplitGroupIds> table{};
-    for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
-      for (int i = 0; i < candidates.count; ++i) {
-        const SplitGroup& group = candidates.groups[i];
-        CardsType meld(cardsOf(group));
-        int& best = table.at(group.id);
-        if (!holdsWild(group)) {
-          meld.initCardType(0, true);
-          best = meld.huXi;
-          continue;
-        }
-        // Any rule set reads a wild card in at most the ways that Yongzhou does.
-        for (CardIds& substitutes : getWBVec(meld.cards, {}, PLAYTYPE::kYongzhou)) {
-          meld.wildSubstitutes = std::move(substitutes);
-          meld.initCardType(0, true);
-          best = std::max(best, meld.huXi);
-        }
+    const int untyped = huXiOfType(CardType::kNone);
+    for (std::size_t id = 0; id < table.size(); ++id) {
+      table[id] = untyped;
+      for (const Reading& reading : readingsTable()[id].readings) {
+        if (reading.typed) table[id] = std::max(table[id], reading.huXi);
       }
     }
     return table;
@@ -116,12 +199,14 @@ class WildSearch {
  public:
   WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config)
       : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {}
+  WildSearch(const WildSearch&) = delete;
+  WildSearch& operator=(const WildSearch&) = delete;
 
   WinResult yzJudgeCanWin(Melds hand, const Melds& laid, EnterType entry, bool useTing) {
-    known_ = transformHandCardsToVector(hand);
-    for (const CardsType& meld : laid) known_.insert(known_.end(), meld.cards.begin(), meld.cards.end());
-    laid_ = laid;
-    placeEntry(card_, entry, hand, laid_, useTing);
+    ownKnown_ = transformHandCardsToVector(hand);
+    for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
+    ownLaid_ = laid;
+    placeEntry(card_, entry, hand, ownLaid_, useTing);
     const Melds fixed = takeFixedMelds(hand);
     const bool joinsHand = !makesMeld(entry) && !(entry == EnterType::kWildDrawn && card_ == kWildCard);
     CardCounts loose(hand);
@@ -137,10 +222,11 @@ class WildSearch {
     return finish();
   }
 
-  // An attempt by the plain entry whose splits are weighed one by one, in any order, by `weighSplitAt`.
+  // An attempt by the plain entry whose splits are weighed one by one, in any order, by `weighSplitAt`. The cards
+  // and melds are the caller's, and must outlive the attempt.
   void beginPlain(const CardIds& known, const Melds& laid) {
-    known_ = known;
-    laid_ = laid;
+    known_ = &known;
+    laid_ = &laid;
   }
 
   // `fixedHuXi` is that of the fixed and the laid melds.
@@ -151,12 +237,14 @@ class WildSearch {
 
   WinResult finish() {
     if (!best_) return {};
-    best_.winCards = getHuVec(best_.hand, laid_, card_);
-    best_.laid = std::move(laid_);
+    best_.winCards = getHuVec(best_.hand, laid(), card_);
+    best_.laid = laid_ == &ownLaid_ ? std::move(ownLaid_) : *laid_;
     return std::move(best_);
   }
 
  private:
+  const Melds& laid() const { return *laid_; }
+
   static bool makesMeld(EnterType entry) { return entry >= EnterType::kTiFromHand && entry <= EnterType::kTiInHand; }
 
   void weighColumns(const Melds& hand, const Melds& fixed, bool joinsHand) {
@@ -165,7 +253,7 @@ class WildSearch {
     for (Melds& grouping : groupings) {
       wildWin_ = yzCheckWinWB(card_, grouping);
       grouping.insert(grouping.end(), fixed.begin(), fixed.end());
-      if (hasWinningShape(grouping, laid_)) weigh(grouping, fixed.size());
+      if (hasWinningShape(grouping, laid())) weigh(grouping, fixed.size());
     }
   }
 
@@ -178,7 +266,7 @@ class WildSearch {
 
   // A split that cannot reach the least hu-xi, however its wild cards are read, is not weighed.
   void weighSplits(const CardCounts& loose, const Melds& fixed) {
-    const int fixedHuXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid_);
+    const int fixedHuXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid());
     forEachSplit(loose, SplitRules::kWild, [&](std::span<const SplitGroup* const> split) {
       weighSplitIfRich(split, fixed, fixedHuXi);
       return false;
@@ -186,56 +274,143 @@ class WildSearch {
   }
 
   void weighSplitIfRich(std::span<const SplitGroup* const> split, const Melds& fixed, int fixedHuXi) {
-    if (split.size() + fixed.size() + laid_.size() != kDoors) return;
+    if (split.size() + fixed.size() + laid().size() != kDoors) return;
     const auto& most = mostHuXi();
     int huXi = fixedHuXi;
     for (const SplitGroup* group : split) huXi += most[group->id];
-    if (huXi >= kLeastHuXi) weighSplit(split, fixed);
+    if (huXi >= kLeastHuXi) weighSplit(split, fixed, fixedHuXi);
   }
 
-  // The grouping is the groups without wild cards, those with them from last to first, and the fixed melds.
-  void weighSplit(std::span<const SplitGroup* const> split, const Melds& fixed) {
-    Melds grouping;
-    grouping.reserve(split.size() + fixed.size());
+  // The groups of a split in the order of its melds, with the reading and the type of each as far as they are chosen.
+  struct Grouping {
+    std::array<const SplitGroup*, 16> groups;
+    std::array<const Reading*, 16> readings;
+    std::array<CardType, 16> types;
+    std::size_t count = 0;
+    const Melds* fixed = nullptr;
+  };
+
+  // The grouping is the groups without wild cards, those with them from last to first, and the fixed melds. Its hu-xi
+  // is read off the groups' readings, and only a reading that reaches the least is built into melds and scored.
+  void weighSplit(std::span<const SplitGroup* const> split, const Melds& fixed, int fixedHuXi) {
+    const auto& table = readingsTable();
+    Grouping grouping;
+    grouping.fixed = &fixed;
     for (const SplitGroup* group : split) {
-      if (!holdsWild(*group)) grouping.emplace_back(cardsOf(*group)).initCardType(card_, selfDrawn_);
+      if (!table[group->id].wild) grouping.groups[grouping.count++] = group;
     }
-    const std::size_t firstWild = grouping.size();
+    const std::size_t firstWild = grouping.count;
     for (auto group = split.rbegin(); group != split.rend(); ++group) {
-      if (holdsWild(**group)) grouping.emplace_back(cardsOf(**group));
+      if (table[(*group)->id].wild) grouping.groups[grouping.count++] = *group;
     }
-    wildWin_ = yzCheckWinWB(card_, grouping);
-    grouping.insert(grouping.end(), fixed.begin(), fixed.end());
-    if (hasWinningShape(grouping, laid_)) weighReadings(grouping, firstWild, split.size());
+    const auto groups = std::span(grouping.groups.data(), grouping.count);
+    if (!hasWinningShape(groups, fixed, laid())) return;
+    wildWin_ = KKWangbaHuType::kNone;
+    [&] {
+      for (const SplitGroup* group : groups) {
+        if (checkWinWB(card_, std::span(group->cards.data(), group->size), wildWin_)) return;
+      }
+      for (const CardsType& meld : fixed) {
+        if (checkWinWB(card_, meld.cards, wildWin_)) return;
+      }
+    }();
+    int huXi = fixedHuXi;
+    for (std::size_t i = 0; i < firstWild; ++i) {
+      const Reading& reading = table[groups[i]->id].readings.front();
+      grouping.types[i] = typeOf(reading, CardType::kNone);
+      grouping.readings[i] = &reading;
+      huXi += huXiOf(reading, grouping.types[i]);
+    }
+    for (std::size_t i = firstWild; i < groups.size(); ++i) {
+      const GroupReadings& group = table[groups[i]->id];
+      if (group.pairedCard != 0 && !pairsAllowed(group.pairedCard)) return;
+      grouping.types[i] = CardType::kNone;
+    }
+    weighReadings(grouping, firstWild, huXi);
   }
 
-  // Tries every reading of the wild groups from `index` up to `end`, the first varying slowest.
-  void weighReadings(Melds& grouping, std::size_t index, std::size_t end) {
-    if (index == end) return weigh(grouping, grouping.size() - end);
-    for (CardIds& substitutes : getWBVec(grouping[index].cards, known_, playType_)) {
-      grouping[index].wildSubstitutes = std::move(substitutes);
-      grouping[index].initCardType(card_, selfDrawn_);
-      weighReadings(grouping, index + 1, end);
+  // In blood flow a wild card may not pair a card that is new to the hand.
+  bool pairsAllowed(int card) const {
+    return playType_ == PLAYTYPE::kYongzhou || (playType_ == PLAYTYPE::kBloodFlow && yzCardIdInVec(card, *known_));
+  }
+
+  // The type a reading gives the group, which had `was`. Three or four of the card are a peng or a pao unless the
+  // player drew it himself.
+  CardType typeOf(const Reading& reading, CardType was) const {
+    if (!reading.typed) return was;
+    return reading.first == card_ && !selfDrawn_ ? reading.taken : reading.type;
+  }
+  int huXiOf(const Reading& reading, CardType type) const {
+    if (reading.typed) return type == reading.type ? reading.huXi : reading.takenHuXi;
+    return huXiOfType(type);
+  }
+
+  // Tries every reading of the wild groups from `index` on, the first varying slowest.
+  void weighReadings(Grouping& grouping, std::size_t index, int huXi) {
+    if (index == grouping.count) {
+      if (huXi < kLeastHuXi) return;
+      // Without patterns to score or turned cards to count, the hu-xi alone makes the ratio, and only a grouping that
+      // is kept is built.
+      if (byHuXiAlone_) {
+        const int ratio = scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1);
+        if (isBetter(ratio)) keep(build(grouping, best_.hand), ratio);
+        return;
+      }
+      weigh(build(grouping, scratch_), grouping.fixed->size());
+      return;
+    }
+    for (const Reading& reading : readingsTable()[grouping.groups[index]->id].readings) {
+      // A reading that makes no group leaves the type of the one before.
+      grouping.types[index] = typeOf(reading, grouping.types[index]);
+      grouping.readings[index] = &reading;
+      weighReadings(grouping, index + 1, huXi + huXiOf(reading, grouping.types[index]));
     }
   }
 
-  void weigh(const Melds& grouping, std::size_t fixedCount) {
-    const int ratio = getRatio(grouping, fixedCount);
-    // Of equal ratios the first split weighed is kept, or the first in the order of the search if they come out of it.
-    if (ratio == 0 || ratio < bestRatio_ || (ratio == bestRatio_ && !(key_ < bestKey_))) return;
+  // The melds of the grouping, written over those of `melds`.
+  static const Melds& build(const Grouping& grouping, Melds& melds) {
+    melds.resize(grouping.count + grouping.fixed->size());
+    for (std::size_t i = 0; i < grouping.count; ++i) {
+      const SplitGroup& group = *grouping.groups[i];
+      CardsType& meld = melds[i];
+      meld.type = grouping.types[i];
+      meld.cards.assign(group.cards.begin(), group.cards.begin() + group.size);
+      meld.takeCard = 0;
+      meld.selfMade = false;
+      meld.sourceTag = -1;
+      meld.huXi = huXiOfType(grouping.types[i]);
+      meld.wildSubstitutes = grouping.readings[i]->substitutes;
+    }
+    std::copy(grouping.fixed->begin(), grouping.fixed->end(),
+              melds.begin() + static_cast<std::ptrdiff_t>(grouping.count));
+    return melds;
+  }
+
+  void weigh(const Melds& grouping, std::size_t fixedCount) { keepIfBetter(grouping, getRatio(grouping, fixedCount)); }
+
+  // Of equal ratios the first split weighed is kept, or the first in the order of the search if they come out of it.
+  bool isBetter(int ratio) const {
+    return ratio != 0 && (ratio > bestRatio_ || (ratio == bestRatio_ && key_ < bestKey_));
+  }
+
+  void keepIfBetter(const Melds& grouping, int ratio) {
+    if (isBetter(ratio)) keep(grouping, ratio);
+  }
+
+  void keep(const Melds& grouping, int ratio) {
     bestRatio_ = ratio;
     bestKey_ = key_;
     best_.won = true;
-    best_.hand = grouping;
+    if (&grouping != &best_.hand) best_.hand = grouping;
     best_.wildWin = wildWin_;
   }
 
   // Tun times multiplier; the last `fixedCount` melds of the grouping are the fixed ones.
   int getRatio(const Melds& grouping, std::size_t fixedCount) const {
-    const int huXi = getAccrualByHandCards(grouping) + getAccrualByEnterCards(laid_);
+    const int huXi = getAccrualByHandCards(grouping) + getAccrualByEnterCards(laid());
     if (huXi < kLeastHuXi) return 0;
     const Melds none;
-    const WinSituation win{.hand = grouping, .laid = laid_, .preHand = none, .preLaid = none, .wildWin = wildWin_};
+    const WinSituation win{.hand = grouping, .laid = laid(), .preHand = none, .preLaid = none, .wildWin = wildWin_};
     const int tun = getStoreCount(huXi, PLAYTYPE::kYongzhou) + turnedTun(grouping, fixedCount);
     return scoreProduct(tun, getScoring(win, config_).multiplier);
   }
@@ -244,7 +419,7 @@ class WildSearch {
     if (turned_.turnedCards.empty()) return 0;
     __KKFANXINGDATA__ turned = turned_;
     const auto firstFixed = grouping.end() - static_cast<std::ptrdiff_t>(fixedCount);
-    return yzGetTunNum(turned, Melds(grouping.begin(), firstFixed), laid_, Melds(firstFixed, grouping.end()), false);
+    return yzGetTunNum(turned, Melds(grouping.begin(), firstFixed), laid(), Melds(firstFixed, grouping.end()), false);
   }
 
   int card_;
@@ -252,8 +427,12 @@ class WildSearch {
   bool selfDrawn_;
   const __KKFANXINGDATA__& turned_;
   const KKRULECONFIGE& config_;
-  CardIds known_;
-  Melds laid_;
+  bool byHuXiAlone_ = config_.patterns.empty() && turned_.turnedCards.empty();
+  CardIds ownKnown_;
+  Melds ownLaid_;
+  const CardIds* known_ = &ownKnown_;               // the cards that the player held before the winning one
+  const Melds* laid_ = &ownLaid_;                   // as they stand after the card
+  Melds scratch_;                                   // a grouping being scored
   KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
   SplitKey key_{};                                  // of the split being weighed
   int bestRatio_ = 0;
@@ -324,6 +503,22 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
   };
   WinResult result = attempt(entry);
   if (!result && isDeclinableEntry(entry)) result = attempt(EnterType::kPlain);
+  return result;
+}
+
+const WinResult& WildWins::plain(int slot) {
+  if (!plain_) plain_ = yzJudgePlainWins(hand_, laid_, playType_, selfDrawn_);
+  return (*plain_)[slot];
+}
+
+WinResult WildWins::of(int card, EnterType entry) {
+  const int slot = CardCounts::slotOf(card);
+  if (slot >= std::ssize(kCardKinds)) return yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
+  if (entry == EnterType::kPlain) return plain(slot);
+  const __KKFANXINGDATA__ turned;
+  const KKRULECONFIGE config;
+  WinResult result = WildSearch(card, playType_, selfDrawn_, turned, config).yzJudgeCanWin(hand_, laid_, entry, false);
+  if (!result && isDeclinableEntry(entry)) return plain(slot);
   return result;
 }
 

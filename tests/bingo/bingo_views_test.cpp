@@ -1,4 +1,5 @@
 #include "app/events/bingo.h"
+#include "app/util/modal_layer.h"
 #include "engine/base/files.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/stage.h"
@@ -53,6 +54,31 @@ TEST_F(BingoViews, ARewardLayerWithoutAwardsClosesOnceItsBurstHasCome) {
   player.tapAt(stage().centre());
   EXPECT_FALSE(quiet->isOnStage());
   EXPECT_EQ(hidden.count(), 1) << "only a layer that the chain waits for tells of its end";
+}
+
+// The strip of money at the foot of the board hides what lies beneath it, such as the labels of the hall's footer.
+TEST_F(BingoViews, NothingBeneathShowsThroughTheStripOfMoney) {
+  bingo().setDizirCfg({KKBENKOCONFIG{.type = 1}, KKBENKOCONFIG{.type = 2}, KKBENKOCONFIG{.type = 3}});
+  getModel<LMVPropsModel>().setPropInfos({{.propId = 2002, .count = 1000, .kind = 1}});
+  const auto beneath = std::make_shared<util::LMVModalLayer>(kWhite);
+  stage().scene()->add(beneath, {.z = -1});
+  openView<DizirLayer>(LAYER::kDialog, false);
+  player.wait(1);
+  std::optional<Image> shown[2];
+  for (const Colour colour : {kWhite, kBlack}) {
+    beneath->initWithColor(colour);
+    player.frame();
+    shown[colour == kBlack] = stage().capture();
+    ASSERT_TRUE(shown[colour == kBlack]);
+  }
+  int most = 0;
+  for (int y = shown[0]->height - 38; y < shown[0]->height - 2; ++y) {
+    for (int x = 0; x < shown[0]->width; ++x) {
+      const Colour light = shown[0]->at(x, y), dark = shown[1]->at(x, y);
+      most = std::max({most, std::abs(light.r - dark.r), std::abs(light.g - dark.g), std::abs(light.b - dark.b)});
+    }
+  }
+  EXPECT_LE(most, 16) << "of 255";
 }
 
 TEST_F(BingoViews, CellsLightOnceAndSegmentsWhenBothEndsAre) {

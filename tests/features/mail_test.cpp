@@ -63,10 +63,36 @@ TEST_F(MailTest, CutsLongTitlesAtTheirWidth) {
     const std::string cut = LMVMailListItem::cutTitle(wide, width);
     ASSERT_TRUE(cut.ends_with("...")) << width;
     const std::string kept = cut.substr(0, cut.size() - 3);
-    EXPECT_LE(textWidth(kept, style), width);
-    EXPECT_GT(textWidth(kept + "邮", style), width);
+    EXPECT_LE(textWidth(cut, style), width);  // the dots too
+    EXPECT_GT(textWidth(kept + "邮...", style), width);
   }
   EXPECT_EQ(LMVMailListItem::cutTitle("新手礼包", 375), "新手礼包");
+  // A title that fits keeps its last characters, although they leave no room for dots.
+  std::string fitting;
+  while (textWidth(fitting + "邮", style) <= 300) fitting += "邮";
+  EXPECT_EQ(LMVMailListItem::cutTitle(fitting, 300), fitting);
+}
+
+// A long title, cut, stands clear of the days' pill and of the button, both ways round.
+TEST_F(MailTest, ALongTitleStopsBeforeWhatStandsBesideIt) {
+  constexpr float kGap = 8;
+  const std::string title = "致每一位牌友的一封信：感谢您一路以来的陪伴与支持";
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    mails().updateMailList(1, 1, 1, "2026-01-01 10:00:00", {mail("1", title)});
+    const auto mailbox = openView<LMVMailListDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    const NodePtr cut = player.find(LMVMailListItem::cutTitle(title, direction == SCREENDIR::kLandscape ? 375 : 300));
+    ASSERT_TRUE(cut) << static_cast<int>(direction);
+    for (const char* beside : {"bg/bg_small_bg.png", "baseRes/btn_common_paleyellow_mid.png"}) {
+      if (const NodePtr other = player.find(beside)) {
+        EXPECT_GE(other->worldBox().left() - cut->worldBox().right(), kGap)
+            << beside << " " << static_cast<int>(direction);
+      }
+    }
+    mailbox->removeFromParent();
+    player.wait(0.5f);
+  }
 }
 
 TEST_F(MailTest, AttachmentCellsAreAsWideAsTheLongestCountAndShowItsUnit) {

@@ -76,6 +76,12 @@ KKBENKOBOXCONFIG sampleBox(int status) {
 }  // namespace
 
 GALLERY(bingo_free_board) { openBoard(1); }
+// Over the hall, whose footer lies under the strip of currency panels.
+GALLERY_LANDSCAPE(bingo_from_the_hall) {
+  showScene(SCENE::kHall);
+  player.wait(1);
+  openBoard(1);
+}
 GALLERY(bingo_silver_board) { openBoard(2); }
 GALLERY(bingo_gold_board_at_a_table) { openBoard(3, true); }
 

@@ -1,4 +1,7 @@
 #include "app/events/hall.h"
+
+#include <fmt/ranges.h>
+
 #include "app/core/app_main.h"
 #include "app/events/app.h"
 #include "app/events/rooms.h"
@@ -6,10 +9,13 @@
 #include "app/platform/platform_function.h"
 #include "app/util/codecs.h"
 #include "app/util/profile.h"
+#include "engine/scene/input_router.h"
 #include "engine/scene/stage.h"
 #include "features/hall/lobby.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "offline/driver/offline_game.h"
+#include "offline/referee/referee.h"
 #include "support/journey_test.h"
 #include "support/table_player.h"
 
@@ -72,6 +78,36 @@ TEST_F(HallJourney, LeadsFromTheLoadingScreenToAnOfflineHandAndBack) {
   player.waitFor("阿宝");
   player.waitFor("45678");
   tapAndWaitFor(kQuorvelButton, SCENE::kRoomLevel);
+}
+
+// Two quick taps: the earn-bean room, and the offline table before the room has answered.
+TEST_F(HallJourney, AnOfflineTableChosenWhileARoomIsJoinedPlaysOnlyItsOwnHand) {
+  web.setNewAccount({.nick = "阿宝", .beans = 2'000});  // few enough for the earn-bean room
+  startAndLogIn();
+  waitUntilOnline();
+  const Point earnRoom = centreOf(*player.waitFor("icon/icon_hall_earnbean.png"));
+  const Point offline = centreOf(*player.waitFor(kOfflineButton));
+  stage().input().touchBegan(earnRoom);
+  stage().input().touchEnded(earnRoom);
+  player.tapAt(offline);  // in the same frame
+  player.expect([] { return currentScene() == SCENE::kGame; }, "the offline table");
+  player.wait(3);
+  ASSERT_EQ(game.count("REQJoinRoom"), 1);
+  EXPECT_TRUE(game.tableOf(kMyUserId).seats.empty()) << "the room still holds a seat for the player";
+
+  player.tap("开始游戏");
+  const Heard results(NTF_GAME_RESULT);
+  std::optional<std::pair<CardIds, CardIds>> wrongHand;  // shown, held
+  me.playUntil([&] {
+    if (const OfflineGame* driver = OfflineGame::current(); driver && me.mustPlay()) {
+      CardIds held = driver->referee().getPlayerCards(kOwnSeat);
+      std::ranges::sort(held);
+      if (me.cards() != held) wrongHand.emplace(me.cards(), held);
+    }
+    return results.count() > 0 || wrongHand;
+  });
+  EXPECT_FALSE(wrongHand) << fmt::format("The hand shows {} for {}", wrongHand->first, wrongHand->second);
+  EXPECT_TRUE(game.tableOf(kMyUserId).seats.empty());
 }
 
 TEST_F(HallJourney, ARoomIsChosenOnTheLevelPage) {

@@ -122,6 +122,7 @@ class MonkeyTest : public JourneyTest, public testing::WithParamInterface<Start>
   void drawNowAndThen();
   void checkOfflineTable();
   void checkOnlineTable();
+  std::string disagreementWith(const standin::TableState& table) const;
   void require(bool condition, std::string_view complaint) const;
 
   bool isInHand() const;
@@ -303,14 +304,23 @@ void MonkeyTest::checkOnlineTable() {
   const bool isAwaited = table.awaited == Awaited::kPlay || table.awaited == Awaited::kOption;
   const bool isUpToDate = isOnline() && !app->connectProxy().socketProxy().hasBacklog();
   if (isAwaited && isUpToDate && currentScene() == SCENE::kGame && !OfflineGame::current()) {
-    const testing::AssertionResult agreed = game.agreesWithApp();
-    if (!agreed || me_.cards() != table.seats[kOwnSeat].hand || !me_.isAsked()) {
-      return require(now() - lastAgreement_ < kLongestDisagreement,
-                     fmt::format("The table is not the server's. It shows {} for {}, and asks: {}{}", me_.cards(),
-                                 table.seats[kOwnSeat].hand, me_.isAsked(), agreed.message()));
+    const std::string disagreement = disagreementWith(table);
+    if (!disagreement.empty()) {
+      return require(now() - lastAgreement_ < kLongestDisagreement, "The table is not the server's: " + disagreement);
     }
   }
   lastAgreement_ = now();
+}
+
+// The first thing that differs, in a line of its own, or nothing.
+std::string MonkeyTest::disagreementWith(const standin::TableState& table) const {
+  if (const testing::AssertionResult agreed = game.agreesWithApp(); !agreed) {
+    return "the models differ " + std::string(agreed.message());
+  }
+  if (me_.cards() != table.seats[kOwnSeat].hand) {
+    return fmt::format("the hand shows {} for {}", me_.cards(), table.seats[kOwnSeat].hand);
+  }
+  return me_.isAsked() ? "" : "nothing asks the player to move";
 }
 
 void MonkeyTest::require(bool condition, std::string_view complaint) const {

@@ -129,6 +129,34 @@ TEST_F(ShopViewsTest, TheTabsHideWhatTheSwitchesAndTheGoodsTypeHide) {
   EXPECT_EQ(std::ranges::count(props, "lmv_monthcard1"), 0);
 }
 
+TEST_F(ShopViewsTest, TheMonthCardTabStandsOutBesideThePage) {
+  showScene(SCENE::kStore);
+  const NodePtr tab = player.find("bg/bg_month.png");
+  const NodePtr page = player.find("bg/bg_shop_bottom.png");
+  ASSERT_TRUE(tab && page);
+  const Rect box = tab->worldBox();
+  const float shown = box.right() - std::max(box.left(), page->worldBox().right());
+  EXPECT_GE(shown, 0.8f * box.size.width) << "of " << box.size.width;
+  EXPECT_LE(box.right(), stage().size().width);
+}
+
+// The name and the description stand above the panel of the count and the price, both ways round.
+TEST_F(ShopViewsTest, TheDescriptionStandsBetweenTheNameAndThePanel) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    stockTheShop();
+    const auto dialog = buy("lmv_horn10", 260);
+    player.wait(1);
+    const NodePtr name = player.find("喇叭x10 x1");
+    const NodePtr description = player.find("可在背包中查看");
+    const NodePtr panel = player.find("bg/bg_dialog_bottom.png");
+    ASSERT_TRUE(name && description && panel);
+    EXPECT_GE(description->worldBox().bottom(), panel->worldBox().top()) << static_cast<int>(direction);
+    EXPECT_LE(description->worldBox().top(), name->worldBox().bottom()) << static_cast<int>(direction);
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(ShopViewsTest, TheCountStopsAtOneAndAtTheDearestCoinPack) {
   const Heard bought(EVT_BUY_PROPS);
   buy("lmv_horn10", 100);

@@ -32,9 +32,27 @@ std::string describe(const Melds& melds) {
   return fmt::format("{}", fmt::join(sorted(texts), " "));
 }
 
-std::string describe(const standin::TableState::Seat& seat) {
-  return fmt::format("user {}, hand {}, melds {}, discards {}, beans {}, score {}", seat.userId, seat.hand,
-                     describe(seat.melds), seat.discards, seat.beans, seat.score);
+using Fields = std::vector<std::pair<std::string_view, std::string>>;
+
+Fields describe(const standin::TableState::Seat& seat) {
+  return {{"user", fmt::format("{}", seat.userId)}, {"hand", fmt::format("{}", seat.hand)},
+          {"melds", describe(seat.melds)},          {"discards", fmt::format("{}", seat.discards)},
+          {"beans", fmt::format("{}", seat.beans)}, {"score", fmt::format("{}", seat.score)}};
+}
+
+std::string join(const Fields& fields) {
+  std::vector<std::string> texts;
+  for (const auto& [name, value] : fields) texts.push_back(fmt::format("{} {}", name, value));
+  return fmt::format("{}", fmt::join(texts, ", "));
+}
+
+// "beans, score" for the fields that differ.
+std::string differences(const Fields& truth, const Fields& belief) {
+  std::vector<std::string_view> names;
+  for (std::size_t field = 0; field < truth.size(); ++field) {
+    if (truth[field] != belief[field]) names.push_back(truth[field].first);
+  }
+  return fmt::format("{}", fmt::join(names, ", "));
 }
 
 standin::TableState::Seat seatInApp(SEAT seat) {
@@ -67,9 +85,12 @@ testing::AssertionResult SteppedGameServer::agreesWithApp() const {
   if (table.seats.empty()) return testing::AssertionFailure() << "the player sits at no table";
   for (SEAT seat = 0; seat < std::ssize(table.seats); ++seat) {
     if (seat != kOwnSeat) table.seats[seat].hand.clear();
-    const std::string truth = describe(table.seats[seat]);
-    const std::string belief = describe(seatInApp(seat));
-    if (belief != truth) return testing::AssertionFailure() << "\nserver: " << truth << "\napp:    " << belief;
+    const Fields truth = describe(table.seats[seat]);
+    const Fields belief = describe(seatInApp(seat));
+    if (belief != truth) {
+      return testing::AssertionFailure() << "in the " << differences(truth, belief) << " of seat " << seat
+                                         << "\nserver: " << join(truth) << "\napp:    " << join(belief);
+    }
   }
   return testing::AssertionSuccess();
 }

@@ -33,6 +33,7 @@ constexpr Point kAutoIconOffset{-2, -23};
 constexpr float kTypeY = -250, kCostY = -270, kTypeTextLift = 10;
 constexpr Size kMultipleDigit{19, 26};
 constexpr float kStripHeight = 40, kStripY = 20;
+constexpr int kStripOpacity = 230;
 constexpr float kPanelWidth = 165;
 
 // Cells of the first four lines pop in from the left, the first line a little later.
@@ -155,7 +156,8 @@ void Self::initInfoBar() {
   const auto band = strip_->add(
       util::GetScale9Sprite("bg/bh_bg_000000.png", {device.width, kStripHeight}, {0, 0, grey.width, grey.height}),
       {.at = Point{0, kStripY}, .anchor = anchor::kLeft});
-  band->setOpacity(102);
+  // Nearly opaque: under the board's dimming, what lies beneath (the hall's footer) would read through a fainter one.
+  band->setOpacity(kStripOpacity);
 
   struct PanelLook {
     Panel type;

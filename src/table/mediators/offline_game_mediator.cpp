@@ -1,5 +1,6 @@
 #include "table/mediators/offline_game_mediator.h"
 
+#include "app/core/app_main.h"
 #include "app/events/app.h"
 #include "app/events/offline.h"
 #include "app/events/rooms.h"
@@ -10,6 +11,8 @@
 #include "app/util/random.h"
 #include "features/social/share/share_model.h"
 #include "model/offline_model.h"
+#include "model/online_model.h"
+#include "net/game/game_service.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
 #include "table/views/table/game_menu.h"
@@ -43,6 +46,15 @@ void playCard(int card) {
   dispatchEvent(EVT_OPTION, {.seat = kOwnSeat, .card = card, .type = Option::kPlay});
 }
 
+// A room asked for just before the offline table was chosen would seat the player there too, and deal its hands onto
+// this table. The server is told that the player has left it.
+void letGoOfOnlineRoom() {
+  auto& online = getModel<LMVOnlineModel>();
+  if (!online.getGameChannel()) return;
+  app->gameService().SendLeaveGame();
+  online.destoryGameChannel();
+}
+
 void goOnline() {
   const auto matched = rooms().getListRoomInfo(appModel->getPlayType(), ROOMTYPE::kMatched);
   if (!remote().checkOnline() || matched.empty()) return dispatchEvent(NTF_COLSE_GTOONLINEDIALOG);
@@ -74,6 +86,7 @@ void Self::listEventNames() {
 
 void Self::onRegister() {
   remote().setReconnectSceneChange(false);
+  letGoOfOnlineRoom();
   PlatformFunction::doReportPageEvent("进入单机场");
   onRemove();
   buildTable();

@@ -231,9 +231,10 @@ void LMVShopDialog::addPropsPanels() {
   stepper("txt/txt_prop_sub.png", -1, 104, kMinusTag);
   stepper("txt/txt_prop_add.png", 1, 172, kPlusTag);
 
-  nameLine_ = container_->add(styledLabel("fonts/fnt_lmv_19.fnt", ""), {.at = {291, 312}, .anchor = anchor::kLeft});
+  // The description's line stands between the name and the panel of the count, clear of the panel's edge.
+  nameLine_ = container_->add(styledLabel("fonts/fnt_lmv_19.fnt", ""), {.at = {291, 324}, .anchor = anchor::kLeft});
   container_->add(paragraph(pack_.description, 24, layout().descriptionWidth),
-                  {.at = {291, 266}, .anchor = anchor::kLeft});
+                  {.at = {291, 287}, .anchor = anchor::kLeft});
   container_->add(sprite("icon/icon_coin_small.png"), {.at = {310, 212}, .scale = 0.9f});
   total_ = container_->add(label("", 24, kPriceRed), {.at = {338, 212}, .anchor = anchor::kLeft});
 

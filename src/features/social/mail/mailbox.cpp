@@ -55,8 +55,13 @@ std::shared_ptr<LMVMailListItem> LMVMailListItem::create(const KKMAIL& mail) {
   return item;
 }
 
+// A title that is too wide keeps as much as fits with its dots, so that the dots too stay clear of what stands beside.
 std::string LMVMailListItem::cutTitle(const std::string& title, float width) {
-  return util::getCutStringByLength(title, 26, width);
+  constexpr float kSize = 26;
+  constexpr std::string_view kDots = "...";
+  const TextStyle style{.face = util::kAppFace, .size = kSize};
+  if (textWidth(title, style) <= width) return title;
+  return util::getCutStringByLength(title, kSize, width - textWidth(kDots, style), kDots);
 }
 
 LMVMailListItem::LMVMailListItem() {
