@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/core/app_model.h"
@@ -89,6 +90,23 @@ std::shared_ptr<Label> addRules(Node& frame, const RulesLayout& layout) {
   return frame.add(redText(redPacketMoneyText(offer.totalMoney), 30), {.at = layout.balance});
 }
 
+// The box that holds everything shown in the node, in the world's space.
+void extendByShown(const Node& node, std::optional<Rect>& box) {
+  for (const NodePtr& child : node.children()) {
+    if (!child->isVisible()) continue;
+    const Rect own = child->worldBox();
+    if (own.size.width > 0 && own.size.height > 0) {
+      if (!box) {
+        box = own;
+      } else {
+        const float left = std::min(box->left(), own.left()), bottom = std::min(box->bottom(), own.bottom());
+        box = Rect(left, bottom, std::max(box->right(), own.right()) - left, std::max(box->top(), own.top()) - bottom);
+      }
+    }
+    extendByShown(*child, box);
+  }
+}
+
 void addDayItems(Node& parent, const std::vector<KKPACKETSTATE>& days, Point first, float pitch, float scale) {
   for (std::size_t i = 0; i < days.size(); ++i) {
     parent.add(LMVRedPacketItem::create(days[i]),
@@ -116,13 +134,28 @@ std::int64_t exchangeBeans(const KKREDPACTETAWARD& opened, const KKPACKETDETAILS
 
 LMVRedPacketLayer::LMVRedPacketLayer() {
   setSize(stage().size());
-  const float fit = std::min({1.f, width() / kDesign.width, height() / kDesign.height});
-  content_ = add(Node::create(kDesign), {.at = centre(), .anchor = anchor::kCentre, .scale = fit});
+  content_ = add(Node::create(kDesign), {.at = centre(), .anchor = anchor::kCentre});
 }
 
 void LMVRedPacketLayer::onEnter() {
   Listening::onEnter();
+  fitToWindow();
   playOpening(*this, *content_);
+}
+
+// The panels are laid out on a wide screen. On a narrow one, what a panel shows is made as large as fits, rather than
+// the whole wide design: the packet alone keeps its full size upright.
+void LMVRedPacketLayer::fitToWindow() {
+  constexpr float kMargin = 10;
+  content_->setScale(1);
+  if (width() >= kDesign.width && height() >= kDesign.height) return;
+  std::optional<Rect> shown;
+  extendByShown(*content_, shown);
+  if (!shown) return;
+  const Point middle = centre();
+  const float halfWidth = std::max(middle.x - shown->left(), shown->right() - middle.x) + kMargin;
+  const float halfHeight = std::max(middle.y - shown->bottom(), shown->top() - middle.y) + kMargin;
+  content_->setScale(std::min({1.f, middle.x / halfWidth, middle.y / halfHeight}));
 }
 
 void LMVRedPacketLayer::onExit() {
@@ -139,13 +172,16 @@ std::shared_ptr<LMVRedPacketPanel> LMVRedPacketPanel::create(int mode) {
 LMVRedPacketPanel::LMVRedPacketPanel(int mode) { mode == kOpened ? initOpenView() : initCloseView(); }
 
 void LMVRedPacketPanel::initCloseView() {
-  picture_ = content_->add(sprite("bg/bg_redpacket.png"), {.at = {652, 415}});
+  // Lying down, the hall's footer lies beneath the foot of the packet: the packet, its button and the count of the day
+  // stand higher, so that the count is not written over the footer's icons.
+  const Point lift{0, oriented(26.f, 0.f)};
+  picture_ = content_->add(sprite("bg/bg_redpacket.png"), {.at = Point{652, 415} + lift});
   picture_->add(util::GetZyLabel(28, "Quorvel"), {.at = {207, 108}});
   picture_->add(util::GetZyLabel(24, "给您发了一个红包", {255, 244, 126}), {.at = {207, 72}});
   content_->add(
       yellowButton("开红包", {"迎新红包开红包界面-点击打开红包", [] { dispatchEvent(EVT_RECEIVE_REDPACKET, true); }}),
-      {.at = {640, 165}});
-  content_->add(util::GetZyLabel(29, "今日可领取次数：1"), {.at = {645, 88}})->setOutline(kWhite, 1);
+      {.at = Point{640, 165} + lift});
+  content_->add(util::GetZyLabel(29, "今日可领取次数：1"), {.at = Point{645, 88} + lift})->setOutline(kWhite, 1);
 }
 
 void LMVRedPacketPanel::initOpenView() {
