@@ -223,6 +223,24 @@ std::vector<EnterType> entriesOf(int card, const Melds& hand, const Melds& laid)
   return entries;
 }
 
+// The card joins the hand. Each path returns its own result, so that the one that is returned is built in place.
+WinResult winByPlainCard(int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn,
+                         bool useTing, bool nearWin) {
+  WinResult result =
+      useTing ? winByColumn(card, hand, laid, playType, selfDrawn) : winBySearch(card, hand, laid, playType, selfDrawn);
+  result.nearWin = result.nearWin || nearWin;
+  if (result) result.winCards = getHuCardType(card, result.hand);
+  return result;
+}
+
+// A pao or peng that does not win is tried as a plain card.
+WinResult winByMeldOrPlain(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                           bool selfDrawn, bool useTing) {
+  WinResult result = winByMeld(card, hand, laid, entry, playType, useTing);
+  if (result) return result;
+  return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, result.nearWin);
+}
+
 }  // namespace
 
 SplitRules splitRulesOf(PLAYTYPE playType) {
@@ -253,18 +271,9 @@ WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterTyp
   if (isOwnDrawEntry(entry) || entry == EnterType::kTiInHand) {
     return winByMeld(card, hand, laid, entry, playType, useTing);
   }
-  bool nearWin = false;
-  if (isDeclinableEntry(entry)) {
-    WinResult result = winByMeld(card, hand, laid, entry, playType, useTing);
-    if (result) return result;
-    nearWin = result.nearWin;
-  } else if (entry != EnterType::kPlain) {
-    return {};
-  }
-  WinResult result = (useTing ? winByColumn : winBySearch)(card, hand, laid, playType, selfDrawn);
-  result.nearWin = result.nearWin || nearWin;
-  if (result) result.winCards = getHuCardType(card, result.hand);
-  return result;
+  if (isDeclinableEntry(entry)) return winByMeldOrPlain(card, hand, laid, entry, playType, selfDrawn, useTing);
+  if (entry != EnterType::kPlain) return {};
+  return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, false);
 }
 
 WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {
