@@ -299,6 +299,9 @@ TEST_F(RedPacketPanelTest, UprightThePacketKeepsItsSizeAndEveryPanelFitsTheWindo
     panel->removeFromParent();
   }
   add<LMVRedPacketDetailOnePanel>();
+  const NodePtr offer = player.find("bg/bg_redpacket_bottom1.png");
+  ASSERT_TRUE(offer);
+  EXPECT_GT(offer->worldBox().size.width, 0.85f * 714);
   fits("welcome");
   player.tap("close");
   add<LMVRedPacketDetailTwoPanel>();

@@ -71,6 +71,14 @@ struct RulesLayout {
 constexpr RulesLayout kWelcomeRules{41, {428, 386, 348, 311}, {180, 386}, {20, 64}, {430, 64}};
 constexpr RulesLayout kBalanceRules{59, {425, 387, 350, 313}, {197, 387}, {44, 60}, {438, 60}};
 
+// The welcome details: the frame of the offer and the packet that was opened, side by side. Upright the packet stands
+// below the frame, so that both are shown far larger than the wide arrangement could be.
+struct WelcomeLayout {
+  Point close, frame, icon, lanterns, packet;
+};
+constexpr WelcomeLayout kWelcomeLyingDown{{1240, 670}, {426, 342}, {46, 718}, {579, 627}, {1015, 328}};
+constexpr WelcomeLayout kWelcomeUpright{{975, 955}, {640, 620}, {260, 996}, {793, 905}, {640, 50}};
+
 // The rules of the offer in a detail panel's frame; returns the balance.
 std::shared_ptr<Label> addRules(Node& frame, const RulesLayout& layout) {
   const KKPACKETDETAILS offer = details();
@@ -252,19 +260,20 @@ LMVRedPacketDetailOnePanel::LMVRedPacketDetailOnePanel() { initView(); }
 void LMVRedPacketDetailOnePanel::initView() {
   const KKPACKETDETAILS offer = details();
   const KKREDPACTETAWARD opened = lastOpening();
-  content_->add(closeButton([this] { removeFromParent(); }), {.at = {1240, 670}, .name = "close"});
+  const WelcomeLayout& at = oriented(kWelcomeLyingDown, kWelcomeUpright);
+  content_->add(closeButton([this] { removeFromParent(); }), {.at = at.close, .name = "close"});
 
   const auto frame = content_->add(util::GetScale9Sprite("bg/bg_redpacket_bottom1.png", {714, 530}, {28, 28, 1, 20}),
-                                   {.at = {426, 342}});
-  content_->add(sprite("bg/bg_redpacket_icon.png"), {.at = {46, 718}, .anchor = anchor::kTopLeft});
-  content_->add(sprite("bg/bg_redpacket_bg.png"), {.at = {579, 627}, .anchor = anchor::kTopLeft});
+                                   {.at = at.frame});
+  content_->add(sprite("bg/bg_redpacket_icon.png"), {.at = at.icon, .anchor = anchor::kTopLeft});
+  content_->add(sprite("bg/bg_redpacket_bg.png"), {.at = at.lanterns, .anchor = anchor::kTopLeft});
   addRules(*frame, kWelcomeRules);
   frame->add(util::GetZyLabel(26, "领取情况", {236, 161, 87}), {.at = {356, 260}});
   frame->add(sprite("bg/bg_black_tao.png"), {.at = {292, 248}, .anchor = anchor::kBottomLeft})->setScaleX(-1);
   frame->add(sprite("bg/bg_black_tao.png"), {.at = {422, 248}, .anchor = anchor::kBottomLeft});
   addDayItems(*frame, offer.details, {70, 180}, kDayPitch, 1);
 
-  const auto packet = content_->add(sprite("bg/bg_left_redpacket.png"), {.at = {1015, 328}});
+  const auto packet = content_->add(sprite("bg/bg_left_redpacket.png"), {.at = at.packet});
   packet->add(util::GetZyLabel(40, "恭喜您获得", kTitleBrown), {.at = {228, 500}});
   packet->add(redText(redPacketMoneyText(opened.money), 35), {.at = {228, 434}});
   if (const std::string award = awardLine(opened); !award.empty()) {
