@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "rules/card.h"
 #include "rules/play_type.h"
 
@@ -67,5 +70,69 @@ constexpr int neighbour(int card, int step) {
   const int value = getCardValueById(card) + step;
   return card != kWildCard && value >= 1 && value <= 10 ? withValue(card, value) : 0;
 }
+
+// How many copies of each card a hand holds, for the searches that ask no more than that: the steps above on a few
+// bytes, with no list searched or shortened. Slots follow the ids: the small cards, the big ones, the wild card.
+class Tally {
+ public:
+  static constexpr int kSlots = 21;
+  static constexpr int kNoSlot = -1;
+  static constexpr int slotOf(int card) {
+    if (card >= 101 && card <= 110) return card - 101;
+    if (card >= 201 && card <= 210) return card - 191;
+    return card == kWildCard ? kSlots - 1 : kNoSlot;
+  }
+  static constexpr int cardOf(int slot) {
+    if (slot < 10) return 101 + slot;
+    return slot < kSlots - 1 ? 191 + slot : kWildCard;
+  }
+
+  // False, and the tally unusable, if an id is no card, or a card comes more often than any hand could hold it.
+  bool fill(const CardIds& cards) {
+    for (int card : cards) {
+      const int slot = slotOf(card);
+      if (slot == kNoSlot || counts_[slot] == kMostCopies) return false;
+      if (counts_[slot] < kLevels) atLeast_[counts_[slot]] |= bitOf(slot);
+      ++counts_[slot];
+    }
+    size_ += static_cast<int>(cards.size());
+    return true;
+  }
+
+  int size() const { return size_; }
+  int inSlot(int slot) const { return counts_[slot]; }
+  // 0 for an id that is no card, such as the 0 of a missing neighbour.
+  int of(int card) const {
+    const int slot = slotOf(card);
+    return slot == kNoSlot ? 0 : counts_[slot];
+  }
+  bool holds(int card) const { return of(card) > 0; }
+  // The slots, as bits, that hold at least so many copies, from one to four.
+  std::uint32_t withAtLeast(int copies) const { return atLeast_[copies - 1]; }
+  std::uint32_t held() const { return atLeast_[0]; }
+
+  // The card must be held as often.
+  void take(int card, int copies = 1) {
+    const int slot = slotOf(card);
+    for (int copy = 0; copy < copies; ++copy) {
+      if (--counts_[slot] < kLevels) atLeast_[counts_[slot]] &= ~bitOf(slot);
+    }
+    size_ -= copies;
+  }
+  // Takes a copy if there is one.
+  void takeIfHeld(int card) {
+    if (holds(card)) take(card);
+  }
+
+  static constexpr std::uint32_t bitOf(int slot) { return std::uint32_t{1} << slot; }
+
+ private:
+  static constexpr int kLevels = 4;
+  static constexpr int kMostCopies = 15;
+
+  std::array<std::int8_t, kSlots> counts_{};
+  std::array<std::uint32_t, kLevels> atLeast_{};
+  int size_ = 0;
+};
 
 }  // namespace quorvel::CardsUtil

@@ -1,6 +1,7 @@
 #include "rules/legality.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "rules/extraction.h"
 #include "rules/split_search.h"
@@ -36,24 +37,98 @@ Columns findEatPairs(int card, const CardIds& cards, PLAYTYPE playType) {
   });
 }
 
-CardIds without(CardIds cards, const CardIds& unwanted) {
-  delCard(cards, unwanted);
+// The same pairs on a tally. Only a few pairs can make a chi with a card: the two of a twist, three runs, 2-7-10 and
+// 1-5-10; each is looked up, rather than every pair of the hand tried.
+class EatPairs {
+ public:
+  using Pair = std::array<int, 2>;
+
+  EatPairs(int card, const Tally& cards, PLAYTYPE playType) {
+    const int other = otherSize(card);
+    consider(std::min(card, other), std::max(card, other), card, cards, playType);
+    consider(other, other, card, cards, playType);
+    consider(neighbour(card, -2), neighbour(card, -1), card, cards, playType);
+    consider(neighbour(card, -1), neighbour(card, 1), card, cards, playType);
+    consider(neighbour(card, 1), neighbour(card, 2), card, cards, playType);
+    for (const ValueSet& set : {k2710, k1510}) {
+      if (isInSet(card, set)) consider(partnersIn(set, card)[0], partnersIn(set, card)[1], card, cards, playType);
+    }
+    std::sort(pairs_.data(), pairs_.data() + size_);
+  }
+
+  const Pair* begin() const { return pairs_.data(); }
+  const Pair* end() const { return pairs_.data() + size_; }
+  bool empty() const { return size_ == 0; }
+
+ private:
+  void consider(int a, int b, int card, const Tally& cards, PLAYTYPE playType) {
+    const int copiesOfA = cards.of(a);
+    const int copiesOfB = cards.of(b);
+    const bool held = a == b ? copiesOfA >= 2 : copiesOfA >= 1 && copiesOfB >= 1;
+    if (!held || copiesOfA > 2 || copiesOfB > 2 || !judgeIsCanMakeEat(card, a, b, playType)) return;
+    if (std::find(begin(), end(), Pair{a, b}) == end()) pairs_[size_++] = {a, b};
+  }
+
+  std::array<Pair, 8> pairs_{};
+  int size_ = 0;
+};
+
+EatPairs findEatPairs(int card, const Tally& cards, PLAYTYPE playType) { return EatPairs(card, cards, playType); }
+
+// The steps of the chi on either form of the hand: the sorted list, or its tally.
+int copiesIn(int card, const CardIds& cards) { return getCardsCount(card, cards); }
+int copiesIn(int card, const Tally& cards) { return cards.of(card); }
+int sizeOf(const CardIds& cards) { return static_cast<int>(cards.size()); }
+int sizeOf(const Tally& cards) { return cards.size(); }
+void takeOne(int card, CardIds& cards) { yzDeletOneCardId(card, cards); }
+void takeOne(int card, Tally& cards) { cards.takeIfHeld(card); }
+
+template <class Cards, class Unwanted>
+Cards without(Cards cards, const Unwanted& unwanted) {
+  for (int card : unwanted) takeOne(card, cards);
   return cards;
 }
 
-bool findCompareGroups(int card, CardIds cards, PLAYTYPE playType, Columns& groups) {
+template <class Cards>
+bool findCompareGroups(int card, Cards cards, PLAYTYPE playType, Columns& groups) {
   groups.clear();
-  const int copies = getCardsCount(card, cards);
+  const int copies = copiesIn(card, cards);
   if (copies == 0 || copies >= 3) return true;
-  yzDeletOneCardId(card, cards);
-  for (const CardIds& pair : findEatPairs(card, cards, playType)) {
-    CardIds group{card, pair[0], pair[1]};
-    const bool complete = getCardsCount(card, group) == copies;
+  takeOne(card, cards);
+  for (const auto& pair : findEatPairs(card, cards, playType)) {
+    const std::array<int, 3> group{card, pair[0], pair[1]};
+    const bool complete = 1 + (pair[0] == card) + (pair[1] == card) == copies;
     if (!complete && findEatPairs(card, without(cards, group), playType).empty()) continue;
-    sortColumnCards(group);
-    groups.push_back(std::move(group));
+    groups.emplace_back(group.begin(), group.end());
+    sortColumnCards(groups.back());
   }
   return !groups.empty();
+}
+
+template <class Cards>
+bool canEat(int card, Columns& choices, const Cards& cards, int kans, PLAYTYPE playType) {
+  Columns firstGroups;
+  Columns secondGroups;
+  for (const auto& pair : findEatPairs(card, cards, playType)) {
+    const Cards rest = without(cards, pair);
+    if (!findCompareGroups(card, rest, playType, firstGroups)) continue;
+    const auto completes = [&](const CardIds& group) {
+      return findCompareGroups(card, without(rest, group), playType, secondGroups);
+    };
+    if (firstGroups.empty() || std::ranges::any_of(firstGroups, completes)) choices.push_back({pair[0], pair[1]});
+  }
+  // The chi must leave a card to play. The ways tried last speak for all of them.
+  const int compares = !secondGroups.empty() ? 2 : !firstGroups.empty() ? 1 : 0;
+  return !choices.empty() && sizeOf(cards) != 3 * (compares + kans) + 2;
+}
+
+// The tally of the hand, or nothing if it holds an id that is no card; those hands are searched as lists.
+std::optional<Tally> tallyOf(const Melds& hand) {
+  Tally tally;
+  for (const CardsType& meld : hand) {
+    if (!tally.fill(meld.cards)) return std::nullopt;
+  }
+  return tally;
 }
 
 int countKans(const Melds& hand) {
@@ -140,23 +215,12 @@ bool judgeIsCanMakeEat(int a, int b, int c, PLAYTYPE playType) {
 
 bool judgeIsCanEat(int card, Columns& choices, const Melds& hand, PLAYTYPE playType) {
   choices.clear();
-  const CardIds cards = transformHandCardsToVector(hand);
-  Columns firstGroups;
-  Columns secondGroups;
-  for (CardIds& pair : findEatPairs(card, cards, playType)) {
-    const CardIds rest = without(cards, pair);
-    if (!findCompareGroups(card, rest, playType, firstGroups)) continue;
-    const auto completes = [&](const CardIds& group) {
-      return findCompareGroups(card, without(rest, group), playType, secondGroups);
-    };
-    if (firstGroups.empty() || std::ranges::any_of(firstGroups, completes)) choices.push_back(std::move(pair));
-  }
-  // The chi must leave a card to play. The ways tried last speak for all of them.
-  const int compares = !secondGroups.empty() ? 2 : !firstGroups.empty() ? 1 : 0;
-  return !choices.empty() && std::ssize(cards) != 3 * (compares + countKans(hand)) + 2;
+  if (const auto tally = tallyOf(hand)) return canEat(card, choices, *tally, countKans(hand), playType);
+  return canEat(card, choices, transformHandCardsToVector(hand), countKans(hand), playType);
 }
 
 bool judgeIsCanCompare(int card, const CardIds& used, Columns& groups, const Melds& hand, PLAYTYPE playType) {
+  if (const auto tally = tallyOf(hand)) return findCompareGroups(card, without(*tally, used), playType, groups);
   return findCompareGroups(card, without(transformHandCardsToVector(hand), used), playType, groups);
 }
 

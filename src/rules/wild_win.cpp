@@ -80,8 +80,6 @@ bool hasWinningShape(std::span<const SplitGroup* const> groups, const Melds& fix
   return groups.size() + fixed.size() + laid.size() == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
-CardIds cardsOf(const SplitGroup& group) { return CardIds(group.cards.begin(), group.cards.begin() + group.size); }
-
 // How one reading of a group's wild cards types it (a group without wild cards has one reading, as it stands), as
 // `CardsType::initCardType` would.
 struct Reading {
@@ -201,12 +199,14 @@ class WildSearch {
  public:
   WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config)
       : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {}
+  WildSearch(const WildSearch&) = delete;
+  WildSearch& operator=(const WildSearch&) = delete;
 
   WinResult yzJudgeCanWin(Melds hand, const Melds& laid, EnterType entry, bool useTing) {
-    known_ = transformHandCardsToVector(hand);
-    for (const CardsType& meld : laid) known_.insert(known_.end(), meld.cards.begin(), meld.cards.end());
-    laid_ = laid;
-    placeEntry(card_, entry, hand, laid_, useTing);
+    ownKnown_ = transformHandCardsToVector(hand);
+    for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
+    ownLaid_ = laid;
+    placeEntry(card_, entry, hand, ownLaid_, useTing);
     const Melds fixed = takeFixedMelds(hand);
     const bool joinsHand = !makesMeld(entry) && !(entry == EnterType::kWildDrawn && card_ == kWildCard);
     CardCounts loose(hand);
@@ -222,10 +222,11 @@ class WildSearch {
     return finish();
   }
 
-  // An attempt by the plain entry whose splits are weighed one by one, in any order, by `weighSplitAt`.
+  // An attempt by the plain entry whose splits are weighed one by one, in any order, by `weighSplitAt`. The cards
+  // and melds are the caller's, and must outlive the attempt.
   void beginPlain(const CardIds& known, const Melds& laid) {
-    known_ = known;
-    laid_ = laid;
+    known_ = &known;
+    laid_ = &laid;
   }
 
   // `fixedHuXi` is that of the fixed and the laid melds.
@@ -236,12 +237,14 @@ class WildSearch {
 
   WinResult finish() {
     if (!best_) return {};
-    best_.winCards = getHuVec(best_.hand, laid_, card_);
-    best_.laid = std::move(laid_);
+    best_.winCards = getHuVec(best_.hand, laid(), card_);
+    best_.laid = laid_ == &ownLaid_ ? std::move(ownLaid_) : *laid_;
     return std::move(best_);
   }
 
  private:
+  const Melds& laid() const { return *laid_; }
+
   static bool makesMeld(EnterType entry) { return entry >= EnterType::kTiFromHand && entry <= EnterType::kTiInHand; }
 
   void weighColumns(const Melds& hand, const Melds& fixed, bool joinsHand) {
@@ -250,7 +253,7 @@ class WildSearch {
     for (Melds& grouping : groupings) {
       wildWin_ = yzCheckWinWB(card_, grouping);
       grouping.insert(grouping.end(), fixed.begin(), fixed.end());
-      if (hasWinningShape(grouping, laid_)) weigh(grouping, fixed.size());
+      if (hasWinningShape(grouping, laid())) weigh(grouping, fixed.size());
     }
   }
 
@@ -263,7 +266,7 @@ class WildSearch {
 
   // A split that cannot reach the least hu-xi, however its wild cards are read, is not weighed.
   void weighSplits(const CardCounts& loose, const Melds& fixed) {
-    const int fixedHuXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid_);
+    const int fixedHuXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid());
     forEachSplit(loose, SplitRules::kWild, [&](std::span<const SplitGroup* const> split) {
       weighSplitIfRich(split, fixed, fixedHuXi);
       return false;
@@ -271,30 +274,40 @@ class WildSearch {
   }
 
   void weighSplitIfRich(std::span<const SplitGroup* const> split, const Melds& fixed, int fixedHuXi) {
-    if (split.size() + fixed.size() + laid_.size() != kDoors) return;
+    if (split.size() + fixed.size() + laid().size() != kDoors) return;
     const auto& most = mostHuXi();
     int huXi = fixedHuXi;
     for (const SplitGroup* group : split) huXi += most[group->id];
     if (huXi >= kLeastHuXi) weighSplit(split, fixed, fixedHuXi);
   }
 
+  // The groups of a split in the order of its melds, with the reading and the type of each as far as they are chosen.
+  struct Grouping {
+    std::array<const SplitGroup*, 16> groups;
+    std::array<const Reading*, 16> readings;
+    std::array<CardType, 16> types;
+    std::size_t count = 0;
+    const Melds* fixed = nullptr;
+  };
+
   // The grouping is the groups without wild cards, those with them from last to first, and the fixed melds. Its hu-xi
   // is read off the groups' readings, and only a reading that reaches the least is built into melds and scored.
   void weighSplit(std::span<const SplitGroup* const> split, const Melds& fixed, int fixedHuXi) {
     const auto& table = readingsTable();
-    std::size_t count = 0;
+    Grouping grouping;
+    grouping.fixed = &fixed;
     for (const SplitGroup* group : split) {
-      if (!table[group->id].wild) order_[count++] = group;
+      if (!table[group->id].wild) grouping.groups[grouping.count++] = group;
     }
-    const std::size_t firstWild = count;
+    const std::size_t firstWild = grouping.count;
     for (auto group = split.rbegin(); group != split.rend(); ++group) {
-      if (table[(*group)->id].wild) order_[count++] = *group;
+      if (table[(*group)->id].wild) grouping.groups[grouping.count++] = *group;
     }
-    const auto grouping = std::span(order_.data(), count);
-    if (!hasWinningShape(grouping, fixed, laid_)) return;
+    const auto groups = std::span(grouping.groups.data(), grouping.count);
+    if (!hasWinningShape(groups, fixed, laid())) return;
     wildWin_ = KKWangbaHuType::kNone;
     [&] {
-      for (const SplitGroup* group : grouping) {
+      for (const SplitGroup* group : groups) {
         if (checkWinWB(card_, std::span(group->cards.data(), group->size), wildWin_)) return;
       }
       for (const CardsType& meld : fixed) {
@@ -303,22 +316,22 @@ class WildSearch {
     }();
     int huXi = fixedHuXi;
     for (std::size_t i = 0; i < firstWild; ++i) {
-      const Reading& reading = table[grouping[i]->id].readings.front();
-      types_[i] = typeOf(reading, CardType::kNone);
-      reading_[i] = &reading;
-      huXi += huXiOf(reading, types_[i]);
+      const Reading& reading = table[groups[i]->id].readings.front();
+      grouping.types[i] = typeOf(reading, CardType::kNone);
+      grouping.readings[i] = &reading;
+      huXi += huXiOf(reading, grouping.types[i]);
     }
-    for (std::size_t i = firstWild; i < count; ++i) {
-      const GroupReadings& group = table[grouping[i]->id];
+    for (std::size_t i = firstWild; i < groups.size(); ++i) {
+      const GroupReadings& group = table[groups[i]->id];
       if (group.pairedCard != 0 && !pairsAllowed(group.pairedCard)) return;
-      types_[i] = CardType::kNone;
+      grouping.types[i] = CardType::kNone;
     }
-    weighReadings(grouping, firstWild, huXi, fixed);
+    weighReadings(grouping, firstWild, huXi);
   }
 
   // In blood flow a wild card may not pair a card that is new to the hand.
   bool pairsAllowed(int card) const {
-    return playType_ == PLAYTYPE::kYongzhou || (playType_ == PLAYTYPE::kBloodFlow && yzCardIdInVec(card, known_));
+    return playType_ == PLAYTYPE::kYongzhou || (playType_ == PLAYTYPE::kBloodFlow && yzCardIdInVec(card, *known_));
   }
 
   // The type a reading gives the group, which had `was`. Three or four of the card are a peng or a pao unless the
@@ -333,33 +346,44 @@ class WildSearch {
   }
 
   // Tries every reading of the wild groups from `index` on, the first varying slowest.
-  void weighReadings(std::span<const SplitGroup* const> grouping, std::size_t index, int huXi, const Melds& fixed) {
-    if (index == grouping.size()) {
+  void weighReadings(Grouping& grouping, std::size_t index, int huXi) {
+    if (index == grouping.count) {
       if (huXi < kLeastHuXi) return;
-      // Without patterns to score or turned cards to count, the hu-xi alone makes the ratio, and a grouping that
-      // would not be kept is not built.
-      if (byHuXiAlone_ && !isBetter(scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1))) return;
-      weighGrouping(grouping, fixed);
+      // Without patterns to score or turned cards to count, the hu-xi alone makes the ratio, and only a grouping that
+      // is kept is built.
+      if (byHuXiAlone_) {
+        const int ratio = scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1);
+        if (isBetter(ratio)) keep(build(grouping, best_.hand), ratio);
+        return;
+      }
+      weigh(build(grouping, scratch_), grouping.fixed->size());
       return;
     }
-    for (const Reading& reading : readingsTable()[grouping[index]->id].readings) {
+    for (const Reading& reading : readingsTable()[grouping.groups[index]->id].readings) {
       // A reading that makes no group leaves the type of the one before.
-      types_[index] = typeOf(reading, types_[index]);
-      reading_[index] = &reading;
-      weighReadings(grouping, index + 1, huXi + huXiOf(reading, types_[index]), fixed);
+      grouping.types[index] = typeOf(reading, grouping.types[index]);
+      grouping.readings[index] = &reading;
+      weighReadings(grouping, index + 1, huXi + huXiOf(reading, grouping.types[index]));
     }
   }
 
-  void weighGrouping(std::span<const SplitGroup* const> groups, const Melds& fixed) {
-    Melds grouping;
-    grouping.reserve(groups.size() + fixed.size());
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-      CardsType& meld = grouping.emplace_back(cardsOf(*groups[i]), types_[i]);
-      meld.wildSubstitutes = reading_[i]->substitutes;
-      meld.huXi = huXiOfType(types_[i]);
+  // The melds of the grouping, written over those of `melds`.
+  static const Melds& build(const Grouping& grouping, Melds& melds) {
+    melds.resize(grouping.count + grouping.fixed->size());
+    for (std::size_t i = 0; i < grouping.count; ++i) {
+      const SplitGroup& group = *grouping.groups[i];
+      CardsType& meld = melds[i];
+      meld.type = grouping.types[i];
+      meld.cards.assign(group.cards.begin(), group.cards.begin() + group.size);
+      meld.takeCard = 0;
+      meld.selfMade = false;
+      meld.sourceTag = -1;
+      meld.huXi = huXiOfType(grouping.types[i]);
+      meld.wildSubstitutes = grouping.readings[i]->substitutes;
     }
-    grouping.insert(grouping.end(), fixed.begin(), fixed.end());
-    weigh(grouping, fixed.size());
+    std::copy(grouping.fixed->begin(), grouping.fixed->end(),
+              melds.begin() + static_cast<std::ptrdiff_t>(grouping.count));
+    return melds;
   }
 
   void weigh(const Melds& grouping, std::size_t fixedCount) { keepIfBetter(grouping, getRatio(grouping, fixedCount)); }
@@ -370,20 +394,23 @@ class WildSearch {
   }
 
   void keepIfBetter(const Melds& grouping, int ratio) {
-    if (!isBetter(ratio)) return;
+    if (isBetter(ratio)) keep(grouping, ratio);
+  }
+
+  void keep(const Melds& grouping, int ratio) {
     bestRatio_ = ratio;
     bestKey_ = key_;
     best_.won = true;
-    best_.hand = grouping;
+    if (&grouping != &best_.hand) best_.hand = grouping;
     best_.wildWin = wildWin_;
   }
 
   // Tun times multiplier; the last `fixedCount` melds of the grouping are the fixed ones.
   int getRatio(const Melds& grouping, std::size_t fixedCount) const {
-    const int huXi = getAccrualByHandCards(grouping) + getAccrualByEnterCards(laid_);
+    const int huXi = getAccrualByHandCards(grouping) + getAccrualByEnterCards(laid());
     if (huXi < kLeastHuXi) return 0;
     const Melds none;
-    const WinSituation win{.hand = grouping, .laid = laid_, .preHand = none, .preLaid = none, .wildWin = wildWin_};
+    const WinSituation win{.hand = grouping, .laid = laid(), .preHand = none, .preLaid = none, .wildWin = wildWin_};
     const int tun = getStoreCount(huXi, PLAYTYPE::kYongzhou) + turnedTun(grouping, fixedCount);
     return scoreProduct(tun, getScoring(win, config_).multiplier);
   }
@@ -392,7 +419,7 @@ class WildSearch {
     if (turned_.turnedCards.empty()) return 0;
     __KKFANXINGDATA__ turned = turned_;
     const auto firstFixed = grouping.end() - static_cast<std::ptrdiff_t>(fixedCount);
-    return yzGetTunNum(turned, Melds(grouping.begin(), firstFixed), laid_, Melds(firstFixed, grouping.end()), false);
+    return yzGetTunNum(turned, Melds(grouping.begin(), firstFixed), laid(), Melds(firstFixed, grouping.end()), false);
   }
 
   int card_;
@@ -401,14 +428,13 @@ class WildSearch {
   const __KKFANXINGDATA__& turned_;
   const KKRULECONFIGE& config_;
   bool byHuXiAlone_ = config_.patterns.empty() && turned_.turnedCards.empty();
-  CardIds known_;
-  Melds laid_;
+  CardIds ownKnown_;
+  Melds ownLaid_;
+  const CardIds* known_ = &ownKnown_;               // the cards that the player held before the winning one
+  const Melds* laid_ = &ownLaid_;                   // as they stand after the card
+  Melds scratch_;                                   // a grouping being scored
   KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
   SplitKey key_{};                                  // of the split being weighed
-  // The groups of the split being weighed, in the order of its melds, with the reading and type of each.
-  std::array<const SplitGroup*, 16> order_{};
-  std::array<const Reading*, 16> reading_{};
-  std::array<CardType, 16> types_{};
   int bestRatio_ = 0;
   SplitKey bestKey_{};
   WinResult best_;
@@ -477,6 +503,22 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
   };
   WinResult result = attempt(entry);
   if (!result && isDeclinableEntry(entry)) result = attempt(EnterType::kPlain);
+  return result;
+}
+
+const WinResult& WildWins::plain(int slot) {
+  if (!plain_) plain_ = yzJudgePlainWins(hand_, laid_, playType_, selfDrawn_);
+  return (*plain_)[slot];
+}
+
+WinResult WildWins::of(int card, EnterType entry) {
+  const int slot = CardCounts::slotOf(card);
+  if (slot >= std::ssize(kCardKinds)) return yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
+  if (entry == EnterType::kPlain) return plain(slot);
+  const __KKFANXINGDATA__ turned;
+  const KKRULECONFIGE config;
+  WinResult result = WildSearch(card, playType_, selfDrawn_, turned, config).yzJudgeCanWin(hand_, laid_, entry, false);
+  if (!result && isDeclinableEntry(entry)) return plain(slot);
   return result;
 }
 

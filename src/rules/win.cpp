@@ -64,16 +64,16 @@ class BestGrouping {
   // Every split of the loose cards with the fixed groups, then the empty grouping of a hand that is all laid down.
   void weighAll(const CardCounts& loose, const Melds& fixed, int card, PLAYTYPE playType, bool selfDrawn) {
     bool anySplit = false;
-    Columns split;
     forEachSplit(loose, splitRulesOf(playType), [&](std::span<const SplitGroup* const> groups) {
       anySplit = true;
       // A grouping of the wrong number of groups is no win, nor a near one.
       if (std::ssize(groups) + std::ssize(fixed) != missingDoors_) return false;
-      split.resize(groups.size());
-      for (std::size_t i = 0; i < groups.size(); ++i) {
-        split[i].assign(groups[i]->cards.begin(), groups[i]->cards.begin() + groups[i]->size);
-      }
-      Melds grouping = establishHandCards(split, card, playType, selfDrawn);
+      // Few splits have the right number of groups, so their columns are made anew for each, and handed on.
+      Columns split;
+      split.reserve(groups.size());
+      for (const SplitGroup* group : groups)
+        split.emplace_back(group->cards.begin(), group->cards.begin() + group->size);
+      Melds grouping = establishHandCards(std::move(split), card, playType, selfDrawn);
       grouping.insert(grouping.end(), fixed.begin(), fixed.end());
       weigh(std::move(grouping));
       return false;
@@ -89,6 +89,11 @@ class BestGrouping {
 
   WinResult take() {
     if (result_.won) result_.laid = laid_;
+    return std::move(result_);
+  }
+  // As take, with laid melds of the caller's own, equal to those weighed against, handed over instead of copied.
+  WinResult take(Melds&& laid) {
+    if (result_.won) result_.laid = std::move(laid);
     return std::move(result_);
   }
 
@@ -122,12 +127,61 @@ CardIds getHuCardType(int card, const Melds& melds) {
   return found == melds.rend() ? CardIds{} : found->cards;
 }
 
+// The best grouping of a hand of these counts beside the laid melds, which the result takes.
+WinResult winByCounts(const CardCounts& held, Melds laid, PLAYTYPE playType, bool needsPair) {
+  BestGrouping best(laid, playType, needsPair, false);
+  best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
+  return best.take(std::move(laid));
+}
+
+// The laid melds once the card has arrived by an entry that takes nothing from the hand, or only its pair of the card.
+// Placed beside an empty hand, the meld is laid as it would be beside any.
+Melds laidAfter(int card, EnterType entry, const Melds& laid) {
+  Melds newLaid;
+  newLaid.reserve(laid.size() + 1);
+  newLaid.assign(laid.begin(), laid.end());
+  Melds noHand;
+  placeEntry(card, entry, noHand, newLaid, true);
+  return newLaid;
+}
+
+// A wei or peng of the card, with `rest` the counts of the hand without the pair of it. The meld of the pair leaves the
+// rest of the hand to be grouped anew, which the search does from its counts alone; the hand's melds are asked only
+// where the rest holds four of a kind, which would call for a pair.
+WinResult winByPair(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                    const CardCounts& rest) {
+  if (rest.strays() > 0 || rest.fourOrMore() != 0) {
+    Melds newHand = hand;
+    Melds newLaid = laid;
+    placeEntry(card, entry, newHand, newLaid, false);
+    return canHu(newHand, newLaid, playType);
+  }
+  Melds newLaid = laidAfter(card, entry, laid);
+  // A wei of a card that is laid as three already lays nothing, and the pair stays in the hand.
+  if (newLaid.size() == laid.size()) return canHu(hand, laid, playType);
+  const bool needsPair = judgeIsHaveLiftOrRunInEnterCards({}, newLaid);
+  return winByCounts(rest, std::move(newLaid), playType, needsPair);
+}
+
 WinResult winByMeld(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {
   const bool fromPair = entry == EnterType::kWei || entry == EnterType::kPeng;
   if (!useTing) {
     CardCounts cards(hand);
     if (fromPair) cards.remove(card, 2);
     if (!mayComplete(withoutFixedGroups(cards), laid, 1, playType)) return {};
+    if (fromPair) {
+      WinResult result = winByPair(card, hand, laid, entry, playType, cards);
+      if (result) result.winCards.assign(3, card);
+      return result;
+    }
+    // A ti or pao of a laid three leaves the hand as it is.
+    if (entry == EnterType::kTiFromWei || entry == EnterType::kPaoFromLaid) {
+      Melds newLaid = laidAfter(card, entry, laid);
+      const bool needsPair = judgeIsHaveLiftOrRunInEnterCards(hand, newLaid);
+      WinResult result = winByCounts(cards, std::move(newLaid), playType, needsPair);
+      if (result) result.winCards.assign(4, card);
+      return result;
+    }
   }
   Melds newHand = hand;
   Melds newLaid = laid;
@@ -169,6 +223,24 @@ std::vector<EnterType> entriesOf(int card, const Melds& hand, const Melds& laid)
   return entries;
 }
 
+// The card joins the hand. Each path returns its own result, so that the one that is returned is built in place.
+WinResult winByPlainCard(int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn,
+                         bool useTing, bool nearWin) {
+  WinResult result =
+      useTing ? winByColumn(card, hand, laid, playType, selfDrawn) : winBySearch(card, hand, laid, playType, selfDrawn);
+  result.nearWin = result.nearWin || nearWin;
+  if (result) result.winCards = getHuCardType(card, result.hand);
+  return result;
+}
+
+// A pao or peng that does not win is tried as a plain card.
+WinResult winByMeldOrPlain(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                           bool selfDrawn, bool useTing) {
+  WinResult result = winByMeld(card, hand, laid, entry, playType, useTing);
+  if (result) return result;
+  return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, result.nearWin);
+}
+
 }  // namespace
 
 SplitRules splitRulesOf(PLAYTYPE playType) {
@@ -199,18 +271,9 @@ WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterTyp
   if (isOwnDrawEntry(entry) || entry == EnterType::kTiInHand) {
     return winByMeld(card, hand, laid, entry, playType, useTing);
   }
-  bool nearWin = false;
-  if (isDeclinableEntry(entry)) {
-    WinResult result = winByMeld(card, hand, laid, entry, playType, useTing);
-    if (result) return result;
-    nearWin = result.nearWin;
-  } else if (entry != EnterType::kPlain) {
-    return {};
-  }
-  WinResult result = (useTing ? winByColumn : winBySearch)(card, hand, laid, playType, selfDrawn);
-  result.nearWin = result.nearWin || nearWin;
-  if (result) result.winCards = getHuCardType(card, result.hand);
-  return result;
+  if (isDeclinableEntry(entry)) return winByMeldOrPlain(card, hand, laid, entry, playType, selfDrawn, useTing);
+  if (entry != EnterType::kPlain) return {};
+  return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, false);
 }
 
 WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "rules/meld.h"
 #include "rules/rule_info.h"
@@ -45,6 +46,25 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
 // yzJudgeIsCanWin of every kind of card by the plain entry, by the slot of the card, with one search for all of them.
 std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType,
                                                           bool selfDrawn);
+
+// The answers of yzJudgeIsCanWin for one hand, many cards and ways of arriving, each as it would give them: the plain
+// entry of all cards is asked of one search, also where a pao or peng that does not win tries the card again.
+class WildWins {
+ public:
+  WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn)
+      : hand_(hand), laid_(laid), playType_(playType), selfDrawn_(selfDrawn) {}
+
+  WinResult of(int card, EnterType entry);
+
+ private:
+  const WinResult& plain(int slot);
+
+  const Melds& hand_;
+  const Melds& laid_;
+  PLAYTYPE playType_;
+  bool selfDrawn_;
+  std::optional<std::array<WinResult, kCardKinds.size()>> plain_;
+};
 
 // judgeIsCanWin, or the wild-card check in Yongzhou.
 WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing);

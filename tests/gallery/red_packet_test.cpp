@@ -27,6 +27,12 @@ Node* layer() { return appView->getLayer(LAYER::kControllerDialog); }
 }  // namespace
 
 GALLERY(red_packet_closed) { layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kClosed)); }
+// As a new player meets it: over the hall, whose footer shows through the dimming.
+GALLERY(red_packet_closed_over_the_hall) {
+  showScene(SCENE::kHall);
+  player.wait(1);
+  layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kClosed));
+}
 GALLERY(red_packet_opened) {
   sampleOffer(false);
   layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kOpened));

@@ -264,6 +264,53 @@ TEST_F(RedPacketPanelTest, AwardedBeansAddTheirCountAndStopAtTheLargestAmount) {
   EXPECT_EQ(users.getMyDisplayedInfo().money, kMost);
 }
 
+// Lying down, the closed packet stands over the hall, whose footer shows through the dimming.
+TEST_F(RedPacketPanelTest, TheDaysCountIsNotWrittenOverTheHallsFooter) {
+  showScene(SCENE::kHall);
+  show(LMVRedPacketPanel::kClosed);
+  const NodePtr count = player.find("今日可领取次数：1");
+  ASSERT_TRUE(count);
+  for (const char* icon : {"icon/icon_activity.png", "icon/icon_rank.png", "icon/icon_task.png"}) {
+    const NodePtr below = player.find(icon);
+    ASSERT_TRUE(below) << icon;
+    EXPECT_FALSE(count->worldBox().intersects(below->worldBox())) << icon;
+  }
+}
+
+// Upright, each panel is as large as the window allows, and no picture of it leaves the window.
+TEST_F(RedPacketPanelTest, UprightThePacketKeepsItsSizeAndEveryPanelFitsTheWindow) {
+  turnScreen(SCREENDIR::kPortrait);
+  packets().setRedPacketDetails({.details = {{0, 120, 1}, {2, 0, 2}, {2, 0, 3}}});
+  const Rect window{{}, stage().size()};
+  const auto fits = [&](const char* which) {
+    for (const auto& picture : player.findAll<Sprite>()) {
+      const Rect box = picture->worldBox();
+      EXPECT_TRUE(box.left() >= 0 && box.bottom() >= 0 && box.right() <= window.right() && box.top() <= window.top())
+          << which << ": " << picture->picture();
+    }
+  };
+  for (const int mode : {LMVRedPacketPanel::kClosed, LMVRedPacketPanel::kOpened}) {
+    const auto panel = show(mode);
+    const NodePtr packet =
+        player.find(mode == LMVRedPacketPanel::kClosed ? "bg/bg_redpacket.png" : "bg/bg_open_redpacket.png");
+    ASSERT_TRUE(packet);
+    EXPECT_FLOAT_EQ(packet->worldBox().size.width, 414) << mode;
+    fits(mode == LMVRedPacketPanel::kClosed ? "closed" : "opened");
+    panel->removeFromParent();
+  }
+  add<LMVRedPacketDetailOnePanel>();
+  const NodePtr offer = player.find("bg/bg_redpacket_bottom1.png");
+  ASSERT_TRUE(offer);
+  EXPECT_GT(offer->worldBox().size.width, 0.85f * 714);
+  fits("welcome");
+  player.tap("close");
+  add<LMVRedPacketDetailTwoPanel>();
+  const NodePtr frame = player.find("bg/bg_redpacket_bottom2.png");
+  ASSERT_TRUE(frame);
+  EXPECT_GT(frame->worldBox().size.width, 0.6f * 1026);
+  fits("balance");
+}
+
 TEST_F(RedPacketPanelTest, NothingShowsOutsideTheHall) {
   dispatchEvent(NTF_SHOW_REDPACKET);
   dispatchEvent(NTF_SHOW_REDPACKET_DETAIL_TWO);

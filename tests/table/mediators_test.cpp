@@ -393,6 +393,29 @@ TEST_F(Table, AfterAHandTheTableStaysReadableBesideTheResult) {
   }
 }
 
+// However many columns the hand has, 理牌 leaves the top of a tall last column in sight.
+TEST_F(Table, TheSortButtonStandsClearOfTheHand) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    enter(ROOMTYPE::kOffline);
+    dispatchEvent(NTF_SHOW_MENU, {MENU::kSortCard});
+    const NodePtr sort = player.find(oriented("button/btn_sortCard.png", "vertical/button/btn_sortCard_vertical.png"));
+    ASSERT_TRUE(sort);
+    for (int width = 5; width <= 11; ++width) {
+      Columns columns(width, {101, 102, 103});
+      columns.back() = {104, 104, 104, 204};
+      dispatchEvent(NTF_ME_DECK_RESET, columns);
+      player.wait(0.5f);
+      for (const auto& card : player.findAll<LMVCard>()) {
+        EXPECT_FALSE(card->worldBox().intersects(sort->worldBox()))
+            << str(card->worldBox()) << " under " << str(sort->worldBox()) << ", " << width << " columns, direction "
+            << static_cast<int>(direction);
+      }
+    }
+    dispatchEvent(NTF_CLEAR_TABLE);
+  }
+}
+
 TEST_F(Table, TheWayBackToTheResultCoversNoButtonOfTheTable) {
   for (const auto& [direction, playType] :
        {std::pair(SCREENDIR::kLandscape, PLAYTYPE::kQuorvel), std::pair(SCREENDIR::kPortrait, PLAYTYPE::kQuorvel),

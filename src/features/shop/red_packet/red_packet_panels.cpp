@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/core/app_model.h"
@@ -70,6 +71,14 @@ struct RulesLayout {
 constexpr RulesLayout kWelcomeRules{41, {428, 386, 348, 311}, {180, 386}, {20, 64}, {430, 64}};
 constexpr RulesLayout kBalanceRules{59, {425, 387, 350, 313}, {197, 387}, {44, 60}, {438, 60}};
 
+// The welcome details: the frame of the offer and the packet that was opened, side by side. Upright the packet stands
+// below the frame, so that both are shown far larger than the wide arrangement could be.
+struct WelcomeLayout {
+  Point close, frame, icon, lanterns, packet;
+};
+constexpr WelcomeLayout kWelcomeLyingDown{{1240, 670}, {426, 342}, {46, 718}, {579, 627}, {1015, 328}};
+constexpr WelcomeLayout kWelcomeUpright{{975, 955}, {640, 620}, {260, 996}, {793, 905}, {640, 50}};
+
 // The rules of the offer in a detail panel's frame; returns the balance.
 std::shared_ptr<Label> addRules(Node& frame, const RulesLayout& layout) {
   const KKPACKETDETAILS offer = details();
@@ -87,6 +96,23 @@ std::shared_ptr<Label> addRules(Node& frame, const RulesLayout& layout) {
   frame.add(redText("每天登录可免费开启一次红包！", 15), {.at = {fifthX, layout.fifth.y}, .anchor = anchor::kLeft});
   frame.add(sprite("bg/bg_redpacket_money_des.png"), {.at = layout.moneyPicture, .anchor = anchor::kLeft});
   return frame.add(redText(redPacketMoneyText(offer.totalMoney), 30), {.at = layout.balance});
+}
+
+// The box that holds everything shown in the node, in the world's space.
+void extendByShown(const Node& node, std::optional<Rect>& box) {
+  for (const NodePtr& child : node.children()) {
+    if (!child->isVisible()) continue;
+    const Rect own = child->worldBox();
+    if (own.size.width > 0 && own.size.height > 0) {
+      if (!box) {
+        box = own;
+      } else {
+        const float left = std::min(box->left(), own.left()), bottom = std::min(box->bottom(), own.bottom());
+        box = Rect(left, bottom, std::max(box->right(), own.right()) - left, std::max(box->top(), own.top()) - bottom);
+      }
+    }
+    extendByShown(*child, box);
+  }
 }
 
 void addDayItems(Node& parent, const std::vector<KKPACKETSTATE>& days, Point first, float pitch, float scale) {
@@ -116,13 +142,28 @@ std::int64_t exchangeBeans(const KKREDPACTETAWARD& opened, const KKPACKETDETAILS
 
 LMVRedPacketLayer::LMVRedPacketLayer() {
   setSize(stage().size());
-  const float fit = std::min({1.f, width() / kDesign.width, height() / kDesign.height});
-  content_ = add(Node::create(kDesign), {.at = centre(), .anchor = anchor::kCentre, .scale = fit});
+  content_ = add(Node::create(kDesign), {.at = centre(), .anchor = anchor::kCentre});
 }
 
 void LMVRedPacketLayer::onEnter() {
   Listening::onEnter();
+  fitToWindow();
   playOpening(*this, *content_);
+}
+
+// The panels are laid out on a wide screen. On a narrow one, what a panel shows is made as large as fits, rather than
+// the whole wide design: the packet alone keeps its full size upright.
+void LMVRedPacketLayer::fitToWindow() {
+  constexpr float kMargin = 10;
+  content_->setScale(1);
+  if (width() >= kDesign.width && height() >= kDesign.height) return;
+  std::optional<Rect> shown;
+  extendByShown(*content_, shown);
+  if (!shown) return;
+  const Point middle = centre();
+  const float halfWidth = std::max(middle.x - shown->left(), shown->right() - middle.x) + kMargin;
+  const float halfHeight = std::max(middle.y - shown->bottom(), shown->top() - middle.y) + kMargin;
+  content_->setScale(std::min({1.f, middle.x / halfWidth, middle.y / halfHeight}));
 }
 
 void LMVRedPacketLayer::onExit() {
@@ -139,13 +180,16 @@ std::shared_ptr<LMVRedPacketPanel> LMVRedPacketPanel::create(int mode) {
 LMVRedPacketPanel::LMVRedPacketPanel(int mode) { mode == kOpened ? initOpenView() : initCloseView(); }
 
 void LMVRedPacketPanel::initCloseView() {
-  picture_ = content_->add(sprite("bg/bg_redpacket.png"), {.at = {652, 415}});
+  // Lying down, the hall's footer lies beneath the foot of the packet: the packet, its button and the count of the day
+  // stand higher, so that the count is not written over the footer's icons.
+  const Point lift{0, oriented(26.f, 0.f)};
+  picture_ = content_->add(sprite("bg/bg_redpacket.png"), {.at = Point{652, 415} + lift});
   picture_->add(util::GetZyLabel(28, "Quorvel"), {.at = {207, 108}});
   picture_->add(util::GetZyLabel(24, "给您发了一个红包", {255, 244, 126}), {.at = {207, 72}});
   content_->add(
       yellowButton("开红包", {"迎新红包开红包界面-点击打开红包", [] { dispatchEvent(EVT_RECEIVE_REDPACKET, true); }}),
-      {.at = {640, 165}});
-  content_->add(util::GetZyLabel(29, "今日可领取次数：1"), {.at = {645, 88}})->setOutline(kWhite, 1);
+      {.at = Point{640, 165} + lift});
+  content_->add(util::GetZyLabel(29, "今日可领取次数：1"), {.at = Point{645, 88} + lift})->setOutline(kWhite, 1);
 }
 
 void LMVRedPacketPanel::initOpenView() {
@@ -216,19 +260,20 @@ LMVRedPacketDetailOnePanel::LMVRedPacketDetailOnePanel() { initView(); }
 void LMVRedPacketDetailOnePanel::initView() {
   const KKPACKETDETAILS offer = details();
   const KKREDPACTETAWARD opened = lastOpening();
-  content_->add(closeButton([this] { removeFromParent(); }), {.at = {1240, 670}, .name = "close"});
+  const WelcomeLayout& at = oriented(kWelcomeLyingDown, kWelcomeUpright);
+  content_->add(closeButton([this] { removeFromParent(); }), {.at = at.close, .name = "close"});
 
   const auto frame = content_->add(util::GetScale9Sprite("bg/bg_redpacket_bottom1.png", {714, 530}, {28, 28, 1, 20}),
-                                   {.at = {426, 342}});
-  content_->add(sprite("bg/bg_redpacket_icon.png"), {.at = {46, 718}, .anchor = anchor::kTopLeft});
-  content_->add(sprite("bg/bg_redpacket_bg.png"), {.at = {579, 627}, .anchor = anchor::kTopLeft});
+                                   {.at = at.frame});
+  content_->add(sprite("bg/bg_redpacket_icon.png"), {.at = at.icon, .anchor = anchor::kTopLeft});
+  content_->add(sprite("bg/bg_redpacket_bg.png"), {.at = at.lanterns, .anchor = anchor::kTopLeft});
   addRules(*frame, kWelcomeRules);
   frame->add(util::GetZyLabel(26, "领取情况", {236, 161, 87}), {.at = {356, 260}});
   frame->add(sprite("bg/bg_black_tao.png"), {.at = {292, 248}, .anchor = anchor::kBottomLeft})->setScaleX(-1);
   frame->add(sprite("bg/bg_black_tao.png"), {.at = {422, 248}, .anchor = anchor::kBottomLeft});
   addDayItems(*frame, offer.details, {70, 180}, kDayPitch, 1);
 
-  const auto packet = content_->add(sprite("bg/bg_left_redpacket.png"), {.at = {1015, 328}});
+  const auto packet = content_->add(sprite("bg/bg_left_redpacket.png"), {.at = at.packet});
   packet->add(util::GetZyLabel(40, "恭喜您获得", kTitleBrown), {.at = {228, 500}});
   packet->add(redText(redPacketMoneyText(opened.money), 35), {.at = {228, 434}});
   if (const std::string award = awardLine(opened); !award.empty()) {

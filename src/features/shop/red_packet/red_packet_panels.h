@@ -27,6 +27,7 @@ class LMVRedPacketLayer : public Listening<util::LMVModalLayer> {
   LMVRedPacketLayer();
   void onEnter() override;
   void onExit() override;
+  void fitToWindow();
 
   NodePtr content_;
 };
