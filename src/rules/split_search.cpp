@@ -312,7 +312,7 @@ class HoleSearch {
   void* context_;
   std::uint64_t lone_ = 0;  // a unit for each card that no whole group takes
   std::uint32_t found_ = 0;
-  std::array<const Group*, 16> chosen_{};
+  std::array<const Group*, 16> chosen_;  // each written before it is read
   std::size_t depth_ = 0;
 };
 
