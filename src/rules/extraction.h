@@ -71,8 +71,8 @@ constexpr int neighbour(int card, int step) {
   return card != kWildCard && value >= 1 && value <= 10 ? withValue(card, value) : 0;
 }
 
-// How many copies of each card a hand holds, for the steps that ask no more than that: the same steps as above on a
-// few bytes, with no list searched or shortened. Slots follow the ids: the small cards, the big ones, the wild card.
+// How many copies of each card a hand holds, for the searches that ask no more than that: the steps above on a few
+// bytes, with no list searched or shortened. Slots follow the ids: the small cards, the big ones, the wild card.
 class Tally {
  public:
   static constexpr int kSlots = 21;
@@ -120,28 +120,5 @@ class Tally {
   std::array<std::int8_t, kSlots> counts_{};
   int size_ = 0;
 };
-
-// A group that a counted step takes, sorted, in place of a list.
-struct TakenGroup {
-  std::array<int, 4> cards{};
-  int size = 0;
-
-  CardIds toIds() const { return CardIds(cards.begin(), cards.begin() + size); }
-};
-
-// The steps above on a tally. Each takes its group from the tally, puts it into `group` and says whether it found
-// one. All but the twist by order are monotone: taking cards away never lets them find a group they did not find.
-namespace counted {
-bool lift(int card, Tally& tally, TakenGroup& group);
-bool ridge(int card, Tally& tally, TakenGroup& group);
-bool pair(int card, Tally& tally, TakenGroup& group);
-bool sentence1ByOrder(int card, Tally& tally, TakenGroup& group, PLAYTYPE playType);
-bool sentence2ByOrder(int card, Tally& tally, TakenGroup& group);
-bool sentence3ByOrder(int card, Tally& tally, TakenGroup& group);
-bool twistByOrder(int card, Tally& tally, TakenGroup& group);
-bool sequentialTwo(int card, Tally& tally, TakenGroup& group, PLAYTYPE playType);
-bool sequentialTwoCrook(int card, Tally& tally, TakenGroup& group);
-bool valueEqualTwo(int card, Tally& tally, TakenGroup& group);
-}  // namespace counted
 
 }  // namespace quorvel::CardsUtil

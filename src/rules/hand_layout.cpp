@@ -21,6 +21,103 @@ CardIds takeDisplayTwist(int card, CardIds& cards) {
   return twist;
 }
 
+// A group that a counted step takes, sorted, in place of a list.
+struct TakenGroup {
+  std::array<int, 4> cards{};
+  int size = 0;
+
+  CardIds toIds() const { return CardIds(cards.begin(), cards.begin() + size); }
+};
+
+// The steps of extraction.h on a tally. Each takes its group from the tally, puts it into `group` and says whether it
+// found one. All but the twist by order are monotone: taking cards away never lets them find a group they did not.
+namespace counted {
+
+// Takes the sorted cards from the tally into the group.
+bool takeGroup(std::initializer_list<int> cards, Tally& tally, TakenGroup& group) {
+  group.size = 0;
+  for (int card : cards) {
+    tally.take(card);
+    group.cards[group.size++] = card;
+  }
+  std::sort(group.cards.begin(), group.cards.begin() + group.size);
+  return true;
+}
+
+bool takeCopies(int card, int copies, Tally& tally, TakenGroup& group) {
+  if (tally.of(card) < copies) return false;
+  tally.take(card, copies);
+  group.cards.fill(card);
+  group.size = copies;
+  return true;
+}
+
+bool takeWithBoth(int card, int a, int b, Tally& tally, TakenGroup& group) {
+  return tally.holds(a) && tally.holds(b) && takeGroup({card, a, b}, tally, group);
+}
+
+bool takeWithFirstOf(int card, std::initializer_list<int> partners, Tally& tally, TakenGroup& group) {
+  for (int partner : partners) {
+    if (tally.holds(partner)) return takeGroup({card, partner}, tally, group);
+  }
+  return false;
+}
+
+bool takeSet(int card, const ValueSet& set, Tally& tally, TakenGroup& group) {
+  if (!isInSet(card, set)) return false;
+  const auto [a, b] = partnersIn(set, card);
+  return takeWithBoth(card, a, b, tally, group);
+}
+
+bool takeHalfSet(int card, const ValueSet& set, Tally& tally, TakenGroup& group) {
+  if (!isInSet(card, set)) return false;
+  auto [first, second] = partnersIn(set, card);
+  if (getCardValueById(card) == set[1]) std::swap(first, second);
+  return takeWithFirstOf(card, {first, second}, tally, group);
+}
+
+bool lift(int card, Tally& tally, TakenGroup& group) { return card != kWildCard && takeCopies(card, 4, tally, group); }
+bool ridge(int card, Tally& tally, TakenGroup& group) { return card != kWildCard && takeCopies(card, 3, tally, group); }
+bool pair(int card, Tally& tally, TakenGroup& group) { return takeCopies(card, 2, tally, group); }
+
+bool sentence1ByOrder(int card, Tally& tally, TakenGroup& group, PLAYTYPE playType) {
+  return takeSet(card, k123, tally, group) || takeSet(card, k2710, tally, group) ||
+         (playType == PLAYTYPE::kHengyangSix && takeSet(card, k1510, tally, group));
+}
+
+bool sentence2ByOrder(int card, Tally& tally, TakenGroup& group) {
+  return takeWithBoth(card, neighbour(card, 1), neighbour(card, 2), tally, group);
+}
+
+bool sentence3ByOrder(int card, Tally& tally, TakenGroup& group) { return takeSet(card, k2710, tally, group); }
+
+bool twistByOrder(int card, Tally& tally, TakenGroup& group) {
+  const int other = otherSize(card);
+  const int copies = tally.of(card);
+  const int others = tally.of(other);
+  if (copies >= 2 && others != 1) return false;
+  if (others == 0) return false;
+  if (copies >= 2) return takeGroup({card, card, other}, tally, group);
+  return others >= 2 && takeGroup({card, other, other}, tally, group);
+}
+
+bool sequentialTwo(int card, Tally& tally, TakenGroup& group, PLAYTYPE playType) {
+  if (takeWithFirstOf(card, {neighbour(card, 1)}, tally, group)) return true;
+  if (isRed(card)) return takeHalfSet(card, k2710, tally, group);
+  return playType == PLAYTYPE::kHengyangSix && takeHalfSet(card, k1510, tally, group);
+}
+
+bool sequentialTwoCrook(int card, Tally& tally, TakenGroup& group) {
+  return takeWithFirstOf(card, {neighbour(card, 1), neighbour(card, 2)}, tally, group) ||
+         takeHalfSet(card, k2710, tally, group);
+}
+
+bool valueEqualTwo(int card, Tally& tally, TakenGroup& group) {
+  return takeWithFirstOf(card, {otherSize(card)}, tally, group);
+}
+
+}  // namespace counted
+
 // Cuts a hand into columns, one category after the other. The columns of a category are kept in the order found, or
 // sorted by their first card.
 class ColumnList {
@@ -52,8 +149,8 @@ class CountedLayout : public ColumnList {
 
   // As extractAll: after each group the scan would start over, but a monotone step finds nothing new below the card
   // it stands at, so it stays there.
-  template <class Step, class... Arguments>
-  CountedLayout& take(Step step, Arguments... arguments) {
+  template <auto step, class... Arguments>
+  CountedLayout& take(Arguments... arguments) {
     TakenGroup group;
     for (int slot = 0; slot < Tally::kSlots; ++slot) {
       while (tally_.inSlot(slot) > 0 && step(Tally::cardOf(slot), tally_, group, arguments...)) {
@@ -64,8 +161,8 @@ class CountedLayout : public ColumnList {
   }
 
   // For a step that a group taken can open to a lower card: the scan starts over after each group.
-  template <class Step>
-  CountedLayout& takeStartingOver(Step step) {
+  template <auto step>
+  CountedLayout& takeStartingOver() {
     TakenGroup group;
     for (int slot = 0; slot < Tally::kSlots;) {
       if (tally_.inSlot(slot) > 0 && step(Tally::cardOf(slot), tally_, group)) {
@@ -126,23 +223,23 @@ class Layout : public ColumnList {
 
 Columns layOutCrookHand(const Tally& tally) {
   CountedLayout layout(tally);
-  layout.take(counted::lift).sortByFirstCard();
-  layout.take(counted::ridge).sortByFirstCard();
-  layout.take(counted::sentence3ByOrder).keepOrder();
-  layout.take(counted::pair).sortByFirstCard();
-  layout.take(counted::sentence2ByOrder).sortByFirstCard();
-  layout.take(counted::sequentialTwoCrook).sortByFirstCard();
+  layout.take<counted::lift>().sortByFirstCard();
+  layout.take<counted::ridge>().sortByFirstCard();
+  layout.take<counted::sentence3ByOrder>().keepOrder();
+  layout.take<counted::pair>().sortByFirstCard();
+  layout.take<counted::sentence2ByOrder>().sortByFirstCard();
+  layout.take<counted::sequentialTwoCrook>().sortByFirstCard();
   return layout.finishWithSingles();
 }
 
 Columns layOutHand(const Tally& tally, PLAYTYPE playType) {
   CountedLayout layout(tally);
-  layout.take(counted::lift).sortByFirstCard();
-  layout.take(counted::ridge).sortByFirstCard();
-  layout.take(counted::sentence1ByOrder, playType).keepOrder();
-  layout.takeStartingOver(displayTwist).take(counted::pair).sortByFirstCard();
-  layout.take(counted::sentence2ByOrder).sortByFirstCard();
-  layout.take(counted::valueEqualTwo).take(counted::sequentialTwo, playType).sortByFirstCard();
+  layout.take<counted::lift>().sortByFirstCard();
+  layout.take<counted::ridge>().sortByFirstCard();
+  layout.take<counted::sentence1ByOrder>(playType).keepOrder();
+  layout.takeStartingOver<displayTwist>().take<counted::pair>().sortByFirstCard();
+  layout.take<counted::sentence2ByOrder>().sortByFirstCard();
+  layout.take<counted::valueEqualTwo>().take<counted::sequentialTwo>(playType).sortByFirstCard();
   return layout.finishWithSingles();
 }
 

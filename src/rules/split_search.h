@@ -143,6 +143,8 @@ class CardCounts {
   }
   // The lowest bit of the field of each kind of card (not the wild slot) that holds three copies or more.
   std::uint64_t threesOrMore() const { return ((word_ >> 2) | ((word_ >> 1) & word_)) & kLowBits & ~unitOf(kWildSlot); }
+  // The lowest bit of the field of each slot that holds four copies or more.
+  std::uint64_t fourOrMore() const { return (word_ >> 2) & kLowBits; }
   // The lowest slot from `slot` on that holds a card; past the wild slot if none does.
   int firstHeldFrom(int slot) const {
     const std::uint64_t held = (word_ | (word_ >> 1) | (word_ >> 2)) & kLowBits & (~std::uint64_t{0} << (kBits * slot));

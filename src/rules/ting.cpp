@@ -68,7 +68,8 @@ class Analysis {
         bestCase_(bestCase),
         manyCards_(manyCards),
         held_(hand),
-        loose_(withoutFixedGroups(held_)) {}
+        loose_(withoutFixedGroups(held_)),
+        laidCounts_(laid) {}
 
   void analyse(int card, TingMap& waiting, CardIds& nearWins) {
     if (cannotComplete(card)) return;
@@ -90,8 +91,8 @@ class Analysis {
     if (playType_ == PLAYTYPE::kYueyang || usesWildCards(playType_)) return false;
     if (std::ssize(laid_) >= getDoorByPlayType(playType_) || loose_.of(kWildCard) > 0) return false;
     // A kan, a ti or a pair of the card in the hand needs a copy of it there.
-    const bool onlyPlain =
-        held_.of(card) > 0 ? ownEntryOf(card) == kPlain : judgeIsCanLiftFromEnterCards(card, laid_) == -1;
+    const bool onlyPlain = held_.of(card) > 0 ? ownEntryOf(card) == kPlain
+                                              : !mayBeLaid(card) || judgeIsCanLiftFromEnterCards(card, laid_) == -1;
     if (!onlyPlain || raisesThree(card)) return false;
     return !splitsWith(card);
   }
@@ -100,7 +101,7 @@ class Analysis {
   bool raisesThree(int card) {
     if (card != raisesCard_) {
       raisesCard_ = card;
-      raises_ = raisesLaidThree(card, laid_);
+      raises_ = mayBeLaid(card) && raisesLaidThree(card, laid_);
     }
     return raises_;
   }
@@ -111,13 +112,18 @@ class Analysis {
       ownEntryCard_ = card;
       const bool pair =
           CardCounts::slotOf(card) != CardCounts::kStraySlot ? held_.of(card) == 2 : judgeIsCanLean(card, hand_) != -1;
-      ownEntry_ = judgeIsCanLiftFromHandCards(card, hand_) != -1    ? kTiFromHand
-                  : judgeIsCanLiftFromEnterCards(card, laid_) != -1 ? kTiFromWei
-                  : pair                                            ? kWei
-                                                                    : kPlain;
+      ownEntry_ = mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1     ? kTiFromHand
+                  : mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1 ? kTiFromWei
+                  : pair                                                               ? kWei
+                                                                                       : kPlain;
     }
     return ownEntry_;
   }
+
+  // A kan of the card in the hand, or a meld of it among the laid ones, needs copies of it there; most cards have none,
+  // and are not looked for.
+  bool mayBeKan(int card) const { return held_.strays() > 0 || held_.of(card) >= 3; }
+  bool mayBeLaid(int card) const { return laidCounts_.strays() > 0 || laidCounts_.of(card) > 0; }
 
   // Whether the loose cards with the card split into groups. One search answers it for every card.
   bool splitsWith(int card) {
@@ -272,7 +278,8 @@ class Analysis {
   bool bestCase_;
   bool manyCards_;
   CardCounts held_;
-  CardCounts loose_;                         // those that are not in a kan or ti
+  CardCounts loose_;  // those that are not in a kan or ti
+  CardCounts laidCounts_;
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
   std::optional<WildWins> wildWins_;

@@ -64,16 +64,16 @@ class BestGrouping {
   // Every split of the loose cards with the fixed groups, then the empty grouping of a hand that is all laid down.
   void weighAll(const CardCounts& loose, const Melds& fixed, int card, PLAYTYPE playType, bool selfDrawn) {
     bool anySplit = false;
-    Columns split;
     forEachSplit(loose, splitRulesOf(playType), [&](std::span<const SplitGroup* const> groups) {
       anySplit = true;
       // A grouping of the wrong number of groups is no win, nor a near one.
       if (std::ssize(groups) + std::ssize(fixed) != missingDoors_) return false;
-      split.resize(groups.size());
-      for (std::size_t i = 0; i < groups.size(); ++i) {
-        split[i].assign(groups[i]->cards.begin(), groups[i]->cards.begin() + groups[i]->size);
-      }
-      Melds grouping = establishHandCards(split, card, playType, selfDrawn);
+      // Few splits have the right number of groups, so their columns are made anew for each, and handed on.
+      Columns split;
+      split.reserve(groups.size());
+      for (const SplitGroup* group : groups)
+        split.emplace_back(group->cards.begin(), group->cards.begin() + group->size);
+      Melds grouping = establishHandCards(std::move(split), card, playType, selfDrawn);
       grouping.insert(grouping.end(), fixed.begin(), fixed.end());
       weigh(std::move(grouping));
       return false;
@@ -122,12 +122,43 @@ CardIds getHuCardType(int card, const Melds& melds) {
   return found == melds.rend() ? CardIds{} : found->cards;
 }
 
+// The best grouping of a hand of these counts beside the laid melds.
+WinResult winByCounts(const CardCounts& held, const Melds& laid, PLAYTYPE playType, bool needsPair) {
+  BestGrouping best(laid, playType, needsPair, false);
+  best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
+  return best.take();
+}
+
+// A wei or peng of the card, with `rest` the counts of the hand without the pair of it. The meld of the pair leaves the
+// rest of the hand to be grouped anew, which the search does from its counts alone; the hand's melds are asked only
+// where the rest holds four of a kind, which would call for a pair.
+WinResult winByPair(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                    const CardCounts& rest) {
+  if (rest.strays() > 0 || rest.fourOrMore() != 0) {
+    Melds newHand = hand;
+    Melds newLaid = laid;
+    placeEntry(card, entry, newHand, newLaid, false);
+    return canHu(newHand, newLaid, playType);
+  }
+  Melds newLaid = laid;
+  Melds noHand;
+  placeEntry(card, entry, noHand, newLaid, false);
+  // A wei of a card that is laid as three already lays nothing, and the pair stays in the hand.
+  if (newLaid.size() == laid.size()) return canHu(hand, laid, playType);
+  return winByCounts(rest, newLaid, playType, judgeIsHaveLiftOrRunInEnterCards(noHand, newLaid));
+}
+
 WinResult winByMeld(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {
   const bool fromPair = entry == EnterType::kWei || entry == EnterType::kPeng;
   if (!useTing) {
     CardCounts cards(hand);
     if (fromPair) cards.remove(card, 2);
     if (!mayComplete(withoutFixedGroups(cards), laid, 1, playType)) return {};
+    if (fromPair) {
+      WinResult result = winByPair(card, hand, laid, entry, playType, cards);
+      if (result) result.winCards.assign(3, card);
+      return result;
+    }
   }
   Melds newHand = hand;
   Melds newLaid = laid;
@@ -184,13 +215,10 @@ CardCounts withoutFixedGroups(CardCounts cards) {
 }
 
 WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped) {
-  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), false);
-  if (preGrouped) {
-    best.weigh(hand);
-  } else {
-    const CardCounts held(hand);
-    best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
-  }
+  const bool needsPair = judgeIsHaveLiftOrRunInEnterCards(hand, laid);
+  if (!preGrouped) return winByCounts(CardCounts(hand), laid, playType, needsPair);
+  BestGrouping best(laid, playType, needsPair, false);
+  best.weigh(hand);
   return best.take();
 }
 

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "rules/card_entry.h"
 #include "rules/hand_layout.h"
 #include "rules/patterns.h"
 #include "rules/scoring.h"
@@ -146,6 +147,47 @@ TEST(Win, ATiThatIsLaidAlreadyIsNotLaidAgain) {
     EXPECT_EQ(judgeIsCanWin(105, hand, laid, entry, kChangde).laid, laid);
     EXPECT_EQ(yzJudgeIsCanWin(105, hand, laid, entry, kYongzhou, true).laid, laid);
   }
+}
+
+TEST(Win, AWeiOrPengIsTheHandAsItStandsOnceTheMeldIsLaid) {
+  const struct {
+    const char* hand;
+    Melds laid;
+  } kCases[]{
+      {"壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八 五五五", {}},
+      {"壹贰叁 贰柒拾 一二三 肆伍陆 九九 八八 五五五五", {}},  // a ti stays in the hand: a pair is needed
+      {"壹贰叁 贰柒拾 一二三 肆伍陆 九九 八八", {meldOf("十十十十", CardType::kSmallTi)}},   // and for one that is laid
+      {"壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八", {meldOf("八八八", CardType::kSmallWei)}},  // nothing to lay
+  };
+  // Against laying the meld on copies and checking the hand as it then stands, then the plain card if that fails.
+  int wins = 0;
+  for (const auto& [text, laid] : kCases) {
+    for (EnterType entry : {kWei, kPeng}) {
+      for (int card : kCardKinds) {
+        const Melds hand = handOf(text);
+        if (getCardsCountByID(card, hand) != 2) continue;
+        Melds newHand = hand;
+        Melds newLaid = laid;
+        placeEntry(card, entry, newHand, newLaid, false);
+        WinResult expected = canHu(newHand, newLaid, kChangde);
+        const WinResult win = judgeIsCanWin(card, hand, laid, entry, kChangde);
+        if (!expected) {
+          // Only a peng that does not win is tried as a plain card.
+          const WinResult plain = entry == kPeng ? judgeIsCanWin(card, hand, laid, kPlain, kChangde) : WinResult{};
+          EXPECT_EQ(win.won, plain.won) << text << " " << card;
+          EXPECT_EQ(win.nearWin, expected.nearWin || plain.nearWin) << text << " " << card;
+          continue;
+        }
+        ++wins;
+        expected.winCards.assign(3, card);
+        EXPECT_TRUE(win.won) << text << " " << card;
+        EXPECT_EQ(win.hand, expected.hand) << text << " " << card;
+        EXPECT_EQ(win.laid, expected.laid) << text << " " << card;
+        EXPECT_EQ(win.winCards, expected.winCards);
+      }
+    }
+  }
+  EXPECT_GE(wins, 6);
 }
 
 TEST(Win, NearWinsAndWinsWithoutHuXi) {

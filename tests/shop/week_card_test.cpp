@@ -103,6 +103,36 @@ class WeekCardTest : public AppTest {
   }
 };
 
+// Upright the tiers keep their full size, two above one, apart from each other, and every button lies in the window.
+TEST_F(WeekCardTest, UprightTheTiersKeepTheirSizeAndEveryButtonIsInTheWindow) {
+  turnScreen(SCREENDIR::kPortrait);
+  for (const int tiers : {3, 2}) {
+    std::vector<KKWEEKCARDINFO> offered;
+    for (int id = 1; id <= tiers; ++id) offered.push_back(tier(id));
+    offer(offered);
+    const auto dialog = open(LMVWeekCardDialog::kOnRequest);
+    const auto items = player.findAll<LMVWeekCardItem>();
+    ASSERT_EQ(std::ssize(items), tiers);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      EXPECT_FLOAT_EQ(items[i]->worldBox().size.width, 300) << tiers << " tiers";
+      for (std::size_t j = i + 1; j < items.size(); ++j) {
+        EXPECT_FALSE(items[i]->worldBox().intersects(items[j]->worldBox())) << i << " and " << j;
+      }
+    }
+    const Rect window{{}, stage().size()};
+    for (const auto& each : player.findAll<Button>()) {
+      const Rect box = each->worldBox();
+      EXPECT_TRUE(window.contains(box.centre())) << tiers << " tiers";
+    }
+    const NodePtr close = player.find("button/btn_weekcard_close.png");
+    ASSERT_TRUE(close);
+    const Rect box = close->worldBox();
+    EXPECT_TRUE(box.left() >= 0 && box.right() <= window.right() && box.top() <= window.top()) << tiers << " tiers";
+    dialog->removeFromParent();
+    player.wait(0.5f);
+  }
+}
+
 TEST_F(WeekCardTest, PopsUpTwiceADayUnlessAHeldTierWaitsForItsClaim) {
   const struct {
     bool open;

@@ -1,8 +1,8 @@
 // The deal, the start of a hand and its end.
 #include "offline/referee/referee.h"
 
+#include <array>
 #include <chrono>
-#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -19,14 +19,33 @@ constexpr int kShuffleSwaps = 10'000;
 // The sequence of lrand48, without its process-wide state.
 class Rand48 {
  public:
-  explicit Rand48(std::uint64_t seed) : engine_((seed & 0xFFFFFFFF) << 16 | 0x330E) {}
+  explicit Rand48(std::uint64_t seed) : state_((seed & 0xFFFFFFFF) << 16 | 0x330E) {}
 
   std::uint32_t below(std::size_t limit) {
-    return static_cast<std::uint32_t>(engine_() >> 17) % static_cast<std::uint32_t>(limit);
+    state_ = step(state_);
+    return outputOf(state_) % static_cast<std::uint32_t>(limit);
+  }
+
+  // The next two numbers. The second comes from the state by a jump of two steps, so that it need not wait for the
+  // first: a shuffle is as fast as this chain of multiplications.
+  std::array<std::uint32_t, 2> nextTwo() {
+    const std::uint64_t first = step(state_);
+    state_ = (kTwoStepMultiplier * state_ + kTwoStepIncrement) & kMask;
+    return {outputOf(first), outputOf(state_)};
   }
 
  private:
-  std::linear_congruential_engine<std::uint64_t, 0x5DEECE66D, 0xB, std::uint64_t{1} << 48> engine_;
+  static constexpr std::uint64_t kMultiplier = 0x5DEECE66D;
+  static constexpr std::uint64_t kIncrement = 0xB;
+  static constexpr std::uint64_t kMask = (std::uint64_t{1} << 48) - 1;
+  // Two steps in one: a(ax + c) + c. Wrapping at 2^64 keeps the low 48 bits right.
+  static constexpr std::uint64_t kTwoStepMultiplier = kMultiplier * kMultiplier & kMask;
+  static constexpr std::uint64_t kTwoStepIncrement = (kMultiplier * kIncrement + kIncrement) & kMask;
+
+  static constexpr std::uint64_t step(std::uint64_t state) { return (kMultiplier * state + kIncrement) & kMask; }
+  static constexpr std::uint32_t outputOf(std::uint64_t state) { return static_cast<std::uint32_t>(state >> 17); }
+
+  std::uint64_t state_;
 };
 
 std::uint64_t timeOfDay() {
@@ -34,10 +53,26 @@ std::uint64_t timeOfDay() {
   return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void wash(CardIds& deck, Rand48& random) {
+// Each swap takes two numbers, the places of its two cards. A deck size known to the compiler turns the remainders
+// into multiplications.
+template <std::uint32_t kSize = 0>
+void washAs(CardIds& deck, Rand48& random) {
+  const std::uint32_t size = kSize != 0 ? kSize : static_cast<std::uint32_t>(deck.size());
   for (int i = 0; i < kShuffleSwaps; ++i) {
-    const std::uint32_t first = random.below(deck.size());
-    std::swap(deck[first], deck[random.below(deck.size())]);
+    const auto [first, second] = random.nextTwo();
+    std::swap(deck[first % size], deck[second % size]);
+  }
+}
+
+void wash(CardIds& deck, Rand48& random) {
+  static_assert(CardDeck.size() == 80);
+  switch (deck.size()) {
+    case 80:
+      return washAs<80>(deck, random);
+    case 82:  // with two wild cards
+      return washAs<82>(deck, random);
+    default:
+      return washAs(deck, random);
   }
 }
 

@@ -34,8 +34,18 @@ constexpr ButtonSkin kClaimSkin{"button/btn_weekcard_buy.png", "fonts/fnt_lmv_40
 constexpr Colour kBuyText{170, 68, 20};
 constexpr Colour kGreyText{70, 70, 70};
 constexpr Colour kItemText{255, 248, 226};
-// Upright, the dialog and its close button stay inside the window.
-constexpr float kUprightScale = 0.62f;
+// Lying down the tiers stand side by side. Upright they stand two above one in a tall frame, at their full size: side
+// by side they would have to shrink to 0.62 to fit, where their smaller texts can no longer be read.
+struct Layout {
+  const char* background;
+  Size size;
+  Point title, gift, beans, note, close;
+};
+constexpr Layout kLandscape{
+    "bg/bg_weekcard_bg.png", {1110, 559}, {560, 553}, {42, 111}, {1055, 49}, {555, -19}, {1088, 473}};
+constexpr Layout kPortrait{
+    "vertical/bg/bg_weekcard_bg_vertical.png", {700, 1040}, {350, 1034}, {80, 90}, {640, 46}, {350, -19}, {672, 1012}};
+Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVWeekCardModel& weekCard() { return getModel<LMVWeekCardModel>(); }
 
@@ -49,6 +59,13 @@ float itemX(int i, int n) {
   const float half = n % 2 == 0 ? 0.5f : 0.f;
   const float pitch = n == 2 ? 420.f : 314.f;
   return (static_cast<float>(i - n / 2) + half) * pitch;
+}
+
+Point uprightItemAt(int i, int n) {
+  constexpr float kPitchX = 314, kPitchY = 430;
+  if (n < 3) return {itemX(i, n) * kPitchX / (n == 2 ? 420.f : 314.f), 0};
+  if (i < 2) return {(static_cast<float>(i) - 0.5f) * kPitchX, kPitchY / 2};
+  return {0, -kPitchY / 2};
 }
 
 std::int64_t shownAmount(const KKWEEKCARDINFO& tier) {
@@ -167,24 +184,24 @@ void LMVWeekCardItem::onTouchEventListener() {
 std::shared_ptr<LMVWeekCardDialog> LMVWeekCardDialog::create() { return makeView<LMVWeekCardDialog>(); }
 
 void LMVWeekCardDialog::initSize() {
-  style_ = {.size = {1110, 559},
+  style_ = {.size = layout().size,
             .frame = DialogFrame::kNone,
             .title = "周卡",
             .name = kName,
             .showTitle = false,
-            .unCanClose = true,
-            .scale = oriented(1.f, kUprightScale)};
+            .unCanClose = true};
 }
 
-void LMVWeekCardDialog::initBg() { container_->add(sprite("bg/bg_weekcard_bg.png"), {.anchor = anchor::kBottomLeft}); }
+void LMVWeekCardDialog::initBg() { container_->add(sprite(layout().background), {.anchor = anchor::kBottomLeft}); }
 
-void LMVWeekCardDialog::initMenu() { addCloseButton("button/btn_weekcard_close.png", {1088, 473}); }
+void LMVWeekCardDialog::initMenu() { addCloseButton("button/btn_weekcard_close.png", layout().close); }
 
 void LMVWeekCardDialog::initContent() {
-  container_->add(sprite("txt/txt_weekcard_title.png"), {.at = {560, 553}});
-  container_->add(sprite("icon/icon_weekcard_pop.png"), {.at = {42, 111}});
-  container_->add(sprite("icon/icon_weekcard_dou.png"), {.at = {1055, 49}});
-  container_->add(util::GetZyLabel(25, "周卡奖励每日0点刷新，当日未领取次日不可补领！"), {.at = {555, -19}});
+  const Layout places = layout();
+  container_->add(sprite("txt/txt_weekcard_title.png"), {.at = places.title});
+  container_->add(sprite("icon/icon_weekcard_pop.png"), {.at = places.gift});
+  container_->add(sprite("icon/icon_weekcard_dou.png"), {.at = places.beans});
+  container_->add(util::GetZyLabel(25, "周卡奖励每日0点刷新，当日未领取次日不可补领！"), {.at = places.note});
   items_ = container_->add(Node::create(), {.at = midX(dialogHeight() / 2 - 10)});
   if (weekCard().getWeekCardInfos().empty()) return dispatchEvent(EVT_GET_WEEK_CARD_INFO, kFetchSilently);
   refreshItem();
@@ -195,7 +212,8 @@ void LMVWeekCardDialog::refreshItem() {
   const std::vector<KKWEEKCARDINFO> tiers = weekCard().getWeekCardInfos();
   const int n = static_cast<int>(tiers.size());
   for (int i = 0; i < std::min(n, kTiers); ++i) {
-    items_->add(LMVWeekCardItem::create(tiers[i]), {.at = {week_card::itemX(i, n), 0}});
+    const Point at = oriented(Point{week_card::itemX(i, n), 0}, week_card::uprightItemAt(i, std::min(n, kTiers)));
+    items_->add(LMVWeekCardItem::create(tiers[i]), {.at = at});
   }
 }
 

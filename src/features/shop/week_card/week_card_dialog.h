@@ -14,6 +14,8 @@ namespace week_card {
 int tierIndex(int tierId);
 // Where the i-th of n tiers stands, from the middle of the dialog.
 float itemX(int i, int n);
+// Upright: two above one, or a row of one or two.
+Point uprightItemAt(int i, int n);
 // The beans that a tier's large figure stands for: the daily beans, and the first beans of a held tier that has not
 // had them yet.
 std::int64_t shownAmount(const KKWEEKCARDINFO& tier);
