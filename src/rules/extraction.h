@@ -87,11 +87,12 @@ class Tally {
     return slot < kSlots - 1 ? 191 + slot : kWildCard;
   }
 
-  // False, and the tally unusable, if an id is no card.
+  // False, and the tally unusable, if an id is no card, or a card comes more often than any hand could hold it.
   bool fill(const CardIds& cards) {
     for (int card : cards) {
       const int slot = slotOf(card);
-      if (slot == kNoSlot) return false;
+      if (slot == kNoSlot || counts_[slot] == kMostCopies) return false;
+      if (counts_[slot] < kLevels) atLeast_[counts_[slot]] |= bitOf(slot);
       ++counts_[slot];
     }
     size_ += static_cast<int>(cards.size());
@@ -106,9 +107,16 @@ class Tally {
     return slot == kNoSlot ? 0 : counts_[slot];
   }
   bool holds(int card) const { return of(card) > 0; }
+  // The slots, as bits, that hold at least so many copies, from one to four.
+  std::uint32_t withAtLeast(int copies) const { return atLeast_[copies - 1]; }
+  std::uint32_t held() const { return atLeast_[0]; }
+
   // The card must be held as often.
   void take(int card, int copies = 1) {
-    counts_[slotOf(card)] -= static_cast<std::int8_t>(copies);
+    const int slot = slotOf(card);
+    for (int copy = 0; copy < copies; ++copy) {
+      if (--counts_[slot] < kLevels) atLeast_[counts_[slot]] &= ~bitOf(slot);
+    }
     size_ -= copies;
   }
   // Takes a copy if there is one.
@@ -116,8 +124,14 @@ class Tally {
     if (holds(card)) take(card);
   }
 
+  static constexpr std::uint32_t bitOf(int slot) { return std::uint32_t{1} << slot; }
+
  private:
+  static constexpr int kLevels = 4;
+  static constexpr int kMostCopies = 15;
+
   std::array<std::int8_t, kSlots> counts_{};
+  std::array<std::uint32_t, kLevels> atLeast_{};
   int size_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "rules/hand_layout.h"
 
 #include <algorithm>
+#include <bit>
+#include <initializer_list>
 
 #include "rules/extraction.h"
 
@@ -30,7 +32,7 @@ struct TakenGroup {
 };
 
 // The steps of extraction.h on a tally. Each takes its group from the tally, puts it into `group` and says whether it
-// found one. All but the twist by order are monotone: taking cards away never lets them find a group they did not.
+// found one.
 namespace counted {
 
 // Takes the sorted cards from the tally into the group.
@@ -118,6 +120,90 @@ bool valueEqualTwo(int card, Tally& tally, TakenGroup& group) {
 
 }  // namespace counted
 
+// Where each step may find a group, as a mask of slots: every slot at which it would, and perhaps a few more. The
+// steps are only tried there, so that a layout tries as many steps as it finds groups, give or take a few.
+namespace where {
+
+constexpr std::uint32_t kSmallSlots = 0x3FF;
+constexpr std::uint32_t kWild = Tally::bitOf(Tally::kSlots - 1);
+// The slots of the values, in both writings.
+constexpr std::uint32_t ofValues(std::initializer_list<int> values) {
+  std::uint32_t bits = 0;
+  for (int value : values) bits |= Tally::bitOf(value - 1) | Tally::bitOf(value + 9);
+  return bits;
+}
+constexpr std::uint32_t kRunStarts = ofValues({1, 2, 3, 4, 5, 6, 7, 8});
+constexpr std::uint32_t kPairStarts = kRunStarts | ofValues({9});
+
+// Each card's slot moved to that of the same value in the other writing.
+constexpr std::uint32_t otherWriting(std::uint32_t slots) {
+  return (slots & kSmallSlots) << 10 | (slots >> 10 & kSmallSlots);
+}
+
+// The cards of the sets held whole, in each writing.
+std::uint32_t wholeSets(std::uint32_t held, const ValueSet& set) {
+  std::uint32_t sets = 0;
+  for (const int writing : {0, 10}) {
+    const std::uint32_t cards = (Tally::bitOf(set[0] - 1) | Tally::bitOf(set[1] - 1) | Tally::bitOf(set[2] - 1))
+                                << writing;
+    if ((held & cards) == cards) sets |= cards;
+  }
+  return sets;
+}
+
+// The cards held of sets held two cards at least, in each writing.
+std::uint32_t halfSets(std::uint32_t held, const ValueSet& set) {
+  std::uint32_t sets = 0;
+  for (const int writing : {0, 10}) {
+    const std::uint32_t cards = (Tally::bitOf(set[0] - 1) | Tally::bitOf(set[1] - 1) | Tally::bitOf(set[2] - 1))
+                                << writing;
+    if (std::popcount(held & cards) >= 2) sets |= held & cards;
+  }
+  return sets;
+}
+
+std::uint32_t lift(const Tally& tally) { return tally.withAtLeast(4) & ~kWild; }
+std::uint32_t ridge(const Tally& tally) { return tally.withAtLeast(3) & ~kWild; }
+std::uint32_t pair(const Tally& tally) { return tally.withAtLeast(2); }
+
+std::uint32_t sentence1ByOrder(const Tally& tally, PLAYTYPE playType) {
+  const std::uint32_t held = tally.held();
+  return wholeSets(held, k123) | wholeSets(held, k2710) |
+         (playType == PLAYTYPE::kHengyangSix ? wholeSets(held, k1510) : 0);
+}
+
+std::uint32_t sentence2ByOrder(const Tally& tally) {
+  const std::uint32_t held = tally.held();
+  return held & held >> 1 & held >> 2 & kRunStarts;
+}
+
+std::uint32_t sentence3ByOrder(const Tally& tally) { return wholeSets(tally.held(), k2710); }
+
+// Where the twist by order takes a group: the other writing is held, and either once while the card is held twice or
+// more, or twice or more while the card is held once.
+std::uint32_t twistByOrder(const Tally& tally) {
+  const std::uint32_t held = tally.held();
+  const std::uint32_t twice = tally.withAtLeast(2);
+  const std::uint32_t otherHeld = otherWriting(held);
+  const std::uint32_t otherTwice = otherWriting(twice);
+  return held & otherHeld & ((twice & ~otherTwice) | (~twice & otherTwice));
+}
+
+std::uint32_t valueEqualTwo(const Tally& tally) { return tally.held() & otherWriting(tally.held()); }
+
+std::uint32_t sequentialTwo(const Tally& tally, PLAYTYPE playType) {
+  const std::uint32_t held = tally.held();
+  return (held & held >> 1 & kPairStarts) | halfSets(held, k2710) |
+         (playType == PLAYTYPE::kHengyangSix ? halfSets(held, k1510) : 0);
+}
+
+std::uint32_t sequentialTwoCrook(const Tally& tally) {
+  const std::uint32_t held = tally.held();
+  return (held & held >> 1 & kPairStarts) | (held & held >> 2 & kRunStarts) | halfSets(held, k2710);
+}
+
+}  // namespace where
+
 // Cuts a hand into columns, one category after the other. The columns of a category are kept in the order found, or
 // sorted by their first card.
 class ColumnList {
@@ -147,29 +233,17 @@ class CountedLayout : public ColumnList {
  public:
   explicit CountedLayout(const Tally& tally) : ColumnList(tally.size()), tally_(tally) {}
 
-  // As extractAll: after each group the scan would start over, but a monotone step finds nothing new below the card
-  // it stands at, so it stays there.
-  template <auto step, class... Arguments>
+  // As extractAll, which finds the group of the lowest card at which the step finds one, again and again, since
+  // its scan starts over after each group. Only the slots that `at` names are tried.
+  template <auto step, auto at, class... Arguments>
   CountedLayout& take(Arguments... arguments) {
     TakenGroup group;
-    for (int slot = 0; slot < Tally::kSlots; ++slot) {
-      while (tally_.inSlot(slot) > 0 && step(Tally::cardOf(slot), tally_, group, arguments...)) {
+    for (std::uint32_t slots = at(tally_, arguments...); slots != 0;) {
+      if (step(Tally::cardOf(std::countr_zero(slots)), tally_, group, arguments...)) {
         columns_.push_back(group.toIds());
-      }
-    }
-    return *this;
-  }
-
-  // For a step that a group taken can open to a lower card: the scan starts over after each group.
-  template <auto step>
-  CountedLayout& takeStartingOver() {
-    TakenGroup group;
-    for (int slot = 0; slot < Tally::kSlots;) {
-      if (tally_.inSlot(slot) > 0 && step(Tally::cardOf(slot), tally_, group)) {
-        columns_.push_back(group.toIds());
-        slot = 0;
+        slots = at(tally_, arguments...);
       } else {
-        ++slot;
+        slots &= slots - 1;
       }
     }
     return *this;
@@ -177,7 +251,8 @@ class CountedLayout : public ColumnList {
 
   Columns finishWithSingles() {
     std::size_t placed = 0;
-    for (int slot = 0; slot < Tally::kSlots; ++slot) {
+    for (std::uint32_t slots = tally_.held(); slots != 0; slots &= slots - 1) {
+      const int slot = std::countr_zero(slots);
       for (int copy = 0; copy < tally_.inSlot(slot); ++copy, ++placed) {
         if (placed % kColumnHeight == 0) columns_.emplace_back().reserve(kColumnHeight);
         columns_.back().push_back(Tally::cardOf(slot));
@@ -223,23 +298,25 @@ class Layout : public ColumnList {
 
 Columns layOutCrookHand(const Tally& tally) {
   CountedLayout layout(tally);
-  layout.take<counted::lift>().sortByFirstCard();
-  layout.take<counted::ridge>().sortByFirstCard();
-  layout.take<counted::sentence3ByOrder>().keepOrder();
-  layout.take<counted::pair>().sortByFirstCard();
-  layout.take<counted::sentence2ByOrder>().sortByFirstCard();
-  layout.take<counted::sequentialTwoCrook>().sortByFirstCard();
+  layout.take<counted::lift, where::lift>().sortByFirstCard();
+  layout.take<counted::ridge, where::ridge>().sortByFirstCard();
+  layout.take<counted::sentence3ByOrder, where::sentence3ByOrder>().keepOrder();
+  layout.take<counted::pair, where::pair>().sortByFirstCard();
+  layout.take<counted::sentence2ByOrder, where::sentence2ByOrder>().sortByFirstCard();
+  layout.take<counted::sequentialTwoCrook, where::sequentialTwoCrook>().sortByFirstCard();
   return layout.finishWithSingles();
 }
 
 Columns layOutHand(const Tally& tally, PLAYTYPE playType) {
   CountedLayout layout(tally);
-  layout.take<counted::lift>().sortByFirstCard();
-  layout.take<counted::ridge>().sortByFirstCard();
-  layout.take<counted::sentence1ByOrder>(playType).keepOrder();
-  layout.takeStartingOver<displayTwist>().take<counted::pair>().sortByFirstCard();
-  layout.take<counted::sentence2ByOrder>().sortByFirstCard();
-  layout.take<counted::valueEqualTwo>().take<counted::sequentialTwo>(playType).sortByFirstCard();
+  layout.take<counted::lift, where::lift>().sortByFirstCard();
+  layout.take<counted::ridge, where::ridge>().sortByFirstCard();
+  layout.take<counted::sentence1ByOrder, where::sentence1ByOrder>(playType).keepOrder();
+  layout.take<displayTwist, where::twistByOrder>().take<counted::pair, where::pair>().sortByFirstCard();
+  layout.take<counted::sentence2ByOrder, where::sentence2ByOrder>().sortByFirstCard();
+  layout.take<counted::valueEqualTwo, where::valueEqualTwo>()
+      .take<counted::sequentialTwo, where::sequentialTwo>(playType)
+      .sortByFirstCard();
   return layout.finishWithSingles();
 }
 

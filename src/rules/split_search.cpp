@@ -358,9 +358,9 @@ class HoleSearch {
   void* context_;
   std::uint64_t lone_ = 0;  // a unit for each card that no whole group takes
   std::uint32_t found_ = 0;
-  long splits_ = 0;                   // found so far
-  std::optional<EmptyPlaces> empty_;  // with wild cards
-  std::array<const Group*, 16> chosen_{};
+  long splits_ = 0;                      // found so far
+  std::optional<EmptyPlaces> empty_;     // with wild cards
+  std::array<const Group*, 16> chosen_;  // each written before it is read
   std::size_t depth_ = 0;
 };
 

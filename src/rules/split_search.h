@@ -235,7 +235,7 @@ class Search {
   SplitRules rules_;
   const CandidateTable& table_;
   Visitor& visit_;
-  std::array<const SplitGroup*, kMaxCards / 2> chosen_{};
+  std::array<const SplitGroup*, kMaxCards / 2> chosen_;  // each written before it is read
   std::size_t depth_ = 0;
 };
 

@@ -91,6 +91,11 @@ class BestGrouping {
     if (result_.won) result_.laid = laid_;
     return std::move(result_);
   }
+  // As take, with laid melds of the caller's own, equal to those weighed against, handed over instead of copied.
+  WinResult take(Melds&& laid) {
+    if (result_.won) result_.laid = std::move(laid);
+    return std::move(result_);
+  }
 
  private:
   bool isComplete(const Melds& grouping) const {
@@ -122,11 +127,22 @@ CardIds getHuCardType(int card, const Melds& melds) {
   return found == melds.rend() ? CardIds{} : found->cards;
 }
 
-// The best grouping of a hand of these counts beside the laid melds.
-WinResult winByCounts(const CardCounts& held, const Melds& laid, PLAYTYPE playType, bool needsPair) {
+// The best grouping of a hand of these counts beside the laid melds, which the result takes.
+WinResult winByCounts(const CardCounts& held, Melds laid, PLAYTYPE playType, bool needsPair) {
   BestGrouping best(laid, playType, needsPair, false);
   best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
-  return best.take();
+  return best.take(std::move(laid));
+}
+
+// The laid melds once the card has arrived by an entry that takes nothing from the hand, or only its pair of the card.
+// Placed beside an empty hand, the meld is laid as it would be beside any.
+Melds laidAfter(int card, EnterType entry, const Melds& laid) {
+  Melds newLaid;
+  newLaid.reserve(laid.size() + 1);
+  newLaid.assign(laid.begin(), laid.end());
+  Melds noHand;
+  placeEntry(card, entry, noHand, newLaid, true);
+  return newLaid;
 }
 
 // A wei or peng of the card, with `rest` the counts of the hand without the pair of it. The meld of the pair leaves the
@@ -140,12 +156,11 @@ WinResult winByPair(int card, const Melds& hand, const Melds& laid, EnterType en
     placeEntry(card, entry, newHand, newLaid, false);
     return canHu(newHand, newLaid, playType);
   }
-  Melds newLaid = laid;
-  Melds noHand;
-  placeEntry(card, entry, noHand, newLaid, false);
+  Melds newLaid = laidAfter(card, entry, laid);
   // A wei of a card that is laid as three already lays nothing, and the pair stays in the hand.
   if (newLaid.size() == laid.size()) return canHu(hand, laid, playType);
-  return winByCounts(rest, newLaid, playType, judgeIsHaveLiftOrRunInEnterCards(noHand, newLaid));
+  const bool needsPair = judgeIsHaveLiftOrRunInEnterCards({}, newLaid);
+  return winByCounts(rest, std::move(newLaid), playType, needsPair);
 }
 
 WinResult winByMeld(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {
@@ -157,6 +172,14 @@ WinResult winByMeld(int card, const Melds& hand, const Melds& laid, EnterType en
     if (fromPair) {
       WinResult result = winByPair(card, hand, laid, entry, playType, cards);
       if (result) result.winCards.assign(3, card);
+      return result;
+    }
+    // A ti or pao of a laid three leaves the hand as it is.
+    if (entry == EnterType::kTiFromWei || entry == EnterType::kPaoFromLaid) {
+      Melds newLaid = laidAfter(card, entry, laid);
+      const bool needsPair = judgeIsHaveLiftOrRunInEnterCards(hand, newLaid);
+      WinResult result = winByCounts(cards, std::move(newLaid), playType, needsPair);
+      if (result) result.winCards.assign(4, card);
       return result;
     }
   }
@@ -200,6 +223,24 @@ std::vector<EnterType> entriesOf(int card, const Melds& hand, const Melds& laid)
   return entries;
 }
 
+// The card joins the hand. Each path returns its own result, so that the one that is returned is built in place.
+WinResult winByPlainCard(int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn,
+                         bool useTing, bool nearWin) {
+  WinResult result =
+      useTing ? winByColumn(card, hand, laid, playType, selfDrawn) : winBySearch(card, hand, laid, playType, selfDrawn);
+  result.nearWin = result.nearWin || nearWin;
+  if (result) result.winCards = getHuCardType(card, result.hand);
+  return result;
+}
+
+// A pao or peng that does not win is tried as a plain card.
+WinResult winByMeldOrPlain(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+                           bool selfDrawn, bool useTing) {
+  WinResult result = winByMeld(card, hand, laid, entry, playType, useTing);
+  if (result) return result;
+  return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, result.nearWin);
+}
+
 }  // namespace
 
 SplitRules splitRulesOf(PLAYTYPE playType) {
@@ -215,10 +256,13 @@ CardCounts withoutFixedGroups(CardCounts cards) {
 }
 
 WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped) {
-  const bool needsPair = judgeIsHaveLiftOrRunInEnterCards(hand, laid);
-  if (!preGrouped) return winByCounts(CardCounts(hand), laid, playType, needsPair);
-  BestGrouping best(laid, playType, needsPair, false);
-  best.weigh(hand);
+  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), false);
+  if (preGrouped) {
+    best.weigh(hand);
+  } else {
+    const CardCounts held(hand);
+    best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
+  }
   return best.take();
 }
 
@@ -227,18 +271,9 @@ WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterTyp
   if (isOwnDrawEntry(entry) || entry == EnterType::kTiInHand) {
     return winByMeld(card, hand, laid, entry, playType, useTing);
   }
-  bool nearWin = false;
-  if (isDeclinableEntry(entry)) {
-    WinResult result = winByMeld(card, hand, laid, entry, playType, useTing);
-    if (result) return result;
-    nearWin = result.nearWin;
-  } else if (entry != EnterType::kPlain) {
-    return {};
-  }
-  WinResult result = (useTing ? winByColumn : winBySearch)(card, hand, laid, playType, selfDrawn);
-  result.nearWin = result.nearWin || nearWin;
-  if (result) result.winCards = getHuCardType(card, result.hand);
-  return result;
+  if (isDeclinableEntry(entry)) return winByMeldOrPlain(card, hand, laid, entry, playType, selfDrawn, useTing);
+  if (entry != EnterType::kPlain) return {};
+  return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, false);
 }
 
 WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {

@@ -149,7 +149,7 @@ TEST(Win, ATiThatIsLaidAlreadyIsNotLaidAgain) {
   }
 }
 
-TEST(Win, AWeiOrPengIsTheHandAsItStandsOnceTheMeldIsLaid) {
+TEST(Win, AMeldOfTheCardIsTheHandAsItStandsOnceTheMeldIsLaid) {
   const struct {
     const char* hand;
     Melds laid;
@@ -158,28 +158,32 @@ TEST(Win, AWeiOrPengIsTheHandAsItStandsOnceTheMeldIsLaid) {
       {"壹贰叁 贰柒拾 一二三 肆伍陆 九九 八八 五五五五", {}},  // a ti stays in the hand: a pair is needed
       {"壹贰叁 贰柒拾 一二三 肆伍陆 九九 八八", {meldOf("十十十十", CardType::kSmallTi)}},   // and for one that is laid
       {"壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八", {meldOf("八八八", CardType::kSmallWei)}},  // nothing to lay
+      {"壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八", {meldOf("五五五", CardType::kSmallPeng)}},  // raised to a pao
+      {"壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八", {meldOf("伍伍伍", CardType::kBigWei)}},     // or a ti
   };
   // Against laying the meld on copies and checking the hand as it then stands, then the plain card if that fails.
   int wins = 0;
   for (const auto& [text, laid] : kCases) {
-    for (EnterType entry : {kWei, kPeng}) {
+    for (EnterType entry : {kWei, kPeng, kTiFromWei, kPaoFromLaid}) {
+      const bool fromPair = entry == kWei || entry == kPeng;
       for (int card : kCardKinds) {
         const Melds hand = handOf(text);
-        if (getCardsCountByID(card, hand) != 2) continue;
+        if (fromPair && getCardsCountByID(card, hand) != 2) continue;
         Melds newHand = hand;
         Melds newLaid = laid;
         placeEntry(card, entry, newHand, newLaid, false);
         WinResult expected = canHu(newHand, newLaid, kChangde);
         const WinResult win = judgeIsCanWin(card, hand, laid, entry, kChangde);
         if (!expected) {
-          // Only a peng that does not win is tried as a plain card.
-          const WinResult plain = entry == kPeng ? judgeIsCanWin(card, hand, laid, kPlain, kChangde) : WinResult{};
+          // Only a peng or pao that does not win is tried as a plain card.
+          const WinResult plain =
+              isDeclinableEntry(entry) ? judgeIsCanWin(card, hand, laid, kPlain, kChangde) : WinResult{};
           EXPECT_EQ(win.won, plain.won) << text << " " << card;
           EXPECT_EQ(win.nearWin, expected.nearWin || plain.nearWin) << text << " " << card;
           continue;
         }
         ++wins;
-        expected.winCards.assign(3, card);
+        expected.winCards.assign(fromPair ? 3 : 4, card);
         EXPECT_TRUE(win.won) << text << " " << card;
         EXPECT_EQ(win.hand, expected.hand) << text << " " << card;
         EXPECT_EQ(win.laid, expected.laid) << text << " " << card;
@@ -187,7 +191,7 @@ TEST(Win, AWeiOrPengIsTheHandAsItStandsOnceTheMeldIsLaid) {
       }
     }
   }
-  EXPECT_GE(wins, 6);
+  EXPECT_GE(wins, 8);
 }
 
 TEST(Win, NearWinsAndWinsWithoutHuXi) {
