@@ -16,8 +16,18 @@ namespace {
 const std::vector<std::string> kTurnButtons{"button/btn_hall_screen_change.png",
                                             "vertical/button/btn_screen_change.png",
                                             "vertical/button/btn_screen_change_vertical.png"};
-const std::vector<std::string> kWaysOn{"开始游戏", "准 备",    "继续游戏", "打 坨", "不打坨",
-                                       "换三张",   "取消托管", "同 意",    "继 续", "button/btn_close_auto_hupai.png"};
+// "查看战绩" ends a series, whose totals then lead on.
+const std::vector<std::string> kWaysOn{"开始游戏",
+                                       "准 备",
+                                       "继续游戏",
+                                       "查看战绩",
+                                       "打 坨",
+                                       "不打坨",
+                                       "换三张",
+                                       "取消托管",
+                                       "同 意",
+                                       "继 续",
+                                       "button/btn_close_auto_hupai.png"};
 const std::vector<std::string> kWaysOut{"back",
                                         "close",
                                         "离开房间",
