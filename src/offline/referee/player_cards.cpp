@@ -81,11 +81,7 @@ bool PlayerCardsInfo::checkHaveCardPlay() {
   return canPlay;
 }
 
-void PlayerCardsInfo::takeFromHand(const CardIds& cards) {
-  CardIds rest = getHandsCardIds();
-  delCard(rest, cards);
-  regroup(std::move(rest));
-}
+void PlayerCardsInfo::takeFromHand(const CardIds& cards) { hand_ = arrangeHandWithout(hand_, cards, playType_); }
 
 void PlayerCardsInfo::takeAllFromHand(int card) { takeFromHand(CardIds(getCardsCountByID(card, hand_), card)); }
 
