@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "rules/card.h"
@@ -71,21 +73,33 @@ constexpr int neighbour(int card, int step) {
   return card != kWildCard && value >= 1 && value <= 10 ? withValue(card, value) : 0;
 }
 
+namespace tally_detail {
+
+constexpr int cardOf(int slot) {
+  if (slot < 10) return 101 + slot;
+  return slot < 20 ? 191 + slot : kWildCard;
+}
+
+inline constexpr std::array<std::int8_t, kWildCard + 1> kSlotOfId = [] {
+  std::array<std::int8_t, kWildCard + 1> slots{};
+  slots.fill(-1);
+  for (int slot = 0; slot <= 20; ++slot) slots[static_cast<std::size_t>(cardOf(slot))] = static_cast<std::int8_t>(slot);
+  return slots;
+}();
+
+}  // namespace tally_detail
+
 // How many copies of each card a hand holds, for the searches that ask no more than that: the steps above on a few
 // bytes, with no list searched or shortened. Slots follow the ids: the small cards, the big ones, the wild card.
 class Tally {
  public:
   static constexpr int kSlots = 21;
   static constexpr int kNoSlot = -1;
+  // By a table, since which writing a card has is a coin toss to the branch predictor.
   static constexpr int slotOf(int card) {
-    if (card >= 101 && card <= 110) return card - 101;
-    if (card >= 201 && card <= 210) return card - 191;
-    return card == kWildCard ? kSlots - 1 : kNoSlot;
+    return card >= 0 && card <= kWildCard ? tally_detail::kSlotOfId[static_cast<std::size_t>(card)] : kNoSlot;
   }
-  static constexpr int cardOf(int slot) {
-    if (slot < 10) return 101 + slot;
-    return slot < kSlots - 1 ? 191 + slot : kWildCard;
-  }
+  static constexpr int cardOf(int slot) { return tally_detail::cardOf(slot); }
 
   // False, and the tally unusable, if an id is no card, or a card comes more often than any hand could hold it.
   bool fill(const CardIds& cards) {
@@ -126,7 +140,28 @@ class Tally {
 
   static constexpr std::uint32_t bitOf(int slot) { return std::uint32_t{1} << slot; }
 
+  // The cards, ascending.
+  CardIds sorted() const {
+    // Four copies of each card are written and as many kept as the tally holds, so that no loop depends on a count.
+    CardIds cards(static_cast<std::size_t>(size_) + kLevels);
+    std::size_t placed = 0;
+    for (std::uint32_t slots = held(); slots != 0; slots &= slots - 1) {
+      const int slot = std::countr_zero(slots);
+      if (counts_[slot] > kLevels) return sortedSlowly();
+      std::fill_n(cards.begin() + static_cast<std::ptrdiff_t>(placed), kLevels, cardOf(slot));
+      placed += static_cast<std::size_t>(counts_[slot]);
+    }
+    cards.resize(placed);
+    return cards;
+  }
+
  private:
+  CardIds sortedSlowly() const {
+    CardIds cards;
+    for (int slot = 0; slot < kSlots; ++slot) cards.insert(cards.end(), counts_[slot], cardOf(slot));
+    return cards;
+  }
+
   static constexpr int kLevels = 4;
   static constexpr int kMostCopies = 15;
 

@@ -372,16 +372,18 @@ CardType typeOfColumn(const CardIds& column, int card, PLAYTYPE playType, bool s
   return typeInSizeOf(column[0], selfDrawn ? CardType::kSmallKan : CardType::kSmallPeng);
 }
 
+Columns shownColumns(const Tally& tally, PLAYTYPE playType) {
+  Columns columns = playType == PLAYTYPE::kYueyang ? layOutCrookHand(tally) : layOutHand(tally, playType);
+  limitColumns(columns);
+  return columns;
+}
+
 }  // namespace
 
 Columns sortHandCardsByOrder(CardIds cards, PLAYTYPE playType) {
-  const bool crook = playType == PLAYTYPE::kYueyang;
-  Columns columns;
-  if (Tally tally; tally.fill(cards)) {
-    columns = crook ? layOutCrookHand(tally) : layOutHand(tally, playType);
-  } else {
-    columns = crook ? layOutCrookHand(std::move(cards)) : layOutHand(std::move(cards), playType);
-  }
+  if (Tally tally; tally.fill(cards)) return shownColumns(tally, playType);
+  Columns columns =
+      playType == PLAYTYPE::kYueyang ? layOutCrookHand(std::move(cards)) : layOutHand(std::move(cards), playType);
   limitColumns(columns);
   return columns;
 }
@@ -430,6 +432,18 @@ Melds establishHandCards(Columns columns, int card, PLAYTYPE playType, bool self
 
 Melds arrangeHand(CardIds cards, PLAYTYPE playType) {
   return establishHandCards(sortHandCardsByOrder(std::move(cards), playType), 0, playType, false);
+}
+
+Melds arrangeHandWithout(const Melds& hand, const CardIds& taken, PLAYTYPE playType) {
+  Tally tally;
+  for (const CardsType& column : hand) {
+    if (tally.fill(column.cards)) continue;
+    CardIds rest = transformHandCardsToVector(hand);
+    delCard(rest, taken);
+    return arrangeHand(std::move(rest), playType);
+  }
+  for (int card : taken) tally.takeIfHeld(card);
+  return establishHandCards(shownColumns(tally, playType), 0, playType, false);
 }
 
 void deleteCard(Melds& hand, const CardIds& cards) {

@@ -17,6 +17,8 @@ Columns sortCardByTing(const Columns& groups, const CardIds& last);
 Melds establishHandCards(Columns columns, int card, PLAYTYPE playType, bool selfDrawn);
 // The typed display columns of a hand.
 Melds arrangeHand(CardIds cards, PLAYTYPE playType);
+// Those of the hand less one copy of each of `taken`, as far as it holds them.
+Melds arrangeHandWithout(const Melds& hand, const CardIds& taken, PLAYTYPE playType);
 // Takes one copy of each of `cards` out of the hand and groups the rest anew.
 void deleteCard(Melds& hand, const CardIds& cards);
 

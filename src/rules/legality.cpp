@@ -38,20 +38,23 @@ Columns findEatPairs(int card, const CardIds& cards, PLAYTYPE playType) {
 }
 
 // The same pairs on a tally. Only a few pairs can make a chi with a card: the two of a twist, three runs, 2-7-10 and
-// 1-5-10; each is looked up, rather than every pair of the hand tried.
+// 1-5-10; each is looked up, rather than every pair of the hand tried. For an ordinary card these are chis, and
+// distinct; anything else is asked of judgeIsCanMakeEat.
 class EatPairs {
  public:
   using Pair = std::array<int, 2>;
 
-  EatPairs(int card, const Tally& cards, PLAYTYPE playType) {
+  EatPairs(int card, const Tally& cards, PLAYTYPE playType)
+      : card_(card), cards_(cards), playType_(playType), ordinary_(isOrdinary(card)) {
     const int other = otherSize(card);
-    consider(std::min(card, other), std::max(card, other), card, cards, playType);
-    consider(other, other, card, cards, playType);
-    consider(neighbour(card, -2), neighbour(card, -1), card, cards, playType);
-    consider(neighbour(card, -1), neighbour(card, 1), card, cards, playType);
-    consider(neighbour(card, 1), neighbour(card, 2), card, cards, playType);
-    for (const ValueSet& set : {k2710, k1510}) {
-      if (isInSet(card, set)) consider(partnersIn(set, card)[0], partnersIn(set, card)[1], card, cards, playType);
+    consider(std::min(card, other), std::max(card, other));
+    consider(other, other);
+    consider(neighbour(card, -2), neighbour(card, -1));
+    consider(neighbour(card, -1), neighbour(card, 1));
+    consider(neighbour(card, 1), neighbour(card, 2));
+    if (isInSet(card, k2710)) consider(partnersIn(k2710, card)[0], partnersIn(k2710, card)[1]);
+    if (isInSet(card, k1510) && (!ordinary_ || playType == PLAYTYPE::kHengyangSix)) {
+      consider(partnersIn(k1510, card)[0], partnersIn(k1510, card)[1]);
     }
     std::sort(pairs_.data(), pairs_.data() + size_);
   }
@@ -61,14 +64,23 @@ class EatPairs {
   bool empty() const { return size_ == 0; }
 
  private:
-  void consider(int a, int b, int card, const Tally& cards, PLAYTYPE playType) {
-    const int copiesOfA = cards.of(a);
-    const int copiesOfB = cards.of(b);
+  static bool isOrdinary(int card) { return Tally::slotOf(card) != Tally::kNoSlot && card != kWildCard; }
+
+  void consider(int a, int b) {
+    const int copiesOfA = cards_.of(a);
+    const int copiesOfB = cards_.of(b);
     const bool held = a == b ? copiesOfA >= 2 : copiesOfA >= 1 && copiesOfB >= 1;
-    if (!held || copiesOfA > 2 || copiesOfB > 2 || !judgeIsCanMakeEat(card, a, b, playType)) return;
-    if (std::find(begin(), end(), Pair{a, b}) == end()) pairs_[size_++] = {a, b};
+    if (!held || copiesOfA > 2 || copiesOfB > 2) return;
+    if (!ordinary_ && (!judgeIsCanMakeEat(card_, a, b, playType_) || std::find(begin(), end(), Pair{a, b}) != end())) {
+      return;
+    }
+    pairs_[size_++] = {a, b};
   }
 
+  int card_;
+  const Tally& cards_;
+  PLAYTYPE playType_;
+  bool ordinary_;
   std::array<Pair, 8> pairs_{};
   int size_ = 0;
 };

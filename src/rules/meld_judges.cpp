@@ -90,13 +90,22 @@ int judgeIsHalfSentence(const CardIds& ids) {
   return isRed(low) && isRed(high) ? 2 : 0;
 }
 
+// Only a group of three can be more than one thing.
 CardType judgeCardType(const CardIds& ids, PLAYTYPE playType) {
-  if (isOrdinaryKind(ids, 4)) return typeInSizeOf(ids[0], kSmallTi);
-  if (isOrdinaryKind(ids, 3)) return typeInSizeOf(ids[0], kSmallKan);
-  if (const CardType sentence = sentenceType(ids, playType); sentence != kNone) return sentence;
-  if (judgeIsTwist(ids)) return kTwist;
-  if (judgeIsPair(ids)) return kPair;
-  return judgeIsSingle(ids) ? kSingle : kNone;
+  switch (ids.size()) {
+    case 1:
+      return kSingle;
+    case 2:
+      return ids[0] == ids[1] ? kPair : kNone;
+    case 3:
+      if (isOrdinaryKind(ids, 3)) return typeInSizeOf(ids[0], kSmallKan);
+      if (const CardType sentence = sentenceType(ids, playType); sentence != kNone) return sentence;
+      return judgeIsTwist(ids) ? kTwist : kNone;
+    case 4:
+      return isOrdinaryKind(ids, 4) ? typeInSizeOf(ids[0], kSmallTi) : kNone;
+    default:
+      return kNone;
+  }
 }
 
 CardType judgeCardTypeByHandCands(const CardIds& ids) {

@@ -1,6 +1,7 @@
 #include "rules/split_search.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "rules/extraction.h"
@@ -242,6 +243,28 @@ ShortGroups shortGroupsOf(const CandidateTable& table) {
   return list;
 }
 
+// Places of a search, by the cards left and a few bits more, below which no split was found: a small table that
+// forgets what does not fit.
+class EmptyPlaces {
+ public:
+  bool holds(std::uint64_t word, std::uint64_t place) const {
+    const Entry& entry = entries_[indexOf(word, place)];
+    return entry.word == word && entry.place == place + 1;
+  }
+  void add(std::uint64_t word, std::uint64_t place) { entries_[indexOf(word, place)] = {word, place + 1}; }
+
+ private:
+  struct Entry {
+    std::uint64_t word;
+    std::uint64_t place;  // one more than the place; 0 in an unused entry
+  };
+  static constexpr std::size_t kEntries = 256;
+  static std::size_t indexOf(std::uint64_t word, std::uint64_t place) {
+    return static_cast<std::size_t>(((word ^ (place << 57)) * 0x9E3779B97F4A7C15ull) >> 56);
+  }
+  std::array<Entry, kEntries> entries_{};
+};
+
 // The splits in which one group lacks a card: each split of the cards with one card more has its group of that card
 // here as the short group. The short group is taken first among the groups of its lowest card. Without a visitor, a
 // hole that has been found once is not looked for again; with one, every such split is handed to it.
@@ -255,15 +278,25 @@ class HoleSearch {
   // A card that no whole group takes must be in the short group, which holds three cards at most.
   std::uint32_t run() {
     lone_ = loneCards(cards_, rules_, kMostLone + 1);
-    if (std::popcount(lone_) <= kMostLone) search(-1, 0, true, -1);
+    if (std::popcount(lone_) > kMostLone) return found_;
+    // Wild cards fill so many gaps that the same cards are left by many ways of grouping those taken; the other
+    // rules leave too few such places to pay for remembering them.
+    if (rules_.rules == SplitRules::kWild) {
+      empty_.emplace();
+      search<true>(-1, 0, true, -1);
+    } else {
+      search<false>(-1, 0, true, -1);
+    }
     return found_;
   }
 
  private:
   // Returns true once the hole of the short group taken is found, since nothing more can be learnt below it.
+  template <bool kRemember>
   bool search(int slot, int firstCandidate, bool twoAllowed, int hole) {
     if (cards_.size() == 0) {
       if (hole < 0) return false;
+      if constexpr (kRemember) ++splits_;
       found_ |= std::uint32_t{1} << hole;
       if (visit_ == nullptr) return true;
       visit_(context_, hole, std::span<const Group* const>(chosen_.data(), depth_));
@@ -271,6 +304,16 @@ class HoleSearch {
     }
     const int lowest = cards_.firstHeldFrom(std::max(slot, 0));
     if (lowest > CardCounts::kWildSlot) return false;
+    // What is searched below depends on the cards left and on these alone; a place found empty stays empty, since
+    // the holes found meanwhile only narrow the search.
+    [[maybe_unused]] std::uint64_t place = 0;
+    [[maybe_unused]] long splitsBefore = 0;
+    if constexpr (kRemember) {
+      place =
+          static_cast<std::uint64_t>(lowest == slot ? firstCandidate + 1 : 0) << 2 | (twoAllowed ? 2 : 0) | (hole >= 0);
+      if (empty_->holds(cards_.word(), place)) return false;
+      splitsBefore = splits_;
+    }
     if (lowest != slot) {
       firstCandidate = 0;
       if (hole < 0) {
@@ -283,7 +326,7 @@ class HoleSearch {
             continue;
           }
           chosen_[depth_++] = group.whole;
-          search(lowest, 0, twoAllowed && !group.two, group.hole);
+          search<kRemember>(lowest, 0, twoAllowed && !group.two, group.hole);
           --depth_;
           cards_.putBack(group.units, group.size);
         }
@@ -294,10 +337,13 @@ class HoleSearch {
       const Group& group = candidates.groups[i];
       if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
       chosen_[depth_++] = &group;
-      const bool done = search(lowest, i, twoAllowed && group.size != 2, hole);
+      const bool done = search<kRemember>(lowest, i, twoAllowed && group.size != 2, hole);
       --depth_;
       cards_.putBack(group.units, group.size);
       if (done) return true;
+    }
+    if constexpr (kRemember) {
+      if (splits_ == splitsBefore) empty_->add(cards_.word(), place);
     }
     return false;
   }
@@ -312,6 +358,8 @@ class HoleSearch {
   void* context_;
   std::uint64_t lone_ = 0;  // a unit for each card that no whole group takes
   std::uint32_t found_ = 0;
+  long splits_ = 0;                      // found so far
+  std::optional<EmptyPlaces> empty_;     // with wild cards
   std::array<const Group*, 16> chosen_;  // each written before it is read
   std::size_t depth_ = 0;
 };

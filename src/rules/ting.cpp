@@ -1,6 +1,7 @@
 #include "rules/ting.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <optional>
 
@@ -16,19 +17,25 @@ namespace {
 using namespace CardsUtil;
 using enum EnterType;
 
+// Calls `visit` with each card once, in the order given.
+template <class Visit>
+void forEachDistinct(const CardIds& cards, Visit visit) {
+  std::uint32_t seen = 0;  // by slot, for the ids that are cards
+  for (auto card = cards.begin(); card != cards.end(); ++card) {
+    const int slot = CardCounts::slotOf(*card);
+    if (slot == CardCounts::kStraySlot) {
+      if (std::find(cards.begin(), card, *card) == card) visit(*card);
+    } else if ((seen >> slot & 1) == 0) {
+      seen |= std::uint32_t{1} << slot;
+      visit(*card);
+    }
+  }
+}
+
 CardIds distinct(const CardIds& cards) {
   CardIds once;
   once.reserve(cards.size());
-  std::uint32_t seen = 0;  // by slot, for the ids that are cards
-  for (int card : cards) {
-    const int slot = CardCounts::slotOf(card);
-    if (slot == CardCounts::kStraySlot) {
-      if (!yzCardIdInVec(card, once)) once.push_back(card);
-    } else if ((seen >> slot & 1) == 0) {
-      seen |= std::uint32_t{1} << slot;
-      once.push_back(card);
-    }
-  }
+  forEachDistinct(cards, [&](int card) { once.push_back(card); });
   return once;
 }
 
@@ -69,7 +76,11 @@ class Analysis {
         manyCards_(manyCards),
         held_(hand),
         loose_(withoutFixedGroups(held_)),
-        laidCounts_(laid) {}
+        laidCounts_(laid),
+        wild_(usesWildCards(playType)),
+        doors_(getDoorByPlayType(playType)),
+        refusable_(playType != PLAYTYPE::kYueyang && !wild_ && std::ssize(laid) < doors_ && loose_.of(kWildCard) == 0) {
+  }
 
   void analyse(int card, TingMap& waiting, CardIds& nearWins) {
     if (cannotComplete(card)) return;
@@ -88,8 +99,7 @@ class Analysis {
   // The quick refusal of the plain search, made once for the hand: a card that can only join it, and with which its
   // loose cards split into no groups, neither wins nor nearly wins.
   bool cannotComplete(int card) {
-    if (playType_ == PLAYTYPE::kYueyang || usesWildCards(playType_)) return false;
-    if (std::ssize(laid_) >= getDoorByPlayType(playType_) || loose_.of(kWildCard) > 0) return false;
+    if (!refusable_) return false;
     // A kan, a ti or a pair of the card in the hand needs a copy of it there.
     const bool onlyPlain = held_.of(card) > 0 ? ownEntryOf(card) == kPlain
                                               : !mayBeLaid(card) || judgeIsCanLiftFromEnterCards(card, laid_) == -1;
@@ -130,8 +140,9 @@ class Analysis {
     if (!completing_) {
       std::uint32_t slots = completingSlots(loose_, splitRulesOf(playType_));
       // A slot that is full already cannot take another copy.
-      for (int slot = 0; slot <= CardCounts::kWildSlot; ++slot) {
-        if (loose_.inSlot(slot) == CardCounts::kMostCopies) slots &= ~(std::uint32_t{1} << slot);
+      const std::uint64_t word = loose_.word();
+      for (std::uint64_t full = word & (word >> 1) & (word >> 2) & CardCounts::kLowBits; full != 0; full &= full - 1) {
+        slots &= ~(std::uint32_t{1} << (std::countr_zero(full) / CardCounts::kBits));
       }
       completing_ = slots;
     }
@@ -141,9 +152,9 @@ class Analysis {
   // Whether the plain win check refuses the card by this entry before it searches, with neither a win nor a near
   // one. The refusals are those of the check itself, made from what is known of the hand already.
   bool refusedUnsearched(EnterType entry) {
-    const bool meldRefused = std::ssize(laid_) + 1 < getDoorByPlayType(playType_) && !meldSplits(entry);
-    const bool searchRefused = std::ssize(laid_) < getDoorByPlayType(playType_) && card_ != kWildCard &&
-                               loose_.of(kWildCard) == 0 && !splitsWith(card_);
+    const bool meldRefused = std::ssize(laid_) + 1 < doors_ && !meldSplits(entry);
+    const bool searchRefused =
+        std::ssize(laid_) < doors_ && card_ != kWildCard && loose_.of(kWildCard) == 0 && !splitsWith(card_);
     if (isOwnDrawEntry(entry) || entry == kTiInHand) return meldRefused;
     if (isDeclinableEntry(entry)) return meldRefused && searchRefused;
     return entry == kPlain ? searchRefused : true;
@@ -194,7 +205,7 @@ class Analysis {
   }
 
   WinResult findWin(EnterType entry, bool selfDrawn) {
-    if (usesWildCards(playType_)) {
+    if (wild_) {
       // Many cards are asked of as few searches as can answer them.
       if (manyCards_ && selfDrawn == selfDrawn_) {
         if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
@@ -244,7 +255,7 @@ class Analysis {
         if (isPeng(meld.type)) meld.type = meld.type == CardType::kSmallPeng ? CardType::kSmallKan : CardType::kBigKan;
       }
     }
-    return usesWildCards(playType_) ? scoreWildWin(win, entry) : scoreWin(win);
+    return wild_ ? scoreWildWin(win, entry) : scoreWin(win);
   }
 
   int scoreWildWin(const WinResult& win, EnterType entry) const {
@@ -280,6 +291,9 @@ class Analysis {
   CardCounts held_;
   CardCounts loose_;  // those that are not in a kan or ti
   CardCounts laidCounts_;
+  bool wild_;                                // the rule set plays with wild cards
+  int doors_;                                // the groups of a winning hand
+  bool refusable_;                           // the plain search can refuse a card unsearched
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
   std::optional<WildWins> wildWins_;
@@ -306,10 +320,10 @@ bool wins(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYT
 TingMap getAllTingCards(const CardIds& candidates, const Melds& hand, const Melds& laid, const KKRULECONFIGE& config,
                         CardIds& nearWins, PLAYTYPE playType, const KKATTACHTINGINFO& info, bool selfDrawn,
                         bool bestCase) {
-  const CardIds cards = distinct(candidates);
-  Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase, cards.size() > 1);
+  const bool manyCards = std::ranges::any_of(candidates, [&](int card) { return card != candidates.front(); });
+  Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase, manyCards);
   TingMap waiting;
-  for (int card : cards) analysis.analyse(card, waiting, nearWins);
+  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins); });
   return waiting;
 }
 

@@ -203,8 +203,11 @@ class WildSearch {
   WildSearch& operator=(const WildSearch&) = delete;
 
   WinResult yzJudgeCanWin(Melds hand, const Melds& laid, EnterType entry, bool useTing) {
-    ownKnown_ = transformHandCardsToVector(hand);
-    for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
+    // Only blood flow asks which cards the player held.
+    if (playType_ == PLAYTYPE::kBloodFlow) {
+      ownKnown_ = transformHandCardsToVector(hand);
+      for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
+    }
     ownLaid_ = laid;
     placeEntry(card_, entry, hand, ownLaid_, useTing);
     const Melds fixed = takeFixedMelds(hand);

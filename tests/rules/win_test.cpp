@@ -295,6 +295,7 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
       {CardsType(cardsOf("陆陆陆"), CardType::kBigPeng)},
       {CardsType(cardsOf("二二二"), CardType::kSmallWei), CardsType(cardsOf("七八九"), CardType::kSmall123)}};
   int wins = 0;
+  int entryWins = 0;
   for (int round = 0; round < 500; ++round) {
     const Melds& laid = kLaid[pick(3)];
     CardIds cards;
@@ -313,20 +314,35 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
     const Melds hand = arrangeHand(cards, kYongzhou);
     for (const bool selfDrawn : {true, false}) {
       const auto all = yzJudgePlainWins(hand, laid, kYongzhou, selfDrawn);
+      WildWins many(hand, laid, kYongzhou, selfDrawn);
       for (std::size_t slot = 0; slot < kCardKinds.size(); ++slot) {
-        const WinResult one = yzJudgeIsCanWin(kCardKinds[slot], hand, laid, kPlain, kYongzhou, selfDrawn);
-        const WinResult& fromAll = all[slot];
+        const int card = kCardKinds[slot];
+        const auto expectSame = [&](const WinResult& fromAll, const WinResult& one, EnterType entry) {
+          ASSERT_EQ(fromAll.won, one.won)
+              << ::testing::PrintToString(cards) << " card " << card << " by " << static_cast<int>(entry);
+          EXPECT_EQ(fromAll.nearWin, one.nearWin);
+          EXPECT_EQ(fromAll.hand, one.hand) << ::testing::PrintToString(cards) << " card " << card;
+          EXPECT_EQ(fromAll.laid, one.laid);
+          EXPECT_EQ(fromAll.winCards, one.winCards);
+          EXPECT_EQ(fromAll.wildWin, one.wildWin);
+        };
+        const WinResult one = yzJudgeIsCanWin(card, hand, laid, kPlain, kYongzhou, selfDrawn);
         wins += one.won;
-        ASSERT_EQ(fromAll.won, one.won) << ::testing::PrintToString(cards) << " card " << kCardKinds[slot];
-        EXPECT_EQ(fromAll.nearWin, one.nearWin);
-        EXPECT_EQ(fromAll.hand, one.hand) << ::testing::PrintToString(cards) << " card " << kCardKinds[slot];
-        EXPECT_EQ(fromAll.laid, one.laid);
-        EXPECT_EQ(fromAll.winCards, one.winCards);
-        EXPECT_EQ(fromAll.wildWin, one.wildWin);
+        expectSame(all[slot], one, kPlain);
+        expectSame(many.of(card, kPlain), one, kPlain);
+        // A pao or peng that does not win is tried again as a plain card; the other entries' searches are the
+        // card's own. Asked of a fifth of the hands, which is plenty.
+        if (round % 5 != 0) continue;
+        for (const EnterType entry : {kWei, kPaoFromHand, kPaoFromLaid, kPeng}) {
+          const WinResult byEntry = yzJudgeIsCanWin(card, hand, laid, entry, kYongzhou, selfDrawn);
+          entryWins += byEntry.won;
+          expectSame(many.of(card, entry), byEntry, entry);
+        }
       }
     }
   }
   EXPECT_GT(wins, 150);
+  EXPECT_GT(entryWins, 150);
 }
 
 TEST(WaitingCards, SmallestAndLargestMultiple) {

@@ -298,16 +298,18 @@ TEST_F(RedPacketPanelTest, UprightThePacketKeepsItsSizeAndEveryPanelFitsTheWindo
     fits(mode == LMVRedPacketPanel::kClosed ? "closed" : "opened");
     panel->removeFromParent();
   }
+  // The rules are the smallest texts of the two detail panels.
+  const auto drawnScale = [&](std::string_view text) {
+    const NodePtr words = player.find(text);
+    return words ? words->worldBox().size.width / words->width() : 0.f;
+  };
+  const char* rule = "2、开启红包会随机获得红包金额和游戏豆奖励";
   add<LMVRedPacketDetailOnePanel>();
-  const NodePtr offer = player.find("bg/bg_redpacket_bottom1.png");
-  ASSERT_TRUE(offer);
-  EXPECT_GT(offer->worldBox().size.width, 0.85f * 714);
+  EXPECT_GT(drawnScale(rule), 0.85f) << "welcome";
   fits("welcome");
   player.tap("close");
   add<LMVRedPacketDetailTwoPanel>();
-  const NodePtr frame = player.find("bg/bg_redpacket_bottom2.png");
-  ASSERT_TRUE(frame);
-  EXPECT_GT(frame->worldBox().size.width, 0.6f * 1026);
+  EXPECT_GT(drawnScale(rule), 0.85f) << "balance";
   fits("balance");
 }
 

@@ -374,7 +374,8 @@ TEST_F(Table, AfterAHandTheTableStaysReadableBesideTheResult) {
     turnScreen(direction);
     enterBeginnersRoom();
     const NodePtr caption = player.find("新手场 底分:100 封顶:64倍");
-    ASSERT_TRUE(caption);
+    const NodePtr rules = player.find("bg/bg_game_des.png");  // the rule caption
+    ASSERT_TRUE(caption && rules);
     layRightSeatsMelds();
     const Melds hand{CardsType({101, 102, 103}), CardsType({104, 104, 204}), CardsType({106, 107, 108}),
                      CardsType({202, 207, 210}), CardsType({203, 203}),      CardsType({109, 209, 209}),
@@ -385,9 +386,11 @@ TEST_F(Table, AfterAHandTheTableStaysReadableBesideTheResult) {
     player.wait(2);
     for (const auto& card : player.findAll<LMVCard>()) {
       if (std::ranges::count(before, card)) continue;
-      EXPECT_FALSE(card->worldBox().intersects(caption->worldBox()))
-          << str(card->worldBox()) << " over " << str(caption->worldBox()) << ", direction "
-          << static_cast<int>(direction);
+      for (const NodePtr& words : {caption, rules}) {
+        EXPECT_FALSE(card->worldBox().intersects(words->worldBox()))
+            << str(card->worldBox()) << " over " << str(words->worldBox()) << ", direction "
+            << static_cast<int>(direction);
+      }
     }
     dispatchEvent(NTF_CLEAR_TABLE);
   }

@@ -1,5 +1,6 @@
 #include "offline/referee/player_cards.h"
 
+#include "rules/extraction.h"
 #include "rules/hand_layout.h"
 #include "rules/legality.h"
 
@@ -7,7 +8,14 @@ namespace quorvel {
 
 using namespace CardsUtil;
 
-CardIds PlayerCardsInfo::getHandsCardIds() const { return transformHandCardsToVector(hand_); }
+// Counted and read off in order, rather than gathered and sorted.
+CardIds PlayerCardsInfo::getHandsCardIds() const {
+  Tally tally;
+  for (const CardsType& column : hand_) {
+    if (!tally.fill(column.cards)) return transformHandCardsToVector(hand_);
+  }
+  return tally.sorted();
+}
 
 CardIds PlayerCardsInfo::getPlayerUseCards() const {
   CardIds cards = getHandsCardIds();
@@ -73,11 +81,7 @@ bool PlayerCardsInfo::checkHaveCardPlay() {
   return canPlay;
 }
 
-void PlayerCardsInfo::takeFromHand(const CardIds& cards) {
-  CardIds rest = getHandsCardIds();
-  delCard(rest, cards);
-  regroup(std::move(rest));
-}
+void PlayerCardsInfo::takeFromHand(const CardIds& cards) { hand_ = arrangeHandWithout(hand_, cards, playType_); }
 
 void PlayerCardsInfo::takeAllFromHand(int card) { takeFromHand(CardIds(getCardsCountByID(card, hand_), card)); }
 

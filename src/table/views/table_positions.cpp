@@ -167,10 +167,16 @@ Point LMVPostionUtil::getOpenHandPos(SEAT seat, int melds, int column, int row, 
   return start + Point{rows.meldsAcross * column * kOpenHandPitch.x, -row * kOpenHandPitch.y} * scale;
 }
 
-float LMVPostionUtil::getOpenHandScale(int columns) {
+float LMVPostionUtil::getOpenHandScale(int columns, int rows) {
   const Table t;
   const float room = !t.portrait ? 10 : t.four ? 5.5f : 7.5f;
-  return room / std::max(room, static_cast<float>(columns));
+  const float across = room / std::max(room, static_cast<float>(columns));
+  if (!t.portrait || rows < 1) return across;
+  // Upright the rows hang from the top row down to the table's rule caption, whose bar ends at 723.5: a hand of up to
+  // three rows is made small enough to end above it.
+  constexpr float kCaptionTop = 706 + 35 / 2.f + 2, kHalfCard = (kOpenHandPitch.y + 8) / 2, kSmallest = 0.7f;
+  const float down = (kPortraitRows[kRight].openHandY - kCaptionTop) / ((rows - 1) * kOpenHandPitch.y + kHalfCard);
+  return std::min(across, std::max(down, kSmallest));
 }
 
 Point LMVPostionUtil::getAbandonPos(SEAT seat, UserId user) {

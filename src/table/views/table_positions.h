@@ -30,8 +30,9 @@ struct LMVPostionUtil {
   static float getDiscardScale(SEAT seat);
   // The revealed hand, which in landscape follows the seat's `melds` melds.
   static Point getOpenHandPos(SEAT seat, int melds, int column, int row, float scale);
-  // Below 1 where a hand of that many columns would run into its neighbour's.
-  static float getOpenHandScale(int columns);
+  // Below 1 where a hand of that many columns would run into its neighbour's, or, upright, one of that many rows into
+  // the rule caption.
+  static float getOpenHandScale(int columns, int rows = 0);
 
   // Where the user's newest discard lands; the game model holds it already.
   static Point getAbandonPos(SEAT seat, UserId user);

@@ -70,6 +70,24 @@ struct RulesLayout {
 };
 constexpr RulesLayout kWelcomeRules{41, {428, 386, 348, 311}, {180, 386}, {20, 64}, {430, 64}};
 constexpr RulesLayout kBalanceRules{59, {425, 387, 350, 313}, {197, 387}, {44, 60}, {438, 60}};
+constexpr RulesLayout kUprightBalanceRules{40, {636, 598, 561, 524}, {178, 598}, {40, 130}, {434, 130}};
+
+// The balance panel: one wide frame. Upright the frame is narrower and taller: the days stand in two rows, and the
+// button below the balance.
+constexpr int kOneRow = 1000;
+struct BalanceLayout {
+  Size frame;
+  Point frameAt, rulesBox;
+  float rulesBoxWidth;
+  Point icon, lanterns, button, close;
+  int daysInARow;
+  Point firstDay;
+  Point dayPitch;  // along a row, and down to the next
+};
+constexpr BalanceLayout kBalanceLyingDown{{1026, 549}, {638, 348},  {513, 370}, 931,        {102, 716}, {767, 652},
+                                          {850, 66},   {1014, 543}, kOneRow,    {100, 205}, {138, 0}};
+constexpr BalanceLayout kBalanceUpright{{700, 760}, {640, 360}, {350, 581}, 660,        {282, 833}, {720, 769},
+                                        {350, 50},  {688, 754}, 4,          {125, 400}, {150, 150}};
 
 // The welcome details: the frame of the offer and the packet that was opened, side by side. Upright the packet stands
 // below the frame, so that both are shown far larger than the wide arrangement could be.
@@ -299,24 +317,35 @@ void LMVRedPacketDetailOnePanel::onExit() {
 LMVRedPacketDetailTwoPanel::LMVRedPacketDetailTwoPanel() { initView(); }
 
 void LMVRedPacketDetailTwoPanel::initView() {
-  frame_ = content_->add(util::GetScale9Sprite("bg/bg_redpacket_bottom2.png", {1026, 549}, {24, 200, 1, 20}),
-                         {.at = {638, 348}});
-  frame_->add(util::GetScale9Sprite("bg/bg_redpacket_bottom3.png", {1016, 533}, {22, 40, 1, 20}),
+  const BalanceLayout& at = oriented(kBalanceLyingDown, kBalanceUpright);
+  frame_ = content_->add(util::GetScale9Sprite("bg/bg_redpacket_bottom2.png", at.frame, {24, 200, 1, 20}),
+                         {.at = at.frameAt});
+  frame_->add(util::GetScale9Sprite("bg/bg_redpacket_bottom3.png", Size{at.frame.width - 10, at.frame.height - 16},
+                                    {22, 40, 1, 20}),
               {.at = frame_->centre()});
   calendar_ = frame_->add(Node::create(frame_->size()), {.at = frame_->centre(), .anchor = anchor::kCentre, .z = 20});
-  frame_->add(util::GetScale9Sprite("bg/bg_redpacket_bottom4.png", {931, 158}, {16, 16, 1, 1}),
-              {.at = {frame_->width() / 2, 370}});
-  content_->add(sprite("bg/bg_redpacket_icon.png"), {.at = {102, 716}, .anchor = anchor::kTopLeft});
-  content_->add(sprite("bg/bg_redpacket_bg.png"), {.at = {767, 652}, .anchor = anchor::kTopLeft});
-  balance_ = addRules(*frame_, kBalanceRules);
+  frame_->add(util::GetScale9Sprite("bg/bg_redpacket_bottom4.png", {at.rulesBoxWidth, 158}, {16, 16, 1, 1}),
+              {.at = at.rulesBox});
+  content_->add(sprite("bg/bg_redpacket_icon.png"), {.at = at.icon, .anchor = anchor::kTopLeft});
+  content_->add(sprite("bg/bg_redpacket_bg.png"), {.at = at.lanterns, .anchor = anchor::kTopLeft});
+  balance_ = addRules(*frame_, oriented(kBalanceRules, kUprightBalanceRules));
   addDays();
-  frame_->add(exchangeOrStartButton(), {.at = {850, 66}});
-  frame_->add(closeButton([this] { removeFromParent(); }), {.at = {1014, 543}, .z = 30, .name = "close"});
+  frame_->add(exchangeOrStartButton(), {.at = at.button});
+  frame_->add(closeButton([this] { removeFromParent(); }), {.at = at.close, .z = 30, .name = "close"});
 }
 
 void LMVRedPacketDetailTwoPanel::addDays() {
+  const BalanceLayout& at = oriented(kBalanceLyingDown, kBalanceUpright);
   calendar_->removeAllChildren();
-  addDayItems(*calendar_, details().details, {100, 205}, 138, 1.26f);
+  const std::vector<KKPACKETSTATE> days = details().details;
+  for (std::size_t start = 0; start < days.size(); start += at.daysInARow) {
+    const auto row = static_cast<float>(start / at.daysInARow);
+    const std::size_t end = std::min(days.size(), start + at.daysInARow);
+    // A shorter last row stands in the middle of the one above.
+    const float indent = static_cast<float>(at.daysInARow - (end - start)) * at.dayPitch.x / 2;
+    addDayItems(*calendar_, {days.begin() + start, days.begin() + end},
+                at.firstDay + Point{row > 0 ? indent : 0, -row * at.dayPitch.y}, at.dayPitch.x, 1.26f);
+  }
 }
 
 void LMVRedPacketDetailTwoPanel::onEnter() {

@@ -87,7 +87,9 @@ void LMVDeck::updateOtherHandCards(const Melds& columns, SEAT seat) {
   clear();
   const LMVGameModel& game = getModel<LMVGameModel>();
   const float wait = game.getIsHaiDiHu() ? game.getHuActionTime() : 0;
-  const float scale = LMVPostionUtil::getOpenHandScale(static_cast<int>(columns.size()));
+  std::size_t rows = 0;
+  for (const CardsType& column : columns) rows = std::max(rows, column.cards.size());
+  const float scale = LMVPostionUtil::getOpenHandScale(static_cast<int>(columns.size()), static_cast<int>(rows));
   const auto melds = static_cast<int>(game.getEnterCard(getModel<LMVSeatModel>().getUserIdBySeat(seat)).size());
   for (int column = static_cast<int>(columns.size()); column-- > 0;) {
     for (int row = 0; row < std::ssize(columns[column].cards); ++row) {
