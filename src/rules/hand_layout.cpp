@@ -361,15 +361,19 @@ void limitColumns(Columns& columns) {
   if (next != surplus.end()) columns.emplace_back(next, surplus.end());
 }
 
-CardType typeOfColumn(const CardIds& column, int card, PLAYTYPE playType, bool selfDrawn) {
-  if (playType == PLAYTYPE::kYueyang) return judgeCardTypeByHandCands(column);
-  const CardType type = judgeCardType(column, playType);
+// The column's type given its own, which the card and the way it came may still change.
+CardType typeOfColumn(const CardIds& column, CardType type, int card, PLAYTYPE playType, bool selfDrawn) {
+  if (playType == PLAYTYPE::kYueyang) return type;
   const bool holdsCard = (isTi(type) || isKan(type)) && column[0] == card;
   if (type != CardType::kNone && !holdsCard) return type;
   if (column.size() != 3 && column.size() != 4) return CardType::kNone;
   if (yzCardIdInVec(kWildCard, column)) return CardsType::getTypeByCards(column);
   if (column[0] != column[1] || column[0] != column[2]) return CardType::kNone;
   return typeInSizeOf(column[0], selfDrawn ? CardType::kSmallKan : CardType::kSmallPeng);
+}
+
+CardType typeOfColumn(const CardIds& column, int card, PLAYTYPE playType, bool selfDrawn) {
+  return typeOfColumn(column, ownTypeOfColumn(column, playType), card, playType, selfDrawn);
 }
 
 Columns shownColumns(const Tally& tally, PLAYTYPE playType) {
@@ -428,6 +432,21 @@ Melds establishHandCards(Columns columns, int card, PLAYTYPE playType, bool self
     melds.emplace_back(std::move(column), type);
   }
   return melds;
+}
+
+CardType ownTypeOfColumn(const CardIds& column, PLAYTYPE playType) {
+  return playType == PLAYTYPE::kYueyang ? judgeCardTypeByHandCands(column) : judgeCardType(column, playType);
+}
+
+void establishHandCard(CardsType& meld, std::span<const int> column, CardType ownType, int card, PLAYTYPE playType,
+                       bool selfDrawn) {
+  meld.cards.assign(column.begin(), column.end());
+  meld.type = typeOfColumn(meld.cards, ownType, card, playType, selfDrawn);
+  meld.takeCard = 0;
+  meld.selfMade = false;
+  meld.sourceTag = -1;
+  meld.huXi = 0;
+  meld.wildSubstitutes.clear();
 }
 
 Melds arrangeHand(CardIds cards, PLAYTYPE playType) {

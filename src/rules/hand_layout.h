@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "rules/meld.h"
 
 namespace quorvel::CardsUtil {
@@ -15,6 +17,12 @@ Columns sortCardByTing(const Columns& groups, const CardIds& last);
 
 // One typed meld for each column. Three or four of `card` are a peng, or a kan if `selfDrawn`; 0 names no card.
 Melds establishHandCards(Columns columns, int card, PLAYTYPE playType, bool selfDrawn);
+// The type that a column has of itself, before the card and the way it came are known.
+CardType ownTypeOfColumn(const CardIds& column, PLAYTYPE playType);
+// Makes `meld` the typed meld of one column as establishHandCards makes it, in the storage that `meld` has already;
+// `ownType` is the column's own type, which a caller that types the same columns again and again keeps.
+void establishHandCard(CardsType& meld, std::span<const int> column, CardType ownType, int card, PLAYTYPE playType,
+                       bool selfDrawn);
 // The typed display columns of a hand.
 Melds arrangeHand(CardIds cards, PLAYTYPE playType);
 // Those of the hand less one copy of each of `taken`, as far as it holds them.

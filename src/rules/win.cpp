@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <mutex>
+#include <utility>
 
 #include "rules/card_entry.h"
 #include "rules/hand_layout.h"
@@ -35,6 +37,28 @@ Columns displayColumns(const CardCounts& cards) {
   return sortHandCardsByOrder(std::move(ids), PLAYTYPE::kChangde);
 }
 
+// The own types of the search's groups under one rule set, by group id, worked out when the rule set is first weighed.
+// Nothing for a value that names no rule set.
+const std::array<CardType, kSplitGroupIds>* ownTypesOfGroups(PLAYTYPE playType) {
+  struct Types {
+    std::once_flag once;
+    std::array<CardType, kSplitGroupIds> byId{};
+  };
+  static std::array<Types, kPlayTypeCount> all;
+  const auto index = static_cast<std::size_t>(playType);
+  if (index >= all.size()) return nullptr;
+  Types& types = all[index];
+  std::call_once(types.once, [&] {
+    for (const split_detail::Candidates& candidates : split_detail::tableOf(splitRulesOf(playType))) {
+      for (const SplitGroup& group : std::span(candidates.groups).first(candidates.count)) {
+        const CardIds column(group.cards.begin(), group.cards.begin() + group.size);
+        types.byId[group.id] = ownTypeOfColumn(column, playType);
+      }
+    }
+  });
+  return &types.byId;
+}
+
 // Weighs the groupings of one hand and keeps the one with most hu-xi, the first of equals.
 class BestGrouping {
  public:
@@ -47,35 +71,36 @@ class BestGrouping {
         needsPair_(needsPair),
         allowsMaoWin_(allowsMaoWin && !needsPair) {}
 
-  void weigh(Melds grouping) {
-    if (!isComplete(grouping)) return;
-    int total = laidHuXi_ + getAccrualByHandCards(grouping);
-    if (total < minimum_) {
-      result_.nearWin = result_.nearWin || total >= minimum_ - kNearWinMargin;
-      if (!allowsMaoWin_ || !judgeIsMaoWin(grouping, laid_)) return;
-      total = kMaoWinHuXi;
-    }
+  // Keeps the grouping, copied or moved, if it wins with more hu-xi than the best so far.
+  template <class Grouping>
+  void weigh(Grouping&& grouping) {
+    const int total = winningTotal(grouping);
     if (total <= bestTotal_) return;
     bestTotal_ = total;
     result_.won = true;
-    result_.hand = std::move(grouping);
+    result_.hand = std::forward<Grouping>(grouping);
   }
 
   // Every split of the loose cards with the fixed groups, then the empty grouping of a hand that is all laid down.
   void weighAll(const CardCounts& loose, const Melds& fixed, int card, PLAYTYPE playType, bool selfDrawn) {
     bool anySplit = false;
+    workspaceSet_ = false;
+    const auto* ownTypes = ownTypesOfGroups(playType);
     forEachSplit(loose, splitRulesOf(playType), [&](std::span<const SplitGroup* const> groups) {
       anySplit = true;
       // A grouping of the wrong number of groups is no win, nor a near one.
       if (std::ssize(groups) + std::ssize(fixed) != missingDoors_) return false;
-      // Few splits have the right number of groups, so their columns are made anew for each, and handed on.
-      Columns split;
-      split.reserve(groups.size());
-      for (const SplitGroup* group : groups)
-        split.emplace_back(group->cards.begin(), group->cards.begin() + group->size);
-      Melds grouping = establishHandCards(std::move(split), card, playType, selfDrawn);
-      grouping.insert(grouping.end(), fixed.begin(), fixed.end());
-      weigh(std::move(grouping));
+      // The split's groups come first, the fixed ones after them, in melds whose storage the thread keeps from one
+      // weighing to the next: only a grouping that is kept is copied.
+      Melds& grouping = workspace(groups.size(), fixed);
+      for (std::size_t i = 0; i < groups.size(); ++i) {
+        const SplitGroup& group = *groups[i];
+        const std::span column = std::span(group.cards).first(group.size);
+        const CardType ownType =
+            ownTypes ? (*ownTypes)[group.id] : ownTypeOfColumn(CardIds(column.begin(), column.end()), playType);
+        establishHandCard(grouping[i], column, ownType, card, playType, selfDrawn);
+      }
+      weigh(std::as_const(grouping));
       return false;
     });
     // The search knows no wild cards, but a column of the display can be completed by one: 一三 and a wild card.
@@ -84,7 +109,7 @@ class BestGrouping {
       grouping.insert(grouping.begin(), fixed.begin(), fixed.end());
       weigh(std::move(grouping));
     }
-    weigh({});
+    weigh(Melds{});
   }
 
   WinResult take() {
@@ -98,6 +123,27 @@ class BestGrouping {
   }
 
  private:
+  // The hu-xi with which the grouping wins, or 0 if it does not; a grouping short of the minimum by a little makes a
+  // near win.
+  int winningTotal(const Melds& grouping) {
+    if (!isComplete(grouping)) return 0;
+    const int total = laidHuXi_ + getAccrualByHandCards(grouping);
+    if (total >= minimum_) return total;
+    result_.nearWin = result_.nearWin || total >= minimum_ - kNearWinMargin;
+    return allowsMaoWin_ && judgeIsMaoWin(grouping, laid_) ? kMaoWinHuXi : 0;
+  }
+
+  // The melds of a split of `groups` groups and the fixed ones, those set once for all splits of this weighing.
+  Melds& workspace(std::size_t groups, const Melds& fixed) {
+    thread_local Melds melds;
+    if (!workspaceSet_) {
+      melds.resize(groups + fixed.size());
+      std::copy(fixed.begin(), fixed.end(), melds.begin() + static_cast<std::ptrdiff_t>(groups));
+      workspaceSet_ = true;
+    }
+    return melds;
+  }
+
   bool isComplete(const Melds& grouping) const {
     if (std::ssize(grouping) != missingDoors_) return false;
     if (getDoorsCountByHandCards(grouping) + (needsPair_ ? 1 : 0) != missingDoors_) return false;
@@ -111,6 +157,7 @@ class BestGrouping {
   bool needsPair_;
   bool allowsMaoWin_;
   int bestTotal_ = 0;
+  bool workspaceSet_ = false;
   WinResult result_;
 };
 
