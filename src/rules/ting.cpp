@@ -1,6 +1,7 @@
 #include "rules/ting.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <optional>
 
@@ -77,7 +78,9 @@ class Analysis {
         loose_(withoutFixedGroups(held_)),
         laidCounts_(laid),
         wild_(usesWildCards(playType)),
-        doors_(getDoorByPlayType(playType)) {}
+        doors_(getDoorByPlayType(playType)),
+        refusable_(playType != PLAYTYPE::kYueyang && !wild_ && std::ssize(laid) < doors_ && loose_.of(kWildCard) == 0) {
+  }
 
   void analyse(int card, TingMap& waiting, CardIds& nearWins) {
     if (cannotComplete(card)) return;
@@ -96,8 +99,7 @@ class Analysis {
   // The quick refusal of the plain search, made once for the hand: a card that can only join it, and with which its
   // loose cards split into no groups, neither wins nor nearly wins.
   bool cannotComplete(int card) {
-    if (playType_ == PLAYTYPE::kYueyang || wild_) return false;
-    if (std::ssize(laid_) >= doors_ || loose_.of(kWildCard) > 0) return false;
+    if (!refusable_) return false;
     // A kan, a ti or a pair of the card in the hand needs a copy of it there.
     const bool onlyPlain = held_.of(card) > 0 ? ownEntryOf(card) == kPlain
                                               : !mayBeLaid(card) || judgeIsCanLiftFromEnterCards(card, laid_) == -1;
@@ -138,8 +140,9 @@ class Analysis {
     if (!completing_) {
       std::uint32_t slots = completingSlots(loose_, splitRulesOf(playType_));
       // A slot that is full already cannot take another copy.
-      for (int slot = 0; slot <= CardCounts::kWildSlot; ++slot) {
-        if (loose_.inSlot(slot) == CardCounts::kMostCopies) slots &= ~(std::uint32_t{1} << slot);
+      const std::uint64_t word = loose_.word();
+      for (std::uint64_t full = word & (word >> 1) & (word >> 2) & CardCounts::kLowBits; full != 0; full &= full - 1) {
+        slots &= ~(std::uint32_t{1} << (std::countr_zero(full) / CardCounts::kBits));
       }
       completing_ = slots;
     }
@@ -290,6 +293,7 @@ class Analysis {
   CardCounts laidCounts_;
   bool wild_;                                // the rule set plays with wild cards
   int doors_;                                // the groups of a winning hand
+  bool refusable_;                           // the plain search can refuse a card unsearched
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
   std::optional<WildWins> wildWins_;

@@ -188,6 +188,33 @@ TEST_F(MatchedRoom, ATableThatIsTurnedWhileAMoveArrivesIsRebuilt) {
   EXPECT_EQ(rejoins(), 1);
 }
 
+// A page opened at an upright table turns the screen, and turns it back soon after it closes. The player's own turn
+// in between holds, and so does every turn after it, each with the table the server has.
+TEST_F(MatchedRoom, TurnsAskedForWhileTheScreenIsAboutToTurnBackKeepTheTable) {
+  sitDown(PLAYTYPE::kQuorvel);
+  getModel<LMVLocalStorageModel>().setShowVerticalButton(true);
+  dispatchEvent(NTF_MENU_CLICK, MENU::kTableScreenChange);
+  player.expect(isPortraitLayout, "the table upright");
+  settle();
+  dispatchEvent(NTF_SCREEN_DIR_CHANGE_TO_LANDSCAPE, 0);
+  player.expect([] { return !isPortraitLayout(); }, "the turn for the page");
+  settle();
+  const Heard closed(NTF_SCREEN_DIR_CHANGE_BACK);
+  player.back();  // on the page
+  player.expect([&] { return closed.count() > 0; }, "the page to close", 2);
+  dispatchEvent(NTF_MENU_CLICK, MENU::kTableScreenChange);  // before the screen has turned back
+  player.wait(2);
+  settle();
+  EXPECT_TRUE(isPortraitLayout());
+  EXPECT_TRUE(showsServersTable());
+
+  player.tap("vertical/button/btn_screen_change_vertical.png");
+  player.wait(2);
+  settle();
+  EXPECT_FALSE(isPortraitLayout());
+  EXPECT_TRUE(showsServersTable());
+}
+
 TEST_F(MatchedRoom, WhenTheClockRunsOutTheServerPlaysUntilThePlayerTakesOver) {
   sitDown(PLAYTYPE::kQuorvel);
   playUntil([this] { return me.mustPlay(); });

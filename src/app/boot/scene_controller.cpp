@@ -82,8 +82,11 @@ void LMVSceneController::enterScene() {
   dispatchEvent(NTF_SCENE_CHANGE);
 }
 
+// A turn asked for now overrides one that was to come soon.
 void LMVSceneController::turn(SCREENDIR direction) {
   purpose_.reset();
+  unTick("toPortrait");
+  unTick("toLandscape");
   PlatformFunction::doScreenChange(direction);
 }
 

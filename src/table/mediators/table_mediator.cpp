@@ -9,6 +9,7 @@
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
+#include "app/platform/platform_function.h"
 #include "app/util/settings.h"
 #include "features/account/settings/setting_dialog.h"
 #include "features/results/vertical_result_dialog.h"
@@ -254,8 +255,9 @@ bool Self::mayTurnScreen() {
   return false;
 }
 
+// From the way the screen stands: the stored direction may be that of a turn back that has not come yet.
 void Self::turnStoredDirection() {
-  const SCREENDIR direction = storage().getSceneDirection();
+  const SCREENDIR direction = PlatformFunction::getScreenDir();
   dispatchEvent(NTF_SHOP_GIVE_CARD_EFFECT);
   remote().setReconnectSceneChange(true);
   reportClick(direction == SCREENDIR::kLandscape ? "游戏中-横屏切换为竖屏" : "游戏中-竖屏切换为横屏");
