@@ -15,6 +15,13 @@ namespace {
 constexpr int kDoors = 7;
 constexpr int kLeastHuXi = 15;
 
+// Whether so many cards can make so many groups of two to four cards, at most one of them of two, as a split of the
+// wild search has them.
+bool fitsGroups(int cards, int groups) {
+  if (groups <= 0) return groups == 0 && cards == 0;
+  return cards >= 3 * groups - 1 && cards <= 4 * groups;
+}
+
 // One meld's part in `yzCheckWinWB`, the melds taken in order; true if it settles the kind.
 bool checkWinWB(int card, std::span<const int> cards, KKWangbaHuType& kind) {
   using enum KKWangbaHuType;
@@ -269,6 +276,7 @@ class WildSearch {
 
   // A split that cannot reach the least hu-xi, however its wild cards are read, is not weighed.
   void weighSplits(const CardCounts& loose, const Melds& fixed) {
+    if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
     const int fixedHuXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid());
     forEachSplit(loose, SplitRules::kWild, [&](std::span<const SplitGroup* const> split) {
       weighSplitIfRich(split, fixed, fixedHuXi);
@@ -461,6 +469,8 @@ std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, con
   std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, const std::vector<Melds>& fixings, int firstStage) {
+    // Kans raised or not, the stages have as many melds; the card joins the cards.
+    if (!fitsGroups(cards.size() + 1, kDoors - std::ssize(fixings.front()) - std::ssize(laid))) return;
     std::vector<int> fixedHuXi;
     for (const Melds& melds : fixings) fixedHuXi.push_back(getAccrualByHandCards(melds) + getAccrualByEnterCards(laid));
     std::array<const SplitGroup*, 16> ordered{};

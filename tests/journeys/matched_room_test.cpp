@@ -188,8 +188,8 @@ TEST_F(MatchedRoom, ATableThatIsTurnedWhileAMoveArrivesIsRebuilt) {
   EXPECT_EQ(rejoins(), 1);
 }
 
-// A page opened at an upright table turns the screen, and turns it back soon after it closes. The player's own turn
-// in between holds, and so does every turn after it, each with the table the server has.
+// A page opened at an upright table turns the screen, and turns it back soon after it closes. The player's own turns
+// in between hold, and so does every turn after them, each with the table the server has.
 TEST_F(MatchedRoom, TurnsAskedForWhileTheScreenIsAboutToTurnBackKeepTheTable) {
   sitDown(PLAYTYPE::kQuorvel);
   getModel<LMVLocalStorageModel>().setShowVerticalButton(true);
@@ -202,16 +202,18 @@ TEST_F(MatchedRoom, TurnsAskedForWhileTheScreenIsAboutToTurnBackKeepTheTable) {
   const Heard closed(NTF_SCREEN_DIR_CHANGE_BACK);
   player.back();  // on the page
   player.expect([&] { return closed.count() > 0; }, "the page to close", 2);
-  dispatchEvent(NTF_MENU_CLICK, MENU::kTableScreenChange);  // before the screen has turned back
+  // Before the screen has turned back, upright and at once back to landscape.
+  dispatchEvent(NTF_MENU_CLICK, MENU::kTableScreenChange);
+  dispatchEvent(NTF_MENU_CLICK, MENU::kTableScreenChange);
+  player.wait(2);
+  settle();
+  ASSERT_FALSE(isPortraitLayout()) << "the turn back came after all";
+  EXPECT_TRUE(showsServersTable());
+
+  player.tap("vertical/button/btn_screen_change.png");
   player.wait(2);
   settle();
   EXPECT_TRUE(isPortraitLayout());
-  EXPECT_TRUE(showsServersTable());
-
-  player.tap("vertical/button/btn_screen_change_vertical.png");
-  player.wait(2);
-  settle();
-  EXPECT_FALSE(isPortraitLayout());
   EXPECT_TRUE(showsServersTable());
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 
+#include "offline/fold.h"
 #include "offline/self_play.h"
 #include "rules/discard_choice.h"
 #include "rules/hand_layout.h"
@@ -17,38 +18,6 @@ namespace quorvel {
 namespace {
 
 using namespace CardsUtil;
-
-// FNV-1a over whole numbers.
-class Fold {
- public:
-  void add(std::int64_t value) {
-    for (int byte = 0; byte < 8; ++byte) {
-      hash_ ^= static_cast<std::uint8_t>(value >> (8 * byte));
-      hash_ *= 0x100000001b3ULL;
-    }
-  }
-  void add(const CardIds& cards) {
-    add(std::ssize(cards));
-    for (int card : cards) add(card);
-  }
-  void add(const Columns& columns) {
-    add(std::ssize(columns));
-    for (const CardIds& column : columns) add(column);
-  }
-  void add(const Melds& melds) {
-    add(std::ssize(melds));
-    for (const CardsType& meld : melds) {
-      add(static_cast<int>(meld.type));
-      add(meld.cards);
-      add(meld.takeCard);
-    }
-  }
-
-  std::uint64_t value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
 
 void foldHand(Fold& fold, const CardIds& cards, const Melds& hand, const Melds& laid, PLAYTYPE playType) {
   fold.add(sortHandCardsByOrder(cards, playType));
@@ -78,7 +47,7 @@ void foldHand(Fold& fold, const CardIds& cards, const Melds& hand, const Melds& 
 
 // Every seat's hand before each draw and each play of seeded hands, and how each hand ended.
 std::uint64_t signatureOf(PLAYTYPE playType, SelfPlay::Style style, int hands) {
-  Fold fold;
+  Fold fold{Fold::TakenCard::kFolded};
   SelfPlay game(playType, style);
   const auto foldSeats = [&](const Rules& referee) {
     for (int seat = 0; seat < referee.getPlayerNum(); ++seat) {

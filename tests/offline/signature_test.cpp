@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "offline/fold.h"
 #include "offline/self_play.h"
 #include "rules/scoring.h"
 #include "rules/ting.h"
@@ -11,33 +12,6 @@
 
 namespace quorvel {
 namespace {
-
-// FNV-1a over whole numbers.
-class Fold {
- public:
-  void add(std::int64_t value) {
-    for (int byte = 0; byte < 8; ++byte) {
-      hash_ ^= static_cast<std::uint8_t>(value >> (8 * byte));
-      hash_ *= 0x100000001b3ULL;
-    }
-  }
-  void add(const CardIds& cards) {
-    add(std::ssize(cards));
-    for (int card : cards) add(card);
-  }
-  void add(const Melds& melds) {
-    add(std::ssize(melds));
-    for (const CardsType& meld : melds) {
-      add(static_cast<int>(meld.type));
-      add(meld.cards);
-    }
-  }
-
-  std::uint64_t value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
 
 struct Position {
   Melds hand;
