@@ -1,5 +1,6 @@
 // What each bonus pattern asks of a win, and how the patterns met combine.
 #include <algorithm>
+#include <optional>
 
 #include "rules/patterns.h"
 #include "rules/scoring.h"
@@ -9,18 +10,45 @@ namespace {
 
 using enum KKWangbaHuType;
 
-// A win with the counts that most patterns read.
+// The red, big and small cards of a win, counted in one pass. As getRedWordCountFromCards and its kin count them: a
+// wild card is none of them, only what it stands for.
+struct Words {
+  Words(const Melds& hand, const Melds& laid) {
+    for (const Melds* melds : {&hand, &laid}) {
+      for (const CardsType& meld : *melds) {
+        for (int card : meld.cards) add(card);
+        for (int card : meld.wildSubstitutes) add(card);
+      }
+    }
+  }
+
+  void add(int card) {
+    red += isRed(card);
+    big += isBig(card);
+    small += card >= 101 && card <= 110;
+  }
+
+  int red = 0;
+  int big = 0;
+  int small = 0;
+};
+
+// A win with the counts that most patterns read, counted when a pattern first reads them: many rule sets' patterns
+// read none.
 struct Facts : WinSituation {
-  explicit Facts(const WinSituation& win)
-      : WinSituation(win),
-        red(getRedWordCountFromCards(hand) + getRedWordCountFromCards(laid)),
-        big(getBigWordCountFromCards(hand) + getBigWordCountFromCards(laid)),
-        small(getSmallWordCountFromCards(hand) + getSmallWordCountFromCards(laid)),
-        huXi(getAccrualByHandCards(hand) + getAccrualByEnterCards(laid)) {}
+  explicit Facts(const WinSituation& win) : WinSituation(win) {}
+
+  int red() const { return words().red; }
+  int big() const { return words().big; }
+  int small() const { return words().small; }
+  int huXi() const {
+    if (!huXi_) huXi_ = getAccrualByHandCards(hand) + getAccrualByEnterCards(laid);
+    return *huXi_;
+  }
 
   bool heavenly() const { return resultType == KKResultType::kHeavenly; }
   bool earthly() const { return resultType == KKResultType::kEarthly; }
-  bool redBetween(int least, int most) const { return red >= least && red <= most; }
+  bool redBetween(int least, int most) const { return red() >= least && red() <= most; }
   int pairs() const { return findAllPair(transformHandCardsToVector(hand)); }
   bool startWinWithPairs(int count) const { return (heavenly() || earthly()) && pairs() == count; }
   bool ordinaryPairs() const {
@@ -29,10 +57,14 @@ struct Facts : WinSituation {
   }
   bool onFirstDiscard() const { return discards == 0 || (discards == 1 && fangPao); }
 
-  int red;
-  int big;
-  int small;
-  int huXi;
+ private:
+  const Words& words() const {
+    if (!words_) words_.emplace(hand, laid);
+    return *words_;
+  }
+
+  mutable std::optional<Words> words_;
+  mutable std::optional<int> huXi_;
 };
 
 // Whether a pattern is met, and what becomes of its value.
@@ -73,31 +105,31 @@ constexpr Condition kConditions[]{
     {{168}, [](const Facts&) -> Verdict { return true; }},
 
     // Colours and writings.
-    {{4, 34, 64, 126, 184, 243, 305}, JUDGE(win.red == 0)},
-    {{2, 36, 125, 181, 247}, JUDGE(win.red == 1)},
+    {{4, 34, 64, 126, 184, 243, 305}, JUDGE(win.red() == 0)},
+    {{2, 36, 125, 181, 247}, JUDGE(win.red() == 1)},
     {{245}, JUDGE(win.redBetween(8, 9))},
     {{15, 182}, JUDGE(win.redBetween(10, 12))},
-    {{68, 246}, JUDGE(win.red >= 10)},
-    {{16, 63, 183, 304}, JUDGE(win.red >= 13)},
-    {{1, 35}, JUDGE(atLeast(win.red, 10))},
-    {{3}, JUDGE(atLeast(win.red, 13))},
-    {{124}, JUDGE(atLeast(win.red, 13, 20))},
-    {{6, 37}, JUDGE(atLeast(win.big, 18))},
-    {{7}, JUDGE(atLeast(win.small, 16))},
-    {{38}, JUDGE(atLeast(win.small, 18))},
-    {{127}, JUDGE(win.small == 0)},
-    {{128}, JUDGE(win.big == 0)},
+    {{68, 246}, JUDGE(win.red() >= 10)},
+    {{16, 63, 183, 304}, JUDGE(win.red() >= 13)},
+    {{1, 35}, JUDGE(atLeast(win.red(), 10))},
+    {{3}, JUDGE(atLeast(win.red(), 13))},
+    {{124}, JUDGE(atLeast(win.red(), 13, 20))},
+    {{6, 37}, JUDGE(atLeast(win.big(), 18))},
+    {{7}, JUDGE(atLeast(win.small(), 16))},
+    {{38}, JUDGE(atLeast(win.small(), 18))},
+    {{127}, JUDGE(win.small() == 0)},
+    {{128}, JUDGE(win.big() == 0)},
     {{39}, JUDGE(judgeBiHu(win.hand, win.laid) == 2)},
     {{40}, JUDGE(judgeBiHu(win.hand, win.laid) == 3)},
     {{41}, JUDGE(judgeBiHu(win.hand, win.laid) == 4)},
-    {{42}, JUDGE(judgeShuangPiao(win.hand, win.laid, win.red))},
+    {{42}, JUDGE(judgeShuangPiao(win.hand, win.laid, win.red()))},
 
     // Hu-xi.
     {{66, 189}, JUDGE(judgeIsMaoWin(win.hand, win.laid))},
-    {{190}, JUDGE(win.huXi == 10)},
-    {{303}, JUDGE(win.redBetween(10, 12) && !(win.red == 10 && win.huXi >= 30))},
-    {{309}, JUDGE(win.huXi >= 30 && win.red != 10)},
-    {{310}, JUDGE(win.huXi >= 30 && win.red == 10)},
+    {{190}, JUDGE(win.huXi() == 10)},
+    {{303}, JUDGE(win.redBetween(10, 12) && !(win.red() == 10 && win.huXi() >= 30))},
+    {{309}, JUDGE(win.huXi() >= 30 && win.red() != 10)},
+    {{310}, JUDGE(win.huXi() >= 30 && win.red() == 10)},
 
     // Shapes.
     {{5, 33}, JUDGE(judgeIsPairWin(win.hand, win.laid))},
@@ -127,22 +159,22 @@ constexpr Condition kConditions[]{
     {{139}, JUDGE(forEach(judgeHao(win.hand, win.laid).loose))},
 
     // Yongzhou pairs each colour pattern with the part that the wild cards play.
-    {{151}, JUDGE(win.wildWin == kNone && win.red >= 10)},
-    {{152}, JUDGE(win.wildWin == kNone && win.red == 1)},
-    {{153}, JUDGE(win.wildWin == kNone && win.red == 0)},
+    {{151}, JUDGE(win.wildWin == kNone && win.red() >= 10)},
+    {{152}, JUDGE(win.wildWin == kNone && win.red() == 1)},
+    {{153}, JUDGE(win.wildWin == kNone && win.red() == 0)},
     {{154}, JUDGE(win.wildWin == kNone && win.selfDraw)},
     {{155}, JUDGE(win.wildWin == kWildPairsCard && win.redBetween(2, 9))},
-    {{158}, JUDGE(win.wildWin == kWildPairsCard && win.red >= 10)},
-    {{160}, JUDGE(win.wildWin == kWildPairsCard && win.red == 0)},
-    {{162}, JUDGE(win.wildWin == kWildPairsCard && win.red == 1)},
+    {{158}, JUDGE(win.wildWin == kWildPairsCard && win.red() >= 10)},
+    {{160}, JUDGE(win.wildWin == kWildPairsCard && win.red() == 0)},
+    {{162}, JUDGE(win.wildWin == kWildPairsCard && win.red() == 1)},
     {{157}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.redBetween(2, 9))},
-    {{159}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red >= 10)},
-    {{161}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red == 0)},
-    {{163}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red == 1)},
+    {{159}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() >= 10)},
+    {{161}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() == 0)},
+    {{163}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() == 1)},
     {{156}, JUDGE(win.wildWin == kWildPairsWild && win.redBetween(2, 9))},
-    {{166}, JUDGE(win.wildWin == kWildPairsWild && win.red >= 10)},
-    {{167}, JUDGE(win.wildWin == kWildPairsWild && win.red == 0)},
-    {{165}, JUDGE(win.wildWin == kWildPairsWild && win.red == 1)},
+    {{166}, JUDGE(win.wildWin == kWildPairsWild && win.red() >= 10)},
+    {{167}, JUDGE(win.wildWin == kWildPairsWild && win.red() == 0)},
+    {{165}, JUDGE(win.wildWin == kWildPairsWild && win.red() == 1)},
 };
 
 #undef JUDGE
