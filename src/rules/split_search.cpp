@@ -351,28 +351,12 @@ class HoleSearch {
     return false;
   }
 
-  // Whether the cards left, with the missing card if the short group is still to come, can make groups of three, at
-  // most one of two, and fours, each of which needs two wild cards: the count must match such groups modulo three.
+  // Whether the cards left, with the missing card if the short group is still to come, can make whole groups.
   bool countFits(bool twoAllowed, int hole) const {
     const bool holeToCome = hole < 0;
     const int wilds = cards_.inSlot(CardCounts::kWildSlot) + (holeToCome && (wanted_ >> CardCounts::kWildSlot & 1));
-    const int cards = cards_.size() + holeToCome;
-    return (kCountsModThree[std::min(wilds / 2, 2)][twoAllowed] >> (cards % 3) & 1) != 0;
+    return split_detail::wildCountFits(cards_.size() + holeToCome, wilds, twoAllowed);
   }
-  // By the fours there can be (up to two) and whether a pair may come: the counts modulo three that such groups make.
-  static constexpr auto kCountsModThree = [] {
-    std::array<std::array<unsigned, 2>, 3> table{};
-    for (int fours = 0; fours <= 2; ++fours) {
-      for (int pairs = 0; pairs <= 1; ++pairs) {
-        for (int fewerFours = 0; fewerFours <= fours; ++fewerFours) {
-          for (int fewerPairs = 0; fewerPairs <= pairs; ++fewerPairs) {
-            table[fours][pairs] |= 1u << ((4 * fewerFours + 2 * fewerPairs) % 3);
-          }
-        }
-      }
-    }
-    return table;
-  }();
 
   static constexpr int kMostLone = 3;
 

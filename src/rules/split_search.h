@@ -199,8 +199,30 @@ void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t 
 // A necessary test: every single card is in some group that the cards hold whole.
 bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules);
 
-// `Visitor` gets the groups of each split and returns true to end the search.
-template <class Visitor>
+// Whether so many cards, with so many wild cards among them, can make groups of three, at most one of two if a pair
+// may come, and fours of the wild table, each of which holds two wild cards: the count must match such groups modulo
+// three.
+inline constexpr auto kCountsModThree = [] {
+  // By the fours there can be (up to two) and whether a pair may come.
+  std::array<std::array<unsigned, 2>, 3> table{};
+  for (int fours = 0; fours <= 2; ++fours) {
+    for (int pairs = 0; pairs <= 1; ++pairs) {
+      for (int fewerFours = 0; fewerFours <= fours; ++fewerFours) {
+        for (int fewerPairs = 0; fewerPairs <= pairs; ++fewerPairs) {
+          table[fours][pairs] |= 1u << ((4 * fewerFours + 2 * fewerPairs) % 3);
+        }
+      }
+    }
+  }
+  return table;
+}();
+inline bool wildCountFits(int cards, int wilds, bool pairAllowed) {
+  return (kCountsModThree[std::min(wilds / 2, 2)][pairAllowed] >> (cards % 3) & 1) != 0;
+}
+
+// `Visitor` gets the groups of each split and returns true to end the search. With `kWild`, the wild table's
+// groups are searched and a count of cards that no such groups can make is cut short.
+template <class Visitor, bool kWild = false>
 class Search {
  public:
   Search(const CardCounts& cards, SplitRules rules, Visitor& visit)
@@ -217,6 +239,9 @@ class Search {
   // Groups that start with the same card are taken in the order of the table, so no split comes up twice.
   bool search(int slot, int firstCandidate, bool twoAllowed) {
     if (cards_.size() == 0) return visit_(std::span<const SplitGroup* const>(chosen_.data(), depth_));
+    if constexpr (kWild) {
+      if (!wildCountFits(cards_.size(), cards_.inSlot(CardCounts::kWildSlot), twoAllowed)) return false;
+    }
     const int lowest = cards_.firstHeldFrom(slot);
     if (lowest != slot) firstCandidate = 0;
     const Candidates& candidates = table_[lowest];
@@ -262,6 +287,11 @@ void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t 
         (*static_cast<Plain*>(context))(hole, groups);
       },
       const_cast<void*>(static_cast<const void*>(&visit)));
+}
+// As `forEachSplit` with the wild rules, in the same order.
+template <class Visitor>
+bool forEachWildSplit(const CardCounts& cards, Visitor&& visit) {
+  return split_detail::Search<std::remove_reference_t<Visitor>, true>(cards, SplitRules::kWild, visit).run();
 }
 bool canSplit(CardCounts cards, SplitRules rules);
 // The slots whose card would complete the cards: bit `slot` is set if `cards` with one more card of that slot can be

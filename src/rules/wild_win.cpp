@@ -278,7 +278,7 @@ class WildSearch {
   void weighSplits(const CardCounts& loose, const Melds& fixed) {
     if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
     const int fixedHuXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid());
-    forEachSplit(loose, SplitRules::kWild, [&](std::span<const SplitGroup* const> split) {
+    forEachWildSplit(loose, [&](std::span<const SplitGroup* const> split) {
       weighSplitIfRich(split, fixed, fixedHuXi);
       return false;
     });
