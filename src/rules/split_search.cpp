@@ -304,6 +304,9 @@ class HoleSearch {
     }
     const int lowest = cards_.firstHeldFrom(std::max(slot, 0));
     if (lowest > CardCounts::kWildSlot) return false;
+    if constexpr (kRemember) {
+      if (!countFits(twoAllowed, hole)) return false;
+    }
     // What is searched below depends on the cards left and on these alone; a place found empty stays empty, since
     // the holes found meanwhile only narrow the search.
     [[maybe_unused]] std::uint64_t place = 0;
@@ -347,6 +350,29 @@ class HoleSearch {
     }
     return false;
   }
+
+  // Whether the cards left, with the missing card if the short group is still to come, can make groups of three, at
+  // most one of two, and fours, each of which needs two wild cards: the count must match such groups modulo three.
+  bool countFits(bool twoAllowed, int hole) const {
+    const bool holeToCome = hole < 0;
+    const int wilds = cards_.inSlot(CardCounts::kWildSlot) + (holeToCome && (wanted_ >> CardCounts::kWildSlot & 1));
+    const int cards = cards_.size() + holeToCome;
+    return (kCountsModThree[std::min(wilds / 2, 2)][twoAllowed] >> (cards % 3) & 1) != 0;
+  }
+  // By the fours there can be (up to two) and whether a pair may come: the counts modulo three that such groups make.
+  static constexpr auto kCountsModThree = [] {
+    std::array<std::array<unsigned, 2>, 3> table{};
+    for (int fours = 0; fours <= 2; ++fours) {
+      for (int pairs = 0; pairs <= 1; ++pairs) {
+        for (int fewerFours = 0; fewerFours <= fours; ++fewerFours) {
+          for (int fewerPairs = 0; fewerPairs <= pairs; ++fewerPairs) {
+            table[fours][pairs] |= 1u << ((4 * fewerFours + 2 * fewerPairs) % 3);
+          }
+        }
+      }
+    }
+    return table;
+  }();
 
   static constexpr int kMostLone = 3;
 
