@@ -98,7 +98,7 @@ class BestGrouping {
   void weighAll(const CardCounts& loose, const CardCounts& held, int card, PLAYTYPE playType, bool selfDrawn) {
     const int fixedCount = fixedGroupCount(held);
     bool anySplit = false;
-    workspaceSet_ = false;
+    workspace_ = nullptr;
     const auto* ownTypes = ownTypesOfGroups(playType);
     forEachSplit(loose, splitRulesOf(playType), [&](std::span<const SplitGroup* const> groups) {
       anySplit = true;
@@ -150,17 +150,16 @@ class BestGrouping {
 
   // The melds of a split of `groups` groups and the fixed ones, those set once for all splits of this weighing.
   Melds& workspace(std::size_t groups, const CardCounts& held) {
+    if (workspace_ != nullptr) return *workspace_;
     thread_local Melds melds;
-    if (!workspaceSet_) {
-      melds.resize(groups + static_cast<std::size_t>(fixedGroupCount(held)));
-      auto next = melds.begin() + static_cast<std::ptrdiff_t>(groups);
-      forEachFixedGroup(held, [&](int card, int copies, CardType type) {
-        CardsType& meld = *next++;
-        meld.cards.assign(copies, card);
-        meld = CardsType(std::move(meld.cards), type);
-      });
-      workspaceSet_ = true;
-    }
+    workspace_ = &melds;
+    melds.resize(groups + static_cast<std::size_t>(fixedGroupCount(held)));
+    auto next = melds.begin() + static_cast<std::ptrdiff_t>(groups);
+    forEachFixedGroup(held, [&](int card, int copies, CardType type) {
+      CardsType& meld = *next++;
+      meld.cards.assign(copies, card);
+      meld = CardsType(std::move(meld.cards), type);  // the rest as a new meld's, the storage kept
+    });
     return melds;
   }
 
@@ -177,7 +176,7 @@ class BestGrouping {
   bool needsPair_;
   bool allowsMaoWin_;
   int bestTotal_ = 0;
-  bool workspaceSet_ = false;
+  Melds* workspace_ = nullptr;  // set by the first split of a weighing
   WinResult result_;
 };
 
