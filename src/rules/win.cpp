@@ -16,18 +16,30 @@ namespace {
 
 constexpr int kNearWinMargin = 3;
 
-Melds fixedGroups(const CardCounts& cards) {
-  Melds fixed;
+// Calls `visit(card, copies, type)` with each group of three or four of a kind that the hand holds, the fours first,
+// each in the order of the cards.
+template <class Visitor>
+void forEachFixedGroup(const CardCounts& cards, Visitor visit) {
   for (int copies : {4, 3}) {
     for (std::uint64_t slots = cards.threesOrMore(); slots != 0; slots &= slots - 1) {
       const int card = kCardKinds[std::countr_zero(slots) / CardCounts::kBits];
       if (std::min(cards.of(card), 4) != copies) continue;
-      fixed.emplace_back(CardIds(copies, card),
-                         typeInSizeOf(card, copies == 4 ? CardType::kSmallTi : CardType::kSmallKan));
+      visit(card, copies, typeInSizeOf(card, copies == 4 ? CardType::kSmallTi : CardType::kSmallKan));
     }
   }
+}
+
+Melds fixedGroups(const CardCounts& cards) {
+  Melds fixed;
+  forEachFixedGroup(cards,
+                    [&](int card, int copies, CardType type) { fixed.emplace_back(CardIds(copies, card), type); });
   return fixed;
 }
+
+int fixedGroupCount(const CardCounts& cards) { return std::popcount(cards.threesOrMore()); }
+
+// A fixed group is a ti.
+bool holdsFixedTi(const CardCounts& cards) { return (cards.threesOrMore() & cards.fourOrMore()) != 0; }
 
 // The cards as they would be shown. Nothing if an id among them is no card.
 Columns displayColumns(const CardCounts& cards) {
@@ -82,17 +94,19 @@ class BestGrouping {
   }
 
   // Every split of the loose cards with the fixed groups, then the empty grouping of a hand that is all laid down.
-  void weighAll(const CardCounts& loose, const Melds& fixed, int card, PLAYTYPE playType, bool selfDrawn) {
+  // The fixed groups are the threes and fours of a kind of `held`.
+  void weighAll(const CardCounts& loose, const CardCounts& held, int card, PLAYTYPE playType, bool selfDrawn) {
+    const int fixedCount = fixedGroupCount(held);
     bool anySplit = false;
-    workspaceSet_ = false;
+    workspace_ = nullptr;
     const auto* ownTypes = ownTypesOfGroups(playType);
     forEachSplit(loose, splitRulesOf(playType), [&](std::span<const SplitGroup* const> groups) {
       anySplit = true;
       // A grouping of the wrong number of groups is no win, nor a near one.
-      if (std::ssize(groups) + std::ssize(fixed) != missingDoors_) return false;
+      if (std::ssize(groups) + fixedCount != missingDoors_) return false;
       // The split's groups come first, the fixed ones after them, in melds whose storage the thread keeps from one
       // weighing to the next: only a grouping that is kept is copied.
-      Melds& grouping = workspace(groups.size(), fixed);
+      Melds& grouping = workspace(groups.size(), held);
       for (std::size_t i = 0; i < groups.size(); ++i) {
         const SplitGroup& group = *groups[i];
         const std::span column = std::span(group.cards).first(group.size);
@@ -104,7 +118,8 @@ class BestGrouping {
       return false;
     });
     // The search knows no wild cards, but a column of the display can be completed by one: 一三 and a wild card.
-    if (!anySplit && !fixed.empty()) {
+    if (!anySplit && fixedCount > 0) {
+      const Melds fixed = fixedGroups(held);
       Melds grouping = establishHandCards(displayColumns(loose), card, PLAYTYPE::kChangde, selfDrawn);
       grouping.insert(grouping.begin(), fixed.begin(), fixed.end());
       weigh(std::move(grouping));
@@ -134,13 +149,17 @@ class BestGrouping {
   }
 
   // The melds of a split of `groups` groups and the fixed ones, those set once for all splits of this weighing.
-  Melds& workspace(std::size_t groups, const Melds& fixed) {
+  Melds& workspace(std::size_t groups, const CardCounts& held) {
+    if (workspace_ != nullptr) return *workspace_;
     thread_local Melds melds;
-    if (!workspaceSet_) {
-      melds.resize(groups + fixed.size());
-      std::copy(fixed.begin(), fixed.end(), melds.begin() + static_cast<std::ptrdiff_t>(groups));
-      workspaceSet_ = true;
-    }
+    workspace_ = &melds;
+    melds.resize(groups + static_cast<std::size_t>(fixedGroupCount(held)));
+    auto next = melds.begin() + static_cast<std::ptrdiff_t>(groups);
+    forEachFixedGroup(held, [&](int card, int copies, CardType type) {
+      CardsType& meld = *next++;
+      meld.cards.assign(copies, card);
+      meld = CardsType(std::move(meld.cards), type);  // the rest as a new meld's, the storage kept
+    });
     return melds;
   }
 
@@ -157,7 +176,7 @@ class BestGrouping {
   bool needsPair_;
   bool allowsMaoWin_;
   int bestTotal_ = 0;
-  bool workspaceSet_ = false;
+  Melds* workspace_ = nullptr;  // set by the first split of a weighing
   WinResult result_;
 };
 
@@ -177,7 +196,7 @@ CardIds getHuCardType(int card, const Melds& melds) {
 // The best grouping of a hand of these counts beside the laid melds, which the result takes.
 WinResult winByCounts(const CardCounts& held, Melds laid, PLAYTYPE playType, bool needsPair) {
   BestGrouping best(laid, playType, needsPair, false);
-  best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
+  best.weighAll(withoutFixedGroups(held), held, 0, playType, false);
   return best.take(std::move(laid));
 }
 
@@ -251,9 +270,9 @@ WinResult winBySearch(int card, const Melds& hand, const Melds& laid, PLAYTYPE p
   CardCounts loose = withoutFixedGroups(held);
   loose.add(card);
   if (!mayComplete(loose, laid, 0, playType)) return {};
-  const Melds fixed = fixedGroups(held);
-  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(fixed, laid), allowsMaoWin(playType));
-  best.weighAll(loose, fixed, card, playType, selfDrawn);
+  const bool needsPair = holdsFixedTi(held) || judgeIsHaveLiftOrRunInEnterCards({}, laid);
+  BestGrouping best(laid, playType, needsPair, allowsMaoWin(playType));
+  best.weighAll(loose, held, card, playType, selfDrawn);
   return best.take();
 }
 
@@ -308,7 +327,7 @@ WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool pr
     best.weigh(hand);
   } else {
     const CardCounts held(hand);
-    best.weighAll(withoutFixedGroups(held), fixedGroups(held), 0, playType, false);
+    best.weighAll(withoutFixedGroups(held), held, 0, playType, false);
   }
   return best.take();
 }

@@ -132,6 +132,16 @@ TEST(Win, ByEachEntry) {
   }
 }
 
+TEST(Win, ATiKeptInTheHandCallsForAPairWhenAPlainCardArrives) {
+  const auto wins = [](const char* hand, const Melds& laid = {}) {
+    return judgeIsCanWin(108, handOf(hand), laid, kPlain, kChangde).won;
+  };
+  EXPECT_TRUE(wins("壹贰叁 贰柒拾 一二三 肆伍陆 五五五五 九九 六七"));
+  EXPECT_FALSE(wins("壹贰叁 贰柒拾 一二三 肆伍陆 五五五五 九九玖 六七"));
+  EXPECT_TRUE(wins("壹贰叁 贰柒拾 一二三 肆伍陆 五五五 九九玖 六七"));  // a kan calls for none
+  EXPECT_FALSE(wins("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 六七", {meldOf("五五五五", CardType::kSmallTi)}));
+}
+
 TEST(Win, APaoThatFailsIsTriedAsAPlainCardButATiIsNot) {
   const WinResult win = judgeIsCanWin(105, handOf(kWaitingHand), {}, kPaoFromHand, kChangde);
   EXPECT_EQ(huXiOf(win), 18);
