@@ -200,7 +200,7 @@ class Analysis {
 
     const int multiple = bestCase_ ? range.most : range.least;
     if (card_ == kWildCard || mustBeOwnDraw(card_, hand_, kPlain, playType_)) return {multiple, true, false};
-    const bool ownDrawFails = ownEntry != kPlain && !findWin(ownEntry, true);
+    const bool ownDrawFails = ownEntry != kPlain && !winsOwnDrawn(ownEntry);
     return {multiple, byOwnDraw && !ownDrawFails, ownDrawFails};
   }
 
@@ -213,8 +213,28 @@ class Analysis {
       }
       return yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
     }
-    if (refusedUnsearched(entry)) return {};
-    return judgeIsCanWin(card_, hand_, laid_, entry, playType_);
+    if (refusedUnsearched(entry)) {
+      remember(entry, false);
+      return {};
+    }
+    WinResult win = judgeIsCanWin(card_, hand_, laid_, entry, playType_);
+    remember(entry, win.won);
+    return win;
+  }
+
+  // Whether the card drawn by the player himself wins by the entry. Without wild cards the search is the same
+  // whoever drew it, and the card's last search by a meld may have answered it already.
+  bool winsOwnDrawn(EnterType entry) {
+    if (!wild_ && card_ == searchedCard_ && entry == searchedEntry_) return searchedWon_;
+    return findWin(entry, true).won;
+  }
+
+  // Keeps the answer of a search by a meld, the last of each card.
+  void remember(EnterType entry, bool won) {
+    if (entry == kPlain) return;
+    searchedCard_ = card_;
+    searchedEntry_ = entry;
+    searchedWon_ = won;
   }
 
   bool note(const WinResult& win) {
@@ -307,6 +327,9 @@ class Analysis {
   std::optional<bool> pairTaken_;  // whether the hand splits without the pair of it
   bool won_ = false;
   bool nearWin_ = false;
+  int searchedCard_ = std::numeric_limits<int>::min();  // the card of the last search by a meld, and its answer
+  EnterType searchedEntry_ = kPlain;
+  bool searchedWon_ = false;
 };
 
 bool wins(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType) {
