@@ -473,6 +473,9 @@ std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, con
     if (!fitsGroups(cards.size() + 1, kDoors - std::ssize(fixings.front()) - std::ssize(laid))) return;
     std::vector<int> fixedHuXi;
     for (const Melds& melds : fixings) fixedHuXi.push_back(getAccrualByHandCards(melds) + getAccrualByEnterCards(laid));
+    const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixings.front()) - std::ssize(laid);
+    const int mostFixedHuXi = std::ranges::max(fixedHuXi);
+    const auto& most = mostHuXi();
     std::array<const SplitGroup*, 16> ordered{};
     // The kinds of cards, where another copy fits.
     std::uint32_t holes = 0;
@@ -480,6 +483,11 @@ std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, con
       if (cards.inSlot(slot) < CardCounts::kMostCopies) holes |= std::uint32_t{1} << slot;
     }
     forEachCompletion(cards, SplitRules::kWild, holes, [&](int hole, std::span<const SplitGroup* const> split) {
+      // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search.
+      if (std::ssize(split) != groupsWanted) return;
+      int mostHuXiOfSplit = mostFixedHuXi;
+      for (const SplitGroup* group : split) mostHuXiOfSplit += most[group->id];
+      if (mostHuXiOfSplit < kLeastHuXi) return;
       std::optional<WildSearch>& search = searches[hole];
       if (!search) search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config).beginPlain(known, laid);
       std::copy(split.begin(), split.end(), ordered.begin());
