@@ -13,24 +13,31 @@ namespace quorvel {
 
 namespace counts_detail {
 
-inline constexpr int kFirstCard = 101;
 constexpr int slotOf(int card) {
   if (card >= 101 && card <= 110) return card - 101;
   if (card >= 201 && card <= 210) return card - 191;
   return card == kWildCard ? 20 : 21;
 }
-// The unit of each id from the first card to the wild card; nothing for the ids between that are no cards.
+// Ids below this are looked up in the table of units; the others are counted card by card.
+inline constexpr int kTableIds = 512;
+static_assert(kWildCard < kTableIds);
+// The unit of each id below kTableIds; nothing for the ids that are no cards.
 inline constexpr auto kUnits = [] {
-  std::array<std::uint64_t, kWildCard - kFirstCard + 1> units{};
+  std::array<std::uint64_t, kTableIds> units{};
   for (std::size_t i = 0; i < units.size(); ++i) {
-    const int slot = slotOf(kFirstCard + static_cast<int>(i));
+    const int slot = slotOf(static_cast<int>(i));
     if (slot <= 20) units[i] = std::uint64_t{1} << (3 * slot);
   }
   return units;
 }();
-constexpr std::uint64_t unitOfCard(int card) {
-  const std::size_t index = static_cast<unsigned>(card) - static_cast<unsigned>(kFirstCard);
-  return index < kUnits.size() ? kUnits[index] : 0;
+// Adds the units of the cards to `word`, and their bits to `ids`: an id with a bit above the table's range is left
+// out of the sum and shows in `ids`.
+inline void addUnits(const CardIds& cards, std::uint64_t& word, unsigned& ids) {
+  for (int card : cards) {
+    const auto id = static_cast<unsigned>(card);
+    ids |= id;
+    word += kUnits[id & (kTableIds - 1)];
+  }
 }
 // Every other field of the width.
 constexpr std::uint64_t everyOther(int bits) {
@@ -38,14 +45,15 @@ constexpr std::uint64_t everyOther(int bits) {
   for (int at = 0; at < 64; at += 2 * bits) mask |= ((std::uint64_t{1} << bits) - 1) << at;
   return mask;
 }
-// The sum of the three-bit fields of a word. Fields are added in pairs into six bits, those in pairs into twelve;
-// 4096 is 1 modulo 4095, and the sum stays far below it.
+// The sum of the three-bit fields of a word. Fields are added in pairs into six bits, those in pairs into twelve,
+// and those below the top one by a multiplication, whose field at bit 48 gathers them; the sum stays far below 4096.
 constexpr int fieldSum(std::uint64_t word) {
   constexpr std::uint64_t kEvenThrees = everyOther(3);
   constexpr std::uint64_t kEvenSixes = everyOther(6);
+  constexpr std::uint64_t kGather = 0x0001001001001001ull;
   const std::uint64_t pairs = (word & kEvenThrees) + ((word >> 3) & kEvenThrees);
   const std::uint64_t quads = (pairs & kEvenSixes) + ((pairs >> 6) & kEvenSixes);
-  return static_cast<int>(quads % 4095);
+  return static_cast<int>(((quads * kGather) >> 48 & 0xFFF) + (quads >> 60));
 }
 
 }  // namespace counts_detail
@@ -57,18 +65,20 @@ class CardCounts {
   CardCounts() = default;
   explicit CardCounts(const CardIds& cards) {
     std::uint64_t word = 0;
-    for (int card : cards) word += counts_detail::unitOfCard(card);
-    if (settle(word, static_cast<int>(cards.size()))) return;
+    unsigned ids = 0;
+    counts_detail::addUnits(cards, word, ids);
+    if (settle(word, ids, static_cast<int>(cards.size()))) return;
     for (int card : cards) add(card);
   }
   explicit CardCounts(const Melds& melds) {
     std::uint64_t word = 0;
+    unsigned ids = 0;
     int size = 0;
     for (const CardsType& meld : melds) {
       size += static_cast<int>(meld.cards.size());
-      for (int card : meld.cards) word += counts_detail::unitOfCard(card);
+      counts_detail::addUnits(meld.cards, word, ids);
     }
-    if (settle(word, size)) return;
+    if (settle(word, ids, size)) return;
     for (const CardsType& meld : melds) {
       for (int card : meld.cards) add(card);
     }
@@ -153,9 +163,10 @@ class CardCounts {
 
  private:
   // Takes the sum of the cards' units as their counts if it is exact. An id that is no card adds nothing, and a field
-  // that runs over carries into the next and loses seven: either leaves the fields' sum short of the cards.
-  bool settle(std::uint64_t word, int size) {
-    if (counts_detail::fieldSum(word) != size) return false;
+  // that runs over carries into the next and loses seven: either leaves the fields' sum short of the cards. An id
+  // outside the table shows in the bits of `ids`.
+  bool settle(std::uint64_t word, unsigned ids, int size) {
+    if (ids >= static_cast<unsigned>(counts_detail::kTableIds) || counts_detail::fieldSum(word) != size) return false;
     word_ = word;
     size_ = size;
     return true;

@@ -334,12 +334,13 @@ WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool pr
 
 WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
                         bool selfDrawn, bool useTing) {
+  // Most cards that are asked about arrive plainly.
+  if (entry == EnterType::kPlain) return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, false);
   if (isOwnDrawEntry(entry) || entry == EnterType::kTiInHand) {
     return winByMeld(card, hand, laid, entry, playType, useTing);
   }
   if (isDeclinableEntry(entry)) return winByMeldOrPlain(card, hand, laid, entry, playType, selfDrawn, useTing);
-  if (entry != EnterType::kPlain) return {};
-  return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, false);
+  return {};
 }
 
 WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {

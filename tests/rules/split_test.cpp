@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "rules/split_search.h"
@@ -50,6 +51,8 @@ TEST(CardCounts, CountingAHandAtOnceAgreesWithCountingItCardByCard) {
       CardIds(9, kWildCard),                            // and the top field
       {101, 999, 102, 0, -5, 111, 200, 211, 310, 312},  // ids that are no cards, inside the range of cards and out
       CardIds(16, 105),                                 // over by twice a field
+      {101 + 512, 311 + 1024, 101 - 512, 102},          // ids that are cards modulo a power of two
+      {std::numeric_limits<int>::min(), 110, std::numeric_limits<int>::max()},
   };
   for (const CardIds& hand : hands) {
     CardCounts oneByOne;
@@ -61,6 +64,18 @@ TEST(CardCounts, CountingAHandAtOnceAgreesWithCountingItCardByCard) {
       EXPECT_EQ(counts.word(), oneByOne.word()) << ::testing::PrintToString(hand);
       EXPECT_EQ(counts.strays(), oneByOne.strays()) << ::testing::PrintToString(hand);
       EXPECT_EQ(counts.size(), oneByOne.size()) << ::testing::PrintToString(hand);
+    }
+  }
+}
+
+TEST(CardCounts, TheFieldsOfAWordAddUpToTheirSum) {
+  // Full and empty fields, and the bit above the top field, where a wild card that runs over carries.
+  std::mt19937_64 random(5);
+  for (std::uint64_t word : {std::uint64_t{0}, ~std::uint64_t{0}, std::uint64_t{1} << 63, ~std::uint64_t{0} >> 1}) {
+    for (int round = 0; round < 2000; ++round, word = random()) {
+      int sum = static_cast<int>(word >> 63);
+      for (int field = 0; field < 21; ++field) sum += static_cast<int>((word >> (3 * field)) & 7);
+      EXPECT_EQ(counts_detail::fieldSum(word), sum) << word;
     }
   }
 }
