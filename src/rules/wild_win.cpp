@@ -68,23 +68,39 @@ bool hasWinningShape(const Melds& hand, const Melds& laid) {
   return hand.size() + laid.size() == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
-// As above, of the groups of a split, the fixed melds and the laid ones.
-bool hasWinningShape(std::span<const SplitGroup* const> groups, const Melds& fixed, const Melds& laid) {
+// What the fixed and the laid melds of an attempt bring to each of its splits.
+struct FixedPart {
+  int melds = 0;
+  int huXi = 0;
   int fours = 0;
   int pairs = 0;
+  bool whole = true;  // no meld of fewer than two cards
+};
+
+FixedPart fixedPartOf(const Melds& fixed, const Melds& laid) {
+  FixedPart part{.melds = static_cast<int>(fixed.size() + laid.size()),
+                 .huXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid)};
+  for (const Melds* melds : {&fixed, &laid}) {
+    for (const CardsType& meld : *melds) {
+      part.whole = part.whole && meld.cards.size() >= 2;
+      part.fours += meld.cards.size() == 4;
+      part.pairs += meld.cards.size() == 2;
+    }
+  }
+  return part;
+}
+
+// As above, of the groups of a split with the fixed and the laid melds.
+bool hasWinningShape(std::span<const SplitGroup* const> groups, const FixedPart& fixed) {
+  if (!fixed.whole) return false;
+  int fours = fixed.fours;
+  int pairs = fixed.pairs;
   for (const SplitGroup* group : groups) {
     if (group->size < 2) return false;
     fours += group->size == 4;
     pairs += group->size == 2;
   }
-  for (const Melds* melds : {&fixed, &laid}) {
-    for (const CardsType& meld : *melds) {
-      if (meld.cards.size() < 2) return false;
-      fours += meld.cards.size() == 4;
-      pairs += meld.cards.size() == 2;
-    }
-  }
-  return groups.size() + fixed.size() + laid.size() == kDoors && pairs == (fours > 0 ? 1 : 0);
+  return std::ssize(groups) + fixed.melds == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
 // How one reading of a group's wild cards types it (a group without wild cards has one reading, as it stands), as
@@ -254,10 +270,11 @@ class WildSearch {
     laid_ = &laid;
   }
 
-  // `fixedHuXi` is that of the fixed and the laid melds.
-  void weighSplitAt(std::span<const SplitGroup* const> split, const Melds& fixed, int fixedHuXi, const SplitKey& key) {
+  // `part` is that of the fixed and the laid melds.
+  void weighSplitAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
+                    const SplitKey& key) {
     key_ = key;
-    weighSplitIfRich(split, fixed, fixedHuXi);
+    weighSplitIfRich(split, fixed, part);
   }
 
   WinResult finish() {
@@ -298,19 +315,19 @@ class WildSearch {
   // A split that cannot reach the least hu-xi, however its wild cards are read, is not weighed.
   void weighSplits(const CardCounts& loose, const Melds& fixed) {
     if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
-    const int fixedHuXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid());
+    const FixedPart part = fixedPartOf(fixed, laid());
     forEachWildSplit(loose, [&](std::span<const SplitGroup* const> split) {
-      weighSplitIfRich(split, fixed, fixedHuXi);
+      weighSplitIfRich(split, fixed, part);
       return false;
     });
   }
 
-  void weighSplitIfRich(std::span<const SplitGroup* const> split, const Melds& fixed, int fixedHuXi) {
+  void weighSplitIfRich(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part) {
     if (split.size() + fixed.size() + laid().size() != kDoors) return;
     const auto& most = mostHuXi();
-    int huXi = fixedHuXi;
+    int huXi = part.huXi;
     for (const SplitGroup* group : split) huXi += most[group->id];
-    if (huXi >= kLeastHuXi) weighSplit(split, fixed, fixedHuXi);
+    if (huXi >= kLeastHuXi) weighSplit(split, fixed, part);
   }
 
   // The groups of a split in the order of its melds, with the reading and the type of each as far as they are chosen.
@@ -324,7 +341,7 @@ class WildSearch {
 
   // The grouping is the groups without wild cards, those with them from last to first, and the fixed melds. Its hu-xi
   // is read off the groups' readings, and only a reading that reaches the least is built into melds and scored.
-  void weighSplit(std::span<const SplitGroup* const> split, const Melds& fixed, int fixedHuXi) {
+  void weighSplit(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part) {
     const auto& table = readingsTable();
     Grouping grouping;
     grouping.fixed = &fixed;
@@ -336,7 +353,7 @@ class WildSearch {
       if (table[(*group)->id].wild) grouping.groups[grouping.count++] = *group;
     }
     const auto groups = std::span(grouping.groups.data(), grouping.count);
-    if (!hasWinningShape(groups, fixed, laid())) return;
+    if (!hasWinningShape(groups, part)) return;
     wildWin_ = KKWangbaHuType::kNone;
     [&] {
       for (const SplitGroup* group : groups) {
@@ -346,7 +363,7 @@ class WildSearch {
         if (checkWinWB(card_, meld.cards, wildWin_)) return;
       }
     }();
-    int huXi = fixedHuXi;
+    int huXi = part.huXi;
     for (std::size_t i = 0; i < firstWild; ++i) {
       const Reading& reading = table[groups[i]->id].readings.front();
       grouping.types[i] = typeOf(reading, CardType::kNone);
@@ -492,10 +509,10 @@ std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, con
   const auto weighAll = [&](const CardCounts& cards, const std::vector<Melds>& fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
     if (!fitsGroups(cards.size() + 1, kDoors - std::ssize(fixings.front()) - std::ssize(laid))) return;
-    std::vector<int> fixedHuXi;
-    for (const Melds& melds : fixings) fixedHuXi.push_back(getAccrualByHandCards(melds) + getAccrualByEnterCards(laid));
+    std::vector<FixedPart> parts;
+    for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixings.front()) - std::ssize(laid);
-    const int mostFixedHuXi = std::ranges::max(fixedHuXi);
+    const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
     const auto& most = mostHuXi();
     std::array<const SplitGroup*, 16> ordered{};
     // The kinds of cards, where another copy fits.
@@ -518,7 +535,7 @@ std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, con
       for (std::size_t i = 0; i < sorted.size(); ++i) key[i + 1] = sorted[i]->id;
       for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
         key[0] = firstStage + static_cast<int>(stage);
-        search->weighSplitAt(sorted, fixings[stage], fixedHuXi[stage], key);
+        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
       }
     });
   };
