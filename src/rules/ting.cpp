@@ -118,16 +118,20 @@ class Analysis {
 
   // As `ownDrawEntry`, asked once for each card, with the pair read off the counts.
   EnterType ownEntryOf(int card) {
-    if (card != ownEntryCard_) {
-      ownEntryCard_ = card;
-      const bool pair =
-          CardCounts::slotOf(card) != CardCounts::kStraySlot ? held_.of(card) == 2 : judgeIsCanLean(card, hand_) != -1;
-      ownEntry_ = mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1     ? kTiFromHand
-                  : mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1 ? kTiFromWei
-                  : pair                                                               ? kWei
-                                                                                       : kPlain;
+    if (card == ownEntryCard_) return ownEntry_;
+    // Worked out before it is kept, so that the counts are read once.
+    EnterType entry = kPlain;
+    if (mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1) {
+      entry = kTiFromHand;
+    } else if (mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1) {
+      entry = kTiFromWei;
+    } else if (CardCounts::slotOf(card) != CardCounts::kStraySlot ? held_.of(card) == 2
+                                                                  : judgeIsCanLean(card, hand_) != -1) {
+      entry = kWei;
     }
-    return ownEntry_;
+    ownEntryCard_ = card;
+    ownEntry_ = entry;
+    return entry;
   }
 
   // A kan of the card in the hand, or a meld of it among the laid ones, needs copies of it there; most cards have none,
