@@ -153,6 +153,17 @@ class CardCounts {
   }
   // The lowest bit of the field of each kind of card (not the wild slot) that holds three copies or more.
   std::uint64_t threesOrMore() const { return ((word_ >> 2) | ((word_ >> 1) & word_)) & kLowBits & ~unitOf(kWildSlot); }
+  // Takes out each kind's three or four of a kind, four of the kinds that hold more.
+  void removeThreesAndFours() {
+    const std::uint64_t threes = threesOrMore();
+    if (threes == 0) return;
+    const std::uint64_t fours = threes & (word_ >> 2);
+    const std::uint64_t onlyThree = threes & ~fours;
+    // A field of three is emptied; one of four or more loses its top bit, which is four.
+    const std::uint64_t taken = (onlyThree * kField) | (fours << 2);
+    word_ &= ~taken;
+    size_ -= counts_detail::fieldSum(taken & ~(onlyThree << 2));
+  }
   // The lowest bit of the field of each slot that holds four copies or more.
   std::uint64_t fourOrMore() const { return (word_ >> 2) & kLowBits; }
   // The lowest slot from `slot` on that holds a card; past the wild slot if none does.

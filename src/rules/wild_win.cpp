@@ -177,8 +177,9 @@ const std::array<int, kSplitGroupIds>& mostHuXi() {
   return most;
 }
 
+bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
+
 Melds takeFixedMelds(Melds& hand) {
-  const auto isFixed = [](const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); };
   Melds fixed;
   std::ranges::copy_if(hand, std::back_inserter(fixed), isFixed);
   std::erase_if(hand, isFixed);
@@ -209,22 +210,36 @@ class WildSearch {
   WildSearch(const WildSearch&) = delete;
   WildSearch& operator=(const WildSearch&) = delete;
 
-  WinResult yzJudgeCanWin(Melds hand, const Melds& laid, EnterType entry, bool useTing) {
+  WinResult yzJudgeCanWin(const Melds& hand, const Melds& laid, EnterType entry, bool useTing) {
     // Only blood flow asks which cards the player held.
     if (playType_ == PLAYTYPE::kBloodFlow) {
       ownKnown_ = transformHandCardsToVector(hand);
       for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
     }
     ownLaid_ = laid;
-    placeEntry(card_, entry, hand, ownLaid_, useTing);
-    const Melds fixed = takeFixedMelds(hand);
+    // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
+    Melds placed;
+    const Melds* held = &hand;
+    if (movesHandCards(entry)) {
+      placed = hand;
+      held = &placed;
+    }
+    placeEntry(card_, entry, placed, ownLaid_, useTing);
+    Melds fixed;
+    std::ranges::copy_if(*held, std::back_inserter(fixed), isFixed);
     const bool joinsHand = !makesMeld(entry) && !(entry == EnterType::kWildDrawn && card_ == kWildCard);
-    CardCounts loose(hand);
+    CardCounts loose;
+    for (const CardsType& meld : *held) {
+      if (isFixed(meld)) continue;
+      for (int card : meld.cards) loose.add(card);
+    }
     if (joinsHand) loose.add(card_);
     if (loose.of(kWildCard) > 0 && playType_ == PLAYTYPE::kYongzhou && !selfDrawn_) return {};
 
     if (useTing) {
-      weighColumns(hand, fixed, joinsHand);
+      Melds rest;
+      std::ranges::remove_copy_if(*held, std::back_inserter(rest), isFixed);
+      weighColumns(rest, fixed, joinsHand);
     } else {
       weighSplits(loose, fixed);
     }
@@ -254,6 +269,12 @@ class WildSearch {
 
  private:
   const Melds& laid() const { return *laid_; }
+
+  // The entries for which `placeEntry` takes cards out of the hand or moves them within it.
+  static bool movesHandCards(EnterType entry) {
+    using enum EnterType;
+    return entry == kTiFromHand || entry == kTiInHand || entry == kPaoFromHand || entry == kWei || entry == kPeng;
+  }
 
   static bool makesMeld(EnterType entry) { return entry >= EnterType::kTiFromHand && entry <= EnterType::kTiInHand; }
 

@@ -314,10 +314,7 @@ SplitRules splitRulesOf(PLAYTYPE playType) {
 }
 
 CardCounts withoutFixedGroups(CardCounts cards) {
-  for (std::uint64_t slots = cards.threesOrMore(); slots != 0; slots &= slots - 1) {
-    const int slot = std::countr_zero(slots) / CardCounts::kBits;
-    cards.addToSlot(slot, -std::min(cards.inSlot(slot), 4));
-  }
+  cards.removeThreesAndFours();
   return cards;
 }
 

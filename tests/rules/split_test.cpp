@@ -80,6 +80,22 @@ TEST(CardCounts, TheFieldsOfAWordAddUpToTheirSum) {
   }
 }
 
+TEST(CardCounts, ThreesAndFoursComeOutWholeAndFourOfMore) {
+  // Every count in every field over the rounds, the wild slot included, which keeps its cards.
+  std::mt19937 random(3);
+  for (int round = 0; round < 4000; ++round) {
+    CardCounts cards;
+    for (int slot = 0; slot <= CardCounts::kWildSlot; ++slot) cards.addToSlot(slot, static_cast<int>(random() % 8));
+    CardCounts expected = cards;
+    for (int slot = 0; slot < CardCounts::kWildSlot; ++slot) {
+      if (expected.inSlot(slot) >= 3) expected.addToSlot(slot, -std::min(expected.inSlot(slot), 4));
+    }
+    cards.removeThreesAndFours();
+    EXPECT_EQ(cards.word(), expected.word());
+    EXPECT_EQ(cards.size(), expected.size());
+  }
+}
+
 TEST(SplitSearch, ASingleCardHasAGroupWhenTheCardsHoldOneOfItsGroupsWhole) {
   // Against the table of groups itself: every card that the hand holds once is in a group that the hand holds whole.
   std::mt19937 random(11);
