@@ -297,7 +297,8 @@ class Analysis {
       situation.resultType = KKResultType::kEarthly;
     }
     const Scoring scoring = getScoring(situation, config_);
-    const int huXi = huXiOf(win) == 0 ? kMaoWinHuXi : huXiOf(win);
+    const int counted = huXiOf(win);
+    const int huXi = counted == 0 ? kMaoWinHuXi : counted;
     const int tun = getTotalStoreCount(huXi, info_.selfDraw, playType_);
     if (playType_ == PLAYTYPE::kQuorvel) return scoring.patterns.empty() ? tun : tun + scoring.multiplier;
     const int base = playType_ == PLAYTYPE::kXiangxiang ? huXi + getAccrualByWinType(scoring.patterns) : tun;
