@@ -208,22 +208,24 @@ class Analysis {
     return {multiple, byOwnDraw && !ownDrawFails, ownDrawFails};
   }
 
-  WinResult findWin(EnterType entry, bool selfDrawn) {
+  // The answer stands until the next search.
+  const WinResult& findWin(EnterType entry, bool selfDrawn) {
     if (wild_) {
       // Many cards are asked of as few searches as can answer them.
       if (manyCards_ && selfDrawn == selfDrawn_) {
         if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
-        return wildWins_->of(card_, entry);
+        return wildWins_->find(card_, entry);
       }
-      return yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
+      return found_ = yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
     }
     if (refusedUnsearched(entry)) {
       remember(entry, false);
-      return {};
+      found_.won = found_.nearWin = false;
+      return found_;
     }
-    WinResult win = judgeIsCanWin(card_, hand_, laid_, entry, playType_);
-    remember(entry, win.won);
-    return win;
+    judgeIsCanWin(found_, card_, hand_, laid_, entry, playType_);
+    remember(entry, found_.won);
+    return found_;
   }
 
   // Whether the card drawn by the player himself wins by the entry. Without wild cards the search is the same
@@ -271,16 +273,20 @@ class Analysis {
   }
 
   int getMixMultiple(EnterType entry, bool selfDrawn) {
-    WinResult win = findWin(entry, selfDrawn);
+    const WinResult& win = findWin(entry, selfDrawn);
     if (!note(win)) return 0;
     // The banker's extra card is his own, so the three that it makes is concealed.
     if (info_.selfDraw && info_.firstDraw) {
-      for (CardsType& meld : win.laid) {
+      WinResult concealed = win;
+      for (CardsType& meld : concealed.laid) {
         if (isPeng(meld.type)) meld.type = meld.type == CardType::kSmallPeng ? CardType::kSmallKan : CardType::kBigKan;
       }
+      return score(concealed, entry);
     }
-    return wild_ ? scoreWildWin(win, entry) : scoreWin(win);
+    return score(win, entry);
   }
+
+  int score(const WinResult& win, EnterType entry) const { return wild_ ? scoreWildWin(win, entry) : scoreWin(win); }
 
   int scoreWildWin(const WinResult& win, EnterType entry) const {
     WinSituation situation = situationOf(win);
@@ -322,6 +328,7 @@ class Analysis {
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
   std::optional<WildWins> wildWins_;
+  WinResult found_;                                     // the answer of the last search that WildWins did not keep
   int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
   EnterType ownEntry_ = kPlain;
   int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known

@@ -570,15 +570,15 @@ const WinResult& WildWins::plain(int slot) {
   return (*plain_)[slot];
 }
 
-WinResult WildWins::of(int card, EnterType entry) {
+const WinResult& WildWins::find(int card, EnterType entry) {
   const int slot = CardCounts::slotOf(card);
-  if (slot >= std::ssize(kCardKinds)) return yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
+  if (slot >= std::ssize(kCardKinds)) return other_ = yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
-  WinResult result = WildSearch(card, playType_, selfDrawn_, turned, config).yzJudgeCanWin(hand_, laid_, entry, false);
-  if (!result && isDeclinableEntry(entry)) return plain(slot);
-  return result;
+  other_ = WildSearch(card, playType_, selfDrawn_, turned, config).yzJudgeCanWin(hand_, laid_, entry, false);
+  if (!other_ && isDeclinableEntry(entry)) return plain(slot);
+  return other_;
 }
 
 }  // namespace quorvel::CardsUtil

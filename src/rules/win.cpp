@@ -71,17 +71,36 @@ const std::array<CardType, kSplitGroupIds>* ownTypesOfGroups(PLAYTYPE playType) 
   return &types.byId;
 }
 
-// Weighs the groupings of one hand and keeps the one with most hu-xi, the first of equals.
+// A check's answer is written over a result whose storage is kept from one check to the next, so that a list of many
+// checks copies melds into storage that is there already. Until the hand wins, its lists hold whatever they held.
+void refuse(WinResult& result) {
+  result.won = false;
+  result.nearWin = false;
+  result.wildWin = KKWangbaHuType::kNone;
+}
+
+// The answer as a check of its own returns it: with empty lists unless the hand won.
+void emptyUnlessWon(WinResult& result) {
+  if (result.won) return;
+  result.hand.clear();
+  result.laid.clear();
+  result.winCards.clear();
+}
+
+// Weighs the groupings of one hand and keeps the one with most hu-xi, the first of equals, in `result`.
 class BestGrouping {
  public:
-  // Whoever holds a ti or a pao needs a pair as one of the groups.
-  BestGrouping(const Melds& laid, PLAYTYPE playType, bool needsPair, bool allowsMaoWin)
+  // Whoever holds a ti or a pao needs a pair as one of the groups. `laid` may be the result's own laid melds.
+  BestGrouping(WinResult& result, const Melds& laid, PLAYTYPE playType, bool needsPair, bool allowsMaoWin)
       : laid_(laid),
         minimum_(getAccrualByPlayType(playType)),
         missingDoors_(getDoorByPlayType(playType) - getDoorsCountByEnterCards(laid)),
         laidHuXi_(getAccrualByEnterCards(laid)),
         needsPair_(needsPair),
-        allowsMaoWin_(allowsMaoWin && !needsPair) {}
+        allowsMaoWin_(allowsMaoWin && !needsPair),
+        result_(result) {
+    refuse(result_);
+  }
 
   // Keeps the grouping, copied or moved, if it wins with more hu-xi than the best so far.
   template <class Grouping>
@@ -127,14 +146,9 @@ class BestGrouping {
     weigh(Melds{});
   }
 
-  WinResult take() {
-    if (result_.won) result_.laid = laid_;
-    return std::move(result_);
-  }
-  // As take, with laid melds of the caller's own, equal to those weighed against, handed over instead of copied.
-  WinResult take(Melds&& laid) {
-    if (result_.won) result_.laid = std::move(laid);
-    return std::move(result_);
+  // The laid melds join a grouping that wins.
+  void finish() {
+    if (result_.won && &result_.laid != &laid_) result_.laid = laid_;
   }
 
  private:
@@ -177,7 +191,7 @@ class BestGrouping {
   bool allowsMaoWin_;
   int bestTotal_ = 0;
   Melds* workspace_ = nullptr;  // set by the first split of a weighing
-  WinResult result_;
+  WinResult& result_;
 };
 
 // The quick refusal: without a split or a wild card there is no win, nor a near one, unless all groups are laid down.
@@ -186,94 +200,108 @@ bool mayComplete(const CardCounts& loose, const Melds& laid, int newlyLaid, PLAY
   return loose.of(kWildCard) > 0 || canSplit(loose, splitRulesOf(playType));
 }
 
-CardIds getHuCardType(int card, const Melds& melds) {
+// The meld that the card completed, into `cards`.
+void setHuCardType(CardIds& cards, int card, const Melds& melds) {
   const auto found = std::find_if(melds.rbegin(), melds.rend(), [&](const CardsType& meld) {
     return !isKan(meld.type) && yzCardIdInVec(card, meld.cards);
   });
-  return found == melds.rend() ? CardIds{} : found->cards;
+  if (found == melds.rend()) {
+    cards.clear();
+  } else {
+    cards.assign(found->cards.begin(), found->cards.end());
+  }
 }
 
-// The best grouping of a hand of these counts beside the laid melds, which the result takes.
-WinResult winByCounts(const CardCounts& held, Melds laid, PLAYTYPE playType, bool needsPair) {
-  BestGrouping best(laid, playType, needsPair, false);
+void canHu(WinResult& result, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped = false) {
+  BestGrouping best(result, laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), false);
+  if (preGrouped) {
+    best.weigh(hand);
+  } else {
+    const CardCounts held(hand);
+    best.weighAll(withoutFixedGroups(held), held, 0, playType, false);
+  }
+  best.finish();
+}
+
+// The best grouping of a hand of these counts beside the result's laid melds.
+void winByCounts(WinResult& result, const CardCounts& held, PLAYTYPE playType, bool needsPair) {
+  BestGrouping best(result, result.laid, playType, needsPair, false);
   best.weighAll(withoutFixedGroups(held), held, 0, playType, false);
-  return best.take(std::move(laid));
+  best.finish();
 }
 
-// The laid melds once the card has arrived by an entry that takes nothing from the hand, or only its pair of the card.
-// Placed beside an empty hand, the meld is laid as it would be beside any.
-Melds laidAfter(int card, EnterType entry, const Melds& laid) {
-  Melds newLaid;
+// The laid melds once the card has arrived by an entry that takes nothing from the hand, or only its pair of the card,
+// into `newLaid`. Placed beside an empty hand, the meld is laid as it would be beside any.
+void layAfter(Melds& newLaid, int card, EnterType entry, const Melds& laid) {
   newLaid.reserve(laid.size() + 1);
   newLaid.assign(laid.begin(), laid.end());
   Melds noHand;
   placeEntry(card, entry, noHand, newLaid, true);
-  return newLaid;
 }
 
 // A wei or peng of the card, with `rest` the counts of the hand without the pair of it. The meld of the pair leaves the
 // rest of the hand to be grouped anew, which the search does from its counts alone; the hand's melds are asked only
 // where the rest holds four of a kind, which would call for a pair.
-WinResult winByPair(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
-                    const CardCounts& rest) {
+void winByPair(WinResult& result, int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+               const CardCounts& rest) {
   if (rest.strays() > 0 || rest.fourOrMore() != 0) {
     Melds newHand = hand;
     Melds newLaid = laid;
     placeEntry(card, entry, newHand, newLaid, false);
-    return canHu(newHand, newLaid, playType);
+    return canHu(result, newHand, newLaid, playType);
   }
-  Melds newLaid = laidAfter(card, entry, laid);
+  layAfter(result.laid, card, entry, laid);
   // A wei of a card that is laid as three already lays nothing, and the pair stays in the hand.
-  if (newLaid.size() == laid.size()) return canHu(hand, laid, playType);
-  const bool needsPair = judgeIsHaveLiftOrRunInEnterCards({}, newLaid);
-  return winByCounts(rest, std::move(newLaid), playType, needsPair);
+  if (result.laid.size() == laid.size()) return canHu(result, hand, laid, playType);
+  const bool needsPair = judgeIsHaveLiftOrRunInEnterCards({}, result.laid);
+  winByCounts(result, rest, playType, needsPair);
 }
 
-WinResult winByMeld(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {
+void winByMeld(WinResult& result, int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
+               bool useTing) {
   const bool fromPair = entry == EnterType::kWei || entry == EnterType::kPeng;
   if (!useTing) {
     CardCounts cards(hand);
     if (fromPair) cards.remove(card, 2);
-    if (!mayComplete(withoutFixedGroups(cards), laid, 1, playType)) return {};
+    if (!mayComplete(withoutFixedGroups(cards), laid, 1, playType)) return refuse(result);
     if (fromPair) {
-      WinResult result = winByPair(card, hand, laid, entry, playType, cards);
+      winByPair(result, card, hand, laid, entry, playType, cards);
       if (result) result.winCards.assign(3, card);
-      return result;
+      return;
     }
     // A ti or pao of a laid three leaves the hand as it is.
     if (entry == EnterType::kTiFromWei || entry == EnterType::kPaoFromLaid) {
-      Melds newLaid = laidAfter(card, entry, laid);
-      const bool needsPair = judgeIsHaveLiftOrRunInEnterCards(hand, newLaid);
-      WinResult result = winByCounts(cards, std::move(newLaid), playType, needsPair);
+      layAfter(result.laid, card, entry, laid);
+      const bool needsPair = judgeIsHaveLiftOrRunInEnterCards(hand, result.laid);
+      winByCounts(result, cards, playType, needsPair);
       if (result) result.winCards.assign(4, card);
-      return result;
+      return;
     }
   }
   Melds newHand = hand;
   Melds newLaid = laid;
   placeEntry(card, entry, newHand, newLaid, useTing);
-  WinResult result = canHu(newHand, newLaid, playType, useTing);
+  canHu(result, newHand, newLaid, playType, useTing);
   if (result) result.winCards.assign(fromPair || entry == EnterType::kTiInHand ? 3 : 4, card);
-  return result;
 }
 
 bool allowsMaoWin(PLAYTYPE playType) { return playType == PLAYTYPE::kChenzhou || playType == PLAYTYPE::kHengyangTen; }
 
-WinResult winByColumn(int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
-  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), allowsMaoWin(playType));
+void winByColumn(WinResult& result, int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+  BestGrouping best(result, laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), allowsMaoWin(playType));
   for (Melds& grouping : tingMakeCardType(card, hand, playType, false, selfDrawn)) best.weigh(std::move(grouping));
-  return best.take();
+  best.finish();
 }
 
-WinResult winBySearch(int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+void winBySearch(WinResult& result, int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   const CardCounts held(hand);
   CardCounts loose = withoutFixedGroups(held);
   loose.add(card);
-  if (!mayComplete(loose, laid, 0, playType)) return {};
+  if (!mayComplete(loose, laid, 0, playType)) return refuse(result);
   const bool needsPair = holdsFixedTi(held) || judgeIsHaveLiftOrRunInEnterCards({}, laid);
-  BestGrouping best(laid, playType, needsPair, allowsMaoWin(playType));
+  BestGrouping best(result, laid, playType, needsPair, allowsMaoWin(playType));
   best.weighAll(loose, held, card, playType, selfDrawn);
-  return best.take();
+  best.finish();
 }
 
 // The ways in which a card can reach a hand, the plain one first.
@@ -289,22 +317,24 @@ std::vector<EnterType> entriesOf(int card, const Melds& hand, const Melds& laid)
   return entries;
 }
 
-// The card joins the hand. Each path returns its own result, so that the one that is returned is built in place.
-WinResult winByPlainCard(int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn,
-                         bool useTing, bool nearWin) {
-  WinResult result =
-      useTing ? winByColumn(card, hand, laid, playType, selfDrawn) : winBySearch(card, hand, laid, playType, selfDrawn);
+// The card joins the hand.
+void winByPlainCard(WinResult& result, int card, const Melds& hand, const Melds& laid, PLAYTYPE playType,
+                    bool selfDrawn, bool useTing, bool nearWin) {
+  if (useTing) {
+    winByColumn(result, card, hand, laid, playType, selfDrawn);
+  } else {
+    winBySearch(result, card, hand, laid, playType, selfDrawn);
+  }
   result.nearWin = result.nearWin || nearWin;
-  if (result) result.winCards = getHuCardType(card, result.hand);
-  return result;
+  if (result) setHuCardType(result.winCards, card, result.hand);
 }
 
 // A pao or peng that does not win is tried as a plain card.
-WinResult winByMeldOrPlain(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
-                           bool selfDrawn, bool useTing) {
-  WinResult result = winByMeld(card, hand, laid, entry, playType, useTing);
-  if (result) return result;
-  return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, result.nearWin);
+void winByMeldOrPlain(WinResult& result, int card, const Melds& hand, const Melds& laid, EnterType entry,
+                      PLAYTYPE playType, bool selfDrawn, bool useTing) {
+  winByMeld(result, card, hand, laid, entry, playType, useTing);
+  if (result) return;
+  winByPlainCard(result, card, hand, laid, playType, selfDrawn, useTing, result.nearWin);
 }
 
 }  // namespace
@@ -319,25 +349,29 @@ CardCounts withoutFixedGroups(CardCounts cards) {
 }
 
 WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped) {
-  BestGrouping best(laid, playType, judgeIsHaveLiftOrRunInEnterCards(hand, laid), false);
-  if (preGrouped) {
-    best.weigh(hand);
-  } else {
-    const CardCounts held(hand);
-    best.weighAll(withoutFixedGroups(held), held, 0, playType, false);
+  WinResult result;
+  canHu(result, hand, laid, playType, preGrouped);
+  emptyUnlessWon(result);
+  return result;
+}
+
+void judgeIsCanWin(WinResult& result, int card, const Melds& hand, const Melds& laid, EnterType entry,
+                   PLAYTYPE playType, bool selfDrawn, bool useTing) {
+  // Most cards that are asked about arrive plainly.
+  if (entry == EnterType::kPlain) return winByPlainCard(result, card, hand, laid, playType, selfDrawn, useTing, false);
+  if (isOwnDrawEntry(entry) || entry == EnterType::kTiInHand) {
+    return winByMeld(result, card, hand, laid, entry, playType, useTing);
   }
-  return best.take();
+  if (isDeclinableEntry(entry)) return winByMeldOrPlain(result, card, hand, laid, entry, playType, selfDrawn, useTing);
+  refuse(result);
 }
 
 WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
                         bool selfDrawn, bool useTing) {
-  // Most cards that are asked about arrive plainly.
-  if (entry == EnterType::kPlain) return winByPlainCard(card, hand, laid, playType, selfDrawn, useTing, false);
-  if (isOwnDrawEntry(entry) || entry == EnterType::kTiInHand) {
-    return winByMeld(card, hand, laid, entry, playType, useTing);
-  }
-  if (isDeclinableEntry(entry)) return winByMeldOrPlain(card, hand, laid, entry, playType, selfDrawn, useTing);
-  return {};
+  WinResult result;
+  judgeIsCanWin(result, card, hand, laid, entry, playType, selfDrawn, useTing);
+  emptyUnlessWon(result);
+  return result;
 }
 
 WinResult tingCanhu(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType, bool useTing) {

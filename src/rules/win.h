@@ -32,6 +32,11 @@ CardCounts withoutFixedGroups(CardCounts cards);
 // With `useTing` the hand's melds are taken as grouped, and the card may only complete one of them.
 WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
                         bool selfDrawn = false, bool useTing = false);
+// As judgeIsCanWin, for a caller that checks many cards: the answer is written over `result`, whose storage is kept
+// from one check to the next. Unless the hand won, only `won` and `nearWin` are the answer, and the lists hold
+// anything.
+void judgeIsCanWin(WinResult& result, int card, const Melds& hand, const Melds& laid, EnterType entry,
+                   PLAYTYPE playType, bool selfDrawn = false, bool useTing = false);
 // Does the hand win as it stands?
 WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped = false);
 
@@ -54,7 +59,9 @@ class WildWins {
   WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn)
       : hand_(hand), laid_(laid), playType_(playType), selfDrawn_(selfDrawn) {}
 
-  WinResult of(int card, EnterType entry);
+  WinResult of(int card, EnterType entry) { return find(card, entry); }
+  // As `of`, without a copy: the answer stands until the next call.
+  const WinResult& find(int card, EnterType entry);
 
  private:
   const WinResult& plain(int slot);
@@ -64,6 +71,7 @@ class WildWins {
   PLAYTYPE playType_;
   bool selfDrawn_;
   std::optional<std::array<WinResult, kCardKinds.size()>> plain_;
+  WinResult other_;  // the last answer that is not a plain one
 };
 
 // judgeIsCanWin, or the wild-card check in Yongzhou.

@@ -132,6 +132,56 @@ TEST(Win, ByEachEntry) {
   }
 }
 
+TEST(Win, ACheckWrittenOverAnEarlierAnswerGivesItsOwn) {
+  // Hands that wait in many ways, with kans, pairs and laid melds that a card can raise, so that wins by every entry
+  // follow refusals and wins of other sizes.
+  std::mt19937 random(5);
+  const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+  const Columns kGroups =
+      columnsOf("壹壹壹 一一一 贰柒拾 二七十 壹贰叁 一二三 伍伍伍 捌捌八 四五六 玖玖 三三 六六 八八八八");
+  const Melds kLaid[] = {
+      {},
+      {CardsType(cardsOf("陆陆陆"), CardType::kBigPeng)},
+      {CardsType(cardsOf("二二二"), CardType::kSmallWei), CardsType(cardsOf("七八九"), CardType::kSmall123)}};
+  const PLAYTYPE kPlayTypes[] = {kChangde, kChenzhou, kQuorvel, kHengyangSix, kXiangxiang};
+  WinResult reused;
+  int wins = 0;
+  for (int round = 0; round < 120; ++round) {
+    const Melds& laid = kLaid[pick(3)];
+    const PLAYTYPE playType = kPlayTypes[pick(std::ssize(kPlayTypes))];
+    CardIds cards;
+    for (int groups = 0, tries = 0; groups < 7 - std::ssize(laid) && tries < 100; ++tries) {
+      const CardIds& chosen = kGroups[pick(std::ssize(kGroups))];
+      const auto copies = [&](int card) { return std::ranges::count(cards, card) + std::ranges::count(chosen, card); };
+      if (std::ranges::any_of(chosen, [&](int card) { return copies(card) > 4; })) continue;
+      cards.insert(cards.end(), chosen.begin(), chosen.end());
+      ++groups;
+    }
+    std::ranges::shuffle(cards, random);
+    cards.pop_back();
+    const Melds hand = arrangeHand(cards, playType);
+    for (const int card : kCardKinds) {
+      for (const EnterType entry : {kPlain, kTiFromHand, kTiFromWei, kWei, kPaoFromHand, kPaoFromLaid, kPeng}) {
+        const WinResult fresh = judgeIsCanWin(card, hand, laid, entry, playType);
+        judgeIsCanWin(reused, card, hand, laid, entry, playType);
+        ASSERT_EQ(reused.won, fresh.won) << ::testing::PrintToString(cards) << " card " << card << " by "
+                                         << static_cast<int>(entry) << " in " << static_cast<int>(playType);
+        EXPECT_EQ(reused.nearWin, fresh.nearWin);
+        if (!fresh.won) {
+          EXPECT_TRUE(fresh.hand.empty() && fresh.laid.empty() && fresh.winCards.empty());
+          continue;
+        }
+        ++wins;
+        EXPECT_EQ(reused.hand, fresh.hand) << ::testing::PrintToString(cards) << " card " << card;
+        EXPECT_EQ(reused.laid, fresh.laid);
+        EXPECT_EQ(reused.winCards, fresh.winCards);
+        EXPECT_EQ(reused.wildWin, fresh.wildWin);
+      }
+    }
+  }
+  EXPECT_GT(wins, 100);
+}
+
 TEST(Win, ATiKeptInTheHandCallsForAPairWhenAPlainCardArrives) {
   const auto wins = [](const char* hand, const Melds& laid = {}) {
     return judgeIsCanWin(108, handOf(hand), laid, kPlain, kChangde).won;
