@@ -43,15 +43,34 @@ KKWangbaHuType yzCheckWinWB(int card, const Melds& melds) {
   return kind;
 }
 
-// The last meld with the card and a wild card, or else the first with the card.
-CardIds getHuVec(const Melds& hand, const Melds& laid, int card) {
+// The last meld with the card and a wild card, or else the first with the card, into `cards`.
+void setHuVec(CardIds& cards, const Melds& hand, const Melds& laid, int card) {
   const CardsType* shown = nullptr;
   for (const Melds* melds : {&hand, &laid}) {
     for (const CardsType& meld : *melds) {
       if (yzCardIdInVec(card, meld.cards) && (!shown || meld.getWBCount() > 0)) shown = &meld;
     }
   }
-  return shown ? shown->cards : CardIds{};
+  if (shown) {
+    cards.assign(shown->cards.begin(), shown->cards.end());
+  } else {
+    cards.clear();
+  }
+}
+
+// An answer that is written over an earlier one keeps its storage; until the hand wins, its lists hold whatever they
+// held.
+void refuse(WinResult& result) {
+  result.won = false;
+  result.nearWin = false;
+  result.wildWin = KKWangbaHuType::kNone;
+}
+
+void emptyUnlessWon(WinResult& result) {
+  if (result.won) return;
+  result.hand.clear();
+  result.laid.clear();
+  result.winCards.clear();
 }
 
 // Seven groups, with one pair if any of them has four cards and otherwise none.
@@ -221,12 +240,25 @@ using SplitKey = std::array<int, 17>;
 // One attempt to win with a card, by one entry.
 class WildSearch {
  public:
-  WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config)
-      : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {}
+  // The answer is kept in `into`, if given, written over what it held; see `finishInPlace`.
+  WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config,
+             WinResult* into = nullptr)
+      : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {
+    if (into != nullptr) {
+      best_ = into;
+      refuse(*best_);
+    }
+  }
   WildSearch(const WildSearch&) = delete;
   WildSearch& operator=(const WildSearch&) = delete;
 
   WinResult yzJudgeCanWin(const Melds& hand, const Melds& laid, EnterType entry, bool useTing) {
+    attempt(hand, laid, entry, useTing);
+    return finish();
+  }
+
+  // The search of yzJudgeCanWin, to be finished by the caller.
+  void attempt(const Melds& hand, const Melds& laid, EnterType entry, bool useTing) {
     // Only blood flow asks which cards the player held.
     if (playType_ == PLAYTYPE::kBloodFlow) {
       ownKnown_ = transformHandCardsToVector(hand);
@@ -250,7 +282,7 @@ class WildSearch {
       for (int card : meld.cards) loose.add(card);
     }
     if (joinsHand) loose.add(card_);
-    if (loose.of(kWildCard) > 0 && playType_ == PLAYTYPE::kYongzhou && !selfDrawn_) return {};
+    if (loose.of(kWildCard) > 0 && playType_ == PLAYTYPE::kYongzhou && !selfDrawn_) return;
 
     if (useTing) {
       Melds rest;
@@ -260,7 +292,6 @@ class WildSearch {
       weighSplits(loose, fixed);
     }
     if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
-    return finish();
   }
 
   // An attempt by the plain entry whose splits are weighed one by one, in any order, by `weighSplitAt`. The cards
@@ -278,10 +309,20 @@ class WildSearch {
   }
 
   WinResult finish() {
-    if (!best_) return {};
-    best_.winCards = getHuVec(best_.hand, laid(), card_);
-    best_.laid = laid_ == &ownLaid_ ? std::move(ownLaid_) : *laid_;
-    return std::move(best_);
+    if (!*best_) return {};
+    finishInPlace();
+    return std::move(*best_);
+  }
+
+  // The answer, completed where it is kept. Its lists are those of a win only if it won.
+  void finishInPlace() {
+    if (!*best_) return;
+    setHuVec(best_->winCards, best_->hand, laid(), card_);
+    if (laid_ == &ownLaid_) {
+      best_->laid = std::move(ownLaid_);
+    } else {
+      best_->laid = *laid_;
+    }
   }
 
  private:
@@ -402,7 +443,7 @@ class WildSearch {
       // is kept is built.
       if (byHuXiAlone_) {
         const int ratio = scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1);
-        if (isBetter(ratio)) keep(build(grouping, best_.hand), ratio);
+        if (isBetter(ratio)) keep(build(grouping, best_->hand), ratio);
         return;
       }
       weigh(build(grouping, scratch_), grouping.fixed->size());
@@ -449,9 +490,9 @@ class WildSearch {
   void keep(const Melds& grouping, int ratio) {
     bestRatio_ = ratio;
     bestKey_ = key_;
-    best_.won = true;
-    if (&grouping != &best_.hand) best_.hand = grouping;
-    best_.wildWin = wildWin_;
+    best_->won = true;
+    if (&grouping != &best_->hand) best_->hand = grouping;
+    best_->wildWin = wildWin_;
   }
 
   // Tun times multiplier; the last `fixedCount` melds of the grouping are the fixed ones.
@@ -486,14 +527,17 @@ class WildSearch {
   SplitKey key_{};                                  // of the split being weighed
   int bestRatio_ = 0;
   SplitKey bestKey_{};
-  WinResult best_;
+  WinResult ownBest_;
+  WinResult* best_ = &ownBest_;
 };
 
 }  // namespace
 
-std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType,
-                                                          bool selfDrawn) {
-  std::array<WinResult, kCardKinds.size()> wins;
+namespace {
+
+// As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won.
+void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+  for (WinResult& win : wins) refuse(win);
   CardIds known = transformHandCardsToVector(hand);
   for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
   Melds held = hand;
@@ -502,7 +546,7 @@ std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, con
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
   // As each attempt would refuse it; the card is no wild card, so the loose cards hold one only if the hand does.
-  if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return wins;
+  if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
   std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
   // The splits of one card come in no order, so each says where it stands among them.
@@ -527,7 +571,8 @@ std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, con
       for (const SplitGroup* group : split) mostHuXiOfSplit += most[group->id];
       if (mostHuXiOfSplit < kLeastHuXi) return;
       std::optional<WildSearch>& search = searches[hole];
-      if (!search) search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config).beginPlain(known, laid);
+      if (!search)
+        search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
       std::copy(split.begin(), split.end(), ordered.begin());
       const auto sorted = std::span(ordered.data(), split.size());
       std::ranges::sort(sorted, {}, &SplitGroup::id);
@@ -549,9 +594,24 @@ std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, con
     }
     if (!raised.empty()) weighAll(lessOne, raised, 1);
   }
-  for (std::size_t slot = 0; slot < wins.size(); ++slot) {
-    if (searches[slot]) wins[slot] = searches[slot]->finish();
+  for (std::optional<WildSearch>& search : searches) {
+    if (search) search->finishInPlace();
   }
+}
+
+// The storage of the plain answers that a thread keeps from one WildWins to the next, so that each writes its melds
+// over those of the hand before.
+std::vector<std::unique_ptr<PlainWins>>& sparePlainWins() {
+  thread_local std::vector<std::unique_ptr<PlainWins>> spare;
+  return spare;
+}
+
+}  // namespace
+
+PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+  PlainWins wins;
+  judgePlainWins(wins, hand, laid, playType, selfDrawn);
+  for (WinResult& win : wins) emptyUnlessWon(win);
   return wins;
 }
 
@@ -565,9 +625,28 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
   return result;
 }
 
+WildWins::~WildWins() {
+  if (plain_) sparePlainWins().push_back(std::move(plain_));
+}
+
 const WinResult& WildWins::plain(int slot) {
-  if (!plain_) plain_ = yzJudgePlainWins(hand_, laid_, playType_, selfDrawn_);
-  return (*plain_)[slot];
+  if (!plain_) {
+    auto& spare = sparePlainWins();
+    if (spare.empty()) {
+      plain_ = std::make_unique<PlainWins>();
+    } else {
+      plain_ = std::move(spare.back());
+      spare.pop_back();
+    }
+    judgePlainWins(*plain_, hand_, laid_, playType_, selfDrawn_);
+  }
+  return (*plain_)[static_cast<std::size_t>(slot)];
+}
+
+WinResult WildWins::of(int card, EnterType entry) {
+  WinResult result = find(card, entry);
+  emptyUnlessWon(result);
+  return result;
 }
 
 const WinResult& WildWins::find(int card, EnterType entry) {
@@ -576,7 +655,9 @@ const WinResult& WildWins::find(int card, EnterType entry) {
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
-  other_ = WildSearch(card, playType_, selfDrawn_, turned, config).yzJudgeCanWin(hand_, laid_, entry, false);
+  WildSearch search(card, playType_, selfDrawn_, turned, config, &other_);
+  search.attempt(hand_, laid_, entry, false);
+  search.finishInPlace();
   if (!other_ && isDeclinableEntry(entry)) return plain(slot);
   return other_;
 }

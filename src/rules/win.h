@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "rules/meld.h"
@@ -49,8 +50,8 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
                           bool useTing = false);
 
 // yzJudgeIsCanWin of every kind of card by the plain entry, by the slot of the card, with one search for all of them.
-std::array<WinResult, kCardKinds.size()> yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType,
-                                                          bool selfDrawn);
+using PlainWins = std::array<WinResult, kCardKinds.size()>;
+PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn);
 
 // The answers of yzJudgeIsCanWin for one hand, many cards and ways of arriving, each as it would give them: the plain
 // entry of all cards is asked of one search, also where a pao or peng that does not win tries the card again.
@@ -58,9 +59,12 @@ class WildWins {
  public:
   WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn)
       : hand_(hand), laid_(laid), playType_(playType), selfDrawn_(selfDrawn) {}
+  WildWins(const WildWins&) = delete;
+  WildWins& operator=(const WildWins&) = delete;
+  ~WildWins();
 
-  WinResult of(int card, EnterType entry) { return find(card, entry); }
-  // As `of`, without a copy: the answer stands until the next call.
+  WinResult of(int card, EnterType entry);
+  // As `of`, without a copy: the answer stands until the next call, and its lists are those of a win only if it won.
   const WinResult& find(int card, EnterType entry);
 
  private:
@@ -70,8 +74,8 @@ class WildWins {
   const Melds& laid_;
   PLAYTYPE playType_;
   bool selfDrawn_;
-  std::optional<std::array<WinResult, kCardKinds.size()>> plain_;
-  WinResult other_;  // the last answer that is not a plain one
+  std::unique_ptr<PlainWins> plain_;  // once asked, in storage that the thread keeps for the next
+  WinResult other_;                   // the last answer that is not a plain one
 };
 
 // judgeIsCanWin, or the wild-card check in Yongzhou.
