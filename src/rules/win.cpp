@@ -369,6 +369,11 @@ void judgeIsCanWin(WinResult& result, int card, const Melds& hand, const Melds& 
 WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
                         bool selfDrawn, bool useTing) {
   WinResult result;
+  // Only a win writes the lists of a plain card's check; most checks are of one, and most do not win.
+  if (entry == EnterType::kPlain) {
+    winByPlainCard(result, card, hand, laid, playType, selfDrawn, useTing, false);
+    return result;
+  }
   judgeIsCanWin(result, card, hand, laid, entry, playType, selfDrawn, useTing);
   emptyUnlessWon(result);
   return result;
