@@ -557,32 +557,31 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixings.front()) - std::ssize(laid);
     const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
-    const auto& most = mostHuXi();
     std::array<const SplitGroup*, 16> ordered{};
     // The kinds of cards, where another copy fits.
     std::uint32_t holes = 0;
     for (int slot = 0; slot < std::ssize(kCardKinds); ++slot) {
       if (cards.inSlot(slot) < CardCounts::kMostCopies) holes |= std::uint32_t{1} << slot;
     }
-    forEachCompletion(cards, SplitRules::kWild, holes, [&](int hole, std::span<const SplitGroup* const> split) {
-      // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search.
-      if (std::ssize(split) != groupsWanted) return;
-      int mostHuXiOfSplit = mostFixedHuXi;
-      for (const SplitGroup* group : split) mostHuXiOfSplit += most[group->id];
-      if (mostHuXiOfSplit < kLeastHuXi) return;
-      std::optional<WildSearch>& search = searches[hole];
-      if (!search)
-        search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
-      std::copy(split.begin(), split.end(), ordered.begin());
-      const auto sorted = std::span(ordered.data(), split.size());
-      std::ranges::sort(sorted, {}, &SplitGroup::id);
-      SplitKey key{};
-      for (std::size_t i = 0; i < sorted.size(); ++i) key[i + 1] = sorted[i]->id;
-      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
-        key[0] = firstStage + static_cast<int>(stage);
-        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
-      }
-    });
+    // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
+    // cannot reach the least hu-xi are not even visited.
+    const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi};
+    forEachCompletion(
+        cards, SplitRules::kWild, holes, weights, [&](int hole, std::span<const SplitGroup* const> split) {
+          if (std::ssize(split) != groupsWanted) return;
+          std::optional<WildSearch>& search = searches[hole];
+          if (!search)
+            search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
+          std::copy(split.begin(), split.end(), ordered.begin());
+          const auto sorted = std::span(ordered.data(), split.size());
+          std::ranges::sort(sorted, {}, &SplitGroup::id);
+          SplitKey key{};
+          for (std::size_t i = 0; i < sorted.size(); ++i) key[i + 1] = sorted[i]->id;
+          for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+            key[0] = firstStage + static_cast<int>(stage);
+            search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
+          }
+        });
   };
   weighAll(loose, {fixed}, 0);
   if (loose.of(kWildCard) > 0) {
