@@ -1,5 +1,6 @@
 // The win check for hands with wild cards: every split, with every reading of its wild cards, is scored.
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <span>
 
@@ -265,6 +266,7 @@ class WildSearch {
       for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
     }
     ownLaid_ = laid;
+    if (!useTing && attemptPairLaid(hand, entry)) return;
     // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
     Melds placed;
     const Melds* held = &hand;
@@ -282,7 +284,7 @@ class WildSearch {
       for (int card : meld.cards) loose.add(card);
     }
     if (joinsHand) loose.add(card_);
-    if (loose.of(kWildCard) > 0 && playType_ == PLAYTYPE::kYongzhou && !selfDrawn_) return;
+    if (refusesWild(loose)) return;
 
     if (useTing) {
       Melds rest;
@@ -292,6 +294,47 @@ class WildSearch {
       weighSplits(loose, fixed);
     }
     if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
+  }
+
+  // A wei or a peng of a pair that the hand holds, on its counts. `placeEntry` lays the pair and lays out the rest of
+  // the hand anew, the tis first and then the kans, each lowest first, and no other column of it is fixed: the wild
+  // cards only pair among themselves. False for an entry or a hand that it does not take, with nothing done.
+  bool attemptPairLaid(const Melds& hand, EnterType entry) {
+    // A wei that is on the table already is not made again, and the hand stays as it was.
+    const auto weiLaid = [&] {
+      return std::ranges::any_of(ownLaid_, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
+    };
+    if (entry != EnterType::kPeng && (entry != EnterType::kWei || weiLaid())) return false;
+    CardCounts loose(hand);
+    // Past four copies of a kind, or with ids that are no cards, the layout takes other groups.
+    const std::uint64_t word = loose.word();
+    if (loose.strays() > 0 || ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) != 0) return false;
+    const CardType small = entry == EnterType::kWei ? CardType::kSmallWei : CardType::kSmallPeng;
+    ownLaid_.emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
+    loose.remove(card_, 2);
+    const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
+    const std::uint64_t fours = loose.fourOrMore() & kinds;
+    Melds fixed;
+    addKinds(fixed, fours, 4, CardType::kSmallTi);
+    addKinds(fixed, loose.threesOrMore() & ~fours, 3, CardType::kSmallKan);
+    loose.removeThreesAndFours();
+    if (refusesWild(loose)) return true;
+    weighSplits(loose, fixed);
+    if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
+    return true;
+  }
+
+  // A meld of so many copies for the kind of each field of `units`, lowest first.
+  static void addKinds(Melds& melds, std::uint64_t units, int copies, CardType small) {
+    for (; units != 0; units &= units - 1) {
+      const int card = kCardKinds[static_cast<std::size_t>(std::countr_zero(units) / CardCounts::kBits)];
+      melds.emplace_back(CardIds(static_cast<std::size_t>(copies), card), typeInSizeOf(card, small));
+    }
+  }
+
+  // Yongzhou lets a hand with a wild card win only on the player's own draw.
+  bool refusesWild(const CardCounts& loose) const {
+    return loose.of(kWildCard) > 0 && playType_ == PLAYTYPE::kYongzhou && !selfDrawn_;
   }
 
   // An attempt by the plain entry whose splits are weighed one by one, in any order, by `weighSplitAt`. The cards
