@@ -60,6 +60,13 @@ struct MultipleRange {
   int most = 0;
 };
 
+// The storage of the answers of an analysis, which the thread keeps from one analysis to the next, so that the melds of
+// each are written over those of the hand before.
+WinResult& spareAnswer() {
+  thread_local WinResult spare;
+  return spare;
+}
+
 // Scores the cards that one hand waits on.
 class Analysis {
  public:
@@ -79,8 +86,11 @@ class Analysis {
         laidCounts_(laid),
         wild_(usesWildCards(playType)),
         doors_(getDoorByPlayType(playType)),
-        refusable_(playType != PLAYTYPE::kYueyang && !wild_ && std::ssize(laid) < doors_ && loose_.of(kWildCard) == 0) {
-  }
+        refusable_(playType != PLAYTYPE::kYueyang && !wild_ && std::ssize(laid) < doors_ && loose_.of(kWildCard) == 0),
+        found_(std::move(spareAnswer())) {}
+  Analysis(const Analysis&) = delete;
+  Analysis& operator=(const Analysis&) = delete;
+  ~Analysis() { spareAnswer() = std::move(found_); }
 
   void analyse(int card, TingMap& waiting, CardIds& nearWins) {
     if (cannotComplete(card)) return;

@@ -339,15 +339,6 @@ void winByMeldOrPlain(WinResult& result, int card, const Melds& hand, const Meld
 
 }  // namespace
 
-SplitRules splitRulesOf(PLAYTYPE playType) {
-  return playType == PLAYTYPE::kHengyangSix ? SplitRules::kWith1510 : SplitRules::kOrdinary;
-}
-
-CardCounts withoutFixedGroups(CardCounts cards) {
-  cards.removeThreesAndFours();
-  return cards;
-}
-
 WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped) {
   WinResult result;
   canHu(result, hand, laid, playType, preGrouped);

@@ -25,9 +25,14 @@ struct WinResult {
 
 namespace CardsUtil {
 
-SplitRules splitRulesOf(PLAYTYPE playType);
+inline SplitRules splitRulesOf(PLAYTYPE playType) {
+  return playType == PLAYTYPE::kHengyangSix ? SplitRules::kWith1510 : SplitRules::kOrdinary;
+}
 // Kans and tis of the hand are never broken up, so they take no part in the search.
-CardCounts withoutFixedGroups(CardCounts cards);
+inline CardCounts withoutFixedGroups(CardCounts cards) {
+  cards.removeThreesAndFours();
+  return cards;
+}
 
 // Does `card`, arriving by `entry`, complete a win? A pao or peng that does not is tried again as a plain card.
 // With `useTing` the hand's melds are taken as grouped, and the card may only complete one of them.
