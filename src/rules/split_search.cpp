@@ -1,8 +1,10 @@
 #include "rules/split_search.h"
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "rules/extraction.h"
 
@@ -243,20 +245,27 @@ ShortGroups shortGroupsOf(const CandidateTable& table) {
   return list;
 }
 
-// Places of a search, by the cards left and a few bits more, below which no split was found: a small table that
-// forgets what does not fit.
-class EmptyPlaces {
+// Places of a search, by the cards left and a few bits more, with the weight of the heaviest split found below each,
+// or none: a small table that forgets what does not fit.
+class SearchedPlaces {
  public:
-  bool holds(std::uint64_t word, std::uint64_t place) const {
+  static constexpr int kNone = std::numeric_limits<int>::min();
+
+  // The weight below the place, if it has been searched.
+  std::optional<int> find(std::uint64_t word, std::uint64_t place) const {
     const Entry& entry = entries_[indexOf(word, place)];
-    return entry.word == word && entry.place == place + 1;
+    if (entry.word != word || entry.place != place + 1) return std::nullopt;
+    return entry.heaviest;
   }
-  void add(std::uint64_t word, std::uint64_t place) { entries_[indexOf(word, place)] = {word, place + 1}; }
+  void add(std::uint64_t word, std::uint64_t place, int heaviest) {
+    entries_[indexOf(word, place)] = {word, place + 1, heaviest};
+  }
 
  private:
   struct Entry {
     std::uint64_t word;
     std::uint64_t place;  // one more than the place; 0 in an unused entry
+    int heaviest;         // of the groups taken below the place, kNone if no split was found
   };
   static constexpr std::size_t kEntries = 256;
   static std::size_t indexOf(std::uint64_t word, std::uint64_t place) {
@@ -272,17 +281,25 @@ class HoleSearch {
  public:
   // Only the holes of `wanted` are looked for.
   HoleSearch(const CardCounts& cards, const Rules& rules, const ShortGroups& shortGroups, std::uint32_t wanted,
-             split_detail::CompletionVisit visit = nullptr, void* context = nullptr)
-      : cards_(cards), rules_(rules), shortGroups_(shortGroups), wanted_(wanted), visit_(visit), context_(context) {}
+             const SplitWeights& weights = {kNoWeights}, split_detail::CompletionVisit visit = nullptr,
+             void* context = nullptr)
+      : cards_(cards),
+        rules_(rules),
+        shortGroups_(shortGroups),
+        wanted_(wanted),
+        weights_(weights),
+        visit_(visit),
+        context_(context) {}
 
   // A card that no whole group takes must be in the short group, which holds three cards at most.
   std::uint32_t run() {
     lone_ = loneCards(cards_, rules_, kMostLone + 1);
     if (std::popcount(lone_) > kMostLone) return found_;
     // Wild cards fill so many gaps that the same cards are left by many ways of grouping those taken; the other
-    // rules leave too few such places to pay for remembering them.
-    if (rules_.rules == SplitRules::kWild) {
-      empty_.emplace();
+    // rules leave too few such places to pay for remembering them. Splits are weighed only where places are
+    // remembered, which a visitor asks for.
+    if (rules_.rules == SplitRules::kWild || visit_ != nullptr) {
+      searched_.emplace();
       search<true>(-1, 0, true, -1);
     } else {
       search<false>(-1, 0, true, -1);
@@ -296,7 +313,10 @@ class HoleSearch {
   bool search(int slot, int firstCandidate, bool twoAllowed, int hole) {
     if (cards_.size() == 0) {
       if (hole < 0) return false;
-      if constexpr (kRemember) ++splits_;
+      if constexpr (kRemember) {
+        heaviest_ = std::max(heaviest_, weight_);
+        if (weight_ < weights_.least) return false;
+      }
       found_ |= std::uint32_t{1} << hole;
       if (visit_ == nullptr) return true;
       visit_(context_, hole, std::span<const Group* const>(chosen_.data(), depth_));
@@ -308,14 +328,18 @@ class HoleSearch {
       if (!countFits(twoAllowed, hole)) return false;
     }
     // What is searched below depends on the cards left and on these alone; a place found empty stays empty, since
-    // the holes found meanwhile only narrow the search.
+    // the holes found meanwhile only narrow the search, and one whose splits weigh too little stays so.
     [[maybe_unused]] std::uint64_t place = 0;
-    [[maybe_unused]] long splitsBefore = 0;
+    [[maybe_unused]] int heaviestBefore = 0;
     if constexpr (kRemember) {
       place =
           static_cast<std::uint64_t>(lowest == slot ? firstCandidate + 1 : 0) << 2 | (twoAllowed ? 2 : 0) | (hole >= 0);
-      if (empty_->holds(cards_.word(), place)) return false;
-      splitsBefore = splits_;
+      if (const std::optional<int> below = searched_->find(cards_.word(), place)) {
+        if (*below == SearchedPlaces::kNone) return false;
+        heaviest_ = std::max(heaviest_, weight_ + *below);
+        if (weight_ + *below < weights_.least) return false;
+      }
+      heaviestBefore = std::exchange(heaviest_, SearchedPlaces::kNone);
     }
     if (lowest != slot) {
       firstCandidate = 0;
@@ -329,7 +353,9 @@ class HoleSearch {
             continue;
           }
           chosen_[depth_++] = group.whole;
+          if constexpr (kRemember) weight_ += weights_.of[group.whole->id];
           search<kRemember>(lowest, 0, twoAllowed && !group.two, group.hole);
+          if constexpr (kRemember) weight_ -= weights_.of[group.whole->id];
           --depth_;
           cards_.putBack(group.units, group.size);
         }
@@ -340,13 +366,17 @@ class HoleSearch {
       const Group& group = candidates.groups[i];
       if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
       chosen_[depth_++] = &group;
+      if constexpr (kRemember) weight_ += weights_.of[group.id];
       const bool done = search<kRemember>(lowest, i, twoAllowed && group.size != 2, hole);
+      if constexpr (kRemember) weight_ -= weights_.of[group.id];
       --depth_;
       cards_.putBack(group.units, group.size);
       if (done) return true;
     }
     if constexpr (kRemember) {
-      if (splits_ == splitsBefore) empty_->add(cards_.word(), place);
+      searched_->add(cards_.word(), place,
+                     heaviest_ == SearchedPlaces::kNone ? SearchedPlaces::kNone : heaviest_ - weight_);
+      heaviest_ = std::max(heaviest_, heaviestBefore);
     }
     return false;
   }
@@ -359,17 +389,20 @@ class HoleSearch {
   }
 
   static constexpr int kMostLone = 3;
+  static constexpr std::array<int, kSplitGroupIds> kNoWeights{};
 
   CardCounts cards_;
   const Rules& rules_;
   const ShortGroups& shortGroups_;
   std::uint32_t wanted_;
+  SplitWeights weights_;
   split_detail::CompletionVisit visit_;
   void* context_;
   std::uint64_t lone_ = 0;  // a unit for each card that no whole group takes
   std::uint32_t found_ = 0;
-  long splits_ = 0;                      // found so far
-  std::optional<EmptyPlaces> empty_;     // with wild cards
+  int weight_ = 0;                        // of the groups taken, where places are remembered
+  int heaviest_ = SearchedPlaces::kNone;  // of the splits found below the place being searched
+  std::optional<SearchedPlaces> searched_;
   std::array<const Group*, 16> chosen_;  // each written before it is read
   std::size_t depth_ = 0;
 };
@@ -391,10 +424,10 @@ bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules) {
   return loneCards(cards, kRules[static_cast<int>(rules)], 1) == 0;
 }
 
-void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, CompletionVisit visit,
-                       void* context) {
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, const SplitWeights& weights,
+                       CompletionVisit visit, void* context) {
   if (cards.size() >= 30 || cards.strays() > 0) return;
-  HoleSearch(cards, kRules[static_cast<int>(rules)], shortGroupsFor(rules), holes, visit, context).run();
+  HoleSearch(cards, kRules[static_cast<int>(rules)], shortGroupsFor(rules), holes, weights, visit, context).run();
 }
 
 }  // namespace split_detail

@@ -204,6 +204,14 @@ struct SplitGroup {
   int id = 0;  // its place among the groups of its rules, below kSplitGroupIds
 };
 
+inline constexpr int kSplitGroupIds = (CardCounts::kStraySlot + 1) * 16;
+
+// What each group weighs, by its id, and the least that the groups of a split must weigh together.
+struct SplitWeights {
+  std::span<const int, kSplitGroupIds> of;
+  int least = 0;
+};
+
 namespace split_detail {
 
 // The groups that can start with one card when no lower card is left, in the order in which they are tried.
@@ -216,8 +224,8 @@ using CandidateTable = std::array<Candidates, CardCounts::kStraySlot + 1>;
 
 const CandidateTable& tableOf(SplitRules rules);
 using CompletionVisit = void (*)(void* context, int hole, std::span<const SplitGroup* const> groups);
-void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, CompletionVisit visit,
-                       void* context);
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, const SplitWeights& weights,
+                       CompletionVisit visit, void* context);
 // A necessary test: every single card is in some group that the cards hold whole.
 bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules);
 
@@ -288,8 +296,6 @@ class Search {
 
 }  // namespace split_detail
 
-inline constexpr int kSplitGroupIds = (CardCounts::kStraySlot + 1) * 16;
-
 // Calls `visit` with the groups (a span of pointers to `SplitGroup`) of every way to split all the cards; a visitor
 // that returns true ends the search. The order is depth first, the lowest card starting the next group, and it
 // decides which of two equal wins a player is shown. True if the visitor ended it.
@@ -300,11 +306,13 @@ bool forEachSplit(const CardCounts& cards, SplitRules rules, Visitor&& visit) {
 // Calls `visit(hole, groups)` with every split of the cards and one more card of slot `hole`, for all the slots of the
 // bits of `holes` in one search, the group of the added card among the groups. The splits of one hole come in no
 // particular order, a split may come more than once, and the groups of one are not in the order of `forEachSplit`.
+// Only the splits whose groups weigh `weights.least` or more are visited.
 template <class Visitor>
-void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, Visitor&& visit) {
+void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, const SplitWeights& weights,
+                       Visitor&& visit) {
   using Plain = std::remove_reference_t<Visitor>;
   split_detail::forEachCompletion(
-      cards, rules, holes,
+      cards, rules, holes, weights,
       [](void* context, int hole, std::span<const SplitGroup* const> groups) {
         (*static_cast<Plain*>(context))(hole, groups);
       },

@@ -1,5 +1,6 @@
 // The win check for hands with wild cards: every split, with every reading of its wild cards, is scored.
 #include <algorithm>
+#include <bit>
 #include <optional>
 #include <span>
 
@@ -250,6 +251,7 @@ class WildSearch {
       for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
     }
     ownLaid_ = laid;
+    if (!useTing && attemptPairLaid(hand, entry)) return;
     // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
     Melds placed;
     const Melds* held = &hand;
@@ -267,7 +269,7 @@ class WildSearch {
       for (int card : meld.cards) loose.add(card);
     }
     if (joinsHand) loose.add(card_);
-    if (loose.of(kWildCard) > 0 && playType_ == PLAYTYPE::kYongzhou && !selfDrawn_) return;
+    if (refusesWild(loose)) return;
 
     if (useTing) {
       Melds rest;
@@ -277,6 +279,47 @@ class WildSearch {
       weighSplits(loose, fixed);
     }
     if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
+  }
+
+  // A wei or a peng of a pair that the hand holds, on its counts. `placeEntry` lays the pair and lays out the rest of
+  // the hand anew, the tis first and then the kans, each lowest first, and no other column of it is fixed: the wild
+  // cards only pair among themselves. False for an entry or a hand that it does not take, with nothing done.
+  bool attemptPairLaid(const Melds& hand, EnterType entry) {
+    // A wei that is on the table already is not made again, and the hand stays as it was.
+    const auto weiLaid = [&] {
+      return std::ranges::any_of(ownLaid_, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
+    };
+    if (entry != EnterType::kPeng && (entry != EnterType::kWei || weiLaid())) return false;
+    CardCounts loose(hand);
+    // Past four copies of a kind, or with ids that are no cards, the layout takes other groups.
+    const std::uint64_t word = loose.word();
+    if (loose.strays() > 0 || ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) != 0) return false;
+    const CardType small = entry == EnterType::kWei ? CardType::kSmallWei : CardType::kSmallPeng;
+    ownLaid_.emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
+    loose.remove(card_, 2);
+    const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
+    const std::uint64_t fours = loose.fourOrMore() & kinds;
+    Melds fixed;
+    addKinds(fixed, fours, 4, CardType::kSmallTi);
+    addKinds(fixed, loose.threesOrMore() & ~fours, 3, CardType::kSmallKan);
+    loose.removeThreesAndFours();
+    if (refusesWild(loose)) return true;
+    weighSplits(loose, fixed);
+    if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
+    return true;
+  }
+
+  // A meld of so many copies for the kind of each field of `units`, lowest first.
+  static void addKinds(Melds& melds, std::uint64_t units, int copies, CardType small) {
+    for (; units != 0; units &= units - 1) {
+      const int card = kCardKinds[static_cast<std::size_t>(std::countr_zero(units) / CardCounts::kBits)];
+      melds.emplace_back(CardIds(static_cast<std::size_t>(copies), card), typeInSizeOf(card, small));
+    }
+  }
+
+  // Yongzhou lets a hand with a wild card win only on the player's own draw.
+  bool refusesWild(const CardCounts& loose) const {
+    return loose.of(kWildCard) > 0 && playType_ == PLAYTYPE::kYongzhou && !selfDrawn_;
   }
 
   // An attempt by the plain entry whose splits are weighed one by one, in any order, by `weighSplitAt`. The cards
@@ -542,32 +585,31 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixings.front()) - std::ssize(laid);
     const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
-    const auto& most = mostHuXi();
     std::array<const SplitGroup*, 16> ordered{};
     // The kinds of cards, where another copy fits.
     std::uint32_t holes = 0;
     for (int slot = 0; slot < std::ssize(kCardKinds); ++slot) {
       if (cards.inSlot(slot) < CardCounts::kMostCopies) holes |= std::uint32_t{1} << slot;
     }
-    forEachCompletion(cards, SplitRules::kWild, holes, [&](int hole, std::span<const SplitGroup* const> split) {
-      // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search.
-      if (std::ssize(split) != groupsWanted) return;
-      int mostHuXiOfSplit = mostFixedHuXi;
-      for (const SplitGroup* group : split) mostHuXiOfSplit += most[group->id];
-      if (mostHuXiOfSplit < kLeastHuXi) return;
-      std::optional<WildSearch>& search = searches[hole];
-      if (!search)
-        search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
-      std::copy(split.begin(), split.end(), ordered.begin());
-      const auto sorted = std::span(ordered.data(), split.size());
-      std::ranges::sort(sorted, {}, &SplitGroup::id);
-      SplitKey key{};
-      for (std::size_t i = 0; i < sorted.size(); ++i) key[i + 1] = sorted[i]->id;
-      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
-        key[0] = firstStage + static_cast<int>(stage);
-        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
-      }
-    });
+    // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
+    // cannot reach the least hu-xi are not even visited.
+    const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi};
+    forEachCompletion(
+        cards, SplitRules::kWild, holes, weights, [&](int hole, std::span<const SplitGroup* const> split) {
+          if (std::ssize(split) != groupsWanted) return;
+          std::optional<WildSearch>& search = searches[hole];
+          if (!search)
+            search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
+          std::copy(split.begin(), split.end(), ordered.begin());
+          const auto sorted = std::span(ordered.data(), split.size());
+          std::ranges::sort(sorted, {}, &SplitGroup::id);
+          SplitKey key{};
+          for (std::size_t i = 0; i < sorted.size(); ++i) key[i + 1] = sorted[i]->id;
+          for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+            key[0] = firstStage + static_cast<int>(stage);
+            search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
+          }
+        });
   };
   weighAll(loose, {fixed}, 0);
   if (loose.of(kWildCard) > 0) {

@@ -330,6 +330,20 @@ TEST(WildWin, KindsAndRestrictions) {
   EXPECT_TRUE(yzJudgeIsCanWin(210, hangs, ti, kPlain, kBloodFlow, false));
 }
 
+TEST(WildWin, AWeiOrPengLaysOutTheRestOfTheHandAnew) {
+  // The three 二 stand in two columns; once the pair of 壹 is laid they make a kan, which comes after the ti.
+  Melds hand;
+  for (const CardIds& column : columnsOf("壹壹 伍伍伍伍 二二三 二四五 六七八 柒捌玖 九王")) hand.emplace_back(column);
+  const Melds fixed{meldOf("伍伍伍伍", CardType::kBigTi), meldOf("二二二", CardType::kSmallKan)};
+  for (const auto& [entry, type] : {std::pair{kWei, CardType::kBigWei}, std::pair{kPeng, CardType::kBigPeng}}) {
+    const WinResult win = yzJudgeIsCanWin(cardOf("壹"), hand, {}, entry, kYongzhou, true);
+    ASSERT_TRUE(win) << static_cast<int>(entry);
+    ASSERT_GE(win.hand.size(), 2U);
+    EXPECT_EQ(Melds(win.hand.end() - 2, win.hand.end()), fixed);
+    EXPECT_EQ(win.laid, Melds{meldOf("壹壹壹", type)});
+  }
+}
+
 TEST(WildWin, Substitutes) {
   const std::pair<const char*, const char*> kCases[]{
       {"一二王", "三"},
