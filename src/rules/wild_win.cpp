@@ -59,21 +59,6 @@ void setHuVec(CardIds& cards, const Melds& hand, const Melds& laid, int card) {
   }
 }
 
-// An answer that is written over an earlier one keeps its storage; until the hand wins, its lists hold whatever they
-// held.
-void refuse(WinResult& result) {
-  result.won = false;
-  result.nearWin = false;
-  result.wildWin = KKWangbaHuType::kNone;
-}
-
-void emptyUnlessWon(WinResult& result) {
-  if (result.won) return;
-  result.hand.clear();
-  result.laid.clear();
-  result.winCards.clear();
-}
-
 // Seven groups, with one pair if any of them has four cards and otherwise none.
 bool hasWinningShape(const Melds& hand, const Melds& laid) {
   int fours = 0;
@@ -247,7 +232,7 @@ class WildSearch {
       : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {
     if (into != nullptr) {
       best_ = into;
-      refuse(*best_);
+      best_->refuse();
     }
   }
   WildSearch(const WildSearch&) = delete;
@@ -585,7 +570,7 @@ namespace {
 
 // As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won.
 void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
-  for (WinResult& win : wins) refuse(win);
+  for (WinResult& win : wins) win.refuse();
   CardIds known = transformHandCardsToVector(hand);
   for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
   Melds held = hand;
@@ -658,7 +643,7 @@ std::vector<std::unique_ptr<PlainWins>>& sparePlainWins() {
 PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   PlainWins wins;
   judgePlainWins(wins, hand, laid, playType, selfDrawn);
-  for (WinResult& win : wins) emptyUnlessWon(win);
+  for (WinResult& win : wins) win.emptyUnlessWon();
   return wins;
 }
 
@@ -692,7 +677,7 @@ const WinResult& WildWins::plain(int slot) {
 
 WinResult WildWins::of(int card, EnterType entry) {
   WinResult result = find(card, entry);
-  emptyUnlessWon(result);
+  result.emptyUnlessWon();
   return result;
 }
 

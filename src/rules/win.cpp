@@ -71,22 +71,6 @@ const std::array<CardType, kSplitGroupIds>* ownTypesOfGroups(PLAYTYPE playType) 
   return &types.byId;
 }
 
-// A check's answer is written over a result whose storage is kept from one check to the next, so that a list of many
-// checks copies melds into storage that is there already. Until the hand wins, its lists hold whatever they held.
-void refuse(WinResult& result) {
-  result.won = false;
-  result.nearWin = false;
-  result.wildWin = KKWangbaHuType::kNone;
-}
-
-// The answer as a check of its own returns it: with empty lists unless the hand won.
-void emptyUnlessWon(WinResult& result) {
-  if (result.won) return;
-  result.hand.clear();
-  result.laid.clear();
-  result.winCards.clear();
-}
-
 // Weighs the groupings of one hand and keeps the one with most hu-xi, the first of equals, in `result`.
 class BestGrouping {
  public:
@@ -99,7 +83,7 @@ class BestGrouping {
         needsPair_(needsPair),
         allowsMaoWin_(allowsMaoWin && !needsPair),
         result_(result) {
-    refuse(result_);
+    result_.refuse();
   }
 
   // Keeps the grouping, copied or moved, if it wins with more hu-xi than the best so far.
@@ -263,7 +247,7 @@ void winByMeld(WinResult& result, int card, const Melds& hand, const Melds& laid
   if (!useTing) {
     CardCounts cards(hand);
     if (fromPair) cards.remove(card, 2);
-    if (!mayComplete(withoutFixedGroups(cards), laid, 1, playType)) return refuse(result);
+    if (!mayComplete(withoutFixedGroups(cards), laid, 1, playType)) return result.refuse();
     if (fromPair) {
       winByPair(result, card, hand, laid, entry, playType, cards);
       if (result) result.winCards.assign(3, card);
@@ -297,7 +281,7 @@ void winBySearch(WinResult& result, int card, const Melds& hand, const Melds& la
   const CardCounts held(hand);
   CardCounts loose = withoutFixedGroups(held);
   loose.add(card);
-  if (!mayComplete(loose, laid, 0, playType)) return refuse(result);
+  if (!mayComplete(loose, laid, 0, playType)) return result.refuse();
   const bool needsPair = holdsFixedTi(held) || judgeIsHaveLiftOrRunInEnterCards({}, laid);
   BestGrouping best(result, laid, playType, needsPair, allowsMaoWin(playType));
   best.weighAll(loose, held, card, playType, selfDrawn);
@@ -342,7 +326,7 @@ void winByMeldOrPlain(WinResult& result, int card, const Melds& hand, const Meld
 WinResult canHu(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool preGrouped) {
   WinResult result;
   canHu(result, hand, laid, playType, preGrouped);
-  emptyUnlessWon(result);
+  result.emptyUnlessWon();
   return result;
 }
 
@@ -354,7 +338,7 @@ void judgeIsCanWin(WinResult& result, int card, const Melds& hand, const Melds& 
     return winByMeld(result, card, hand, laid, entry, playType, useTing);
   }
   if (isDeclinableEntry(entry)) return winByMeldOrPlain(result, card, hand, laid, entry, playType, selfDrawn, useTing);
-  refuse(result);
+  result.refuse();
 }
 
 WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
@@ -366,7 +350,7 @@ WinResult judgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterTyp
     return result;
   }
   judgeIsCanWin(result, card, hand, laid, entry, playType, selfDrawn, useTing);
-  emptyUnlessWon(result);
+  result.emptyUnlessWon();
   return result;
 }
 

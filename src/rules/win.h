@@ -21,6 +21,21 @@ struct WinResult {
   KKWangbaHuType wildWin = KKWangbaHuType::kNone;
 
   explicit operator bool() const { return won; }
+
+  // Neither a win nor a near one. The lists keep their storage, and whatever they held, for a check that is written
+  // over this one: a list of many checks then copies its melds into storage that is there already.
+  void refuse() {
+    won = false;
+    nearWin = false;
+    wildWin = KKWangbaHuType::kNone;
+  }
+  // As a check of its own returns it: with empty lists unless the hand won.
+  void emptyUnlessWon() {
+    if (won) return;
+    hand.clear();
+    laid.clear();
+    winCards.clear();
+  }
 };
 
 namespace CardsUtil {
