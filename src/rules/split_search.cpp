@@ -481,6 +481,10 @@ bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules) {
   return loneCards(cards, kRules[static_cast<int>(rules)], 1) == 0;
 }
 
+std::uint32_t heldGroups(const CardCounts& cards, SplitRules rules, int slot, bool twoAllowed) {
+  return kRules[static_cast<int>(rules)].needs[slot].held(cards.word(), twoAllowed);
+}
+
 void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, const SplitWeights& weights,
                        CompletionVisit visit, void* context) {
   if (cards.size() >= 30 || cards.strays() > 0) return;

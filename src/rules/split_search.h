@@ -228,6 +228,8 @@ void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t 
                        CompletionVisit visit, void* context);
 // A necessary test: every single card is in some group that the cards hold whole.
 bool everyCardHasAGroup(const CardCounts& cards, SplitRules rules);
+// A bit for each group of the table's slot whose cards are all there, of two cards only if a pair may come.
+std::uint32_t heldGroups(const CardCounts& cards, SplitRules rules, int slot, bool twoAllowed);
 
 // Whether so many cards, with so many wild cards among them, can make groups of three, at most one of two if a pair
 // may come, and fours of the wild table, each of which holds two wild cards: the count must match such groups modulo
@@ -289,6 +291,21 @@ class Search {
     const int lowest = cards_.firstHeldFrom(slot);
     if (lowest != slot) firstCandidate = 0;
     const Candidates& candidates = table_[lowest];
+    // The wild table has many groups for each card, most of which the cards left cannot fill: those that they can
+    // are found at once.
+    if constexpr (kWild) {
+      for (std::uint32_t held = heldGroups(cards_, rules_, lowest, twoAllowed) & (~std::uint32_t{0} << firstCandidate);
+           held != 0; held &= held - 1) {
+        const int i = std::countr_zero(held);
+        const SplitGroup& group = candidates.groups[i];
+        if (!cards_.take(group.units, group.size)) continue;
+        chosen_[depth_++] = &group;
+        if (search(lowest, i, twoAllowed && group.size != 2)) return true;
+        --depth_;
+        cards_.putBack(group.units, group.size);
+      }
+      return false;
+    }
     for (int i = firstCandidate; i < candidates.count; ++i) {
       const SplitGroup& group = candidates.groups[i];
       if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
