@@ -116,15 +116,66 @@ constexpr Takers takersOf(const CandidateTable& table) {
   return takers;
 }
 
+// What each of a list of groups takes, so that those whose cards are all there are found from the counts of the few
+// kinds that they take, a bit each, rather than one by one.
+template <class Bits>
+class Needs {
+ public:
+  constexpr void add(int group, std::uint64_t units, bool two) {
+    const Bits bit = Bits{1} << group;
+    all_ |= bit;
+    if (two) twos_ |= bit;
+    for (int shift = 0; shift < 64 && units >> shift != 0; shift += CardCounts::kBits) {
+      const auto copies = static_cast<int>((units >> shift) & CardCounts::kField);
+      if (copies == 0) continue;
+      int kind = 0;
+      while (kind < count_ && kinds_[kind].shift != shift) ++kind;
+      if (kind == count_) kinds_.at(count_++).shift = shift;
+      for (int there = 0; there < copies; ++there) kinds_[kind].shortOf[there] |= bit;
+    }
+  }
+
+  // A bit for each group whose cards are all there, of two cards only if a pair may come.
+  Bits held(std::uint64_t word, bool twoAllowed) const {
+    Bits held = twoAllowed ? all_ : all_ & ~twos_;
+    for (int kind = 0; kind < count_; ++kind) {
+      held &= ~kinds_[kind].shortOf[(word >> kinds_[kind].shift) & CardCounts::kField];
+    }
+    return held;
+  }
+
+ private:
+  struct Kind {
+    int shift = 0;                                            // of the kind's field
+    std::array<Bits, CardCounts::kMostCopies + 1> shortOf{};  // by the copies there: the groups that take more
+  };
+  std::array<Kind, 10> kinds_{};
+  int count_ = 0;
+  Bits all_ = 0;
+  Bits twos_ = 0;  // of two cards
+};
+using NeedTable = std::array<Needs<std::uint32_t>, CardCounts::kStraySlot + 1>;
+
+constexpr NeedTable needsOf(const CandidateTable& table) {
+  NeedTable needs;
+  for (std::size_t slot = 0; slot < table.size(); ++slot) {
+    for (int i = 0; i < table[slot].count; ++i) {
+      needs[slot].add(i, table[slot].groups[i].units, table[slot].groups[i].size == 2);
+    }
+  }
+  return needs;
+}
+
 struct Rules {
   SplitRules rules;
   CandidateTable table;
   Takers takers;
+  NeedTable needs;
 };
 
 constexpr Rules makeRules(SplitRules rules) {
   const CandidateTable table = makeTable(rules);
-  return {rules, table, takersOf(table)};
+  return {rules, table, takersOf(table), needsOf(table)};
 }
 
 constexpr std::array kRules{makeRules(SplitRules::kOrdinary), makeRules(SplitRules::kWith1510),
@@ -217,8 +268,9 @@ struct ShortGroup {
 };
 
 struct ShortGroups {
-  std::array<std::array<ShortGroup, 96>, CardCounts::kWildSlot + 1> groups{};
+  std::array<std::array<ShortGroup, 64>, CardCounts::kWildSlot + 1> groups{};
   std::array<int, CardCounts::kWildSlot + 1> count{};
+  std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
 };
 
 ShortGroups shortGroupsOf(const CandidateTable& table) {
@@ -238,7 +290,9 @@ ShortGroups shortGroupsOf(const CandidateTable& table) {
         const bool known = std::any_of(row.begin(), row.begin() + count, [&](const ShortGroup& other) {
           return other.units == shorter.units && other.hole == hole && other.two == shorter.two;
         });
-        if (!known) row.at(count++) = shorter;
+        if (known) continue;
+        list.needs[lowest].add(count, shorter.units, shorter.two);
+        row.at(count++) = shorter;
       }
     }
   }
@@ -345,11 +399,11 @@ class HoleSearch {
       firstCandidate = 0;
       if (hole < 0) {
         const auto& row = shortGroups_.groups[lowest];
-        for (int i = 0; i < shortGroups_.count[lowest]; ++i) {
-          const ShortGroup& group = row[i];
+        for (std::uint64_t held = shortGroups_.needs[lowest].held(cards_.word(), twoAllowed); held != 0;
+             held &= held - 1) {
+          const ShortGroup& group = row[std::countr_zero(held)];
           if ((wanted_ >> group.hole & 1) == 0 || (visit_ == nullptr && (found_ >> group.hole & 1) != 0) ||
-              (group.two && !twoAllowed) || !CardCounts::holds(group.units, lone_) ||
-              !cards_.take(group.units, group.size)) {
+              !CardCounts::holds(group.units, lone_) || !cards_.take(group.units, group.size)) {
             continue;
           }
           chosen_[depth_++] = group.whole;
@@ -362,9 +416,12 @@ class HoleSearch {
       }
     }
     const Candidates& candidates = rules_.table[lowest];
-    for (int i = firstCandidate; i < candidates.count; ++i) {
+    const std::uint32_t fromFirst = ~std::uint32_t{0} << firstCandidate;
+    for (std::uint32_t held = rules_.needs[lowest].held(cards_.word(), twoAllowed) & fromFirst; held != 0;
+         held &= held - 1) {
+      const int i = std::countr_zero(held);
       const Group& group = candidates.groups[i];
-      if ((group.size == 2 && !twoAllowed) || !cards_.take(group.units, group.size)) continue;
+      if (!cards_.take(group.units, group.size)) continue;
       chosen_[depth_++] = &group;
       if constexpr (kRemember) weight_ += weights_.of[group.id];
       const bool done = search<kRemember>(lowest, i, twoAllowed && group.size != 2, hole);

@@ -246,8 +246,22 @@ inline constexpr auto kCountsModThree = [] {
   }
   return table;
 }();
+// The same for the counts of cards below 64, a bit each, by the wild cards up to those of a field and the hole's.
+inline constexpr auto kCountsThatFit = [] {
+  std::array<std::array<std::uint64_t, 2>, CardCounts::kMostCopies + 2> table{};
+  for (std::size_t wilds = 0; wilds < table.size(); ++wilds) {
+    for (int pairs = 0; pairs <= 1; ++pairs) {
+      const unsigned fits = kCountsModThree[std::min(static_cast<int>(wilds) / 2, 2)][pairs];
+      for (int cards = 0; cards < 64; ++cards) table[wilds][pairs] |= std::uint64_t{(fits >> (cards % 3)) & 1} << cards;
+    }
+  }
+  return table;
+}();
 inline bool wildCountFits(int cards, int wilds, bool pairAllowed) {
-  return (kCountsModThree[std::min(wilds / 2, 2)][pairAllowed] >> (cards % 3) & 1) != 0;
+  if (static_cast<unsigned>(cards) >= 64 || static_cast<unsigned>(wilds) >= kCountsThatFit.size()) {
+    return (kCountsModThree[std::min(wilds / 2, 2)][pairAllowed] >> (cards % 3) & 1) != 0;
+  }
+  return (kCountsThatFit[static_cast<std::size_t>(wilds)][pairAllowed] >> cards & 1) != 0;
 }
 
 // `Visitor` gets the groups of each split and returns true to end the search. With `kWild`, the wild table's

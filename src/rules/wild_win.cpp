@@ -391,12 +391,14 @@ class WildSearch {
     });
   }
 
+  // Nor is one that cannot do better than the best so far, when the hu-xi alone makes the ratio.
   void weighSplitIfRich(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part) {
     if (split.size() + fixed.size() + laid().size() != kDoors) return;
     const auto& most = mostHuXi();
     int huXi = part.huXi;
     for (const SplitGroup* group : split) huXi += most[group->id];
-    if (huXi >= kLeastHuXi) weighSplit(split, fixed, part);
+    if (huXi < kLeastHuXi || (byHuXiAlone_ && !isBetter(ratioOfHuXi(huXi)))) return;
+    weighSplit(split, fixed, part);
   }
 
   // The groups of a split in the order of its melds, with the reading and the type of each as far as they are chosen.
@@ -470,7 +472,7 @@ class WildSearch {
       // Without patterns to score or turned cards to count, the hu-xi alone makes the ratio, and only a grouping that
       // is kept is built.
       if (byHuXiAlone_) {
-        const int ratio = scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1);
+        const int ratio = ratioOfHuXi(huXi);
         if (isBetter(ratio)) keep(build(grouping, best_->hand), ratio);
         return;
       }
@@ -484,6 +486,9 @@ class WildSearch {
       weighReadings(grouping, index + 1, huXi + huXiOf(reading, grouping.types[index]));
     }
   }
+
+  // The ratio, which grows with the hu-xi, when the hu-xi alone makes it.
+  static int ratioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1); }
 
   // The melds of the grouping, written over those of `melds`.
   static const Melds& build(const Grouping& grouping, Melds& melds) {
