@@ -161,6 +161,21 @@ TEST_F(BingoJourney, InTheHallLightsPayAfterTheShowAndLinesEarnBoxes) {
   EXPECT_TRUE(pages.payloads[0].ends_with("/dizir/odds"));
 }
 
+// Straight from the launch to an offline table and back, nobody is logged in: the server refuses the board as it
+// refuses any other request of nobody's, and no board opens.
+TEST_F(BingoJourney, ABoardAskedForBeforeALoginIsRefusedAsTheServerRefusesNobody) {
+  launch({.offlineTable = PLAYTYPE::kQuorvel});
+  waitForScene(SCENE::kGame);
+  player.tap("button/btn_shrink.png");
+  player.wait(0.5f);
+  player.tap("button/btn_txt_out.png");
+  waitForScene(SCENE::kHall);
+  player.tap("dizir");
+  player.expect([&] { return !web.requests("/dizir/cfg").empty(); }, "the board's request");
+  player.wait(3);
+  EXPECT_FALSE(player.find<DizirLayer>());
+}
+
 TEST_F(BingoJourney, TheLastGoldTicketOpensTheCharmCardPackWhoseTicketsArePaidAndWhichClosesOnThePurchase) {
   startAndLogIn();
   player.expect([] { return getModel<LMVPropsModel>().getPropNum(2003) == standin::BingoReplies::kGoldTicketsAtFirst; },

@@ -22,6 +22,10 @@ struct WebCall {
   WebService& service;
 };
 
+// What a feature answers to a path of its own that nobody logged in asks for: the service puts its "not logged in" in
+// place of it, as it does for every other path that needs a login.
+inline std::optional<std::string> askedByNobody() { return std::string(); }
+
 // A file that is served as it is, with its content type.
 struct WebFile {
   std::string body;

@@ -137,7 +137,7 @@ std::optional<std::string> BingoReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
   if (path == "/dizir/help.png") return helpPicture();
   if (path == "/dizir/odds") return "<html><body>点亮概率：每格相同</body></html>";
-  if (call.user == 0) return std::nullopt;
+  if (call.user == 0) return path.starts_with("/dizir/") ? askedByNobody() : std::nullopt;
   // Whatever the account asks first, its tickets are there.
   Player& player = playerOf(call);
   if (path == "/dizir/cfg") return config(player, call.service.url);

@@ -72,7 +72,8 @@ std::string headJson(const MailReplies::Mail& mail) {
 
 std::optional<std::string> MailReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
-  if (call.user == 0 || !path.starts_with("/mail/")) return std::nullopt;
+  if (!path.starts_with("/mail/")) return std::nullopt;
+  if (call.user == 0) return askedByNobody();
   Box& box = boxOf(call.user);
   if (path == "/mail/list") return list(box);
   if (path == "/mail/detail") return detail(box, call.request.value("mailid"));

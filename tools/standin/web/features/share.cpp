@@ -80,7 +80,7 @@ std::map<int, ShareReplies::Kind> ShareReplies::kindsOnOffer() {
 
 std::optional<std::string> ShareReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
-  if (call.user == 0) return std::nullopt;
+  if (call.user == 0) return path.starts_with("/appgame/share") ? askedByNobody() : std::nullopt;
   if (path == "/appgame/shareinfo") return info(kindsOf(call.user));
   if (path == "/appgame/share/receive") return receive(call, kindsOf(call.user));
   return std::nullopt;
