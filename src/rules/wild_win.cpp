@@ -200,13 +200,6 @@ const std::array<int, kSplitGroupIds>& mostHuXi() {
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
-Melds takeFixedMelds(Melds& hand) {
-  Melds fixed;
-  std::ranges::copy_if(hand, std::back_inserter(fixed), isFixed);
-  std::erase_if(hand, isFixed);
-  return fixed;
-}
-
 // The fixed melds with the kan at `index` raised to a ti by a wild card.
 Melds raiseKan(Melds fixed, std::size_t index) {
   const int card = fixed[index].cards[0];
@@ -571,11 +564,19 @@ namespace {
 // As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won.
 void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   for (WinResult& win : wins) win.refuse();
-  CardIds known = transformHandCardsToVector(hand);
-  for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
-  Melds held = hand;
-  const Melds fixed = takeFixedMelds(held);
-  const CardCounts loose(held);
+  // Only blood flow asks which cards the player held.
+  CardIds known;
+  if (playType == PLAYTYPE::kBloodFlow) {
+    known = transformHandCardsToVector(hand);
+    for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
+  }
+  Melds fixed;
+  std::ranges::copy_if(hand, std::back_inserter(fixed), isFixed);
+  CardCounts loose;
+  for (const CardsType& meld : hand) {
+    if (isFixed(meld)) continue;
+    for (int card : meld.cards) loose.add(card);
+  }
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
   // As each attempt would refuse it; the card is no wild card, so the loose cards hold one only if the hand does.
@@ -583,7 +584,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
 
   std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
   // The splits of one card come in no order, so each says where it stands among them.
-  const auto weighAll = [&](const CardCounts& cards, const std::vector<Melds>& fixings, int firstStage) {
+  const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
     if (!fitsGroups(cards.size() + 1, kDoors - std::ssize(fixings.front()) - std::ssize(laid))) return;
     std::vector<FixedPart> parts;
@@ -616,7 +617,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
           }
         });
   };
-  weighAll(loose, {fixed}, 0);
+  weighAll(loose, std::span(&fixed, 1), 0);
   if (loose.of(kWildCard) > 0) {
     CardCounts lessOne = loose;
     lessOne.remove(kWildCard, 1);
