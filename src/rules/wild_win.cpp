@@ -226,6 +226,9 @@ class WildSearch {
     if (into != nullptr) {
       best_ = into;
       best_->refuse();
+      // The answer's laid melds are written over as the card's entry places it, so as to keep their storage.
+      placedLaid_ = &best_->laid;
+      laid_ = placedLaid_;
     }
   }
   WildSearch(const WildSearch&) = delete;
@@ -243,7 +246,7 @@ class WildSearch {
       ownKnown_ = transformHandCardsToVector(hand);
       for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
     }
-    ownLaid_ = laid;
+    *placedLaid_ = laid;
     if (!useTing && attemptPairLaid(hand, entry)) return;
     // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
     Melds placed;
@@ -252,7 +255,7 @@ class WildSearch {
       placed = hand;
       held = &placed;
     }
-    placeEntry(card_, entry, placed, ownLaid_, useTing);
+    placeEntry(card_, entry, placed, *placedLaid_, useTing);
     Melds fixed;
     std::ranges::copy_if(*held, std::back_inserter(fixed), isFixed);
     const bool joinsHand = !makesMeld(entry) && !(entry == EnterType::kWildDrawn && card_ == kWildCard);
@@ -280,7 +283,7 @@ class WildSearch {
   bool attemptPairLaid(const Melds& hand, EnterType entry) {
     // A wei that is on the table already is not made again, and the hand stays as it was.
     const auto weiLaid = [&] {
-      return std::ranges::any_of(ownLaid_, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
+      return std::ranges::any_of(*placedLaid_, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
     };
     if (entry != EnterType::kPeng && (entry != EnterType::kWei || weiLaid())) return false;
     CardCounts loose(hand);
@@ -288,7 +291,7 @@ class WildSearch {
     const std::uint64_t word = loose.word();
     if (loose.strays() > 0 || ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) != 0) return false;
     const CardType small = entry == EnterType::kWei ? CardType::kSmallWei : CardType::kSmallPeng;
-    ownLaid_.emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
+    placedLaid_->emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
     loose.remove(card_, 2);
     const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
     const std::uint64_t fours = loose.fourOrMore() & kinds;
@@ -339,6 +342,7 @@ class WildSearch {
   void finishInPlace() {
     if (!*best_) return;
     setHuVec(best_->winCards, best_->hand, laid(), card_);
+    if (laid_ == &best_->laid) return;
     if (laid_ == &ownLaid_) {
       best_->laid = std::move(ownLaid_);
     } else {
@@ -546,6 +550,7 @@ class WildSearch {
   bool byHuXiAlone_ = config_.patterns.empty() && turned_.turnedCards.empty();
   CardIds ownKnown_;
   Melds ownLaid_;
+  Melds* placedLaid_ = &ownLaid_;                   // where an attempt places the card's entry
   const CardIds* known_ = &ownKnown_;               // the cards that the player held before the winning one
   const Melds* laid_ = &ownLaid_;                   // as they stand after the card
   Melds scratch_;                                   // a grouping being scored
