@@ -403,6 +403,7 @@ class WildSearch {
     std::array<const SplitGroup*, 16> groups;
     std::array<const Reading*, 16> readings;
     std::array<CardType, 16> types;
+    std::array<int, 16> huXi;  // of each type
     std::size_t count = 0;
     const Melds* fixed = nullptr;
   };
@@ -423,8 +424,9 @@ class WildSearch {
     const auto groups = std::span(grouping.groups.data(), grouping.count);
     if (!hasWinningShape(groups, part)) return;
     wildWin_ = KKWangbaHuType::kNone;
+    // Only a group with a wild card can tell how the card was won.
     [&] {
-      for (const SplitGroup* group : groups) {
+      for (const SplitGroup* group : groups.subspan(firstWild)) {
         if (checkWinWB(card_, std::span(group->cards.data(), group->size), wildWin_)) return;
       }
       for (const CardsType& meld : fixed) {
@@ -436,7 +438,8 @@ class WildSearch {
       const Reading& reading = table[groups[i]->id].readings.front();
       grouping.types[i] = typeOf(reading, CardType::kNone);
       grouping.readings[i] = &reading;
-      huXi += huXiOf(reading, grouping.types[i]);
+      grouping.huXi[i] = huXiOf(reading, grouping.types[i]);
+      huXi += grouping.huXi[i];
     }
     for (std::size_t i = firstWild; i < groups.size(); ++i) {
       const GroupReadings& group = table[groups[i]->id];
@@ -480,7 +483,8 @@ class WildSearch {
       // A reading that makes no group leaves the type of the one before.
       grouping.types[index] = typeOf(reading, grouping.types[index]);
       grouping.readings[index] = &reading;
-      weighReadings(grouping, index + 1, huXi + huXiOf(reading, grouping.types[index]));
+      grouping.huXi[index] = huXiOf(reading, grouping.types[index]);
+      weighReadings(grouping, index + 1, huXi + grouping.huXi[index]);
     }
   }
 
@@ -498,8 +502,10 @@ class WildSearch {
       meld.takeCard = 0;
       meld.selfMade = false;
       meld.sourceTag = -1;
-      meld.huXi = huXiOfType(grouping.types[i]);
-      meld.wildSubstitutes = grouping.readings[i]->substitutes;
+      meld.huXi = grouping.huXi[i];
+      // Most groups have no wild cards and write nothing over nothing.
+      const CardIds& substitutes = grouping.readings[i]->substitutes;
+      if (!substitutes.empty() || !meld.wildSubstitutes.empty()) meld.wildSubstitutes = substitutes;
     }
     std::copy(grouping.fixed->begin(), grouping.fixed->end(),
               melds.begin() + static_cast<std::ptrdiff_t>(grouping.count));
