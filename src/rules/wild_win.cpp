@@ -200,13 +200,6 @@ const std::array<int, kSplitGroupIds>& mostHuXi() {
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
-Melds takeFixedMelds(Melds& hand) {
-  Melds fixed;
-  std::ranges::copy_if(hand, std::back_inserter(fixed), isFixed);
-  std::erase_if(hand, isFixed);
-  return fixed;
-}
-
 // The fixed melds with the kan at `index` raised to a ti by a wild card.
 Melds raiseKan(Melds fixed, std::size_t index) {
   const int card = fixed[index].cards[0];
@@ -233,6 +226,9 @@ class WildSearch {
     if (into != nullptr) {
       best_ = into;
       best_->refuse();
+      // The answer's laid melds are written over as the card's entry places it, so as to keep their storage.
+      placedLaid_ = &best_->laid;
+      laid_ = placedLaid_;
     }
   }
   WildSearch(const WildSearch&) = delete;
@@ -250,7 +246,7 @@ class WildSearch {
       ownKnown_ = transformHandCardsToVector(hand);
       for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
     }
-    ownLaid_ = laid;
+    *placedLaid_ = laid;
     if (!useTing && attemptPairLaid(hand, entry)) return;
     // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
     Melds placed;
@@ -259,7 +255,7 @@ class WildSearch {
       placed = hand;
       held = &placed;
     }
-    placeEntry(card_, entry, placed, ownLaid_, useTing);
+    placeEntry(card_, entry, placed, *placedLaid_, useTing);
     Melds fixed;
     std::ranges::copy_if(*held, std::back_inserter(fixed), isFixed);
     const bool joinsHand = !makesMeld(entry) && !(entry == EnterType::kWildDrawn && card_ == kWildCard);
@@ -287,7 +283,7 @@ class WildSearch {
   bool attemptPairLaid(const Melds& hand, EnterType entry) {
     // A wei that is on the table already is not made again, and the hand stays as it was.
     const auto weiLaid = [&] {
-      return std::ranges::any_of(ownLaid_, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
+      return std::ranges::any_of(*placedLaid_, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
     };
     if (entry != EnterType::kPeng && (entry != EnterType::kWei || weiLaid())) return false;
     CardCounts loose(hand);
@@ -295,7 +291,7 @@ class WildSearch {
     const std::uint64_t word = loose.word();
     if (loose.strays() > 0 || ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) != 0) return false;
     const CardType small = entry == EnterType::kWei ? CardType::kSmallWei : CardType::kSmallPeng;
-    ownLaid_.emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
+    placedLaid_->emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
     loose.remove(card_, 2);
     const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
     const std::uint64_t fours = loose.fourOrMore() & kinds;
@@ -346,6 +342,7 @@ class WildSearch {
   void finishInPlace() {
     if (!*best_) return;
     setHuVec(best_->winCards, best_->hand, laid(), card_);
+    if (laid_ == &best_->laid) return;
     if (laid_ == &ownLaid_) {
       best_->laid = std::move(ownLaid_);
     } else {
@@ -553,6 +550,7 @@ class WildSearch {
   bool byHuXiAlone_ = config_.patterns.empty() && turned_.turnedCards.empty();
   CardIds ownKnown_;
   Melds ownLaid_;
+  Melds* placedLaid_ = &ownLaid_;                   // where an attempt places the card's entry
   const CardIds* known_ = &ownKnown_;               // the cards that the player held before the winning one
   const Melds* laid_ = &ownLaid_;                   // as they stand after the card
   Melds scratch_;                                   // a grouping being scored
@@ -571,11 +569,19 @@ namespace {
 // As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won.
 void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   for (WinResult& win : wins) win.refuse();
-  CardIds known = transformHandCardsToVector(hand);
-  for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
-  Melds held = hand;
-  const Melds fixed = takeFixedMelds(held);
-  const CardCounts loose(held);
+  // Only blood flow asks which cards the player held.
+  CardIds known;
+  if (playType == PLAYTYPE::kBloodFlow) {
+    known = transformHandCardsToVector(hand);
+    for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
+  }
+  Melds fixed;
+  std::ranges::copy_if(hand, std::back_inserter(fixed), isFixed);
+  CardCounts loose;
+  for (const CardsType& meld : hand) {
+    if (isFixed(meld)) continue;
+    for (int card : meld.cards) loose.add(card);
+  }
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
   // As each attempt would refuse it; the card is no wild card, so the loose cards hold one only if the hand does.
@@ -583,7 +589,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
 
   std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
   // The splits of one card come in no order, so each says where it stands among them.
-  const auto weighAll = [&](const CardCounts& cards, const std::vector<Melds>& fixings, int firstStage) {
+  const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
     if (!fitsGroups(cards.size() + 1, kDoors - std::ssize(fixings.front()) - std::ssize(laid))) return;
     std::vector<FixedPart> parts;
@@ -616,7 +622,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
           }
         });
   };
-  weighAll(loose, {fixed}, 0);
+  weighAll(loose, std::span(&fixed, 1), 0);
   if (loose.of(kWildCard) > 0) {
     CardCounts lessOne = loose;
     lessOne.remove(kWildCard, 1);
