@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   const Uint32 seconds = argc > 1 ? static_cast<Uint32>(std::atoi(argv[1])) : 30;
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // The context comes as the game's does: through GLX where it offers OpenGL ES 2, and through EGL otherwise.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -51,7 +51,8 @@ std::optional<EditKey> editKey(SDL_Keycode key) {
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& problem) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  // On X11 the context comes through GLX where it offers OpenGL ES 2, and through EGL otherwise. Drawing in software,
+  // Mesa's GLX hands each frame to the X server in shared memory, where its EGL writes the frame down the socket.
   // Wayland cannot work without this folder, and complains aloud when it is tried.
   if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
