@@ -250,11 +250,20 @@ std::uint64_t loneOrdinaryCards(const CardCounts& cards, bool with1510) {
   return held & ~twoOrMore & ~taken;
 }
 
+// Whether the wild table takes every card there is: a wild card pairs any other card, and two of them make a group
+// with any, so that only a wild card alone is left.
+bool wildsTakeEveryCard(const CardCounts& cards) {
+  const int wilds = cards.inSlot(CardCounts::kWildSlot);
+  return wilds >= 2 ||
+         (wilds == 1 && (cards.word() & ~(CardCounts::kField << (CardCounts::kBits * CardCounts::kWildSlot))) != 0);
+}
+
 // The single cards that no group that the cards hold whole takes: all of them, or at least the lowest `enough`.
 std::uint64_t loneCards(const CardCounts& cards, const Rules& rules, int enough) {
   if (rules.rules == SplitRules::kOrdinary || rules.rules == SplitRules::kWith1510) {
     return loneOrdinaryCards(cards, rules.rules == SplitRules::kWith1510);
   }
+  if (rules.rules == SplitRules::kWild && wildsTakeEveryCard(cards)) return 0;
   return loneCardsByTable(cards, rules.takers, enough);
 }
 

@@ -133,6 +133,9 @@ TEST(SplitSearch, ASingleCardHasAGroupWhenTheCardsHoldOneOfItsGroupsWhole) {
     EXPECT_GT(refused, 2000) << static_cast<int>(rules);
     EXPECT_LT(refused, 18000) << static_cast<int>(rules);
   }
+  // A wild card takes any other card, but a wild card alone has no group.
+  EXPECT_FALSE(split_detail::everyCardHasAGroup(CardCounts(CardIds{kWildCard}), SplitRules::kWild));
+  EXPECT_TRUE(split_detail::everyCardHasAGroup(CardCounts(CardIds{kWildCard, 101, 210}), SplitRules::kWild));
 }
 
 TEST(CompletingSlots, AreTheCardsWithWhichTheHandSplits) {
