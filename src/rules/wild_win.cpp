@@ -216,6 +216,22 @@ bool raisable(const CardsType& meld) { return isKan(meld.type) && !meld.cards.em
 // ids, sorted.
 using SplitKey = std::array<int, 17>;
 
+// The groups of a split into `ordered`, sorted by their ids, which follow the stage in `key`. A split has a handful of
+// groups, which are sorted by insertion.
+std::span<const SplitGroup* const> sortById(std::span<const SplitGroup* const> split,
+                                            std::array<const SplitGroup*, 16>& ordered, SplitKey& key) {
+  for (std::size_t i = 0; i < split.size(); ++i) {
+    std::size_t at = i;
+    for (; at > 0 && key[at] > split[i]->id; --at) {
+      key[at + 1] = key[at];
+      ordered[at] = ordered[at - 1];
+    }
+    key[at + 1] = split[i]->id;
+    ordered[at] = split[i];
+  }
+  return std::span(ordered.data(), split.size());
+}
+
 // One attempt to win with a card, by one entry.
 class WildSearch {
  public:
@@ -247,7 +263,7 @@ class WildSearch {
       for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
     }
     *placedLaid_ = laid;
-    if (!useTing && attemptPairLaid(hand, entry)) return;
+    if (!useTing && (attemptPairLaid(hand, entry) || attemptKanLaid(hand, entry))) return;
     // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
     Melds placed;
     const Melds* held = &hand;
@@ -299,10 +315,38 @@ class WildSearch {
     addKinds(fixed, fours, 4, CardType::kSmallTi);
     addKinds(fixed, loose.threesOrMore() & ~fours, 3, CardType::kSmallKan);
     loose.removeThreesAndFours();
-    if (refusesWild(loose)) return true;
+    weighLoose(loose, fixed);
+    return true;
+  }
+
+  // A ti or a pao of a kan that the hand holds, which `placeEntry` takes out of the hand onto the table, the rest of
+  // the hand staying as it was: read where it stands. False for an entry that it does not take, with nothing done.
+  bool attemptKanLaid(const Melds& hand, EnterType entry) {
+    if (entry != EnterType::kTiFromHand && entry != EnterType::kPaoFromHand) return false;
+    const auto kan = std::ranges::find_if(hand, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
+    if (kan != hand.end()) {
+      const CardType small = entry == EnterType::kTiFromHand ? CardType::kSmallTi : CardType::kSmallPao;
+      placedLaid_->emplace_back(CardIds(4, card_), typeInSizeOf(card_, small));
+    }
+    Melds fixed;
+    CardCounts loose;
+    for (auto meld = hand.begin(); meld != hand.end(); ++meld) {
+      if (meld == kan) continue;
+      if (isFixed(*meld)) {
+        fixed.push_back(*meld);
+        continue;
+      }
+      for (int card : meld->cards) loose.add(card);
+    }
+    weighLoose(loose, fixed);
+    return true;
+  }
+
+  // The splits of the loose cards beside the fixed melds, and with each kan raised by a wild card.
+  void weighLoose(const CardCounts& loose, const Melds& fixed) {
+    if (refusesWild(loose)) return;
     weighSplits(loose, fixed);
     if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
-    return true;
   }
 
   // A meld of so many copies for the kind of each field of `units`, lowest first.
@@ -617,11 +661,8 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
           std::optional<WildSearch>& search = searches[hole];
           if (!search)
             search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
-          std::copy(split.begin(), split.end(), ordered.begin());
-          const auto sorted = std::span(ordered.data(), split.size());
-          std::ranges::sort(sorted, {}, &SplitGroup::id);
           SplitKey key{};
-          for (std::size_t i = 0; i < sorted.size(); ++i) key[i + 1] = sorted[i]->id;
+          const auto sorted = sortById(split, ordered, key);
           for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
             key[0] = firstStage + static_cast<int>(stage);
             search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
