@@ -181,9 +181,19 @@ constexpr Rules makeRules(SplitRules rules) {
 constexpr std::array kRules{makeRules(SplitRules::kOrdinary), makeRules(SplitRules::kWith1510),
                             makeRules(SplitRules::kCrook), makeRules(SplitRules::kWild)};
 
+// Whether the wild table takes every card there is: a wild card pairs any other card, and two of them make a group
+// with any, so that only a wild card alone is left.
+bool wildsTakeEveryCard(const CardCounts& cards) {
+  const int wilds = cards.inSlot(CardCounts::kWildSlot);
+  return wilds >= 2 ||
+         (wilds == 1 && (cards.word() & ~(CardCounts::kField << (CardCounts::kBits * CardCounts::kWildSlot))) != 0);
+}
+
 // The single cards that no group the cards hold whole can take, a unit for each, up to `enough` of them. Two copies
 // always make a pair, so only single cards are looked at.
-std::uint64_t loneCardsByTable(const CardCounts& cards, const Takers& takers, int enough) {
+std::uint64_t loneCardsByTable(const CardCounts& cards, const Rules& rules, int enough) {
+  if (rules.rules == SplitRules::kWild && wildsTakeEveryCard(cards)) return 0;
+  const Takers& takers = rules.takers;
   const std::uint64_t word = cards.word();
   std::uint64_t lone = 0;
   for (std::uint64_t singles = word & ~(word >> 1) & ~(word >> 2) & CardCounts::kLowBits; singles != 0;
@@ -250,21 +260,12 @@ std::uint64_t loneOrdinaryCards(const CardCounts& cards, bool with1510) {
   return held & ~twoOrMore & ~taken;
 }
 
-// Whether the wild table takes every card there is: a wild card pairs any other card, and two of them make a group
-// with any, so that only a wild card alone is left.
-bool wildsTakeEveryCard(const CardCounts& cards) {
-  const int wilds = cards.inSlot(CardCounts::kWildSlot);
-  return wilds >= 2 ||
-         (wilds == 1 && (cards.word() & ~(CardCounts::kField << (CardCounts::kBits * CardCounts::kWildSlot))) != 0);
-}
-
 // The single cards that no group that the cards hold whole takes: all of them, or at least the lowest `enough`.
 std::uint64_t loneCards(const CardCounts& cards, const Rules& rules, int enough) {
   if (rules.rules == SplitRules::kOrdinary || rules.rules == SplitRules::kWith1510) {
     return loneOrdinaryCards(cards, rules.rules == SplitRules::kWith1510);
   }
-  if (rules.rules == SplitRules::kWild && wildsTakeEveryCard(cards)) return 0;
-  return loneCardsByTable(cards, rules.takers, enough);
+  return loneCardsByTable(cards, rules, enough);
 }
 
 // A group with one card missing, listed by the slot of its lowest card that is there.
