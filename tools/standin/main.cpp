@@ -8,6 +8,7 @@
 #include <random>
 #include <string_view>
 
+#include "standin/web/features/activities.h"
 #include "standin/web/features/gifts.h"
 #include "standin/web/features/red_packet.h"
 #include "standin/web/features/week_card.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) try {
     service.feature<quorvel::standin::GiftReplies>()->offerDailyCard(true);
     service.feature<quorvel::standin::RedPacketReplies>()->offered = true;
     service.feature<quorvel::standin::WeekCardReplies>()->open = true;
+    service.feature<quorvel::standin::ActivityReplies>()->noticeShown = true;
   });
   quorvel::standin::GameServer game(
       web.share({.seed = std::random_device()(), .winsCappedAtBeans = true, .hornSeconds = 40}));
