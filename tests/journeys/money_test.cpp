@@ -510,6 +510,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     player.tap("button/btn_hall_quick_start.png");  // to the room that the purse fits
     waitForScene(SCENE::kGame);
     player.wait(1);
+    closeAwards();                                    // a delivery's, which may come at any time
     if (player.sees("知道了")) player.tap("知道了");  // the rules of blood flow, the first time
     if (player.sees("准 备")) player.tap("准 备");
     waitForDeal();
@@ -554,12 +555,13 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       player.wait(1);
       player.tap("6元");
       beans = 60'000 + 120'000;
-    } else if (lobby::offersOneYuan()) {
+    } else if (lobby::offersOneYuan() && !oneYuanBought_) {  // sold once; the offer goes with its delivery
       player.tap("icon/icon_hall_welfare.png");
       player.tap(player.waitFor("icon/icon_hall_onepay.png"));
       player.waitFor<LMVOneYuanPayDialog>();
       player.tap("1.00元");
       beans = 10'000;
+      oneYuanBought_ = true;
     } else {
       return;
     }
@@ -589,7 +591,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     const auto card = account->props.find(kPropMonthCard);
     const std::int64_t serverSeconds = card == account->props.end() ? 0 : card->second;
     const std::int64_t clientSeconds = getModel<LMVPropsModel>().getPropTimeLeft(kPropMonthCard);
-    EXPECT_GE(serverSeconds, clientSeconds) << where;
+    EXPECT_GE(serverSeconds + 1, clientSeconds) << where;  // each rounds to its own whole seconds
     EXPECT_LE(serverSeconds - clientSeconds, theClock().wallSeconds() - startedAt_ + 1) << where;
   }
 
@@ -601,6 +603,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
   int packetsOpened_ = 0;
   int weekCardClaims_ = 0;
   bool weekCardBought_ = false;
+  bool oneYuanBought_ = false;
   int monthCardClaims_ = 0;
   int bingoLights_ = 0;
   int chestDraws_ = 0;

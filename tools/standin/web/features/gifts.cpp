@@ -69,8 +69,8 @@ std::string GiftReplies::preferences(WebCall& call) {
   bool oneYuanBought = false;
   if (auto* shop = call.service.feature<ShopReplies>()) {
     for (const ShopReplies::Order& order : shop->ordersOf(call.user)) {
-      dailyCardBoughtToday = dailyCardBoughtToday || (order.giftsId == goods::kDailyCard &&
-                                                      localDay(order.placedAt) == localDay(now));
+      dailyCardBoughtToday =
+          dailyCardBoughtToday || (order.giftsId == goods::kDailyCard && localDay(order.placedAt) == localDay(now));
       oneYuanBought = oneYuanBought || (order.productId == goods::kOneYuanProduct && order.isDelivered());
     }
   }

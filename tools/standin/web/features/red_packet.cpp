@@ -57,8 +57,8 @@ std::string RedPacketReplies::open(Offer& offer, GameAccount& account, int today
 std::string RedPacketReplies::details(const Offer& offer, int today) const {
   std::vector<std::string> days;
   for (int day = 1; day <= kDays; ++day) {
-    days.push_back(fmt::format(R"({{"status":{},"money":{},"days":{}}})", statusOn(offer, day, today),
-                               offer.cents[day - 1], day));
+    days.push_back(
+        fmt::format(R"({{"status":{},"money":{},"days":{}}})", statusOn(offer, day, today), offer.cents[day - 1], day));
   }
   return fmt::format(R"({{"code":0,"startdate":"{}","enddate":"{}","details":[{}],"judgeexchange":{},)"
                      R"("exchangechips":{},"totalmoney":{},"minexchangemoney":{},"days":{}}})",

@@ -14,10 +14,11 @@ constexpr int kCoins = 801;
 constexpr int kResignCard = 1006;
 constexpr int kHorn = 1010;
 
+const std::vector<Reward> kOneYuanGifts{{kHorn, 2}, {kResignCard, 1}};
+
 const std::vector<MoneyProduct>& catalogue() {
   static const std::vector<MoneyProduct> products{
-      {"lumvarhd_dou1", MoneyProduct::kBeans, 1, "1万游戏豆", 1, 10'000, "[7]", 1, "限时1元抢购", 0,
-       {{kHorn, 2}, {kResignCard, 1}}},
+      {"lumvarhd_dou1", MoneyProduct::kBeans, 1, "1万游戏豆", 1, 10'000, "[7]", 1, "限时1元抢购", 0, kOneYuanGifts},
       {"lumvarhd_dou6", MoneyProduct::kBeans, 2, "6万游戏豆", 6, 60'000, "[7,11,13]", 2, "送1个喇叭", 0, {{kHorn, 1}}},
       {"lumvarhd_dou12", MoneyProduct::kBeans, 3, "12万游戏豆", 12, 120'000, "[13]", 3},
       {"lumvarhd_dou30", MoneyProduct::kBeans, 4, "30万游戏豆", 30, 300'000, "[7]", 0, "", 2},
@@ -58,7 +59,8 @@ const GiftPack* findPack(std::string_view id) {
   if (id.starts_with("super-")) {
     const std::size_t dash = id.find('-', 6);
     if (dash != std::string_view::npos && dash > 6 &&
-        std::all_of(id.begin() + 6, id.begin() + static_cast<std::ptrdiff_t>(dash), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::all_of(id.begin() + 6, id.begin() + static_cast<std::ptrdiff_t>(dash),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
       return findPack(fmt::format("super{}", id.substr(dash)));
     }
   }

@@ -68,8 +68,8 @@ std::string SignInReplies::record(const Month& month) {
   const int days = static_cast<int>(month.signedDays.size());
   return fmt::format(
       R"("signinfo":{{"time":{},"date":"{}","signdetail":[{}],"signdays":{},"resignleftday":{},"maxreward":{},"money":{},"runningdays":{},"tmoney":0}},"moneylist":{})",
-      nowSeconds(), date(), fmt::join(month.signedDays, ","), days, month.resignsLeft, giftsReached(days), kDayBeans, days,
-      stepsJson());
+      nowSeconds(), date(), fmt::join(month.signedDays, ","), days, month.resignsLeft, giftsReached(days), kDayBeans,
+      days, stepsJson());
 }
 
 std::string SignInReplies::paid(Month& month, GameAccount& account, std::int64_t beans, int before) {
