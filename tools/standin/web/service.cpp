@@ -94,7 +94,8 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
   const std::map<std::string, std::int64_t> numbers{
       {"userid", user},       {"gender", account.gender}, {"beans", account.beans}, {"coins", account.coins},
       {"gameport", gamePort}, {"isplay", table.inHand},   {"roomid", table.number}, {"roomtype", roomType},
-      {"wins", account.wins}, {"losses", account.losses}, {"draws", account.draws}, {"escapes", account.escapes}};
+      {"wins", account.wins}, {"losses", account.losses}, {"draws", account.draws}, {"escapes", account.escapes},
+      {"apprealnamelevel", appRealNameLevel}};
 
   return book.render(entry, [&](const std::string& name) -> std::optional<std::string> {
     if (numbers.contains(name)) return std::to_string(numbers.at(name));
@@ -109,8 +110,10 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
   });
 }
 
+// Each level has its own version of the settings, so that a client which kept others asks again.
 std::string WebService::remoteSettings(const WebRequest& request) const {
-  const std::string version = render("remote settings version", request, 0);
+  const std::string version =
+      std::to_string(std::atoi(render("remote settings version", request, 0).c_str()) + appRealNameLevel);
   if (request.value("version") == version) return R"({"code":1})";
   const std::string data = toBase64(xorWith(QUORVEL_REMOTE_VARS_KEY, render("remote settings", request, 0)));
   return fmt::format(R"({{"code":0,"version":{},"data":"{}"}})", version, data);

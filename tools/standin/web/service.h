@@ -45,6 +45,8 @@ class WebService {
   GameAccount newAccount{
       .nick = "湘江牌友", .beans = 20'000, .props = {{1015, 20}, {1016, 20}, {1020, 20}, {1021, 20}}};
   std::uint16_t gamePort = 0;
+  // The real-name level of the remote settings: above 0 the login prompts a player without a real name.
+  int appRealNameLevel = 0;
   std::string url;  // its own, for replies that name what it serves
 
  private:
