@@ -139,7 +139,9 @@ class OnlineHandTest : public GameTest {
   // What the server reports of each friends' room that ends, as the web side would keep it.
   void keepEndedRooms() {
     server.changeOptions([this](standin::GameOptions& options) {
-      options.friendRoomEnded = [this](const standin::PlayedFriendRoom& room) { endedRooms_.push_back(room); };
+      options.reportHand = [this](standin::HandReport& report) {
+        if (report.friendRoom) endedRooms_.push_back(*report.friendRoom);
+      };
     });
   }
 

@@ -151,7 +151,7 @@ void FriendTable::sendTotalsAndClose(bool dissolved) {
 
 // A hand that the vote cut short is kept without a winner, and nobody's score changed in it.
 void FriendTable::keepRecord(const NTFTotalResult& total, bool dissolved) {
-  if (handsDealt_ == 0 || !options_.friendRoomEnded) return;
+  if (handsDealt_ == 0 || !options_.reportHand) return;
   PlayedFriendRoom record{.playType = static_cast<int>(room().playType),
                           .dissolved = dissolved,
                           .began = began_,
@@ -171,7 +171,8 @@ void FriendTable::keepRecord(const NTFTotalResult& total, bool dissolved) {
     record.hands.push_back({handsDealt_, PlayedFriendRoom::HandEnd::kDissolved, cut.SerializePartialAsString()});
   }
   for (int seat = 0; seat < kSeats; ++seat) record.seats.push_back(at(seat).id);
-  options_.friendRoomEnded(record);
+  HandReport news{.moment = HandReport::Moment::kRoomEnded, .matched = false, .room = room(), .friendRoom = &record};
+  report(news);
 }
 
 void FriendTable::onDissolve(User& user, const REQUserDissolve& request) {

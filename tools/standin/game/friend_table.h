@@ -28,6 +28,7 @@ class FriendTable : public Table {
   void describeTo(const User& user) const override;
   NTFTableInfo tableInfo() const override;
   int scoreOf(int seat) const override { return totals_[seat].total_score(); }
+  bool playsForBeans() const override { return false; }
   NTFFriendScore scoreNotice(int seat) const;
   void welcome();
 

@@ -120,13 +120,27 @@ void Table::onHandOver() {
   ++handsFinished_;
   if (const auto winner = hand_->winner()) nextBanker_ = *winner;
   for (const auto& user : seats_) user->ready = user->computer;
-  if (!options_.handFinished) return;
   for (const auto& user : seats_) {
-    if (user->computer) continue;
+    const HandReport::Reply reply = report(newsOf(*user, HandReport::Moment::kOver));
+    if (user->computer || reply.tasksCompleted.empty()) continue;
     NTFTaskCompleted completed;
-    for (const int task : options_.handFinished(user->id)) completed.add_tasks(task);
-    if (completed.tasks_size() > 0) user->send(completed);
+    fill(completed.mutable_tasks(), reply.tasksCompleted);
+    user->send(completed);
   }
+}
+
+HandReport Table::newsOf(const User& user, HandReport::Moment moment) const {
+  return {.moment = moment,
+          .userId = user.id,
+          .computer = user.computer,
+          .matched = playsForBeans(),
+          .room = room_,
+          .protectStreak = user.protectStreak};
+}
+
+HandReport::Reply Table::report(HandReport news) const {
+  if (options_.reportHand) options_.reportHand(news);
+  return news.reply;
 }
 
 void Table::onRejoin(User& user) {

@@ -67,6 +67,12 @@ class Table : public std::enable_shared_from_this<Table> {
   virtual void describeTo(const User& user) const;
   virtual NTFTableInfo tableInfo() const;
   virtual int scoreOf(int /*seat*/) const { return 0; }
+  // Whether the table is played for beans, as a matched room is; a friends' room is played for points.
+  virtual bool playsForBeans() const { return true; }
+  // News of the user's hand at this moment, to be filled in and reported.
+  HandReport newsOf(const User& user, HandReport::Moment moment) const;
+  // Tells the web side; what it answers, or a blank answer without it.
+  HandReport::Reply report(HandReport news) const;
   void describePlayers(google::protobuf::RepeatedPtrField<PlayerInfo>& list) const;
   NTFMoneyChange moneyOf(const User& user) const;
   // Ends the hand in play, if there is one, and sends everybody away.

@@ -138,4 +138,16 @@ std::string WebService::statistics(const WebRequest& request, const TableState& 
   return fmt::format("[{}]", fmt::join(users, ","));
 }
 
+void WebService::noteHand(HandReport& report) {
+  const auto account = accounts.find(report.userId);
+  if (report.moment == HandReport::Moment::kDecided && report.outcome && account != accounts.end()) {
+    GameAccount& record = account->second;
+    ++(*report.outcome == HandOutcome::kWon     ? record.wins
+       : *report.outcome == HandOutcome::kLost  ? record.losses
+       : *report.outcome == HandOutcome::kDrawn ? record.draws
+                                                : record.escapes);
+  }
+  for (const auto& feature : features_) feature->onHandPlayed(report, accounts);
+}
+
 }  // namespace quorvel::standin
