@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "standin/web/features/activities.h"
 #include "standin/web/features/accounts.h"
+#include "standin/web/features/activities.h"
 #include "standin/web/features/chest.h"
 #include "standin/web/features/gifts.h"
 #include "standin/web/features/red_packet.h"
@@ -54,14 +54,18 @@ const std::vector<Option>& table() {
          options.accountsFile = file;
          return !file.empty();
        }},
-      {"beans", "N", "", "A new account's beans: under 3000 the earn-bean room is open, and near 1000 a matched table "
-                         "soon makes its bankrupt offers",
-       number([](ProgramOptions& options) -> auto& { return options.newcomer.beans; }, 0, kMostBeans)},
+      {"beans", "N", "",
+       "A new account's beans: under 3000 the earn-bean room is open, and near 1000 a matched table "
+       "soon makes its bankrupt offers",
+       number(
+           [](ProgramOptions & options) -> auto& { return options.newcomer.beans; }, 0, kMostBeans)},
       {"chest-hands", "N", "", "The hands at matched tables that earn a draw from the chest (10)",
-       number([](ProgramOptions& options) -> auto& { return options.chestHands; }, 1, 1000)},
+       number(
+           [](ProgramOptions & options) -> auto& { return options.chestHands; }, 1, 1000)},
       {"real-name-guide", "N", "2",
        "The real-name guide may follow a hand's result N times (the game needs --switch isOpenRealNameApi=0)",
-       number([](ProgramOptions& options) -> auto& { return options.realNameReminders; }, 1, 1000)},
+       number(
+           [](ProgramOptions & options) -> auto& { return options.realNameReminders; }, 1, 1000)},
       {"auto-real-name", "LEVEL", "1",
        "The remote settings ask for a real name at that level, and new accounts have none, so that the login prompts "
        "for it (the game needs --switch isRealNameEnabled=0)",
@@ -76,9 +80,11 @@ const std::vector<Option>& table() {
       {"red-packet-exchange", "", "", "The red packets' balance is exchanged for beans",
        [](ProgramOptions& options, std::string_view) { return options.redPacketExchange = true; }},
       {"real-name-level", "N", "", "A new account's own real-name level",
-       number([](ProgramOptions& options) -> auto& { return options.newcomer.realNameLevel; }, 0, 4)},
+       number(
+           [](ProgramOptions & options) -> auto& { return options.newcomer.realNameLevel; }, 0, 4)},
       {"real-name-state", "N", "", "A new account's real-name record: 0 none, 1 under review, 2 registered, 3 failed",
-       number([](ProgramOptions& options) -> auto& { return options.newcomer.realNameState; }, 0, 3)},
+       number(
+           [](ProgramOptions & options) -> auto& { return options.newcomer.realNameState; }, 0, 3)},
       {"allowance", "SECONDS", "", "A new account without a real name may play that long",
        [](ProgramOptions& options, std::string_view text) {
          const auto seconds = numberIn(text, 0, INT32_MAX);
@@ -125,7 +131,7 @@ std::variant<ProgramOptions, std::string> readProgramOptions(const std::vector<s
 std::string programHelp() {
   std::string help;
   for (const Option& option : table()) {
-    const std::string value = option.value.empty()     ? ""
+    const std::string value = option.value.empty()      ? ""
                               : option.fallback.empty() ? fmt::format("={}", option.value)
                                                         : fmt::format("[={}]", option.value);
     help += fmt::format("  --{:<24} {}\n", fmt::format("{}{}", option.name, value), option.help);
@@ -134,6 +140,7 @@ std::string programHelp() {
 }
 
 void configure(WebServer& web, const ProgramOptions& options) {
+  if (!options.accountsFile.empty()) web.keepAccountsIn(options.accountsFile);
   web.setNewAccount(options.newcomer);
   web.edit([&options](WebService& service) {
     // A player of the program meets the offers that the tests leave out.

@@ -8,8 +8,8 @@
 
 namespace quorvel::standin {
 
-// The chest that every ten hands at a matched table earn a draw from, or as many as `target` says. The prizes come round
-// in a fixed order.
+// The chest that every ten hands at a matched table earn a draw from, or as many as `target` says. The prizes come
+// round in a fixed order.
 class ChestReplies : public WebFeature {
  public:
   static constexpr int kTarget = 10;
