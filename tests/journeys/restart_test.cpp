@@ -88,8 +88,13 @@ TEST_F(RestartJourney, TheAccountWithItsBeansOrdersAndTasksOutlivesTheServerAndA
   player.back();
   player.wait(1);
 
+  const standin::GameAccount before = *web.findAccount(kMyUserId);
   standin::WebServer& again = restart();
   EXPECT_EQ(beans(), held);
+  const standin::GameAccount after = *again.findAccount(kMyUserId);
+  EXPECT_EQ(std::tuple(after.nick, after.beans, after.coins, after.props),
+            std::tuple(before.nick, before.beans, before.coins, before.props));
+  EXPECT_FALSE(before.props.empty()) << "the tasks paid props";
   std::size_t orders = 0;
   std::set<int> claimed;
   again.edit([&](standin::WebService& service) {

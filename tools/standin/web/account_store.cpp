@@ -139,29 +139,40 @@ std::string deviceKey(std::string_view deviceId) {
   return key;
 }
 
+namespace {
+
+// What a purse keeps, besides its nick and props, by the names of the JSON.
+constexpr std::pair<const char*, std::int64_t GameAccount::*> kAmounts[] = {{"beans", &GameAccount::beans},
+                                                                            {"coins", &GameAccount::coins}};
+constexpr std::pair<const char*, int GameAccount::*> kCounts[] = {
+    {"gender", &GameAccount::gender},
+    {"streak", &GameAccount::streak},
+    {"bestStreak", &GameAccount::bestStreak},
+    {"brokenStreak", &GameAccount::brokenStreak},
+    {"realNameLevel", &GameAccount::realNameLevel},
+    {"realNameState", &GameAccount::realNameState},
+    {"experienceStatus", &GameAccount::experienceStatus},
+    {"experienceSeconds", &GameAccount::experienceSeconds},
+    {"wins", &GameAccount::wins},
+    {"losses", &GameAccount::losses},
+    {"draws", &GameAccount::draws},
+    {"escapes", &GameAccount::escapes}};
+
+}  // namespace
+
 std::string purseJson(const GameAccount& account) {
   rapidjson::StringBuffer text;
   rapidjson::Writer writer(text);
   writer.StartObject();
   writer.Key("nick");
   writer.String(account.nick.c_str(), static_cast<rapidjson::SizeType>(account.nick.size()));
-  const std::pair<const char*, std::int64_t> numbers[] = {{"gender", account.gender},
-                                                          {"beans", account.beans},
-                                                          {"coins", account.coins},
-                                                          {"streak", account.streak},
-                                                          {"bestStreak", account.bestStreak},
-                                                          {"brokenStreak", account.brokenStreak},
-                                                          {"realNameLevel", account.realNameLevel},
-                                                          {"realNameState", account.realNameState},
-                                                          {"experienceStatus", account.experienceStatus},
-                                                          {"experienceSeconds", account.experienceSeconds},
-                                                          {"wins", account.wins},
-                                                          {"losses", account.losses},
-                                                          {"draws", account.draws},
-                                                          {"escapes", account.escapes}};
-  for (const auto& [name, number] : numbers) {
+  for (const auto& [name, field] : kAmounts) {
     writer.Key(name);
-    writer.Int64(number);
+    writer.Int64(account.*field);
+  }
+  for (const auto& [name, field] : kCounts) {
+    writer.Key(name);
+    writer.Int(account.*field);
   }
   writer.Key("props");
   writer.StartObject();
@@ -180,20 +191,8 @@ GameAccount purseOf(const std::string& json, GameAccount blank) {
   GameAccount account = std::move(blank);
   if (const auto nick = document.FindMember("nick"); nick != document.MemberEnd() && nick->value.IsString())
     account.nick = nick->value.GetString();
-  account.gender = smallOf(document, "gender", account.gender);
-  account.beans = integerOf(document, "beans", account.beans);
-  account.coins = integerOf(document, "coins", account.coins);
-  account.streak = smallOf(document, "streak", account.streak);
-  account.bestStreak = smallOf(document, "bestStreak", account.bestStreak);
-  account.brokenStreak = smallOf(document, "brokenStreak", account.brokenStreak);
-  account.realNameLevel = smallOf(document, "realNameLevel", account.realNameLevel);
-  account.realNameState = smallOf(document, "realNameState", account.realNameState);
-  account.experienceStatus = smallOf(document, "experienceStatus", account.experienceStatus);
-  account.experienceSeconds = smallOf(document, "experienceSeconds", account.experienceSeconds);
-  account.wins = smallOf(document, "wins", account.wins);
-  account.losses = smallOf(document, "losses", account.losses);
-  account.draws = smallOf(document, "draws", account.draws);
-  account.escapes = smallOf(document, "escapes", account.escapes);
+  for (const auto& [name, field] : kAmounts) account.*field = integerOf(document, name, account.*field);
+  for (const auto& [name, field] : kCounts) account.*field = smallOf(document, name, account.*field);
   if (const auto props = document.FindMember("props"); props != document.MemberEnd() && props->value.IsObject()) {
     account.props.clear();
     for (const auto& prop : props->value.GetObject()) {
