@@ -150,6 +150,9 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
     if (name == "nick") return jsonText(account.nick);
     if (name == "session") return jsonText(account.sessionKey);
     if (name == "users") return statistics(request, table);
+    // The seats of the rule set that the request names.
+    if (name == "seats")
+      return std::to_string(CardsUtil::getPlayerCount(PLAYTYPE(std::atoi(request.value("playtype").c_str()))));
     if (name.starts_with("form.")) return jsonOfVariable(request.value(name.substr(5)));
     for (const auto& feature : features_) {
       if (std::optional<std::string> value = feature->value(name, user, account)) return value;
