@@ -113,6 +113,7 @@ void OnlineTableTest::waitForResult() {
 }
 
 void OnlineTableTest::continueFromResult() {
+  waitForResult();
   if (!player.sees("继续游戏")) {
     player.tap("查看战绩");
     player.waitFor("累计胡息:");
