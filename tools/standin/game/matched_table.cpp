@@ -66,24 +66,24 @@ void MatchedTable::onLeave(User& user) {
 void MatchedTable::deal() {
   wins_.clear();
   escaped_.clear();
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     User& user = at(seat);
     user.beans = std::max<std::int64_t>(user.beans - room().cost, 0);
     // A computer player never leaves for want of beans.
     if (user.computer) user.beans = std::max(user.beans, room().minBeans + std::int64_t{100} * room().base);
   }
   Table::deal();
-  for (int seat = 0; seat < kSeats; ++seat) broadcast(moneyOf(at(seat)));
+  for (int seat = 0; seat < seats(); ++seat) broadcast(moneyOf(at(seat)));
 }
 
 // Nobody pays more than they have, and the winner gets what is paid.
 void MatchedTable::pay(NTFGameResult& result) {
   std::int64_t mostToWin = std::numeric_limits<std::int64_t>::max();
-  for (int seat = 0; seat < kSeats && options_.winsCappedAtBeans; ++seat) {
+  for (int seat = 0; seat < seats() && options_.winsCappedAtBeans; ++seat) {
     if (result.player_list(seat).score_chg() > 0) mostToWin = at(seat).beans;
   }
   std::int64_t paid = 0;
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     const std::int64_t due = std::int64_t{row.score_chg()} * room().base;
     row.set_should64(std::abs(due));
@@ -91,7 +91,7 @@ void MatchedTable::pay(NTFGameResult& result) {
     row.set_money_chg64(-owed);
     paid += owed;
   }
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     if (row.score_chg() > 0) row.set_money_chg64(paid);
     row.set_actual64(std::abs(row.money_chg64()));
@@ -107,7 +107,7 @@ void MatchedTable::onResult(NTFGameResult result) {
   pay(result);
   // A blood-flow hand is decided by its total; a drawn one decides nothing.
   const bool decided = !isBloodFlow() && result.type() != Hand::kNoWinner;
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     const HandOutcome outcome = !decided              ? HandOutcome::kDrawn
                                 : row.score_chg() > 0 ? HandOutcome::kWon
@@ -133,7 +133,7 @@ void MatchedTable::onWaterRequest(User& user) {
 NTFXLGameResult MatchedTable::bloodFlowTotal() {
   NTFXLGameResult total;
   total.set_base(room().base);
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     XLGameResult& row = *total.add_result();
     row.set_userid(at(seat).id);
     row.set_cost(room().cost);

@@ -25,7 +25,8 @@ void describe(const KKREASONWINTYPE& pattern, MTInfo& info) {
 
 Table::Table(const GameOptions& options, std::uint32_t seed, int number, GameRoom room)
     : options_(options), random_(seed), number_(number), room_(room) {
-  for (int seat = 0; seat < kSeats; ++seat) seats_[seat] = makeComputer(seat);
+  const int seats = CardsUtil::getPlayerCount(room.playType);
+  for (int seat = 0; seat < seats; ++seat) seats_.push_back(makeComputer(seat));
 }
 
 Table::~Table() = default;
@@ -71,7 +72,7 @@ void Table::stand(User& user) {
 void Table::close() {
   timer_.cancel();
   if (hand_) hand_->abandon();
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     at(seat).table.reset();
     seats_[seat] = makeComputer(seat);
   }
@@ -194,7 +195,7 @@ void Table::onDissolve(User& user, const REQUserDissolve&) {
 }
 
 void Table::describePlayers(google::protobuf::RepeatedPtrField<PlayerInfo>& list) const {
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     const User& user = at(seat);
     PlayerInfo& info = *list.Add();
     info.set_userid(user.id);
@@ -214,7 +215,7 @@ NTFTableInfo Table::tableInfo() const {
   info.set_roomid(number_);
   info.set_base(room_.base);
   info.set_playtype(static_cast<int>(room_.playType));
-  info.set_playernum(kSeats);
+  info.set_playernum(seats());
   info.set_tablestatus(hand() ? kInPlay : kWaiting);
   describePlayers(*info.mutable_player_list());
   info.mutable_timeinfo()->set_play(pace().turn);
@@ -232,8 +233,8 @@ NTFMoneyChange Table::moneyOf(const User& user) const {
 TableState Table::stateFor(const User& user) const {
   TableState state{.number = number_, .handsFinished = handsFinished_, .inHand = hand() != nullptr};
   const int own = seatOf(user);
-  for (int step = 0; step < kSeats; ++step) {
-    const int seat = (own + step) % kSeats;
+  for (int step = 0; step < seats(); ++step) {
+    const int seat = (own + step) % seats();
     TableState::Seat& row = state.seats.emplace_back(hand_ ? hand_->cardsOf(seat, own) : TableState::Seat{});
     row.userId = at(seat).id;
     row.beans = at(seat).beans;
