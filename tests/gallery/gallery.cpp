@@ -105,15 +105,16 @@ void GalleryRow::checkAndSave(const std::string& name) {
   const std::vector<look::Finding> findings = look::inspect(moving);
   const bool beingMended = look::isStillBeingMended(picture);
   for (const look::Finding& finding : findings) {
-    const std::string line = fmt::format("look: {}: {}: \"{}\" {}", picture, look::nameOf(finding.kind), finding.text,
-                                         finding.detail);
+    const std::string line =
+        fmt::format("look: {}: {}: \"{}\" {}", picture, look::nameOf(finding.kind), finding.text, finding.detail);
     if (beingMended) {
       fmt::print("{} (being mended)\n", line);
     } else {
       ADD_FAILURE() << line;
     }
   }
-  if (beingMended && findings.empty()) ADD_FAILURE() << picture << " looks right now: take it off the list of those being mended";
+  if (beingMended && findings.empty())
+    ADD_FAILURE() << picture << " looks right now: take it off the list of those being mended";
 
   for (const std::string& resource : files::takeUnusable()) ADD_FAILURE() << "missing resource: " << resource;
   for (const NodePtr& node : player.shownNodes()) {

@@ -100,8 +100,8 @@ struct Text {
   std::shared_ptr<Label> label;
   const Node* group = nullptr;  // the rich text that it is a piece of, or the label itself
   const util::LMVModalLayer* dialog = nullptr;
-  Rect box;                // the label's node, on the screen
-  Pixels ink;              // where drawing the text changed the picture
+  Rect box;    // the label's node, on the screen
+  Pixels ink;  // where drawing the text changed the picture
   std::vector<std::pair<int, int>> inkPixels;
   std::optional<Rect> alone;  // its own ink, drawn with no other text
 };
@@ -154,7 +154,8 @@ class Inspection {
       if (auto words = std::dynamic_pointer_cast<Label>(*node)) {
         allLabels_.push_back(words);
         if (above && words->opacity() > 0 && !isBlank(words->text())) {
-          texts_.push_back({.label = words, .group = groupOf(*words), .dialog = dialogOf(*words), .box = words->worldBox()});
+          texts_.push_back(
+              {.label = words, .group = groupOf(*words), .dialog = dialogOf(*words), .box = words->worldBox()});
         }
       } else if (above && dynamic_cast<const Button*>(node->get())) {
         buttons_.push_back(*node);
@@ -297,8 +298,10 @@ class Inspection {
 
   // Whether the windows that the node is in show all of the rectangle.
   static bool isShownThrough(const Node& node, const Rect& rect) {
-    const Point corners[] = {{rect.left(), rect.bottom()}, {rect.right(), rect.bottom()},
-                             {rect.left(), rect.top()}, {rect.right(), rect.top()}};
+    const Point corners[] = {{rect.left(), rect.bottom()},
+                             {rect.right(), rect.bottom()},
+                             {rect.left(), rect.top()},
+                             {rect.right(), rect.top()}};
     for (const Node* above = node.parent(); above; above = above->parent()) {
       if (dynamic_cast<const ScrollView*>(above) && !holds(inset(above->worldBox(), -1, -1), rect)) return false;
       const auto* clip = dynamic_cast<const Clip*>(above);
@@ -306,7 +309,6 @@ class Inspection {
     }
     return true;
   }
-
 
   // A clip cuts the text where its drawing stops at the clip's edge while the text goes on beyond.
   void lookAtClips(Text& text) {
@@ -325,8 +327,8 @@ class Inspection {
       const auto* clip = dynamic_cast<const Clip*>(above);
       if (!clip) continue;
       const Point middle = ink.centre();
-      const bool still = !moving_.contains(text.label.get()) && !hasActions(*text.label, *clip) &&
-                         !isTicker(*clip, text, meant);
+      const bool still =
+          !moving_.contains(text.label.get()) && !hasActions(*text.label, *clip) && !isTicker(*clip, text, meant);
       const std::pair<Point, bool> sides[] = {
           {{ink.left() - 1.5f, middle.y}, still && meant.left() < ink.left() - 2},
           {{ink.right() + 1.5f, middle.y}, still && meant.right() > ink.right() + 2},
@@ -372,7 +374,8 @@ class Inspection {
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
       const auto& glyphs = layout.lines[i].glyphs;
       next += glyphs.size();
-      const std::size_t shown = std::ranges::count_if(glyphs, [](const auto& g) { return !isSpaceOrPunctuation(g.character); });
+      const std::size_t shown =
+          std::ranges::count_if(glyphs, [](const auto& g) { return !isSpaceOrPunctuation(g.character); });
       if (wrapped && shown == 1 && glyphs.size() <= 2) {
         report(Kind::kWrap, text, fmt::format("line {} holds one character", i + 1));
       }
@@ -438,8 +441,8 @@ class Inspection {
     double best = contrast(fill, background);
     // An outline as wide as a pixel sets the letters off by itself.
     if (style.outlineWidth * verticalScale(*text.label) >= 1 && style.outline.a > 128) {
-      best = std::max(best, std::min(contrast(fill, luminance(style.outline * tint)),
-                                     std::max(contrast(fill, background), 3.0)));
+      best = std::max(
+          best, std::min(contrast(fill, luminance(style.outline * tint)), std::max(contrast(fill, background), 3.0)));
     }
     if (best < kLeastContrast) {
       report(Kind::kContrast, text, fmt::format("{:.1f}:1 against what lies under it", best));
@@ -491,12 +494,18 @@ class Inspection {
 
 const char* nameOf(Kind kind) {
   switch (kind) {
-    case Kind::kSmall: return "small";
-    case Kind::kOutside: return "outside";
-    case Kind::kClipped: return "clipped";
-    case Kind::kOverlap: return "overlap";
-    case Kind::kWrap: return "wrap";
-    case Kind::kContrast: return "contrast";
+    case Kind::kSmall:
+      return "small";
+    case Kind::kOutside:
+      return "outside";
+    case Kind::kClipped:
+      return "clipped";
+    case Kind::kOverlap:
+      return "overlap";
+    case Kind::kWrap:
+      return "wrap";
+    case Kind::kContrast:
+      return "contrast";
   }
   return "?";
 }

@@ -38,9 +38,15 @@ TEST_F(LookCheck, findsEachFault) {
     look::Kind kind;
   };
   const Case cases[] = {
-      {"small glyphs", [](Node& sheet) { sheet.add(label("价值18元", 12, kInk), {.at = {640, 360}}); },
+      {"small glyphs",
+       [](Node& sheet) {
+         sheet.add(label("价值18元", 12, kInk), {.at = {640, 360}});
+       },
        look::Kind::kSmall},
-      {"pale text", [](Node& sheet) { sheet.add(label("每日签到", 30, rgb(0xf1d9a8)), {.at = {640, 360}}); },
+      {"pale text",
+       [](Node& sheet) {
+         sheet.add(label("每日签到", 30, rgb(0xf1d9a8)), {.at = {640, 360}});
+       },
        look::Kind::kContrast},
       {"text over text",
        [](Node& sheet) {
@@ -54,7 +60,10 @@ TEST_F(LookCheck, findsEachFault) {
          words->setBox({textWidth("共10", words->style()) + 1, 0});
        },
        look::Kind::kWrap},
-      {"off the screen", [](Node& sheet) { sheet.add(label("快速开始", 30, kInk), {.at = {10, 360}}); },
+      {"off the screen",
+       [](Node& sheet) {
+         sheet.add(label("快速开始", 30, kInk), {.at = {10, 360}});
+       },
        look::Kind::kOutside},
       {"cut by a clip",
        [](Node& sheet) {

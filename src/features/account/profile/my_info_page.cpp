@@ -49,12 +49,10 @@ struct AccountLayout {
   float buttonScale, onlySwitchScale;
   bool fromTop;
 };
-constexpr AccountLayout kLandscapeAccount{{205, -80},  {100, -430}, {205, -490}, {205, -585},
-                                          {205, -510}, {205, -510}, 1,           1,
-                                          true};
-constexpr AccountLayout kPortraitAccount{{368, 822}, {368, 784}, {466, 640}, {466, 718},
-                                         {368, 651}, {466, 678}, 0.9f,       0.94f,
-                                         false};
+constexpr AccountLayout kLandscapeAccount{{205, -80},  {100, -430}, {205, -490}, {205, -585}, {205, -510},
+                                          {205, -510}, 1,           1,           true};
+constexpr AccountLayout kPortraitAccount{{368, 822}, {368, 784}, {466, 640}, {466, 718}, {368, 651},
+                                         {466, 678}, 0.9f,       0.94f,      false};
 
 AccountLayout accountLayout() { return oriented(kLandscapeAccount, kPortraitAccount); }
 // A point of the table in the body's space.
