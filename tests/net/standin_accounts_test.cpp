@@ -3,12 +3,17 @@
 
 #include <filesystem>
 
+#include "standin/web/features/activities.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
+#include "standin/web/features/gifts.h"
 #include "standin/web/features/mail.h"
+#include "standin/web/features/red_packet.h"
 #include "standin/web/features/share.h"
 #include "standin/web/features/shop.h"
+#include "standin/web/features/sign_in.h"
 #include "standin/web/features/tasks.h"
+#include "standin/web/features/week_card.h"
 #include "standin/web/features/win_streak.h"
 #include "standin/web/service.h"
 
@@ -55,8 +60,16 @@ TEST_F(KeptAccountsTest, EveryKeptFeatureReadsBackWhatItSavedAndTheDeviceFindsIt
   first.feature<ChestReplies>()->chestOf(user).hands = 7;
   first.feature<ShareReplies>()->setSpare(user, 2, 0);
   first.feature<WinStreakReplies>()->weekOf(user).claimed = {3, 5};
-  first.feature<TaskReplies>()->progressOf(user) = {.hands = 3, .points = 60, .reported = {51}, .claimed = {11, 12}};
+  first.feature<TaskReplies>()->progressOf(user) = {
+      .hands = 3, .points = 60, .reported = {51}, .claimed = {11, 12}, .paidFor = {"lumvarhd_dou6"}};
   ask(first, "/getorder", "productid=lumvarhd_dou6&payment=7");
+  ask(first, "/shop/preferential/config");
+  first.feature<RedPacketReplies>()->offerOf(user) = {
+      .status = {0, 1, 2, 2, 2, 2, 2}, .firstDay = 20'000, .totalCents = 88};
+  first.feature<SignInReplies>()->monthOf(user) = {.signedDays = {1, 2}, .resignsLeft = 2};
+  first.feature<WeekCardReplies>()->heldBy(user)[1] = {.spare = 5, .boughtAt = 1'000, .claimedOn = 20'000};
+  first.feature<ActivityReplies>()->comeBackOf(user).received = true;
+  first.feature<InvitationReplies>()->of(user) = {.activated = true, .inviter = 100'002, .games = 4};
   first.accounts.at(user).props[1010] = 4;
   first.saveAccounts();
 
@@ -65,8 +78,9 @@ TEST_F(KeptAccountsTest, EveryKeptFeatureReadsBackWhatItSavedAndTheDeviceFindsIt
   EXPECT_EQ(again.accounts.at(user).beans, first.accounts.at(user).beans);
   EXPECT_EQ(again.accounts.at(user).props, first.accounts.at(user).props);
   EXPECT_TRUE(again.accounts.at(user).sessionKey.empty()) << "no session outlives the program";
-  expectTheSame<BingoReplies, ChestReplies, MailReplies, ShareReplies, ShopReplies, TaskReplies, WinStreakReplies>(
-      first, again, user);
+  expectTheSame<ActivityReplies, BingoReplies, ChestReplies, GiftReplies, InvitationReplies, MailReplies,
+                RedPacketReplies, ShareReplies, ShopReplies, SignInReplies, TaskReplies, WeekCardReplies,
+                WinStreakReplies>(first, again, user);
 
   EXPECT_NE(logIn(again, "device-b"), user) << "another device is a new player";
   EXPECT_EQ(logIn(again, "device-a"), user);

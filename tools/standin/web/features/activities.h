@@ -20,6 +20,9 @@ class ActivityReplies : public WebFeature {
   };
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::string_view savedAs() const override { return "come back"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
   // The entries' pictures.
   std::optional<WebFile> file(const WebRequest& request) const override;
   std::optional<std::string> value(const std::string& name, std::int64_t user,
@@ -54,6 +57,9 @@ class InvitationReplies : public WebFeature {
   static constexpr std::int64_t kCodeBeans = 888;
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::string_view savedAs() const override { return "invitation"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
   Invitation& of(std::int64_t user) { return invitations_[user]; }
   // What a code pays; a test may set 0.
   std::int64_t codeBeans = kCodeBeans;

@@ -18,6 +18,9 @@ class GiftReplies : public WebFeature {
   static constexpr std::string_view kOneYuanProduct = goods::kOneYuanProduct;  // the one-yuan pack, sold once
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::string_view savedAs() const override { return "gifts"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
 
   // Tests see no daily card unless they ask, or it would pop up over every hall.
   void offerDailyCard(bool offered) { dailyCardOffered_ = offered; }

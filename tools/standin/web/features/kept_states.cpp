@@ -5,9 +5,14 @@
 
 #include <algorithm>
 
+#include "standin/web/features/activities.h"
 #include "standin/web/features/chest.h"
+#include "standin/web/features/gifts.h"
 #include "standin/web/features/mail.h"
+#include "standin/web/features/red_packet.h"
 #include "standin/web/features/share.h"
+#include "standin/web/features/sign_in.h"
+#include "standin/web/features/week_card.h"
 #include "standin/web/features/win_streak.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/saved_state.h"
@@ -108,6 +113,144 @@ std::string WinStreakReplies::save(std::int64_t user) const {
 
 void WinStreakReplies::load(std::int64_t user, const std::string& saved) {
   if (const auto state = parsed(saved)) weeks_[user].claimed = saved::integers(*state, "claimed");
+}
+
+std::string RedPacketReplies::save(std::int64_t user) const {
+  const auto found = offers_.find(user);
+  if (found == offers_.end()) return {};
+  const Offer& offer = found->second;
+  return fmt::format(R"({{"status":[{}],"cents":[{}],"totalCents":{},"exchanged":{},"firstDay":{}}})",
+                     fmt::join(offer.status, ","), fmt::join(offer.cents, ","), offer.totalCents, offer.exchanged,
+                     offer.firstDay);
+}
+
+void RedPacketReplies::load(std::int64_t user, const std::string& saved) {
+  const auto state = parsed(saved);
+  if (!state) return;
+  Offer& offer = offers_[user];
+  const auto status = saved::elements(*state, "status");
+  const auto cents = saved::elements(*state, "cents");
+  for (std::size_t day = 0; day < offer.status.size() && day < status.size() && day < cents.size(); ++day) {
+    if (status[day]->IsInt()) offer.status[day] = status[day]->GetInt();
+    if (cents[day]->IsInt()) offer.cents[day] = cents[day]->GetInt();
+  }
+  offer.totalCents = static_cast<int>(saved::integer(*state, "totalCents"));
+  offer.exchanged = saved::flag(*state, "exchanged");
+  offer.firstDay = saved::integer(*state, "firstDay", -1);
+}
+
+std::string SignInReplies::save(std::int64_t user) const {
+  std::vector<std::string> months;
+  for (const auto& [key, month] : months_) {
+    if (key.first != user) continue;
+    months.push_back(fmt::format(R"({{"month":{},"signed":[{}],"resignsLeft":{}}})", key.second,
+                                 fmt::join(month.signedDays, ","), month.resignsLeft));
+  }
+  return months.empty() ? std::string() : fmt::format(R"({{"months":[{}]}})", fmt::join(months, ","));
+}
+
+void SignInReplies::load(std::int64_t user, const std::string& saved) {
+  const auto state = parsed(saved);
+  if (!state) return;
+  for (const rapidjson::Value* month : saved::elements(*state, "months")) {
+    if (!month->IsObject()) continue;
+    months_[{user, static_cast<int>(saved::integer(*month, "month"))}] = {
+        .signedDays = saved::integers(*month, "signed"),
+        .resignsLeft = static_cast<int>(saved::integer(*month, "resignsLeft"))};
+  }
+}
+
+std::string WeekCardReplies::save(std::int64_t user) const {
+  std::vector<std::string> held, taken;
+  if (const auto found = held_.find(user); found != held_.end()) {
+    for (const auto& [tier, card] : found->second) {
+      held.push_back(fmt::format(R"({{"tier":{},"spare":{},"boughtAt":{},"claimedOn":{}}})", tier, card.spare,
+                                 card.boughtAt, card.claimedOn));
+    }
+  }
+  if (const auto found = ordersTaken_.find(user); found != ordersTaken_.end()) {
+    for (const std::string& id : found->second) taken.push_back(jsonText(id));
+  }
+  if (held.empty() && taken.empty()) return {};
+  return fmt::format(R"({{"held":[{}],"ordersTaken":[{}]}})", fmt::join(held, ","), fmt::join(taken, ","));
+}
+
+void WeekCardReplies::load(std::int64_t user, const std::string& saved) {
+  const auto state = parsed(saved);
+  if (!state) return;
+  for (const rapidjson::Value* card : saved::elements(*state, "held")) {
+    if (!card->IsObject()) continue;
+    held_[user][static_cast<int>(saved::integer(*card, "tier"))] = {
+        .spare = static_cast<int>(saved::integer(*card, "spare")),
+        .boughtAt = saved::integer(*card, "boughtAt"),
+        .claimedOn = saved::integer(*card, "claimedOn", -1)};
+  }
+  for (const rapidjson::Value* id : saved::elements(*state, "ordersTaken")) {
+    if (id->IsString()) ordersTaken_[user].insert(id->GetString());
+  }
+}
+
+std::string GiftReplies::save(std::int64_t user) const {
+  std::vector<std::string> claimed;
+  for (const auto& [key, day] : claimedOn_) {
+    if (key.first == user) claimed.push_back(fmt::format(R"({{"prop":{},"day":{}}})", key.second, day));
+  }
+  const auto since = oneYuanSince_.find(user);
+  if (claimed.empty() && since == oneYuanSince_.end()) return {};
+  return fmt::format(R"({{"oneYuanSince":{},"claimed":[{}]}})", since == oneYuanSince_.end() ? -1 : since->second,
+                     fmt::join(claimed, ","));
+}
+
+void GiftReplies::load(std::int64_t user, const std::string& saved) {
+  const auto state = parsed(saved);
+  if (!state) return;
+  if (const std::int64_t since = saved::integer(*state, "oneYuanSince", -1); since >= 0) oneYuanSince_[user] = since;
+  for (const rapidjson::Value* claim : saved::elements(*state, "claimed")) {
+    if (claim->IsObject())
+      claimedOn_[{user, static_cast<int>(saved::integer(*claim, "prop"))}] = saved::integer(*claim, "day");
+  }
+}
+
+std::string ActivityReplies::save(std::int64_t user) const {
+  const auto found = comeBack_.find(user);
+  if (found == comeBack_.end()) return {};
+  const ComeBack& state = found->second;
+  std::vector<std::string> days;
+  for (const auto& [day, status] : state.states) days.push_back(fmt::format(R"({{"day":{},"state":{}}})", day, status));
+  return fmt::format(R"({{"show":{},"received":{},"play":{},"today":{},"states":[{}]}})", state.show, state.received,
+                     state.play, state.today, fmt::join(days, ","));
+}
+
+void ActivityReplies::load(std::int64_t user, const std::string& saved) {
+  const auto state = parsed(saved);
+  if (!state) return;
+  ComeBack& comeBack = comeBack_[user];
+  comeBack.show = saved::flag(*state, "show");
+  comeBack.received = saved::flag(*state, "received");
+  comeBack.play = saved::flag(*state, "play");
+  comeBack.today = static_cast<int>(saved::integer(*state, "today", comeBack.today));
+  comeBack.states.clear();
+  for (const rapidjson::Value* day : saved::elements(*state, "states")) {
+    if (day->IsObject())
+      comeBack.states[static_cast<int>(saved::integer(*day, "day"))] = static_cast<int>(saved::integer(*day, "state"));
+  }
+}
+
+std::string InvitationReplies::save(std::int64_t user) const {
+  const auto found = invitations_.find(user);
+  if (found == invitations_.end()) return {};
+  const Invitation& invitation = found->second;
+  return fmt::format(R"({{"activated":{},"inviter":{},"games":{},"rewardsClaimed":{}}})", invitation.activated,
+                     invitation.inviter, invitation.games, invitation.rewardsClaimed);
+}
+
+void InvitationReplies::load(std::int64_t user, const std::string& saved) {
+  const auto state = parsed(saved);
+  if (!state) return;
+  invitations_[user] = {.activated = saved::flag(*state, "activated"),
+                        .inviter = saved::integer(*state, "inviter"),
+                        .games = static_cast<int>(saved::integer(*state, "games")),
+                        .rewardsClaimed = saved::flag(*state, "rewardsClaimed")};
 }
 
 }  // namespace quorvel::standin

@@ -29,6 +29,9 @@ class RedPacketReplies : public WebFeature {
   };
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::string_view savedAs() const override { return "red packet"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
 
   // Off, nobody has a packet waiting, as for an account older than a week.
   bool offered = false;

@@ -47,6 +47,7 @@ void ShopReplies::load(std::int64_t user, const std::string& saved) {
   }
   if (const std::int64_t charm = saved::integer(state, "charm")) charm_[user] = static_cast<int>(charm);
   if (saved::flag(state, "scoreCleared")) scoreCleared_[user] = true;
+  if (const std::int64_t aged = saved::integer(state, "agedAt", -1); aged >= 0) agedAt_[user] = aged;
   // The timed props run down while the program was away too.
   if (const std::int64_t aged = saved::integer(state, "agedAt")) agedAt_[user] = aged;
 }

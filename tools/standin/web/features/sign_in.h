@@ -19,6 +19,9 @@ class SignInReplies : public WebFeature {
   static constexpr std::int64_t kDayBeans = 300;
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::string_view savedAs() const override { return "sign-in"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
   std::optional<std::string> value(const std::string& name, std::int64_t user,
                                    const GameAccount& account) const override;
 

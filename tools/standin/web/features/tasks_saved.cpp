@@ -27,6 +27,9 @@ void TaskReplies::load(std::int64_t user, const std::string& saved) {
   for (const rapidjson::Value* product : saved::elements(state, "paidFor")) {
     if (product->IsString()) progress_[user].paidFor.insert(product->GetString());
   }
+  for (const rapidjson::Value* product : saved::elements(state, "paidFor")) {
+    if (product->IsString()) progress_[user].paidFor.insert(product->GetString());
+  }
 }
 
 }  // namespace quorvel::standin

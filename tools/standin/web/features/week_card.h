@@ -35,6 +35,9 @@ class WeekCardReplies : public WebFeature {
   static const Tier kTiers[3];
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::string_view savedAs() const override { return "week card"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
 
   // Off, the card is not sold at all.
   bool open = false;
