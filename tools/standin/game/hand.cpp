@@ -29,6 +29,23 @@ void OnlineRules::exchange(int seat, const CardIds& given, const CardIds& receiv
   player(seat).setHandsCards(CardsUtil::arrangeHand(cards, getPlayType()));
 }
 
+void OnlineRules::goOnAfterWin(const Melds& hand, const Melds& laid) {
+  const int winner = state_.winSeat;
+  CardIds cards;
+  for (const CardsType& meld : hand) cards.insert(cards.end(), meld.cards.begin(), meld.cards.end());
+  // Only a drawn wild card was in the hand when it won.
+  if (state_.curCard == kWildCard) CardsUtil::yzDeletOneCardId(kWildCard, cards);
+  player(winner).setHandsCards(CardsUtil::arrangeHand(cards, getPlayType()));
+  player(winner).setEnterCardIds(laid);
+  state_.gameOver = state_.wonAtStart = state_.firstPlay = state_.cardToHand = false;
+  state_.winSeat = kNoSeat;
+  state_.huCards.clear();
+  state_.turn = seatAfter(winner);
+  check_.discarded = true;
+  check_.tiOrPao = false;
+  clearQueues();
+}
+
 Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed)
     : table_(table), random_(seed), exchanges_(table.seats()), choices_(table.seats()), huCards_(table.seats()) {
   rules_.setSeedSource([this] { return random_(); });

@@ -5,11 +5,14 @@
 
 namespace quorvel::standin {
 
-// The referee, with the two things that blood flow adds to a hand.
+// The referee, with the things that blood flow adds to a hand.
 class OnlineRules : public Rules {
  public:
   void allowWinsOnDiscards() { state_.canFangPao = true; }
   void exchange(int seat, const CardIds& given, const CardIds& received);
+  // Blood flow goes on after a win: the winner keeps the cards that it held before it, the winning card is set aside,
+  // and the seat after the winner draws next.
+  void goOnAfterWin(const Melds& hand, const Melds& laid);
 };
 
 // One hand, from the deal to the result. The referee decides; this gives the hand its pace, asks the people, plays for
@@ -94,6 +97,7 @@ class Hand {
   void freezeCards();
   void win(const __OPTION__& hu);
   void reportWin();
+  void goOn();
   NTFGameResult resultFrame() const;
   void close();
   void end();
@@ -116,6 +120,7 @@ class Hand {
 
   std::vector<CardIds> huCards_;                            // blood flow
   std::optional<std::vector<TableState::Seat>> lastCards_;  // as they lay before the referee regrouped a win
+  std::pair<Melds, Melds> beforeWin_;                       // the winner's hand and laid melds, in blood flow
 };
 
 }  // namespace quorvel::standin
