@@ -214,7 +214,7 @@ TEST_F(FriendRoomJourney, ARefusedRoomLeavesTheDialogOpen) {
   web.amend("/friendtable_cfg", R"({"cfg": {"players": [2]}})");  // no rule set is played by two
   player.tap(kCreateDoor);
   player.tap("create");
-  waitForText("没有这种玩法或人数");
+  waitForText("这个玩法没有这么多人");
   player.tap("close");
   EXPECT_FALSE(player.find<LMVCreateRoomDialog>());
   EXPECT_EQ(currentScene(), SCENE::kFriend);

@@ -256,14 +256,8 @@ TEST_F(OnlineHandTest, BloodFlowChangesThreeCardsAndAddsUpItsWins) {
 }
 
 TEST_F(OnlineHandTest, ARoomThatCannotBePlayedIsRefusedInWordsAndATableCanBeEscaped) {
-  server.changeOptions([](standin::GameOptions& options) {
-    options.findRoom = [](std::int64_t id) {
-      return id == static_cast<int>(PLAYTYPE::kChangsha) ? std::nullopt
-                                                         : std::optional(standin::GameRoom{.playType = PLAYTYPE(id)});
-    };
-  });
-  join(PLAYTYPE::kChangsha);
-  EXPECT_TRUE(player.seesTextWith("房间不存在"));
+  join(PLAYTYPE::kYueyang);
+  EXPECT_TRUE(player.seesTextWith("暂不开放"));
   EXPECT_FALSE(getModel<LMVOnlineModel>().getGameConnected());
 
   const Heard chats(NTF_SHOW_CHAT);

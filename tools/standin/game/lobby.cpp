@@ -12,8 +12,6 @@ constexpr int kTrusteeshipOn = 0;
 constexpr int kOpenRoomHands = 4;
 constexpr int kHorn = 1010;  // the prop that each horn spends
 
-bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
-
 using MakeTable = std::shared_ptr<Table> (*)(const GameOptions&, std::uint32_t, int, const GameRoom&);
 
 template <class Kind>
@@ -21,11 +19,17 @@ std::shared_ptr<Table> make(const GameOptions& options, std::uint32_t seed, int 
   return std::make_shared<Kind>(options, seed, number, room);
 }
 
-// The kind of matched table at which each rule set is played.
+// The kind of matched table at which each rule set is played; none for crooked hu, whose hand is not dealt here.
 constexpr std::array<MakeTable, kPlayTypeCount> kMatchedTables{
-    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
+    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, nullptr,
     make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
     make<SeriesTable>,  make<MatchedTable>, make<MatchedTable>};
+
+bool isPlayedHere(int playType) {
+  return playType >= 0 && playType < kPlayTypeCount && kMatchedTables[static_cast<std::size_t>(playType)];
+}
+
+constexpr const char* kNotPlayedHere = "试玩服务器暂不开放这个玩法";
 
 // Calls `handler` if the request is a `Message`.
 template <class Message, class Handler>
@@ -212,7 +216,8 @@ void Lobby::refuseUnseated(const User& user, const std::string& requestName) {
 void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
   const auto id = static_cast<int>(request.roomid());
   const auto room = options_.findRoom ? options_.findRoom(id) : GameRoom{.playType = static_cast<PLAYTYPE>(id)};
-  if (!room || !isRuleSet(static_cast<int>(room->playType))) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
+  if (!room) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
+  if (!isPlayedHere(static_cast<int>(room->playType))) return user->reply<ACKJoinRoom>(kRoomClosed, kNotPlayedHere);
   if (refuseForBeans<ACKJoinRoom>(*user, *room, options_)) return;
   user->reply<ACKJoinRoom>();
   // Not always seat 0, so that the client's turning of the table is put to use.
@@ -223,8 +228,9 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
 
 void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& request) {
   const int playType = request.playtype();
-  if (!isRuleSet(playType) || request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
-    return user->reply<ACKCreateFriendTable>(kRefused, "没有这种玩法或人数");
+  if (!isPlayedHere(playType)) return user->reply<ACKCreateFriendTable>(kRefused, kNotPlayedHere);
+  if (request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
+    return user->reply<ACKCreateFriendTable>(kRefused, "这个玩法没有这么多人");
   }
   user->reply<ACKCreateFriendTable>();
   seat(user, std::make_shared<FriendTable>(options_, nextTableSeed(), nextRoomNumber_++, request), 0);
