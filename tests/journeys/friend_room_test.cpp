@@ -334,8 +334,9 @@ struct FriendRoomCase {
 // The rule sets that the create dialog offers; the upright one has no room for four seats.
 std::vector<FriendRoomCase> friendRoomCases() {
   std::vector<FriendRoomCase> cases;
-  for (const PLAYTYPE playType : {PLAYTYPE::kChangde, PLAYTYPE::kChangsha, PLAYTYPE::kChenzhou, PLAYTYPE::kShaoyang,
-                                  PLAYTYPE::kYongzhou, PLAYTYPE::kHengyangTen, PLAYTYPE::kQuorvel, PLAYTYPE::kQidong}) {
+  for (const PLAYTYPE playType :
+       {PLAYTYPE::kChangde, PLAYTYPE::kChangsha, PLAYTYPE::kChenzhou, PLAYTYPE::kShaoyang, PLAYTYPE::kYueyang,
+        PLAYTYPE::kYongzhou, PLAYTYPE::kHengyangTen, PLAYTYPE::kQuorvel, PLAYTYPE::kQidong}) {
     cases.push_back({playType, SCREENDIR::kLandscape});
   }
   cases.push_back({PLAYTYPE::kChenzhou, SCREENDIR::kPortrait});

@@ -71,7 +71,7 @@ std::vector<Start> allStarts() {
   // The matched rooms of the other rule sets; Quorvel's and blood flow's are above.
   for (int ruleSet = 0; ruleSet < kPlayTypeCount; ++ruleSet) {
     const auto playType = static_cast<PLAYTYPE>(ruleSet);
-    if (playType == PLAYTYPE::kQuorvel || playType == PLAYTYPE::kBloodFlow || playType == PLAYTYPE::kYueyang) continue;
+    if (playType == PLAYTYPE::kQuorvel || playType == PLAYTYPE::kBloodFlow) continue;
     starts.push_back({fmt::format("Online{}", ruleSet), Start::kMatchedRoom, playType});
   }
   return starts;

@@ -139,7 +139,7 @@ void Hand::reportWin() {
 
 // The next player draws once the win has been shown.
 void Hand::goOn() {
-  rules_.goOnAfterWin(beforeWin_.first, beforeWin_.second);
+  online_.goOnAfterWin(beforeWin_.first, beforeWin_.second);
   after(pace().deal, Phase::kBetweenMoves, &Hand::nextTurn);
 }
 

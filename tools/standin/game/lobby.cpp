@@ -19,17 +19,13 @@ std::shared_ptr<Table> make(const GameOptions& options, std::uint32_t seed, int 
   return std::make_shared<Kind>(options, seed, number, room);
 }
 
-// The kind of matched table at which each rule set is played; none for crooked hu, whose hand is not dealt here.
+// The kind of matched table at which each rule set is played.
 constexpr std::array<MakeTable, kPlayTypeCount> kMatchedTables{
-    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, nullptr,
+    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
     make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
     make<SeriesTable>,  make<MatchedTable>, make<MatchedTable>};
 
-bool isPlayedHere(int playType) {
-  return playType >= 0 && playType < kPlayTypeCount && kMatchedTables[static_cast<std::size_t>(playType)];
-}
-
-constexpr const char* kNotPlayedHere = "试玩服务器暂不开放这个玩法";
+bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
 
 // Calls `handler` if the request is a `Message`.
 template <class Message, class Handler>
@@ -216,8 +212,7 @@ void Lobby::refuseUnseated(const User& user, const std::string& requestName) {
 void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
   const auto id = static_cast<int>(request.roomid());
   const auto room = options_.findRoom ? options_.findRoom(id) : GameRoom{.playType = static_cast<PLAYTYPE>(id)};
-  if (!room) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
-  if (!isPlayedHere(static_cast<int>(room->playType))) return user->reply<ACKJoinRoom>(kRoomClosed, kNotPlayedHere);
+  if (!room || !isRuleSet(static_cast<int>(room->playType))) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
   if (refuseForBeans<ACKJoinRoom>(*user, *room, options_)) return;
   user->reply<ACKJoinRoom>();
   // Not always seat 0, so that the client's turning of the table is put to use.
@@ -228,8 +223,7 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
 
 void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& request) {
   const int playType = request.playtype();
-  if (!isPlayedHere(playType)) return user->reply<ACKCreateFriendTable>(kRefused, kNotPlayedHere);
-  if (request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
+  if (!isRuleSet(playType) || request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
     return user->reply<ACKCreateFriendTable>(kRefused, "这个玩法没有这么多人");
   }
   user->reply<ACKCreateFriendTable>();
