@@ -142,8 +142,9 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     });
   }
 
-  // The day's red packet waits at the first login of the day, and is opened once.
-  void logIn() {
+  // The day's red packet waits at the first login of the day, and is opened once. Then, unless the player is in a
+  // hurry, the deliveries are asked for.
+  void logIn(bool waitForDeliveries = true) {
     startAndLogIn();
     player.wait(1);
     if (player.find<LMVRedPacketPanel>()) {
@@ -161,7 +162,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       player.tap("close");
       player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the week card closed");
     }
-    player.wait(3 * kPoll);
+    if (waitForDeliveries) player.wait(3 * kPoll);
     closeAwards();
   }
 
@@ -783,6 +784,35 @@ TEST_F(MoneyJourney, AWeekCardDeliveredAfterARestartIsNotOfferedAgain) {
   player.tap("close");
   player.wait(2);
   EXPECT_FALSE(player.sees("6元")) << "offered again as unbought";
+}
+
+// A server started again without its orders numbers new ones from the start, so that a new order may bear the id of
+// one that this device has shown long ago: its delivery is shown all the same, whether the player buys at once after
+// the login or after the server has listed its orders.
+TEST_F(MoneyJourney, AnOrderUnderTheIdOfAnOldOneIsShownWhenItArrives) {
+  logIn();
+  for (const bool atOnce : {false, true}) {
+    SCOPED_TRACE(atOnce ? "bought at once" : "bought after a poll");
+    openShop();
+    player.tap("6万游戏豆");
+    player.expect([this] { return player.find<LMVGetAwardsAction>() != nullptr; }, "the first delivery", 3 * kPoll);
+    closeShop();
+    shutDown();
+    web.edit([](standin::WebService& service) { *service.feature<ShopReplies>() = ShopReplies(); });
+    logIn(!atOnce);
+    closeAwards();
+
+    const Heard recharged(NTF_RECHARGE_SUCCESS);
+    const std::int64_t before = web.findAccount(kMyUserId)->beans;
+    openShop();
+    player.tap("12万游戏豆");
+    player.expect([&] { return web.findAccount(kMyUserId)->beans == before + 120'000; }, "the server's delivery",
+                  3 * kPoll);
+    player.wait(1);
+    EXPECT_EQ(recharged.count(), 1);
+    EXPECT_TRUE(player.sees("x120000")) << "the reward pop-up";
+    closeShop();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MoneyJourney, testing::Values(1u, 2u, 3u, 4u));

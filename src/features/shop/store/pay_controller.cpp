@@ -410,10 +410,13 @@ void LMVPayController::rememberDelivered(const std::string& orderId) {
   saveDelivered();
 }
 
-// An order is remembered for as long as the server lists it, however many it lists.
+// An order is remembered for as long as the server lists it delivered, however many it lists. One that it lists as
+// not yet delivered is another order under that id, from a server that has lost its own.
 void LMVPayController::forgetUnlisted(const std::vector<KKPAYMENTORDERINFO>& listed) {
   std::set<std::string> ids;
-  for (const KKPAYMENTORDERINFO& order : listed) ids.insert(order.orderId);
+  for (const KKPAYMENTORDERINFO& order : listed) {
+    if (order.status == kOrderDelivered) ids.insert(order.orderId);
+  }
   const std::size_t before = delivered_.size();
   std::erase_if(delivered_, [&](const std::string& id) { return !ids.contains(id); });
   if (delivered_.size() != before) saveDelivered();

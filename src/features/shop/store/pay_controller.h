@@ -107,7 +107,7 @@ class LMVPayController : public LMVController {
   int shopTab_ = 0;
   // The order asked for last; an answer to any other, or to one asked for under an earlier login, pays nothing.
   int orderAsked_ = 0;
-  // Orders whose completion has begun and not yet ended, and those completed that the server still lists.
+  // Orders whose completion has begun and not yet ended, and those completed that the server still lists delivered.
   std::set<std::string> completing_;
   std::set<std::string> delivered_;
   // The orders placed here that buy props with their coins, oldest first: each buys them once.
