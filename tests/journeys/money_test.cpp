@@ -13,9 +13,12 @@
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_page.h"
+#include "features/hall/lobby.h"
+#include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
+#include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
@@ -31,6 +34,7 @@
 #include "model/user_model.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
+#include "standin/web/features/gifts.h"
 #include "standin/web/features/red_packet.h"
 #include "standin/web/features/share.h"
 #include "standin/web/features/shop.h"
@@ -76,6 +80,7 @@ enum class Step {
   kBigClaim,     // claims a task whose reply pays more beans than 32 bits hold, and a prop of a negative count
   kLateDisplay,  // buys the one-yuan pack, and the app closes after the server's delivery and before its display
   kLostStore,    // closes the app, whose store is lost, and logs in again
+  kGiftPack,     // buys the daily card while it may be bought today, else the one-yuan pack while it is offered
 };
 
 struct StepKind {
@@ -93,7 +98,7 @@ constexpr StepKind kSteps[] = {
     {Step::kMiniGame, 1, "mini-game"},     {Step::kBingo, 3, "bingo"},
     {Step::kMonthCard, 2, "month card"},   {Step::kChest, 1, "chest"},
     {Step::kBigClaim, 1, "big claim"},     {Step::kLateDisplay, 1, "late display"},
-    {Step::kLostStore, 1, "lost store"},
+    {Step::kLostStore, 1, "lost store"},   {Step::kGiftPack, 2, "gift pack"},
 };
 
 struct BeanProduct {
@@ -139,6 +144,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       service.feature<WeekCardReplies>()->open = true;
       // The chest's prize is taken as it is, without a share for more.
       service.feature<standin::ShareReplies>()->setSpare(kMyUserId, kShareChest, 0);
+      service.feature<standin::GiftReplies>()->offerDailyCard(true);
     });
   }
 
@@ -161,6 +167,11 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     if (player.find<LMVWeekCardDialog>()) {
       player.tap("close");
       player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the week card closed");
+    }
+    player.wait(1);
+    if (player.find<LMVDailyCardDialog>()) {
+      player.tap("close");
+      player.expect([this] { return !player.find<LMVDailyCardDialog>(); }, "the daily card closed");
     }
     if (waitForDeliveries) player.wait(3 * kPoll);
     closeAwards();
@@ -329,7 +340,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       player.tap("6元");
       player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the delivery closes the week card",
                     3 * kPoll);
-      paid(WeekCardReplies::kTiers[0].firstChips);
+      paid(WeekCardReplies::kTiers[0].firstChips());
       weekCardBought_ = true;
       player.wait(1);
       closeAwards();
@@ -508,6 +519,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     player.tap("button/btn_hall_quick_start.png");  // to the room that the purse fits
     waitForScene(SCENE::kGame);
     player.wait(1);
+    closeAwards();                                    // a delivery's, which may come at any time
     if (player.sees("知道了")) player.tap("知道了");  // the rules of blood flow, the first time
     if (player.sees("准 备")) player.tap("准 备");
     waitForDeal();
@@ -616,6 +628,35 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     return delivered;
   }
 
+  // A gift pack pays its product's beans and its own; the props that come with either are counted by the purse.
+  void buyGiftPack() {
+    endOrders(ShopReplies::Ending::kPaid);
+    const std::size_t before = web.requests("/getorder").size();
+    std::int64_t beans = 0;
+    if (player.sees("icon/icon_hall_dailycard.png")) {
+      player.tap("icon/icon_hall_dailycard.png");
+      player.waitFor<LMVDailyCardDialog>();
+      player.wait(1);
+      player.tap("6元");
+      beans = 60'000 + 120'000;
+    } else if (lobby::offersOneYuan() && !oneYuanBought_) {  // sold once; the offer goes with its delivery
+      player.tap("icon/icon_hall_welfare.png");
+      player.tap(player.waitFor("icon/icon_hall_onepay.png"));
+      player.waitFor<LMVOneYuanPayDialog>();
+      player.tap("1.00元");
+      beans = 10'000;
+      oneYuanBought_ = true;
+    } else {
+      return;
+    }
+    player.expect([&] { return web.requests("/getorder").size() == before + 1; }, "the gift pack's order");
+    paid(beans);
+    player.expect([this] { return !player.find<LMVDailyCardDialog>(); }, "the delivery closes the daily card",
+                  3 * kPoll);
+    player.wait(1);
+    closeAwards();
+  }
+
   std::int64_t clientCoins() const { return getModel<LMVUserModel>().getMyUserInfo().coins; }
 
   // The client's purse beside the server's, after every step.
@@ -630,11 +671,11 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(prop), owned == account->props.end() ? 0 : owned->second)
           << where << ", prop " << prop;
     }
-    // The month card counts seconds: the client's run down with its clock, the stand-in's stand still.
+    // The month card counts seconds: the client's run down with its clock, the stand-in's at each request.
     const auto card = account->props.find(kPropMonthCard);
     const std::int64_t serverSeconds = card == account->props.end() ? 0 : card->second;
     const std::int64_t clientSeconds = getModel<LMVPropsModel>().getPropTimeLeft(kPropMonthCard);
-    EXPECT_GE(serverSeconds, clientSeconds) << where;
+    EXPECT_GE(serverSeconds + 1, clientSeconds) << where;  // each rounds to its own whole seconds
     EXPECT_LE(serverSeconds - clientSeconds, theClock().wallSeconds() - startedAt_ + 1) << where;
   }
 
@@ -646,6 +687,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
   int packetsOpened_ = 0;
   int weekCardClaims_ = 0;
   bool weekCardBought_ = false;
+  bool oneYuanBought_ = false;
   int monthCardClaims_ = 0;
   int bingoLights_ = 0;
   int chestDraws_ = 0;
@@ -725,6 +767,9 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
         break;
       case Step::kLostStore:
         loseTheStore(recharged.count());
+        break;
+      case Step::kGiftPack:
+        buyGiftPack();
         break;
     }
     expectSamePurse(static_cast<int>(i), steps[i]);
