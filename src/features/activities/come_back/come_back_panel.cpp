@@ -352,25 +352,4 @@ void LMVComeBackPanel::onTouchEnded(const Touch& touch) {
   selectBtn(pressedTab_);
 }
 
-void LMVComeBackMediator::listEventNames() {
-  on(NTF_SHOW_COMEBACK_PANEL, [this] {
-    if (holder_) panel_.show(*holder_, std::make_shared<LMVComeBackPanel>(comeBack().getShowType()));
-  });
-  on(NTF_CLOSE_COMEBACK_PANEL, [this] {
-    if (!panel_) return;
-    panel_.reset();
-    dispatchEvent(NTF_AUTOPOP_COMEBACK);
-  });
-}
-
-void LMVComeBackMediator::onRegister() {
-  onRemove();
-  holder_.show(LAYER::kControllerDialog, Node::create());
-}
-
-void LMVComeBackMediator::onRemove() {
-  panel_.reset();
-  holder_.reset();
-}
-
 }  // namespace quorvel
