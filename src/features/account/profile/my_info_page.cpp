@@ -27,85 +27,36 @@ constexpr const char* kPrivacyKey = "is_open_userinfo";
 constexpr const char* kFirstAccountText = "Tarvek定制版用户";
 constexpr Colour kGold{255, 197, 73};
 constexpr Colour kWinRed{227, 67, 24};
-constexpr Colour kLossGreen{2, 166, 33};
+constexpr Colour kLossGreen{0, 128, 28};
 constexpr Colour kDrawBlue{25, 142, 185};
-constexpr Colour kReviewGreen{0, 164, 0};
+constexpr Colour kReviewGreen{0, 126, 0};
 constexpr std::array<const char*, 7> kCaptions{"昵　称：", "性　别：", "游戏豆：", "Kestu币：",
                                                "魅力值：", "胜　率：", "积　分："};
 
-// Places in the body are measured from its top (their y is negative): the landscape body's height follows the
-// stage's. Portrait puts the fields under the face, landscape beside it.
 struct FieldLayout {
   float captionX, fieldX, firstRow, pitch, textSize;
   Size nameFrame;
   float genderPitch, amountX;
-  float genderScale, charmGap;
 };
-constexpr FieldLayout kLandscapeFields{445, 590, -90, 67, 32, {320, 50}, 180, 25, 1, 2};
-constexpr FieldLayout kPortraitFields{63, 199.5f, -395, 64, 30, {309, 47}, 140, 5, 0.93f, 41};
+constexpr FieldLayout kLandscapeFields{445, 590, 0, 67, 32, {320, 50}, 180, 25};
+constexpr FieldLayout kPortraitFields{63, 199.5f, 489, 64, 30, {309, 47}, 140, 5};
 
-struct PanelLayout {
-  Point face;
-  float faceSide, frameSide;  // the picture, and the frame of its button
-  Size faceBar;               // across the frame's foot, for "点击更换头像"
-  float faceBarY, faceBarText;
-  float textSize;
-  Point id, idAnchor, account;
-  Point eye;         // which shows or hides the account; the portrait body is 681 wide, and it stands 56 from the right
-  Point switchOnly;  // the one button of an own account
-  float switchOnlyScale;
-  Point upgrade, change, single;  // a guest's two buttons, and the place of the one of them that shows alone
-  float guestScale;
-  Point realNameIcon, realNameIconAnchor, realName, realNameNote;
-  float realNameSize;
+// The player's number, the account line and the account buttons beside the face. Lying down, heights are taken from the
+// top of the body. Upright the two lines stand higher and the buttons lower than they first did, so that 切换账号
+// covers neither line.
+struct AccountLayout {
+  Point id, account, upgrade, change, single, onlySwitch;
+  float buttonScale, onlySwitchScale;
+  bool fromTop;
 };
-constexpr PanelLayout kLandscapePanel{.face = {205, -255},
-                                      .faceSide = 290,
-                                      .frameSide = 308,
-                                      .faceBar = {290, 60},
-                                      .faceBarY = 37,
-                                      .faceBarText = 32,
-                                      .textSize = 32,
-                                      .id = {205, -80},
-                                      .idAnchor = anchor::kCentre,
-                                      .account = {100, -430},
-                                      .eye = {62, -595},
-                                      .switchOnly = {205, -510},
-                                      .switchOnlyScale = 1,
-                                      .upgrade = {205, -490},
-                                      .change = {205, -585},
-                                      .single = {205, -510},
-                                      .guestScale = 1,
-                                      .realNameIcon = {466, -563},
-                                      .realNameIconAnchor = anchor::kCentre,
-                                      .realName = {510, -569},
-                                      .realNameNote = {660, -569},
-                                      .realNameSize = 32};
-constexpr PanelLayout kPortraitPanel{.face = {162, -156},
-                                     .faceSide = 195,
-                                     .frameSide = 210,
-                                     .faceBar = {195, 40},
-                                     .faceBarY = 27,
-                                     .faceBarText = 22,
-                                     .textSize = 26,
-                                     .id = {368, -85},
-                                     .idAnchor = anchor::kLeft,
-                                     .account = {368, -134},
-                                     .eye = {625, -42},
-                                     .switchOnly = {466, -206},
-                                     .switchOnlyScale = 0.94f,
-                                     .upgrade = {466, -224},
-                                     .change = {466, -129},
-                                     .single = {368, -233},
-                                     .guestScale = 0.9f,
-                                     .realNameIcon = {63, -843},
-                                     .realNameIconAnchor = anchor::kLeft,
-                                     .realName = {116, -846},
-                                     .realNameNote = {270, -845},
-                                     .realNameSize = 30};
+constexpr AccountLayout kLandscapeAccount{{205, -80},  {100, -430}, {205, -490}, {205, -585}, {205, -510},
+                                          {205, -510}, 1,           1,           true};
+constexpr AccountLayout kPortraitAccount{{368, 822}, {368, 784}, {466, 640}, {466, 718}, {368, 651},
+                                         {466, 678}, 0.9f,       0.94f,      false};
 
-// A place measured from the top of a body `top` high.
-Point below(float top, Point place) { return {place.x, top + place.y}; }
+AccountLayout accountLayout() { return oriented(kLandscapeAccount, kPortraitAccount); }
+// A point of the table in the body's space.
+Point placed(Point at, float top) { return accountLayout().fromTop ? Point{at.x, top + at.y} : at; }
 
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
 LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
@@ -123,31 +74,33 @@ bool LMVUserCenterPanel::readIsOpen() { return util::LMVReaderWriter::LoadBoolea
 
 // The left column in landscape, the top half in portrait.
 void LMVUserCenterPanel::initUserInfoLeft() {
-  const PanelLayout& layout = oriented(kLandscapePanel, kPortraitPanel);
+  const bool portrait = isPortraitLayout();
   const float top = body_->height();
-  // The line between the halves: a picture of its own upright, stretched along the column across.
-  if (isPortraitLayout()) {
+  const Point faceAt = portrait ? Point{162, 728} : Point{205, top - 255};
+  const float faceSide = portrait ? 195 : 290;
+  if (portrait) {
     body_->add(sprite("vertical/icon/icon_line_vertical.png"), {.at = Point{340.5f, 569}});
   } else {
     body_->add(GetScale9Sprite("icon/icon_line.png", {18, 574}), {.at = Point{0.315f * body_->width(), top - 340}});
   }
   // The face lies inside the frame of its button.
-  const float frameSide = layout.frameSide;
+  const float frameSide = portrait ? 210 : 308;
   const auto frame = GetScale9Sprite("bg/bg_head_frame.png", {frameSide, frameSide});
   face_ = frame->add(sprite(getFaceFilename(0)), {.at = frame->centre()});
-  avatarHolder_ =
-      frame->add(Node::create({layout.faceSide, layout.faceSide}), {.at = frame->centre(), .anchor = anchor::kCentre});
+  avatarHolder_ = frame->add(Node::create({faceSide, faceSide}), {.at = frame->centre(), .anchor = anchor::kCentre});
   const bool weChat = storage().getLoginType() == kLoginWeChat;
-  frame->add(GetScale9Sprite("bg/bg_gray.png", layout.faceBar),
-             {.at = Point{frameSide / 2, layout.faceBarY}, .visible = !weChat});
-  frame->add(GetZyLabel(layout.faceBarText, "点击更换头像", kGold),
-             {.at = Point{frameSide / 2, layout.faceBarY + 1}, .visible = !weChat});
-  body_->add(button(frame, Click::silent([this] { onMenuCall(kAvatar); })),
-             {.at = below(top, layout.face), .tag = kAvatar});
+  const Size bar = portrait ? Size{195, 40} : Size{290, 60};
+  const float barY = portrait ? 27 : 37;
+  frame->add(GetScale9Sprite("bg/bg_gray.png", bar), {.at = Point{frameSide / 2, barY}, .visible = !weChat});
+  frame->add(GetZyLabel(portrait ? 22 : 32, "点击更换头像", kGold),
+             {.at = Point{frameSide / 2, barY + 1}, .visible = !weChat});
+  body_->add(button(frame, Click::silent([this] { onMenuCall(kAvatar); })), {.at = faceAt, .tag = kAvatar});
 
-  const float size = layout.textSize;
-  idLabel_ = body_->add(GetZyLabel(size, "", kDialogBrown), {.at = below(top, layout.id), .anchor = layout.idAnchor});
-  const Point accountAt = below(top, layout.account);
+  const float size = portrait ? 26 : 32;
+  const Point idAt = placed(accountLayout().id, top);
+  idLabel_ = body_->add(GetZyLabel(size, "", kDialogBrown),
+                        {.at = idAt, .anchor = portrait ? anchor::kLeft : anchor::kCentre});
+  const Point accountAt = placed(accountLayout().account, top);
   accountLabel_ =
       body_->add(GetZyLabel(size, kFirstAccountText, kDialogBrown), {.at = accountAt, .anchor = anchor::kLeft});
   accountLabel_->setLetterSpacing(1);
@@ -163,8 +116,9 @@ void LMVUserCenterPanel::initUserInfoLeft() {
 }
 
 void LMVUserCenterPanel::InitUserInfoRight() {
-  const FieldLayout& layout = oriented(kLandscapeFields, kPortraitFields);
-  const float first = body_->height() + layout.firstRow;
+  const bool portrait = isPortraitLayout();
+  const FieldLayout& layout = portrait ? kPortraitFields : kLandscapeFields;
+  const float first = portrait ? layout.firstRow : body_->height() - 90;
   const auto rowY = [&](int row) { return first - layout.pitch * row; };
   for (int row = 0; row < static_cast<int>(kCaptions.size()); ++row) {
     body_->add(GetZyLabel(layout.textSize, kCaptions[row], kDialogBrown),
@@ -200,9 +154,9 @@ void LMVUserCenterPanel::InitUserInfoRight() {
 
   const auto charmIcon =
       body_->add(sprite("icon/icon_charm.png"), {.at = Point{layout.fieldX, rowY(4)}, .anchor = anchor::kLeft});
-  charm_ =
-      body_->add(GetZyLabel(layout.textSize, "0", kDialogBrown),
-                 {.at = Point{layout.fieldX + charmIcon->width() + layout.charmGap, rowY(4)}, .anchor = anchor::kLeft});
+  charm_ = body_->add(
+      GetZyLabel(layout.textSize, "0", kDialogBrown),
+      {.at = Point{layout.fieldX + charmIcon->width() + (portrait ? 41 : 2), rowY(4)}, .anchor = anchor::kLeft});
   addRecordLine({layout.fieldX, rowY(5)}, layout.textSize);
   score_ = body_->add(GetZyLabel(layout.textSize, "", kDialogBrown),
                       {.at = Point{layout.fieldX, rowY(6)}, .anchor = anchor::kLeft});
@@ -220,7 +174,7 @@ void LMVUserCenterPanel::addGenderChoices(float y) {
                                             {"icon/icon_gril.png", "女", GENDER::kFemale},
                                             {"icon/icon_secrecy.png", "保密", GENDER::kSecret}}};
   const FieldLayout& layout = oriented(kLandscapeFields, kPortraitFields);
-  const float scale = layout.genderScale;
+  const float scale = isPortraitLayout() ? 0.93f : 1;
   for (std::size_t index = 0; index < kChoices.size(); ++index) {
     const Choice& choice = kChoices[index];
     const auto look = Node::create();
@@ -257,7 +211,8 @@ void LMVUserCenterPanel::addRecordLine(Point at, float size) {
 }
 
 void LMVUserCenterPanel::InitUserInfoBind() {
-  const Point at = below(body_->height(), oriented(kLandscapePanel, kPortraitPanel).eye);
+  const bool portrait = isPortraitLayout();
+  const Point at = portrait ? Point{body_->width() - 56, body_->height() - 42} : Point{62, body_->height() - 595};
   openEye_ = body_->add(LMVLabelButton::createClickedGrayButton(
                             "icon/icon_open.png", [this] { resetUserInfo(true); }, kTouchMargin),
                         {.at = at});
@@ -268,21 +223,21 @@ void LMVUserCenterPanel::InitUserInfoBind() {
 }
 
 void LMVUserCenterPanel::initAccountMenu() {
-  const PanelLayout& layout = oriented(kLandscapePanel, kPortraitPanel);
+  const AccountLayout layout = accountLayout();
   const float top = body_->height();
   const auto add = [this, top](const ButtonSkin& skin, std::string_view caption, int tag, Point at, float scale) {
     return body_->add(button(skin, caption, Click::silent([this, tag] { onMenuCall(tag); })),
-                      {.at = below(top, at), .scale = scale, .tag = tag});
+                      {.at = placed(at, top), .scale = scale, .tag = tag});
   };
   const bool switching = profile::isSwitchEnabled();
   if (!storage().isGuestEnabled()) {
-    add(kBlueButton, "切换账号", kSwitchAccount, layout.switchOnly, layout.switchOnlyScale)->setVisible(switching);
+    add(kBlueButton, "切换账号", kSwitchAccount, layout.onlySwitch, layout.onlySwitchScale)->setVisible(switching);
     return;
   }
-  const auto upgrade = add(kBlueButton, "升级账号", kUpgradeAccount, layout.upgrade, layout.guestScale);
-  const auto change = add(kYellowButton, "切换账号", kSwitchAccount, layout.change, layout.guestScale);
+  const auto upgrade = add(kBlueButton, "升级账号", kUpgradeAccount, layout.upgrade, layout.buttonScale);
+  const auto change = add(kYellowButton, "切换账号", kSwitchAccount, layout.change, layout.buttonScale);
   const bool channel = profile::isSDKAccountEnabled();
-  const Point single = below(top, layout.single);
+  const Point single = placed(layout.single, top);
   upgrade->setVisible(!channel);
   change->setVisible(switching);
   if (switching != !channel) (switching ? change : upgrade)->setPosition(single);
@@ -310,7 +265,8 @@ void LMVUserCenterPanel::onUpdateUserInfo() {
 }
 
 void LMVUserCenterPanel::updateDisplayFace(int faceId, const std::string& url) {
-  const float side = oriented(kLandscapePanel, kPortraitPanel).faceSide;
+  const bool portrait = isPortraitLayout();
+  const float side = portrait ? 195 : 290;
   avatarHolder_->removeAllChildren();
   if (!isHttp(url)) {
     face_->setVisible(true);
@@ -425,14 +381,16 @@ void LMVUserCenterPanel::onUpdateRealNameUI() {
   }
   const std::string_view text = look.text;
   const Colour colour = text == "审核中" ? kReviewGreen : text == "认证失败" ? kWinRed : kDialogBrown;
-  const PanelLayout& layout = oriented(kLandscapePanel, kPortraitPanel);
+  const bool portrait = isPortraitLayout();
   const float top = body_->height();
-  realNameRow_->add(sprite(look.icon), {.at = below(top, layout.realNameIcon), .anchor = layout.realNameIconAnchor});
+  const Point iconAt = portrait ? Point{63, 41} : Point{466, top - 563};
+  realNameRow_->add(sprite(look.icon), {.at = iconAt, .anchor = portrait ? anchor::kLeft : anchor::kCentre});
   realNameRow_->add(LMVLabelButton::createLabelButton(look.text, Click::silent([this] { onMenuAccountSafe(); }), colour,
-                                                      layout.realNameSize, {}),
-                    {.at = below(top, layout.realName), .anchor = anchor::kLeft});
+                                                      portrait ? 30 : 32, {}),
+                    {.at = portrait ? iconAt + Point{53, -3} : Point{510, top - 569}, .anchor = anchor::kLeft});
   if (!third.empty()) {
-    realNameRow_->add(GetZyLabel(24, third, colour), {.at = below(top, layout.realNameNote), .anchor = anchor::kLeft});
+    realNameRow_->add(GetZyLabel(24, third, colour),
+                      {.at = portrait ? Point{270, 39} : Point{660, top - 569}, .anchor = anchor::kLeft});
   }
 }
 
