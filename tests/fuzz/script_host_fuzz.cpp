@@ -9,8 +9,8 @@
 
 #include "app/core/app_model.h"
 #include "engine/base/log.h"
-#include "minigames/script/attached_game_model.h"
 #include "minigames/script/lua_helper.h"
+#include "model/attached_game_model.h"
 #include "support/app_test.h"
 
 namespace quorvel {

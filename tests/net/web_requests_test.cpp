@@ -9,7 +9,7 @@
 #include "app/util/text.h"
 #include "features/activities/earn/earn_model.h"
 #include "features/shop/store/shop_model.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/friend_model.h"
 #include "model/user_model.h"
 #include "net/web/requests/request.h"

@@ -7,7 +7,7 @@
 #include "app/util/settings.h"
 #include "engine/base/log.h"
 #include "engine/http/http_client.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"
 #include "net/web/web_variables.h"

@@ -5,9 +5,9 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
-#include "minigames/script/attached_game_model.h"
 #include "minigames/script/lua_helper.h"
 #include "minigames/script/script_sandbox.h"
+#include "model/attached_game_model.h"
 
 namespace quorvel {
 

@@ -12,12 +12,12 @@ extern "C" {
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "minigames/script/assets_downloader_mgr.h"
-#include "minigames/script/attached_game_model.h"
 #include "minigames/script/loader_binding.h"
 #include "minigames/script/pb_module.h"
 #include "minigames/script/scene_binding.h"
 #include "minigames/script/script_function.h"
 #include "minigames/script/script_sandbox.h"
+#include "model/attached_game_model.h"
 #include "model/user_model.h"
 
 namespace quorvel::luahelper {
