@@ -146,11 +146,15 @@ TEST_F(HostileGame, AGameThatBreaksTheHostsCallOrALimitIsStoppedAndTheListComesB
 TEST_F(HostileGame, AFinalizerThatRaisesWhileTheHostPushesDoesNotEndTheApp) {
   ASSERT_TRUE(
       launch("function ReceiveTcpMsg() end\n"
-             "local armed = false\n"
-             "for i = 1, 2000 do getmetatable(newproxy(true)).__gc = function() if armed then error('trap') end end end\n"
+             "local armed, kept = false, {}\n"
+             "for i = 1, 2000 do\n"
+             "  kept[i] = newproxy(true)\n"
+             "  getmetatable(kept[i]).__gc = function() if armed then error('trap') end end\n"
+             "end\n"
              "collectgarbage('setpause', 50)\n"
-             "armed = true"));
-  for (int message = 0; message < 20 && running(); ++message) host->receiveTcpMsg(1, std::string(1 << 16, 'x'));
+             "collectgarbage('setstepmul', 1000)\n"
+             "armed, kept = true, nil"));
+  for (int message = 0; message < 200 && running(); ++message) host->receiveTcpMsg(1, std::string(1 << 16, 'x'));
   host->ExecuteLuaScript("leaveAttachedGame(0, 0, false)");
   expectStoppedAndTheHostWhole("the finalizers");
 }
