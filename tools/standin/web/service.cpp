@@ -101,6 +101,9 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
     if (name == "nick") return jsonText(account.nick);
     if (name == "session") return jsonText(account.sessionKey);
     if (name == "users") return statistics(request, table);
+    // The seats of the rule set that the request names.
+    if (name == "seats")
+      return std::to_string(CardsUtil::getPlayerCount(PLAYTYPE(std::atoi(request.value("playtype").c_str()))));
     if (name.starts_with("form.")) return jsonOfVariable(request.value(name.substr(5)));
     for (const auto& feature : features_) {
       if (std::optional<std::string> value = feature->value(name, user, account)) return value;
@@ -133,6 +136,18 @@ std::string WebService::statistics(const WebRequest& request, const TableState& 
     if (accountOf(id, table)) users.push_back(render("statistics", request, id, table));
   }
   return fmt::format("[{}]", fmt::join(users, ","));
+}
+
+void WebService::noteHand(HandReport& report) {
+  const auto account = accounts.find(report.userId);
+  if (report.moment == HandReport::Moment::kDecided && report.outcome && account != accounts.end()) {
+    GameAccount& record = account->second;
+    ++(*report.outcome == HandOutcome::kWon     ? record.wins
+       : *report.outcome == HandOutcome::kLost  ? record.losses
+       : *report.outcome == HandOutcome::kDrawn ? record.draws
+                                                : record.escapes);
+  }
+  for (const auto& feature : features_) feature->onHandPlayed(report, accounts);
 }
 
 }  // namespace quorvel::standin

@@ -27,9 +27,8 @@ class WebService {
   // The user whose cookie the request carries; 0 if none.
   std::int64_t userOf(const WebRequest& request) const;
 
-  void noteHandPlayed(std::int64_t user) {
-    for (const auto& feature : features_) feature->onHandPlayed(user);
-  }
+  // Counts a decided hand in the account's record, and lets every feature hear the news.
+  void noteHand(HandReport& report);
 
   // The feature of that class; null if there is none.
   template <class Feature>

@@ -18,7 +18,9 @@ std::string itemJson(const ChestReplies::Prize& prize) {
 
 }  // namespace
 
-void ChestReplies::onHandPlayed(std::int64_t user) { ++chests_[user].hands; }
+void ChestReplies::onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& /*accounts*/) {
+  if (report.moment == HandReport::Moment::kOver && report.matched) ++chests_[report.userId].hands;
+}
 
 std::optional<std::string> ChestReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;

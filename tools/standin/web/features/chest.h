@@ -27,7 +27,7 @@ class ChestReplies : public WebFeature {
   };
 
   std::optional<std::string> answer(WebCall& call) override;
-  void onHandPlayed(std::int64_t user) override;
+  void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
 
   Chest& chestOf(std::int64_t user) { return chests_[user]; }
   static int chancesOf(const Chest& chest) { return chest.hands / kTarget + chest.extraChances - chest.draws; }

@@ -36,6 +36,7 @@ class TaskReplies : public WebFeature {
   TaskReplies();
 
   std::optional<std::string> answer(WebCall& call) override;
+  void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
 
   // Counts a finished hand; the play tasks that it completes.
   std::vector<int> noteHand(std::int64_t user);
