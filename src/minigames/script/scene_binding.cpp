@@ -599,7 +599,7 @@ void endGameObjects() {
   layer->stopAllActions();
   layer->listenToTouches({});
   layer->removeAllChildren();
-  if (const auto look = std::exchange(containerLook(), std::nullopt)) {
+  if (const auto& look = containerLook()) {
     layer->setVisible(look->visible);
     layer->setOpacity(look->opacity);
     layer->setPosition(look->position);
