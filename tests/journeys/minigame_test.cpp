@@ -310,8 +310,8 @@ TEST_F(HostileMiniGame, AGameThatBreaksTheHostOrItsLimitsIsStoppedAndTheNextGame
       {"an endless loop in a timer that catches its end",
        "ui.after(0.1, function() while true do pcall(function() while true do end end) end end)", Trigger::kFrames},
       {"a string of a gigabyte", "ui.after(0.1, function() local s = string.rep('x', 2^30) end)", Trigger::kFrames},
-      {"an answer that the game waits for forever", "sendTcpMessage(1, 'x', 3) function ReceiveTcpMsg() while true do end end",
-       Trigger::kFrames},
+      {"an answer that the game waits for forever",
+       "sendTcpMessage(1, 'x', 3) function ReceiveTcpMsg() while true do end end", Trigger::kFrames},
   };
   for (const Case& c : cases) {
     serve(c.main);

@@ -160,8 +160,8 @@ TEST_F(HostileGame, AFinalizerThatRaisesWhileTheHostPushesDoesNotEndTheApp) {
 }
 
 TEST_F(HostileGame, AMainScriptThatRunsForeverOrFillsTheMemoryFailsToStart) {
-  for (const char* main : {"while true do end", "local t = {} while true do t[#t + 1] = {} end",
-                           "while true do pcall(error) end"}) {
+  for (const char* main :
+       {"while true do end", "local t = {} while true do t[#t + 1] = {} end", "while true do pcall(error) end"}) {
     EXPECT_FALSE(launch(main)) << main;
     EXPECT_TRUE(eval("1 + 1") == "2") << main;
     host->endGame();
@@ -171,8 +171,9 @@ TEST_F(HostileGame, AMainScriptThatRunsForeverOrFillsTheMemoryFailsToStart) {
 
 // The host's metatables cannot be reached, and a "__gc" that runs twice (here called from outside) does nothing.
 TEST_F(HostileGame, TheHostsObjectsKeepTheirMetatablesAndOutliveASecondCollection) {
-  ASSERT_TRUE(launch("node, action, buffer, container = ui.node(), ui.call(print), pb.new_iostring(), "
-                     "getAttachedGameContainer()"));
+  ASSERT_TRUE(
+      launch("node, action, buffer, container = ui.node(), ui.call(print), pb.new_iostring(), "
+             "getAttachedGameContainer()"));
   for (const char* object : {"node", "action", "buffer", "container", "''"}) {
     EXPECT_EQ(eval(fmt::format("getmetatable({})", object)), "false") << object;
     EXPECT_EQ(eval(fmt::format("pcall(setmetatable, {}, {{}})", object)), "false") << object;
@@ -295,8 +296,7 @@ TEST_F(HostileGame, AnArchiveUnpacksOnlyWithinItsFolderAndOnlyUpToTheLimit) {
     EXPECT_EQ(extractZip(folder + "package.zip", folder, nullptr, "game/"), c.unpacks) << c.what;
     EXPECT_FALSE(files::exists(folder + "victim/src/main.lua")) << c.what;
     EXPECT_FALSE(files::exists(folder + "gamer/src/main.lua")) << c.what;
-    EXPECT_EQ(files::exists(folder + "game/a.lua") || files::exists(folder + "game/src/main.lua"), c.unpacks)
-        << c.what;
+    EXPECT_EQ(files::exists(folder + "game/a.lua") || files::exists(folder + "game/src/main.lua"), c.unpacks) << c.what;
   }
 }
 

@@ -470,7 +470,8 @@ TEST_F(ScriptDownloads, AFileOutsideTheGamesFolderOrAnUnsafeAddressIsAnError) {
 
 TEST_F(ScriptDownloads, ADownloadThatEndsAfterLeavingCallsNothing) {
   hold("picture.png");
-  host->ExecuteLuaScript("downResByUrl('" + url + "/picture.png', 'sample/p.png', 'late'); leaveAttachedGame(0, 0, false)");
+  host->ExecuteLuaScript("downResByUrl('" + url +
+                         "/picture.png', 'sample/p.png', 'late'); leaveAttachedGame(0, 0, false)");
   release();
   player.expect([&] { return tasks() == 0; }, "the download to end");
   EXPECT_EQ(log().find("onDownloadSuccess ---"), std::string::npos);

@@ -109,9 +109,9 @@ Budget& budgetOf(lua_State* state) {
 bool enterScript(lua_State* state, bool stopsGame, EntryBody body, void* context) {
   Budget& budget = budgetOf(state);
   if (budget.depth++ == 0) {
-    budget.deadline = std::chrono::steady_clock::now() +
-                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                          std::chrono::duration<double>(SCRIPT_CALL_SECONDS));
+    budget.deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(SCRIPT_CALL_SECONDS));
   }
   const int top = lua_gettop(state);
   Entry entry{body, context};

@@ -15,9 +15,9 @@ namespace quorvel::luahelper {
 
 struct Budget {
   std::chrono::steady_clock::time_point deadline;
-  int depth = 0;  // calls under way
+  int depth = 0;         // calls under way
   std::size_t used = 0;  // bytes of the state
-  std::string stopped;  // why the running game must end; empty while it may go on
+  std::string stopped;   // why the running game must end; empty while it may go on
   // Told at the end of the outermost call that stops the game, with the reason.
   std::function<void(const std::string&)> onStopped;
   // Set by a game that ended inside a call: `onSweep` then runs when the outermost call returns.
