@@ -32,7 +32,7 @@ local function byte() at = at + 1 return string.byte(input, at) or 0 end
 local lua = {string = true, table = true, math = true, coroutine = true, os = true, package = true, _G = true}
 local own = {assert = 1, collectgarbage = 1, error = 1, gcinfo = 1, getfenv = 1, getmetatable = 1, ipairs = 1,
              next = 1, pairs = 1, pcall = 1, rawequal = 1, rawget = 1, rawset = 1, select = 1, setfenv = 1,
-             setmetatable = 1, tonumber = 1, tostring = 1, type = 1, unpack = 1, xpcall = 1, newproxy = 1}
+             setmetatable = 1, tonumber = 1, tostring = 1, type = 1, unpack = 1, xpcall = 1}
 
 local names = {}
 local function functionsOf(t, prefix, into, depth)
@@ -70,7 +70,7 @@ local values = {
   "", "a", "0", "-1", "main.lua", "../x.lua", "/etc/passwd", "a\0b", "C:\\x", "res/", string.rep("9", 400),
   "http://127.0.0.1:1/a.png", {}, {1, 2}, {-1, 1e9}, {x = 1, y = 2}, {width = -5, height = 1e9}, {x = "a"},
   {x = 0/0, y = 1/0}, function() end, function() error("no") end, function() return true end,
-  coroutine.create(function() end), newproxy(),
+  coroutine.create(function() end),
 }
 
 local value

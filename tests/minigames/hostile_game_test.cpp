@@ -142,23 +142,6 @@ TEST_F(HostileGame, AGameThatBreaksTheHostsCallOrALimitIsStoppedAndTheListComesB
   }
 }
 
-// A finalizer that raises while the host pushes a message's bytes: when the collector runs then is up to it.
-TEST_F(HostileGame, AFinalizerThatRaisesWhileTheHostPushesDoesNotEndTheApp) {
-  ASSERT_TRUE(
-      launch("function ReceiveTcpMsg() end\n"
-             "local armed, kept = false, {}\n"
-             "for i = 1, 2000 do\n"
-             "  kept[i] = newproxy(true)\n"
-             "  getmetatable(kept[i]).__gc = function() if armed then error('trap') end end\n"
-             "end\n"
-             "collectgarbage('setpause', 50)\n"
-             "collectgarbage('setstepmul', 1000)\n"
-             "armed, kept = true, nil"));
-  for (int message = 0; message < 200 && running(); ++message) host->receiveTcpMsg(1, std::string(1 << 16, 'x'));
-  host->ExecuteLuaScript("leaveAttachedGame(0, 0, false)");
-  expectStoppedAndTheHostWhole("the finalizers");
-}
-
 TEST_F(HostileGame, AMainScriptThatRunsForeverOrFillsTheMemoryFailsToStart) {
   for (const char* main :
        {"while true do end", "local t = {} while true do t[#t + 1] = {} end", "while true do pcall(error) end"}) {

@@ -118,6 +118,7 @@ TEST_F(ScriptHost, ScriptsReachOnlyWhatIsAllowed) {
       {"os.getenv", "nil"},
       {"package.loadlib", "nil"},
       {"package.cpath", "nil"},
+      {"newproxy", "nil"},
       {"type(os.time())", "number"},
       {"type(os.clock())", "number"},
       {"os.date('%Y', 0)", "1970"},

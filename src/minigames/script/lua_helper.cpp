@@ -173,16 +173,17 @@ void LuaHelper::beginGame() {
   enterScript(state(), false, [](lua_State* state) { installFreshGlobals(state); });
 }
 
-// Called from within the game's scripts, this runs again when the outermost call returns, for what the game did
-// after it asked to leave. The new globals drop the game's own, and the collection that follows runs its
-// finalizers now rather than within the next game.
+// Called from within the game's scripts, the rest waits until the outermost call returns, and so also ends what the
+// game did after it asked to leave. The new globals drop the game's own, and the collection that follows frees what it
+// made.
 void LuaHelper::endGame() {
   auto& games = getModel<LMVAttachedGameModel>();
   games.setGameRunning(false);
   games.resumeSearchPath();
   AssetsDownLoaderMgr::getInstance()->stopAllTask();
-  sweep();
-  if (budget_->depth > 0) budget_->sweepAtExit = true;
+  if (budget_->depth == 0) return sweep();
+  endGameObjects();
+  budget_->sweepAtExit = true;
 }
 
 void LuaHelper::sweep() {

@@ -16,6 +16,9 @@ namespace {
 constexpr char kBytecodeMark = '\x1b';
 constexpr const char* kOsKept[] = {"time", "clock", "date", "difftime"};
 constexpr const char* kBaseRemoved[] = {"dofile", "loadfile", "load", "loadstring"};
+// Userdata with a finalizer of the script's: Lua runs finalizers without hooks, so one could hold the engine for
+// ever, and raise its errors inside the host's own calls.
+constexpr const char* kBaseDropped[] = {"newproxy"};
 constexpr const char* kHostGlobals = "quorvel.hostGlobals";
 
 void openLibrary(lua_State* state, lua_CFunction open, const char* name) {
@@ -308,6 +311,10 @@ void openSandbox(lua_State* state) {
   openLibrary(state, luaopen_math, LUA_MATHLIBNAME);
   keepClockFunctions(state);
   for (const char* name : kBaseRemoved) {
+    lua_pushnil(state);
+    lua_setglobal(state, name);
+  }
+  for (const char* name : kBaseDropped) {
     lua_pushnil(state);
     lua_setglobal(state, name);
   }
