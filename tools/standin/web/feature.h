@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "standin/game_server.h"
@@ -49,6 +50,11 @@ class WebFeature {
   // The game server's news of a hand, which this feature may count and answer in the report's reply. `accounts` are
   // everybody's; a seat without one is a computer player's.
   virtual void onHandPlayed(HandReport& /*report*/, std::map<std::int64_t, GameAccount>& /*accounts*/) {}
+  // What the feature keeps of an account when the accounts outlive the program: a name of its own (none keeps nothing),
+  // and its state of the account as JSON, empty while it has none. load() takes back what save() gave.
+  virtual std::string_view savedAs() const { return {}; }
+  virtual std::string save(std::int64_t /*user*/) const { return {}; }
+  virtual void load(std::int64_t /*user*/, const std::string& /*saved*/) {}
   // The JSON of a value that the reply files name as "$name" or "${name}", for that account; nothing if unknown.
   virtual std::optional<std::string> value(const std::string& /*name*/, std::int64_t /*user*/,
                                            const GameAccount& /*account*/) const {

@@ -182,14 +182,22 @@ std::optional<GameAccount> WebServer::findAccount(std::int64_t userId) const {
   return found == impl_->service.accounts.end() ? std::nullopt : std::optional(found->second);
 }
 
+void WebServer::keepAccountsIn(const std::string& file) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->service.keepAccountsIn(file);
+}
+
 void WebServer::storeBeans(std::int64_t userId, std::int64_t beans) {
   const std::lock_guard lock(impl_->mutex);
-  if (impl_->service.accounts.contains(userId)) impl_->service.accounts[userId].beans = beans;
+  if (!impl_->service.accounts.contains(userId)) return;
+  impl_->service.accounts[userId].beans = beans;
+  impl_->service.saveAccount(userId);
 }
 
 void WebServer::edit(const std::function<void(WebService&)>& change) {
   const std::lock_guard lock(impl_->mutex);
   change(impl_->service);
+  impl_->service.saveAccounts();
 }
 
 void WebServer::setNewAccount(GameAccount account) {

@@ -27,8 +27,8 @@ std::optional<std::string> ChestReplies::answer(WebCall& call) {
   if (!path.starts_with("/tengamesbox/")) return std::nullopt;
   Chest& chest = chests_[call.user];
   if (path == "/tengamesbox/query") {
-    return fmt::format(R"({{"code":0,"target":{},"schedule":{},"count":{},"cards":{}}})", kTarget,
-                       chest.hands % kTarget, chancesOf(chest), kCards);
+    return fmt::format(R"({{"code":0,"target":{},"schedule":{},"count":{},"cards":{}}})", target, chest.hands % target,
+                       chancesOf(chest), kCards);
   }
   if (path == "/tengamesbox/receive") return draw(chest, call.account);
   if (path == "/tengamesbox/record") {
