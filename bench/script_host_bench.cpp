@@ -85,7 +85,7 @@ void BM_ScriptLoop(benchmark::State& state) {
   if (state.range(0) == 0) SampleGame::removeTheCheck();
   for (auto _ : state) sample.host()->ExecuteLuaScript("local x = 0 for i = 1, 2000000 do x = x + i % 7 end");
 }
-BENCHMARK(BM_ScriptLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptLoop)->Arg(1)->Arg(0)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 // How long `while true do end` holds the engine thread before the host stops it.
 void BM_EndlessLoopStopped(benchmark::State& state) {
