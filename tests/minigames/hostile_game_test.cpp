@@ -183,12 +183,17 @@ TEST_F(HostileGame, TheHostsObjectsKeepTheirMetatablesAndOutliveASecondCollectio
   EXPECT_NE(layer->parent(), nullptr);
 }
 
-TEST_F(HostileGame, ActionsAndNodesNestOnlySoDeep) {
+TEST_F(HostileGame, ActionsAndNodesNestOnlySoDeepAndAnActionTakesOnlySoManySteps) {
   ASSERT_TRUE(launch("c = getAttachedGameContainer()"));
   const std::pair<const char*, bool> cases[] = {
       {"local a = ui.delay(0) for i = 1, 50 do a = ui.sequence({a}) end c:run(a)", true},
       {"local a = ui.delay(0) for i = 1, 50000 do a = ui.sequence({a}) end", false},
       {"local a = ui.delay(0) for i = 1, 50000 do a = ui.loop(ui.easeIn(a, 2), 1) end", false},
+      {"c:run(ui.loop(ui.call(function() end), 10000))", true},
+      {"c:run(ui.easeBackOut(ui.forever(ui.delay(1))))", true},
+      {"c:run(ui.loop(ui.call(function() end), 2^31 - 1))", false},
+      {"local a = ui.delay(0) for i = 1, 60 do a = ui.loop(a, 2) end c:run(a)", false},
+      {"local a = ui.delay(0) for i = 1, 60 do a = ui.sequence({a, a}) end c:run(a)", false},
       {"local n = c for i = 1, 50 do local m = ui.node() n:add(m) n = m end", true},
       {"local n = c for i = 1, 20000 do local m = ui.node() n:add(m) n = m end", false},
       {"local top = ui.node() local n = top for i = 1, 20000 do local m = ui.node() n:add(m) n = m end", false},
@@ -197,7 +202,9 @@ TEST_F(HostileGame, ActionsAndNodesNestOnlySoDeep) {
   for (const auto& [script, fits] : cases) {
     EXPECT_EQ(host->ExecuteLuaScript(script), fits) << script;
     if (!fits) {
-      EXPECT_NE(log().find(" no deeper than 100"), std::string::npos) << script;
+      EXPECT_TRUE(log().find(" no deeper than 100") != std::string::npos ||
+                  log().find("no more than 10000 steps") != std::string::npos)
+          << script;
     }
     player.frame();
     EXPECT_TRUE(running()) << script;

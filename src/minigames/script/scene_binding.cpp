@@ -28,6 +28,9 @@ constexpr const char* kActionType = "quorvel.Action";
 // How deep actions and nodes may nest. The engine walks both by recursion, so a deeper one could end the app.
 constexpr int kMaxActionDepth = 100;
 constexpr int kMaxNodeDepth = 100;
+// How many steps one run of an action may take: a loop takes its count times the steps of what it repeats, and steps
+// that take no time all run within one frame.
+constexpr double kMaxActionSteps = 10000;
 
 // What the scripts of the running game have armed and listened to.
 struct GameObjects {
@@ -106,14 +109,21 @@ T& checkKind(lua_State* state, int index, const char* kind) {
 
 // Actions
 
-// An action as scripts hold it: none once collected. Its depth counts the actions within it and itself.
+// An action as scripts hold it: none once collected. Its depth counts the actions within it and itself, its steps
+// the simple actions that one run of it starts.
 struct ScriptAction {
   std::optional<Action> action;
   int depth = 1;
+  double steps = 1;
 };
 
-void pushAction(lua_State* state, Action action, int depth = 1) {
-  new (lua_newuserdata(state, sizeof(ScriptAction))) ScriptAction{std::move(action), depth};
+struct Shape {
+  int depth = 1;
+  double steps = 1;
+};
+
+void pushAction(lua_State* state, Action action, Shape shape = {}) {
+  new (lua_newuserdata(state, sizeof(ScriptAction))) ScriptAction{std::move(action), shape.depth, shape.steps};
   luaL_getmetatable(state, kActionType);
   lua_setmetatable(state, -2);
 }
@@ -126,27 +136,37 @@ ScriptAction& scriptAction(lua_State* state, int index) {
 
 const Action& checkAction(lua_State* state, int index) { return *scriptAction(state, index).action; }
 
-// The depth of an action made of these, checked.
-int nestedDepth(lua_State* state, int innerDepth) {
+// The shape of an action around others as deep as `innerDepth` that take `steps`, checked.
+Shape around(lua_State* state, int innerDepth, double steps) {
   if (innerDepth >= kMaxActionDepth) luaL_error(state, "actions nest no deeper than %d", kMaxActionDepth);
-  return innerDepth + 1;
+  if (steps > kMaxActionSteps)
+    luaL_error(state, "an action takes no more than %d steps", static_cast<int>(kMaxActionSteps));
+  return {innerDepth + 1, steps};
 }
 
-int depthAround(lua_State* state, int index) { return nestedDepth(state, scriptAction(state, index).depth); }
+Shape around(lua_State* state, int index, int times = 1) {
+  const ScriptAction& inner = scriptAction(state, index);
+  return around(state, inner.depth, inner.steps * std::max(times, 0));
+}
 
 // Every entry is checked before the first is copied, so that an error leaves no copies behind.
-std::vector<Action> actionList(lua_State* state, int index, int& depth) {
+std::vector<Action> actionList(lua_State* state, int index, Shape& shape) {
   luaL_checktype(state, index, LUA_TTABLE);
   int count = 0;
   int deepest = 0;
+  double inner = 0;
   for (;; ++count) {
     lua_rawgeti(state, index, count + 1);
     const bool end = lua_isnil(state, -1);
-    if (!end) deepest = std::max(deepest, scriptAction(state, -1).depth);
+    if (!end) {
+      const ScriptAction& step = scriptAction(state, -1);
+      deepest = std::max(deepest, step.depth);
+      inner += step.steps;
+    }
     lua_pop(state, 1);
     if (end) break;
   }
-  depth = nestedDepth(state, deepest);
+  shape = around(state, deepest, inner);
   std::vector<Action> steps;
   for (int i = 1; i <= count; ++i) {
     lua_rawgeti(state, index, i);
@@ -173,43 +193,43 @@ int fadeTo(lua_State* s) { return pushAction(s, quorvel::fadeTo(number(s, 1), lu
 int delay(lua_State* s) { return pushAction(s, quorvel::delay(number(s, 1))), 1; }
 int removeSelf(lua_State* s) { return pushAction(s, quorvel::removeSelf()), 1; }
 int sequence(lua_State* s) {
-  int depth = 0;
-  Action action = quorvel::sequence(actionList(s, 1, depth));
-  return pushAction(s, std::move(action), depth), 1;
+  Shape shape;
+  Action action = quorvel::sequence(actionList(s, 1, shape));
+  return pushAction(s, std::move(action), shape), 1;
 }
 int together(lua_State* s) {
-  int depth = 0;
-  Action action = quorvel::together(actionList(s, 1, depth));
-  return pushAction(s, std::move(action), depth), 1;
+  Shape shape;
+  Action action = quorvel::together(actionList(s, 1, shape));
+  return pushAction(s, std::move(action), shape), 1;
 }
-// The numbers and the depth are read before the action is copied.
+// The numbers and the shape are read before the action is copied. A lap of forever takes a frame at least.
 int loop(lua_State* s) {
   const int times = luaL_checkint(s, 2);
-  const int depth = depthAround(s, 1);
-  return pushAction(s, quorvel::repeat(checkAction(s, 1), times), depth), 1;
+  const Shape shape = around(s, 1, times);
+  return pushAction(s, quorvel::repeat(checkAction(s, 1), times), shape), 1;
 }
 int forever(lua_State* s) {
-  const int depth = depthAround(s, 1);
-  return pushAction(s, quorvel::forever(checkAction(s, 1)), depth), 1;
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::forever(checkAction(s, 1)), shape), 1;
 }
 int easeIn(lua_State* s) {
   const float rate = number(s, 2);
-  const int depth = depthAround(s, 1);
-  return pushAction(s, quorvel::easeIn(checkAction(s, 1), rate), depth), 1;
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::easeIn(checkAction(s, 1), rate), shape), 1;
 }
 int easeOut(lua_State* s) {
   const float rate = number(s, 2);
-  const int depth = depthAround(s, 1);
-  return pushAction(s, quorvel::easeOut(checkAction(s, 1), rate), depth), 1;
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::easeOut(checkAction(s, 1), rate), shape), 1;
 }
 int easeInOut(lua_State* s) {
   const float rate = number(s, 2);
-  const int depth = depthAround(s, 1);
-  return pushAction(s, quorvel::easeInOut(checkAction(s, 1), rate), depth), 1;
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::easeInOut(checkAction(s, 1), rate), shape), 1;
 }
 int easeBackOut(lua_State* s) {
-  const int depth = depthAround(s, 1);
-  return pushAction(s, quorvel::easeBackOut(checkAction(s, 1)), depth), 1;
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::easeBackOut(checkAction(s, 1)), shape), 1;
 }
 
 int call(lua_State* state) {
