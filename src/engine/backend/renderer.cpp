@@ -93,10 +93,6 @@ void clear(const std::optional<PixelBox>& pixels) {
   glEnable(GL_SCISSOR_TEST);
 }
 
-Rect grown(const Rect& rect, float margin) {
-  return {rect.origin - Point{margin, margin}, {rect.size.width + 2 * margin, rect.size.height + 2 * margin}};
-}
-
 // Mesa's software driver shows a frame by copying it, so the next can be drawn over it. It is also the one driver for
 // which drawing everything is too slow.
 bool drawsInSoftware() {
@@ -202,26 +198,40 @@ Renderer::~Renderer() {
   SDL_GL_DeleteContext(context_);
 }
 
-void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::optional<Rect> damage) {
-  if (!keepsLastFrame_) damage.reset();
+void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage) {
+  drawFrame(canvas, viewport, keepsLastFrame_ ? damage : std::span<const Rect>());
+}
+
+// Each box is cleared and drawn again on its own, by the batches that reach it.
+void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage) {
   const float scale = viewport.size.width / canvas.size().width;
-  const Rect redrawn = damage ? grown(*damage, 2 / scale) : Rect{{}, canvas.size()};
-  clear(damage ? std::optional(pixelsOf(redrawn, viewport.origin, scale)) : std::nullopt);
   glViewport(std::lround(viewport.left()), std::lround(viewport.bottom()), std::lround(viewport.size.width),
              std::lround(viewport.size.height));
   glBufferData(GL_ARRAY_BUFFER, canvas.vertices().size() * sizeof(Vertex), canvas.vertices().data(), GL_STREAM_DRAW);
-
-  const Batch::State* applied = nullptr;
+  batchBounds_.clear();
   int next = 0;
   for (const Batch& batch : canvas.batches()) {
-    const int first = std::exchange(next, next + batch.vertexCount);
-    if (!boundsOf(std::span(canvas.vertices()).subspan(first, batch.vertexCount)).intersects(redrawn)) continue;
-    if (!applied || *applied != batch.state) {
-      apply(batch.state, canvas.size());
-      setScissor(scissorPixels(batch.state.scissor, redrawn, viewport.origin, scale));
+    batchBounds_.push_back(boundsOf(std::span(canvas.vertices()).subspan(next, batch.vertexCount)));
+    next += batch.vertexCount;
+  }
+
+  const Rect whole{{}, canvas.size()};
+  for (std::size_t box = 0; box < std::max<std::size_t>(damage.size(), 1); ++box) {
+    const Rect redrawn = damage.empty() ? whole : redrawnArea(damage[box], scale);
+    clear(damage.empty() ? std::nullopt : std::optional(pixelsOf(redrawn, viewport.origin, scale)));
+    const Batch::State* applied = nullptr;
+    next = 0;
+    for (std::size_t i = 0; i < canvas.batches().size(); ++i) {
+      const Batch& batch = canvas.batches()[i];
+      const int first = std::exchange(next, next + batch.vertexCount);
+      if (!batchBounds_[i].intersects(redrawn)) continue;
+      if (!applied || *applied != batch.state) {
+        apply(batch.state, canvas.size());
+        setScissor(scissorPixels(batch.state.scissor, redrawn, viewport.origin, scale));
+      }
+      applied = &batch.state;
+      if (bind(batch.texture ? *batch.texture : *white_)) glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
     }
-    applied = &batch.state;
-    if (bind(batch.texture ? *batch.texture : *white_)) glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
   }
 }
 
@@ -253,13 +263,20 @@ bool Renderer::bind(Texture& texture) {
   return texture.handle_ != 0;
 }
 
-std::optional<Image> Renderer::drawToImage(const Canvas& canvas) {
+std::optional<Image> Renderer::drawToImage(const Canvas& canvas, const Canvas* over) {
   const Size size = canvas.size() * canvas.pixelsPerUnit();
   Image image{static_cast<int>(size.width), static_cast<int>(size.height)};
   if (image.width <= 0 || image.height <= 0) return std::nullopt;
   const OffscreenTarget target(image.width, image.height);
   if (!target.isUsable()) return std::nullopt;
-  draw(canvas, {0, 0, image.width, image.height});
+  const Rect viewport{0, 0, image.width, image.height};
+  if (over && over->size() == canvas.size()) {
+    drawFrame(*over, viewport, {});
+    const std::vector<Rect> damage = damageBetween(*over, canvas);
+    if (!damage.empty()) drawFrame(canvas, viewport, damage);
+  } else {
+    drawFrame(canvas, viewport, {});
+  }
 
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
   for (int row = 0; row < image.height; ++row) {

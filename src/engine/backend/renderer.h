@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "engine/draw/canvas.h"
 
@@ -18,10 +20,11 @@ class Renderer {
   static Renderer* any();
   ~Renderer();
 
-  // `viewport` is in pixels from the bottom left corner; what is outside it turns black. `damage` is the part of the
-  // canvas that differs from the frame before, if the window still shows that one.
-  void draw(const Canvas& canvas, const Rect& viewport, std::optional<Rect> damage = {});
-  std::optional<Image> drawToImage(const Canvas& canvas);
+  // `viewport` is in pixels from the bottom left corner; what is outside it turns black. `damage` holds the parts of
+  // the canvas that differ from the frame before, if the window still shows that one; without it all is drawn.
+  void draw(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage = {});
+  // Drawn over the picture of `over`, only where the two differ, as a window that keeps its last frame draws it.
+  std::optional<Image> drawToImage(const Canvas& canvas, const Canvas* over = nullptr);
 
  private:
   struct Program {
@@ -32,6 +35,7 @@ class Renderer {
   enum ProgramKind { kPlain, kGrey, kMask, kProgramCount };
 
   explicit Renderer(void* context);
+  void drawFrame(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage);
   void apply(const Batch::State& state, Size canvasSize) const;
   bool bind(Texture& texture);
 
@@ -41,6 +45,7 @@ class Renderer {
   bool hasMipmaps_ = false;
   bool keepsLastFrame_ = false;
   TexturePtr white_;
+  std::vector<Rect> batchBounds_;
 };
 
 }  // namespace quorvel

@@ -177,10 +177,10 @@ void Window::present() {
   const Rect area = viewport();
   const bool damaged = std::exchange(damaged_, false);
   if (!stage().drawIfDue(*canvas_, area.size.width / stage().size().width, damaged)) return;
-  const std::optional<Rect> damage = damageBetween(*shown_, *canvas_);
   const bool afresh = damaged || canvas_->size() != shown_->size();
-  if (!damage && !afresh) return;
-  renderer_->draw(*canvas_, area, afresh ? std::nullopt : damage);
+  const std::vector<Rect> damage = afresh ? std::vector<Rect>() : damageBetween(*shown_, *canvas_);
+  if (damage.empty() && !afresh) return;
+  renderer_->draw(*canvas_, area, damage);
   SDL_GL_SwapWindow(window_);
   std::swap(canvas_, shown_);
 }
