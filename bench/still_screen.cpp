@@ -4,7 +4,8 @@
 // second, the pixels redrawn a second, the pixels that the changed triangles themselves cover, and the CPU of all
 // threads for each second of game time.
 //
-// `quorvel_still_screen [--gtest_filter=ROWS]`; QUORVEL_STILL_SECONDS gives the seconds of game time (4).
+// `quorvel_still_screen [--gtest_filter=ROWS]`; QUORVEL_STILL_SECONDS gives the seconds of game time (4), and
+// QUORVEL_STILL_BOXES=1 prints the boxes that each frame redraws.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -87,7 +88,8 @@ class Watcher {
   bool isReady() const { return renderer_ != nullptr; }
 
   void watch(std::string_view row, Player& player, float seconds) {
-    Figures figures{std::string(row), stage().isPortrait(), seconds};
+    const std::string_view test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    Figures figures{std::string(row), test == "portrait", seconds};
     const Size size = stage().size();
     const Rect viewport{{}, size};
     Canvas shown, canvas;
@@ -104,6 +106,12 @@ class Watcher {
       if (damage.empty()) continue;
       const double counting = cpuSeconds();
       ++figures.drawn;
+      if (printsBoxes_) {
+        for (const Rect& box : damage) {
+          fmt::print("  frame {}: {:.0f},{:.0f} {:.0f}x{:.0f}\n", frame, box.left(), box.bottom(), box.size.width,
+                     box.size.height);
+        }
+      }
       for (const Rect& box : damage)
         figures.redrawnPixels += onCanvas(pixelsOf(redrawnArea(box, 1), {}, 1), size).area();
       figures.changedPixels += static_cast<double>(coverage_.of(changesBetween(shown, canvas), size));
@@ -135,6 +143,7 @@ class Watcher {
   }
 
  private:
+  const bool printsBoxes_ = std::getenv("QUORVEL_STILL_BOXES") != nullptr;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   Coverage coverage_;

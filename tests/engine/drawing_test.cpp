@@ -157,7 +157,12 @@ TEST_F(DrawingTest, TheDamageIsABoxForEachPlaceWhereSomethingCameWentOrMoved) {
   EXPECT_EQ(damageOf([&] { second->setX(120), fourth->setGrey(true); }), Boxes({{0, 50, 10, 10}, {100, 0, 30, 10}}));
   EXPECT_EQ(damageOf([&] { second->removeFromParent(); }), Boxes({{120, 0, 10, 10}}));
   EXPECT_EQ(damageOf([&] { square({30, 30})->setZ(-1); }), Boxes({{30, 30, 10, 10}}));
-  EXPECT_EQ(damageOf([&] { first->setX(20), third->setY(480); }), Boxes({{0, 0, 30, 10}, {500, 480, 10, 30}}))
+  EXPECT_EQ(damageOf([&] {
+              square({200, 200})->setZ(-1), third->setX(505);
+            }),
+            Boxes({{200, 200, 10, 10}, {500, 500, 15, 10}}))
+      << "what is drawn between something that came and something that moved has not changed";
+  EXPECT_EQ(damageOf([&] { first->setX(20), third->setY(480); }), Boxes({{0, 0, 30, 10}, {505, 480, 10, 30}}))
       << "what lies close is one box";
   EXPECT_EQ(damageOf([&] { stage().setSize({720, 1280}); }), Boxes({{0, 0, 720, 1280}}));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace quorvel {
 namespace {
@@ -82,8 +84,53 @@ Rect boundsOf(std::span<const Vertex> vertices) {
   return {low, {high.x - low.x, high.y - low.y}};
 }
 
-// The triangles are paired off in order, those at the end that match from the end. A pixel that no triangle without an
-// equal partner touches goes through the same steps in both frames. A triangle touches nothing outside its scissor.
+namespace {
+
+// Past this many triangles that come or go, the rest are paired off in order.
+constexpr int kMostEdits = 256;
+
+// Which triangles of each frame the other has too, in the same order: a shortest edit script, found Myers' way
+// (greedy along the diagonals, then traced back). Nothing if it needs more than `kMostEdits` steps.
+std::optional<std::pair<std::vector<bool>, std::vector<bool>>> matchInOrder(std::span<const Triangle> old,
+                                                                            std::span<const Triangle> fresh) {
+  const int n = static_cast<int>(old.size()), m = static_cast<int>(fresh.size());
+  const int most = std::min(n + m, kMostEdits), offset = most + 1;
+  std::vector<int> reach(2 * static_cast<std::size_t>(most) + 3, 0);
+  std::vector<std::vector<int>> trace;
+  for (int d = 0; d <= most; ++d) {
+    trace.push_back(reach);
+    for (int k = -d; k <= d; k += 2) {
+      const bool down = k == -d || (k != d && reach[offset + k - 1] < reach[offset + k + 1]);
+      int x = down ? reach[offset + k + 1] : reach[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && old[x] == fresh[y]) ++x, ++y;
+      reach[offset + k] = x;
+      if (x < n || y < m) continue;
+      std::pair kept{std::vector<bool>(n), std::vector<bool>(m)};
+      for (int step = d; step >= 0; --step) {
+        const std::vector<int>& before = trace[step];
+        const int diagonal = x - y;
+        const bool cameDown =
+            diagonal == -step || (diagonal != step && before[offset + diagonal - 1] < before[offset + diagonal + 1]);
+        const int fromX = before[offset + (cameDown ? diagonal + 1 : diagonal - 1)];
+        const int fromY = fromX - (cameDown ? diagonal + 1 : diagonal - 1);
+        for (; x > fromX && y > fromY; --x, --y) kept.first[x - 1] = kept.second[y - 1] = true;
+        x = fromX, y = fromY;
+      }
+      return kept;
+    }
+  }
+  return std::nullopt;
+}
+
+Rect touchedBy(const Triangle& triangle) {
+  return boundsOf({triangle.corners, 3}).intersection(triangle.batch->state.scissor);
+}
+
+}  // namespace
+
+// The triangles of the two frames are matched in order, as many as can be. A pixel that no triangle without a partner
+// touches goes through the same steps in both frames. A triangle touches nothing outside its scissor.
 std::vector<Rect> changesBetween(const Canvas& before, const Canvas& after) {
   if (after.looksLike(before)) return {};
   if (after.size() != before.size()) return {Rect{{}, after.size()}};
@@ -92,15 +139,28 @@ std::vector<Rect> changesBetween(const Canvas& before, const Canvas& after) {
     old.pop_back();
     fresh.pop_back();
   }
+  std::size_t same = 0;
+  while (same < old.size() && same < fresh.size() && old[same] == fresh[same]) ++same;
+  const std::span<const Triangle> oldRest = std::span(old).subspan(same), freshRest = std::span(fresh).subspan(same);
+
   std::vector<Rect> changes;
-  for (std::size_t i = 0; i < std::max(old.size(), fresh.size()); ++i) {
-    if (i < old.size() && i < fresh.size() && old[i] == fresh[i]) continue;
-    for (const auto* frame : {&old, &fresh}) {
-      if (i >= frame->size()) continue;
-      const Triangle& triangle = (*frame)[i];
-      const Rect touched = boundsOf({triangle.corners, 3}).intersection(triangle.batch->state.scissor);
-      if (touched.size.width > 0 || touched.size.height > 0) changes.push_back(touched);
+  const auto add = [&](const Triangle& triangle) {
+    const Rect touched = touchedBy(triangle);
+    if (touched.size.width > 0 || touched.size.height > 0) changes.push_back(touched);
+  };
+  if (const auto kept = matchInOrder(oldRest, freshRest)) {
+    for (std::size_t i = 0; i < oldRest.size(); ++i) {
+      if (!kept->first[i]) add(oldRest[i]);
     }
+    for (std::size_t i = 0; i < freshRest.size(); ++i) {
+      if (!kept->second[i]) add(freshRest[i]);
+    }
+    return changes;
+  }
+  for (std::size_t i = 0; i < std::max(oldRest.size(), freshRest.size()); ++i) {
+    if (i < oldRest.size() && i < freshRest.size() && oldRest[i] == freshRest[i]) continue;
+    if (i < oldRest.size()) add(oldRest[i]);
+    if (i < freshRest.size()) add(freshRest[i]);
   }
   return changes;
 }
