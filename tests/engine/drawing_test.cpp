@@ -257,6 +257,35 @@ TEST_F(DrawingTest, PicturesAreDecodedByContentAndBadOnesLoggedOnce) {
   EXPECT_EQ(finished, 2);
 }
 
+// Pictures of their own, and a sheet, whose frames hold its picture too.
+TEST_F(DrawingTest, APictureThatNothingHasShownForAWhileGivesItsPixelsBackAndIsDecodedAgainToShow) {
+  constexpr const char* kKept = "card/card_0_0_1.png";
+  constexpr const char* kGone = "card/card_0_1_9.png";
+  files::write(dataFolder + "cards.plist",
+               R"({"picture": "card/card_0_1_8.png", "frames": {"corner": [0, 0, 50, 50]}})");
+  files::addSearchPath(dataFolder);
+  ASSERT_TRUE(textures::loadSheet("cards.plist"));
+  const auto uploaded = [](std::string_view name) { return textures::frame(name).texture->isUploaded(); };
+  const auto show = [&] {
+    return std::vector<NodePtr>{scene->add(sprite(kGone), {.at = {75, 50}}),
+                                scene->add(sprite("corner"), {.at = {50, 80}})};
+  };
+  scene->add(sprite(kKept), {.at = {25, 50}});
+  std::vector<NodePtr> gone = show();
+  const Image first = stage().capture(nullptr, Size{100, 100}).value();
+  for (const NodePtr& each : std::exchange(gone, {})) each->removeFromParent();
+  player.wait(20);
+  EXPECT_TRUE(uploaded(kGone) && uploaded("corner")) << "not yet";
+  player.wait(20);
+  EXPECT_FALSE(uploaded(kGone));
+  EXPECT_FALSE(uploaded("corner"));
+  EXPECT_TRUE(uploaded(kKept)) << "it is still shown";
+
+  gone = show();
+  EXPECT_TRUE(stage().capture(nullptr, Size{100, 100}).value().pixels == first.pixels);
+  EXPECT_TRUE(uploaded(kGone) && uploaded("corner"));
+}
+
 TEST_F(DrawingTest, TextIsMeasuredAtOnce) {
   const std::string cut = std::string("字牌").substr(0, 5);
   for (const auto& [text, width] :

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/draw/damage.h"
 
@@ -208,6 +209,7 @@ void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<c
   glViewport(std::lround(viewport.left()), std::lround(viewport.bottom()), std::lround(viewport.size.width),
              std::lround(viewport.size.height));
   glBufferData(GL_ARRAY_BUFFER, canvas.vertices().size() * sizeof(Vertex), canvas.vertices().data(), GL_STREAM_DRAW);
+  drawnAt_ = theClock().steadySeconds();
   batchBounds_.clear();
   int next = 0;
   for (const Batch& batch : canvas.batches()) {
@@ -260,6 +262,7 @@ bool Renderer::bind(Texture& texture) {
     }
   }
   glBindTexture(GL_TEXTURE_2D, texture.handle_);
+  texture.lastDrawn_ = drawnAt_;
   return texture.handle_ != 0;
 }
 

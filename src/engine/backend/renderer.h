@@ -46,6 +46,7 @@ class Renderer {
   bool keepsLastFrame_ = false;
   TexturePtr white_;
   std::vector<Rect> batchBounds_;
+  double drawnAt_ = 0;
 };
 
 }  // namespace quorvel
