@@ -9,10 +9,12 @@
 #include "app/util/codecs.h"
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
+#include "desktop/quit_question.h"
 #include "engine/backend/browser.h"
 #include "engine/backend/window.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/scheduler.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/stage.h"
 #include "widgets/web_panel.h"
@@ -46,9 +48,11 @@ std::string pictureFolder() {
 
 }  // namespace
 
-DesktopJavaPart::DesktopJavaPart(Window& window, bool portrait) : window_(window), portrait_(portrait) {
+DesktopJavaPart::DesktopJavaPart(Window* window, bool portrait, DesktopTrials trials)
+    : window_(window), portrait_(portrait), trials_(std::move(trials)) {
   defineDevice();
   defineSdks();
+  defineShares();
   defineWebView();
 }
 
@@ -85,8 +89,11 @@ void DesktopJavaPart::defineDevice() {
   define(kActivity, "getScreenDir", [this] { return portrait_ ? 1 : 0; });
   define(kActivity, "doScreenChange", [this](const JavaCall& call) { turn(call.integer(0) == 1); });
   define(kPlatformFunction, "getBatteryLevel", [] { return 1.0f; });
-  define(kPlatformFunction, "copyText", [this](const JavaCall& call) { window_.setClipboard(call.text(0)); });
-  define(kPlatformFunction, "getCopyText", [this] { return window_.clipboard(); });
+  define(kPlatformFunction, "copyText", [this](const JavaCall& call) {
+    if (!window_) return void(clipboard_ = call.text(0));
+    window_->setClipboard(call.text(0));
+  });
+  define(kPlatformFunction, "getCopyText", [this] { return window_ ? window_->clipboard() : clipboard_; });
   define(kPlatformFunction, "openURL", [](const JavaCall& call) { openInBrowser(call.text(0)); });
   define(kPlatformFunction, "getSaveWritePath", pictureFolder);
   define(kPlatformFunction, "getSaveSpritePath", pictureFolder);
@@ -100,15 +107,28 @@ void DesktopJavaPart::defineSdks() {
   define(kChannelSdk, "doSdkLogin", logInToChannel);
   define(kChannelSdk, "doSdkSwitchAccount", logInToChannel);
   define(kChannelSdk, "doGetVerifiedInfo", [] { onVerifiedResult(kVerifiedAdult); });
-  define(kChannelSdk, "doSdkQuit", [] { stage().quit(); });
+  define(kChannelSdk, "doSdkQuit", &QuitQuestionDialog::ask);
   // No money moves; whether anything is delivered is for the server to say.
   define(kChannelSdk, "doSdkPay", onPayComplete);
   define(kPlatformFunction, "doWeChatAuth", [] { onAuthFinish("", "", "", true); });
-  define(kPlatformFunction, "shareImage", [] { onShareResult(false, 0); });
-  for (const char* share : {"share", "shareMiniGame"}) {
-    define(kPlatformFunction, share,
-           [](const JavaCall& call) { onShareResult(false, std::atoi(call.text(4).c_str())); });
+  if (!trials_.updateVersion.empty()) {
+    define(kCheckUpdate, "doManualCheckUpdate",
+           [this] { onCheckVersionUpdateResult(trials_.updateVersion, "修复了已知问题，体验更流畅。"); });
   }
+}
+
+void DesktopJavaPart::defineShares() {
+  define(kPlatformFunction, "shareImage", [this] { reportShare(0); });
+  for (const char* share : {"share", "shareMiniGame"}) {
+    define(kPlatformFunction, share, [this](const JavaCall& call) { reportShare(std::atoi(call.text(4).c_str())); });
+  }
+}
+
+// As a phone reports the player's return from the social app.
+void DesktopJavaPart::reportShare(int taskId) {
+  if (!trials_.sharesSucceedAfter) return onShareResult(false, taskId);
+  scheduler().once(this, fmt::format("share {}", ++shares_), *trials_.sharesSucceedAfter,
+                   [taskId](float) { onShareResult(true, taskId); });
 }
 
 void DesktopJavaPart::defineWebView() {
@@ -125,7 +145,7 @@ void DesktopJavaPart::closeWebPanel() {
 
 void DesktopJavaPart::turn(bool portrait) {
   portrait_ = portrait;
-  window_.reshape(portrait);
+  if (window_) window_->reshape(portrait);
   onScreenChangeEnd(portrait);
 }
 

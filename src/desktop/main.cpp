@@ -20,8 +20,8 @@ int fail(const std::string& sentence) {
   return EXIT_FAILURE;
 }
 
-void play(Window& window, const LaunchOptions& options) {
-  DesktopJavaPart javaPart(window, options.staysUpright);
+void play(Window& window, const LaunchOptions& options, const DesktopTrials& trials) {
+  DesktopJavaPart javaPart(&window, options.staysUpright, trials);
   java::attach(&javaPart);
   audio().reset(openAudioDevice());
   {
@@ -48,7 +48,7 @@ int run(const DesktopOptions& options) {
   if (!files::isFolder(files::writableFolder())) return fail("Cannot make the folder " + files::writableFolder());
   if (options.server) useServer(*options.server);
   if (options.seed) fixSeeds(*options.seed);
-  play(*window, options.launch);
+  play(*window, options.launch, options.trials);
   return EXIT_SUCCESS;
 }
 

@@ -56,6 +56,13 @@ void describe(CLI::App& parser, DesktopOptions& options) {
       ->option_text("NAME=LEVEL")
       ->take_all()
       ->each(readSwitch);
+  parser
+      .add_option("--shares-succeed", options.trials.sharesSucceedAfter,
+                  "Shares succeed that many seconds after they start, as if a social app had taken them")
+      ->option_text("SECONDS")
+      ->check(CLI::Range(0.f, 600.f));
+  parser.add_option("--update-version", options.trials.updateVersion, "The update check finds that version")
+      ->option_text("VERSION");
   const auto chooseTable = [&](int number) { options.launch.offlineTable = static_cast<PLAYTYPE>(number); };
   parser
       .add_option_function<int>("--offline-table", chooseTable, "Go straight to an offline table of rule set 0 to 12")

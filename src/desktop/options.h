@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/core/app_main.h"
+#include "desktop/desktop_java_part.h"
 
 namespace quorvel {
 
@@ -17,6 +18,7 @@ struct DesktopOptions {
   int width = 1280;
   int height = 720;
   LaunchOptions launch;
+  DesktopTrials trials;
 };
 
 // The options, or the program's exit status once the help or a complaint has been printed.

@@ -467,16 +467,12 @@ class WildSearch {
     }
     const auto groups = std::span(grouping.groups.data(), grouping.count);
     if (!hasWinningShape(groups, part)) return;
-    wildWin_ = KKWangbaHuType::kNone;
-    // Only a group with a wild card can tell how the card was won.
-    [&] {
-      for (const SplitGroup* group : groups.subspan(firstWild)) {
-        if (checkWinWB(card_, std::span(group->cards.data(), group->size), wildWin_)) return;
-      }
-      for (const CardsType& meld : fixed) {
-        if (checkWinWB(card_, meld.cards, wildWin_)) return;
-      }
-    }();
+    // Only a group with a wild card can tell how the card was won. The fixed melds stay as the player keeps them and
+    // tell nothing, unless they are all the hand holds.
+    wildWin_ = groups.empty() ? yzCheckWinWB(card_, fixed) : KKWangbaHuType::kNone;
+    for (const SplitGroup* group : groups.subspan(firstWild)) {
+      if (checkWinWB(card_, std::span(group->cards.data(), group->size), wildWin_)) break;
+    }
     int huXi = part.huXi;
     for (std::size_t i = 0; i < firstWild; ++i) {
       const Reading& reading = table[groups[i]->id].readings.front();

@@ -6,13 +6,16 @@
 
 namespace quorvel {
 
+bool passOnCommonError(const LMVWebResult& result) {
+  if (!isCommonError(result.code)) return false;
+  dispatchEvent(EVT_COMMON_ERROR, result.code);
+  return true;
+}
+
 bool checkReply(const LMVWebResult& result, Tell tell) {
   if (result.succeeded()) return true;
-  if (tell != Tell::kReason && isCommonError(result.code)) {
-    dispatchEvent(EVT_COMMON_ERROR, result.code);
-  } else if (tell != Tell::kCommonErrors && !result.reason.empty()) {
-    toast(result.reason);
-  }
+  if (tell != Tell::kReason && passOnCommonError(result)) return false;
+  if (tell != Tell::kCommonErrors && !result.reason.empty()) toast(result.reason);
   return false;
 }
 

@@ -17,6 +17,8 @@ enum class Tell {
   kReason,        // Every failure shows its reason, if it has one.
 };
 
+// True if the reply failed with a common error, which is then passed on to the common error controller.
+bool passOnCommonError(const LMVWebResult& result);
 // True on success; otherwise tells the player.
 bool checkReply(const LMVWebResult& result, Tell tell = Tell::kEverything);
 // The same for a request that was sent under the waiting layer, which goes first.

@@ -148,22 +148,24 @@ auto parse(std::vector<const char*> arguments) {
 }
 
 TEST(DesktopOptions, AreRead) {
-  const auto options = std::get<DesktopOptions>(
-      parse({"--size", "1920x1080", "--portrait", "--seed", "5", "--offline-table", "8", "--server", "http://a:1",
-             "--switch", "isChatAndBroadCastEnable=0", "--switch", "isPayEnabeld=1"}));
+  const auto options =
+      std::get<DesktopOptions>(parse({"--size", "1920x1080", "--portrait", "--seed", "5", "--offline-table", "8",
+                                      "--server", "http://a:1", "--switch", "isChatAndBroadCastEnable=0", "--switch",
+                                      "isPayEnabeld=1", "--shares-succeed", "7", "--update-version", "2.0.1"}));
   EXPECT_EQ(std::tuple(options.width, options.height, options.seed, options.server),
             std::tuple(1920, 1080, 5u, "http://a:1"));
   EXPECT_TRUE(options.launch.staysUpright);
   EXPECT_EQ(options.launch.offlineTable, PLAYTYPE::kQidong);
   EXPECT_TRUE(profile::isChatAndBroadCastEnable());
   EXPECT_FALSE(profile::isPayEnabeld());
+  EXPECT_EQ(std::tuple(options.trials.sharesSucceedAfter, options.trials.updateVersion), std::tuple(7.f, "2.0.1"));
   profile::clearOverrides();
 }
 
 TEST(DesktopOptions, NonsenseEndsTheProgramWithAFailure) {
-  const std::vector<const char*> cases[] = {{"--size", "1280"},        {"--size", "0x0"},
-                                            {"--switch", "isNone=0"},  {"--switch", "isPayEnabeld"},
-                                            {"--offline-table", "13"}, {"--server", "file:///etc"}};
+  const std::vector<const char*> cases[] = {
+      {"--size", "1280"},        {"--size", "0x0"},           {"--switch", "isNone=0"},  {"--switch", "isPayEnabeld"},
+      {"--offline-table", "13"}, {"--server", "file:///etc"}, {"--shares-succeed", "-1"}};
   for (const auto& arguments : cases) EXPECT_NE(std::get<int>(parse(arguments)), 0) << arguments[1];
 }
 

@@ -1,6 +1,7 @@
 #include "app/events/app.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "desktop/quit_question.h"
 #include "engine/base/files.h"
 #include "features/social/share/share_model.h"
 #include "gallery/gallery.h"
@@ -84,6 +85,7 @@ GALLERY(prompt_check_network) { open<LMVTipGotoSetDialog>(); }
 GALLERY(prompt_guest_closed) { open<LMVCloseGuestLoginDialog>(kGuestLoginClosed); }
 GALLERY(prompt_guest_barred) { open<LMVCloseGuestLoginDialog>(kGuestMayNotPlay); }
 GALLERY(prompt_minor_barred) { open<LMVCloseGuestLoginDialog>(kMinorMayNotPlay); }
+GALLERY(prompt_quit) { open<QuitQuestionDialog>(); }
 GALLERY(prompt_leave_real_name) { open<LMVCloseRealNameTipDialog>(LMVCloseRealNameTipDialog::kRegistration); }
 GALLERY(prompt_service) { open<LMVGotoServiceDialog>(); }
 GALLERY(prompt_cannot_escape) { open<LMVCannotEscapeDialog>(); }

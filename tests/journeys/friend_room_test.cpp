@@ -207,9 +207,10 @@ TEST_F(FriendRoomJourney, BeforeTheFirstHandTheOwnerDissolvesAndAGuestLeaves) {
 
 TEST_F(FriendRoomJourney, ARefusedRoomLeavesTheDialogOpen) {
   goToLobby(SCREENDIR::kLandscape);
+  web.amend("/friendtable_cfg", R"({"cfg": {"players": [2]}})");  // no rule set is played by two
   player.tap(kCreateDoor);
   player.tap("create");
-  waitForText("只开放");
+  waitForText("没有这种玩法或人数");
   player.tap("close");
   EXPECT_FALSE(player.find<LMVCreateRoomDialog>());
   EXPECT_EQ(currentScene(), SCENE::kFriend);

@@ -36,9 +36,10 @@ std::vector<Session> sessions() {
   const char* wanted = std::getenv("QUORVEL_SEEDS");
   std::vector<Session> all;
   for (int round = 0; round < (wanted ? std::atoi(wanted) : 1); ++round) {
-    for (const PLAYTYPE playType : {PLAYTYPE::kQuorvel, PLAYTYPE::kBloodFlow}) {
+    for (int playType = 0; playType < kPlayTypeCount; ++playType) {
+      if (playType == 4 || playType == 10) continue;
       for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
-        all.push_back({playType, direction, static_cast<unsigned>(all.size()) + 1});
+        all.push_back({PLAYTYPE(playType), direction, static_cast<unsigned>(all.size()) + 1});
       }
     }
   }
@@ -47,7 +48,7 @@ std::vector<Session> sessions() {
 
 std::string nameOf(const testing::TestParamInfo<Session>& info) {
   const auto [playType, direction, seed] = info.param;
-  return fmt::format("{}{}{}", playType == PLAYTYPE::kQuorvel ? "Quorvel" : "BloodFlow",
+  return fmt::format("RuleSet{}{}{}", static_cast<int>(playType),
                      direction == SCREENDIR::kPortrait ? "Portrait" : "Landscape", seed);
 }
 

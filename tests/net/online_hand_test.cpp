@@ -139,7 +139,9 @@ class OnlineHandTest : public GameTest {
   // What the server reports of each friends' room that ends, as the web side would keep it.
   void keepEndedRooms() {
     server.changeOptions([this](standin::GameOptions& options) {
-      options.friendRoomEnded = [this](const standin::PlayedFriendRoom& room) { endedRooms_.push_back(room); };
+      options.reportHand = [this](standin::HandReport& report) {
+        if (report.friendRoom) endedRooms_.push_back(*report.friendRoom);
+      };
     });
   }
 
@@ -254,8 +256,14 @@ TEST_F(OnlineHandTest, BloodFlowChangesThreeCardsAndAddsUpItsWins) {
 }
 
 TEST_F(OnlineHandTest, ARoomThatCannotBePlayedIsRefusedInWordsAndATableCanBeEscaped) {
+  server.changeOptions([](standin::GameOptions& options) {
+    options.findRoom = [](std::int64_t id) {
+      return id == static_cast<int>(PLAYTYPE::kChangsha) ? std::nullopt
+                                                         : std::optional(standin::GameRoom{.playType = PLAYTYPE(id)});
+    };
+  });
   join(PLAYTYPE::kChangsha);
-  EXPECT_TRUE(player.seesTextWith("只开放"));
+  EXPECT_TRUE(player.seesTextWith("房间不存在"));
   EXPECT_FALSE(getModel<LMVOnlineModel>().getGameConnected());
 
   const Heard chats(NTF_SHOW_CHAT);

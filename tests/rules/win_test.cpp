@@ -31,6 +31,23 @@ TingMap waitingCards(PLAYTYPE playType, const char* hand, const Melds& laid = {}
 
 int huXiOf(const WinResult& win) { return getAccrualByHandCards(win.hand) + getAccrualByEnterCards(win.laid); }
 
+// How a card was won, from the melds of a grouping: a group of three with two wild cards and the card settles it,
+// else the last pair of the card and a wild card does.
+KKWangbaHuType wildWinOf(int card, const Melds& melds) {
+  KKWangbaHuType kind = KKWangbaHuType::kNone;
+  for (const CardsType& meld : melds) {
+    const auto wilds = std::ranges::count(meld.cards, kWildCard);
+    const auto copies = std::ranges::count(meld.cards, card);
+    if (card != kWildCard && meld.cards.size() == 3 && wilds == 2 && copies == 1)
+      return KKWangbaHuType::kTwoWildsTakeCard;
+    if (meld.cards.size() != 2 || wilds == 0 || copies == 0) continue;
+    kind = card != kWildCard ? KKWangbaHuType::kWildPairsCard
+           : wilds == 2      ? KKWangbaHuType::kWildPairsWild
+                             : KKWangbaHuType::kNone;
+  }
+  return kind;
+}
+
 TEST(Score, OfAHandWorkedWinInEveryRuleSet) {
   const struct {
     PLAYTYPE playType;
@@ -330,6 +347,26 @@ TEST(WildWin, KindsAndRestrictions) {
   EXPECT_TRUE(yzJudgeIsCanWin(210, hangs, ti, kPlain, kBloodFlow, false));
 }
 
+TEST(WildWin, AKanOrTiKeptWholeDoesNotTellHowTheCardWasWon) {
+  // The player's own columns: a kan or ti with wild cards stays as it is, and only the rest of the hand tells.
+  const struct {
+    const char* columns;
+    const char* card;
+    KKWangbaHuType kind;
+  } kCases[]{
+      {"五王王 一一一 二三四 六七八 壹贰叁 贰柒拾 四六", "五", KKWangbaHuType::kNone},
+      {"五王王 九九九九 一二三 捌玖拾 壹贰叁 贰柒拾 王", "五", KKWangbaHuType::kWildPairsCard},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.columns) + " + " + c.card);
+    const Melds hand = establishHandCards(columnsOf(c.columns), 0, kYongzhou, false);
+    const WinResult win = yzJudgeIsCanWin(cardOf(c.card), hand, {}, kPlain, kYongzhou, true);
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win.wildWin, c.kind);
+    EXPECT_EQ(WildWins(hand, {}, kYongzhou, true).of(cardOf(c.card), kPlain).wildWin, c.kind);
+  }
+}
+
 TEST(WildWin, AWeiOrPengLaysOutTheRestOfTheHandAnew) {
   // The three 二 stand in two columns; once the pair of 壹 is laid they make a kan, which comes after the ti.
   Melds hand;
@@ -368,15 +405,24 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
       {},
       {CardsType(cardsOf("陆陆陆"), CardType::kBigPeng)},
       {CardsType(cardsOf("二二二"), CardType::kSmallWei), CardsType(cardsOf("七八九"), CardType::kSmall123)}};
+  // Columns that the player keeps whole, a wild card inside a kan or a ti: no search may take them apart, nor ask them
+  // how the card was won.
+  const Columns kKept = columnsOf("五王王 贰王王 伍伍王 九九九王 拾拾王王 七王王");
   int wins = 0;
   int entryWins = 0;
+  int keptWins = 0;
   for (int round = 0; round < 500; ++round) {
     const Melds& laid = kLaid[pick(3)];
+    // In every other round, a kept column is one of the seven groups, and its wild cards are the hand's.
+    const CardIds kept = round % 2 == 0 ? CardIds{} : kKept[pick(std::ssize(kKept))];
+    const auto wildsKept = std::ranges::count(kept, kWildCard);
     CardIds cards;
-    // Seven groups with the laid ones, at most one of them a pair.
-    for (int groups = 0, pairs = 0, tries = 0; groups < 7 - std::ssize(laid) && tries < 100; ++tries) {
+    // Seven groups with the laid and the kept ones, at most one of them a pair.
+    for (int groups = 0, pairs = 0, tries = 0; groups < 7 - std::ssize(laid) - !kept.empty() && tries < 100; ++tries) {
       const CardIds& chosen = kGroups[pick(std::ssize(kGroups))];
-      const auto copies = [&](int card) { return std::ranges::count(cards, card) + std::ranges::count(chosen, card); };
+      const auto copies = [&](int card) {
+        return std::ranges::count(cards, card) + std::ranges::count(chosen, card) + std::ranges::count(kept, card);
+      };
       if (std::ranges::any_of(chosen, [&](int card) { return copies(card) > 4; })) continue;
       if (chosen.size() == 2 && pairs++ > 0) continue;
       cards.insert(cards.end(), chosen.begin(), chosen.end());
@@ -384,8 +430,16 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
     }
     std::ranges::shuffle(cards, random);
     cards.pop_back();
-    for (int wild = pick(3); wild > 0; --wild) cards[pick(std::ssize(cards))] = kWildCard;
-    const Melds hand = arrangeHand(cards, kYongzhou);
+    for (auto wild = pick(3) - wildsKept; wild > 0; --wild) cards[pick(std::ssize(cards))] = kWildCard;
+    Melds hand = arrangeHand(cards, kYongzhou);
+    if (!kept.empty()) {
+      Columns columns{kept};
+      for (const CardsType& meld : hand) columns.push_back(meld.cards);
+      hand = establishHandCards(columns, 0, kYongzhou, false);
+      ASSERT_TRUE(isKan(hand[0].type) || isTi(hand[0].type)) << logCards(kept);
+    }
+    const auto fixedMelds =
+        std::ranges::count_if(hand, [](const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); });
     for (const bool selfDrawn : {true, false}) {
       const auto all = yzJudgePlainWins(hand, laid, kYongzhou, selfDrawn);
       WildWins many(hand, laid, kYongzhou, selfDrawn);
@@ -402,6 +456,13 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
         };
         const WinResult one = yzJudgeIsCanWin(card, hand, laid, kPlain, kYongzhou, selfDrawn);
         wins += one.won;
+        keptWins += one.won && !kept.empty();
+        if (one) {
+          // The fixed melds come last, and the kind is that of the groups before them.
+          const Melds grouping(one.hand.begin(), one.hand.end() - fixedMelds);
+          EXPECT_EQ(one.wildWin, wildWinOf(card, grouping))
+              << logCards(kept) << " " << logCards(cards) << " card " << card;
+        }
         expectSame(all[slot], one, kPlain);
         expectSame(many.of(card, kPlain), one, kPlain);
         // A pao or peng that does not win is tried again as a plain card; the other entries' searches are the
@@ -417,6 +478,7 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
   }
   EXPECT_GT(wins, 150);
   EXPECT_GT(entryWins, 150);
+  EXPECT_GT(keptWins, 50);
 }
 
 TEST(WaitingCards, SmallestAndLargestMultiple) {

@@ -143,7 +143,7 @@ void GameServer::serveAsUsual(const std::string& requestName) {
 
 void GameServer::scriptWin(std::int64_t userId, int seat, const std::vector<KKREASONWINTYPE>& patterns) {
   impl_->atTableOf(userId, [&](Table& table, User& user) {
-    if (table.hand()) table.hand()->grantWin((table.seatOf(user) + seat) % kSeats, patterns);
+    if (table.hand()) table.hand()->grantWin((table.seatOf(user) + seat) % table.seats(), patterns);
   });
 }
 

@@ -90,6 +90,32 @@ struct PlayedFriendRoom {
   std::string totals;                             // NTFTotalResult
 };
 
+// What a table tells the web side of a hand, one seat at a time, and what the web side answers to it.
+struct HandReport {
+  enum class Moment {
+    kAsking,     // a person asks to sit in the room or to be dealt in
+    kShown,      // a seat or a result shows the person's streak; nothing is decided
+    kDecided,    // the hand is decided for the person, or they left it while it was played: `outcome`
+    kOver,       // the hand is over; for every seat, computer players too
+    kRoomEnded,  // a friends' room that was dealt in ended, played out or dissolved: `friendRoom`, for no seat
+  };
+  struct Reply {
+    bool gamesLeft = true;              // kAsking, in an earn-bean room: whether today's games there are not all played
+    StreakAfterHand streak{};           // kShown and kDecided: the week's win streaks
+    std::vector<int> tasksCompleted{};  // kOver: of which the person is told
+  };
+
+  Moment moment = Moment::kOver;
+  std::int64_t userId = 0;
+  bool computer = false;
+  bool matched = true;  // at a matched table, not in a friends' room
+  GameRoom room{};
+  std::optional<HandOutcome> outcome{};
+  bool protectStreak = false;                    // what the person's ready asked for
+  const PlayedFriendRoom* friendRoom = nullptr;  // kRoomEnded
+  Reply reply{};
+};
+
 // In seconds; the defaults suit a person.
 struct GamePace {
   double seating = 1.5;  // from a ready to the table information, and from there to the deal
@@ -111,21 +137,10 @@ struct GameOptions {
   std::function<void(std::int64_t userId, std::int64_t beans)> storeBeans{};
   // Takes one of the user's props of that id, as a horn that is sounded; false if there is none.
   std::function<bool(std::int64_t userId, int propId)> takeProp{};
-  // After each hand at a matched table, for every seat.
-  std::function<void(std::int64_t userId)> handPlayed{};
-  // After each hand a person finished: the tasks that it completed, of which the player is told.
-  std::function<std::vector<int>(std::int64_t userId)> handFinished{};
-  // At a matched table, for every person: how a hand ended for them, or that they left it while it was played.
-  std::function<void(std::int64_t userId, HandOutcome outcome)> handDecided{};
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
-  // In an earn-bean room: whether the user has games left today, and after each hand there, for every seat.
-  std::function<bool(std::int64_t userId)> earnGamesLeft{};
-  std::function<void(std::int64_t userId)> earnHandPlayed{};
-  // At a matched table, for every person: after a hand that they won or lost, or when their streak is only shown
-  // (none); `protect` is what their ready asked for.
-  std::function<StreakAfterHand(std::int64_t userId, std::optional<bool> won, bool protect)> playStreak{};
-  // When a friends' room that was dealt in ends, played out or dissolved.
-  std::function<void(const PlayedFriendRoom& room)> friendRoomEnded{};
+  // The news of hands, which the web side counts and answers. Without it nothing is counted: no streaks, no tasks,
+  // no limit to the games of an earn-bean room.
+  std::function<void(HandReport& report)> reportHand{};
 
   // A person who loses at least so many beans in a hand, or in a blood-flow match, has lost heavily (lose condition
   // 1), which the app answers with a discount offer. 0: nobody.

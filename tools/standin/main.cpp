@@ -3,52 +3,24 @@
 #include <fmt/core.h>
 
 #include <csignal>
-#include <cstdlib>
-#include <optional>
 #include <random>
-#include <string_view>
 
-#include "standin/web/features/gifts.h"
-#include "standin/web/features/red_packet.h"
-#include "standin/web/features/week_card.h"
-#include "standin/web/service.h"
+#include "standin/program.h"
 #include "standin/web_server.h"
 
-namespace {
-
-// "--name=N" gives N; anything else nothing.
-std::optional<int> option(std::string_view argument, std::string_view name) {
-  if (!argument.starts_with(name) || argument.size() <= name.size() || argument[name.size()] != '=') return {};
-  return std::atoi(argument.substr(name.size() + 1).data());
-}
-
-}  // namespace
-
 int main(int argc, char** argv) try {
-  int port = 0;
-  bool wrong = false;
-  quorvel::standin::GameAccount newcomer;
-  for (int index = 1; index < argc; ++index) {
-    const std::string_view argument = argv[index];
-    if (const auto level = option(argument, "--real-name-level")) {
-      newcomer.realNameLevel = *level;
-    } else if (const auto state = option(argument, "--real-name-state")) {
-      newcomer.realNameState = *state;
-    } else if (const auto seconds = option(argument, "--allowance")) {
-      newcomer.experienceStatus = 0;
-      newcomer.experienceSeconds = *seconds;
-    } else {
-      port = std::atoi(argv[index]);
-      wrong = wrong || port <= 0 || port > UINT16_MAX;
-    }
+  namespace standin = quorvel::standin;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    fmt::print("usage: {} [options] [port of the web server]\n{}", argv[0], standin::programHelp());
+    return 0;
   }
-  if (wrong) {
-    fmt::print(stderr,
-               "usage: {} [--real-name-level=N] [--real-name-state=N] [--allowance=SECONDS] [port of the web "
-               "server]\n",
-               argv[0]);
+  const auto read = standin::readProgramOptions(arguments);
+  if (const auto* wrong = std::get_if<std::string>(&read)) {
+    fmt::print(stderr, "{}: {}; --help lists the options\n", argv[0], *wrong);
     return 2;
   }
+  const auto& options = std::get<standin::ProgramOptions>(read);
 
   // Blocked before any thread starts, so that they all inherit the mask.
   sigset_t endings;
@@ -57,16 +29,9 @@ int main(int argc, char** argv) try {
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
-  quorvel::standin::WebServer web(static_cast<std::uint16_t>(port));
-  web.setNewAccount(newcomer);
-  // A player of the program meets the offers that the tests leave out.
-  web.edit([](quorvel::standin::WebService& service) {
-    service.feature<quorvel::standin::GiftReplies>()->offerDailyCard(true);
-    service.feature<quorvel::standin::RedPacketReplies>()->offered = true;
-    service.feature<quorvel::standin::WeekCardReplies>()->open = true;
-  });
-  quorvel::standin::GameServer game(
-      web.share({.seed = std::random_device()(), .winsCappedAtBeans = true, .hornSeconds = 40}));
+  standin::WebServer web(options.port);
+  standin::configure(web, options);
+  standin::GameServer game(web.share({.seed = std::random_device()(), .winsCappedAtBeans = true, .hornSeconds = 40}));
   web.useGameServer(&game);
   game.runInRealTime();
   fmt::print("{}\n", web.url());

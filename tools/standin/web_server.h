@@ -47,6 +47,10 @@ class WebServer {
   // Gives a game server the accounts and the rooms of this one.
   GameOptions share(GameOptions options);
 
+  // Keeps the accounts in that SQLite file from now on, and takes back those that it kept. Throws if it cannot be
+  // opened.
+  void keepAccountsIn(const std::string& file);
+
   std::optional<GameAccount> findAccount(std::int64_t userId) const;
   void storeBeans(std::int64_t userId, std::int64_t beans);
 

@@ -20,8 +20,6 @@
 namespace quorvel {
 namespace {
 
-using Self = DizirController;
-
 // The server asks for a fresh configuration when the one that the light was made on is out of date.
 constexpr int kStaleVersion = 5500;
 constexpr int kTimedProp = 2;
@@ -59,35 +57,35 @@ bool setTotal(const KKPROPITEMNUM& item) {
 
 }  // namespace
 
-void Self::listEventNames() {
+void DizirController::listEventNames() {
   on(EVT_DIZIR_CONFIG, [this](int open) { doGetDizirConfig(open == 0); });
-  on(EVT_DIZIR_LIGHT, &Self::doGetDizirLight);
-  on(EVT_DIZIR_RECORD, &Self::doGetDizirRecord);
-  on(NTF_DIZIR_REWARD_ADD, &Self::onPropsAdd);
-  on(EVT_DIZIR_BOX_CONFIG, &Self::doGetDizirBoxConfig);
-  on(EVT_DIZIR_BOX_REWARD, &Self::doGetDizirBoxReward);
+  on(EVT_DIZIR_LIGHT, &DizirController::doGetDizirLight);
+  on(EVT_DIZIR_RECORD, &DizirController::doGetDizirRecord);
+  on(NTF_DIZIR_REWARD_ADD, &DizirController::onPropsAdd);
+  on(EVT_DIZIR_BOX_CONFIG, &DizirController::doGetDizirBoxConfig);
+  on(EVT_DIZIR_BOX_REWARD, &DizirController::doGetDizirBoxReward);
 }
 
-void Self::doGetDizirConfig(bool silent) {
+void DizirController::doGetDizirConfig(bool silent) {
   if (!silent) showWaiting();
   app->webManager().doGetDizirConfig(bingo().getVersion(), whileAlive([this, silent](const DizirCfgResult& result) {
                                        onResultGetDizirConfig(result, silent);
                                      }));
 }
 
-void Self::doGetDizirLight(const BingoLight& light) {
+void DizirController::doGetDizirLight(const BingoLight& light) {
   if (bingo().getBenkoing()) return;
   bingo().setBenkoing(true);
   app->webManager().doGetDizirLight(light.type, light.mult, bingo().getVersion(),
-                                    whileAlive(&Self::onResultGetDizirLight));
+                                    whileAlive(&DizirController::onResultGetDizirLight));
 }
 
-void Self::doGetDizirRecord() {
+void DizirController::doGetDizirRecord() {
   showWaiting();
-  app->webManager().doGetDizirRecord(whileAlive(&Self::onResultGetDizirRecord));
+  app->webManager().doGetDizirRecord(whileAlive(&DizirController::onResultGetDizirRecord));
 }
 
-void Self::doGetDizirBoxConfig(const BingoBox& box) {
+void DizirController::doGetDizirBoxConfig(const BingoBox& box) {
   showWaiting();
   app->webManager().doGetDizirBoxConfig(box.type, box.boxid,
                                         whileAlive([this, boxId = box.boxid](const DizirBoxCfgResult& result) {
@@ -95,7 +93,7 @@ void Self::doGetDizirBoxConfig(const BingoBox& box) {
                                         }));
 }
 
-void Self::doGetDizirBoxReward(const BingoBox& box) {
+void DizirController::doGetDizirBoxReward(const BingoBox& box) {
   showWaiting();
   app->webManager().doGetDizirBoxReward(
       box.type, box.boxid, box.mult,
@@ -104,7 +102,7 @@ void Self::doGetDizirBoxReward(const BingoBox& box) {
       }));
 }
 
-void Self::onResultGetDizirConfig(const DizirCfgResult& result, bool silent) {
+void DizirController::onResultGetDizirConfig(const DizirCfgResult& result, bool silent) {
   if (!(silent ? checkReply(result) : finishWaiting(result))) return;
   DizirModel& model = bingo();
   model.setVersion(result.version);
@@ -115,7 +113,7 @@ void Self::onResultGetDizirConfig(const DizirCfgResult& result, bool silent) {
   dispatchEvent(silent ? NTF_UPDATE_DIZIR_LAYER : NTF_SHOW_DIZIR_LAYER);
 }
 
-void Self::onResultGetDizirLight(const DizirRewardResult& result) {
+void DizirController::onResultGetDizirLight(const DizirRewardResult& result) {
   DizirModel& model = bingo();
   model.setBenkoing(false);
   if (result.code != 0) {
@@ -133,13 +131,13 @@ void Self::onResultGetDizirLight(const DizirRewardResult& result) {
   dispatchEvent(NTF_DIZIR_LIGHT_FINISH, result.reward);
 }
 
-void Self::onResultGetDizirRecord(const DizirRecordResult& result) {
+void DizirController::onResultGetDizirRecord(const DizirRecordResult& result) {
   if (!finishWaiting(result)) return;
   bingo().setDizirRecords(result.records);
   dispatchEvent(NTF_SHOW_DIZIR_RECORD_LAYER);
 }
 
-void Self::onResultGetDizirBoxConfig(const DizirBoxCfgResult& result, int boxId) {
+void DizirController::onResultGetDizirBoxConfig(const DizirBoxCfgResult& result, int boxId) {
   if (!finishWaiting(result)) return;
   KKBENKOBOXCONFIG config = result.config;
   config.boxId = boxId;
@@ -147,7 +145,7 @@ void Self::onResultGetDizirBoxConfig(const DizirBoxCfgResult& result, int boxId)
   dispatchEvent(NTF_SHOW_DIZIR_BOX_LAYER);
 }
 
-void Self::onResultGetDizirBoxReward(const DizirBoxRewardResult& result, int boxId, int multiple) {
+void DizirController::onResultGetDizirBoxReward(const DizirBoxRewardResult& result, int boxId, int multiple) {
   if (!finishWaiting(result)) return;
   DizirModel& model = bingo();
   model.updateEnergy(result.type, result.energy);
@@ -159,11 +157,11 @@ void Self::onResultGetDizirBoxReward(const DizirBoxRewardResult& result, int box
   dispatchEvent(NTF_DIZIR_BOX_REWARD);
 }
 
-void Self::updateProps(const std::vector<KKPROPITEMNUM>& totals) {
+void DizirController::updateProps(const std::vector<KKPROPITEMNUM>& totals) {
   for (const KKPROPITEMNUM& item : totals) setTotal(item);
 }
 
-void Self::onPropsAdd(const KKBENKOREWARD& reward) {
+void DizirController::onPropsAdd(const KKBENKOREWARD& reward) {
   for (const KKPROPITEMNUM& item : reward.awards) {
     if (!setTotal(item)) dispatchEvent(NTF_MY_INFO_UPDATE);
   }
@@ -171,7 +169,7 @@ void Self::onPropsAdd(const KKBENKOREWARD& reward) {
     dispatchEvent(NTF_DIZIR_HIDDEN_POP, hiddenTip(reward.awards.front()));
 }
 
-std::string Self::hiddenTip(const KKPROPITEMNUM& award) {
+std::string DizirController::hiddenTip(const KKPROPITEMNUM& award) {
   return config::getPropName(dizir::catalogueId(static_cast<int>(award.propId))) + "×" +
          util::formatNumber(award.change);
 }

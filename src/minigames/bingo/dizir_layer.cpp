@@ -20,8 +20,6 @@
 namespace quorvel {
 namespace {
 
-using Self = DizirLayer;
-
 constexpr Colour kPressedTint{166, 166, 166};
 constexpr int kOpenOn = 3;
 constexpr float kMoveSeconds = 0.3f;
@@ -49,15 +47,15 @@ NodePtr tinted(NodePtr look) {
 
 }  // namespace
 
-Self::DizirLayer(bool inGame) : Listening(kDim), inGame_(inGame), type_(DizirModel::kNoType) {}
+DizirLayer::DizirLayer(bool inGame) : Listening(kDim), inGame_(inGame), type_(DizirModel::kNoType) {}
 
-void Self::init() {
+void DizirLayer::init() {
   setSize(stage().size());
   initView();
   listenToBackKey([this] { return onBackKey(); });
 }
 
-void Self::initView() {
+void DizirLayer::initView() {
   root_ = add(Node::create(), {.at = stage().centre()});
   if (const auto backdrop = root_->add(Armature::create("Ani_dizir_bg"))) backdrop->play("Animation1");
   multiples_ = root_->add(Node::create());
@@ -80,12 +78,12 @@ void Self::initView() {
   updateView();
 }
 
-void Self::initMenu() {
+void DizirLayer::initMenu() {
   title_ = root_->add(util::GetLabel(24, ""), {.at = kTitleAt, .anchor = anchor::kLeft});
   root_->add(button("dizir/bh_btn_dizir_help.png", [] { dispatchEvent(NTF_DIZIR_HELP_LAYER); }), {.at = kHelpAt});
 }
 
-void Self::initAutoMenu() {
+void DizirLayer::initAutoMenu() {
   root_->add(util::GetSpriteFromFile("dizir/bh_bg_dizir_button.png"), {.at = kBarAt});
   const auto plain = [](std::string_view picture) -> NodePtr { return util::GetSpriteFromFile(picture); };
   start_ = root_->add(Button::create({plain("dizir/bh_btn_dizir_start_normal.png"),
@@ -118,7 +116,7 @@ void Self::initAutoMenu() {
   cooldownDriver_ = root_->add(Node::create());
 }
 
-void Self::initTypeButtons() {
+void DizirLayer::initTypeButtons() {
   for (std::size_t k = 0; k < types_.size(); ++k) {
     const int type = types_[k];
     const std::string normalText = fmt::format("dizir/bh_txt_normal_fruit_{}.png", k + 1);
@@ -143,14 +141,14 @@ void Self::initTypeButtons() {
   if (chosen != types_.end()) onSelect(typeButtons_[static_cast<std::size_t>(chosen - types_.begin())], openOn, false);
 }
 
-void Self::initCostLabel() {
+void DizirLayer::initCostLabel() {
   for (std::size_t k = 0; k < types_.size(); ++k) {
     costLabels_[types_[k]] =
         root_->add(util::GetLabel(20, ""), {.at = Point{dizir::typeX(static_cast<int>(k)), kCostY}});
   }
 }
 
-void Self::initInfoBar() {
+void DizirLayer::initInfoBar() {
   const Size device = stage().size();
   const Size grey = util::GetSpriteFromFile("dizir/bg_9b9ea3.png")->size();
   const auto band = strip_->add(
@@ -197,7 +195,7 @@ void Self::initInfoBar() {
                       {.at = corner, .name = "hide", .visible = inGame_});
 }
 
-void Self::onCurrencyPanel() {
+void DizirLayer::onCurrencyPanel() {
   constexpr float kGaps[] = {0, 30, 40, 40};
   float x = 23;
   for (std::size_t i = 0; i < panels_.size(); ++i) {
@@ -206,7 +204,7 @@ void Self::onCurrencyPanel() {
   }
 }
 
-void Self::updateView() {
+void DizirLayer::updateView() {
   title_->setText(bingo().getDizirTime());
   updateMultiples();
   updateBenkos();
@@ -215,7 +213,7 @@ void Self::updateView() {
   updateLabel();
 }
 
-void Self::updateBenkos() {
+void DizirLayer::updateBenkos() {
   cells_->removeAllChildren();
   lights_->removeAllChildren();
   cellsByLine_.clear();
@@ -249,7 +247,7 @@ void Self::updateBenkos() {
   cells_->run(sequence(delay(kShieldSeconds), call([this] { shield_->setVisible(false); })));
 }
 
-void Self::updateBoxs() {
+void DizirLayer::updateBoxs() {
   boxes_->removeAllChildren();
   const std::vector<KKBENKOBOXITEM> boxes = bingo().getDizirBoxs(type_);
   const int m = static_cast<int>(boxes.size());
@@ -258,12 +256,12 @@ void Self::updateBoxs() {
   }
 }
 
-void Self::updateEnergy() {
+void DizirLayer::updateEnergy() {
   energy_->updateView(bingo().getEnergy(type_));
   energy_->setVisible(type_ != DizirModel::kFreeType);
 }
 
-void Self::updateMultiples() {
+void DizirLayer::updateMultiples() {
   multiples_->removeAllChildren();
   selectedMultiple_.reset();
   const auto remembered = multipleByType_.find(type_);
@@ -283,7 +281,7 @@ void Self::updateMultiples() {
   }
 }
 
-void Self::onMultiple(const ButtonPtr& choice, int multiple, bool byUser) {
+void DizirLayer::onMultiple(const ButtonPtr& choice, int multiple, bool byUser) {
   if (bingo().getBenkoing() || moving_ || pause_->isVisible()) return;
   if (byUser) playClickSound();
   if (selectedMultiple_) selectedMultiple_->setEnabled(true);
@@ -296,7 +294,7 @@ void Self::onMultiple(const ButtonPtr& choice, int multiple, bool byUser) {
   updateLabel();
 }
 
-void Self::onSelect(const ButtonPtr& choice, int type, bool byUser) {
+void DizirLayer::onSelect(const ButtonPtr& choice, int type, bool byUser) {
   if (bingo().getBenkoing() || moving_) return;
   if (byUser) playClickSound();
   if (selectedType_) selectedType_->setEnabled(true);
@@ -309,7 +307,7 @@ void Self::onSelect(const ButtonPtr& choice, int type, bool byUser) {
   if (byUser) updateView();
 }
 
-void Self::updateLabel() {
+void DizirLayer::updateLabel() {
   stopTimer("countdown");
   every("countdown", 1, [this](float) {
     bingo().updateLeftTime();
@@ -318,7 +316,7 @@ void Self::updateLabel() {
   updateTimeLabels();
 }
 
-void Self::updateTimeLabels() {
+void DizirLayer::updateTimeLabels() {
   bool counting = false;
   for (const int type : types_) {
     const auto label = costLabels_.find(type);
@@ -331,7 +329,7 @@ void Self::updateTimeLabels() {
   if (!counting) stopTimer("countdown");
 }
 
-void Self::onHidden() {
+void DizirLayer::onHidden() {
   playClickSound();
   if (moving_) return;
   moving_ = true;
@@ -345,7 +343,7 @@ void Self::onHidden() {
                })));
 }
 
-void Self::onOpenDizirLayer() {
+void DizirLayer::onOpenDizirLayer() {
   if (!bingo().getHidden()) return;
   setVisible(true);
   moving_ = true;
@@ -357,7 +355,7 @@ void Self::onOpenDizirLayer() {
                       })));
 }
 
-bool Self::onBackKey() {
+bool DizirLayer::onBackKey() {
   if (inGame_) {
     if (bingo().getHidden()) return false;
     onHidden();
@@ -367,19 +365,19 @@ bool Self::onBackKey() {
   return true;
 }
 
-void Self::onClose() {
+void DizirLayer::onClose() {
   if (bingo().getBenkoing()) return;
   playClickSound();
   removeFromParent();
 }
 
-void Self::onRecord() {
+void DizirLayer::onRecord() {
   if (bingo().getBenkoing() || moving_) return;
   playClickSound();
   dispatchEvent(EVT_DIZIR_RECORD);
 }
 
-void Self::onProbability() {
+void DizirLayer::onProbability() {
   if (bingo().getBenkoing() || moving_) return;
   playClickSound();
   reportClick("Tessolo-概率公示-点击");
@@ -387,7 +385,7 @@ void Self::onProbability() {
   if (!url.empty()) dispatchEvent(NTF_SHOW_WEBVIEW, url);
 }
 
-void Self::onBuy(Panel panel) {
+void DizirLayer::onBuy(Panel panel) {
   if (moving_) return;
   playClickSound();
   switch (panel) {
@@ -409,13 +407,14 @@ void Self::onBuy(Panel panel) {
   }
 }
 
-NodePtr Self::getButtonSprite(std::string_view image, std::string_view icon, Point offset) {
+NodePtr DizirLayer::getButtonSprite(std::string_view image, std::string_view icon, Point offset) {
   const NodePtr look = util::GetSpriteFromFile(image);
   if (!icon.empty()) look->add(sprite(icon), {.at = look->centre() + offset});
   return look;
 }
 
-NodePtr Self::getDizirSprite(std::string_view image, std::string_view animation, std::string_view text, float lift) {
+NodePtr DizirLayer::getDizirSprite(std::string_view image, std::string_view animation, std::string_view text,
+                                   float lift) {
   const NodePtr holder = Node::create(util::GetSpriteFromFile(image)->size());
   if (animation.empty()) {
     holder->add(util::GetSpriteFromFile(image), {.at = holder->centre()});
@@ -426,7 +425,7 @@ NodePtr Self::getDizirSprite(std::string_view image, std::string_view animation,
   return holder;
 }
 
-NodePtr Self::getMultipleSprite(std::string_view image, std::string_view animation, int multiple, bool selected) {
+NodePtr DizirLayer::getMultipleSprite(std::string_view image, std::string_view animation, int multiple, bool selected) {
   const NodePtr holder = getDizirSprite(image, animation, "", 0);
   const char* digits = selected ? "dizir/bh_num_dizir_mult_select.png" : "dizir/bh_num_dizir_mult_normal.png";
   holder->add(DigitStrip::create(fmt::format(":{}", multiple), digits, kMultipleDigit, '0'),
@@ -434,14 +433,14 @@ NodePtr Self::getMultipleSprite(std::string_view image, std::string_view animati
   return holder;
 }
 
-void Self::onEnter() {
-  addEventListener(NTF_DIZIR_LIGHT_ANIM_END, &Self::onSingleLightAnimEnd);
+void DizirLayer::onEnter() {
+  addEventListener(NTF_DIZIR_LIGHT_ANIM_END, &DizirLayer::onSingleLightAnimEnd);
   addEventListener(NTF_DIZIR_LINE_ANIM_END, [this] { autoDizirLight(); });
   addEventListener(NTF_UPDATE_DIZIR_LAYER, [this] { updateView(); });
-  addEventListener(CurrencyPanelSizeChange, &Self::onCurrencyPanel);
-  addEventListener(NTF_DIZIR_LIGHT_FAILED, &Self::onLightFailed);
-  addEventListener(NTF_DIZIR_LIGHT_FINISH, &Self::onLightFinish);
-  addEventListener(NTF_OPEN_DIZIR_LAYER, &Self::onOpenDizirLayer);
+  addEventListener(CurrencyPanelSizeChange, &DizirLayer::onCurrencyPanel);
+  addEventListener(NTF_DIZIR_LIGHT_FAILED, &DizirLayer::onLightFailed);
+  addEventListener(NTF_DIZIR_LIGHT_FINISH, &DizirLayer::onLightFinish);
+  addEventListener(NTF_OPEN_DIZIR_LAYER, &DizirLayer::onOpenDizirLayer);
   addEventListener(NTF_DIZIR_BOX_REWARD, [this] {
     updateBoxs();
     updateEnergy();
@@ -460,10 +459,10 @@ void Self::onEnter() {
                        .awards = awards},
                       false);
   });
-  addEventListener(NTF_HIDE_DIZIR_REWARD_LAYER, &Self::removeDizirRewardLayer);
+  addEventListener(NTF_HIDE_DIZIR_REWARD_LAYER, &DizirLayer::removeDizirRewardLayer);
 }
 
-void Self::onExit() {
+void DizirLayer::onExit() {
   bingo().setAutoDizir(false);
   bingo().setBenkoing(false);
   bingo().setHidden(false);
@@ -471,6 +470,6 @@ void Self::onExit() {
 }
 
 // Hidden, the board lets the table have its touches.
-bool Self::onTouchBegan(const Touch&) { return isVisible(); }
+bool DizirLayer::onTouchBegan(const Touch&) { return isVisible(); }
 
 }  // namespace quorvel

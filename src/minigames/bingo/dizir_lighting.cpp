@@ -19,8 +19,6 @@
 namespace quorvel {
 namespace {
 
-using Self = DizirLayer;
-
 constexpr float kCooldownSeconds = 3;
 constexpr float kAutoRewardSeconds = 1.5f;
 constexpr float kBeforeShine = 0.4f, kShineAlone = 0.5f, kFlight = 0.2333f, kAtTheBox = 0.2333f;
@@ -29,7 +27,7 @@ DizirModel& bingo() { return getModel<DizirModel>(); }
 
 }  // namespace
 
-void Self::onStart() {
+void DizirLayer::onStart() {
   playClickSound();
   if (!isEnough()) return;
   if (bingo().getAutoDizir()) showPauseButton(true);
@@ -37,12 +35,12 @@ void Self::onStart() {
   sendLight();
 }
 
-void Self::sendLight() {
+void DizirLayer::sendLight() {
   dispatchEvent(EVT_DIZIR_LIGHT, {.type = type_, .mult = multiple_});
   start_->setEnabled(false);
 }
 
-bool Self::isEnough() {
+bool DizirLayer::isEnough() {
   if (type_ == DizirModel::kFreeType) return true;
   const KKBENKOINFO board = bingo().getDizirInfo(type_);
   if (dizir::isEnough(getModel<LMVPropsModel>().getPropNum(board.costPropId), board.costCount, multiple_)) return true;
@@ -56,7 +54,7 @@ bool Self::isEnough() {
   return false;
 }
 
-void Self::onLightFinish(const KKBENKOREWARD& reward) {
+void DizirLayer::onLightFinish(const KKBENKOREWARD& reward) {
   const auto item = items_.find(reward.cellId);
   if (item != items_.end() && bingo().isLightDizirId(reward.type, reward.cellId)) item->second->updateLight();
   // A cell that the board does not show has nothing to play, and pays at once.
@@ -69,7 +67,7 @@ void Self::onLightFinish(const KKBENKOREWARD& reward) {
   enableDizirStart();
 }
 
-void Self::enableDizirStart() {
+void DizirLayer::enableDizirStart() {
   start_->setEnabled(false);
   if (cooldown_) cooldown_->setPercent(100);
   cooldownDriver_->stopAllActions();
@@ -83,7 +81,7 @@ void Self::enableDizirStart() {
                                 })));
 }
 
-void Self::onSingleLightAnimEnd(const KKBENKOREWARD& reward) {
+void DizirLayer::onSingleLightAnimEnd(const KKBENKOREWARD& reward) {
   updateEnergy();
   dispatchEvent(NTF_DIZIR_REWARD_ADD, reward);
   const bool autoMode = bingo().getAutoDizir();
@@ -95,13 +93,13 @@ void Self::onSingleLightAnimEnd(const KKBENKOREWARD& reward) {
                          })));
 }
 
-void Self::createRewardLayer(const KKBENKOREWARD& reward, bool waitForTap) {
+void DizirLayer::createRewardLayer(const KKBENKOREWARD& reward, bool waitForTap) {
   rewards_->add(makeView<DizirRewardLayer>(reward, waitForTap));
 }
 
-void Self::removeDizirRewardLayer(const KKBENKOREWARD& reward) { animLightLineCheck(reward); }
+void DizirLayer::removeDizirRewardLayer(const KKBENKOREWARD& reward) { animLightLineCheck(reward); }
 
-void Self::animLightLineCheck(const KKBENKOREWARD& reward) {
+void DizirLayer::animLightLineCheck(const KKBENKOREWARD& reward) {
   const int line = reward.firstLine;
   if (line > 0 && cellsByLine_.contains(line)) {
     animLightLineDizir(cellsByLine_.at(line), reward);
@@ -111,7 +109,7 @@ void Self::animLightLineCheck(const KKBENKOREWARD& reward) {
   autoDizirLight();
 }
 
-void Self::animLightLineDizir(const std::vector<KKBENKOITEM>& cells, const KKBENKOREWARD& reward) {
+void DizirLayer::animLightLineDizir(const std::vector<KKBENKOITEM>& cells, const KKBENKOREWARD& reward) {
   if (!bingo().getHidden()) util::LMVMusicUtil::PlayEffectMusic("music/bh_sfx_dizir_line.mp3");
   for (const KKBENKOITEM& cell : cells) {
     if (const auto light = selects_.find(cell.cellId); light != selects_.end()) light->second->showLineAnim(reward);
@@ -119,7 +117,7 @@ void Self::animLightLineDizir(const std::vector<KKBENKOITEM>& cells, const KKBEN
 }
 
 // More completed lines than boxes earn no flight; the boxes are rebuilt and the chain ends as any other.
-void Self::animLightLineMove(int line, int completedLines) {
+void DizirLayer::animLightLineMove(int line, int completedLines) {
   const int boxes = static_cast<int>(bingo().getDizirBoxs(type_).size());
   if (completedLines > boxes || completedLines < 1) {
     updateBoxs();
@@ -140,31 +138,31 @@ void Self::animLightLineMove(int line, int completedLines) {
                       removeSelf()));
 }
 
-void Self::autoDizirLight() {
+void DizirLayer::autoDizirLight() {
   bingo().setBenkoing(false);
   if (!isEnough()) return;
   if (bingo().getAutoDizir()) sendLight();
 }
 
-void Self::enableAuto(bool on) {
+void DizirLayer::enableAuto(bool on) {
   bingo().setAutoDizir(on);
   auto_->setVisible(!on);
   autoCancel_->setVisible(on);
 }
 
-void Self::onAuto() {
+void DizirLayer::onAuto() {
   playClickSound();
   enableAuto(true);
   if (bingo().getBenkoing()) showPauseButton(true);
 }
 
-void Self::onAutoCancel() {
+void DizirLayer::onAutoCancel() {
   playClickSound();
   enableAuto(false);
   showPauseButton(false);
 }
 
-void Self::onLightFailed() {
+void DizirLayer::onLightFailed() {
   if (type_ != DizirModel::kFreeType) enableAuto(false);
   pause_->setVisible(false);
   start_->setVisible(true);
@@ -172,7 +170,7 @@ void Self::onLightFailed() {
   if (cooldown_) cooldown_->setVisible(true);
 }
 
-void Self::showPauseButton(bool paused) {
+void DizirLayer::showPauseButton(bool paused) {
   pause_->setVisible(paused);
   start_->setVisible(!paused);
   if (cooldown_) cooldown_->setVisible(!paused);

@@ -16,7 +16,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVCommonGameMediator;
 
 constexpr float kSpeck = 0.01f;  // The scale from which a card grows, and to which it shrinks.
 constexpr float kFlight = 0.2f;
@@ -89,33 +88,33 @@ int fanXingTotal() {
 
 }  // namespace
 
-void Self::listenToCards() {
-  on(NTF_DEAL_BEGIN, &Self::onDealBegin);
-  on(EVT_DEAL_END, &Self::onDealEnd);
-  on(NTF_SET_HEAPCARDS, &Self::setHeapCards);
-  on(NTF_REFRESH_HEAP, &Self::refreshHeap);
+void LMVCommonGameMediator::listenToCards() {
+  on(NTF_DEAL_BEGIN, &LMVCommonGameMediator::onDealBegin);
+  on(EVT_DEAL_END, &LMVCommonGameMediator::onDealEnd);
+  on(NTF_SET_HEAPCARDS, &LMVCommonGameMediator::setHeapCards);
+  on(NTF_REFRESH_HEAP, &LMVCommonGameMediator::refreshHeap);
   on(NTF_UPDATE_HEAP, [this] { stock_->onUpdateHeapCardByNum(Stock::kFullHeight); });
   on(NTF_REFRESH_HEAP_POS, [this] { stock_->place(Stock::Phase::kPlay); });
-  on(NTF_DEAL_CARD, &Self::onCardInPlay);
-  on(NTF_CLEAR_DEAL_CARD, &Self::onClearCard);
-  on(NTF_CARD_TO_HAND, &Self::onCardToHand);
-  on(NTF_DEAL_BRIGHT_CARD, &Self::onBrightCard);
-  on(NTF_BRIGHT_CARD_TO_HAND, &Self::onBrightToHand);
-  on(NTF_CLEAE_BRIGHT_CARD, &Self::onClearBrightCard);
-  on(NTF_FANXING_ACTION, &Self::fanxingAction);
+  on(NTF_DEAL_CARD, &LMVCommonGameMediator::onCardInPlay);
+  on(NTF_CLEAR_DEAL_CARD, &LMVCommonGameMediator::onClearCard);
+  on(NTF_CARD_TO_HAND, &LMVCommonGameMediator::onCardToHand);
+  on(NTF_DEAL_BRIGHT_CARD, &LMVCommonGameMediator::onBrightCard);
+  on(NTF_BRIGHT_CARD_TO_HAND, &LMVCommonGameMediator::onBrightToHand);
+  on(NTF_CLEAE_BRIGHT_CARD, &LMVCommonGameMediator::onClearBrightCard);
+  on(NTF_FANXING_ACTION, &LMVCommonGameMediator::fanxingAction);
   on(NTF_CLEAR_FAN_XING_CARD, [this] {
     dispatchEvent(NTF_SHOW_GAMETIPS);
     views_.fanXing.clear();
   });
 }
 
-void Self::onDealBegin() {
+void LMVCommonGameMediator::onDealBegin() {
   dealRunning_ = true;
   stock_->show();
   stock_->setCount(rooms().getCurrentRoomCardCount());
 }
 
-void Self::onDealEnd() {
+void LMVCommonGameMediator::onDealEnd() {
   dealRunning_ = false;
   showHandButtons();
   game().greyHandCards();
@@ -128,7 +127,7 @@ void Self::onDealEnd() {
   dispatchEvent(NTF_UPDATE_ACTIVIE_ACCRUAL);
 }
 
-void Self::setHeapCards(int cards) {
+void LMVCommonGameMediator::setHeapCards(int cards) {
   dispatchEvent(NTF_SHOW_MENU, {.menu = MENU::kReady, .hide = true});
   showHandButtons();
   stock_->show();
@@ -137,13 +136,13 @@ void Self::setHeapCards(int cards) {
   dispatchEvent(NTF_CLOSE_GAMETIPS);
 }
 
-void Self::refreshHeap(int taken) {
+void LMVCommonGameMediator::refreshHeap(int taken) {
   dispatchEvent(NTF_CLOSE_GAMETIPS);
   stock_->setCount(stock_->count() - taken);
   stock_->onUpdateHeapCard(stock_->count());
 }
 
-void Self::onCardInPlay(const KKPLAYCARDS& card) {
+void LMVCommonGameMediator::onCardInPlay(const KKPLAYCARDS& card) {
   onDealCard(card);
   game().setActionType(ACTIONTYPE::kNone);
   game().setTurnMe(card.seat == kOwnSeat);
@@ -154,7 +153,7 @@ void Self::onCardInPlay(const KKPLAYCARDS& card) {
   if (waitsWithLoneWildCard()) dispatchEvent(NTF_SHOW_GAMETIPS, "王霸单吊，只能胡手中和门子区有的牌");
 }
 
-void Self::onDealCard(const KKPLAYCARDS& card) {
+void LMVCommonGameMediator::onDealCard(const KKPLAYCARDS& card) {
   // The server does not wait for our animation, and the player's card must not get lost with it.
   if (cardInPlayData_.seat == kOwnSeat) finishCardToHand();
 
@@ -166,7 +165,7 @@ void Self::onDealCard(const KKPLAYCARDS& card) {
   cardInPlay_->run(sequence(flyIntoPlay(card.seat), card.shown ? callOut(card.seat) : Action(),
                             call([] { util::LMVMusicUtil::PlayEffectMusic("music/sfx_lmv_card_out.mp3"); }),
                             delay(card.cardId == kWildCard ? kWildCardPause : 0),
-                            call(whileAlive(&Self::finishCardToHand))));
+                            call(whileAlive(&LMVCommonGameMediator::finishCardToHand))));
 
   const bool couldWin = card.drawn || TingUtil::checkFangPao(appModel->getPlayType());
   if (couldWin && CardsUtil::yzCardIdInVec(card.cardId, game().getNotHuCards())) {
@@ -174,19 +173,19 @@ void Self::onDealCard(const KKPLAYCARDS& card) {
   }
 }
 
-void Self::finishCardToHand() {
+void LMVCommonGameMediator::finishCardToHand() {
   if (!std::exchange(cardGoesToHand_, false)) return;
   dispatchEvent(NTF_CLEAR_DEAL_CARD);
   if (cardInPlayData_.seat == kOwnSeat) game().insertBrightCard(cardInPlayData_.cardId);
   dispatchEvent(NTF_CARD_TO_HAND, seats().getUserIdBySeat(cardInPlayData_.seat));
 }
 
-void Self::onCardToHand(UserId user) {
+void LMVCommonGameMediator::onCardToHand(UserId user) {
   views_.actions->playCardToHandAction(user);
   if (user == users().getMyUserId()) dispatchEvent(NTF_CHECK_TINGPAI, {.nSeat = kOwnSeat});
 }
 
-void Self::onBrightCard(const KKPLAYCARDS& card) {
+void LMVCommonGameMediator::onBrightCard(const KKPLAYCARDS& card) {
   brightCardData_ = card;
   const bool own = card.seat == kOwnSeat;
   brightCard_.show(LAYER::kEffects, makePlayedCard(card.cardId, card.shown || own, true), {.at = stockPosition()});
@@ -203,18 +202,18 @@ void Self::onBrightCard(const KKPLAYCARDS& card) {
   game().setTurnMe(myTurn);
 }
 
-void Self::onBrightToHand(const KKPLAYCARDS& card) {
+void LMVCommonGameMediator::onBrightToHand(const KKPLAYCARDS& card) {
   brightCard_.show(LAYER::kEffects, makePlayedCard(card.cardId, card.shown, true),
                    {.at = util::LMVPostionUtil::getPlayPos(card.seat), .scale = kLandscapeScale});
-  const Action sort = card.seat == kOwnSeat ? call(whileAlive(&Self::sortAfterBrightCard)) : Action();
+  const Action sort = card.seat == kOwnSeat ? call(whileAlive(&LMVCommonGameMediator::sortAfterBrightCard)) : Action();
   brightCard_->run(sequence(shrinkInto(card.seat, 2 * kFlight), sort, removeSelf()));
 }
 
-void Self::onBrightToOtherHand() {
+void LMVCommonGameMediator::onBrightToOtherHand() {
   if (brightCard_) brightCard_->run(sequence(shrinkInto(brightCardData_.seat, kFlight), removeSelf()));
 }
 
-void Self::sortAfterBrightCard() {
+void LMVCommonGameMediator::sortAfterBrightCard() {
   if (dealRunning_) {
     sortPending_ = true;
     return;
@@ -223,7 +222,7 @@ void Self::sortAfterBrightCard() {
   game().greyHandCards();
 }
 
-void Self::placeCardsInPlay() {
+void LMVCommonGameMediator::placeCardsInPlay() {
   const auto place = [](const Held<LMVCard>& node, const KKPLAYCARDS& card) {
     if (!node || card.toHand) return;
     node->stopAllActions();
@@ -234,13 +233,13 @@ void Self::placeCardsInPlay() {
   place(brightCard_, brightCardData_);
 }
 
-void Self::fanxingAction(const CardIds& cards) {
+void LMVCommonGameMediator::fanxingAction(const CardIds& cards) {
   turnUpFanXing(cards);
   tickOnce(
       "result after fan-xing", [] { dispatchEvent(NTF_GAME_RESULT); }, 3);
 }
 
-void Self::turnUpFanXing(const CardIds& cards) {
+void LMVCommonGameMediator::turnUpFanXing(const CardIds& cards) {
   views_.fanXing.clear();
   const float scale = kLandscapeScale;
   const Point middle = onCentreLine(468, 872);

@@ -21,7 +21,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVCommonGameMediator;
 
 struct Layout {
   Point statusBar, tingButton, sortTip, playLine, countdownBar;
@@ -47,7 +46,7 @@ bool isOverlay(ACTIONTYPE type) {
 
 }  // namespace
 
-void Self::listEventNames() {
+void LMVCommonGameMediator::listEventNames() {
   listenToCards();
   listenToActions();
   listenToResults();
@@ -57,17 +56,17 @@ void Self::listEventNames() {
   listenToTips();
   listenToDialogs();
   listenToChangeThree();
-  on(NTF_RECCONE, &Self::onRejoin);
-  on(NTF_OFFLINE_GAME_SCREENCHANGE, &Self::onOfflineScreen);
+  on(NTF_RECCONE, &LMVCommonGameMediator::onRejoin);
+  on(NTF_OFFLINE_GAME_SCREENCHANGE, &LMVCommonGameMediator::onOfflineScreen);
   on(NTF_AFTER_SCREEN_CHANGE, [this] { dealRunning_ = false; });
 }
 
-void Self::listenToActions() {
-  on(NTF_ADD_ACTION, &Self::onAddAction);
-  on(NTF_DO_ARMATURE, &Self::onDoArmature);
+void LMVCommonGameMediator::listenToActions() {
+  on(NTF_ADD_ACTION, &LMVCommonGameMediator::onAddAction);
+  on(NTF_DO_ARMATURE, &LMVCommonGameMediator::onDoArmature);
   on(NTF_CLEAR_ACTION, [this] { views_.actions->clearAction(); });
   on(NTF_ON_REMOVE_ACTION, [this] { views_.actions->onRemoveAction(); });
-  on(NTF_PLAYCARD_ACTION, &Self::onPlayCardAction);
+  on(NTF_PLAYCARD_ACTION, &LMVCommonGameMediator::onPlayCardAction);
   on(NTF_BRIGHT_TI_ACTION, [this](const KKGAMEACTIONINFO& ti) { views_.actions->playBrightTiAction(ti); });
   on(NTF_EAT_ACTION, [this](const KKEATACTIONINFO& eat) {
     views_.actions->playEatAction(eat);
@@ -82,16 +81,16 @@ void Self::listenToActions() {
   });
 }
 
-void Self::listenToResults() {
+void LMVCommonGameMediator::listenToResults() {
   on(NTF_PLAY_MONEY_CHANGE, [this](const KKMONEYCHANGE& change) { views_.actions->ShowMoneyChange(change); });
-  on(NTF_RESULT_SCORE_ACTION, &Self::addResultScoreAction);
-  on(NTF_GAME_RESULT, &Self::onGameResult);
-  on(NTF_XUELIU_RESULT, &Self::onXueLiuResult);
-  on(NTF_COMMON_ADDRESULT, &Self::dropTing);
-  on(NTF_COMMON_CLEAR_TABLE, &Self::onClearTable);
+  on(NTF_RESULT_SCORE_ACTION, &LMVCommonGameMediator::addResultScoreAction);
+  on(NTF_GAME_RESULT, &LMVCommonGameMediator::onGameResult);
+  on(NTF_XUELIU_RESULT, &LMVCommonGameMediator::onXueLiuResult);
+  on(NTF_COMMON_ADDRESULT, &LMVCommonGameMediator::dropTing);
+  on(NTF_COMMON_CLEAR_TABLE, &LMVCommonGameMediator::onClearTable);
 }
 
-void Self::onRegister() {
+void LMVCommonGameMediator::onRegister() {
   game().clearTingCardVec();
   game().setIsTing(false);
   views_.actions.show(LAYER::kEffects, LMVActionLayer::create());
@@ -99,7 +98,8 @@ void Self::onRegister() {
     playFloatBase("本房间采用浮动底配置");
   }
   views_.statusBar.show(LAYER::kPage, LMVUptoolsBar::create(), {.anchor = anchor::kTopLeft});
-  const auto tingButton = button("button/btn_ting.png", {"游戏中-点击听牌提示", whileAlive(&Self::clickHeapCard)}, 30);
+  const auto tingButton =
+      button("button/btn_ting.png", {"游戏中-点击听牌提示", whileAlive(&LMVCommonGameMediator::clickHeapCard)}, 30);
   views_.tingButton.show(LAYER::kCards, tingButton, {.visible = false});
   views_.sortTip.show(LAYER::kCards, sprite("icon/icon_tip_sort.png"), {.visible = false});
   stock_.emplace();
@@ -111,7 +111,7 @@ void Self::onRegister() {
   placeFurniture();
 }
 
-void Self::onRemove() {
+void LMVCommonGameMediator::onRemove() {
   for (TingWorker* worker : {&checkWorker_, &selectCardWorker_, &allHandWorker_}) worker->stop();
   if (views_.actions) views_.actions->clearArmature();
   onClearCard();
@@ -123,7 +123,7 @@ void Self::onRemove() {
   game().setCanShowTingTag(false);
 }
 
-void Self::buildCountdownBar() {
+void LMVCommonGameMediator::buildCountdownBar() {
   const auto bar = NineSlice::create("bg/bg_continuous.png", {}, {100, 0, 2, kCountdownHeight});
   bar->add(sprite("txt/txt_continuous.png"), {.name = kCountdownText});
   views_.countdownLabel = bar->add(DigitStrip::create("0", "num/num_daojishi.png", {48, 65}, '0'),
@@ -131,7 +131,7 @@ void Self::buildCountdownBar() {
   views_.countdownBar.show(LAYER::kNotice, bar, {.visible = false});
 }
 
-void Self::placeFurniture() {
+void LMVCommonGameMediator::placeFurniture() {
   const Layout layout = oriented(kLandscape, kPortrait);
   views_.statusBar->setPosition(layout.statusBar);
   views_.tingButton->setPosition(layout.tingButton);
@@ -149,7 +149,7 @@ void Self::placeFurniture() {
   views_.countdownLabel->setPosition(bar.centre() + Point{165, 0});
 }
 
-void Self::onOfflineScreen() {
+void LMVCommonGameMediator::onOfflineScreen() {
   placeFurniture();
   stock_->place(game().getCardIds().empty() ? Stock::Phase::kDeal : Stock::Phase::kPlay);
   views_.options->screenChangeUpdate();
@@ -163,7 +163,7 @@ void Self::onOfflineScreen() {
 }
 
 // The state that follows says what is on the table now, but not what has left it while the player was away.
-void Self::onRejoin() {
+void LMVCommonGameMediator::onRejoin() {
   onOptionClear();
   onClearCard();
   onClearBrightCard();
@@ -172,7 +172,7 @@ void Self::onRejoin() {
   dispatchEvent(NTF_CLEAR_WAITING_PLAYER_OPT);
 }
 
-void Self::onAddAction(const __KKACTIONINFO__& action) {
+void LMVCommonGameMediator::onAddAction(const __KKACTIONINFO__& action) {
   game().setActionType(action.type);
   views_.actions->onRemoveAction();
   views_.actions->clearAction();
@@ -184,7 +184,7 @@ void Self::onAddAction(const __KKACTIONINFO__& action) {
   }
 }
 
-void Self::onDoArmature(const __KKACTIONINFO__& action) {
+void LMVCommonGameMediator::onDoArmature(const __KKACTIONINFO__& action) {
   using enum ACTIONTYPE;
   views_.actions->clearAction();
   const bool endsHand = (action.type == kHu || action.type == kFangPao) && !plays(PLAYTYPE::kBloodFlow);
@@ -195,7 +195,7 @@ void Self::onDoArmature(const __KKACTIONINFO__& action) {
   if (action.type == kFangPao) views_.actions->playFangpaoAction(action.seat);
 }
 
-void Self::onPlayCardAction(const KKGAMEACTIONINFO& meld) {
+void LMVCommonGameMediator::onPlayCardAction(const KKGAMEACTIONINFO& meld) {
   using enum ACTIONTYPE;
   const ACTIONTYPE type = meld.type;
   if (type == kPeng || type == kWei || type == kChouWei || type == kCrook) views_.actions->playDoAction(meld);
@@ -203,7 +203,7 @@ void Self::onPlayCardAction(const KKGAMEACTIONINFO& meld) {
   dispatchEvent(NTF_CLOSE_HU_GAMETIPS);
 }
 
-void Self::addResultScoreAction(const SeatScore& change) {
+void LMVCommonGameMediator::addResultScoreAction(const SeatScore& change) {
   const bool gain = change.score > 0;
   const char sign = gain ? '+' : '-';
   const auto score = DigitStrip::create(fmt::format("{}{}", sign, std::abs(std::int64_t{change.score})),
@@ -217,21 +217,21 @@ void Self::addResultScoreAction(const SeatScore& change) {
   score->run(sequence(std::move(steps)));
 }
 
-void Self::onGameResult() {
+void LMVCommonGameMediator::onGameResult() {
   views_.screenChangePanel.reset();
   if (statusIs(GameStatus::kPlaying)) return;
   if (!game().getCurCardShow()) onClearCard();
   onClearBrightCard();
 }
 
-void Self::onXueLiuResult() {
+void LMVCommonGameMediator::onXueLiuResult() {
   views_.screenChangePanel.reset();
   // A win on the last card is still being celebrated.
   const int celebration = game().getIsHaiDiHu() ? std::max(game().getHuActionTime(), 2) : 0;
-  tickOnce(&Self::showXueLiuResult, static_cast<float>(celebration + 2));
+  tickOnce(&LMVCommonGameMediator::showXueLiuResult, static_cast<float>(celebration + 2));
 }
 
-void Self::showXueLiuResult() {
+void LMVCommonGameMediator::showXueLiuResult() {
   if (!statusIs(GameStatus::kReady) && !statusIs(GameStatus::kPlaying) && !statusIs(GameStatus::kSwitchCards)) {
     if (isPortraitLayout()) {
       views_.xueLiuResult.show(LAYER::kDialog, makeView<LMVVerticalXueLiuResultDialog>());
@@ -245,7 +245,7 @@ void Self::showXueLiuResult() {
       "allow turning", [] { game().setCanScreenChange(true); }, 1);
 }
 
-void Self::onClearTable() {
+void LMVCommonGameMediator::onClearTable() {
   for (TingWorker* worker : {&checkWorker_, &selectCardWorker_, &allHandWorker_}) worker->cancel();
   stock_->refill();
   onClearCard();

@@ -13,7 +13,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVCommonGameMediator;
 
 constexpr float kAutoPassDelay = 2;
 
@@ -34,69 +33,69 @@ CardIds sleekableCards() {
 
 }  // namespace
 
-void Self::listenToOptions() {
-  on(NTF_OPTION_UPDATE, &Self::onOptionUpdate);
-  on(NTF_OPTION_CLEAR, &Self::onOptionClear);
-  on(NTF_AUTO_OPTION, &Self::doAutohuOption);
-  on(EVT_OPTION_HU, &Self::onOptionHu);
-  on(EVT_OPTION_PENG, &Self::onOptionPeng);
-  on(EVT_OPTION_PASS, &Self::onOptionPass);
-  on(EVT_OPTION_EAT, &Self::onOptionEat);
-  on(EVT_OPTION_EAT_COMPELETE, &Self::onOptionEatCompelete);
-  on(EVT_OPTION_SLEEK, &Self::onOptionSleek);
-  on(EVT_OPTION_SLEEK_COMPELETE, &Self::onOptionSleekCompelete);
-  on(NTF_CLEAR_EAT_DIALOG, &Self::onClearEatDialog);
+void LMVCommonGameMediator::listenToOptions() {
+  on(NTF_OPTION_UPDATE, &LMVCommonGameMediator::onOptionUpdate);
+  on(NTF_OPTION_CLEAR, &LMVCommonGameMediator::onOptionClear);
+  on(NTF_AUTO_OPTION, &LMVCommonGameMediator::doAutohuOption);
+  on(EVT_OPTION_HU, &LMVCommonGameMediator::onOptionHu);
+  on(EVT_OPTION_PENG, &LMVCommonGameMediator::onOptionPeng);
+  on(EVT_OPTION_PASS, &LMVCommonGameMediator::onOptionPass);
+  on(EVT_OPTION_EAT, &LMVCommonGameMediator::onOptionEat);
+  on(EVT_OPTION_EAT_COMPELETE, &LMVCommonGameMediator::onOptionEatCompelete);
+  on(EVT_OPTION_SLEEK, &LMVCommonGameMediator::onOptionSleek);
+  on(EVT_OPTION_SLEEK_COMPELETE, &LMVCommonGameMediator::onOptionSleekCompelete);
+  on(NTF_CLEAR_EAT_DIALOG, &LMVCommonGameMediator::onClearEatDialog);
   on(NTF_CLEAR_COMPARE_DIALOG, [this] { eatPanel_.forget(); });
   on(NTF_CLEAR_SLEEK_DIALOG, [this] { sleekPanel_.forget(); });
 }
 
-void Self::onOptionUpdate(const std::vector<OPTION>& options) {
-  unTick(&Self::delayAutoHuPai);
+void LMVCommonGameMediator::onOptionUpdate(const std::vector<OPTION>& options) {
+  unTick(&LMVCommonGameMediator::delayAutoHuPai);
   if (game().getClickAutoHu() && std::ranges::count(options, OPTION::kHu) > 0) return dispatchEvent(EVT_OPTION_HU);
   views_.options->update(options);
-  tickOnce(&Self::delayAutoHuPai, kAutoPassDelay);
+  tickOnce(&LMVCommonGameMediator::delayAutoHuPai, kAutoPassDelay);
 }
 
 // Whatever could still answer ends with the offer; an answer that came later would be taken for the next card.
-void Self::onOptionClear() {
-  unTick(&Self::delayAutoHuPai);
+void LMVCommonGameMediator::onOptionClear() {
+  unTick(&LMVCommonGameMediator::delayAutoHuPai);
   views_.options->clear();
   eatPanel_.reset();
   sleekPanel_.reset();
 }
 
-void Self::delayAutoHuPai() {
+void LMVCommonGameMediator::delayAutoHuPai() {
   if (game().getClickAutoHu()) dispatchEvent(EVT_OPTION_PASS);
 }
 
-void Self::doAutohuOption() {
+void LMVCommonGameMediator::doAutohuOption() {
   if (!views_.options->checkIsHasOption()) return;
   dispatchEvent(views_.options->checkAutoHuOption() ? EVT_OPTION_HU : EVT_OPTION_PASS);
 }
 
-void Self::answer(__OPTION__ option) {
+void LMVCommonGameMediator::answer(__OPTION__ option) {
   onOptionClear();
   option.seat = seats().getRealSeat(users().getMyUserId());
   dispatchEvent(EVT_OPTION, option);
 }
 
-void Self::onOptionHu() {
+void LMVCommonGameMediator::onOptionHu() {
   dispatchEvent(NTF_CLEAR_DEAL_CARD);
   answer({.card = game().getCurCardId(), .type = Option::kHu});
   game().setClickHu(true);
 }
 
-void Self::onOptionPeng() {
+void LMVCommonGameMediator::onOptionPeng() {
   const int card = game().getCurCardId();
   answer({.card = card, .type = Option::kPeng, .cards = CardIds(3, card)});
 }
 
-void Self::onOptionPass() {
+void LMVCommonGameMediator::onOptionPass() {
   answer({.card = game().getCurCardId(), .type = Option::kPass});
   onBrightToOtherHand();
 }
 
-void Self::onOptionEat() {
+void LMVCommonGameMediator::onOptionEat() {
   game().setComNum(0);  // An eat that was outbid may have left its compare groups behind.
   game().setEatCardId(game().getCurCardId());
   // In crooked hu the ways depend on what was played before, so they come with the offer.
@@ -114,7 +113,7 @@ void Self::onOptionEat() {
                  {.at = eatPanelPosition(ways), .anchor = anchor::kTopLeft});
 }
 
-void Self::onOptionEatCompelete() {
+void LMVCommonGameMediator::onOptionEatCompelete() {
   __OPTION__ eat{.card = game().getCurCardId(), .type = Option::kEat, .cards = game().getEatCards()};
   const int compares = game().getComNum();
   if (compares == 1 || compares == 2) eat.compare1 = game().getFirstComCards();
@@ -123,7 +122,7 @@ void Self::onOptionEatCompelete() {
   answer(std::move(eat));
 }
 
-void Self::onOptionSleek() {
+void LMVCommonGameMediator::onOptionSleek() {
   game().setEatCardId(game().getCurCardId());
   Columns groups;
   for (const int card : sleekableCards()) groups.emplace_back(4, card);
@@ -133,7 +132,7 @@ void Self::onOptionSleek() {
   sleekPanel_.show(LAYER::kControllerDialog, panel, {.at = sleekPanelPosition(panel->width()), .anchor = anchor::kTop});
 }
 
-void Self::onOptionSleekCompelete() {
+void LMVCommonGameMediator::onOptionSleekCompelete() {
   const CardIds chosen = game().getEatCards();
   const int card = chosen.empty() ? 0 : chosen.front();
   const bool fromHand = CardsUtil::getCardsCount(card, game().getMyCardIds()) == 4;

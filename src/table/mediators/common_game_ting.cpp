@@ -12,7 +12,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVCommonGameMediator;
 
 void append(CardIds& cards, const CardIds& more) { cards.insert(cards.end(), more.begin(), more.end()); }
 
@@ -86,20 +85,20 @@ bool noteOrder(const CardIds& waiting, const Melds& hand) {
 
 }  // namespace
 
-void Self::listenToTing() {
-  on(NTF_CHECK_TINGPAI, &Self::onCheckTing);
-  on(NTF_THREAD_CHECK_TING_COMPLETE, &Self::checkTingComplete);
-  on(NTF_MOVE_BEGIN, &Self::onMoveBegin);
-  on(NTF_THREAD_SELECT_CARD_CHECK_TING_COMPLETE, &Self::selectCardCheckTingComplete);
-  on(NTF_MOVE_END, &Self::onMoveEnd);
-  on(NTF_GET_ALLTING, &Self::checkAllHandTing);
-  on(NTF_REMOVE_CARD_TING_TAG, &Self::removeTingTags);
-  on(NTF_UPDATE_TING, &Self::updateTingNum);
-  on(NTF_REMOVE_TING, &Self::removeTing);
-  on(NTF_COMMON_HIDETING, &Self::hideTing);
+void LMVCommonGameMediator::listenToTing() {
+  on(NTF_CHECK_TINGPAI, &LMVCommonGameMediator::onCheckTing);
+  on(NTF_THREAD_CHECK_TING_COMPLETE, &LMVCommonGameMediator::checkTingComplete);
+  on(NTF_MOVE_BEGIN, &LMVCommonGameMediator::onMoveBegin);
+  on(NTF_THREAD_SELECT_CARD_CHECK_TING_COMPLETE, &LMVCommonGameMediator::selectCardCheckTingComplete);
+  on(NTF_MOVE_END, &LMVCommonGameMediator::onMoveEnd);
+  on(NTF_GET_ALLTING, &LMVCommonGameMediator::checkAllHandTing);
+  on(NTF_REMOVE_CARD_TING_TAG, &LMVCommonGameMediator::removeTingTags);
+  on(NTF_UPDATE_TING, &LMVCommonGameMediator::updateTingNum);
+  on(NTF_REMOVE_TING, &LMVCommonGameMediator::removeTing);
+  on(NTF_COMMON_HIDETING, &LMVCommonGameMediator::hideTing);
 }
 
-bool Self::checkTingChange() {
+bool LMVCommonGameMediator::checkTingChange() {
   const Melds hand = game().getMyHandCards();
   const Melds laid = ownMelds();
   const bool same = areAlike(laid, game().getTingEnterCards()) &&
@@ -111,7 +110,7 @@ bool Self::checkTingChange() {
   return !same;
 }
 
-void Self::onCheckTing(const TingCheck& check) {
+void LMVCommonGameMediator::onCheckTing(const TingCheck& check) {
   if (!checkTingChange()) return logInfo("LMVCommonGameMediator::checkTing  >>> 不需要再计算");
   if (check.nSeat != kOwnSeat && !tingKnown_) return;
 
@@ -132,7 +131,7 @@ void Self::onCheckTing(const TingCheck& check) {
       });
 }
 
-void Self::checkTingComplete(const KKCHECKTINGRESULT& result) {
+void LMVCommonGameMediator::checkTingComplete(const KKCHECKTINGRESULT& result) {
   if (result.tingCards.empty()) {
     game().setTingHasOrder(false);
     return removeTing();
@@ -150,7 +149,7 @@ void Self::checkTingComplete(const KKCHECKTINGRESULT& result) {
   game().setFirstTing(false);
 }
 
-void Self::onMoveBegin(int card) {
+void LMVCommonGameMediator::onMoveBegin(int card) {
   setPlayCardTip(true);
   if (card == kWildCard) return;
   selectCardWorker_.run(
@@ -162,7 +161,7 @@ void Self::onMoveBegin(int card) {
       });
 }
 
-void Self::selectCardCheckTingComplete(const KKCURTINGINFO& result) {
+void LMVCommonGameMediator::selectCardCheckTingComplete(const KKCURTINGINFO& result) {
   game().setTingCardVec(ting::toTingList(result.tingCards, result.unseenCards));
   const bool stillDragging = views_.playLine->isVisible();
   if (!stillDragging) return;
@@ -175,7 +174,7 @@ void Self::selectCardCheckTingComplete(const KKCURTINGINFO& result) {
   }
 }
 
-void Self::onMoveEnd() {
+void LMVCommonGameMediator::onMoveEnd() {
   views_.tingPanel.reset();
   setPlayCardTip(false);
   if (!tingKnown_ && !game().getMoveAndPlay()) dropTing();
@@ -188,18 +187,18 @@ void Self::onMoveEnd() {
   if (!noteOrder(waiting, hand) && winsOnAny(waiting, hand, false)) adviseSorting();
 }
 
-void Self::checkAllHandTing() {
+void LMVCommonGameMediator::checkAllHandTing() {
   game().setCanShowTingTag(true);
   allHandWorker_.run([situation = situationOf(game().makeTingSnapshot())] { return ting::getAllHandTing(situation); },
                      &showTingTags);
 }
 
-void Self::removeTingTags() {
+void LMVCommonGameMediator::removeTingTags() {
   game().setCanShowTingTag(false);
   dispatchEvent(NTF_UPDATA_SHOW_TING_ICON, {.isShowTing = false});
 }
 
-void Self::updateTingNum(bool cannotWinOnCard) {
+void LMVCommonGameMediator::updateTingNum(bool cannotWinOnCard) {
   ting::TingList waiting = game().getTingCardVec();
   if (waiting.empty()) return;
   CardIds shown = getCurShowCards();
@@ -215,13 +214,13 @@ void Self::updateTingNum(bool cannotWinOnCard) {
 }
 
 // Once a hand.
-void Self::adviseSorting() {
+void LMVCommonGameMediator::adviseSorting() {
   if (game().getFirstSortTing()) return;
   game().setFirstSortTing(true);
   views_.sortTip->setVisible(true);
 }
 
-void Self::showTingDialog() {
+void LMVCommonGameMediator::showTingDialog() {
   dispatchEvent(NTF_HIDE_WATER_LIST_DIALOG);
   if (views_.tingDialog) {
     views_.tingDialog->updateTingInfo(game().getTingCardVec());
@@ -231,21 +230,21 @@ void Self::showTingDialog() {
   }
 }
 
-void Self::clickHeapCard() {
+void LMVCommonGameMediator::clickHeapCard() {
   if (!views_.tingDialog) return showTingDialog();
   hideTing();
   dispatchEvent(NTF_CLOSE_AUTO_HU);
 }
 
-void Self::hideTing() { views_.tingDialog.reset(); }
+void LMVCommonGameMediator::hideTing() { views_.tingDialog.reset(); }
 
 // Takes the waiting cards off the screen and out of the model.
-void Self::dropTing() {
+void LMVCommonGameMediator::dropTing() {
   game().clearTingCardVec();
   removeTing();
 }
 
-void Self::removeTing() {
+void LMVCommonGameMediator::removeTing() {
   tingKnown_ = false;
   game().setIsTing(false);
   views_.tingButton->setVisible(false);

@@ -26,7 +26,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVCommonGameMediator;
 
 constexpr const char* kSortArrowShownKey = "key_show_click_sortcard";
 constexpr Point kSortArrow{1230, 56};
@@ -34,41 +33,41 @@ constexpr Size kBanner{392, 95};
 
 }  // namespace
 
-void Self::listenToCountdown() {
-  on(NTF_COUNT_DOWN, &Self::startCountDown);
-  on(NTF_CLEAR_COUNT_DOWN, &Self::clearCountDown);
-  on(NTF_CLEAR_ONE_CLOCK, &Self::clearOneClock);
+void LMVCommonGameMediator::listenToCountdown() {
+  on(NTF_COUNT_DOWN, &LMVCommonGameMediator::startCountDown);
+  on(NTF_CLEAR_COUNT_DOWN, &LMVCommonGameMediator::clearCountDown);
+  on(NTF_CLEAR_ONE_CLOCK, &LMVCommonGameMediator::clearOneClock);
   on(NTF_CHECK_DATUO_ACTION, [] {
     if (!series().getAllPlayerSelectDatuo()) dispatchEvent(NTF_ADD_ACTION, {kOwnSeat, ACTIONTYPE::kWaitingForDaTuo});
   });
 }
 
-void Self::listenToTips() {
+void LMVCommonGameMediator::listenToTips() {
   on(NTF_SHOW_WAITING_PLAYER_OPT, [] { toast("等待其他玩家操作", 15); });
   on(NTF_CLEAR_WAITING_PLAYER_OPT, [] { toast(""); });
-  on(NTF_SHOW_WEI_CANNT_ENTER, &Self::showWeiTip);
+  on(NTF_SHOW_WEI_CANNT_ENTER, &LMVCommonGameMediator::showWeiTip);
   on(NTF_HIDE_WEI_CANNT_ENTER, [this] { views_.weiTip.reset(); });
   on(NTF_HIDE_TIP_SORT, [this] { views_.sortTip->setVisible(false); });
-  on(NTF_CHECK_DOUBLE_SORTCARD, &Self::onTableTap);
-  on(NTF_SHOW_CLICK_SORTCCARD, &Self::onSortButtonShown);
-  on(NTF_SHOW_SCREEN_CHANGE_TIP, &Self::showScreenChangeTip);
+  on(NTF_CHECK_DOUBLE_SORTCARD, &LMVCommonGameMediator::onTableTap);
+  on(NTF_SHOW_CLICK_SORTCCARD, &LMVCommonGameMediator::onSortButtonShown);
+  on(NTF_SHOW_SCREEN_CHANGE_TIP, &LMVCommonGameMediator::showScreenChangeTip);
   on(NTF_CLEAR_SCREEN_CHANGE_TIP, [this] { views_.screenChangePanel.reset(); });
   on(NTF_ROOM_BASE_SCORE_CHANGE, [this](int base) { playFloatBase(fmt::format("本局底分：{}", base)); });
 }
 
-void Self::listenToDialogs() {
-  on(NTF_CONTINUE_RESULT, &Self::showContinuousResult);
-  on(NTF_GAME_OVER_TIP, &Self::showGameOverTip);
+void LMVCommonGameMediator::listenToDialogs() {
+  on(NTF_CONTINUE_RESULT, &LMVCommonGameMediator::showContinuousResult);
+  on(NTF_GAME_OVER_TIP, &LMVCommonGameMediator::showGameOverTip);
   on(NTF_GAME_QUICK_PAY, &LMVQuickPayDialog::open);
   on(NTF_QUICK_EXCHANGE, [](QuickExchange asked) { exchange::openQuickExchange(asked, LAYER::kDialog); });
   on(NTF_SWITCH_LOGIN, [this] { views_.loginBar.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
   on(NTF_SWITCH_LOGIN_FINISH, [this] { views_.loginBar.reset(); });
-  on(NTF_SHOW_WATER_LIST_DIALOG, &Self::toggleWaterList);
-  on(NTF_HIDE_WATER_LIST_DIALOG, &Self::hideWaterList);
-  on(NTF_SHOW_WATER_DETAIL_DIALOG, &Self::showWaterDetail);
+  on(NTF_SHOW_WATER_LIST_DIALOG, &LMVCommonGameMediator::toggleWaterList);
+  on(NTF_HIDE_WATER_LIST_DIALOG, &LMVCommonGameMediator::hideWaterList);
+  on(NTF_SHOW_WATER_DETAIL_DIALOG, &LMVCommonGameMediator::showWaterDetail);
 }
 
-void Self::listenToChangeThree() {
+void LMVCommonGameMediator::listenToChangeThree() {
   on(NTF_SHOW_CHANGE_THREE_TURN, [this](int direction) { views_.actions->showChangeThreeTurnAction(direction); });
   on(NTF_CHANGE_THREE_CARD_ACTION, [this](int direction) { views_.actions->startChangeThreeCardAction(direction); });
   on(NTF_SHOW_CHANGE_THREE_THINK, [this](SEAT seat) { views_.actions->playChangeThreeThink(seat); });
@@ -76,52 +75,52 @@ void Self::listenToChangeThree() {
   on(NTF_CLEAR_CHANGE_THREE_ACTION, [this] { views_.actions->clearChangeThreeAction(); });
 }
 
-void Self::startCountDown(int seconds) {
+void LMVCommonGameMediator::startCountDown(int seconds) {
   if (!plays(PLAYTYPE::kXiangxiang)) return;
   countdown_ = seconds;
   views_.countdownLabel->setText(std::to_string(countdown_));
   views_.countdownBar->setVisible(true);
-  tick(&Self::onCount, 1);
+  tick(&LMVCommonGameMediator::onCount, 1);
 }
 
-void Self::onCount() {
+void LMVCommonGameMediator::onCount() {
   views_.countdownLabel->setText(std::to_string(--countdown_));
   if (countdown_ > 0) return;
   clearCountDown();
   // The result dialog's own countdown ends in this frame and clears the table, which must come before the next deal.
-  tickOnce(&Self::announceNextHand, 0);
+  tickOnce(&LMVCommonGameMediator::announceNextHand, 0);
 }
 
-void Self::announceNextHand() { dispatchEvent(NTF_CONTINUOUS_GAME, series().getLastBanker()); }
+void LMVCommonGameMediator::announceNextHand() { dispatchEvent(NTF_CONTINUOUS_GAME, series().getLastBanker()); }
 
-void Self::clearCountDown() {
-  unTick(&Self::onCount);
+void LMVCommonGameMediator::clearCountDown() {
+  unTick(&LMVCommonGameMediator::onCount);
   for (const Held<>* node : {&views_.countdownBar, &views_.readyLeft, &views_.readyRight}) (*node)->setVisible(false);
 }
 
-void Self::clearOneClock(SEAT seat) {
+void LMVCommonGameMediator::clearOneClock(SEAT seat) {
   if (seat == 1) views_.readyRight->setVisible(true);
   if (seat == 2) views_.readyLeft->setVisible(true);
 }
 
 // Two taps on the cloth within a second sort the hand.
-void Self::onTableTap() {
+void LMVCommonGameMediator::onTableTap() {
   if (dealRunning_) return;
-  if (++tapCount_ == 1) return tickOnce(&Self::resetClickNumDelay, 1);
-  unTick(&Self::resetClickNumDelay);
+  if (++tapCount_ == 1) return tickOnce(&LMVCommonGameMediator::resetClickNumDelay, 1);
+  unTick(&LMVCommonGameMediator::resetClickNumDelay);
   tapCount_ = 0;
   reportClick("游戏中-双击理牌");
   dispatchEvent(NTF_MENU_CLICK, MENU::kSortCard);
 }
 
-void Self::onSortButtonShown(bool shown) {
+void LMVCommonGameMediator::onSortButtonShown(bool shown) {
   if (!shown || isPortraitLayout()) return views_.sortArrow.reset();
   if (util::LMVReaderWriter::LoadBooleanFromXML(kSortArrowShownKey, false)) return;
   util::LMVReaderWriter::SaveBooleanToXML(kSortArrowShownKey, true);
   showClickSortTip();
 }
 
-void Self::showClickSortTip() {
+void LMVCommonGameMediator::showClickSortTip() {
   Node* tip = views_.sortArrow.show(LAYER::kCards, Node::create(), {.at = kSortArrow});
   const auto arrow = tip->add(sprite("bg/bg_sort_arrow.png"), {.at = Point{0, -2}, .anchor = anchor::kBottom});
   tip->add(sprite("txt/txt_sort.png"), {.at = Point{-2, 8}, .anchor = anchor::kTop});
@@ -129,12 +128,12 @@ void Self::showClickSortTip() {
   tip->run(sequence(onNode(arrow, quorvel::repeat(bounce, 5)), removeSelf()));
 }
 
-void Self::showWeiTip() {
+void LMVCommonGameMediator::showWeiTip() {
   views_.weiTip.show(LAYER::kAboveCards, sprite("txt/txt_play_wei.png"), {.at = onCentreLine(50, 143)});
 }
 
 // Once per installation, and not to somebody who has found the portrait layout already.
-void Self::showScreenChangeTip() {
+void LMVCommonGameMediator::showScreenChangeTip() {
   if (!remote().getShowVerticalGuide()) return;
   if (!isPortraitLayout()) {
     if (storage().getHasSceenChangeTip() || plays(PLAYTYPE::kQidong)) return;
@@ -143,47 +142,47 @@ void Self::showScreenChangeTip() {
   storage().setHasSceenChangeTip(true);
 }
 
-void Self::playFloatBase(const std::string& text) {
+void LMVCommonGameMediator::playFloatBase(const std::string& text) {
   if (views_.baseBanner) return;
   const Point shown = stage().size().at(0.5f, 1);
   const Point hidden = shown + Point{0, kBanner.height};
   const auto banner = util::GetScale9Sprite("bg/bg_drop_down.png", kBanner, {100, 20, 100, 50});
   banner->add(dialogText(text, 28), {.at = Point{kBanner.width / 2, 54}});
-  banner->run(
-      sequence(moveTo(0.5f, shown), delay(5), moveTo(0.5f, hidden), call(whileAlive(&Self::floatBaseActionCallFunc))));
+  banner->run(sequence(moveTo(0.5f, shown), delay(5), moveTo(0.5f, hidden),
+                       call(whileAlive(&LMVCommonGameMediator::floatBaseActionCallFunc))));
   views_.baseBanner.show(LAYER::kOverlay, banner, {.at = hidden, .anchor = anchor::kTop});
 }
 
-void Self::showContinuousResult() {
+void LMVCommonGameMediator::showContinuousResult() {
   views_.screenChangePanel.reset();
   dispatchEvent(NTF_CLEAR_TOTALACCRUAL);
   dispatchEvent(NTF_SHOW_PLAYTUO_FLAG, {.seat = kNoSeat});
   views_.continuousResult.show(LAYER::kDialog, makeView<LMVContinuousResultDialog>());
 }
 
-void Self::showGameOverTip(const GameOverTip& tip) {
+void LMVCommonGameMediator::showGameOverTip(const GameOverTip& tip) {
   const auto dialog = makeView<LMVOverGameDialog>();
   dialog->setType(tip.reson, tip.hand);
   views_.gameOverDialog.show(LAYER::kOverlay, dialog);
 }
 
-void Self::toggleWaterList() {
+void LMVCommonGameMediator::toggleWaterList() {
   if (views_.waterList) return views_.waterList.reset();
   views_.waterList.show(LAYER::kControllerDialog, LMVWaterListDialog::create(false));
 }
 
-void Self::hideWaterList() {
+void LMVCommonGameMediator::hideWaterList() {
   if (views_.waterList) views_.waterList->onRemove();
   views_.waterList.forget();
 }
 
-void Self::showWaterDetail(const KKWATERITTEM& item) {
+void LMVCommonGameMediator::showWaterDetail(const KKWATERITTEM& item) {
   const auto dialog = makeView<LMVWaterListDetailDialog>();
   dialog->setContent(item);
   views_.waterDetail.show(LAYER::kDialog, dialog);
 }
 
-void Self::deleteWaterList() {
+void LMVCommonGameMediator::deleteWaterList() {
   views_.waterList.reset();
   views_.waterDetail.reset();
 }

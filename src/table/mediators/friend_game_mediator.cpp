@@ -25,7 +25,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVFriendGameMediator;
 
 LMVFriendModel& friends() { return getModel<LMVFriendModel>(); }
 
@@ -49,15 +48,15 @@ void showOrRefresh(Held<Dialog>& dialog) {
 
 }  // namespace
 
-void Self::listEventNames() {
+void LMVFriendGameMediator::listEventNames() {
   LMVServerTableMediator::listEventNames();
-  on(NTF_DEAL_BEGIN, &Self::makeExitDissolve);
-  on(NTF_GAME_SCHEDULE, &Self::onGameSchedule);
-  on(NTF_DISSOLVE_GAME, &Self::onDealDissolve);
+  on(NTF_DEAL_BEGIN, &LMVFriendGameMediator::makeExitDissolve);
+  on(NTF_GAME_SCHEDULE, &LMVFriendGameMediator::onGameSchedule);
+  on(NTF_DISSOLVE_GAME, &LMVFriendGameMediator::onDealDissolve);
   // A vote may have ended while the connection was down. The next notice of one that has not brings its dialog back.
-  on(NTF_RECCONE, &Self::removeVote);
-  on(NTF_TOTAL_RESULT, &Self::onTotalResult);
-  on(NTF_IP_CONFLICT, &Self::onIpConflict);
+  on(NTF_RECCONE, &LMVFriendGameMediator::removeVote);
+  on(NTF_TOTAL_RESULT, &LMVFriendGameMediator::onTotalResult);
+  on(NTF_IP_CONFLICT, &LMVFriendGameMediator::onIpConflict);
   on(NTF_ROOMINFO_SHOW_HIDE, [this](bool shown) { shown ? showRoom() : onClearRoomInfo(); });
   on(NTF_SHOW_OWNER_DISSOLVE, [this] {
     confirmDissolving();
@@ -73,7 +72,7 @@ void Self::listEventNames() {
   });
 }
 
-void Self::onRegister() {
+void LMVFriendGameMediator::onRegister() {
   PlatformFunction::doReportPageEvent("进入好友场");
   onRemove();
   remote().setFirstEnter(true);
@@ -88,7 +87,7 @@ void Self::onRegister() {
   }
 }
 
-void Self::onRemove() {
+void LMVFriendGameMediator::onRemove() {
   for (Held<>* node : {&invitation_, &roomInfo_, &statement_, &ipConflictDialog_, &confirmation_, &totalResult_}) {
     node->reset();
   }
@@ -98,27 +97,27 @@ void Self::onRemove() {
   rooms().setGameSchedule({});
 }
 
-void Self::showRoom() {
+void LMVFriendGameMediator::showRoom() {
   gameLayer_->onUpdateRoomId(rooms().getCurrentRoomId());
   onAddRoomInfo();
   if (ownsFriendRoom()) makeExitDissolve();
 }
 
-void Self::onAddFriendInvite() {
+void LMVFriendGameMediator::onAddFriendInvite() {
   if (isIn(ROOMTYPE::kFriend) && profile::isShareEnabled())
     invitation_.show(*gameLayer_, makeView<LMVFriendInvitePanel>());
 }
 
-void Self::onAddRoomInfo() { roomInfo_.show(LAYER::kDialog, makeView<LMVRoomInfoPanel>()); }
+void LMVFriendGameMediator::onAddRoomInfo() { roomInfo_.show(LAYER::kDialog, makeView<LMVRoomInfoPanel>()); }
 
-void Self::makeExitDissolve() { menu_->setButtonTexture(MENU::kBack, "button/btn_txt_dissolve.png"); }
+void LMVFriendGameMediator::makeExitDissolve() { menu_->setButtonTexture(MENU::kBack, "button/btn_txt_dissolve.png"); }
 
-void Self::onGameSchedule() {
+void LMVFriendGameMediator::onGameSchedule() {
   const KKGAMESCHEDULE schedule = rooms().getGameSchedule();
   if (schedule.total >= 2) gameLayer_->onUpdateSchedual(schedule.total, schedule.current);
 }
 
-void Self::onMenuAction(MENU menu) {
+void LMVFriendGameMediator::onMenuAction(MENU menu) {
   if (menu == MENU::kRule) {
     reportClick("游戏中-点击规则");
     return onAddRoomInfo();
@@ -127,43 +126,45 @@ void Self::onMenuAction(MENU menu) {
   LMVServerTableMediator::onMenuAction(menu);
 }
 
-void Self::onGameStart() {
+void LMVFriendGameMediator::onGameStart() {
   LMVServerTableMediator::onGameStart();
   setMenuVisible(MENU::kReady, false);
 }
 
-void Self::onGameContinue() {
+void LMVFriendGameMediator::onGameContinue() {
   onClockClear();
   LMVServerTableMediator::onGameContinue();
 }
 
-void Self::onRemoveAction() {
+void LMVFriendGameMediator::onRemoveAction() {
   LMVServerTableMediator::onRemoveAction();
   onClearRoomInfo();
   onClearFriendInvite();
 }
 
 // Friends are not hurried between hands.
-void Self::onClockStart(const KKCLOCKINFO& clock) {
+void LMVFriendGameMediator::onClockStart(const KKCLOCKINFO& clock) {
   LMVServerTableMediator::onClockStart(clock);
   if (clock.seat >= 0 && clock.type != KKCLOCKTYPE::kTurn) clock_->setVisible(false);
 }
 
 // Once a hand has been dealt, nobody leaves without a vote.
-void Self::onExitClick() {
+void LMVFriendGameMediator::onExitClick() {
   if (!isFriendRoomUnplayed()) return askToDissolve();
   if (ownsFriendRoom()) return confirmDissolving();
   dispatchEvent(EVT_LEAVE_GAME);
 }
 
-void Self::onLeaveGame(SCENE) {
+void LMVFriendGameMediator::onLeaveGame(SCENE) {
   friends().setOwner(0);  // or the player would pass for the next room's owner until the server has named that one
   dispatchEvent(EVT_SCENE_CHANGE, SCENE::kFriend);
 }
 
-void Self::confirmDissolving() { confirmation_.show(LAYER::kControllerDialog, makeView<LMVDissolveRoomDialog>()); }
+void LMVFriendGameMediator::confirmDissolving() {
+  confirmation_.show(LAYER::kControllerDialog, makeView<LMVDissolveRoomDialog>());
+}
 
-void Self::onDealDissolve() {
+void LMVFriendGameMediator::onDealDissolve() {
   const KKDISSOLVENTF vote = friends().getDissolveInfo();
   if (vote.type == kDissolvedByVote || vote.type == kDissolveRefused) return endVote(vote);
   if (vote.type != kDissolved) return showVote(vote);
@@ -171,23 +172,23 @@ void Self::onDealDissolve() {
   onLeaveGame(SCENE::kHall);
 }
 
-void Self::showVote(const KKDISSOLVENTF& vote) {
+void LMVFriendGameMediator::showVote(const KKDISSOLVENTF& vote) {
   onClearRoomInfo();
   const bool mine = vote.applicant == users().getMyUserId();
   mine ? showOrRefresh(voteDialog_) : showOrRefresh(passiveVoteDialog_);
 }
 
-void Self::endVote(const KKDISSOLVENTF& vote) {
+void LMVFriendGameMediator::endVote(const KKDISSOLVENTF& vote) {
   toast(voteOutcome(vote));
   removeVote();
 }
 
-void Self::removeVote() {
+void LMVFriendGameMediator::removeVote() {
   voteDialog_.reset();
   passiveVoteDialog_.reset();
 }
 
-void Self::onTotalResult() {
+void LMVFriendGameMediator::onTotalResult() {
   chatDialog_.reset();
   onClearTable();
   onClockClear();
@@ -196,7 +197,7 @@ void Self::onTotalResult() {
                     isPortraitLayout() ? makeView<LMVVerticalTotalResultDialog>() : makeView<LMVTotalResultDialog>());
 }
 
-void Self::onIpConflict(const std::vector<UserId>& users) {
+void LMVFriendGameMediator::onIpConflict(const std::vector<UserId>& users) {
   if (users.size() < 2) return;
   onClearRoomInfo();  // It lies on a higher layer, where it would cover the answers.
   ipConflictDialog_.show(LAYER::kControllerDialog, makeView<LMVIpConflictDialog>());

@@ -23,7 +23,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVOfflineGameMediator;
 
 constexpr int kUnlimitedHands = -1;
 constexpr float kLongestTurn = 3;  // A platform that does not turn the screen says nothing.
@@ -64,27 +63,27 @@ void goOnline() {
 
 }  // namespace
 
-void Self::listEventNames() {
+void LMVOfflineGameMediator::listEventNames() {
   LMVTableMediator::listEventNames();
   listenToTips();
   on(NTF_OPTION_PLAY, [] { game().greyHandCards(); });
   on(EVT_OPTION_PLAY, &playCard);
-  on(NTF_DANJI_DOPLAYCARDSACTION, &Self::onOptionPlay);
-  on(NTF_GAME_RESULT, &Self::onGameResult);
-  on(NTF_UPDATE_HANDDECK, &Self::onUpdateHandDeck);
+  on(NTF_DANJI_DOPLAYCARDSACTION, &LMVOfflineGameMediator::onOptionPlay);
+  on(NTF_GAME_RESULT, &LMVOfflineGameMediator::onGameResult);
+  on(NTF_UPDATE_HANDDECK, &LMVOfflineGameMediator::onUpdateHandDeck);
   on(NTF_CONTINUOUS_GAME, &continueSeries);
   on(NTF_SHOW_START, [this](int hide) {
     if (hide == 0) setMenuVisible(MENU::kReady, true);
   });
   on(NTF_HEAD_CLICK, [] { dispatchEvent(NTF_MENUSHRINDHIDE); });
-  on(NTF_OFFLINE_GAME_SCREENCHANGE, &Self::onScreenChange);
-  on(NTF_LEAVE_GAME, &Self::onLeaveGame);
-  on(NTF_TIP_GOTOONLINEGAME, &Self::offerOnlineGame);
+  on(NTF_OFFLINE_GAME_SCREENCHANGE, &LMVOfflineGameMediator::onScreenChange);
+  on(NTF_LEAVE_GAME, &LMVOfflineGameMediator::onLeaveGame);
+  on(NTF_TIP_GOTOONLINEGAME, &LMVOfflineGameMediator::offerOnlineGame);
   on(NTF_GOTO_ONLINEGAME, &goOnline);
   on(NTF_COLSE_GTOONLINEDIALOG, [this] { goOnlineDialog_.reset(); });
 }
 
-void Self::onRegister() {
+void LMVOfflineGameMediator::onRegister() {
   remote().setReconnectSceneChange(false);
   letGoOfOnlineRoom();
   PlatformFunction::doReportPageEvent("进入单机场");
@@ -96,13 +95,13 @@ void Self::onRegister() {
   updateBlendState();
 }
 
-void Self::onRemove() {
+void LMVOfflineGameMediator::onRemove() {
   goOnlineDialog_.reset();
   takeDown();
   util::LMVMusicUtil::StopBackgroundMusic();
 }
 
-void Self::onMenuAction(MENU menu) {
+void LMVOfflineGameMediator::onMenuAction(MENU menu) {
   switch (menu) {
     case MENU::kReady:
       return onStartClick();
@@ -123,14 +122,14 @@ void Self::onMenuAction(MENU menu) {
   }
 }
 
-void Self::onStartClick() {
+void LMVOfflineGameMediator::onStartClick() {
   if (profile::isShareEnabled() && !takeAllowance()) return;
   setAutoHu(false);
   setMenuVisible(MENU::kReady, false);
   startGame();
 }
 
-void Self::onGameContinue() {
+void LMVOfflineGameMediator::onGameContinue() {
   onClearTable();
   if (takeAllowance()) return startGame();
   setMenuVisible(MENU::kReady, true);
@@ -138,7 +137,7 @@ void Self::onGameContinue() {
 
 // Counts a hand against the day's allowance. Once that is used up, a player who can share is asked to, and does not
 // play.
-bool Self::takeAllowance() {
+bool LMVOfflineGameMediator::takeAllowance() {
   auto& share = getModel<LMVShareModel>();
   const int hands = share.getOneDayOfflineTimes();
   if (hands > 0) share.setOneDayOfflineTimes(hands - 1);
@@ -149,7 +148,7 @@ bool Self::takeAllowance() {
 }
 
 // The computer players never raise.
-void Self::chooseDaTuo(bool daTuo) {
+void LMVOfflineGameMediator::chooseDaTuo(bool daTuo) {
   for (SEAT seat = kOwnSeat; seat < seats().getSeats(); ++seat) {
     const bool raises = daTuo && seat == kOwnSeat;
     dispatchEvent(NTF_SHOW_PLAYTUO_FLAG, {seat, raises});
@@ -160,25 +159,25 @@ void Self::chooseDaTuo(bool daTuo) {
   dispatchEvent(EVT_OFFLINE_DEAL_GAME, appModel->getPlayType());
 }
 
-void Self::onOptionPlay(const __OPTION__& play) {
+void LMVOfflineGameMediator::onOptionPlay(const __OPTION__& play) {
   dispatchEvent(NTF_ON_REMOVE_ACTION);
   dispatchEvent(NTF_OPTION_CLEAR);
   if (play.seat == kOwnSeat) game().remove({play.card});
   dispatchEvent(NTF_DEAL_CARD, {.seat = play.seat, .cardId = play.card, .shown = true});
 }
 
-void Self::onGameResult() {
+void LMVOfflineGameMediator::onGameResult() {
   shopDialog_.reset();
-  tickOnce(&Self::onAddResult, kResultDelay);
+  tickOnce(&LMVOfflineGameMediator::onAddResult, kResultDelay);
 }
 
 // The dialog is built for one orientation, so it waits for the screen.
-void Self::onAddResult() {
-  if (turning_) return tickOnce(&Self::onAddResult, 0);
+void LMVOfflineGameMediator::onAddResult() {
+  if (turning_) return tickOnce(&LMVOfflineGameMediator::onAddResult, 0);
   showResult(LAYER::kResult);
 }
 
-void Self::onUpdateHandDeck() {
+void LMVOfflineGameMediator::onUpdateHandDeck() {
   const auto revealed = game().getGameResult().revealed;
   for (SEAT seat = 1; seat < seats().getSeats(); ++seat) {
     dispatchEvent(NTF_UPDATE_USER_HANDCARDS, {.seat = seat, .melds = revealed.at(seat).hand});
@@ -186,18 +185,18 @@ void Self::onUpdateHandDeck() {
 }
 
 // One turn at a time: the end of a second would have the table built anew, and the hand would be lost.
-void Self::turnScreen() {
+void LMVOfflineGameMediator::turnScreen() {
   if (turning_ || !mayTurnScreen()) return;
   turning_ = true;
-  tickOnce(&Self::endTurning, kLongestTurn);
+  tickOnce(&LMVOfflineGameMediator::endTurning, kLongestTurn);
   dispatchEvent(NTF_CLEAR_SCREEN_CHANGE_TIP);
   turnStoredDirection();
   dispatchEvent(NTF_SCREEN_DIR_CHANGE, storage().getSceneDirection());
 }
 
 // The hand goes on; only the cloth and the menu are built anew.
-void Self::onScreenChange() {
-  unTick(&Self::endTurning);
+void LMVOfflineGameMediator::onScreenChange() {
+  unTick(&LMVOfflineGameMediator::endTurning);
   endTurning();
   dialogLayer_->removeAllChildren();
   buildGameLayer();
@@ -210,13 +209,13 @@ void Self::onScreenChange() {
   if (idleTips_) idleTips_->setVisible(!isPortraitLayout());
 }
 
-void Self::onLeaveGame(std::optional<SCENE> scene) {
+void LMVOfflineGameMediator::onLeaveGame(std::optional<SCENE> scene) {
   if (scene == SCENE::kAttached) return openQuickGame();
   dispatchEvent(EVT_SCENE_CHANGE, scene.value_or(SCENE::kHall));
 }
 
 // After six in eleven of the player's wins.
-void Self::offerOnlineGame() {
+void LMVOfflineGameMediator::offerOnlineGame() {
   if (util::LMVRandomUtil::RandomNumber(0, 10) >= 6 || getModel<LMVOfflineModel>().getLastWinner() != kOwnSeat) return;
   goOnlineDialog_.show(LAYER::kControllerDialog, makeView<LMVGotoOnlineGameDialog>());
 }

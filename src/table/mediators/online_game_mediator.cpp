@@ -36,7 +36,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVOnlineGameMediator;
 
 constexpr int kEarnIntroductions = 4;
 
@@ -88,7 +87,7 @@ void changeTable() {
 
 }  // namespace
 
-void Self::listEventNames() {
+void LMVOnlineGameMediator::listEventNames() {
   LMVServerTableMediator::listEventNames();
   listenToTips();
   listenToClocks();
@@ -98,7 +97,7 @@ void Self::listEventNames() {
     gameLayer_->updateGameDesc();
     dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
   });
-  on(NTF_XUELIU_RESULT, &Self::onXueLiuResult);
+  on(NTF_XUELIU_RESULT, &LMVOnlineGameMediator::onXueLiuResult);
   on(NTF_ROOM_BASE_SCORE_CHANGE, [this](int base) { baseScore_->setText(baseScoreText(base)); });
   on(NTF_SHOW_MENU_CHANGE, [] {
     dispatchEvent(NTF_SHOW_MENU, {MENU::kChangeTable});
@@ -106,9 +105,9 @@ void Self::listEventNames() {
   });
 }
 
-void Self::listenToClocks() {
+void LMVOnlineGameMediator::listenToClocks() {
   const auto landscapeY = [] { return seatPosition(kOwnSeat).y + kCentreClockRise; };
-  on(NTF_CLOCK_READY, &Self::onReceiveReady);
+  on(NTF_CLOCK_READY, &LMVOnlineGameMediator::onReceiveReady);
   on(NTF_CLOCK_PLAYTUO_START, [this, landscapeY](int seconds) {
     clock_->start(seconds, onCentreLine(landscapeY(), 620), KKCLOCKTYPE::kCentre);
   });
@@ -117,7 +116,7 @@ void Self::listenToClocks() {
   });
 }
 
-void Self::onRegister() {
+void LMVOnlineGameMediator::onRegister() {
   onRemove();
   if (!remote().getReconnectSceneChange()) {
     remote().setFirstEnter(true);
@@ -133,7 +132,7 @@ void Self::onRegister() {
   dispatchEvent(EVT_GET_ALMS_INFO);
 }
 
-void Self::onRemove() {
+void LMVOnlineGameMediator::onRemove() {
   baseScore_.reset();
   buyGiftDialog_.reset();
   getModel<DizirModel>().setHidden(false);
@@ -141,19 +140,19 @@ void Self::onRemove() {
   getModel<LMVOnlineModel>().setPreBaseScore(-1);
 }
 
-void Self::buildLabels() {
+void LMVOnlineGameMediator::buildLabels() {
   baseScore_.show(LAYER::kPage, label(roomText(), 28), {.at = onCentreLine(isFourSeatTable() ? 382 : 540, 668)});
   buildGameNumber(onCentreLine(540, 668) + Point{30, 0}).setAnchor(anchor::kLeft);
   updateBlendState();
 }
 
-void Self::updateBlendState() {
+void LMVOnlineGameMediator::updateBlendState() {
   if (!baseScore_) return;
   blendLabel(*baseScore_, isPortraitLayout());
   blendLabel(*gameNumber_, isPortraitLayout());
 }
 
-void Self::onSchedule(bool shown) {
+void LMVOnlineGameMediator::onSchedule(bool shown) {
   LMVServerTableMediator::onSchedule(shown);
   if (!plays(PLAYTYPE::kXiangxiang)) return;
   const bool sharesLine = shown && series().getCurGameNum() >= 0;
@@ -162,19 +161,19 @@ void Self::onSchedule(bool shown) {
   gameNumber_->setX(std::max(stage().centre().x + 30, baseScore_->boundingBox().right() + 12));
 }
 
-void Self::onClearTable() {
+void LMVOnlineGameMediator::onClearTable() {
   defence_->setVisible(false);
   LMVServerTableMediator::onClearTable();
   hint_.reset();
 }
 
-void Self::onDefend() {
+void LMVOnlineGameMediator::onDefend() {
   LMVServerTableMediator::onDefend();
   dispatchEvent(NTF_HIDE_WEI_CANNT_ENTER);
 }
 
 // The clock goes to the one seat that the others wait for.
-void Self::onReceiveReady() {
+void LMVOnlineGameMediator::onReceiveReady() {
   const std::vector<SEAT> ready = seats().getReadySeats();
   const auto missing = seats().getSeats() - std::ssize(ready);
   if (missing == 0) onClockClear();
@@ -183,16 +182,16 @@ void Self::onReceiveReady() {
   }
 }
 
-void Self::onSetReadyPos(SEAT seat) { clock_->setPos(clockPosition(seat)); }
+void LMVOnlineGameMediator::onSetReadyPos(SEAT seat) { clock_->setPos(clockPosition(seat)); }
 
-void Self::onGameResult() {
+void LMVOnlineGameMediator::onGameResult() {
   LMVServerTableMediator::onGameResult();
   dialogLayer_->removeAllChildren();
   tickOnce(
       "allow turning", [] { game().setCanScreenChange(true); }, kResultDelay + 1);
 }
 
-void Self::onAddResult() {
+void LMVOnlineGameMediator::onAddResult() {
   dispatchEvent(NTF_REMOVE_NOTICE_DIALOG);
   dispatchEvent(NTF_CLOSE_WEEKCARD);
   if (plays(PLAYTYPE::kXiangxiang) && !series().getGameOver()) onClearMenuShringHide(false);
@@ -200,18 +199,18 @@ void Self::onAddResult() {
   celebrateWinStreak();
 }
 
-void Self::onXueLiuResult() {
+void LMVOnlineGameMediator::onXueLiuResult() {
   dialogLayer_->removeAllChildren();
   defence_->setVisible(false);
   dispatchEvent(NTF_SHOW_MENU, {.menu = MENU::kChangeTable, .hide = true});
 }
 
-void Self::onSetMenuVisible(const KKMENUSHOW& change) {
+void LMVOnlineGameMediator::onSetMenuVisible(const KKMENUSHOW& change) {
   LMVServerTableMediator::onSetMenuVisible(change);
   if (change.menu == MENU::kChangeThree) game().setCanSelectCard(!change.hide);
 }
 
-void Self::onClearMenuShringHide(bool endTrusteeship) {
+void LMVOnlineGameMediator::onClearMenuShringHide(bool endTrusteeship) {
   LMVServerTableMediator::foldMenu();
   if (!menu_) return;
   if (endTrusteeship && game().getAuto()) setTrusteeship(false);
@@ -219,11 +218,11 @@ void Self::onClearMenuShringHide(bool endTrusteeship) {
   menu_->hideMoreAward();
 }
 
-bool Self::sortsAroundWaitingCard() const {
+bool LMVOnlineGameMediator::sortsAroundWaitingCard() const {
   return !plays(PLAYTYPE::kBloodFlow) && LMVServerTableMediator::sortsAroundWaitingCard();
 }
 
-void Self::onMenuAction(MENU menu) {
+void LMVOnlineGameMediator::onMenuAction(MENU menu) {
   switch (menu) {
     case MENU::kMoreAward:
       reportClick("游戏中-点击更多福利");
@@ -242,7 +241,7 @@ void Self::onMenuAction(MENU menu) {
   }
 }
 
-void Self::onExitClick() {
+void LMVOnlineGameMediator::onExitClick() {
   const bool inHand =
       (statusIs(GameStatus::kPlaying) || statusIs(GameStatus::kSwitchCards)) && !remote().getSelfGiveUp();
   if (inHand && rooms().getCanEscape(appModel->getPlayType(), ROOMTYPE::kMatched)) {
@@ -256,14 +255,14 @@ void Self::onExitClick() {
   }
 }
 
-void Self::leaveForAttachedGames() {
+void LMVOnlineGameMediator::leaveForAttachedGames() {
   if (statusIs(GameStatus::kPlaying) && !remote().getSelfGiveUp()) return toast("您正在游戏中，不能离开房间");
   rooms().setLeaveGameByAttach(true);
   if (!remote().getIsOnline()) return onLeaveGame(SCENE::kHall);
   dispatchEvent(EVT_LEAVE_GAME);
 }
 
-void Self::onLeaveGame(SCENE scene) {
+void LMVOnlineGameMediator::onLeaveGame(SCENE scene) {
   if (rooms().getLeaveGameByAttach()) {
     dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchOrGoHome);
     return rooms().setLeaveGameByAttach(false);

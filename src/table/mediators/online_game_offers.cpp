@@ -35,7 +35,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVOnlineGameMediator;
 
 constexpr int kBankruptcyGift = 2;
 
@@ -86,12 +85,12 @@ void openOneYuanOffer(Node& dialogs) {
 
 }  // namespace
 
-void Self::listenToOffers() {
-  on(NTF_GAME_BANKRUPTCY, &Self::onCheckSuperGift);
-  on(NTF_ADD_BANKRUPTCY, &Self::onAddBankRuped);
-  on(NTF_GAME_BANKRUPMONEY, &Self::onAddBankRupMoney);
-  on(NTF_XUELIU_BANKRUPTCY, &Self::onAddXueLiuBankRuped);
-  on(NTF_SHOW_SHAREOREARN, &Self::canGoShareOrEarn);
+void LMVOnlineGameMediator::listenToOffers() {
+  on(NTF_GAME_BANKRUPTCY, &LMVOnlineGameMediator::onCheckSuperGift);
+  on(NTF_ADD_BANKRUPTCY, &LMVOnlineGameMediator::onAddBankRuped);
+  on(NTF_GAME_BANKRUPMONEY, &LMVOnlineGameMediator::onAddBankRupMoney);
+  on(NTF_XUELIU_BANKRUPTCY, &LMVOnlineGameMediator::onAddXueLiuBankRuped);
+  on(NTF_SHOW_SHAREOREARN, &LMVOnlineGameMediator::canGoShareOrEarn);
   on(NTF_GAME_BANKSHARE, [this] {
     removeFreeDialog();
     openView<LMVBankRupShareDialog>(LAYER::kDialog);
@@ -113,14 +112,14 @@ void Self::listenToOffers() {
 }
 
 // The last draw that was opened gives way to the next.
-void Self::openChest() {
+void LMVOnlineGameMediator::openChest() {
   reportClick("游戏中-点击翻牌抽奖");
   if (!getModel<LMVChestModel>().judgeChestCanGet()) return dispatchEvent(EVT_GET_CHEST_RECORD);
   dispatchEvent(EVT_GET_CHEST_PROGRESS);
   chestLayer_.show(LAYER::kDialog, LMVChestLayer::create());
 }
 
-void Self::onOfferClick(MENU menu) {
+void LMVOnlineGameMediator::onOfferClick(MENU menu) {
   switch (menu) {
     case MENU::kChest:
       return openChest();
@@ -144,13 +143,13 @@ void Self::onOfferClick(MENU menu) {
   }
 }
 
-void Self::onCheckSuperGift(bool showBankruptcy) {
+void LMVOnlineGameMediator::onCheckSuperGift(bool showBankruptcy) {
   dispatchEvent(EVT_GET_SUPERGIFT,
                 {kBankruptcyGift, fmt::format(R"({{"roomid" : "{}"}})", rooms().getCurrentRoomId())});
   remote().setShowBankRup(showBankruptcy);
 }
 
-void Self::onAddBankRuped(std::optional<bool> showBankruptcy) {
+void LMVOnlineGameMediator::onAddBankRuped(std::optional<bool> showBankruptcy) {
   toast("您的游戏豆低于房间下限，再去补充些吧！");
   if (showBankruptcy) remote().setShowBankRup(*showBankruptcy);
   offerBeans();
@@ -158,7 +157,7 @@ void Self::onAddBankRuped(std::optional<bool> showBankruptcy) {
 }
 
 // The first offer that applies, in the order of preference.
-void Self::offerBeans() {
+void LMVOnlineGameMediator::offerBeans() {
   // The super gift, the week card and the daily card raise NTF_GAME_BANKRUPMONEY themselves when they close unbought.
   if (const std::vector<KKGIFTINFO> packs = shopModel().getDegradeInfo(); !packs.empty()) {
     dialogLayer_->add(makeView<LMVSuperGiftDialog>())->updateContent(packs, LMVSuperGiftDialog::kBankrupt);
@@ -187,10 +186,10 @@ void Self::offerBeans() {
   dispatchEvent(NTF_GAME_BANKRUPMONEY);
 }
 
-void Self::isReplaceFirCharge() { dialogLayer_->add(LMVFirstChargeDialog::create()); }
+void LMVOnlineGameMediator::isReplaceFirCharge() { dialogLayer_->add(LMVFirstChargeDialog::create()); }
 
 // An offer has been turned down.
-void Self::onAddBankRupMoney() {
+void LMVOnlineGameMediator::onAddBankRupMoney() {
   if (remote().getShowBankRup() && hasRelief()) return showRelief(false);
   if (canGoShareOrEarn()) return;
   if (offersBankruptShare()) return dispatchEvent(NTF_GAME_BANKSHARE);
@@ -199,20 +198,20 @@ void Self::onAddBankRupMoney() {
   dispatchEvent(NTF_SHOW_START, kShowReadyButton);
 }
 
-void Self::onAddXueLiuBankRuped() {
+void LMVOnlineGameMediator::onAddXueLiuBankRuped() {
   if (hasRelief()) return showRelief(true);
   dialogLayer_->add(LMVBankRupDialog::create(true));
   refreshTasksSilently();
 }
 
-void Self::showRelief(bool bloodFlow) {
+void LMVOnlineGameMediator::showRelief(bool bloodFlow) {
   const auto dialog = makeView<LMVCharityDialog>(bloodFlow);
   reliefDialog_.show(*dialogLayer_, dialog);
   if (users().getFreeCharge().unlimited) dialog->update();
 }
 
 // Whether it showed a way to earn beans.
-bool Self::canGoShareOrEarn() {
+bool LMVOnlineGameMediator::canGoShareOrEarn() {
   if (users().getMygameInfo().money >= rooms().getCurrentRoomInfo().money_min) return false;
   const KKSHAREINFO share = getModel<LMVShareModel>().getShareCfgByType(kShareEarnBeans);
   const bool canShare = (share.type == kShareNone || share.spare > 0) && profile::isShareEnabled();

@@ -21,7 +21,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVRoleMediator;
 
 // A friends' room is played for its own score, the others for beans.
 KKMONEYCHANGE wealthOf(UserId user) {
@@ -40,16 +39,16 @@ bool showsWinStreaks() { return LMVContinueWinModel::isHaveContinueWin(); }
 
 }  // namespace
 
-void Self::listEventNames() {
+void LMVRoleMediator::listEventNames() {
   listenToScores();
-  on(NTF_SEAT_UPDATE, &Self::onSeatUpdate);
-  on(NTF_SEAT_CLEAR, &Self::onSeatClear);
-  on(NTF_CLEAR_HEAD_SCORE, &Self::resetHeadAndScores);
-  on(NTF_OFFLINE, &Self::onOffline);
-  on(NTF_GIVEUP, &Self::onGiveUp);
-  on(NTF_SHOW_BANK_FLAG, &Self::showBank);
-  on(NTF_SHOW_PLAYTUO_FLAG, &Self::showPlayTuo);
-  on(NTF_OFFLINE_GAME_SCREENCHANGE, &Self::swapSets);
+  on(NTF_SEAT_UPDATE, &LMVRoleMediator::onSeatUpdate);
+  on(NTF_SEAT_CLEAR, &LMVRoleMediator::onSeatClear);
+  on(NTF_CLEAR_HEAD_SCORE, &LMVRoleMediator::resetHeadAndScores);
+  on(NTF_OFFLINE, &LMVRoleMediator::onOffline);
+  on(NTF_GIVEUP, &LMVRoleMediator::onGiveUp);
+  on(NTF_SHOW_BANK_FLAG, &LMVRoleMediator::showBank);
+  on(NTF_SHOW_PLAYTUO_FLAG, &LMVRoleMediator::showPlayTuo);
+  on(NTF_OFFLINE_GAME_SCREENCHANGE, &LMVRoleMediator::swapSets);
   on(NTF_JIEHU_ANIMATION, [this](bool waiting) { roles_.front()->setOptWaitAnimat(waiting); });
   on(NTF_SHOW_CHAT, [this](const KKCHATINFO& chat) {
     onShowChat(chat);
@@ -60,18 +59,18 @@ void Self::listEventNames() {
   });
 }
 
-void Self::listenToScores() {
-  on(NTF_UPDATE_USERS_MONEY, &Self::onUpdateMoney);
-  on(NTF_MY_INFO_UPDATE, &Self::onMyInfoUpdate);
-  on(NTF_INFO_UPDATE, &Self::onInfoUpdate);
-  on(NTF_UPDATE_USERS_ACCRUAL, &Self::onUpdateAccrual);
-  on(NTF_IS_SHOW_ACCRUAL, &Self::showAccrual);
-  on(NTF_IS_UPDATA_TOTALACCRUAL, &Self::onSeriesProgress);
-  on(NTF_UPDATA_TOTALACCRUAL, &Self::showTotals);
-  on(NTF_CLEAR_TOTALACCRUAL, &Self::clearTotals);
+void LMVRoleMediator::listenToScores() {
+  on(NTF_UPDATE_USERS_MONEY, &LMVRoleMediator::onUpdateMoney);
+  on(NTF_MY_INFO_UPDATE, &LMVRoleMediator::onMyInfoUpdate);
+  on(NTF_INFO_UPDATE, &LMVRoleMediator::onInfoUpdate);
+  on(NTF_UPDATE_USERS_ACCRUAL, &LMVRoleMediator::onUpdateAccrual);
+  on(NTF_IS_SHOW_ACCRUAL, &LMVRoleMediator::showAccrual);
+  on(NTF_IS_UPDATA_TOTALACCRUAL, &LMVRoleMediator::onSeriesProgress);
+  on(NTF_UPDATA_TOTALACCRUAL, &LMVRoleMediator::showTotals);
+  on(NTF_CLEAR_TOTALACCRUAL, &LMVRoleMediator::clearTotals);
 }
 
-void Self::onRegister() {
+void LMVRoleMediator::onRegister() {
   onRemove();
   portrait_ = isPortraitLayout();
   addSet(makeSet(portrait_), true);
@@ -80,14 +79,14 @@ void Self::onRegister() {
   roles_.front()->updateMoney(wealthOf(users().getMyUserId()));
 }
 
-void Self::onRemove() {
+void LMVRoleMediator::onRemove() {
   for (const auto& role : std::exchange(roles_, {})) {
     role->removeLayerNodes();
     role->removeFromParent();
   }
 }
 
-void Self::addSet(const Roles& set, bool visible) {
+void LMVRoleMediator::addSet(const Roles& set, bool visible) {
   for (const auto& role : set) {
     role->setPosition(seatPosition(role->getUserSeat()));
     role->setVisible(visible);
@@ -97,14 +96,14 @@ void Self::addSet(const Roles& set, bool visible) {
   set.front()->updateView(users().getMyUserInfo());
 }
 
-Self::Roles Self::rolesOf(UserId user) const {
+LMVRoleMediator::Roles LMVRoleMediator::rolesOf(UserId user) const {
   Roles found;
   std::ranges::copy_if(roles_, std::back_inserter(found),
                        [user](const auto& role) { return role->getIsTokenUser(user); });
   return found;
 }
 
-void Self::swapSets() {
+void LMVRoleMediator::swapSets() {
   if (!isIn(ROOMTYPE::kOffline) || std::exchange(portrait_, isPortraitLayout()) == isPortraitLayout()) return;
   for (const auto& role : roles_) {
     role->setPosition(seatPosition(role->getUserSeat()));
@@ -114,7 +113,7 @@ void Self::swapSets() {
   }
 }
 
-void Self::onSeatUpdate(const KKSEAT& seat) {
+void LMVRoleMediator::onSeatUpdate(const KKSEAT& seat) {
   for (const auto& role : roles_) {
     role->updateSeat(seat);
     role->setGiveup(kGiveUpNone, 0);
@@ -130,11 +129,11 @@ void Self::onSeatUpdate(const KKSEAT& seat) {
   }
 }
 
-void Self::onSeatClear(const KKSEAT& seat) {
+void LMVRoleMediator::onSeatClear(const KKSEAT& seat) {
   for (const auto& role : rolesOf(seat.userId)) role->resetHeadAndScore();
 }
 
-void Self::resetHeadAndScores() {
+void LMVRoleMediator::resetHeadAndScores() {
   for (const auto& role : roles_) {
     if (role->getUserSeat() == kOwnSeat) {
       role->setAccrualVisible(false);
@@ -145,55 +144,55 @@ void Self::resetHeadAndScores() {
   }
 }
 
-void Self::onOffline(const KKGAMEINFO& player) {
+void LMVRoleMediator::onOffline(const KKGAMEINFO& player) {
   if (!isIn(ROOMTYPE::kFriend)) return;
   for (const auto& role : rolesOf(player.userId)) role->setOffline(player.offline);
 }
 
-void Self::onShowChat(const KKCHATINFO& chat) {
+void LMVRoleMediator::onShowChat(const KKCHATINFO& chat) {
   if (chat.type != kChatPhrase && chat.type != kChatText) return;
   const auto speaker = std::ranges::find(roles_, seatOf(chat.fromUser), &LMVRole::getUserSeat);
   if (speaker != roles_.end()) (*speaker)->popChatInfo(chat);
 }
 
-void Self::showBank(SEAT banker) {
+void LMVRoleMediator::showBank(SEAT banker) {
   for (const auto& role : roles_) role->setBankVisible(role->getUserSeat() == banker);
 }
 
-void Self::showPlayTuo(const PlayTuoFlag& flag) {
+void LMVRoleMediator::showPlayTuo(const PlayTuoFlag& flag) {
   for (const auto& role : roles_) {
     const bool meant = role->getUserSeat() == flag.seat;
     if (meant || flag.seat == kNoSeat) role->setPlayTuoVisible(meant, flag.playtuo);
   }
 }
 
-void Self::onUpdateMoney(const KKMONEYCHANGE& change) {
+void LMVRoleMediator::onUpdateMoney(const KKMONEYCHANGE& change) {
   for (const auto& role : rolesOf(change.userId)) role->updateMoney(change);
 }
 
-void Self::onMyInfoUpdate() {
+void LMVRoleMediator::onMyInfoUpdate() {
   if (!isIn(ROOMTYPE::kFriend)) roles_.front()->updateMoney(wealthOf(users().getMyUserId()));
   if (showsWinStreaks()) roles_.front()->updateContinueWinNum(users().getMyDisplayedInfo().winStreak);
 }
 
-void Self::onInfoUpdate(UserId user) {
+void LMVRoleMediator::onInfoUpdate(UserId user) {
   const SEAT seat = seats().getTopoSeat(user);
   if (!showsWinStreaks() || seat < 0 || seat >= std::ssize(roles_)) return;
   roles_[seat]->updateContinueWinNum(users().getDisplayedInfo(user).winStreak);
 }
 
-void Self::onUpdateAccrual(const KKACCRUALCHANGE& change) {
+void LMVRoleMediator::onUpdateAccrual(const KKACCRUALCHANGE& change) {
   for (const auto& role : rolesOf(change.userId)) role->updateAccrual(change);
 }
 
-void Self::showAccrual(bool shown) {
+void LMVRoleMediator::showAccrual(bool shown) {
   for (const auto& role : roles_) {
     role->setAccrualVisible(shown);
     role->clearAccrual();
   }
 }
 
-void Self::onSeriesProgress(bool goesOn) {
+void LMVRoleMediator::onSeriesProgress(bool goesOn) {
   if (!plays(PLAYTYPE::kXiangxiang)) return;
   if (goesOn) {
     showAccrual(true);
@@ -204,27 +203,27 @@ void Self::onSeriesProgress(bool goesOn) {
   }
 }
 
-void Self::showTotals() {
+void LMVRoleMediator::showTotals() {
   if (!plays(PLAYTYPE::kXiangxiang)) return;
   for (const auto& [user, total] : series().getAccrualMap()) {
     for (const auto& role : rolesOf(user)) role->updateTotalAccrual({user, total});
   }
 }
 
-void Self::clearTotals() {
+void LMVRoleMediator::clearTotals() {
   if (!plays(PLAYTYPE::kXiangxiang)) return;
   for (const auto& role : roles_) role->clearTotalAccrual();
 }
 
-void Self::onGiveUp(const KKGAMEINFO& player) {
+void LMVRoleMediator::onGiveUp(const KKGAMEINFO& player) {
   for (const auto& role : rolesOf(player.userId)) role->setGiveup(player.giveUpState, player.giveUpSeconds);
   if (player.userId != users().getMyUserId()) return;
-  unTick(&Self::onDelayCheckGiveUp);
-  tickOnce(&Self::onDelayCheckGiveUp, 1);
+  unTick(&LMVRoleMediator::onDelayCheckGiveUp);
+  tickOnce(&LMVRoleMediator::onDelayCheckGiveUp, 1);
 }
 
 // A player who has given up a blood-flow hand that the others play on gets relief and may change the table.
-void Self::onDelayCheckGiveUp() {
+void LMVRoleMediator::onDelayCheckGiveUp() {
   const auto isOut = [](const auto& role) { return role->getGiveupState() == kGivenUp; };
   if (!isOut(roles_.front())) return;
   remote().setSelfGiveUp(true);

@@ -22,7 +22,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVServerTableMediator;
 
 constexpr int kMustDefend = 2;
 constexpr int kSwitchIsFinal = 2;
@@ -34,16 +33,16 @@ void sendSwitchCards() {
 
 }  // namespace
 
-void Self::listEventNames() {
+void LMVServerTableMediator::listEventNames() {
   LMVTableMediator::listEventNames();
   listenToPlayers();
-  on(NTF_LEAVE_GAME_END, &Self::onLeaveGame);
-  on(NTF_REMOVE_ACTION, &Self::onRemoveAction);
-  on(NTF_CLOCK_START, &Self::onClockStart);
-  on(NTF_CLOCK_CLEAR, &Self::onClockClear);
+  on(NTF_LEAVE_GAME_END, &LMVServerTableMediator::onLeaveGame);
+  on(NTF_REMOVE_ACTION, &LMVServerTableMediator::onRemoveAction);
+  on(NTF_CLOCK_START, &LMVServerTableMediator::onClockStart);
+  on(NTF_CLOCK_CLEAR, &LMVServerTableMediator::onClockClear);
   on(NTF_CLOCK_SHOW, [this] { clock_->setVisible(true); });
   on(NTF_AUTO, [this](bool on) { menu_->updateAuto(on); });
-  on(NTF_SHOP_BUYPROPS, &Self::onQuickShop);
+  on(NTF_SHOP_BUYPROPS, &LMVServerTableMediator::onQuickShop);
   on(NTF_SHOW_SHARE_EXP_DIALOG, [](int awardId) { openView<LMVShareExpDialog>(LAYER::kDialog)->update(awardId); });
   on(NTF_GAME_RESULT, [this] {
     if (!statusIs(GameStatus::kPlaying)) onGameResult();
@@ -56,12 +55,12 @@ void Self::listEventNames() {
   });
 }
 
-void Self::buildClockAndDefence(Point defence) {
+void LMVServerTableMediator::buildClockAndDefence(Point defence) {
   clock_.show(LAYER::kCards, LMVClock::create(), {.anchor = anchor::kCentre});
   defence_.show(LAYER::kAboveCards, sprite("bg/bg_defend.png"), {.at = defence, .visible = false});
 }
 
-void Self::leaveTable() {
+void LMVServerTableMediator::leaveTable() {
   clock_.reset();
   defence_.reset();
   chatCooldown_.reset();
@@ -75,38 +74,38 @@ void Self::leaveTable() {
   util::LMVMusicUtil::StopBackgroundMusic();
 }
 
-void Self::onSceneExit() {
+void LMVServerTableMediator::onSceneExit() {
   dispatchEvent(NTF_RESET_ENTER_ROOM);
   LMVTableMediator::onSceneExit();
 }
 
-void Self::onClearTable() {
+void LMVServerTableMediator::onClearTable() {
   menu_->updateAuto(false);
   clearHand();
   getModel<LMVChatModel>().reset();
 }
 
-void Self::onGameStart() {
+void LMVServerTableMediator::onGameStart() {
   if (statusIs(GameStatus::kPlaying) || statusIs(GameStatus::kReady)) return;
   onClearTable();
   dispatchEvent(EVT_ONLINE_GAME_START);
   dispatchEvent(NTF_UPDATE_HEAP);
 }
 
-void Self::onGameContinue() {
+void LMVServerTableMediator::onGameContinue() {
   onClearTable();
   dispatchEvent(NTF_UPDATE_HEAP);
   setMenuVisible(MENU::kReady, false);
   dispatchEvent(EVT_ONLINE_GAME_START);
 }
 
-void Self::onGameResult() {
+void LMVServerTableMediator::onGameResult() {
   storage().setLocalPlayGameNum();
   shopDialog_.reset();
-  tickOnce(&Self::onAddResult, kResultDelay);
+  tickOnce(&LMVServerTableMediator::onAddResult, kResultDelay);
 }
 
-void Self::onAddResult() {
+void LMVServerTableMediator::onAddResult() {
   menu_->updateAuto(false);
   menu_->setButtonEnabel(MENU::kTrusteeship, false);
   defence_->setVisible(false);
@@ -117,16 +116,16 @@ void Self::onAddResult() {
   showResult(LAYER::kDialog);
 }
 
-void Self::onRemoveAction() {
+void LMVServerTableMediator::onRemoveAction() {
   dispatchEvent(NTF_ON_REMOVE_ACTION);
   menu_->setButtonEnabel(MENU::kTrusteeship, true);
 }
 
-void Self::onDefend() { defence_->setVisible(true); }
+void LMVServerTableMediator::onDefend() { defence_->setVisible(true); }
 
-Point Self::clockPosition(SEAT seat) { return seatPosition(seat) + Point{46, 46}; }
+Point LMVServerTableMediator::clockPosition(SEAT seat) { return seatPosition(seat) + Point{46, 46}; }
 
-void Self::onClockStart(const KKCLOCKINFO& clock) {
+void LMVServerTableMediator::onClockStart(const KKCLOCKINFO& clock) {
   if (clock.seat < 0) return;
   Point position = clockPosition(clock.seat);
   if (clock.type != KKCLOCKTYPE::kTurn) {
@@ -137,9 +136,9 @@ void Self::onClockStart(const KKCLOCKINFO& clock) {
   if (clock.type > KKCLOCKTYPE::kCentre) clock_->setVisible(false);
 }
 
-void Self::onClockClear() { clock_->clear(); }
+void LMVServerTableMediator::onClockClear() { clock_->clear(); }
 
-void Self::onMenuAction(MENU menu) {
+void LMVServerTableMediator::onMenuAction(MENU menu) {
   switch (menu) {
     case MENU::kBack:
       reportClick("游戏中-点击退出");
@@ -164,18 +163,18 @@ void Self::onMenuAction(MENU menu) {
   }
 }
 
-void Self::onServerAction(MENU menu) {
+void LMVServerTableMediator::onServerAction(MENU menu) {
   if (menu == MENU::kReady) return onGameStart();
   if (menu == MENU::kTrusteeship || menu == MENU::kCancelTrusteeship) return setTrusteeship(menu == MENU::kTrusteeship);
   if (const auto channel = getModel<LMVOnlineModel>().getGameChannel()) channel->doPlayTuo(menu == MENU::kPlayTuo);
 }
 
-void Self::setTrusteeship(bool on) {
+void LMVServerTableMediator::setTrusteeship(bool on) {
   menu_->setButtonEnabel(MENU::kTrusteeship, !on);
   dispatchEvent(EVT_AUTO, on ? 0 : 1);
 }
 
-void Self::turnScreen() {
+void LMVServerTableMediator::turnScreen() {
   dispatchEvent(NTF_CLEAR_SCREEN_CHANGE_TIP);
   if (!mayTurnScreen() || !game().getCanScreenChange()) return;
   turnStoredDirection();

@@ -17,28 +17,27 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVServerTableMediator;
 
 constexpr int kChatLockSeconds = 5;
 constexpr int kFirstExpressionId = 20;
 
 }  // namespace
 
-void Self::listenToPlayers() {
-  on(NTF_SHOW_CHAT, &Self::onShowChat);
+void LMVServerTableMediator::listenToPlayers() {
+  on(NTF_SHOW_CHAT, &LMVServerTableMediator::onShowChat);
   on(NTF_CLOSE_CHAT, [this](UserId speaker) {
     if (seatOf(speaker) == kOwnSeat) chatDialog_.reset();
   });
-  on(NTF_HEAD_CLICK, &Self::onHeadClick);
-  on(EVT_GET_GAMEINFO, &Self::doGetGameInfo);
+  on(NTF_HEAD_CLICK, &LMVServerTableMediator::onHeadClick);
+  on(EVT_GET_GAMEINFO, &LMVServerTableMediator::doGetGameInfo);
 }
 
-void Self::openChat() {
+void LMVServerTableMediator::openChat() {
   reportClick("游戏中-点击聊天");
   chatDialog_.show(*dialogLayer_, makeView<LMVChatDialog>());
 }
 
-void Self::onShowChat(const KKCHATINFO& chat) {
+void LMVServerTableMediator::onShowChat(const KKCHATINFO& chat) {
   const SEAT seat = seatOf(chat.fromUser);
   if (seat == kOwnSeat) chatDialog_.reset();
   if (chat.type == kChatExpression) dispatchEvent(NTF_PLAY_EXP, {seat, chat.id - kFirstExpressionId});
@@ -47,23 +46,23 @@ void Self::onShowChat(const KKCHATINFO& chat) {
   if (seat == kOwnSeat && spoken) lockChat();
 }
 
-void Self::lockChat() {
+void LMVServerTableMediator::lockChat() {
   chatLockSeconds_ = kChatLockSeconds;
   menu_->setButtonEnabel(MENU::kChat, false);
   const auto seconds = DigitStrip::create(std::to_string(chatLockSeconds_), "num/num_white.png", {18, 27}, '0');
   chatCooldown_.show(LAYER::kMenu, seconds, {.at = menu_->getPos(), .anchor = anchor::kCentre, .scale = 1.4f});
-  tick(&Self::onChatDisable, 1);
+  tick(&LMVServerTableMediator::onChatDisable, 1);
 }
 
-void Self::onChatDisable() {
+void LMVServerTableMediator::onChatDisable() {
   chatCooldown_->setText(std::to_string(--chatLockSeconds_));
   if (chatLockSeconds_ > 0) return;
-  unTick(&Self::onChatDisable);
+  unTick(&LMVServerTableMediator::onChatDisable);
   menu_->setButtonEnabel(MENU::kChat, true);
   chatCooldown_.reset();
 }
 
-void Self::onHeadClick(UserId user) {
+void LMVServerTableMediator::onHeadClick(UserId user) {
   const bool known = users().getUpdateGameInfo(user);
   if (!known && infoPending_) return;
   playClickSound();
@@ -72,11 +71,11 @@ void Self::onHeadClick(UserId user) {
   dispatchEvent(EVT_GET_GAMEINFO, user);
 }
 
-void Self::doGetGameInfo(UserId user) {
-  infoPending_ = app->webManager().doGetGameInfo({user}, whileAlive(&Self::onGetGameInfoComplete));
+void LMVServerTableMediator::doGetGameInfo(UserId user) {
+  infoPending_ = app->webManager().doGetGameInfo({user}, whileAlive(&LMVServerTableMediator::onGetGameInfoComplete));
 }
 
-void Self::onGetGameInfoComplete(const LMVGameInfoResult& result) {
+void LMVServerTableMediator::onGetGameInfoComplete(const LMVGameInfoResult& result) {
   infoPending_ = false;
   if (!checkReply(result, Tell::kReason)) return;
   for (const UserId user : result.userIds) {
@@ -85,7 +84,7 @@ void Self::onGetGameInfoComplete(const LMVGameInfoResult& result) {
   }
 }
 
-void Self::showPlayer(UserId user) {
+void LMVServerTableMediator::showPlayer(UserId user) {
   const SEAT seat = std::max(seats().getTopoSeat(user), kOwnSeat);
   playerDialog_.show(*dialogLayer_, makeView<LMVUserInfoDialog>(users().getDisplayedInfo(user), seat));
 }

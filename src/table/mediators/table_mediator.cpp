@@ -33,7 +33,6 @@ namespace quorvel {
 namespace {
 
 using namespace table;
-using Self = LMVTableMediator;
 
 constexpr Colour kOnDefaultCloth{255, 232, 170};
 constexpr int kFaint = 165;
@@ -49,35 +48,35 @@ void arrangeAroundWaitingCard() {
 
 }  // namespace
 
-void Self::listEventNames() {
-  on(NTF_SCENE_EXIT, &Self::onSceneExit);
-  on(NTF_CLEAR_TABLE, &Self::onClearTable);
-  on(EVT_GAME_CONTINUE, &Self::onGameContinue);
-  on(NTF_GAME_RESULT_REMOVE, &Self::onRemoveResult);
-  on(NTF_CUR_GAME_SCHEDULE, &Self::onSchedule);
-  on(NTF_UPDATE_GAMEBACK_CARDTXT, &Self::updateBlendState);
-  on(NTF_ROOM_BASE_SCORE_BLEND, &Self::updateBlendState);
+void LMVTableMediator::listEventNames() {
+  on(NTF_SCENE_EXIT, &LMVTableMediator::onSceneExit);
+  on(NTF_CLEAR_TABLE, &LMVTableMediator::onClearTable);
+  on(EVT_GAME_CONTINUE, &LMVTableMediator::onGameContinue);
+  on(NTF_GAME_RESULT_REMOVE, &LMVTableMediator::onRemoveResult);
+  on(NTF_CUR_GAME_SCHEDULE, &LMVTableMediator::onSchedule);
+  on(NTF_UPDATE_GAMEBACK_CARDTXT, &LMVTableMediator::updateBlendState);
+  on(NTF_ROOM_BASE_SCORE_BLEND, &LMVTableMediator::updateBlendState);
 
-  on(NTF_MENU_CLICK, &Self::onMenuClick);
-  on(NTF_SHOW_MENU, &Self::onSetMenuVisible);
-  on(NTF_MENUSHRINDHIDE, &Self::foldMenu);
-  on(NTF_AUTO_HUPAI, &Self::onAutoHu);
+  on(NTF_MENU_CLICK, &LMVTableMediator::onMenuClick);
+  on(NTF_SHOW_MENU, &LMVTableMediator::onSetMenuVisible);
+  on(NTF_MENUSHRINDHIDE, &LMVTableMediator::foldMenu);
+  on(NTF_AUTO_HUPAI, &LMVTableMediator::onAutoHu);
   on(NTF_CLOSE_AUTO_HU, [this] { setAutoHu(false); });
 
   on(NTF_WAITINGLAYER_HIDE, &hideWaiting);
   on(NTF_MODIFY_INFO, [] { remote().setIsModifyInfo(true); });
-  on(NTF_QUICK_SHOP, &Self::onQuickShop);
+  on(NTF_QUICK_SHOP, &LMVTableMediator::onQuickShop);
   on(NTF_CLOSE_HALL_DIALOG, [this] { shopDialog_.reset(); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& message) { blackToast(message); });
 }
 
-void Self::listenToTips() {
-  on(NTF_SHOW_GAMETIPS, &Self::onShowTips);
+void LMVTableMediator::listenToTips() {
+  on(NTF_SHOW_GAMETIPS, &LMVTableMediator::onShowTips);
   on(NTF_CLOSE_GAMETIPS, [this] { idleTips_.reset(); });
   on(NTF_CLOSE_HU_GAMETIPS, [this] { hint_.reset(); });
 }
 
-void Self::buildTable() {
+void LMVTableMediator::buildTable() {
   util::LMVPostionUtil::initialize();  // The layout in force depends on the rule set.
   buildGameLayer();
   appView->registerMediator<LMVDeckMediator>();
@@ -91,17 +90,17 @@ void Self::buildTable() {
   dialogLayer_.show(LAYER::kControllerDialog, Layer::create());
 }
 
-void Self::buildGameLayer() {
-  gameLayer_.show(LAYER::kPage, LMVGameLayer::create(whileAlive(&Self::onExitComplete)), {.z = -1});
+void LMVTableMediator::buildGameLayer() {
+  gameLayer_.show(LAYER::kPage, LMVGameLayer::create(whileAlive(&LMVTableMediator::onExitComplete)), {.z = -1});
 }
 
-void Self::buildMenu() { menu_.show(LAYER::kMenu, makeView<LMVGameMenu>()); }
+void LMVTableMediator::buildMenu() { menu_.show(LAYER::kMenu, makeView<LMVGameMenu>()); }
 
-Label& Self::buildGameNumber(Point position) {
+Label& LMVTableMediator::buildGameNumber(Point position) {
   return *gameNumber_.show(LAYER::kPage, label("", 28), {.at = position});
 }
 
-void Self::takeDown() {
+void LMVTableMediator::takeDown() {
   for (const std::string_view name : {LMVDeckMediator::NAME, LMVRoleMediator::NAME, mediators::kShop.name,
                                       mediators::kLogin.name, LMVCommonGameMediator::NAME}) {
     appView->removeMediator(name);
@@ -116,50 +115,50 @@ void Self::takeDown() {
   series().reset();
 }
 
-void Self::onSceneExit() {
+void LMVTableMediator::onSceneExit() {
   if (gameLayer_) gameLayer_->exitScene();
 }
 
-void Self::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
+void LMVTableMediator::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
 
-void Self::onShowTips(const std::optional<std::string>& hint) {
+void LMVTableMediator::onShowTips(const std::optional<std::string>& hint) {
   if (!hint) return showIdleTips(LAYER::kNotice);
   const auto tips = LMVGameTips::create();
   tips->onRunTips(*hint);
   hint_.show(LAYER::kNotice, tips);
 }
 
-void Self::showIdleTips(LAYER layer) {
+void LMVTableMediator::showIdleTips(LAYER layer) {
   const auto tips = LMVGameTips::create();
   tips->onTips();
   idleTips_.show(layer, tips, {.visible = !isPortraitLayout()});
 }
 
-void Self::onSchedule(bool shown) {
+void LMVTableMediator::onSchedule(bool shown) {
   if (!gameNumber_ || !plays(PLAYTYPE::kXiangxiang)) return;
   if (shown && series().getCurGameNum() < 0) return;
   gameNumber_->setVisible(shown);
   gameNumber_->setText(fmt::format("第{}局", series().getCurGameNum()));
 }
 
-void Self::updateBlendState() {
+void LMVTableMediator::updateBlendState() {
   if (gameNumber_) blendLabel(*gameNumber_, false);
 }
 
-void Self::blendLabel(Label& label, bool faint) {
+void LMVTableMediator::blendLabel(Label& label, bool faint) {
   const std::string cloth = storage().getGameBackSpriteName();
   label.setOpacity(faint || cloth == "bg/bg_bule_gameback.jpg" ? kFaint : 255);
   label.setTextColour(cloth == "bg/bg_blue_gradient.jpg" ? kOnDefaultCloth : kWhite);
 }
 
-void Self::onMenuClick(MENU menu) {
+void LMVTableMediator::onMenuClick(MENU menu) {
   dialogLayer_->removeAllChildren();
   if (menu == MENU::kShrink) return menu_->setShrinkVisible();
   dispatchEvent(NTF_MENUSHRINDHIDE);
   onMenuAction(menu);
 }
 
-void Self::onMenuAction(MENU menu) {
+void LMVTableMediator::onMenuAction(MENU menu) {
   switch (menu) {
     case MENU::kSetting:
       reportClick("游戏中-点击设置");
@@ -181,30 +180,30 @@ void Self::onMenuAction(MENU menu) {
   }
 }
 
-void Self::foldMenu() {
+void LMVTableMediator::foldMenu() {
   if (menu_) menu_->hide();
   dispatchEvent(NTF_COMMON_HIDETING);
   dispatchEvent(NTF_HIDE_WATER_LIST_DIALOG);
 }
 
-void Self::onSetMenuVisible(const KKMENUSHOW& change) {
+void LMVTableMediator::onSetMenuVisible(const KKMENUSHOW& change) {
   if (!menu_) return;
   menu_->setMenuVisible(change.menu, !change.hide);
   if (change.menu == MENU::kSortCard) dispatchEvent(NTF_SHOW_CLICK_SORTCCARD, !change.hide);
 }
 
-void Self::setMenuVisible(MENU menu, bool visible) { onSetMenuVisible({menu, !visible}); }
+void LMVTableMediator::setMenuVisible(MENU menu, bool visible) { onSetMenuVisible({menu, !visible}); }
 
-void Self::setAutoHu(bool on) {
+void LMVTableMediator::setAutoHu(bool on) {
   if (menu_) menu_->updateAutoHupai(on);
 }
 
-void Self::onAutoHu(bool on) {
+void LMVTableMediator::onAutoHu(bool on) {
   setAutoHu(on);
   dispatchEvent(on ? NTF_AUTO_OPTION : NTF_COMMON_HIDETING);
 }
 
-void Self::clearHand() {
+void LMVTableMediator::clearHand() {
   dispatchEvent(NTF_DECK_CLEAR);
   setAutoHu(false);
   dispatchEvent(NTF_PLAY_TIPS_HIDE);
@@ -221,7 +220,7 @@ void Self::clearHand() {
   if (series().getGameOver()) onSchedule(false);
 }
 
-void Self::showResult(LAYER layer) {
+void LMVTableMediator::showResult(LAYER layer) {
   if (isPortraitLayout() && !isFourSeatTable()) {
     resultDialog_.show(layer, makeView<LMVVerticalResultDialog>());
   } else {
@@ -230,14 +229,16 @@ void Self::showResult(LAYER layer) {
   dispatchEvent(NTF_COMMON_ADDRESULT);
 }
 
-void Self::onQuickShop(const std::string& productId) {
+void LMVTableMediator::onQuickShop(const std::string& productId) {
   if (!shop::sellsPack(productId)) return dispatchEvent(EVT_WANTBUYPROP, productId);
   shopDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
 }
 
-bool Self::sortsAroundWaitingCard() const { return !plays(PLAYTYPE::kYueyang) && !plays(PLAYTYPE::kYongzhou); }
+bool LMVTableMediator::sortsAroundWaitingCard() const {
+  return !plays(PLAYTYPE::kYueyang) && !plays(PLAYTYPE::kYongzhou);
+}
 
-void Self::sortHand() {
+void LMVTableMediator::sortHand() {
   if (statusIs(GameStatus::kSwitchCards)) return;
   dispatchEvent(NTF_SHOW_CLICK_SORTCCARD, false);
   if (game().getAuto()) return;
@@ -249,14 +250,14 @@ void Self::sortHand() {
   game().greyHandCards();
 }
 
-bool Self::mayTurnScreen() {
+bool LMVTableMediator::mayTurnScreen() {
   if (!statusIs(GameStatus::kSwitchCards)) return true;
   toast("换牌中，请换牌结束后再试");
   return false;
 }
 
 // From the way the screen stands: the stored direction may be that of a turn back that has not come yet.
-void Self::turnStoredDirection() {
+void LMVTableMediator::turnStoredDirection() {
   const SCREENDIR direction = PlatformFunction::getScreenDir();
   dispatchEvent(NTF_SHOP_GIVE_CARD_EFFECT);
   remote().setReconnectSceneChange(true);
@@ -264,7 +265,7 @@ void Self::turnStoredDirection() {
   storage().setSceneDirection(turned(direction));
 }
 
-void Self::openQuickGame() {
+void LMVTableMediator::openQuickGame() {
   auto& attached = getModel<LMVAttachedGameModel>();
   attached.setToOpenGameListIndex(attached.getQuickGameIndex());
   dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchOrGoHome);

@@ -13,7 +13,11 @@ enum VoteState { kDissolved = 0, kVoting = 1, kPassed = 2, kFailed = 3 };
 }  // namespace
 
 FriendTable::FriendTable(const GameOptions& options, std::uint32_t seed, int number, const REQCreateFriendTable& choice)
-    : Table(options, seed, number, {.base = 1, .maxMultiple = choice.limit_value()}), choice_(choice) {}
+    : Table(options, seed, number,
+            {.playType = static_cast<PLAYTYPE>(choice.playtype()), .base = 1, .maxMultiple = choice.limit_value()}),
+      choice_(choice),
+      totals_(seats()),
+      winsInARow_(seats()) {}
 
 // The hand stands still during a vote.
 void FriendTable::advance(double seconds) {
@@ -36,8 +40,14 @@ void FriendTable::welcomeSoon() {
 void FriendTable::welcome() {
   NTFUserJoin joined;
   describePlayers(*joined.mutable_player());
-  for (int seat = 0; seat < kSeats; ++seat) describeTo(at(seat));
+  for (int seat = 0; seat < seats(); ++seat) describeTo(at(seat));
   broadcast(joined);
+}
+
+bool FriendTable::takesGuests() const {
+  bool free = false;
+  for (int seat = 1; seat < seats(); ++seat) free |= at(seat).computer;
+  return handsDealt_ == 0 && free;
 }
 
 std::string FriendTable::objectionToLeaving() const { return handsDealt_ > 0 ? "牌局已经开始，请申请解散房间" : ""; }
@@ -46,7 +56,7 @@ FriendPlayInfo FriendTable::playInfo() const {
   FriendPlayInfo info;
   info.set_playtype(static_cast<int>(room().playType));
   info.set_playname(PlayTypeName[room().playType]);
-  info.set_players(kSeats);
+  info.set_players(seats());
   info.set_games(choice_.games());
   info.set_ruledesc(fmt::format("{}胡息起胡，放炮必胡", CardsUtil::getAccrualByPlayType(room().playType)));
   return info;
@@ -83,7 +93,7 @@ NTFFriendTableInfo FriendTable::friendTableInfo() const {
 void FriendTable::describeTo(const User& user) const {
   user.send(friendTableInfo());
   user.send(tableInfo());
-  for (int seat = 0; seat < kSeats; ++seat) user.send(scoreNotice(seat));
+  for (int seat = 0; seat < seats(); ++seat) user.send(scoreNotice(seat));
   if (vote_) user.send(*vote_);
 }
 
@@ -103,7 +113,7 @@ NTFTableInfo FriendTable::tableInfo() const {
 
 void FriendTable::onResult(NTFGameResult result) {
   result.set_base(room().base);
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     count(seat, result);
     row.set_money_chg64(row.score_chg());
@@ -112,7 +122,7 @@ void FriendTable::onResult(NTFGameResult result) {
     row.set_friend_score_total(scoreOf(seat));
   }
   broadcast(result);
-  for (int seat = 0; seat < kSeats; ++seat) broadcast(scoreNotice(seat));
+  for (int seat = 0; seat < seats(); ++seat) broadcast(scoreNotice(seat));
   handsPlayed_.push_back({.number = handsDealt_, .result = result.SerializePartialAsString()});
 }
 
@@ -139,7 +149,7 @@ void FriendTable::sendTotalsAndClose(bool dissolved) {
   total.set_playtype(static_cast<int>(room().playType));
   total.set_table_no(number());
   total.set_owner(at(0).id);
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     TotalResultItem& row = *total.add_results() = totals_[seat];
     row.set_userid(at(seat).id);
     row.set_nick(at(seat).nick);
@@ -151,7 +161,7 @@ void FriendTable::sendTotalsAndClose(bool dissolved) {
 
 // A hand that the vote cut short is kept without a winner, and nobody's score changed in it.
 void FriendTable::keepRecord(const NTFTotalResult& total, bool dissolved) {
-  if (handsDealt_ == 0 || !options_.friendRoomEnded) return;
+  if (handsDealt_ == 0 || !options_.reportHand) return;
   PlayedFriendRoom record{.playType = static_cast<int>(room().playType),
                           .dissolved = dissolved,
                           .began = began_,
@@ -163,15 +173,16 @@ void FriendTable::keepRecord(const NTFTotalResult& total, bool dissolved) {
     cut.set_type(Hand::kNoWinner);
     cut.set_win(-1);
     cut.set_playtype(record.playType);
-    for (int seat = 0; seat < kSeats; ++seat) {
+    for (int seat = 0; seat < seats(); ++seat) {
       ResultPlayerInfo& row = *cut.add_player_list();
       row.set_userid(at(seat).id);
       row.set_friend_score_total(scoreOf(seat));
     }
     record.hands.push_back({handsDealt_, PlayedFriendRoom::HandEnd::kDissolved, cut.SerializePartialAsString()});
   }
-  for (int seat = 0; seat < kSeats; ++seat) record.seats.push_back(at(seat).id);
-  options_.friendRoomEnded(record);
+  for (int seat = 0; seat < seats(); ++seat) record.seats.push_back(at(seat).id);
+  HandReport news{.moment = HandReport::Moment::kRoomEnded, .matched = false, .room = room(), .friendRoom = &record};
+  report(news);
 }
 
 void FriendTable::onDissolve(User& user, const REQUserDissolve& request) {
@@ -187,7 +198,7 @@ void FriendTable::dissolveUnplayed(User& user) {
   NTFUserDissolve notice;
   notice.set_userid(user.id);
   notice.set_type(kDissolved);
-  for (int seat = 1; seat < kSeats; ++seat) at(seat).send(notice);
+  for (int seat = 1; seat < seats(); ++seat) at(seat).send(notice);
   close();
 }
 
@@ -195,14 +206,14 @@ void FriendTable::openVote(int proposer) {
   vote_.emplace();
   vote_->set_userid(at(proposer).id);
   vote_->set_type(kVoting);
-  for (int seat = 0; seat < kSeats; ++seat) vote_->add_list()->set_userid(at(seat).id);
+  for (int seat = 0; seat < seats(); ++seat) vote_->add_list()->set_userid(at(seat).id);
   computerVotes_.set(2 * pace().think, [this] { voteForTheSilent(false); });
   voteDeadline_.set(pace().vote, [this] { voteForTheSilent(true); });
 }
 
 // A person who says nothing agrees.
 void FriendTable::voteForTheSilent(bool peopleToo) {
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     if (at(seat).computer || peopleToo) castVote(seat, !at(seat).computer || options_.computersAgree);
   }
 }
@@ -215,7 +226,7 @@ void FriendTable::castVote(int seat, bool agree) {
   const auto& votes = vote_->list();
   if (!std::all_of(votes.begin(), votes.end(), std::mem_fn(&DissolvePlayer::hasopt))) return broadcast(*vote_);
 
-  const bool passed = 2 * std::count_if(votes.begin(), votes.end(), std::mem_fn(&DissolvePlayer::agree)) > kSeats;
+  const bool passed = 2 * std::count_if(votes.begin(), votes.end(), std::mem_fn(&DissolvePlayer::agree)) > seats();
   vote_->set_type(passed ? kPassed : kFailed);
   broadcast(*vote_);
   vote_.reset();

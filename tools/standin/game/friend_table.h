@@ -13,7 +13,7 @@ class FriendTable : public Table {
   void sit(const std::shared_ptr<User>& user, int firstSeat) override;
   // Describes the room to everybody, once a newcomer has had the time to build its table.
   void welcomeSoon();
-  bool takesGuests() const { return handsDealt_ == 0 && (at(1).computer || at(2).computer); }
+  bool takesGuests() const;
   std::string objectionToLeaving() const override;
   FriendPlayInfo playInfo() const;
 
@@ -28,6 +28,7 @@ class FriendTable : public Table {
   void describeTo(const User& user) const override;
   NTFTableInfo tableInfo() const override;
   int scoreOf(int seat) const override { return totals_[seat].total_score(); }
+  bool playsForBeans() const override { return false; }
   NTFFriendScore scoreNotice(int seat) const;
   void welcome();
 
@@ -43,8 +44,8 @@ class FriendTable : public Table {
 
   REQCreateFriendTable choice_;
   Timer welcomeTimer_;
-  std::array<TotalResultItem, kSeats> totals_;
-  std::array<int, kSeats> winsInARow_{};
+  std::vector<TotalResultItem> totals_;
+  std::vector<int> winsInARow_;
   std::optional<NTFUserDissolve> vote_;
   Timer computerVotes_, voteDeadline_;
   std::chrono::system_clock::time_point began_{};

@@ -29,7 +29,8 @@ void OnlineRules::exchange(int seat, const CardIds& given, const CardIds& receiv
   player(seat).setHandsCards(CardsUtil::arrangeHand(cards, getPlayType()));
 }
 
-Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed) : table_(table), random_(seed) {
+Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed)
+    : table_(table), random_(seed), exchanges_(table.seats()), choices_(table.seats()), huCards_(table.seats()) {
   rules_.setSeedSource([this] { return random_(); });
   rules_.reset(config.playType, banker);
   rules_.initMTInfo(config);
@@ -37,7 +38,7 @@ Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t 
 }
 
 void Hand::start() {
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     NTFGameDeal deal;
     fill(deal.mutable_cards(), rules_.getPlayerCards(seat));
     deal.set_banker(at(rules_.getFirst()).id);
@@ -79,7 +80,7 @@ void Hand::await(Phase phase) {
 
 void Hand::armDeadline() {
   bool personDecides = false;
-  for (int seat = 0; seat < kSeats; ++seat) personDecides |= awaits(seat) && !at(seat).computer && !at(seat).trustee;
+  for (int seat = 0; seat < seats(); ++seat) personDecides |= awaits(seat) && !at(seat).computer && !at(seat).trustee;
   timer_.set(personDecides ? pace().turn : pace().think, [this] { onDeadline(); });
 }
 
@@ -89,7 +90,7 @@ void Hand::onTrusteeChanged(int seat) {
 
 void Hand::onDeadline() {
   std::vector<int> late;
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     if (awaits(seat)) late.push_back(seat);
   }
   for (const int seat : late) {
@@ -107,7 +108,7 @@ void Hand::actFor(int seat) {
 // ---- Change three ----
 
 void Hand::openSwitch() {
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     // The last columns of a sorted hand are the loosest.
     const Columns columns = CardsUtil::sortHandCardsByOrder(rules_.getPlayerCards(seat), rules_.getPlayType());
     CardIds& cards = exchanges_[seat].cards;
@@ -151,8 +152,8 @@ void Hand::confirmSwitch(int seat) {
 }
 
 void Hand::finishSwitch() {
-  for (int seat = 0; seat < kSeats; ++seat) {
-    const CardIds& received = exchanges_[(seat + kSeats - 1) % kSeats].cards;
+  for (int seat = 0; seat < seats(); ++seat) {
+    const CardIds& received = exchanges_[(seat + seats() - 1) % seats()].cards;
     rules_.exchange(seat, exchanges_[seat].cards, received);
     NTFGameSwitchCardEnd done;
     done.set_order(kToTheNextPlayer);
@@ -210,8 +211,11 @@ void Hand::draw() {
   if (rules_.onDraw() == 0) return endDrawn();
   cardOwner_ = rules_.getTurn();
   cardShown_ = rules_.IsShowCard();
+  // A wild card goes into the drawer's hand before anybody is asked about it.
+  const bool wild = rules_.getCurCard() == kWildCard;
+  if (wild) rules_.takeWildCard();
   passToken(cardOwner_, false);
-  announceDraw(false, false);
+  announceDraw(false, wild);
   after(pace().move, Phase::kCardOnTable, &Hand::checkOptions);
 }
 
@@ -225,7 +229,7 @@ void Hand::play(int seat, int card) {
   rules_.onPlay(seat, card);
   cardOwner_ = seat;
   cardShown_ = true;
-  for (int viewer = 0; viewer < kSeats; ++viewer) {
+  for (int viewer = 0; viewer < seats(); ++viewer) {
     NTFGamePlay played;
     played.set_userid(at(seat).id);
     played.set_cardid(card);
@@ -268,7 +272,7 @@ __OPTION__ Hand::strongestOption(int seat) const {
 // Every person who is asked is waited for, also one who cannot prevail: an answer then never comes too late.
 void Hand::offerOptions() {
   ++offerNumber_;
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     const std::vector<Option> buttons = buttonsOf(seat);
     choices_[seat] = buttons.empty() || at(seat).computer ? std::optional(strongestOption(seat)) : std::nullopt;
     if (choices_[seat]) continue;
@@ -338,7 +342,9 @@ void Hand::carryOut(__OPTION__ option) {
 
 void Hand::nobodyTakes() {
   if (brightOnTable_) return giveBrightCard();
-  if (!cardMelded_) {
+  if (rules_.getCurCard() == kWildCard) {
+    rules_.cardToHanOption();
+  } else if (!cardMelded_) {
     rules_.onNoOption();
     rules_.setIsTiOrPao(false);
     NTFGameDiscard discard;
@@ -353,7 +359,7 @@ void Hand::nobodyTakes() {
 // ---- Telling the players ----
 
 void Hand::passToken(int seat, bool mustPlay) const {
-  for (int viewer = 0; viewer < kSeats; ++viewer) {
+  for (int viewer = 0; viewer < seats(); ++viewer) {
     NTFGameToken token;
     token.set_token(at(seat).id);
     token.set_bthrow(mustPlay);
@@ -363,7 +369,7 @@ void Hand::passToken(int seat, bool mustPlay) const {
 }
 
 void Hand::announceDraw(bool bright, bool toHand) const {
-  for (int viewer = 0; viewer < kSeats; ++viewer) {
+  for (int viewer = 0; viewer < seats(); ++viewer) {
     NTFGameDraw drawn;
     drawn.set_type(bright ? kBrightDraw : kPlainDraw);
     drawn.set_userid(at(cardOwner_).id);
@@ -390,7 +396,7 @@ void Hand::announce(const __OPTION__& option, int tag) const {
   table_.broadcast(taken);
   if (isHu(option.type)) return;
 
-  for (int viewer = 0; viewer < kSeats; ++viewer) {
+  for (int viewer = 0; viewer < seats(); ++viewer) {
     NTFAccrualChange accrual;
     accrual.set_userid(user.id);
     accrual.set_total(accrualOf(option.seat, viewer));

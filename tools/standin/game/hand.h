@@ -104,16 +104,18 @@ class Hand {
   Timer timer_;
   Phase phase_ = Phase::kBetweenMoves;
 
-  std::array<Exchange, kSeats> exchanges_;
+  int seats() const { return table_.seats(); }
+
+  std::vector<Exchange> exchanges_;
   int cardOwner_ = 0;  // who drew or played the card in play
   bool cardShown_ = true;
   bool brightOnTable_ = false;
   bool cardMelded_ = false;  // in a ti or wei, after which only a hu is left to declare
   int offerNumber_ = 0;
-  std::array<std::optional<__OPTION__>, kSeats> choices_;
+  std::vector<std::optional<__OPTION__>> choices_;
 
-  std::array<CardIds, kSeats> huCards_;                            // blood flow
-  std::optional<std::array<TableState::Seat, kSeats>> lastCards_;  // as they lay before the referee regrouped a win
+  std::vector<CardIds> huCards_;                            // blood flow
+  std::optional<std::vector<TableState::Seat>> lastCards_;  // as they lay before the referee regrouped a win
 };
 
 }  // namespace quorvel::standin

@@ -40,11 +40,11 @@ int addFanXing(const Rules& rules, NTFGameResult& result) {
 }
 
 // Each loser pays the multiple; whoever played the winning card pays for both.
-void charge(const GameRoom& room, int winner, std::optional<int> discarder, NTFGameResult& result) {
+void charge(const GameRoom& room, int seats, int winner, std::optional<int> discarder, NTFGameResult& result) {
   const bool capped = room.maxMultiple > 0 && result.total_mult() > room.maxMultiple;
   if (capped) result.set_total_mult(room.maxMultiple);
-  const int pot = result.total_mult() * (kSeats - 1);
-  for (int seat = 0; seat < kSeats; ++seat) {
+  const int pot = result.total_mult() * (seats - 1);
+  for (int seat = 0; seat < seats; ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     row.set_limit(capped);
     row.set_fangpao(seat == discarder);
@@ -60,7 +60,10 @@ std::optional<int> Hand::winner() const {
 }
 
 void Hand::freezeCards() {
-  if (!lastCards_) lastCards_ = {cardsOf(0, 0), cardsOf(1, 1), cardsOf(2, 2)};
+  if (lastCards_) return;
+  std::vector<TableState::Seat> cards;
+  for (int seat = 0; seat < seats(); ++seat) cards.push_back(cardsOf(seat, seat));
+  lastCards_ = std::move(cards);
 }
 
 void Hand::win(const __OPTION__& hu) {
@@ -76,7 +79,7 @@ NTFGameResult Hand::resultFrame() const {
   result.set_curcard(rules_.getCurCard());
   result.set_action_time(kHuAnimationSeconds);
   fill(result.mutable_remain_cards(), rules_.getHeapCards());
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.add_player_list();
     row.set_userid(at(seat).id);
     fill(row.mutable_remain_cards(), cardsOf(seat, seat).hand);
@@ -118,7 +121,7 @@ void Hand::reportWin() {
   result.set_total_tun(tun);
   result.set_total_fan(isBloodFlow() ? scoring.multiplier : 1);
   result.set_total_mult(tun * result.total_fan());
-  charge(table_.room(), seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
+  charge(table_.room(), seats(), seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
 
   if (isBloodFlow()) huCards_[seat].push_back(result.curcard());
   table_.onResult(result);
@@ -139,7 +142,7 @@ void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {
   result.set_total_tun(1);
   result.set_total_fan(multiple);
   result.set_total_mult(multiple);
-  charge(table_.room(), seat, std::nullopt, result);
+  charge(table_.room(), seats(), seat, std::nullopt, result);
   if (!isBloodFlow()) {
     table_.onResult(result);
     return close();

@@ -73,7 +73,7 @@ NTFReconnInfo Hand::stateFor(int viewer) const {
   state.set_show(cardIsShownTo(viewer));
   state.set_curuserid(at(cardOwner_).id);
 
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     const TableState::Seat cards = cardsOf(seat, viewer);
     GamePlayerInfo& info = *state.add_player_list();
     info.set_userid(at(seat).id);

@@ -11,6 +11,8 @@ constexpr int kTrusteeshipOn = 0;
 constexpr int kOpenRoomHands = 4;
 constexpr int kHorn = 1010;  // the prop that each horn spends
 
+bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
+
 // Calls `handler` if the request is a `Message`.
 template <class Message, class Handler>
 void when(const GameRequest& request, Handler handler) {
@@ -194,20 +196,19 @@ void Lobby::refuseUnseated(const User& user, const std::string& requestName) {
 void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
   const auto id = static_cast<int>(request.roomid());
   const auto room = options_.findRoom ? options_.findRoom(id) : GameRoom{.playType = static_cast<PLAYTYPE>(id)};
-  if (!room) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
-  if (room->playType != PLAYTYPE::kQuorvel && room->playType != PLAYTYPE::kBloodFlow) {
-    return user->reply<ACKJoinRoom>(kRoomClosed, "试玩服务器只开放Quorvel和血流字牌");
-  }
+  if (!room || !isRuleSet(static_cast<int>(room->playType))) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
   if (refuseForBeans<ACKJoinRoom>(*user, *room, options_)) return;
   user->reply<ACKJoinRoom>();
   // Not always seat 0, so that the client's turning of the table is put to use.
   const std::uint32_t seed = nextTableSeed();
-  seat(user, std::make_shared<MatchedTable>(options_, seed, id, *room), static_cast<int>(seed % kSeats));
+  seat(user, std::make_shared<MatchedTable>(options_, seed, id, *room),
+       static_cast<int>(seed % CardsUtil::getPlayerCount(room->playType)));
 }
 
 void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& request) {
-  if (request.playtype() != static_cast<int>(PLAYTYPE::kQuorvel) || request.players() != kSeats) {
-    return user->reply<ACKCreateFriendTable>(kRefused, "试玩服务器的好友房只开放三人Quorvel");
+  const int playType = request.playtype();
+  if (!isRuleSet(playType) || request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
+    return user->reply<ACKCreateFriendTable>(kRefused, "没有这种玩法或人数");
   }
   user->reply<ACKCreateFriendTable>();
   seat(user, std::make_shared<FriendTable>(options_, nextTableSeed(), nextRoomNumber_++, request), 0);
@@ -220,6 +221,8 @@ std::shared_ptr<FriendTable> Lobby::findFriendTable(int number) {
   }
   if (number != GameServer::kOpenRoomNumber) return nullptr;
   REQCreateFriendTable choice;
+  choice.set_playtype(static_cast<int>(PLAYTYPE::kQuorvel));
+  choice.set_players(CardsUtil::getPlayerCount(PLAYTYPE::kQuorvel));
   choice.set_games(kOpenRoomHands);
   choice.set_limit_value(-1);
   return std::make_shared<FriendTable>(options_, nextTableSeed(), number, choice);

@@ -22,19 +22,18 @@ void MatchedTable::onReady(User& user) {
 }
 
 bool MatchedTable::protectsStreak(const User& user) const {
-  return !user.computer && user.protectStreak && options_.playStreak;
+  return !user.computer && user.protectStreak && options_.reportHand;
 }
 
 int MatchedTable::streakOf(const User& user) const {
-  return user.computer || !options_.playStreak ? 0 : options_.playStreak(user.id, std::nullopt, false).current;
+  return user.computer ? 0 : report(newsOf(user, HandReport::Moment::kShown)).streak.current;
 }
 
-// A person's row of a result carries the week's streaks, counted when the hand is decided for them.
+// A person's row of a result carries the week's streaks.
 template <class Row>
-void MatchedTable::tellStreak(Row& row, const User& user, std::optional<bool> won) const {
+void MatchedTable::tellStreak(Row& row, const User& user, const StreakAfterHand& streak) const {
   constexpr int kBeans = 800;
-  if (user.computer || !options_.playStreak) return;
-  const StreakAfterHand streak = options_.playStreak(user.id, won, user.protectStreak);
+  if (user.computer || !options_.reportHand) return;
   row.set_curconwinweek(streak.current);
   row.set_maxconwinweek(streak.best);
   if (streak.spent == 0) return;
@@ -45,9 +44,14 @@ void MatchedTable::tellStreak(Row& row, const User& user, std::optional<bool> wo
   use.set_use_num(streak.spent);
 }
 
-void MatchedTable::decide(const User& user, HandOutcome outcome) {
-  if (user.computer || !options_.handDecided || std::ranges::find(escaped_, user.id) != escaped_.end()) return;
-  options_.handDecided(user.id, outcome);
+// Tells the web side how the hand ended for a person, once, or with no outcome only asks what is to be shown; their
+// streaks after it.
+StreakAfterHand MatchedTable::decide(const User& user, std::optional<HandOutcome> outcome) {
+  if (user.computer) return {};
+  const bool escaped = std::ranges::find(escaped_, user.id) != escaped_.end();
+  HandReport news = newsOf(user, outcome && !escaped ? HandReport::Moment::kDecided : HandReport::Moment::kShown);
+  if (news.moment == HandReport::Moment::kDecided) news.outcome = outcome;
+  return report(news).streak;
 }
 
 void MatchedTable::onLeave(User& user) {
@@ -62,24 +66,24 @@ void MatchedTable::onLeave(User& user) {
 void MatchedTable::deal() {
   wins_.clear();
   escaped_.clear();
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     User& user = at(seat);
     user.beans = std::max<std::int64_t>(user.beans - room().cost, 0);
     // A computer player never leaves for want of beans.
     if (user.computer) user.beans = std::max(user.beans, room().minBeans + std::int64_t{100} * room().base);
   }
   Table::deal();
-  for (int seat = 0; seat < kSeats; ++seat) broadcast(moneyOf(at(seat)));
+  for (int seat = 0; seat < seats(); ++seat) broadcast(moneyOf(at(seat)));
 }
 
 // Nobody pays more than they have, and the winner gets what is paid.
 void MatchedTable::pay(NTFGameResult& result) {
   std::int64_t mostToWin = std::numeric_limits<std::int64_t>::max();
-  for (int seat = 0; seat < kSeats && options_.winsCappedAtBeans; ++seat) {
+  for (int seat = 0; seat < seats() && options_.winsCappedAtBeans; ++seat) {
     if (result.player_list(seat).score_chg() > 0) mostToWin = at(seat).beans;
   }
   std::int64_t paid = 0;
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     const std::int64_t due = std::int64_t{row.score_chg()} * room().base;
     row.set_should64(std::abs(due));
@@ -87,7 +91,7 @@ void MatchedTable::pay(NTFGameResult& result) {
     row.set_money_chg64(-owed);
     paid += owed;
   }
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     if (row.score_chg() > 0) row.set_money_chg64(paid);
     row.set_actual64(std::abs(row.money_chg64()));
@@ -103,33 +107,19 @@ void MatchedTable::onResult(NTFGameResult result) {
   pay(result);
   // A blood-flow hand is decided by its total; a drawn one decides nothing.
   const bool decided = !isBloodFlow() && result.type() != Hand::kNoWinner;
-  for (int seat = 0; seat < kSeats; ++seat) {
-    const ResultPlayerInfo& row = result.player_list(seat);
-    tellStreak(*result.mutable_player_list(seat), at(seat),
-               decided ? std::optional(row.score_chg() > 0) : std::nullopt);
-    if (!isBloodFlow()) {
-      decide(at(seat), !decided ? HandOutcome::kDrawn : row.score_chg() > 0 ? HandOutcome::kWon : HandOutcome::kLost);
-    }
+  for (int seat = 0; seat < seats(); ++seat) {
+    ResultPlayerInfo& row = *result.mutable_player_list(seat);
+    const HandOutcome outcome = !decided              ? HandOutcome::kDrawn
+                                : row.score_chg() > 0 ? HandOutcome::kWon
+                                                      : HandOutcome::kLost;
+    tellStreak(row, at(seat), decide(at(seat), isBloodFlow() ? std::nullopt : std::optional(outcome)));
   }
   broadcast(result);
   if (isBloodFlow()) wins_.push_back(result);
 }
 
 void MatchedTable::onHandOver() {
-  if (isBloodFlow()) {
-    const NTFXLGameResult total = bloodFlowTotal();
-    for (int seat = 0; seat < kSeats; ++seat) {
-      const std::int64_t change = total.result(seat).moneychg64();
-      decide(at(seat), change > 0 ? HandOutcome::kWon : change < 0 ? HandOutcome::kLost : HandOutcome::kDrawn);
-    }
-    broadcast(total);
-  }
-  if (options_.handPlayed) {
-    for (int seat = 0; seat < kSeats; ++seat) options_.handPlayed(at(seat).id);
-  }
-  if (room().kind == GameRoom::kEarnBeans && options_.earnHandPlayed) {
-    for (int seat = 0; seat < kSeats; ++seat) options_.earnHandPlayed(at(seat).id);
-  }
+  if (isBloodFlow()) broadcast(bloodFlowTotal());
   Table::onHandOver();
 }
 
@@ -140,10 +130,10 @@ void MatchedTable::onWaterRequest(User& user) {
   user.reply(0, "", reply);
 }
 
-NTFXLGameResult MatchedTable::bloodFlowTotal() const {
+NTFXLGameResult MatchedTable::bloodFlowTotal() {
   NTFXLGameResult total;
   total.set_base(room().base);
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     XLGameResult& row = *total.add_result();
     row.set_userid(at(seat).id);
     row.set_cost(room().cost);
@@ -153,7 +143,9 @@ NTFXLGameResult MatchedTable::bloodFlowTotal() const {
       row.set_moneychg64(row.moneychg64() + win.player_list(seat).money_chg64());
     }
     if (lostHeavily(seat, row.moneychg64())) row.set_lose_condition(kHeavyLoss);
-    tellStreak(row, at(seat), row.moneychg64() > 0);
+    const std::int64_t change = row.moneychg64();
+    const HandOutcome outcome = change > 0 ? HandOutcome::kWon : change < 0 ? HandOutcome::kLost : HandOutcome::kDrawn;
+    tellStreak(row, at(seat), decide(at(seat), outcome));
   }
   return total;
 }

@@ -21,11 +21,11 @@ class MatchedTable : public Table {
   void deal() override;
   bool isBloodFlow() const { return room().playType == PLAYTYPE::kBloodFlow; }
   void pay(NTFGameResult& result);
-  NTFXLGameResult bloodFlowTotal() const;
+  NTFXLGameResult bloodFlowTotal();
   bool lostHeavily(int seat, std::int64_t beans) const;
   template <class Row>
-  void tellStreak(Row& row, const User& user, std::optional<bool> won) const;
-  void decide(const User& user, HandOutcome outcome);
+  void tellStreak(Row& row, const User& user, const StreakAfterHand& streak) const;
+  StreakAfterHand decide(const User& user, std::optional<HandOutcome> outcome);
 
   std::vector<std::int64_t> escaped_;  // from this hand
 
@@ -41,7 +41,9 @@ bool refuseForBeans(const User& user, const GameRoom& room, const GameOptions& o
   if (tooFew) user.reply<Reply>(kTooFewBeans, "您的游戏豆低于房间下限");
   if (tooMany) user.reply<Reply>(kTooManyBeans, "您的游戏豆高于房间上限");
   if (tooFew || tooMany) return true;
-  const bool usedUp = room.kind == GameRoom::kEarnBeans && options.earnGamesLeft && !options.earnGamesLeft(user.id);
+  HandReport asking{.moment = HandReport::Moment::kAsking, .userId = user.id, .room = room};
+  if (options.reportHand) options.reportHand(asking);
+  const bool usedUp = !asking.reply.gamesLeft;
   if (usedUp) user.reply<Reply>(kEarnGamesUsedUp, "今日赚豆场次数已用完");
   return usedUp;
 }

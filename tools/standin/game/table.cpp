@@ -25,7 +25,8 @@ void describe(const KKREASONWINTYPE& pattern, MTInfo& info) {
 
 Table::Table(const GameOptions& options, std::uint32_t seed, int number, GameRoom room)
     : options_(options), random_(seed), number_(number), room_(room) {
-  for (int seat = 0; seat < kSeats; ++seat) seats_[seat] = makeComputer(seat);
+  const int seats = CardsUtil::getPlayerCount(room.playType);
+  for (int seat = 0; seat < seats; ++seat) seats_.push_back(makeComputer(seat));
 }
 
 Table::~Table() = default;
@@ -71,7 +72,7 @@ void Table::stand(User& user) {
 void Table::close() {
   timer_.cancel();
   if (hand_) hand_->abandon();
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     at(seat).table.reset();
     seats_[seat] = makeComputer(seat);
   }
@@ -120,13 +121,27 @@ void Table::onHandOver() {
   ++handsFinished_;
   if (const auto winner = hand_->winner()) nextBanker_ = *winner;
   for (const auto& user : seats_) user->ready = user->computer;
-  if (!options_.handFinished) return;
   for (const auto& user : seats_) {
-    if (user->computer) continue;
+    const HandReport::Reply reply = report(newsOf(*user, HandReport::Moment::kOver));
+    if (user->computer || reply.tasksCompleted.empty()) continue;
     NTFTaskCompleted completed;
-    for (const int task : options_.handFinished(user->id)) completed.add_tasks(task);
-    if (completed.tasks_size() > 0) user->send(completed);
+    fill(completed.mutable_tasks(), reply.tasksCompleted);
+    user->send(completed);
   }
+}
+
+HandReport Table::newsOf(const User& user, HandReport::Moment moment) const {
+  return {.moment = moment,
+          .userId = user.id,
+          .computer = user.computer,
+          .matched = playsForBeans(),
+          .room = room_,
+          .protectStreak = user.protectStreak};
+}
+
+HandReport::Reply Table::report(HandReport news) const {
+  if (options_.reportHand) options_.reportHand(news);
+  return news.reply;
 }
 
 void Table::onRejoin(User& user) {
@@ -180,7 +195,7 @@ void Table::onDissolve(User& user, const REQUserDissolve&) {
 }
 
 void Table::describePlayers(google::protobuf::RepeatedPtrField<PlayerInfo>& list) const {
-  for (int seat = 0; seat < kSeats; ++seat) {
+  for (int seat = 0; seat < seats(); ++seat) {
     const User& user = at(seat);
     PlayerInfo& info = *list.Add();
     info.set_userid(user.id);
@@ -200,7 +215,7 @@ NTFTableInfo Table::tableInfo() const {
   info.set_roomid(number_);
   info.set_base(room_.base);
   info.set_playtype(static_cast<int>(room_.playType));
-  info.set_playernum(kSeats);
+  info.set_playernum(seats());
   info.set_tablestatus(hand() ? kInPlay : kWaiting);
   describePlayers(*info.mutable_player_list());
   info.mutable_timeinfo()->set_play(pace().turn);
@@ -218,8 +233,8 @@ NTFMoneyChange Table::moneyOf(const User& user) const {
 TableState Table::stateFor(const User& user) const {
   TableState state{.number = number_, .handsFinished = handsFinished_, .inHand = hand() != nullptr};
   const int own = seatOf(user);
-  for (int step = 0; step < kSeats; ++step) {
-    const int seat = (own + step) % kSeats;
+  for (int step = 0; step < seats(); ++step) {
+    const int seat = (own + step) % seats();
     TableState::Seat& row = state.seats.emplace_back(hand_ ? hand_->cardsOf(seat, own) : TableState::Seat{});
     row.userId = at(seat).id;
     row.beans = at(seat).beans;

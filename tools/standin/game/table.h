@@ -2,6 +2,7 @@
 
 #include <array>
 #include <random>
+#include <vector>
 
 #include "net/proto/lumvarProtocol.pb.h"
 #include "standin/game/user.h"
@@ -10,8 +11,6 @@ namespace quorvel::standin {
 
 class Hand;
 
-inline constexpr int kSeats = 3;
-
 template <class Field, class List>
 void fill(Field* field, const List& list) {
   field->Add(list.begin(), list.end());
@@ -19,8 +18,9 @@ void fill(Field* field, const List& list) {
 void describe(const CardsType& meld, CardInfo& info);
 void describe(const KKREASONWINTYPE& pattern, MTInfo& info);
 
-// Three seats, always full: a computer player sits wherever no person does. It deals a hand whenever all the people are
-// ready; what a win is paid in, and what follows a hand, is left to the kind of room.
+// Three or four seats, as the rule set has them, always full: a computer player sits wherever no person does. It deals
+// a hand whenever all the people are ready; what a win is paid in, and what follows a hand, is left to the kind of
+// room.
 class Table : public std::enable_shared_from_this<Table> {
  public:
   Table(const GameOptions& options, std::uint32_t seed, int number, GameRoom room);
@@ -57,7 +57,8 @@ class Table : public std::enable_shared_from_this<Table> {
   int number() const { return number_; }
   const GameRoom& room() const { return room_; }
   const GamePace& pace() const { return options_.pace; }
-  User& at(int seat) const { return *seats_[static_cast<std::size_t>(seat % kSeats)]; }
+  User& at(int seat) const { return *seats_[static_cast<std::size_t>(seat % seats())]; }
+  int seats() const { return static_cast<int>(seats_.size()); }
   int seatOf(const User& user) const;
   void broadcast(const WireMessage& message) const;
 
@@ -67,6 +68,12 @@ class Table : public std::enable_shared_from_this<Table> {
   virtual void describeTo(const User& user) const;
   virtual NTFTableInfo tableInfo() const;
   virtual int scoreOf(int /*seat*/) const { return 0; }
+  // Whether the table is played for beans, as a matched room is; a friends' room is played for points.
+  virtual bool playsForBeans() const { return true; }
+  // News of the user's hand at this moment, to be filled in and reported.
+  HandReport newsOf(const User& user, HandReport::Moment moment) const;
+  // Tells the web side; what it answers, or a blank answer without it.
+  HandReport::Reply report(HandReport news) const;
   void describePlayers(google::protobuf::RepeatedPtrField<PlayerInfo>& list) const;
   NTFMoneyChange moneyOf(const User& user) const;
   // Ends the hand in play, if there is one, and sends everybody away.
@@ -86,7 +93,7 @@ class Table : public std::enable_shared_from_this<Table> {
   std::mt19937 random_;
   int number_;
   GameRoom room_;
-  std::array<std::shared_ptr<User>, kSeats> seats_;
+  std::vector<std::shared_ptr<User>> seats_;
   int computersMade_ = 0;
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "standin/game_server.h"
@@ -45,9 +47,14 @@ class WebFeature {
   virtual std::optional<std::int64_t> accountFor(const WebRequest& /*login*/) const { return std::nullopt; }
   // A file at the path, which anybody may fetch; nothing for any other path.
   virtual std::optional<WebFile> file(const WebRequest& /*request*/) const { return std::nullopt; }
-  // The game server has finished a hand at a matched table where the user sat; an id without an account is a
-  // computer player.
-  virtual void onHandPlayed(std::int64_t /*user*/) {}
+  // The game server's news of a hand, which this feature may count and answer in the report's reply. `accounts` are
+  // everybody's; a seat without one is a computer player's.
+  virtual void onHandPlayed(HandReport& /*report*/, std::map<std::int64_t, GameAccount>& /*accounts*/) {}
+  // What the feature keeps of an account when the accounts outlive the program: a name of its own (none keeps nothing),
+  // and its state of the account as JSON, empty while it has none. load() takes back what save() gave.
+  virtual std::string_view savedAs() const { return {}; }
+  virtual std::string save(std::int64_t /*user*/) const { return {}; }
+  virtual void load(std::int64_t /*user*/, const std::string& /*saved*/) {}
   // The JSON of a value that the reply files name as "$name" or "${name}", for that account; nothing if unknown.
   virtual std::optional<std::string> value(const std::string& /*name*/, std::int64_t /*user*/,
                                            const GameAccount& /*account*/) const {

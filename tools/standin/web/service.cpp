@@ -50,12 +50,21 @@ std::int64_t WebService::loginOf(const WebRequest& request) {
     if (const std::optional<std::int64_t> owner = feature->accountFor(request)) return *owner;
   }
   const std::int64_t nextId = WebServer::kFirstUserId + std::ssize(usersByDevice_);
-  const std::int64_t user = usersByDevice_.try_emplace(request.value("deviceid"), nextId).first->second;
+  const std::int64_t user = usersByDevice_.try_emplace(deviceKey(request.value("deviceid")), nextId).first->second;
   accounts.try_emplace(user, newAccount);
   return user;
 }
 
 std::optional<WebReply> WebService::answer(const WebRequest& request, const TableState& table) {
+  std::optional<WebReply> answer = reply(request, table);
+  if (store_) {
+    const std::int64_t login = loginOf(request);
+    saveAccount(login > 0 ? login : userOf(request));
+  }
+  return answer;
+}
+
+std::optional<WebReply> WebService::reply(const WebRequest& request, const TableState& table) {
   const std::int64_t login = loginOf(request);
   if (login < 0) return WebReply{.body = render("wrong password", request, 0)};
   if (const std::int64_t user = login) {
@@ -80,6 +89,37 @@ std::optional<WebReply> WebService::answer(const WebRequest& request, const Tabl
   return WebReply{.body = body ? std::move(*body) : render(request.path, request, user, table)};
 }
 
+void WebService::keepAccountsIn(const std::string& file) {
+  store_ = std::make_unique<AccountStore>(file);
+  AccountStore::Kept kept = store_->load();
+  usersByDevice_.merge(kept.usersByDevice);
+  accounts.merge(kept.accounts);
+  for (const auto& [user, states] : kept.features) {
+    for (const auto& feature : features_) {
+      const auto state = states.find(std::string(feature->savedAs()));
+      if (state != states.end()) feature->load(user, state->second);
+    }
+  }
+}
+
+void WebService::saveAccount(std::int64_t user) {
+  // Only an account that a device logs in to can be found again.
+  const auto account = accounts.find(user);
+  const auto device = std::ranges::find(usersByDevice_, user, &decltype(usersByDevice_)::value_type::second);
+  if (!store_ || account == accounts.end() || device == usersByDevice_.end()) return;
+  std::map<std::string, std::string> states;
+  for (const auto& feature : features_) {
+    if (feature->savedAs().empty()) continue;
+    if (std::string state = feature->save(user); !state.empty()) states[std::string(feature->savedAs())] = state;
+  }
+  store_->save(user, device->first, account->second, states);
+}
+
+void WebService::saveAccounts() {
+  if (!store_) return;
+  for (const auto& [user, account] : accounts) saveAccount(user);
+}
+
 std::int64_t WebService::userOf(const WebRequest& request) const {
   const auto found =
       std::ranges::find_if(accounts, [&](const auto& entry) { return cookieOf(entry.second) == request.cookie; });
@@ -91,16 +131,28 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
   const GameAccount account = accountOf(user, table).value_or(GameAccount{});
   const std::optional<GameRoom> room = book.findRoom(table.number);
   const int roomType = room ? room->kind : kFriendRoom;
-  const std::map<std::string, std::int64_t> numbers{
-      {"userid", user},       {"gender", account.gender}, {"beans", account.beans}, {"coins", account.coins},
-      {"gameport", gamePort}, {"isplay", table.inHand},   {"roomid", table.number}, {"roomtype", roomType},
-      {"wins", account.wins}, {"losses", account.losses}, {"draws", account.draws}, {"escapes", account.escapes}};
+  const std::map<std::string, std::int64_t> numbers{{"userid", user},
+                                                    {"gender", account.gender},
+                                                    {"beans", account.beans},
+                                                    {"coins", account.coins},
+                                                    {"gameport", gamePort},
+                                                    {"isplay", table.inHand},
+                                                    {"roomid", table.number},
+                                                    {"roomtype", roomType},
+                                                    {"wins", account.wins},
+                                                    {"losses", account.losses},
+                                                    {"draws", account.draws},
+                                                    {"escapes", account.escapes},
+                                                    {"apprealnamelevel", appRealNameLevel}};
 
   return book.render(entry, [&](const std::string& name) -> std::optional<std::string> {
     if (numbers.contains(name)) return std::to_string(numbers.at(name));
     if (name == "nick") return jsonText(account.nick);
     if (name == "session") return jsonText(account.sessionKey);
     if (name == "users") return statistics(request, table);
+    // The seats of the rule set that the request names.
+    if (name == "seats")
+      return std::to_string(CardsUtil::getPlayerCount(PLAYTYPE(std::atoi(request.value("playtype").c_str()))));
     if (name.starts_with("form.")) return jsonOfVariable(request.value(name.substr(5)));
     for (const auto& feature : features_) {
       if (std::optional<std::string> value = feature->value(name, user, account)) return value;
@@ -109,8 +161,10 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
   });
 }
 
+// Each level has its own version of the settings, so that a client which kept others asks again.
 std::string WebService::remoteSettings(const WebRequest& request) const {
-  const std::string version = render("remote settings version", request, 0);
+  const std::string version =
+      std::to_string(std::atoi(render("remote settings version", request, 0).c_str()) + appRealNameLevel);
   if (request.value("version") == version) return R"({"code":1})";
   const std::string data = toBase64(xorWith(QUORVEL_REMOTE_VARS_KEY, render("remote settings", request, 0)));
   return fmt::format(R"({{"code":0,"version":{},"data":"{}"}})", version, data);
@@ -133,6 +187,18 @@ std::string WebService::statistics(const WebRequest& request, const TableState& 
     if (accountOf(id, table)) users.push_back(render("statistics", request, id, table));
   }
   return fmt::format("[{}]", fmt::join(users, ","));
+}
+
+void WebService::noteHand(HandReport& report) {
+  const auto account = accounts.find(report.userId);
+  if (report.moment == HandReport::Moment::kDecided && report.outcome && account != accounts.end()) {
+    GameAccount& record = account->second;
+    ++(*report.outcome == HandOutcome::kWon     ? record.wins
+       : *report.outcome == HandOutcome::kLost  ? record.losses
+       : *report.outcome == HandOutcome::kDrawn ? record.draws
+                                                : record.escapes);
+  }
+  for (const auto& feature : features_) feature->onHandPlayed(report, accounts);
 }
 
 }  // namespace quorvel::standin

@@ -3,10 +3,6 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
-#include "standin/web/features/earn.h"
-#include "standin/web/features/friend_records.h"
-#include "standin/web/features/tasks.h"
-#include "standin/web/features/win_streak.h"
 #include "standin/web/scrambling.h"
 #include "standin/web/service.h"
 
@@ -175,54 +171,8 @@ GameOptions WebServer::share(GameOptions options) {
     });
     return taken;
   };
-  options.handPlayed = [this](std::int64_t user) {
-    edit([user](WebService& service) { service.noteHandPlayed(user); });
-  };
-  options.handFinished = [this](std::int64_t userId) {
-    std::vector<int> completed;
-    edit([&](WebService& service) {
-      if (auto* tasks = service.feature<TaskReplies>()) completed = tasks->noteHand(userId);
-    });
-    return completed;
-  };
   options.findRoom = std::bind_front(&ReplyBook::findRoom, &impl_->service.book);
-  options.earnGamesLeft = [this](std::int64_t user) {
-    bool left = true;
-    edit([&](WebService& service) {
-      if (auto* earn = service.feature<EarnReplies>()) left = earn->gamesLeft(user);
-    });
-    return left;
-  };
-  options.earnHandPlayed = [this](std::int64_t user) {
-    edit([user](WebService& service) {
-      if (auto* earn = service.feature<EarnReplies>()) earn->notePlayed(user);
-    });
-  };
-  options.handDecided = [this](std::int64_t userId, HandOutcome outcome) {
-    edit([&](WebService& service) {
-      const auto account = service.accounts.find(userId);
-      if (account == service.accounts.end()) return;
-      GameAccount& record = account->second;
-      ++(outcome == HandOutcome::kWon     ? record.wins
-         : outcome == HandOutcome::kLost  ? record.losses
-         : outcome == HandOutcome::kDrawn ? record.draws
-                                          : record.escapes);
-    });
-  };
-  options.playStreak = [this](std::int64_t userId, std::optional<bool> won, bool protect) {
-    StreakAfterHand after;
-    edit([&](WebService& service) {
-      auto* streaks = service.feature<WinStreakReplies>();
-      const auto account = service.accounts.find(userId);
-      if (streaks && account != service.accounts.end()) after = streaks->noteHand(account->second, won, protect);
-    });
-    return after;
-  };
-  options.friendRoomEnded = [this](const PlayedFriendRoom& room) {
-    edit([&](WebService& service) {
-      if (auto* records = service.feature<FriendRecordReplies>()) records->keep(room, service.accounts);
-    });
-  };
+  options.reportHand = [this](HandReport& report) { edit([&](WebService& service) { service.noteHand(report); }); };
   return options;
 }
 
@@ -232,14 +182,22 @@ std::optional<GameAccount> WebServer::findAccount(std::int64_t userId) const {
   return found == impl_->service.accounts.end() ? std::nullopt : std::optional(found->second);
 }
 
+void WebServer::keepAccountsIn(const std::string& file) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->service.keepAccountsIn(file);
+}
+
 void WebServer::storeBeans(std::int64_t userId, std::int64_t beans) {
   const std::lock_guard lock(impl_->mutex);
-  if (impl_->service.accounts.contains(userId)) impl_->service.accounts[userId].beans = beans;
+  if (!impl_->service.accounts.contains(userId)) return;
+  impl_->service.accounts[userId].beans = beans;
+  impl_->service.saveAccount(userId);
 }
 
 void WebServer::edit(const std::function<void(WebService&)>& change) {
   const std::lock_guard lock(impl_->mutex);
   change(impl_->service);
+  impl_->service.saveAccounts();
 }
 
 void WebServer::setNewAccount(GameAccount account) {

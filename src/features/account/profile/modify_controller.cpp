@@ -5,7 +5,6 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/account.h"
-#include "app/events/app.h"
 #include "app/util/text.h"
 #include "engine/base/log.h"
 #include "model/local_storage_model.h"
@@ -25,11 +24,7 @@ LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
 // True when the reply succeeded; a common error goes to its handler, any other to `failed`.
 bool accepted(const LMVWebResult& result, Event<Failure> failed, std::string message) {
   if (result.succeeded()) return true;
-  if (isCommonError(result.code)) {
-    dispatchEvent(EVT_COMMON_ERROR, result.code);
-  } else {
-    dispatchEvent(failed, {.code = result.code, .message = std::move(message)});
-  }
+  if (!passOnCommonError(result)) dispatchEvent(failed, {.code = result.code, .message = std::move(message)});
   return false;
 }
 

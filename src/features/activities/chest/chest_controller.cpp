@@ -17,8 +17,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVChestController;
-
 LMVChestModel& chest() { return getModel<LMVChestModel>(); }
 
 void announceProgress() {
@@ -36,38 +34,44 @@ void updateUserData(const KKCHESTAWARD& prize) {
 
 }  // namespace
 
-void Self::listEventNames() {
-  on(EVT_GET_CHEST_PROGRESS, &Self::doGetChestProgress);
-  on(EVT_ONPLAY_ONE_GAME, &Self::onPlayOneChestGame);
-  on(EVT_GET_CHEST_RECORD, &Self::doGetChestRecord);
-  on(EVT_GET_CHEST_AWARD, &Self::doGetChestAward);
+void LMVChestController::listEventNames() {
+  on(EVT_GET_CHEST_PROGRESS, &LMVChestController::doGetChestProgress);
+  on(EVT_ONPLAY_ONE_GAME, &LMVChestController::onPlayOneChestGame);
+  on(EVT_GET_CHEST_RECORD, &LMVChestController::doGetChestRecord);
+  on(EVT_GET_CHEST_AWARD, &LMVChestController::doGetChestAward);
 }
 
-void Self::doGetChestProgress() { app->webManager().doGetChestProgress(whileAlive(&Self::onGetChestProgressComplete)); }
+void LMVChestController::doGetChestProgress() {
+  app->webManager().doGetChestProgress(whileAlive(&LMVChestController::onGetChestProgressComplete));
+}
 
-void Self::onGetChestProgressComplete(const LMVChestProgressResult& result) {
+void LMVChestController::onGetChestProgressComplete(const LMVChestProgressResult& result) {
   if (!checkReply(result)) return;
   chest().setChessProgress(result.progress);
   announceProgress();
 }
 
-void Self::onPlayOneChestGame() {
+void LMVChestController::onPlayOneChestGame() {
   chest().progressGrowth();
   dispatchEvent(NTF_UPDATE_CHEST_PROGRESS);
 }
 
-void Self::doGetChestRecord() { app->webManager().doGetChestRecord(whileAlive(&Self::onGetChestRecordComplete)); }
+void LMVChestController::doGetChestRecord() {
+  app->webManager().doGetChestRecord(whileAlive(&LMVChestController::onGetChestRecordComplete));
+}
 
-void Self::onGetChestRecordComplete(const LMVChestRecordResult& result) {
+void LMVChestController::onGetChestRecordComplete(const LMVChestRecordResult& result) {
   if (!checkReply(result)) return;
   chest().setChestAwardList(result.records);
   chest().setChestRecordList(result.pool);
   appView->addTo(LAYER::kDialog, LMVChestRecordLayer::create());
 }
 
-void Self::doGetChestAward() { app->webManager().doGetChestAward(whileAlive(&Self::onGetChestAwardComplete)); }
+void LMVChestController::doGetChestAward() {
+  app->webManager().doGetChestAward(whileAlive(&LMVChestController::onGetChestAwardComplete));
+}
 
-void Self::onGetChestAwardComplete(const LMVGetChestAwardResult& result) {
+void LMVChestController::onGetChestAwardComplete(const LMVGetChestAwardResult& result) {
   if (!checkReply(result)) return;
   chest().setChestNoGetAwardList(result.pool);
   chest().setChestAward(result.award);

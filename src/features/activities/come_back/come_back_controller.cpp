@@ -3,7 +3,6 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
-#include "app/events/app.h"
 #include "app/events/hall.h"
 #include "app/platform/check_update.h"
 #include "features/activities/come_back/come_back_model.h"
@@ -28,6 +27,9 @@ constexpr int kNotTakingPart = 2;
 
 LMVComeBackModel& comeBack() { return getModel<LMVComeBackModel>(); }
 
+// A claim's refusal shows its reason only to a player who opened the panel himself.
+Tell tellOfClaim(bool fromQueue) { return fromQueue ? Tell::kCommonErrors : Tell::kEverything; }
+
 void creditComeBackAwards(const AwardList& awards) {
   creditAndCountAwards(awards);
   showAwards(awards, LAYER::kControllerDialog);
@@ -51,9 +53,7 @@ void LMVComeBackController::showWaitingUnlessAuto() const {
 }
 
 bool LMVComeBackController::stoppedByNetwork(const LMVWebResult& result) const {
-  if (autoPop_ || !isCommonError(result.code)) return false;
-  dispatchEvent(EVT_COMMON_ERROR, result.code);
-  return true;
+  return !autoPop_ && passOnCommonError(result);
 }
 
 void LMVComeBackController::onExchangeError(const LMVWebResult& result) const {
@@ -153,9 +153,7 @@ void LMVComeBackController::doReceiveComeBackGift() {
 }
 
 void LMVComeBackController::onReceiveComeBackGiftComplete(const LMVComeBackGiftsAwardResult& result) {
-  hideWaiting();
-  if (isCommonError(result.code)) return dispatchEvent(EVT_COMMON_ERROR, result.code);
-  if (!result.succeeded()) return onExchangeError(result);
+  if (!finishWaiting(result, tellOfClaim(autoPop_))) return;
   KKCOMEBACKGIFT gift = comeBack().getComeBackGiftData();
   gift.received = true;
   comeBack().setComeBackGiftData(gift);
@@ -169,9 +167,7 @@ void LMVComeBackController::doQueryComeBackSevenAward() {
 }
 
 void LMVComeBackController::onQueryComeBackSevenAwardComplete(const LMVComeBackGiftsAwardResult& result) {
-  hideWaiting();
-  if (isCommonError(result.code)) return dispatchEvent(EVT_COMMON_ERROR, result.code);
-  if (!result.succeeded()) return onExchangeError(result);
+  if (!finishWaiting(result, tellOfClaim(autoPop_))) return;
   KKCOMEBACKSEVEN seven = comeBack().getComeBackSevenData();
   for (KKCOMEBACKDAYSINFO& day : seven.content) {
     if (day.days == seven.day) day.status = kDayClaimed;

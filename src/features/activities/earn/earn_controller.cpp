@@ -15,51 +15,49 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVEarnController;
-
 constexpr int kSharing = 1;
 
 }  // namespace
 
-void Self::listEventNames() {
-  on(EVT_GET_EARN_INFO, &Self::doGetEarnInfo);
-  on(EVT_REPORT_EARN_INFO, &Self::doReportEarnInfo);
-  on(EVT_SHOW_SHARE_EARN, &Self::onDealEarn);
+void LMVEarnController::listEventNames() {
+  on(EVT_GET_EARN_INFO, &LMVEarnController::doGetEarnInfo);
+  on(EVT_REPORT_EARN_INFO, &LMVEarnController::doReportEarnInfo);
+  on(EVT_SHOW_SHARE_EARN, &LMVEarnController::onDealEarn);
   on(NTF_CLOSEDIALOGPANEL, [this](const std::string& name) {
     if (name == LMVEarnShareDialog::kName) shareDialog_.reset();
   });
 }
 
-void Self::doGetEarnInfo(EarnQuery query) {
+void LMVEarnController::doGetEarnInfo(EarnQuery query) {
   if (!query.isSilent) showWaiting();
   app->webManager().doGetEarnInfo(whileAlive(
       [this, silent = query.isSilent](const LMVEarnResult& result) { onGetEarnInfoComplete(result, silent); }));
 }
 
-void Self::onGetEarnInfoComplete(const LMVEarnResult& result, bool silent) {
+void LMVEarnController::onGetEarnInfoComplete(const LMVEarnResult& result, bool silent) {
   if (!finishWaiting(result, Tell::kCommonErrors)) return;
   getModel<LMVEarnModel>().setEarnData(result.earn);
   if (!silent) onDealEarn();
 }
 
-void Self::doReportEarnInfo(ShareOutcome outcome) {
+void LMVEarnController::doReportEarnInfo(ShareOutcome outcome) {
   if (!outcome.success) return;
   showWaiting();
-  app->webManager().doReportEarnInfo(kSharing, whileAlive(&Self::onReportEarnInfoComplete));
+  app->webManager().doReportEarnInfo(kSharing, whileAlive(&LMVEarnController::onReportEarnInfoComplete));
 }
 
-void Self::onReportEarnInfoComplete(const LMVEarnReportResult& result) {
+void LMVEarnController::onReportEarnInfoComplete(const LMVEarnReportResult& result) {
   if (!finishWaiting(result)) return;
   toast("获取赚豆场次数成功");
   closeShareDialog();
 }
 
-void Self::closeShareDialog() {
+void LMVEarnController::closeShareDialog() {
   if (const auto dialog = shareDialog_.lock()) dialog->removeFromParent();
   shareDialog_.reset();
 }
 
-void Self::onDealEarn() {
+void LMVEarnController::onDealEarn() {
   const auto& earn = getModel<LMVEarnModel>();
   if (earn.getCanPlayFreeEarn()) return;
   if (earn.sharesLeft() > 0) {

@@ -11,27 +11,27 @@
 
 namespace quorvel {
 
-using Self = LMVRaradireController;
-
-void Self::listEventNames() {
-  on(NTF_GET_QUESTION, &Self::doGetQuestion);
-  on(NTF_POST_QUESTION, &Self::doPostQuestion);
+void LMVRaradireController::listEventNames() {
+  on(NTF_GET_QUESTION, &LMVRaradireController::doGetQuestion);
+  on(NTF_POST_QUESTION, &LMVRaradireController::doPostQuestion);
 }
 
-void Self::doGetQuestion() { app->webManager().doGetQuestion(whileAlive(&Self::onGetQuestionComplete)); }
+void LMVRaradireController::doGetQuestion() {
+  app->webManager().doGetQuestion(whileAlive(&LMVRaradireController::onGetQuestionComplete));
+}
 
-void Self::onGetQuestionComplete(const LMVQuestionDataResult& result) {
+void LMVRaradireController::onGetQuestionComplete(const LMVQuestionDataResult& result) {
   if (!finishWaiting(result)) return;
   getModel<LMVRaradireModel>().updateQuestionContent(result.questionnaires);
   dispatchEvent(NTF_SHOW_FEEDBACK);
 }
 
-void Self::doPostQuestion(const KKPOSTQUESTION& answers) {
+void LMVRaradireController::doPostQuestion(const KKPOSTQUESTION& answers) {
   showWaiting();
-  app->webManager().doPostQuestion(answers, whileAlive(&Self::onPostQuestionComplete));
+  app->webManager().doPostQuestion(answers, whileAlive(&LMVRaradireController::onPostQuestionComplete));
 }
 
-void Self::onPostQuestionComplete(const LMVQuestionPostResult& result) {
+void LMVRaradireController::onPostQuestionComplete(const LMVQuestionPostResult& result) {
   if (!finishWaiting(result)) return;
   dispatchEvent(NTF_GET_QUESTION_REWORD, result.money);
 }

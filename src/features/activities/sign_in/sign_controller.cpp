@@ -4,7 +4,6 @@
 #include "app/core/app_model.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
-#include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "features/activities/rewards.h"
@@ -21,13 +20,6 @@ namespace {
 constexpr int kSignedAlready = 1;
 
 LMVSignModel& signIn() { return getModel<LMVSignModel>(); }
-
-// True if the common error controller takes the reply.
-bool passedOn(int code) {
-  if (!isCommonError(code)) return false;
-  dispatchEvent(EVT_COMMON_ERROR, code);
-  return true;
-}
 
 }  // namespace
 
@@ -56,7 +48,7 @@ void LMVSignController::doGetSignInfo(bool silent) {
 }
 
 void LMVSignController::onGetSignInfo(const LMVSignInfoResult& result) {
-  if (passedOn(result.code)) return;
+  if (passOnCommonError(result)) return;
   if (!result.succeeded()) {
     return dispatchEvent(NTF_GET_SIGNINFO_FAILED, {.code = result.code, .message = "获取签到信息失败，请稍后再试！"});
   }
@@ -70,7 +62,7 @@ void LMVSignController::doSign() {
 }
 
 void LMVSignController::onSign(const LMVSignResult& result) {
-  if (passedOn(result.code)) return;
+  if (passOnCommonError(result)) return;
   if (!result.succeeded()) {
     const char* message = result.code == kSignedAlready ? "您今天已经签到了!" : "签到失败,请稍后再试";
     return dispatchEvent(NTF_SIGN_FAILED, {.code = result.code, .message = message});

@@ -1,5 +1,8 @@
 #include "features/activities/tasks/task_controller.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/core/app_main.h"
 #include "app/core/app_view.h"
 #include "app/events/account.h"
@@ -46,7 +49,7 @@ namespace {
 
 enum ActivityFetch : int { kOpenActivityPanel = 1, kPopActivityPanel = 2, kRefreshHallActivity = 3 };
 
-// What a task's "go" does.
+// The kinds of a task's target, which say what its row does (see `kTaskKinds`).
 enum TargetType : int {
   kPlayAny = -1,
   kPlayGames = 1,
@@ -122,91 +125,77 @@ void goPartnerGame() {
   }
 }
 
-// The rows that lead somewhere whatever their state.
-bool followEntry(const KKTASKDATAINFO& task) {
-  const auto openTasks = [](TASKDATATYPE tab, const char* report) {
-    reportClick(report);
-    if (!checkOnline()) return;
-    tasks().setMustShowTag(tab);
-    dispatchEvent(EVT_QUERY_OPEN_TASK);
-    closeFreeBeans();
-  };
-  switch (task.targettype) {
-    case kSignInEntry:
-      reportClick("任务-点击签到");
-      if (!checkOnline()) return true;
-      dispatchEvent(NTF_MENU_CLICK, MENU::kSign);
-      closeFreeBeans();
-      return true;
-    case kEnterInviteCode:
-      reportClick("任务-点击邀请任务");
-      dispatchEvent(NTF_INVITED_INPUT);
-      closeFreeBeans();
-      return true;
-    case kDailyEntry:
-      openTasks(kDailyTasks, "任务-点击每日任务");
-      return true;
-    case kBloodFlowEntry:
-      openTasks(kBloodFlowTasks, "任务-点击血流任务");
-      return true;
-    default:
-      return false;
-  }
+void openTaskTab(TASKDATATYPE tab, const char* report) {
+  reportClick(report);
+  if (!checkOnline()) return;
+  tasks().setMustShowTag(tab);
+  dispatchEvent(EVT_QUERY_OPEN_TASK);
+  closeFreeBeans();
 }
 
-void goOpenTask(const KKTASKDATAINFO& task) {
-  switch (task.targettype) {
-    case kPlayAny:
-    case kPlayGames:
-      return goPlay(task, "任务-点击游戏任务");
-    case kWinGames:
-      return goPlay(task, "任务-点击胜利任务");
-    case kRecharge:
-      return goRecharge(task);
-    case kShare:
-      reportClick("任务-点击分享有礼");
-      return dispatchEvent(NTF_FREEBEAN_SHARE);
-    case kComment:
-      reportClick("任务-点击评论有礼");
-      openView<LMVCommentDialogs>(LAYER::kControllerDialog)->setTaskId(task.taskid);
-      return;
-    case kRealName:
-      reportClick("任务-点击实名任务");
-      if (!checkOnline()) return;
-      dispatchEvent(EVT_OPEN_REALNAME);
-      return closeFreeBeans();
-    case kInvite:
-      reportClick("任务-点击邀请任务");
-      if (!checkOnline()) return;
-      dispatchEvent(EVT_INVITED_INFO);
-      return closeFreeBeans();
-    case kPartnerGame:
-      return goPartnerGame();
-    default:
-      return;
-  }
-}
+// What a task's row does, by the kind of its target.
+struct TaskKind {
+  int targetType;
+  // An entry leads somewhere whatever its state; any other row leads somewhere until it is done, and then claims.
+  bool entry;
+  void (*go)(const KKTASKDATAINFO& task);
+  void (*goClaimed)(const KKTASKDATAINFO& task) = nullptr;  // once its reward is taken
+};
 
-bool claimsByRow(int targetType) {
-  switch (targetType) {
-    case kPlayAny:
-    case kPlayGames:
-    case kWinGames:
-    case kRecharge:
-    case kShare:
-    case kComment:
-    case kRealName:
-    case kInvite:
-    case kPartnerGame:
-      return true;
-    default:
-      return false;
-  }
-}
+constexpr TaskKind kTaskKinds[]{
+    {kPlayAny, false, [](const KKTASKDATAINFO& task) { goPlay(task, "任务-点击游戏任务"); }},
+    {kPlayGames, false, [](const KKTASKDATAINFO& task) { goPlay(task, "任务-点击游戏任务"); }},
+    {kWinGames, false, [](const KKTASKDATAINFO& task) { goPlay(task, "任务-点击胜利任务"); }},
+    {kRecharge, false, goRecharge,
+     [](const KKTASKDATAINFO& task) {
+       if (task.taskid != kFirstChargeTask) dispatchEvent(NTF_QUICK_START_GAME);
+     }},
+    {kShare, false,
+     [](const KKTASKDATAINFO&) {
+       reportClick("任务-点击分享有礼");
+       dispatchEvent(NTF_FREEBEAN_SHARE);
+     },
+     [](const KKTASKDATAINFO&) { dispatchEvent(NTF_FREEBEAN_SHARE); }},
+    {kComment, false,
+     [](const KKTASKDATAINFO& task) {
+       reportClick("任务-点击评论有礼");
+       openView<LMVCommentDialogs>(LAYER::kControllerDialog)->setTaskId(task.taskid);
+     }},
+    {kRealName, false,
+     [](const KKTASKDATAINFO&) {
+       reportClick("任务-点击实名任务");
+       if (!checkOnline()) return;
+       dispatchEvent(EVT_OPEN_REALNAME);
+       closeFreeBeans();
+     }},
+    {kInvite, false,
+     [](const KKTASKDATAINFO&) {
+       reportClick("任务-点击邀请任务");
+       if (!checkOnline()) return;
+       dispatchEvent(EVT_INVITED_INFO);
+       closeFreeBeans();
+     }},
+    {kPartnerGame, false, [](const KKTASKDATAINFO&) { goPartnerGame(); }},
+    {kSignInEntry, true,
+     [](const KKTASKDATAINFO&) {
+       reportClick("任务-点击签到");
+       if (!checkOnline()) return;
+       dispatchEvent(NTF_MENU_CLICK, MENU::kSign);
+       closeFreeBeans();
+     }},
+    {kEnterInviteCode, true,
+     [](const KKTASKDATAINFO&) {
+       reportClick("任务-点击邀请任务");
+       dispatchEvent(NTF_INVITED_INPUT);
+       closeFreeBeans();
+     }},
+    {kDailyEntry, true, [](const KKTASKDATAINFO&) { openTaskTab(kDailyTasks, "任务-点击每日任务"); }},
+    {kBloodFlowEntry, true, [](const KKTASKDATAINFO&) { openTaskTab(kBloodFlowTasks, "任务-点击血流任务"); }},
+};
 
-void goClaimedTask(const KKTASKDATAINFO& task) {
-  if (task.targettype == kRecharge && task.taskid != kFirstChargeTask) dispatchEvent(NTF_QUICK_START_GAME);
-  if (task.targettype == kShare) dispatchEvent(NTF_FREEBEAN_SHARE);
+const TaskKind* kindOf(const KKTASKDATAINFO& task) {
+  const auto kind = std::ranges::find(kTaskKinds, task.targettype, &TaskKind::targetType);
+  return kind != std::end(kTaskKinds) ? &*kind : nullptr;
 }
 
 // A share that the web page describes in its link.
@@ -273,13 +262,15 @@ void updateShow() {
 }
 
 void doTaskItemClick(const KKTASKDATAINFO& task) {
-  if (followEntry(task)) return;
-  if (task.reward) return goClaimedTask(task);
-  if (task.compelete) {
-    if (claimsByRow(task.targettype)) claim(task);
+  const TaskKind* kind = kindOf(task);
+  if (kind && kind->entry) return kind->go(task);
+  if (!kind) return;
+  if (task.reward) {
+    if (kind->goClaimed) kind->goClaimed(task);
     return;
   }
-  goOpenTask(task);
+  if (task.compelete) return claim(task);
+  kind->go(task);
 }
 
 void doWebviewTouched(const KKINNERLINK& link) {

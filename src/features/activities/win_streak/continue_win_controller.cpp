@@ -20,8 +20,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVContinueWinController;
-
 LMVContinueWinModel& streaks() { return getModel<LMVContinueWinModel>(); }
 
 void setMyStreak(int streak) {
@@ -49,24 +47,25 @@ void announceWeek(int kind) {
 
 }  // namespace
 
-void Self::listEventNames() {
+void LMVContinueWinController::listEventNames() {
   on(EVT_QUERY_CONTINUEWIN_RANK,
      [this](std::optional<int> kind) { doQueryContinueWinRankInfo(kind.value_or(kRankOpenScreen)); });
-  on(NTF_AUTOPOP_CONTINUEIN_RANK_GIFT, &Self::autoPopRankGift);
+  on(NTF_AUTOPOP_CONTINUEIN_RANK_GIFT, &LMVContinueWinController::autoPopRankGift);
   on(EVT_GET_CONTINUEWIN_WEEK_INFO,
      [this](std::optional<int> kind) { doQueryContinueWinWeekInfo(kind.value_or(kWeekSilently)); });
-  on(EVT_GET_CONTINUEWIN_TASK_REWARD, &Self::doGetContinueWinTaskReward);
-  on(EVT_RECOVER_MAX_CONTINUEWIN, &Self::doRecoverMaxContinueWin);
-  on(EVT_USEBEAN_CONTINUEWIN, &Self::doUseBeanContinueWin);
+  on(EVT_GET_CONTINUEWIN_TASK_REWARD, &LMVContinueWinController::doGetContinueWinTaskReward);
+  on(EVT_RECOVER_MAX_CONTINUEWIN, &LMVContinueWinController::doRecoverMaxContinueWin);
+  on(EVT_USEBEAN_CONTINUEWIN, &LMVContinueWinController::doUseBeanContinueWin);
 }
 
-void Self::doQueryContinueWinWeekInfo(int kind) {
+void LMVContinueWinController::doQueryContinueWinWeekInfo(int kind) {
   if (kind == kWeekOpenTask) showWaiting();
   app->webManager().doQueryContinueWinWeekInfo(whileAlive(
       [this, kind](const LMVContinueWinWeekInfoResult& result) { onQueryContinueWinWeekInfoComplete(kind, result); }));
 }
 
-void Self::onQueryContinueWinWeekInfoComplete(int kind, const LMVContinueWinWeekInfoResult& result) {
+void LMVContinueWinController::onQueryContinueWinWeekInfoComplete(int kind,
+                                                                  const LMVContinueWinWeekInfoResult& result) {
   // Only the player who asked waits and hears of a refusal; the other kinds leave the spinner of another request be.
   const bool asked = kind == kWeekOpenTask;
   if (!(asked ? finishWaiting(result) : checkReply(result, Tell::kCommonErrors))) return;
@@ -83,13 +82,13 @@ void Self::onQueryContinueWinWeekInfoComplete(int kind, const LMVContinueWinWeek
   announceWeek(kind);
 }
 
-void Self::doQueryContinueWinRankInfo(int kind) {
+void LMVContinueWinController::doQueryContinueWinRankInfo(int kind) {
   showWaiting();
   app->webManager().doQueryContinueWinRankInfo(whileAlive(
       [this, kind](const LMVContinueRankInfoResult& result) { onQueryContinueWinRankInfoComplete(kind, result); }));
 }
 
-void Self::onQueryContinueWinRankInfoComplete(int kind, const LMVContinueRankInfoResult& result) {
+void LMVContinueWinController::onQueryContinueWinRankInfoComplete(int kind, const LMVContinueRankInfoResult& result) {
   if (!finishWaiting(result)) return;
   auto& model = streaks();
   model.setContinueWinRankData(result.ranking);
@@ -100,7 +99,7 @@ void Self::onQueryContinueWinRankInfoComplete(int kind, const LMVContinueRankInf
   dispatchEvent(NTF_REFRESH_CONTINUEWIN_SHOW_INFO);
 }
 
-void Self::doQueryContinueWinRankRewardInfo(int kind) {
+void LMVContinueWinController::doQueryContinueWinRankRewardInfo(int kind) {
   showWaiting();
   app->webManager().doQueryContinueWinRankRewardInfo(
       whileAlive([this, kind](const LMVContinueWinRankAwardResult& result) {
@@ -108,14 +107,15 @@ void Self::doQueryContinueWinRankRewardInfo(int kind) {
       }));
 }
 
-void Self::onQueryContinueWinRankRewardInfoComplete(int kind, const LMVContinueWinRankAwardResult& result) {
+void LMVContinueWinController::onQueryContinueWinRankRewardInfoComplete(int kind,
+                                                                        const LMVContinueWinRankAwardResult& result) {
   if (!finishWaiting(result)) return;
   streaks().setContinueWinRankAwardData(result.ranges);
   if (kind == kRankOpenScreen) dispatchEvent(NTF_OPEN_CONTINUEWIN_RANK);
   if (kind == kRankOpenDialog) dispatchEvent(NTF_OPEN_CONTINUEWIN_RANK_DIALOG);
 }
 
-void Self::doGetContinueWinTaskReward(int taskid) {
+void LMVContinueWinController::doGetContinueWinTaskReward(int taskid) {
   showWaiting();
   app->webManager().doGetContinueWinTaskReward(taskid,
                                                whileAlive([this, taskid](const LMVContinueWinTaskRewardResult& result) {
@@ -123,7 +123,8 @@ void Self::doGetContinueWinTaskReward(int taskid) {
                                                }));
 }
 
-void Self::onGetContinueWinTaskRewardComplete(int taskid, const LMVContinueWinTaskRewardResult& result) {
+void LMVContinueWinController::onGetContinueWinTaskRewardComplete(int taskid,
+                                                                  const LMVContinueWinTaskRewardResult& result) {
   if (!finishWaiting(result)) return;
   creditAwards(result.awards);
   showAwards(result.awards, LAYER::kDialog);
@@ -138,12 +139,12 @@ void Self::onGetContinueWinTaskRewardComplete(int taskid, const LMVContinueWinTa
   dispatchEvent(NTF_UPDATE_CONTINUEWIN_ICON);
 }
 
-void Self::doRecoverMaxContinueWin() {
+void LMVContinueWinController::doRecoverMaxContinueWin() {
   showWaiting();
-  app->webManager().doRecoverMaxContinueWin(whileAlive(&Self::onRecoverMaxContinueWinComplete));
+  app->webManager().doRecoverMaxContinueWin(whileAlive(&LMVContinueWinController::onRecoverMaxContinueWinComplete));
 }
 
-void Self::onRecoverMaxContinueWinComplete(const LMVRecoverMaxContinueWinResult& result) {
+void LMVContinueWinController::onRecoverMaxContinueWinComplete(const LMVRecoverMaxContinueWinResult& result) {
   if (!finishWaiting(result)) return;
   getModel<LMVUserModel>().updateMyMoney(result.leftMoney);
   auto& model = streaks();
@@ -156,12 +157,12 @@ void Self::onRecoverMaxContinueWinComplete(const LMVRecoverMaxContinueWinResult&
   setMyStreak(result.currentStreak);
 }
 
-void Self::doUseBeanContinueWin() {
+void LMVContinueWinController::doUseBeanContinueWin() {
   showWaiting();
-  app->webManager().doUseBeanContinueWin(whileAlive(&Self::onUseBeanContinueWinComplete));
+  app->webManager().doUseBeanContinueWin(whileAlive(&LMVContinueWinController::onUseBeanContinueWinComplete));
 }
 
-void Self::onUseBeanContinueWinComplete(const LMVUseBeanContinueWinResult& result) {
+void LMVContinueWinController::onUseBeanContinueWinComplete(const LMVUseBeanContinueWinResult& result) {
   if (!finishWaiting(result)) return;
   getModel<LMVUserModel>().updateMyMoney(result.leftMoney);
   streaks().setContinueWinBreakNum(-1);
@@ -170,13 +171,14 @@ void Self::onUseBeanContinueWinComplete(const LMVUseBeanContinueWinResult& resul
 }
 
 // The last panel after a login. A mailbox that is still empty may yet be loading, so it is given a moment.
-void Self::autoPopRankGift() {
+void LMVContinueWinController::autoPopRankGift() {
   constexpr float kMailWait = 1.5f;
-  if (getModel<LMVMailModel>().getMailList().empty()) return tickOnce(&Self::showRankGift, kMailWait);
+  if (getModel<LMVMailModel>().getMailList().empty())
+    return tickOnce(&LMVContinueWinController::showRankGift, kMailWait);
   showRankGift();
 }
 
-void Self::showRankGift() {
+void LMVContinueWinController::showRankGift() {
   const KKMAIL mail = streaks().getContinueWinRankMail();
   if (mail.id.empty()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
   appView->addTo(LAYER::kControllerDialog, LMVContinueWinRankRewardDialog::create(mail));

@@ -14,9 +14,7 @@
 
 namespace quorvel {
 
-using Self = LMVContinueWinMediator;
-
-void Self::listEventNames() {
+void LMVContinueWinMediator::listEventNames() {
   on(NTF_SCENE_EXIT, [this] {
     const bool ownedPage = static_cast<bool>(page_);
     onRemove();
@@ -37,7 +35,7 @@ void Self::listEventNames() {
   on(NTF_OPEN_CONTINUEWIN_FAIL_DIALOG, [this] { open<LMVContinueWinFailDialog>(); });
 }
 
-void Self::onRegister() {
+void LMVContinueWinMediator::onRegister() {
   onRemove();
   container_.show(LAYER::kDialog, Node::create());
   auto& remote = getModel<LMVRemoteModel>();
@@ -46,15 +44,15 @@ void Self::onRegister() {
   page_.show(LAYER::kPage, LMVSceneLayer::create<LMVContinueWinRankLayer>([this] { onExitComplete(); }));
 }
 
-void Self::onRemove() {
+void LMVContinueWinMediator::onRemove() {
   container_.reset();
   page_.reset();
 }
 
-void Self::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
+void LMVContinueWinMediator::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
 
 template <class Dialog>
-void Self::open() {
+void LMVContinueWinMediator::open() {
   appView->addTo(LAYER::kDialog, makeView<Dialog>());
 }
 

@@ -18,36 +18,35 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVFriendController;
-
 LMVFriendModel& friends() { return getModel<LMVFriendModel>(); }
 
 }  // namespace
 
-void Self::listEventNames() {
-  on(EVT_FRIEND_CONFIG, &Self::askOptions);
-  on(EVT_CREATE_FRIEND_ROOM, &Self::createRoom);
+void LMVFriendController::listEventNames() {
+  on(EVT_FRIEND_CONFIG, &LMVFriendController::askOptions);
+  on(EVT_CREATE_FRIEND_ROOM, &LMVFriendController::createRoom);
   on(NTF_CREATE_FRIEND_ROOM_COMPLETE, [this] { createDialog_.reset(); });
-  on(EVT_GET_FRIEND_ROOMINFO, &Self::askRoomInfo);
-  on(EVT_JOIN_FRIEND_ROOM, &Self::joinRoom);
-  on(EVT_FRIEND_RECORD, &Self::askDetail);
-  on(EVT_FRIEND_RECORD_TOTAL, &Self::askRecords);
-  on(NTF_FRIEND_RECORD_TOTAL, &Self::backToRecords);
+  on(EVT_GET_FRIEND_ROOMINFO, &LMVFriendController::askRoomInfo);
+  on(EVT_JOIN_FRIEND_ROOM, &LMVFriendController::joinRoom);
+  on(EVT_FRIEND_RECORD, &LMVFriendController::askDetail);
+  on(EVT_FRIEND_RECORD_TOTAL, &LMVFriendController::askRecords);
+  on(NTF_FRIEND_RECORD_TOTAL, &LMVFriendController::backToRecords);
 }
 
-void Self::askOptions(PLAYTYPE playType) {
+void LMVFriendController::askOptions(PLAYTYPE playType) {
   showWaiting();
-  app->webManager().doFriendConfig(static_cast<int>(playType), LOGIC_VERSION, whileAlive(&Self::onOptions));
+  app->webManager().doFriendConfig(static_cast<int>(playType), LOGIC_VERSION,
+                                   whileAlive(&LMVFriendController::onOptions));
 }
 
-void Self::onOptions(const LMVFriendConfigResult& result) {
+void LMVFriendController::onOptions(const LMVFriendConfigResult& result) {
   if (!finishWaiting(result)) return;
   friends().setFriendConfig(result.config);
   if (createDialog_) return createDialog_->selectBtn(static_cast<PLAYTYPE>(result.config.playtype));
   createDialog_.show(LAYER::kControllerDialog, makeView<LMVCreateRoomDialog>());
 }
 
-void Self::createRoom(__FRIENDSELECTCONFIG__ choice) {
+void LMVFriendController::createRoom(__FRIENDSELECTCONFIG__ choice) {
   if (CardsUtil::getPlayerCount(choice.playType) == 4) choice.players = 4;
   getModel<LMVSeatModel>().setSeats(choice.players);
   app->globalChannel().doCreateFriendTable(choice);
@@ -55,42 +54,42 @@ void Self::createRoom(__FRIENDSELECTCONFIG__ choice) {
   showWaiting();
 }
 
-void Self::askRoomInfo(int tableNumber) {
+void LMVFriendController::askRoomInfo(int tableNumber) {
   app->globalChannel().doGetFriendTableInfo(tableNumber, LOGIC_VERSION);
   showWaiting();
 }
 
-void Self::joinRoom(int tableNumber) {
+void LMVFriendController::joinRoom(int tableNumber) {
   app->globalChannel().doJoinFriendTable(tableNumber, LOGIC_VERSION);
   showWaiting();
 }
 
-void Self::askRecords() {
-  app->webManager().doFriendRecordTotal(LOGIC_VERSION, whileAlive(&Self::onRecords));
+void LMVFriendController::askRecords() {
+  app->webManager().doFriendRecordTotal(LOGIC_VERSION, whileAlive(&LMVFriendController::onRecords));
   showWaiting();
 }
 
-void Self::onRecords(const LMVFriendRecordTotalResult& result) {
+void LMVFriendController::onRecords(const LMVFriendRecordTotalResult& result) {
   if (!finishWaiting(result)) return;
   friends().setTotalRecord(result.records);
   showRecords();
 }
 
-void Self::askDetail(const std::string& tableId) {
-  app->webManager().doFriendRecordDetail(tableId, LOGIC_VERSION, whileAlive(&Self::onDetail));
+void LMVFriendController::askDetail(const std::string& tableId) {
+  app->webManager().doFriendRecordDetail(tableId, LOGIC_VERSION, whileAlive(&LMVFriendController::onDetail));
   showWaiting();
 }
 
-void Self::onDetail(const LMVFriendRecordDetailResult& result) {
+void LMVFriendController::onDetail(const LMVFriendRecordDetailResult& result) {
   if (!finishWaiting(result)) return;
   recordList_.reset();
   friends().setDetailRecord(result.hands);
   recordDetail_.show(LAYER::kControllerDialog, makeView<LMVRecordDetailDialog>());
 }
 
-void Self::showRecords() { recordList_.show(LAYER::kControllerDialog, makeView<LMVRecordDialog>()); }
+void LMVFriendController::showRecords() { recordList_.show(LAYER::kControllerDialog, makeView<LMVRecordDialog>()); }
 
-void Self::backToRecords() {
+void LMVFriendController::backToRecords() {
   recordDetail_.reset();
   showRecords();
   recordList_->updateTablePos(friends().getRecordPos());

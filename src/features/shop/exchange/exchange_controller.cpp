@@ -19,8 +19,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVExchangeController;
-
 constexpr int kShortOfTickets = 6;
 constexpr int kCompleted = 3;
 constexpr int kNeedsInformation = 5;
@@ -52,46 +50,46 @@ int tabOfCostType(int costType) {
 
 }  // namespace exchange
 
-void Self::listEventNames() {
-  on(NTF_GET_EXCHANGE_CFG, &Self::doExchangeCfg);
-  on(NTF_REQ_EXCHANGE, &Self::doReqExchange);
-  on(NTF_GET_EXCHANGE_RECODE, &Self::doGetExchangeRecode);
-  on(NTF_GET_QUICK_ECHANGE_INFO, &Self::doQuickExchangeCfg);
-  on(EVT_QUERY_EXCHANGE_DETAIL, &Self::doGetExchangeDetail);
+void LMVExchangeController::listEventNames() {
+  on(NTF_GET_EXCHANGE_CFG, &LMVExchangeController::doExchangeCfg);
+  on(NTF_REQ_EXCHANGE, &LMVExchangeController::doReqExchange);
+  on(NTF_GET_EXCHANGE_RECODE, &LMVExchangeController::doGetExchangeRecode);
+  on(NTF_GET_QUICK_ECHANGE_INFO, &LMVExchangeController::doQuickExchangeCfg);
+  on(EVT_QUERY_EXCHANGE_DETAIL, &LMVExchangeController::doGetExchangeDetail);
 }
 
-void Self::doExchangeCfg(int tab) {
+void LMVExchangeController::doExchangeCfg(int tab) {
   showWaiting();
   app->webManager().doExchangeCfg(exchange::costTypeOfTab(tab), whileAlive([this, tab](const LMVExchangeCfgResult& r) {
                                     onExchangeCfgComplete(r, tab);
                                   }));
 }
 
-void Self::doQuickExchangeCfg(QuickExchange asked) {
+void LMVExchangeController::doQuickExchangeCfg(QuickExchange asked) {
   showWaiting();
   app->webManager().doExchangeCfg(
       exchange::costTypeOfTab(asked.nType),
       whileAlive([this, asked](const LMVExchangeCfgResult& r) { onQuickExchangeCfgComplete(r, asked); }));
 }
 
-void Self::doReqExchange(const ExchangeRequest& request) {
+void LMVExchangeController::doReqExchange(const ExchangeRequest& request) {
   showWaiting();
   app->webManager().doReqExchange(
       request.productId, request.num,
       whileAlive([this, costType = request.type](const LMVExchangeResult& r) { onReqExchangeComplete(r, costType); }));
 }
 
-void Self::doGetExchangeRecode() {
+void LMVExchangeController::doGetExchangeRecode() {
   showWaiting();
-  app->webManager().doGetExchangeRecode(whileAlive(&Self::onGetExchangeRecodeComplete));
+  app->webManager().doGetExchangeRecode(whileAlive(&LMVExchangeController::onGetExchangeRecodeComplete));
 }
 
-void Self::doGetExchangeDetail(const std::string& orderId) {
+void LMVExchangeController::doGetExchangeDetail(const std::string& orderId) {
   showWaiting();
-  app->webManager().doGetExchangeDetail(orderId, whileAlive(&Self::onGetExchangeDetailComplete));
+  app->webManager().doGetExchangeDetail(orderId, whileAlive(&LMVExchangeController::onGetExchangeDetailComplete));
 }
 
-bool Self::storeCatalogue(const LMVExchangeCfgResult& result, int tab) {
+bool LMVExchangeController::storeCatalogue(const LMVExchangeCfgResult& result, int tab) {
   // A common error leaves the waiting layer to the error's dialog.
   if (!isCommonError(result.code)) hideWaiting();
   if (!checkReply(result)) return false;
@@ -101,16 +99,16 @@ bool Self::storeCatalogue(const LMVExchangeCfgResult& result, int tab) {
   return true;
 }
 
-void Self::onExchangeCfgComplete(const LMVExchangeCfgResult& result, int tab) {
+void LMVExchangeController::onExchangeCfgComplete(const LMVExchangeCfgResult& result, int tab) {
   if (storeCatalogue(result, tab)) dispatchEvent(NTF_SELECT_PAG, tab);
 }
 
-void Self::onQuickExchangeCfgComplete(const LMVExchangeCfgResult& result, QuickExchange asked) {
+void LMVExchangeController::onQuickExchangeCfgComplete(const LMVExchangeCfgResult& result, QuickExchange asked) {
   hideWaiting();
   if (storeCatalogue(result, asked.nType)) dispatchEvent(NTF_QUICK_EXCHANGE, asked);
 }
 
-void Self::onReqExchangeComplete(const LMVExchangeResult& result, int costType) {
+void LMVExchangeController::onReqExchangeComplete(const LMVExchangeResult& result, int costType) {
   hideWaiting();
   if (!result.succeeded()) {
     if (result.code == kShortOfTickets && costType == kCostLotteryTickets) {
@@ -130,25 +128,25 @@ void Self::onReqExchangeComplete(const LMVExchangeResult& result, int costType) 
   refreshAfterExchange(costType);
 }
 
-void Self::refreshAfterExchange(int costType) {
+void LMVExchangeController::refreshAfterExchange(int costType) {
   if (const int tab = exchange::tabOfCostType(costType); tab >= 0) doExchangeCfg(tab);
   const std::uint64_t me = getModel<LMVUserModel>().getMyUserInfo().userId;
-  app->webManager().doGetGameInfo({me}, whileAlive(&Self::onUpdateCoin));
+  app->webManager().doGetGameInfo({me}, whileAlive(&LMVExchangeController::onUpdateCoin));
   dispatchEvent(EVT_GET_PROPS_INFO, false);
 }
 
-void Self::onUpdateCoin(const LMVGameInfoResult& result) {
+void LMVExchangeController::onUpdateCoin(const LMVGameInfoResult& result) {
   if (result.succeeded()) dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 
-void Self::onGetExchangeRecodeComplete(const LMVExchangeRecordResult& result) {
+void LMVExchangeController::onGetExchangeRecodeComplete(const LMVExchangeRecordResult& result) {
   if (!isCommonError(result.code)) hideWaiting();
   if (!checkReply(result)) return;
   goods().setExchangeRecode(result.records);
   dispatchEvent(NTF_SELECT_PAG, static_cast<int>(EXCHANGE_TYPE::kRecords));
 }
 
-void Self::onGetExchangeDetailComplete(const LMVExchangeDetailResult& result) {
+void LMVExchangeController::onGetExchangeDetailComplete(const LMVExchangeDetailResult& result) {
   hideWaiting();
   if (checkReply(result)) LMVTipExchangeDetailDialog::open(LAYER::kControllerDialog, result.order);
 }

@@ -17,8 +17,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVExchangeNewPanel;
-
 constexpr Colour kPressedTint{166, 166, 166};
 constexpr const char* kTabReports[LMVExchangeNewPanel::kTabCount] = {"兑换界面-点击兑换券兑换", "兑换界面-点击豆兑换",
                                                                      "兑换界面-点击奖券兑换", "兑换界面-点击兑换记录"};
@@ -44,11 +42,11 @@ int ownedProps(int prop) { return getModel<LMVPropsModel>().getPropInfo(prop).co
 
 }  // namespace
 
-void Self::initSize() {
+void LMVExchangeNewPanel::initSize() {
   style_ = {.size = kPanel, .frame = DialogFrame::kNone, .title = "兑换中心", .name = "exchangepanel"};
 }
 
-void Self::initBg() {
+void LMVExchangeNewPanel::initBg() {
   const Point middle = container_->centre();
   container_->add(util::GetScale9Sprite("baseRes/bg_dialog_common.png", {1088, 578}, {25, 0, 2, 578}), {.at = middle});
   container_->add(util::GetScale9Sprite("bg/bg_exchange_bg.png", {1070, 560}), {.at = middle});
@@ -63,12 +61,12 @@ void Self::initBg() {
   titleLabel_ = titlePlate_->add(styledLabel("baseRes/fnt_lmv_13.fnt", ""), {.at = titlePlate_->centre()});
 }
 
-void Self::initMenu() {
+void LMVExchangeNewPanel::initMenu() {
   closeButton_ = container_->add(button("button/exchange_close.png", Click::silent([this] { onClose(); })),
                                  {.at = Point{1153, 468}, .z = 3, .name = "close"});
 }
 
-void Self::initContent() {
+void LMVExchangeNewPanel::initContent() {
   addTabs();
   addBars();
   content_ = container_->add(Node::create(), {.z = 1});
@@ -76,7 +74,7 @@ void Self::initContent() {
   updateUserInfo();
 }
 
-void Self::addTabs() {
+void LMVExchangeNewPanel::addTabs() {
   for (int tab = 0; tab < kTabCount; ++tab) {
     tabs_[tab] = container_->add(
         Node::create(),
@@ -85,7 +83,7 @@ void Self::addTabs() {
   }
 }
 
-void Self::showTabLook(int tab, bool selected) {
+void LMVExchangeNewPanel::showTabLook(int tab, bool selected) {
   Node& holder = *tabs_[tab];
   holder.removeAllChildren();
   const auto picture =
@@ -100,7 +98,7 @@ void Self::showTabLook(int tab, bool selected) {
   name->setScale(std::min(1 / kTabScale, (picture->width() - kTabInset) / std::max(name->width(), 1.f)));
 }
 
-void Self::addBars() {
+void LMVExchangeNewPanel::addBars() {
   const auto bar = [this](Point at, std::string_view icon, float iconScale, float iconX, float amountX) {
     const NodePtr frame = container_->add(util::GetScale9Sprite("bg/bg_gray1.png", {206, 44}), {.at = at, .z = 2});
     frame->add(sprite(icon), {.at = Point{iconX, 22}, .scale = iconScale});
@@ -113,17 +111,17 @@ void Self::addBars() {
   lottery_.frame->setVisible(false);
 }
 
-void Self::placeContent() { content_->setPosition(kContentOrigin); }
+void LMVExchangeNewPanel::placeContent() { content_->setPosition(kContentOrigin); }
 
-void Self::onEnter() {
+void LMVExchangeNewPanel::onEnter() {
   LMVBaseDialog::onEnter();
-  addEventListener(NTF_SELECT_PAG, &Self::selectBtnEvent);
-  addEventListener(NTF_MY_INFO_UPDATE, &Self::updateUserInfo);
-  addEventListener(NTF_CLOSE_EXCHANGE, &Self::closePanel);
-  if (hearsRecordsRefresh()) addEventListener(NTF_REFRESH_EXCHANGE_RECODE, &Self::refreshRecodePanel);
+  addEventListener(NTF_SELECT_PAG, &LMVExchangeNewPanel::selectBtnEvent);
+  addEventListener(NTF_MY_INFO_UPDATE, &LMVExchangeNewPanel::updateUserInfo);
+  addEventListener(NTF_CLOSE_EXCHANGE, &LMVExchangeNewPanel::closePanel);
+  if (hearsRecordsRefresh()) addEventListener(NTF_REFRESH_EXCHANGE_RECODE, &LMVExchangeNewPanel::refreshRecodePanel);
 }
 
-bool Self::onTouchBegan(const Touch& touch) {
+bool LMVExchangeNewPanel::onTouchBegan(const Touch& touch) {
   for (int tab = 0; tab < kTabCount; ++tab) {
     if (!tabs_[tab]->contains(touch.position)) continue;
     pressedTab_ = tab;
@@ -135,32 +133,32 @@ bool Self::onTouchBegan(const Touch& touch) {
   return true;
 }
 
-void Self::onTouchEnded(const Touch& touch) {
+void LMVExchangeNewPanel::onTouchEnded(const Touch& touch) {
   if (pressedTab_ == kNoTab) return;
   tintTab(pressedTab_, kWhite);
   if (tabs_[pressedTab_]->contains(touch.position) && pressedTab_ != currentTab_) onMenuTagCall(pressedTab_);
 }
 
-void Self::tintTab(int tab, Colour colour) {
+void LMVExchangeNewPanel::tintTab(int tab, Colour colour) {
   for (const NodePtr& picture : tabs_[tab]->children()) {
     picture->setColour(colour);
     for (const NodePtr& name : picture->children()) name->setColour(colour);
   }
 }
 
-void Self::onMenuTagCall(int tab) {
+void LMVExchangeNewPanel::onMenuTagCall(int tab) {
   playClickSound();
   reportClick(kTabReports[tab]);
   if (tab == kRecords) return dispatchEvent(NTF_GET_EXCHANGE_RECODE);
   dispatchEvent(NTF_GET_EXCHANGE_CFG, tab);
 }
 
-void Self::selectBtnEvent(int tab) {
+void LMVExchangeNewPanel::selectBtnEvent(int tab) {
   if (tab == currentTab_) return dispatchEvent(NTF_UPDATA_EXCHANGE_LAYER, tab);
   selectBtn(tab);
 }
 
-void Self::selectBtn(int tab) {
+void LMVExchangeNewPanel::selectBtn(int tab) {
   if (tab < 0 || tab >= kTabCount) return;
   showTabLook(currentTab_ == kNoTab ? kTickets : currentTab_, false);
   currentTab_ = tab;
@@ -170,12 +168,12 @@ void Self::selectBtn(int tab) {
   lottery_.frame->setVisible(tab == kLottery);
 }
 
-void Self::initSelectView(int tab) {
+void LMVExchangeNewPanel::initSelectView(int tab) {
   content_->removeAllChildren();
   content_->add(tab == kRecords ? createRecordPanel() : createShowPanel(tab), {.anchor = anchor::kBottomLeft});
 }
 
-NodePtr Self::createShowPanel(int tab) {
+NodePtr LMVExchangeNewPanel::createShowPanel(int tab) {
   const auto& model = getModel<LMVExchangeModel>();
   LMVExchangeModel::Goods goods;
   if (tab == kTickets) goods = model.getTicketCfg();
@@ -185,21 +183,21 @@ NodePtr Self::createShowPanel(int tab) {
   return LMVExchangeShowDialog::create(goods);
 }
 
-NodePtr Self::createRecordPanel() {
+NodePtr LMVExchangeNewPanel::createRecordPanel() {
   return LMVExchangeRecordDialog::create(getModel<LMVExchangeModel>().getExchangeRecode());
 }
 
-void Self::updateUserInfo() {
+void LMVExchangeNewPanel::updateUserInfo() {
   beans_.amount->setText(config::getCalculateMoney(getModel<LMVUserModel>().getMyDisplayedInfo().money));
   tickets_.amount->setText(config::getCalculateMoney(ownedProps(kPropExchangeTicket)));
   lottery_.amount->setText(config::getCalculateMoney(ownedProps(kPropLotteryTicket)));
 }
 
-void Self::refreshRecodePanel() {
+void LMVExchangeNewPanel::refreshRecodePanel() {
   if (currentTab_ == kRecords) dispatchEvent(NTF_GET_EXCHANGE_RECODE);
 }
 
-void Self::closePanel() { removeFromParent(); }
+void LMVExchangeNewPanel::closePanel() { removeFromParent(); }
 
 // ---- Upright ----
 

@@ -18,8 +18,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVPropsController;
-
 LMVPropsModel& props() { return getModel<LMVPropsModel>(); }
 
 bool cardUsed(const LMVWebResult& result) {
@@ -30,22 +28,22 @@ bool cardUsed(const LMVWebResult& result) {
 
 }  // namespace
 
-void Self::listEventNames() {
-  on(EVT_GET_PROPS_INFO, &Self::doGetPropsInfo);
-  on(NTF_USER_SCORE_RESET_CARD, &Self::useScoreResetCard);
-  on(NTF_USER_RECORD_RESET_CARD, &Self::useRecordResetCard);
-  on(NTF_USE_CHARM_CARD, &Self::useCharmCard);
+void LMVPropsController::listEventNames() {
+  on(EVT_GET_PROPS_INFO, &LMVPropsController::doGetPropsInfo);
+  on(NTF_USER_SCORE_RESET_CARD, &LMVPropsController::useScoreResetCard);
+  on(NTF_USER_RECORD_RESET_CARD, &LMVPropsController::useRecordResetCard);
+  on(NTF_USE_CHARM_CARD, &LMVPropsController::useCharmCard);
 }
 
-void Self::doGetPropsInfo(bool silent) {
+void LMVPropsController::doGetPropsInfo(bool silent) {
   if (!silent) {
     showWaiting();
     waitingShown_ = true;
   }
-  app->webManager().doGetPropsInfo(whileAlive(&Self::onGetPropsInfoComplete));
+  app->webManager().doGetPropsInfo(whileAlive(&LMVPropsController::onGetPropsInfoComplete));
 }
 
-void Self::onGetPropsInfoComplete(const LMVGetPropsResult& result) {
+void LMVPropsController::onGetPropsInfoComplete(const LMVGetPropsResult& result) {
   // Whatever the reply, this load's waiting layer goes with it, and a later silent load hides no other request's.
   if (std::exchange(waitingShown_, false)) hideWaiting();
   if (checkReply(result)) {
@@ -56,27 +54,31 @@ void Self::onGetPropsInfoComplete(const LMVGetPropsResult& result) {
   dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 
-void Self::useScoreResetCard() { app->webManager().doResetScore(whileAlive(&Self::useResetCardBack)); }
+void LMVPropsController::useScoreResetCard() {
+  app->webManager().doResetScore(whileAlive(&LMVPropsController::useResetCardBack));
+}
 
-void Self::useRecordResetCard() { app->webManager().doResetGames(whileAlive(&Self::useResetCardBack)); }
+void LMVPropsController::useRecordResetCard() {
+  app->webManager().doResetGames(whileAlive(&LMVPropsController::useResetCardBack));
+}
 
-void Self::useResetCardBack(const LMVResetGameInfoResult& result) {
+void LMVPropsController::useResetCardBack(const LMVResetGameInfoResult& result) {
   if (!cardUsed(result)) return;
   getModel<LMVUserModel>().updateGameInfo(result.gameInfo);
   afterCardUsed();
 }
 
-void Self::useCharmCard() {
-  app->webManager().doGetCharm(props().getPropNum(kPropCharmCard), whileAlive(&Self::useCharmCardBack));
+void LMVPropsController::useCharmCard() {
+  app->webManager().doGetCharm(props().getPropNum(kPropCharmCard), whileAlive(&LMVPropsController::useCharmCardBack));
 }
 
-void Self::useCharmCardBack(const LMVGetCharmResult& result) {
+void LMVPropsController::useCharmCardBack(const LMVGetCharmResult& result) {
   if (!cardUsed(result)) return;
   getModel<LMVUserModel>().updateCharm(result.gameInfo.charm);
   afterCardUsed();
 }
 
-void Self::afterCardUsed() {
+void LMVPropsController::afterCardUsed() {
   doGetPropsInfo(false);
   dispatchEvent(NTF_MY_INFO_UPDATE);
   dispatchEvent(NTF_CLOSE_TIPDIALOG);

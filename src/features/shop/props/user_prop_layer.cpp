@@ -18,7 +18,6 @@ namespace quorvel {
 namespace {
 
 using util::GetScale9Sprite;
-using Self = LMVUserPropLayer;
 
 constexpr int kItemTag = 100, kCountTag = 101;
 constexpr int kColumns = 4;
@@ -45,19 +44,19 @@ bool isOver(const Node& node, Point world) { return Rect({}, node.size()).contai
 
 }  // namespace
 
-std::shared_ptr<Self> Self::create() { return std::make_shared<Self>(); }
+std::shared_ptr<LMVUserPropLayer> LMVUserPropLayer::create() { return std::make_shared<LMVUserPropLayer>(); }
 
-Self::LMVUserPropLayer() {
+LMVUserPropLayer::LMVUserPropLayer() {
   setSize(oriented(kLandscapePage, kPortraitPage));
   createNode();
 }
 
-void Self::createNode() {
+void LMVUserPropLayer::createNode() {
   isPortraitLayout() ? createPortraitFrame() : createLandscapeFrame();
   listenToTouches();
 }
 
-void Self::createLandscapeFrame() {
+void LMVUserPropLayer::createLandscapeFrame() {
   const auto left = add(GetScale9Sprite("bg/bg_proplayer_left.png", {787, 570}),
                         {.at = Point{35, 27}, .anchor = anchor::kBottomLeft});
   view_ = left->add(ScrollView::create(size()), {.at = Point{left->width() / 2, 10}, .anchor = anchor::kBottom});
@@ -78,7 +77,7 @@ void Self::createLandscapeFrame() {
   pane_.buttonHolder = right->add(Node::create(), {.at = Point{middle, 58}});
 }
 
-void Self::createPortraitFrame() {
+void LMVUserPropLayer::createPortraitFrame() {
   const auto at = [](float x, float y) { return Point{x, y} + kPortraitShift; };
   const auto left =
       add(GetScale9Sprite("bg/bg_proplayer_left.png", {628, 547}), {.at = at(46, 156), .anchor = anchor::kBottomLeft});
@@ -95,23 +94,23 @@ void Self::createPortraitFrame() {
   pane_.buttonHolder = add(Node::create(), {.at = at(490, 781)});
 }
 
-void Self::onEnter() {
+void LMVUserPropLayer::onEnter() {
   Listening::onEnter();
   addEventListener(NTF_USERINFO_UPDATADAOJU, [this] { rebuild(true); });
   addEventListener(NTF_GET_INT_EXP_INFO_FINISH, [this] { rebuild(!std::exchange(resetScroll_, false)); });
-  tick(&Self::updateTimePropDetail, 1);
+  tick(&LMVUserPropLayer::updateTimePropDetail, 1);
   tickOnce(
       "resetScroll", [this] { resetScroll_ = true; }, 0);
 }
 
-void Self::onExit() {
+void LMVUserPropLayer::onExit() {
   clearView();
   Listening::onExit();
 }
 
-void Self::onUpdateInfo() { rebuild(false); }
+void LMVUserPropLayer::onUpdateInfo() { rebuild(false); }
 
-void Self::rebuild(bool keepScroll) {
+void LMVUserPropLayer::rebuild(bool keepScroll) {
   const Point offset = view_->offset();
   clearView();
   shown_ =
@@ -124,7 +123,7 @@ void Self::rebuild(bool keepScroll) {
   if (!shown_.empty()) updateSelectInfo(shown_.front().propId);
 }
 
-void Self::clearView() {
+void LMVUserPropLayer::clearView() {
   shown_.clear();
   items_.clear();
   pressed_.reset();
@@ -133,7 +132,7 @@ void Self::clearView() {
   view_->content()->removeAllChildren();
 }
 
-void Self::InitPropsView() {
+void LMVUserPropLayer::InitPropsView() {
   const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
   for (const KKPROPINFO& prop : shown_) items_.push_back(createSprite(prop));
   const float itemHeight = items_.empty() ? 0 : items_.front()->height() * grid.itemScale;
@@ -145,7 +144,7 @@ void Self::InitPropsView() {
 }
 
 // Four to a row, each hanging from its top middle.
-void Self::InitPropItem(std::size_t index, float containerHeight) {
+void LMVUserPropLayer::InitPropItem(std::size_t index, float containerHeight) {
   const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
   const NodePtr& item = items_[index];
   const float pitch = item->height() * grid.itemScale + grid.rowGap;
@@ -156,7 +155,7 @@ void Self::InitPropItem(std::size_t index, float containerHeight) {
              .scale = grid.itemScale});
 }
 
-NodePtr Self::createSprite(const KKPROPINFO& prop) const {
+NodePtr LMVUserPropLayer::createSprite(const KKPROPINFO& prop) const {
   const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
   const auto item = util::GetSpriteFromFile(grid.itemBack);
   item->setTag(kItemTag);
@@ -171,7 +170,7 @@ NodePtr Self::createSprite(const KKPROPINFO& prop) const {
 }
 
 // A tap selects; a drag that starts before the press is held scrolls instead.
-void Self::listenToTouches() {
+void LMVUserPropLayer::listenToTouches() {
   view_->content()->listenToTouches({
       .began =
           [this](const Touch& touch) {
@@ -197,7 +196,7 @@ void Self::listenToTouches() {
   });
 }
 
-std::optional<std::size_t> Self::itemAt(Point world) const {
+std::optional<std::size_t> LMVUserPropLayer::itemAt(Point world) const {
   if (!isOver(*view_, world)) return std::nullopt;
   for (std::size_t k = 0; k < items_.size(); ++k) {
     if (isOver(*items_[k], world)) return k;

@@ -19,7 +19,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVUserPropLayer;
 using userprops::Effect;
 
 constexpr int kActionTag = 8;
@@ -29,16 +28,16 @@ LMVPropsModel& props() { return getModel<LMVPropsModel>(); }
 
 }  // namespace
 
-const KKPROPINFO* Self::selected() const {
+const KKPROPINFO* LMVUserPropLayer::selected() const {
   const auto found = std::ranges::find(shown_, selectedId_, &KKPROPINFO::propId);
   return found == shown_.end() ? nullptr : &*found;
 }
 
-bool Self::isOwned(const KKPROPINFO& prop) {
+bool LMVUserPropLayer::isOwned(const KKPROPINFO& prop) {
   return prop.kind == kTimedProp ? props().getPropTimeLeft(prop.propId) > 0 : prop.count >= 1;
 }
 
-void Self::updateSelectInfo(int propId) {
+void LMVUserPropLayer::updateSelectInfo(int propId) {
   selectedId_ = propId;
   const KKPROPINFO* prop = selected();
   if (!prop) return;
@@ -56,13 +55,13 @@ void Self::updateSelectInfo(int propId) {
   const auto index = static_cast<std::size_t>(prop - shown_.data());
   placeSelectFrame(index);
   if (prop->kind == kTimedProp && isOwned(*prop)) {
-    tick(&Self::updateTimePropDetail, 1);
+    tick(&LMVUserPropLayer::updateTimePropDetail, 1);
   } else {
-    unTick(&Self::updateTimePropDetail);
+    unTick(&LMVUserPropLayer::updateTimePropDetail);
   }
 }
 
-void Self::updateCount() {
+void LMVUserPropLayer::updateCount() {
   const KKPROPINFO* prop = selected();
   if (!prop) return;
   const int secondsLeft = prop->kind == kTimedProp ? props().getPropTimeLeft(prop->propId) : 0;
@@ -72,7 +71,7 @@ void Self::updateCount() {
 }
 
 // The frame stands a little above the item, round it.
-void Self::placeSelectFrame(std::size_t index) {
+void LMVUserPropLayer::placeSelectFrame(std::size_t index) {
   const Node& item = *items_.at(index);
   const Point top = item.position() + Point{0, 6};
   if (!selectFrame_) {
@@ -83,21 +82,21 @@ void Self::placeSelectFrame(std::size_t index) {
   selectFrame_->setPosition(top);
 }
 
-void Self::updateTimePropDetail() {
+void LMVUserPropLayer::updateTimePropDetail() {
   const KKPROPINFO* prop = selected();
   if (!prop || prop->kind != kTimedProp) return;
   updateCount();
   if (props().getPropTimeLeft(prop->propId) > 0) return;
   updateSelectInfo(prop->propId);
-  unTick(&Self::updateTimePropDetail);
+  unTick(&LMVUserPropLayer::updateTimePropDetail);
 }
 
-std::string Self::getRightBtnName() {
+std::string LMVUserPropLayer::getRightBtnName() {
   const KKPROPINFO* prop = selected();
   return prop ? userprops::actionFor(prop->propId, isOwned(*prop)).button : "";
 }
 
-void Self::clicked() {
+void LMVUserPropLayer::clicked() {
   const KKPROPINFO* prop = selected();
   if (!prop) return;
   const int propId = prop->propId;
@@ -114,10 +113,10 @@ void Self::clicked() {
   }
 }
 
-void Self::onBuyProp(int propId) { dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(propId)); }
+void LMVUserPropLayer::onBuyProp(int propId) { dispatchEvent(NTF_SHOP_BUYPROPS, config::getProductId(propId)); }
 
 // The confirmation's button starts the effect.
-void Self::toShowTips(int propId, const std::string& button) {
+void LMVUserPropLayer::toShowTips(int propId, const std::string& button) {
   dispatchEvent(NTF_HALL_TIPDIALOG, {.rightbtnname = button, .tip = config::getPropDes(propId), .tag = propId});
 }
 

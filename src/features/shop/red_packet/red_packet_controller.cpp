@@ -22,8 +22,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVRedPacketController;
-
 // The offer is over for this player, or never began.
 constexpr int kNotOffered = 2;
 
@@ -53,23 +51,25 @@ KKPACKETDETAILS withOpening(KKPACKETDETAILS details, const KKREDPACTETAWARD& ope
 
 }  // namespace
 
-void Self::listEventNames() {
-  on(EVT_QUERY_REDPACKET, &Self::doQueryRedPacket);
-  on(EVT_RECEIVE_REDPACKET, &Self::doReceiveRedPacket);
-  on(EVT_QUERY_REDPACKET_DETAILINFO, &Self::doQueryRedPacketDetailinfo);
-  on(NTF_EXCHANGE_REDPACKET, &Self::doExchangeRedPacket);
+void LMVRedPacketController::listEventNames() {
+  on(EVT_QUERY_REDPACKET, &LMVRedPacketController::doQueryRedPacket);
+  on(EVT_RECEIVE_REDPACKET, &LMVRedPacketController::doReceiveRedPacket);
+  on(EVT_QUERY_REDPACKET_DETAILINFO, &LMVRedPacketController::doQueryRedPacketDetailinfo);
+  on(NTF_EXCHANGE_REDPACKET, &LMVRedPacketController::doExchangeRedPacket);
   on(NTF_AUTOPOP_REDPACKET, [] { autoPopPanel(); });
 }
 
-void Self::autoPopPanel() {
+void LMVRedPacketController::autoPopPanel() {
   if (app->checkUpdate().haveNewVerionUpdate()) return;
   if (getModel<LMVRaradireModel>().getIsRaradire()) return dispatchEvent(NTF_START_GUIDE);
   getModel<LMVAutoPopModel>().doNextAutoPopPanel();
 }
 
-void Self::doQueryRedPacket() { app->webManager().doQueryRedPacket(whileAlive(&Self::onQueryRedPacketComplete)); }
+void LMVRedPacketController::doQueryRedPacket() {
+  app->webManager().doQueryRedPacket(whileAlive(&LMVRedPacketController::onQueryRedPacketComplete));
+}
 
-void Self::onQueryRedPacketComplete(const LMVRedPacketInfoResult& result) {
+void LMVRedPacketController::onQueryRedPacketComplete(const LMVRedPacketInfoResult& result) {
   if (!result.succeeded()) {
     autoPopPanel();
     endOffer();
@@ -85,13 +85,13 @@ void Self::onQueryRedPacketComplete(const LMVRedPacketInfoResult& result) {
   dispatchEvent(NTF_UPDATE_EXTER_BTN);
 }
 
-void Self::doReceiveRedPacket(bool showDetail) {
+void LMVRedPacketController::doReceiveRedPacket(bool showDetail) {
   showWaiting();
   app->webManager().doReceiveRedPacket(whileAlive(
       [this, showDetail](const LMVRedPacketReceiveResult& result) { onReceiveRedPacketComplete(result, showDetail); }));
 }
 
-void Self::onReceiveRedPacketComplete(const LMVRedPacketReceiveResult& result, bool showDetail) {
+void LMVRedPacketController::onReceiveRedPacketComplete(const LMVRedPacketReceiveResult& result, bool showDetail) {
   if (!finishWaiting(result)) return;
   packets().setRedPacketAward(result.award);
   creditAndCountAwards(result.award.award);
@@ -100,14 +100,15 @@ void Self::onReceiveRedPacketComplete(const LMVRedPacketReceiveResult& result, b
   dispatchEvent(NTF_SHOW_OPEN_REDPACKET, showDetail);
 }
 
-void Self::doQueryRedPacketDetailinfo(bool welcome) {
+void LMVRedPacketController::doQueryRedPacketDetailinfo(bool welcome) {
   showWaiting();
   app->webManager().doQueryRedPacketDetailinfo(whileAlive([this, welcome](const LMVRedPacketDetailInfoResult& result) {
     onQueryRedPacketDetailinfoComplete(result, welcome);
   }));
 }
 
-void Self::onQueryRedPacketDetailinfoComplete(const LMVRedPacketDetailInfoResult& result, bool welcome) {
+void LMVRedPacketController::onQueryRedPacketDetailinfoComplete(const LMVRedPacketDetailInfoResult& result,
+                                                                bool welcome) {
   if (!finishWaiting(result, Tell::kCommonErrors)) {
     if (isCommonError(result.code)) return;
     endOffer();
@@ -117,12 +118,12 @@ void Self::onQueryRedPacketDetailinfoComplete(const LMVRedPacketDetailInfoResult
   dispatchEvent(welcome ? NTF_SHOW_REDPACKET_DETAIL_ONE : NTF_SHOW_REDPACKET_DETAIL_TWO);
 }
 
-void Self::doExchangeRedPacket() {
+void LMVRedPacketController::doExchangeRedPacket() {
   showWaiting();
-  app->webManager().doExchangeRedPacket(whileAlive(&Self::onExchangeRedPacketComplete));
+  app->webManager().doExchangeRedPacket(whileAlive(&LMVRedPacketController::onExchangeRedPacketComplete));
 }
 
-void Self::onExchangeRedPacketComplete(const LMVRedPacketExchangeResult& result) {
+void LMVRedPacketController::onExchangeRedPacketComplete(const LMVRedPacketExchangeResult& result) {
   if (!finishWaiting(result)) return;
   creditAndCountAwards(result.awards);
   showAwards(result.awards, LAYER::kControllerDialog);

@@ -5,28 +5,26 @@
 
 namespace quorvel {
 
-using Self = LMVRedPacketMediator;
-
-void Self::listEventNames() {
+void LMVRedPacketMediator::listEventNames() {
   on(NTF_SHOW_REDPACKET, [this] { showPacket(LMVRedPacketPanel::kClosed, false); });
   on(NTF_SHOW_OPEN_REDPACKET, [this](bool showDetail) { showPacket(LMVRedPacketPanel::kOpened, showDetail); });
   on(NTF_CLOSE_REDPACKET, [this] { packet_.reset(); });
-  on(NTF_SHOW_REDPACKET_DETAIL_ONE, &Self::addPanel<LMVRedPacketDetailOnePanel>);
-  on(NTF_SHOW_REDPACKET_DETAIL_TWO, &Self::addPanel<LMVRedPacketDetailTwoPanel>);
-  on(NTF_SHOW_REDPACKET_EXCHANGE, &Self::addPanel<LMVRedPacketExchangePanel>);
+  on(NTF_SHOW_REDPACKET_DETAIL_ONE, &LMVRedPacketMediator::addPanel<LMVRedPacketDetailOnePanel>);
+  on(NTF_SHOW_REDPACKET_DETAIL_TWO, &LMVRedPacketMediator::addPanel<LMVRedPacketDetailTwoPanel>);
+  on(NTF_SHOW_REDPACKET_EXCHANGE, &LMVRedPacketMediator::addPanel<LMVRedPacketExchangePanel>);
 }
 
-void Self::onRegister() {
+void LMVRedPacketMediator::onRegister() {
   onRemove();
   layer_.show(LAYER::kControllerDialog, Node::create());
 }
 
-void Self::onRemove() {
+void LMVRedPacketMediator::onRemove() {
   packet_.reset();
   layer_.reset();
 }
 
-void Self::showPacket(int mode, bool showDetail) {
+void LMVRedPacketMediator::showPacket(int mode, bool showDetail) {
   if (!layer_) return;
   const auto panel = LMVRedPacketPanel::create(mode);
   panel->setShowDetail(showDetail);
@@ -34,7 +32,7 @@ void Self::showPacket(int mode, bool showDetail) {
 }
 
 template <class Panel>
-void Self::addPanel() {
+void LMVRedPacketMediator::addPanel() {
   if (layer_) layer_->add(std::make_shared<Panel>());
 }
 

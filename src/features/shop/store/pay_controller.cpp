@@ -95,8 +95,6 @@ std::string boughtMessage(const AwardList& props) {
 
 namespace {
 
-using Self = LMVPayController;
-
 constexpr int kDeliveryChanged = 4;
 constexpr int kOrderDelivered = 5;
 constexpr int kShowsReliefAward = -1;
@@ -128,46 +126,46 @@ std::deque<std::string> loadDelivered() {
 
 }  // namespace
 
-Self::LMVPayController() : LMVController("LMVPayController"), delivered_(loadDelivered()) {}
+LMVPayController::LMVPayController() : LMVController("LMVPayController"), delivered_(loadDelivered()) {}
 
-void Self::listEventNames() {
+void LMVPayController::listEventNames() {
   listShopEvents();
   listDeliveryEvents();
   listOfferEvents();
   listCardEvents();
 }
 
-void Self::listShopEvents() {
-  on(EVT_GET_SHOPINFO, &Self::askShopInfo);
-  on(EVT_GET_ORDER, &Self::placeOrder);
+void LMVPayController::listShopEvents() {
+  on(EVT_GET_SHOPINFO, &LMVPayController::askShopInfo);
+  on(EVT_GET_ORDER, &LMVPayController::placeOrder);
   on(EVT_BUY_PROPS, [this](const PropsPurchase& purchase) { buyProps(purchase.productId, purchase.buyNum); });
-  on(EVT_WANTBUYPROP, &Self::wantProp);
-  on(EVT_QUICK_SHOP, &Self::quickShop);
-  on(NTF_GET_SHOP_INFO, &Self::loadInBackground);
+  on(EVT_WANTBUYPROP, &LMVPayController::wantProp);
+  on(EVT_QUICK_SHOP, &LMVPayController::quickShop);
+  on(NTF_GET_SHOP_INFO, &LMVPayController::loadInBackground);
   on(NTF_RESET_SHOPINFO, [this] {
     shopLoaded_ = false;
     quickShopProp_ = 0;
   });
 }
 
-void Self::listDeliveryEvents() {
-  on(EVT_CHECK_DELIVER, &Self::checkReceipt);
-  on(EVT_COMMON_CHECK_DELIVER, &Self::startDeliveryCheck);
+void LMVPayController::listDeliveryEvents() {
+  on(EVT_CHECK_DELIVER, &LMVPayController::checkReceipt);
+  on(EVT_COMMON_CHECK_DELIVER, &LMVPayController::startDeliveryCheck);
   on(NTF_MODIFY_INFO, [this](int kind) {
     if (kind == kDeliveryChanged) askDelivery();
   });
 }
 
-void Self::listOfferEvents() {
-  on(NTF_GET_PREFERCFG, &Self::loadPreferences);
-  on(EVT_GET_ALMS, &Self::takeAlms);
-  on(EVT_GET_ALMS_INFO, &Self::loadAlmsInfo);
-  on(EVT_GET_BUY_GIFTS_INFO, &Self::loadBuyGift);
+void LMVPayController::listOfferEvents() {
+  on(NTF_GET_PREFERCFG, &LMVPayController::loadPreferences);
+  on(EVT_GET_ALMS, &LMVPayController::takeAlms);
+  on(EVT_GET_ALMS_INFO, &LMVPayController::loadAlmsInfo);
+  on(EVT_GET_BUY_GIFTS_INFO, &LMVPayController::loadBuyGift);
 }
 
 // ---- Loading the products ----
 
-void Self::askShopInfo(std::optional<int> then) {
+void LMVPayController::askShopInfo(std::optional<int> then) {
   // Whatever waited for an earlier load gives way to this one.
   switch (then.value_or(0)) {
     case kOpensUserCentre:
@@ -191,24 +189,24 @@ void Self::askShopInfo(std::optional<int> then) {
   dispatchEvent(NTF_OPEN_SHOPPING, then.value_or(0));
 }
 
-void Self::wantProp(const std::string& productId) {
+void LMVPayController::wantProp(const std::string& productId) {
   wantedProp_ = productId;
   if (!shopLoaded_) return loadProducts(true, false);
   offerWantedProp();
 }
 
 // The buy dialog opens only for a pack that the lists hold; for any other it would ask again.
-void Self::offerWantedProp() {
+void LMVPayController::offerWantedProp() {
   const std::string productId = std::exchange(wantedProp_, {});
   if (!shopModel().isHaveOnePayment(productId)) return logWarning("The shop sells no pack {}", productId);
   dispatchEvent(NTF_SHOP_BUYPROPS, productId);
 }
 
-void Self::loadInBackground(std::optional<int> waiting) {
+void LMVPayController::loadInBackground(std::optional<int> waiting) {
   if (!shopLoaded_) loadProducts(waiting.value_or(1) != 0, true);
 }
 
-void Self::loadProducts(bool waiting, bool inBackground) {
+void LMVPayController::loadProducts(bool waiting, bool inBackground) {
   if (waiting) showWaiting();
   app->webManager().doGetPayment(whileAlive([this, inBackground](const LMVPaymentInfoResult& result) {
     hideWaiting();
@@ -230,21 +228,21 @@ void Self::loadProducts(bool waiting, bool inBackground) {
 }
 
 // Nothing that waited for this load is done later by another one.
-void Self::onProductsFailed(const std::string& reason) {
+void LMVPayController::onProductsFailed(const std::string& reason) {
   pendingAction_ = Pending::kNothing;
   wantedProp_.clear();
   quickShopProp_ = 0;
   dispatchEvent(NTF_SHOP_GETPAYMENTERROR, reason);
 }
 
-void Self::onProductsLoaded(bool inBackground) {
+void LMVPayController::onProductsLoaded(bool inBackground) {
   if (inBackground) return offerQuickShop();
   if (pendingAction_ != Pending::kNothing) return runPendingAction();
   if (!wantedProp_.empty()) return offerWantedProp();
   openShop(shopTab_ == kShopCoins || shopTab_ == kShopProps ? shopTab_ : kShopBeans);
 }
 
-void Self::runPendingAction() {
+void LMVPayController::runPendingAction() {
   switch (std::exchange(pendingAction_, Pending::kNothing)) {
     case Pending::kPropsInfo:
       dispatchEvent(EVT_GET_PROPS_INFO, false);
@@ -260,28 +258,28 @@ void Self::runPendingAction() {
   }
 }
 
-void Self::openShop(int tab) { dispatchEvent(NTF_OPEN_SHOPPING, tab); }
+void LMVPayController::openShop(int tab) { dispatchEvent(NTF_OPEN_SHOPPING, tab); }
 
-void Self::quickShop(int propId) {
+void LMVPayController::quickShop(int propId) {
   quickShopProp_ = propId;
   if (!shopLoaded_) return loadProducts(true, true);
   offerQuickShop();
 }
 
-void Self::offerQuickShop() {
+void LMVPayController::offerQuickShop() {
   const std::string chosen = shop::quickShopChoice(shopModel().getProductInfoVec(kShopProps), quickShopProp_);
   if (!chosen.empty()) dispatchEvent(NTF_QUICK_SHOP, chosen);
 }
 
 // ---- Orders ----
 
-void Self::placeOrder(const OrderRequest& request) {
+void LMVPayController::placeOrder(const OrderRequest& request) {
   showWaiting();
   app->webManager().doGetOrder(request.payment, request.productid, giftIdOfPurchase(), request.prebuyid,
-                               request.prebuynum, whileAlive(&Self::onOrder));
+                               request.prebuynum, whileAlive(&LMVPayController::onOrder));
 }
 
-void Self::onOrder(const LMVOrderInfoResult& result) {
+void LMVPayController::onOrder(const LMVOrderInfoResult& result) {
   hideWaiting();
   clearGiftPurchase();
   if (!result.succeeded()) return dispatchEvent(NTF_SHOP_GETORDERERROR, result.reason);
@@ -295,30 +293,30 @@ void Self::onOrder(const LMVOrderInfoResult& result) {
 
 // ---- Deliveries ----
 
-void Self::startDeliveryCheck() {
+void LMVPayController::startDeliveryCheck() {
   polls_ = 0;
-  tick(&Self::poll, kPollSeconds);
+  tick(&LMVPayController::poll, kPollSeconds);
 }
 
-void Self::poll() {
+void LMVPayController::poll() {
   if (polls_ < kPolls) {
     ++polls_;
     return askDelivery();
   }
   polls_ = 0;
-  unTick(&Self::poll);
+  unTick(&LMVPayController::poll);
 }
 
-void Self::askDelivery() { app->webManager().doPurchaseDeliver(whileAlive(&Self::onDelivery)); }
+void LMVPayController::askDelivery() { app->webManager().doPurchaseDeliver(whileAlive(&LMVPayController::onDelivery)); }
 
-void Self::onDelivery(const LMVDeliverResult& result) {
+void LMVPayController::onDelivery(const LMVDeliverResult& result) {
   if (!result.succeeded()) return;
   for (const KKPAYMENTORDERINFO& order : result.orders) {
     if (order.status == kOrderDelivered) complete(order);
   }
 }
 
-void Self::checkReceipt(const StoreReceipt& receipt) {
+void LMVPayController::checkReceipt(const StoreReceipt& receipt) {
   app->webManager().doAppStoreDeliver(
       receipt.transactionid, receipt.repiet, giftIdOfPurchase(), whileAlive([this](const LMVDeliverResult& result) {
         clearGiftPurchase();
@@ -334,7 +332,7 @@ void Self::checkReceipt(const StoreReceipt& receipt) {
 }
 
 // An order is completed once: it is taken while its game record is asked for, and remembered once that succeeds.
-void Self::complete(const KKPAYMENTORDERINFO& order) {
+void LMVPayController::complete(const KKPAYMENTORDERINFO& order) {
   if (order.orderId.empty() || isKnown(order.orderId)) return;
   completing_.insert(order.orderId);
   const std::vector<std::uint64_t> me{users().getMyUserId()};
@@ -346,7 +344,7 @@ void Self::complete(const KKPAYMENTORDERINFO& order) {
                                   }));
 }
 
-void Self::showDelivered(const KKPAYMENTORDERINFO& order) {
+void LMVPayController::showDelivered(const KKPAYMENTORDERINFO& order) {
   for (const Event<> event : {NTF_CLOSE_WEBVIEW, NTF_MY_INFO_UPDATE, NTF_RECHARGE_SUCCESS, NTF_GET_PREFERCFG}) {
     dispatchEvent(event);
   }
@@ -373,7 +371,7 @@ void Self::showDelivered(const KKPAYMENTORDERINFO& order) {
   dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false, .issilent = true});
 }
 
-void Self::rememberDelivered(const std::string& orderId) {
+void LMVPayController::rememberDelivered(const std::string& orderId) {
   delivered_.push_back(orderId);
   while (delivered_.size() > kRememberedOrders) delivered_.pop_front();
   std::string stored;
@@ -381,18 +379,18 @@ void Self::rememberDelivered(const std::string& orderId) {
   util::LMVReaderWriter::SaveStringToXML(kDeliveredKey, stored);
 }
 
-bool Self::isKnown(const std::string& orderId) const {
+bool LMVPayController::isKnown(const std::string& orderId) const {
   return completing_.contains(orderId) || std::ranges::find(delivered_, orderId) != delivered_.end();
 }
 
 // ---- Props for coins ----
 
-void Self::buyProps(const std::string& productId, int count) {
+void LMVPayController::buyProps(const std::string& productId, int count) {
   showWaiting();
-  app->webManager().doBuyProps(productId, std::max(1, count), whileAlive(&Self::onPropsBought));
+  app->webManager().doBuyProps(productId, std::max(1, count), whileAlive(&LMVPayController::onPropsBought));
 }
 
-void Self::onPropsBought(const LMVBuyPropsResult& result) {
+void LMVPayController::onPropsBought(const LMVBuyPropsResult& result) {
   hideWaiting();
   if (!result.succeeded()) return dispatchEvent(NTF_SHOP_GETORDERERROR, result.reason);
   for (const KKAWARDPROPINFO& prop : result.props) {
@@ -424,7 +422,7 @@ void Self::onPropsBought(const LMVBuyPropsResult& result) {
 
 // ---- Offers and relief ----
 
-void Self::loadPreferences() {
+void LMVPayController::loadPreferences() {
   app->webManager().doPreferCfg(whileAlive([](const LMVPreferCfgResult& result) {
     if (!checkReply(result)) return;
     shopModel().setLimitInfoVec(result.limitOffers);
@@ -436,7 +434,7 @@ void Self::loadPreferences() {
   }));
 }
 
-void Self::loadAlmsInfo() {
+void LMVPayController::loadAlmsInfo() {
   app->webManager().doGetAlmsInfo(whileAlive([](const LMVAlmsInfoResult& result) {
     if (!result.succeeded()) return;
     users().setFreeCharge(
@@ -445,7 +443,7 @@ void Self::loadAlmsInfo() {
 }
 
 // Whoever asked hears whether the relief was granted.
-void Self::takeAlms(int amount) {
+void LMVPayController::takeAlms(int amount) {
   const bool showsAward = amount == kShowsReliefAward;
   const int beans = static_cast<int>(users().getFreeCharge().money);
   app->webManager().doGetAlms(beans, whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
@@ -460,7 +458,7 @@ void Self::takeAlms(int amount) {
                               }));
 }
 
-void Self::loadBuyGift() {
+void LMVPayController::loadBuyGift() {
   app->webManager().doGetGiftsInfo(whileAlive([](const LMVGiftsInfoResult& result) {
     if (!result.succeeded()) return;
     shopModel().setBuyGiftInfo({.productId = result.productId,

@@ -28,8 +28,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVPayController;
-
 constexpr int kSilently = 0;
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
@@ -68,16 +66,16 @@ void storeCard(const CardKind& kind, const KKMONTHCARDINFO& card) {
 
 }  // namespace
 
-void Self::listCardEvents() {
-  on(EVT_GET_SUPERGIFT, &Self::getSuperGift);
+void LMVPayController::listCardEvents() {
+  on(EVT_GET_SUPERGIFT, &LMVPayController::getSuperGift);
   on(EVT_QUERY_MONTHCARD_INFO, [this](int mode) { queryCard(kPropMonthCard, mode); });
   on(EVT_RECEIVE_MONTHCARD_AWARD, [this] { receiveCard(kPropMonthCard); });
   on(EVT_QUERY_FREEPLAYCARD_INFO, [this](int mode) { queryCard(kPropFreePlayCard, mode); });
   on(EVT_RECEIVE_FREEPLAYCARD_AWARD, [this] { receiveCard(kPropFreePlayCard); });
-  on(NTF_AUTOSHOW_DAILYCARD, &Self::autoShowDailyCard);
+  on(NTF_AUTOSHOW_DAILYCARD, &LMVPayController::autoShowDailyCard);
 }
 
-void Self::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {
+void LMVPayController::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {
   showWaiting();
   const int reason = query.type;
   app->webManager().doGetSuperGiftInfo(
@@ -98,7 +96,7 @@ void Self::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {
       }));
 }
 
-void Self::queryCard(int propId, int mode) {
+void LMVPayController::queryCard(int propId, int mode) {
   const bool opens = mode != kSilently;
   if (opens) showWaiting();
   const auto onReply = [opens, propId](const LMVMonthCardInfoResult& result) {
@@ -119,7 +117,7 @@ void Self::queryCard(int propId, int mode) {
   }
 }
 
-void Self::receiveCard(int propId) {
+void LMVPayController::receiveCard(int propId) {
   showWaiting();
   const auto onReply = [propId](const LMVMonthCardReceiveResult& result) {
     if (!finishWaiting(result)) return;
@@ -141,7 +139,7 @@ void Self::receiveCard(int propId) {
 }
 
 // The daily card pops up by itself at most twice a day.
-void Self::autoShowDailyCard() {
+void LMVPayController::autoShowDailyCard() {
   LMVLocalStorageModel& stored = storage();
   if (!shopModel().isDailyCardCanBuy() || stored.getTodayDailyCardPop() > 1) {
     return getModel<LMVAutoPopModel>().doNextAutoPopPanel();

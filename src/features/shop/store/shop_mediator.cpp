@@ -20,8 +20,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVShopMediator;
-
 constexpr int kResumingLevel = 2;
 
 LMVRemoteModel& remote() { return getModel<LMVRemoteModel>(); }
@@ -37,20 +35,20 @@ void showMessage(const std::string& message) {
 
 }  // namespace
 
-Self::~LMVShopMediator() { onRemove(); }
+LMVShopMediator::~LMVShopMediator() { onRemove(); }
 
-void Self::listEventNames() {
+void LMVShopMediator::listEventNames() {
   on(NTF_SCENE_EXIT, [this] {
     onRemove();
     dispatchEvent(EVT_SCENE_ENTER);
   });
   on(NTF_SHOP_GETPAYMENTERROR, showMessage);
   on(NTF_SHOP_GETORDERERROR, showMessage);
-  on(NTF_SHOP_MOREPAYMENT, &Self::startPurchase);
-  on(NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME, &Self::resume);
+  on(NTF_SHOP_MOREPAYMENT, &LMVShopMediator::startPurchase);
+  on(NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME, &LMVShopMediator::resume);
 }
 
-void Self::onRegister() {
+void LMVShopMediator::onRegister() {
   onRemove();
   layer_.show(LAYER::kDialog, Layer::create());
   if (!remote().getShowStoreLayer()) return;
@@ -63,14 +61,14 @@ void Self::onRegister() {
   }
 }
 
-void Self::onRemove() {
+void LMVShopMediator::onRemove() {
   page_.reset();
   layer_.reset();
 }
 
-void Self::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
+void LMVShopMediator::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
 
-void Self::startPurchase(const std::string& productId) {
+void LMVShopMediator::startPurchase(const std::string& productId) {
   shop::settleGiftState();
   logInfo("NTF_SHOP_MOREPAYMENT   商品id={}", productId);
   if (LMVUserModel::getPayPopRealnameEnable()) {
@@ -80,7 +78,7 @@ void Self::startPurchase(const std::string& productId) {
   orderOrChoose(productId);
 }
 
-void Self::resume(const InterruptedPurchase& purchase) {
+void LMVShopMediator::resume(const InterruptedPurchase& purchase) {
   logInfo("NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME   商品id={}", purchase.productid);
   remote().setRealNameData({});
   if (!purchase.closeByBuy || realNameLevel() != kResumingLevel) return;
@@ -89,7 +87,7 @@ void Self::resume(const InterruptedPurchase& purchase) {
   shop::order(purchase.productid, quick.payType, quick.propsPackId, quick.count);
 }
 
-void Self::orderOrChoose(const std::string& productId) {
+void LMVShopMediator::orderOrChoose(const std::string& productId) {
   int payType = payconfig::getDefualtPaytype();
   if (profile::isMorePayTypeEnabled()) {
     const std::vector<int> types =

@@ -18,8 +18,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVWeekCardController;
-
 // What NTF_MODIFY_INFO says when the server has changed the week card.
 constexpr int kWeekCardChanged = 6;
 
@@ -27,23 +25,23 @@ LMVWeekCardModel& weekCard() { return getModel<LMVWeekCardModel>(); }
 
 }  // namespace
 
-void Self::listEventNames() {
+void LMVWeekCardController::listEventNames() {
   on(EVT_GET_WEEK_CARD_INFO,
      [this](std::optional<int> mode) { doGetWeekCardInfo(mode.value_or(kFetchAndOpen) == kFetchSilently); });
   on(NTF_MODIFY_INFO, [this](int kind) {
     if (kind == kWeekCardChanged) doGetWeekCardInfo(true);
   });
-  on(EVT_GET_WEEK_CARD_REWARD, &Self::doGetWeekCardAward);
+  on(EVT_GET_WEEK_CARD_REWARD, &LMVWeekCardController::doGetWeekCardAward);
   on(NTF_AUTOSHOW_WEEKCARD, [] { autoShowWeekCard(); });
 }
 
-void Self::doGetWeekCardInfo(bool silent) {
+void LMVWeekCardController::doGetWeekCardInfo(bool silent) {
   if (!silent) showWaiting();
   app->webManager().doGetWeekCardInfo(
       whileAlive([this, silent](const LMVWeekCardInfoResult& result) { onGetWeekCardInfoComplete(result, silent); }));
 }
 
-void Self::onGetWeekCardInfoComplete(const LMVWeekCardInfoResult& result, bool silent) {
+void LMVWeekCardController::onGetWeekCardInfoComplete(const LMVWeekCardInfoResult& result, bool silent) {
   if (!silent) hideWaiting();
   if (!checkReply(result)) return;
   weekCard().setWeekCardOpen(result.open);
@@ -56,14 +54,14 @@ void Self::onGetWeekCardInfoComplete(const LMVWeekCardInfoResult& result, bool s
   }
 }
 
-void Self::doGetWeekCardAward(int tierId) {
+void LMVWeekCardController::doGetWeekCardAward(int tierId) {
   showWaiting();
   app->webManager().doGetWeekCardAward(tierId, whileAlive([this, tierId](const LMVWeekCardRewardResult& result) {
                                          onGetWeekCardRewardComplete(result, tierId);
                                        }));
 }
 
-void Self::onGetWeekCardRewardComplete(const LMVWeekCardRewardResult& result, int tierId) {
+void LMVWeekCardController::onGetWeekCardRewardComplete(const LMVWeekCardRewardResult& result, int tierId) {
   if (!finishWaiting(result)) return;
   creditAndCountAwards(result.awards);
   showAwards(result.awards, LAYER::kControllerDialog);
@@ -72,7 +70,7 @@ void Self::onGetWeekCardRewardComplete(const LMVWeekCardRewardResult& result, in
 }
 
 // While it is open, the dialog holds the queue; the daily card's turn, which follows, is passed over.
-void Self::autoShowWeekCard() {
+void LMVWeekCardController::autoShowWeekCard() {
   auto& popUps = getModel<LMVAutoPopModel>();
   if (!weekCard().canPop()) return popUps.doNextAutoPopPanel();
   reportClick("周卡弹窗-强弹");

@@ -15,22 +15,20 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVMailController;
-
 constexpr int kShowList = 1;
 
 LMVMailModel& mails() { return getModel<LMVMailModel>(); }
 
 }  // namespace
 
-void Self::listEventNames() {
-  on(EVT_MAIL_UPDATE_COUNT, &Self::checkCount);
+void LMVMailController::listEventNames() {
+  on(EVT_MAIL_UPDATE_COUNT, &LMVMailController::checkCount);
   on(EVT_MAIL_UPDATE_LIST, [this](int mode) { doGetMailList(mode != kShowList); });
-  on(EVT_MAIL_DETAIL, &Self::doGetMailDetail);
-  on(EVT_MAIL_ATTACH, &Self::doGetMailAttach);
+  on(EVT_MAIL_DETAIL, &LMVMailController::doGetMailDetail);
+  on(EVT_MAIL_ATTACH, &LMVMailController::doGetMailAttach);
 }
 
-void Self::checkCount() {
+void LMVMailController::checkCount() {
   if (!getModel<LMVRemoteModel>().getIsOnline()) return;
   app->webManager().doGetMailList(mails().getVersion(), whileAlive([](const LMVGetMailListResult& result) {
                                     if (!result.succeeded()) return;
@@ -40,14 +38,14 @@ void Self::checkCount() {
                                   }));
 }
 
-void Self::doGetMailList(bool silent) {
+void LMVMailController::doGetMailList(bool silent) {
   if (!silent) showWaiting();
   app->webManager().doGetMailList(mails().getVersion(), whileAlive([this, silent](const LMVGetMailListResult& result) {
                                     onMailList(result, silent);
                                   }));
 }
 
-void Self::onMailList(const LMVGetMailListResult& result, bool silent) {
+void LMVMailController::onMailList(const LMVGetMailListResult& result, bool silent) {
   if (!(silent ? checkReply(result) : finishWaiting(result))) return;
   mails().updateFreshTime();
   mails().updateMailList(result.total, result.unread, result.version, result.currentDate, result.mails);
@@ -55,14 +53,14 @@ void Self::onMailList(const LMVGetMailListResult& result, bool silent) {
 }
 
 // A detail is fetched once for each version of the list.
-void Self::doGetMailDetail(const std::string& id) {
+void LMVMailController::doGetMailDetail(const std::string& id) {
   if (mails().isGotDetail(id)) return showDetail(id);
   showWaiting();
   app->webManager().doGetMailDetail(
       id, whileAlive([this, id](const LMVGetMailDetailResult& result) { onMailDetail(result, id); }));
 }
 
-void Self::onMailDetail(const LMVGetMailDetailResult& result, const std::string& id) {
+void LMVMailController::onMailDetail(const LMVGetMailDetailResult& result, const std::string& id) {
   if (!finishWaiting(result)) return;
   KKMAIL mail = result.mail;
   if (mail.id.empty()) mail.id = id;
@@ -70,17 +68,17 @@ void Self::onMailDetail(const LMVGetMailDetailResult& result, const std::string&
   showDetail(mail.id);
 }
 
-void Self::showDetail(const std::string& id) {
+void LMVMailController::showDetail(const std::string& id) {
   dispatchEvent(NTF_SHOW_MAILDETAIL, id);
   dispatchEvent(NTF_MAIL_UPDATE_COUNT);
 }
 
-void Self::doGetMailAttach(const std::string& id) {
+void LMVMailController::doGetMailAttach(const std::string& id) {
   showWaiting();
-  app->webManager().doGetMailAttach(id, whileAlive(&Self::onMailAttach));
+  app->webManager().doGetMailAttach(id, whileAlive(&LMVMailController::onMailAttach));
 }
 
-void Self::onMailAttach(const LMVGetMailAttachResult& result) {
+void LMVMailController::onMailAttach(const LMVGetMailAttachResult& result) {
   if (!finishWaiting(result)) return;
   mails().updateMailAttach(result.mailId, true);
   creditAwards(result.awards);

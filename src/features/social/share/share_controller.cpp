@@ -33,8 +33,6 @@
 namespace quorvel {
 namespace {
 
-using Self = LMVShareController;
-
 constexpr float kToastDelay = 1;
 constexpr float kCompletionDelay = 1;
 constexpr std::array kFollowUps{EVT_QUERY_SHAREAWARD, EVT_POST_TASKINFOR, EVT_REPORT_EARN_INFO, EVT_GET_COUNT};
@@ -98,20 +96,20 @@ void tellTheScreen(int type) {
 
 }  // namespace
 
-void Self::listEventNames() {
-  on(EVT_SHARE_RESULT, &Self::onShareResult);
-  on(EVT_SHARE, &Self::share);
-  on(EVT_QUERY_SHAREINFO, &Self::doQueryShareInfo);
+void LMVShareController::listEventNames() {
+  on(EVT_SHARE_RESULT, &LMVShareController::onShareResult);
+  on(EVT_SHARE, &LMVShareController::share);
+  on(EVT_QUERY_SHAREINFO, &LMVShareController::doQueryShareInfo);
   on(EVT_QUERY_SHAREAWARD, [this](const ShareOutcome& outcome) {
     if (!outcome.success) return;
     showWaiting();
     dispatchEvent(NTF_CLOSE_GETAWARD_PANEL);
     doQueryShareAward();
   });
-  on(NTF_SHARE_COMPLETED, &Self::onShareCompleted);
+  on(NTF_SHARE_COMPLETED, &LMVShareController::onShareCompleted);
 }
 
-void Self::share(const KKSHAREDATA& request) {
+void LMVShareController::share(const KKSHAREDATA& request) {
   if (profile::isShareMiniGameEnabled()) {
     const KKMINISHAREDATA entry = app->onlineParams().getMiniGameShareData();
     return PlatformFunction::shareWechatMiniGame(PlatformFunction::kWeChatFriends, entry.pictureUrl, entry.text,
@@ -121,7 +119,7 @@ void Self::share(const KKSHAREDATA& request) {
                           request.title, request.event, request.taskid);
 }
 
-void Self::onShareResult(const ShareResult& result) {
+void LMVShareController::onShareResult(const ShareResult& result) {
   if (!result.success) return delayedToast("分享失败");
   if (result.event.empty()) return;
   const std::int64_t away = LMVShareModel::getCurrentTime() - shares().getShareTimeStamp();
@@ -132,7 +130,7 @@ void Self::onShareResult(const ShareResult& result) {
   raiseFollowUp(result.event, result.taskid);
 }
 
-void Self::onShareCompleted(const ShareResult& completion) {
+void LMVShareController::onShareCompleted(const ShareResult& completion) {
   completedEvent_ = completion.event;
   completedTaskId_ = completion.taskid;
   if (!completion.success) return toast("微信调起失败，请重试！");
@@ -140,21 +138,23 @@ void Self::onShareCompleted(const ShareResult& completion) {
       "completion", [this] { raiseFollowUp(completedEvent_, completedTaskId_); }, kCompletionDelay);
 }
 
-void Self::doQueryShareInfo() { app->webManager().doQueryShareInfo(whileAlive(&Self::onShareInfo)); }
+void LMVShareController::doQueryShareInfo() {
+  app->webManager().doQueryShareInfo(whileAlive(&LMVShareController::onShareInfo));
+}
 
-void Self::onShareInfo(const LMVShareInfoResult& result) const {
+void LMVShareController::onShareInfo(const LMVShareInfoResult& result) const {
   if (!checkReply(result)) return;
   shares().setShareInfo(result.shares);
   dispatchEvent(NTF_UPDATE_RED_POINT);
 }
 
-void Self::doQueryShareAward() {
+void LMVShareController::doQueryShareAward() {
   const KKSHARDATA pending = shares().getShareParameter();
-  app->webManager().doQueryShareAward(pending.type, pending.awardid, whileAlive(&Self::onShareAward));
+  app->webManager().doQueryShareAward(pending.type, pending.awardid, whileAlive(&LMVShareController::onShareAward));
 }
 
 // The reward is credited when, and only when, the server has granted it.
-void Self::onShareAward(const LMVShareAwardResult& result) {
+void LMVShareController::onShareAward(const LMVShareAwardResult& result) {
   if (!finishWaiting(result)) return;
   const KKSHARDATA pending = shares().getShareParameter();
   AwardList awards = result.awards;
@@ -182,7 +182,7 @@ void Self::onShareAward(const LMVShareAwardResult& result) {
   if (const char* report = claimReport(pending.type)) PlatformFunction::doReportClickEvent(report);
 }
 
-std::string_view Self::lackingProps(const KKSHAREEXPCHAT& send, int owned) {
+std::string_view LMVShareController::lackingProps(const KKSHAREEXPCHAT& send, int owned) {
   if (owned <= 0) return "道具不足，多领一些吧！";
   if (send.tenSend && !send.superExps && owned < 10) return "10连发需要10个道具，多领一些吧！";
   if (send.superExps && send.tenSend && owned < 200) return "10连发+超级表情需要200个道具，多领一些吧！";
@@ -190,7 +190,7 @@ std::string_view Self::lackingProps(const KKSHAREEXPCHAT& send, int owned) {
   return {};
 }
 
-void Self::sendExpChat() {
+void LMVShareController::sendExpChat() {
   const KKSHAREEXPCHAT send = shares().getExpChatInfo();
   const std::string_view lacking = lackingProps(send, getModel<LMVPropsModel>().getPropNum(send.propId));
   if (!lacking.empty()) return delayedToast(std::string(lacking));
@@ -205,7 +205,7 @@ void Self::sendExpChat() {
 }
 
 // A second message before the first is shown takes its place.
-void Self::delayedToast(std::string text) {
+void LMVShareController::delayedToast(std::string text) {
   toast_ = std::move(text);
   tickOnce(
       "toast", [this] { toast(toast_); }, kToastDelay);

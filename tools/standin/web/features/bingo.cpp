@@ -156,12 +156,22 @@ void BingoReplies::setEnergy(std::int64_t user, int type, int energy) {
 // Every account starts with tickets for the paid boards.
 BingoReplies::Player& BingoReplies::playerOf(WebCall& call) {
   const auto [found, added] = players_.try_emplace(call.user);
-  if (added) {
+  if (added && !stocked_.contains(call.user)) {
     call.account.props[kSilverTicket] += kTicketsAtFirst;
     call.account.props[kGoldTicket] += kGoldTicketsAtFirst;
+  }
+  if (added) {
     for (int type = 1; type <= kTypes; ++type) found->second.boards.emplace(type, freshBoard(call.user, type));
   }
   return found->second;
+}
+
+std::string BingoReplies::save(std::int64_t user) const {
+  return players_.contains(user) || stocked_.contains(user) ? R"({"stocked":true})" : "";
+}
+
+void BingoReplies::load(std::int64_t user, const std::string& saved) {
+  if (saved.find(R"("stocked":true)") != std::string::npos) stocked_.insert(user);
 }
 
 BingoReplies::Board BingoReplies::freshBoard(std::int64_t user, int type) const {

@@ -29,6 +29,11 @@ class BingoReplies : public WebFeature {
   // Gives the account's board of that type so much energy.
   void setEnergy(std::int64_t user, int type, int energy);
 
+  // Only that the account has had its first tickets: the boards start afresh.
+  std::string_view savedAs() const override { return "bingo"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
+
  private:
   struct Board {
     std::vector<int> order;  // the unlit cells, in the order in which they will light
@@ -53,6 +58,7 @@ class BingoReplies : public WebFeature {
   static std::string records(const Player& player);
 
   std::map<std::int64_t, Player> players_;
+  std::set<std::int64_t> stocked_;  // given their first tickets before the program last started
   std::map<int, int> named_;
   std::string version_ = "1";
 };

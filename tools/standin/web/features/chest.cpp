@@ -18,15 +18,17 @@ std::string itemJson(const ChestReplies::Prize& prize) {
 
 }  // namespace
 
-void ChestReplies::onHandPlayed(std::int64_t user) { ++chests_[user].hands; }
+void ChestReplies::onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& /*accounts*/) {
+  if (report.moment == HandReport::Moment::kOver && report.matched) ++chests_[report.userId].hands;
+}
 
 std::optional<std::string> ChestReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
   if (!path.starts_with("/tengamesbox/")) return std::nullopt;
   Chest& chest = chests_[call.user];
   if (path == "/tengamesbox/query") {
-    return fmt::format(R"({{"code":0,"target":{},"schedule":{},"count":{},"cards":{}}})", kTarget,
-                       chest.hands % kTarget, chancesOf(chest), kCards);
+    return fmt::format(R"({{"code":0,"target":{},"schedule":{},"count":{},"cards":{}}})", target, chest.hands % target,
+                       chancesOf(chest), kCards);
   }
   if (path == "/tengamesbox/receive") return draw(chest, call.account);
   if (path == "/tengamesbox/record") {

@@ -8,7 +8,8 @@
 
 namespace quorvel::standin {
 
-// The chest that every ten hands at a matched table earn a draw from. The prizes come round in a fixed order.
+// The chest that every ten hands at a matched table earn a draw from, or as many as `target` says. The prizes come
+// round in a fixed order.
 class ChestReplies : public WebFeature {
  public:
   static constexpr int kTarget = 10;
@@ -27,10 +28,12 @@ class ChestReplies : public WebFeature {
   };
 
   std::optional<std::string> answer(WebCall& call) override;
-  void onHandPlayed(std::int64_t user) override;
+  void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
 
   Chest& chestOf(std::int64_t user) { return chests_[user]; }
-  static int chancesOf(const Chest& chest) { return chest.hands / kTarget + chest.extraChances - chest.draws; }
+  int chancesOf(const Chest& chest) const { return chest.hands / target + chest.extraChances - chest.draws; }
+
+  int target = kTarget;
 
  private:
   std::string draw(Chest& chest, GameAccount& account);

@@ -24,4 +24,10 @@ std::optional<std::string> EarnReplies::answer(WebCall& call) {
   return fmt::format(R"({{"code":0,"userGames":{}}})", allowance.userGames);
 }
 
+void EarnReplies::onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& /*accounts*/) {
+  if (report.room.kind != GameRoom::kEarnBeans || !report.matched) return;
+  if (report.moment == HandReport::Moment::kAsking) report.reply.gamesLeft = gamesLeft(report.userId);
+  if (report.moment == HandReport::Moment::kOver) notePlayed(report.userId);
+}
+
 }  // namespace quorvel::standin

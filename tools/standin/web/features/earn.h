@@ -22,6 +22,7 @@ class EarnReplies : public WebFeature {
   };
 
   std::optional<std::string> answer(WebCall& call) override;
+  void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
 
   Allowance& of(std::int64_t user) { return allowances_[user]; }
   bool gamesLeft(std::int64_t user) { return of(user).curGames < kSystemGames + of(user).userGames; }

@@ -57,4 +57,8 @@ std::string FriendRecordReplies::detail(std::int64_t user, const std::string& ta
   return fmt::format(R"({{"code":0,"result":[{}]}})", fmt::join(rows, ","));
 }
 
+void FriendRecordReplies::onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) {
+  if (report.moment == HandReport::Moment::kRoomEnded && report.friendRoom) keep(*report.friendRoom, accounts);
+}
+
 }  // namespace quorvel::standin

@@ -14,6 +14,7 @@ class FriendRecordReplies : public WebFeature {
   static constexpr std::size_t kRoomsKept = 10;  // of each player
 
   std::optional<std::string> answer(WebCall& call) override;
+  void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
 
   // For every seat of the room that has an account in `accounts`; each gets the room under the same id.
   void keep(const PlayedFriendRoom& room, const std::map<std::int64_t, GameAccount>& accounts);

@@ -33,6 +33,10 @@ class ShopReplies : public WebFeature {
   std::optional<std::string> value(const std::string& name, std::int64_t user,
                                    const GameAccount& account) const override;
 
+  std::string_view savedAs() const override { return "shop"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
+
   void endOrders(Ending ending) { ending_ = ending; }
   // Oldest first.
   const std::vector<Order>& ordersOf(std::int64_t user) { return orders_[user]; }

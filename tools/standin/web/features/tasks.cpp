@@ -237,4 +237,9 @@ std::vector<int> TaskReplies::noteHand(std::int64_t user) {
   return completed;
 }
 
+void TaskReplies::onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& /*accounts*/) {
+  if (report.moment == HandReport::Moment::kOver && !report.computer)
+    report.reply.tasksCompleted = noteHand(report.userId);
+}
+
 }  // namespace quorvel::standin

@@ -36,6 +36,11 @@ class TaskReplies : public WebFeature {
   TaskReplies();
 
   std::optional<std::string> answer(WebCall& call) override;
+  void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
+
+  std::string_view savedAs() const override { return "tasks"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
 
   // Counts a finished hand; the play tasks that it completes.
   std::vector<int> noteHand(std::int64_t user);

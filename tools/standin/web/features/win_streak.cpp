@@ -178,4 +178,15 @@ std::optional<std::string> WinStreakReplies::answer(WebCall& call) {
   return std::nullopt;
 }
 
+// What is shown is what the account holds; a decided hand moves it.
+void WinStreakReplies::onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) {
+  using Moment = HandReport::Moment;
+  const auto account = accounts.find(report.userId);
+  if ((report.moment != Moment::kShown && report.moment != Moment::kDecided) || account == accounts.end()) return;
+  const std::optional<bool> won = report.outcome == HandOutcome::kWon    ? std::optional(true)
+                                  : report.outcome == HandOutcome::kLost ? std::optional(false)
+                                                                         : std::nullopt;
+  report.reply.streak = noteHand(account->second, won, report.protectStreak);
+}
+
 }  // namespace quorvel::standin

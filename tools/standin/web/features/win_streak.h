@@ -20,6 +20,7 @@ class WinStreakReplies : public WebFeature {
   };
 
   std::optional<std::string> answer(WebCall& call) override;
+  void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
 
   Week& weekOf(std::int64_t user) { return weeks_[user]; }
   // A win adds one; a loss ends the streak unless it is protected and the purse can pay for keeping it.

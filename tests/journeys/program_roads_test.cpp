@@ -1,0 +1,142 @@
+#include "standin/program.h"
+
+#include "app/events/table.h"
+#include "app/util/profile.h"
+#include "features/account/real_name/guide_realname_dialog.h"
+#include "features/account/real_name/real_name_dialogs.h"
+#include "features/activities/come_back/come_back_panel.h"
+#include "features/shop/red_packet/red_packet_panels.h"
+#include "features/shop/week_card/week_card_dialog.h"
+#include "journeys/online_table.h"
+#include "model/user_model.h"
+#include "net/proto/lumvarProtocol.pb.h"
+#include "standin/web/features/red_packet.h"
+#include "widgets/awards_popup.h"
+
+namespace quorvel {
+namespace {
+
+using standin::RedPacketReplies;
+
+constexpr int kEarnRoom = 751;
+
+// The roads that the stand-in program opens under its options, taken as a player of ./dev run takes them: against the
+// program's own configuration, whose new accounts are offered the welcome red packet and the week card.
+class ProgramRoadJourney : public OnlineTableTest {
+ protected:
+  void runStandInWith(const std::vector<std::string>& arguments) {
+    const auto read = standin::readProgramOptions(arguments);
+    ASSERT_TRUE(std::holds_alternative<standin::ProgramOptions>(read)) << std::get<std::string>(read);
+    standin::configure(web, std::get<standin::ProgramOptions>(read));
+  }
+
+  void openTheWelcomePacket() {
+    player.waitFor<LMVRedPacketPanel>();
+    player.tap("开红包");
+    player.waitFor("恭喜您获得");
+    player.tapAt({80, 80});
+    player.waitFor<LMVRedPacketDetailOnePanel>();
+    player.tap("close");
+    player.expect([this] { return !player.find<LMVRedPacketDetailOnePanel>(); }, "the packet's details closed");
+  }
+  void closeTheWeekCard() {
+    player.waitFor<LMVWeekCardDialog>();
+    player.tap("close");
+    player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the week card closed");
+    player.wait(1);
+  }
+
+  static std::int64_t beans() { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
+};
+
+TEST_F(ProgramRoadJourney, TheRealNameGuideFollowsAHand) {
+  runStandInWith({"--real-name-guide"});
+  profile::overrideLevel("isOpenRealNameApi", ProfileLevel::kAlways);
+  launchAndLogIn();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  player.tap("button/btn_qvrl_hall_offline_big2.png");
+  player.expect([] { return currentScene() == SCENE::kGame; }, "the table");
+  player.tap("开始游戏");
+  const Heard results(NTF_GAME_RESULT);
+  me.playUntil([&] { return results.count() > 0; });
+  player.wait(5);
+  player.back();
+  player.waitFor<LMVGuideRealnameDialog>(5);
+  player.tap("前往认证");
+  EXPECT_EQ(javaPart.count("doGetVerifiedInfo"), 1);
+}
+
+TEST_F(ProgramRoadJourney, TheLoginPromptsForTheRealNameThatTheSettingsAskFor) {
+  runStandInWith({"--auto-real-name"});
+  profile::overrideLevel("isRealNameEnabled", ProfileLevel::kAlways);
+  launchAndLogIn();
+  openTheWelcomePacket();
+  player.waitFor<LMVRealnameRegisterDialog>();
+  EXPECT_TRUE(javaPart.reported("实名认证弹窗"));
+  player.tap("baseRes/button_common_close.png");
+  closeTheWeekCard();
+}
+
+TEST_F(ProgramRoadJourney, AReturningPlayerIsOfferedTheGifts) {
+  runStandInWith({"--come-back"});
+  launchAndLogIn();
+  openTheWelcomePacket();
+  player.waitFor<LMVComeBackPanel>();
+  const std::int64_t before = beans();
+  player.tap("立即领取");
+  player.waitFor<LMVGetAwardsAction>();
+  player.tap("确 定");
+  player.wait(1);
+  EXPECT_GT(beans(), before);
+  player.tap("close");
+  closeTheWeekCard();
+}
+
+TEST_F(ProgramRoadJourney, TheRedPacketsBalanceIsExchangedForBeans) {
+  runStandInWith({"--red-packet-exchange"});
+  launchAndLogIn();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  player.tap("icon/icon_hall_welfare.png");
+  player.tap("icon/icon_hall_newb_redpacket.png");
+  player.waitFor<LMVRedPacketDetailTwoPanel>();
+  player.tap("立即兑换");
+  player.waitFor<LMVRedPacketExchangePanel>();
+  const std::int64_t before = beans();
+  player.tap("兑 换");
+  player.waitFor<LMVGetAwardsAction>();
+  EXPECT_EQ(beans(), before + RedPacketReplies::kDayCents * RedPacketReplies::kBeansPerCent);
+}
+
+TEST_F(ProgramRoadJourney, ANewAccountWithFewBeansIsLetIntoTheEarnBeanRoom) {
+  runStandInWith({"--beans=2000"});
+  launchAndLogIn();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  EXPECT_EQ(beans(), 2000 + RedPacketReplies::kDayBeans);
+  player.tap("icon/icon_hall_earnbean.png");
+  player.expect(
+      [this] {
+        for (const auto& request : game.requests("REQJoinRoom")) {
+          REQJoinRoom join;
+          if (join.ParsePartialFromString(request.body()) && static_cast<int>(join.roomid()) == kEarnRoom) return true;
+        }
+        return false;
+      },
+      "a join of the earn-bean room");
+}
+
+TEST_F(ProgramRoadJourney, TheChestOpensAfterAsManyHandsAsItCounts) {
+  runStandInWith({"--chest-hands=1"});
+  sitDown(PLAYTYPE::kQuorvel);
+  tapInMenu("button/btn_txt_auto.png");
+  player.expect([this] { return !table().inHand; }, "the end of the hand", 600);
+  waitForResult();
+  continueFromResult();
+  settle();
+  player.waitFor("icon/icon_card_open.png");
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,49 @@
+#include <fmt/format.h>
+
+#include "standin/web/features/shop.h"
+#include "standin/web/reply_book.h"
+#include "standin/web/saved_state.h"
+
+namespace quorvel::standin {
+
+std::string ShopReplies::save(std::int64_t user) const {
+  const auto orders = orders_.find(user);
+  std::vector<std::string> kept;
+  for (const Order& order : orders == orders_.end() ? std::vector<Order>() : orders->second) {
+    kept.push_back(fmt::format(
+        R"({{"id":{},"productId":{},"payment":{},"location":{},"giftsId":{},"preBuyId":{},"preBuyCount":{},)"
+        R"("paid":{},"polls":{}}})",
+        jsonText(order.id), jsonText(order.productId), order.payment, jsonText(order.location), jsonText(order.giftsId),
+        jsonText(order.preBuyId), order.preBuyCount, order.paid, order.polls));
+  }
+  const auto charm = charm_.find(user);
+  return fmt::format(R"({{"orders":[{}],"charm":{},"scoreCleared":{}}})", fmt::join(kept, ","),
+                     charm == charm_.end() ? 0 : charm->second, scoreCleared_.contains(user));
+}
+
+void ShopReplies::load(std::int64_t user, const std::string& saved) {
+  rapidjson::Document state;
+  if (state.Parse(saved.c_str()).HasParseError() || !state.IsObject()) return;
+  std::vector<Order>& orders = orders_[user];
+  orders.clear();
+  const std::string prefix = fmt::format("QV{}", user);
+  for (const rapidjson::Value* order : saved::elements(state, "orders")) {
+    if (!order->IsObject()) continue;
+    orders.push_back({.id = saved::text(*order, "id"),
+                      .productId = saved::text(*order, "productId"),
+                      .payment = static_cast<int>(saved::integer(*order, "payment")),
+                      .location = saved::text(*order, "location"),
+                      .giftsId = saved::text(*order, "giftsId"),
+                      .preBuyId = saved::text(*order, "preBuyId"),
+                      .preBuyCount = static_cast<int>(saved::integer(*order, "preBuyCount")),
+                      .paid = saved::flag(*order, "paid"),
+                      .polls = static_cast<int>(saved::integer(*order, "polls"))});
+    // The orders placed from now on get numbers of their own.
+    const std::string& id = orders.back().id;
+    if (id.starts_with(prefix)) nextOrder_ = std::max(nextOrder_, std::atoi(id.c_str() + prefix.size()) + 1);
+  }
+  if (const std::int64_t charm = saved::integer(state, "charm")) charm_[user] = static_cast<int>(charm);
+  if (saved::flag(state, "scoreCleared")) scoreCleared_[user] = true;
+}
+
+}  // namespace quorvel::standin
