@@ -194,9 +194,23 @@ TEST_F(DrawingTest, AFrameDrawnOverTheLastWhereItDiffersIsTheFrameDrawnWhole) {
   const NodePtr masked = scene->add(Clip::create(disc), {.at = {600, 100}})->add(ColourLayer::create(kGreen));
   const NodePtr clipped = scene->add(Clip::create(Rect{0, 400, 200, 100}))
                               ->add(ColourLayer::create(kWhite, Size{50, 50}), {.at = {180, 420}});
+  // Under an opaque board and one with a hole, what is beneath shows only through the hole.
+  scene->add(ColourLayer::create(kGreen, Size{60, 60}), {.at = {370, 370}});
+  scene->add(Sprite::create(halves(kRed, kWhite)), {.at = {400, 400}, .scale = 12});
+  scene->add(ColourLayer::create(kGreen, Size{60, 60}), {.at = {770, 370}});
+  scene->add(Sprite::create(halves(kWhite, kTransparent)), {.at = {800, 400}, .scale = 12});
+  const NodePtr marker = scene->add(ColourLayer::create(kWhite, Size{8, 8}), {.at = {380, 380}});
+  const NodePtr other = scene->add(ColourLayer::create(kRed, Size{8, 8}), {.at = {830, 380}});
+  std::vector<NodePtr> row;
+  for (int i = 0; i < 12; ++i) {
+    row.push_back(scene->add(ColourLayer::create(kWhite, Size{40, 40}), {.at = {100.f * i, 650 - 20.f * (i % 3)}}));
+  }
   const std::vector<std::function<void()>> changes{
       [&] { text->setText("碰"); },
       [&] { spinner->setRotation(33), masked->setOpacity(90); },
+      [&] { row[3]->setY(600), row[9]->setColour(kGreen), spinner->setY(630); },
+      [&] { marker->setX(420), other->setX(790); },
+      [&] { marker->setOpacity(100), other->setX(840); },
       [&] { clipped->setX(150), masked->setX(10); },
       [&] {
         text->setPosition({1100, 40}), spinner->setScale(1.3f);

@@ -36,6 +36,8 @@ class Renderer {
 
   explicit Renderer(void* context);
   void drawFrame(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage);
+  int firstShown(const Canvas& canvas, const Rect& area, float scale) const;
+  void drawWithin(const std::vector<Vertex>& vertices, int first, int count, const Rect& area);
   void apply(const Batch::State& state, Size canvasSize) const;
   bool bind(Texture& texture);
 
