@@ -30,15 +30,19 @@ class FriendRoomJourney : public OnlineTableTest {
     waitForScene(SCENE::kFriend);
   }
 
-  void pickQuorvel() {
+  void pickQuorvel() { pick(PLAYTYPE::kQuorvel); }
+
+  // The landscape list shows its first five rule sets until it is scrolled.
+  void pick(PLAYTYPE playType) {
+    constexpr int kShownFirst = 5;
     player.waitFor<LMVCreateRoomDialog>();
     if (isPortraitLayout()) {
       player.tap("vertical/bg/bg_friend_button_bg.png");
-    } else {
+    } else if (static_cast<int>(playType) >= kShownFirst) {
       player.wait(1);
       player.drag({230, 150}, {230, 550});
     }
-    player.tap("Quorvel");
+    player.tap(PlayTypeName[playType]);
     player.wait(1);
   }
 
@@ -321,6 +325,73 @@ TEST_F(FriendRoomJourney, ARoomJustPlayedLeadsTheRecordsWithItsHandsAndScores) {
   player.back();
   EXPECT_TRUE(player.sees(room));
 }
+
+struct FriendRoomCase {
+  PLAYTYPE playType;
+  SCREENDIR direction;
+};
+
+// The rule sets that the create dialog offers; the upright one has no room for four seats.
+std::vector<FriendRoomCase> friendRoomCases() {
+  std::vector<FriendRoomCase> cases;
+  for (const PLAYTYPE playType : {PLAYTYPE::kChangde, PLAYTYPE::kChangsha, PLAYTYPE::kChenzhou, PLAYTYPE::kShaoyang,
+                                  PLAYTYPE::kYongzhou, PLAYTYPE::kHengyangTen, PLAYTYPE::kQuorvel, PLAYTYPE::kQidong}) {
+    cases.push_back({playType, SCREENDIR::kLandscape});
+  }
+  cases.push_back({PLAYTYPE::kChenzhou, SCREENDIR::kPortrait});
+  return cases;
+}
+
+class EveryRuleSetsRoom : public FriendRoomJourney, public testing::WithParamInterface<FriendRoomCase> {};
+
+// Two hands played by taps to the totals, which equal the server's scores, and the records list the room first.
+TEST_P(EveryRuleSetsRoom, IsPlayedToItsTotalsAndLeadsTheRecords) {
+  const auto [playType, direction] = GetParam();
+  goToLobby(direction);
+  keepPastRooms(web, kMyUserId);
+  player.tap(kCreateDoor);
+  pick(playType);
+  player.tap("2局");
+  player.tap("create");
+  waitForScene(SCENE::kGame);
+  REQCreateFriendTable request;
+  ASSERT_TRUE(request.ParsePartialFromString(game.requests("REQCreateFriendTable").at(0).body()));
+  EXPECT_EQ(request.playtype(), static_cast<int>(playType));
+  ASSERT_EQ(request.players(), CardsUtil::getPlayerCount(playType));
+
+  agreeAndStart();
+  EXPECT_EQ(std::ssize(table().seats), CardsUtil::getPlayerCount(playType));
+  playToTheEnd();
+  waitForResult();
+  const standin::TableState last = table();  // the room closes with its last hand
+  continueFromResult();
+  playToTheEnd();
+  player.tap("查看战绩");
+  player.waitFor("离开房间");
+  const KKTOTALRESULT totals = getModel<LMVFriendModel>().getTotalResult();
+  ASSERT_EQ(totals.users.size(), last.seats.size());
+  for (const auto& seat : last.seats) {
+    EXPECT_TRUE(std::ranges::count(totals.users, static_cast<UserId>(seat.userId), &KKTOTALRESULTUSER::userId));
+  }
+  leaveFromTotals();
+
+  // The records are the server's, which the web side kept when the room ended.
+  player.tap("button/btn_gerenzhnji.png");
+  player.waitFor<LMVRecordDialog>();
+  const KKRECORDDATAINFO newest = getModel<LMVFriendModel>().getTotalRecord().at(0);
+  EXPECT_EQ(newest.tableNumber, last.number);
+  EXPECT_EQ(newest.playType, static_cast<int>(playType));
+  EXPECT_TRUE(player.sees(fmt::format("{}房间", last.number)));
+  for (const KKTOTALRESULTUSER& row : totals.users) {
+    EXPECT_TRUE(player.seesTextWith(fmt::format("{:+}", row.totalScore))) << row.totalScore;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRuleSetsRoom, testing::ValuesIn(friendRoomCases()),
+                         [](const testing::TestParamInfo<FriendRoomCase>& info) {
+                           return fmt::format("RuleSet{}{}", static_cast<int>(info.param.playType),
+                                              info.param.direction == SCREENDIR::kPortrait ? "Portrait" : "Landscape");
+                         });
 
 // As on a machine without WeChat or QQ, where every share fails; a horn has first to be bought.
 TEST_F(FriendRoomJourney, TheInvitationsSayThatTheShareFailedAndTheHornIsBoughtFirst) {

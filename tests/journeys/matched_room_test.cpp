@@ -9,6 +9,7 @@
 #include "app/util/window_util.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "journeys/online_table.h"
+#include "model/continue_game_model.h"
 #include "model/game_model.h"
 #include "model/local_storage_model.h"
 #include "model/online_model.h"
@@ -37,7 +38,7 @@ std::vector<Session> sessions() {
   std::vector<Session> all;
   for (int round = 0; round < (wanted ? std::atoi(wanted) : 1); ++round) {
     for (int playType = 0; playType < kPlayTypeCount; ++playType) {
-      if (playType == 4 || playType == 10) continue;
+      if (playType == 4) continue;
       for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
         all.push_back({PLAYTYPE(playType), direction, static_cast<unsigned>(all.size()) + 1});
       }
@@ -137,6 +138,48 @@ TEST_P(SeededMatch, IsRebuiltAfterEveryLostConnectionAndFinished) {
 INSTANTIATE_TEST_SUITE_P(, SeededMatch, testing::ValuesIn(sessions()), nameOf);
 
 using MatchedRoom = OnlineTableTest;
+
+// The stakes are chosen by a tap before the first hand; the hands gather hu-xi until the totals pay for it, and the
+// next series asks again.
+TEST_F(MatchedRoom, ASeriesIsPlayedToItsTotalsAtTheStakesChosenByTap) {
+  sitDown(PLAYTYPE::kXiangxiang);
+  const auto raises = game.requests("REQPlayTuo");
+  ASSERT_EQ(raises.size(), 1u);
+  REQPlayTuo raise;
+  ASSERT_TRUE(raise.ParseFromString(raises[0].body()));
+  EXPECT_TRUE(raise.playtuo());
+  int hands = 0;
+  for (;; continueFromResult()) {
+    playToTheEnd();
+    waitForResult();
+    ++hands;
+    const bool drawn = player.sees("bg/bg_huangzhuang.png");  // which shows nothing of the hand
+    for (const auto& seat : table().seats) EXPECT_TRUE(drawn || player.sees(fmt::format("（累计:{}）", seat.score)));
+    if (player.sees("查看战绩")) break;
+  }
+  const standin::TableState end = table();
+  EXPECT_TRUE(std::ranges::any_of(end.seats, [](const auto& seat) { return seat.score >= 100; }));
+  player.tap("查看战绩");
+  player.waitFor("累计胡息:");
+  const KKCONTINUOUSRESULT totals = getModel<LMVContinueGameModel>().getContinuousResult();
+  EXPECT_EQ(totals.totalHands, hands);
+  ASSERT_EQ(totals.rows.size(), end.seats.size());
+  std::int64_t paid = 0;
+  for (const auto& seat : end.seats) {
+    const auto row = std::ranges::find(totals.rows, static_cast<UserId>(seat.userId), &KKCLASSICALTOTALRESULT::userId);
+    ASSERT_NE(row, totals.rows.end());
+    EXPECT_EQ(row->totalAccrual, seat.score);
+    EXPECT_EQ(row->moneyTotal, seat.beans);
+    paid += row->moneyChange;
+  }
+  EXPECT_LE(paid, 0);  // nobody is paid more than the others lost
+  EXPECT_TRUE(totals.rows.front().playTuo);
+
+  player.tap("继续游戏");
+  waitForDeal();
+  EXPECT_EQ(game.count("REQPlayTuo"), 2);
+  EXPECT_EQ(table().seats[0].score, 0);
+}
 
 TEST_F(MatchedRoom, AnAppThatWasClosedInMidHandComesBackToIt) {
   sitDown(PLAYTYPE::kQuorvel);

@@ -65,8 +65,14 @@ void OnlineTableTest::sitDown(PLAYTYPE playType, SCREENDIR direction) {
   waitForDeal();
 }
 
+// A series begins once everybody has said whether they raise.
 void OnlineTableTest::waitForDeal() {
-  player.expect([this] { return table().inHand && !me.cards().empty(); }, "the deal");
+  player.expect(
+      [this] {
+        if (table().awaited == Awaited::kRaise && player.sees("打 坨")) player.tap("打 坨");
+        return table().inHand && !me.cards().empty();
+      },
+      "the deal");
 }
 
 void OnlineTableTest::settle() {
@@ -101,9 +107,17 @@ void OnlineTableTest::playFor(float seconds) {
   playUntil([&] { return clock->steadySeconds() >= end || !table().inHand; });
 }
 
-void OnlineTableTest::waitForResult() { player.waitFor("继续游戏"); }
+// The last hand of a series leads to its totals first.
+void OnlineTableTest::waitForResult() {
+  player.expect([this] { return player.sees("继续游戏") || player.sees("查看战绩"); }, "the result");
+}
 
 void OnlineTableTest::continueFromResult() {
+  waitForResult();
+  if (!player.sees("继续游戏")) {
+    player.tap("查看战绩");
+    player.waitFor("累计胡息:");
+  }
   player.tap("继续游戏");
   waitForDeal();
 }

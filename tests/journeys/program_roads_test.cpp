@@ -5,6 +5,7 @@
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/real_name_dialogs.h"
 #include "features/activities/come_back/come_back_panel.h"
+#include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/week_card/week_card_dialog.h"
 #include "journeys/online_table.h"
@@ -12,6 +13,7 @@
 #include "net/proto/lumvarProtocol.pb.h"
 #include "standin/web/features/red_packet.h"
 #include "widgets/awards_popup.h"
+#include "widgets/prompts/relief_dialogs.h"
 
 namespace quorvel {
 namespace {
@@ -19,6 +21,9 @@ namespace {
 using standin::RedPacketReplies;
 
 constexpr int kEarnRoom = 751;
+constexpr std::int64_t kNoviceRoomsLeast = 1000;
+// A deal in which the player, playing at random, loses the hand.
+constexpr unsigned kLosingSeed = 2;
 
 // The roads that the stand-in program opens under its options, taken as a player of ./dev run takes them: against the
 // program's own configuration, whose new accounts are offered the welcome red packet and the week card.
@@ -125,6 +130,24 @@ TEST_F(ProgramRoadJourney, ANewAccountWithFewBeansIsLetIntoTheEarnBeanRoom) {
         return false;
       },
       "a join of the earn-bean room");
+}
+
+TEST_F(ProgramRoadJourney, ANewAccountNearTheRoomsLeastMeetsTheBankruptOffersAfterALoss) {
+  runStandInWith({"--beans=1100"});
+  setSeed(kLosingSeed);
+  sitDown(PLAYTYPE::kQuorvel);
+  playToTheEnd();
+  waitForResult();
+  ASSERT_LT(web.findAccount(kMyUserId)->beans, kNoviceRoomsLeast);
+  player.tap("继续游戏");
+  player.waitFor<LMVSuperGiftDialog>();
+  player.tap("close");
+  player.waitFor<LMVCharityDialog>();
+  EXPECT_TRUE(player.seesTextWith("您的游戏豆不足啦"));
+  player.tap("普通领取");
+  player.waitFor<LMVGetAwardsAction>();
+  EXPECT_TRUE(player.sees("游戏豆x2000"));
+  EXPECT_EQ(web.findAccount(kMyUserId)->beans, getModel<LMVUserModel>().getMyDisplayedInfo().money);
 }
 
 TEST_F(ProgramRoadJourney, TheChestOpensAfterAsManyHandsAsItCounts) {

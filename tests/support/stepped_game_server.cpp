@@ -8,6 +8,7 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "engine/base/clock.h"
+#include "model/continue_game_model.h"
 #include "model/game_model.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
@@ -60,12 +61,15 @@ standin::TableState::Seat seatInApp(SEAT seat) {
   const auto& game = getModel<LMVGameModel>();
   const KKGAMEINFO record = getModel<LMVUserModel>().getGameInfo(user);
   const bool showsScore = appModel->getRoomType() == ROOMTYPE::kFriend;  // elsewhere the last room's lingers unseen
+  const bool inSeries = !showsScore && appModel->getPlayType() == PLAYTYPE::kXiangxiang;
   return {.userId = static_cast<std::int64_t>(user),
           .hand = seat == kOwnSeat ? sorted(game.getMyCardIds()) : CardIds{},
           .melds = game.getEnterCard(user),
           .discards = game.getAbandonCards(user),
           .beans = record.money,
-          .score = showsScore ? record.friendScore : 0};
+          .score = showsScore ? record.friendScore
+                   : inSeries ? getModel<LMVContinueGameModel>().getPlayAccrual(user)
+                              : 0};
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ struct GameOptions {
 
 // The truth about the table at which a user sits.
 struct TableState {
-  enum class Awaited { kNothing, kSwitch, kPlay, kOption };
+  enum class Awaited { kNothing, kSwitch, kPlay, kOption, kRaise };
 
   struct Seat {
     std::int64_t userId = 0;
@@ -165,7 +165,7 @@ struct TableState {
     Melds melds;
     CardIds discards;
     std::int64_t beans = 0;
-    int score = 0;  // in a friends' room
+    int score = 0;  // in a friends' room; the hu-xi gathered in a series
     bool trustee = false;
   };
 

@@ -400,6 +400,7 @@ void Hand::announce(const __OPTION__& option, int tag) const {
     NTFAccrualChange accrual;
     accrual.set_userid(user.id);
     accrual.set_total(accrualOf(option.seat, viewer));
+    accrual.set_accumulate(table_.seriesHuXi(option.seat));
     at(viewer).send(accrual);
   }
   if (!rules_.getPlayer(option.seat).getDefend()) return;

@@ -83,6 +83,8 @@ NTFReconnInfo Hand::stateFor(int viewer) const {
     info.set_accrual(accrualOf(seat, viewer));
     info.set_auto_(at(seat).trustee);
     info.set_bsishou(rules_.getPlayer(seat).getDefend());
+    info.set_accumulate(table_.seriesHuXi(seat));
+    info.set_playtuo(table_.raised(seat));
   }
 
   GamePlayerInfo& own = *state.mutable_player_list(viewer);

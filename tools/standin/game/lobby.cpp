@@ -3,6 +3,7 @@
 #include "standin/game/friend_table.h"
 #include "standin/game/hand.h"
 #include "standin/game/matched_table.h"
+#include "standin/game/series_table.h"
 
 namespace quorvel::standin {
 namespace {
@@ -12,6 +13,19 @@ constexpr int kOpenRoomHands = 4;
 constexpr int kHorn = 1010;  // the prop that each horn spends
 
 bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
+
+using MakeTable = std::shared_ptr<Table> (*)(const GameOptions&, std::uint32_t, int, const GameRoom&);
+
+template <class Kind>
+std::shared_ptr<Table> make(const GameOptions& options, std::uint32_t seed, int number, const GameRoom& room) {
+  return std::make_shared<Kind>(options, seed, number, room);
+}
+
+// The kind of matched table at which each rule set is played.
+constexpr std::array<MakeTable, kPlayTypeCount> kMatchedTables{
+    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
+    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
+    make<SeriesTable>,  make<MatchedTable>, make<MatchedTable>};
 
 // Calls `handler` if the request is a `Message`.
 template <class Message, class Handler>
@@ -172,6 +186,8 @@ void Lobby::serveSeated(User& user, Table& table, const GameRequest& request) {
   when<REQUserDissolve>(request, [&](const auto& vote) { table.onDissolve(user, vote); });
   when<REQChat>(request, [&](const auto& chat) { table.onChat(user, chat); });
   when<REQGameWater>(request, [&] { table.onWaterRequest(user); });
+  when<REQPlayTuo>(request, [&](const auto& choice) { table.onRaise(user, choice.playtuo()); });
+  when<REQNextRoundReady>(request, [&] { table.onNextHandReady(user); });
   when<REQUserAuto>(request, [&](const auto& change) {
     user.reply<ACKUserAuto>();
     table.setTrustee(user, change.type() == kTrusteeshipOn);
@@ -201,8 +217,8 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
   user->reply<ACKJoinRoom>();
   // Not always seat 0, so that the client's turning of the table is put to use.
   const std::uint32_t seed = nextTableSeed();
-  seat(user, std::make_shared<MatchedTable>(options_, seed, id, *room),
-       static_cast<int>(seed % CardsUtil::getPlayerCount(room->playType)));
+  const auto table = kMatchedTables[static_cast<std::size_t>(room->playType)](options_, seed, id, *room);
+  seat(user, table, static_cast<int>(seed % table->seats()));
 }
 
 void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& request) {

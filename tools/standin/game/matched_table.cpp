@@ -29,21 +29,6 @@ int MatchedTable::streakOf(const User& user) const {
   return user.computer ? 0 : report(newsOf(user, HandReport::Moment::kShown)).streak.current;
 }
 
-// A person's row of a result carries the week's streaks.
-template <class Row>
-void MatchedTable::tellStreak(Row& row, const User& user, const StreakAfterHand& streak) const {
-  constexpr int kBeans = 800;
-  if (user.computer || !options_.reportHand) return;
-  row.set_curconwinweek(streak.current);
-  row.set_maxconwinweek(streak.best);
-  if (streak.spent == 0) return;
-  PropUseResult& use = *row.mutable_propuseresult();
-  use.set_code(0);
-  use.set_reason("success");
-  use.set_prop_id(kBeans);
-  use.set_use_num(streak.spent);
-}
-
 // Tells the web side how the hand ended for a person, once, or with no outcome only asks what is to be shown; their
 // streaks after it.
 StreakAfterHand MatchedTable::decide(const User& user, std::optional<HandOutcome> outcome) {

@@ -7,6 +7,8 @@ namespace quorvel::standin {
 // One person's table in a matched room, played for beans.
 class MatchedTable : public Table {
  public:
+  static constexpr int kBeanProp = 800;
+
   using Table::Table;
 
   void onReady(User& user) override;
@@ -17,15 +19,17 @@ class MatchedTable : public Table {
   void onResult(NTFGameResult result) override;
   void onHandOver() override;
 
- private:
+ protected:
   void deal() override;
+  template <class Row>
+  void tellStreak(Row& row, const User& user, const StreakAfterHand& streak) const;
+  StreakAfterHand decide(const User& user, std::optional<HandOutcome> outcome);
+
+ private:
   bool isBloodFlow() const { return room().playType == PLAYTYPE::kBloodFlow; }
   void pay(NTFGameResult& result);
   NTFXLGameResult bloodFlowTotal();
   bool lostHeavily(int seat, std::int64_t beans) const;
-  template <class Row>
-  void tellStreak(Row& row, const User& user, const StreakAfterHand& streak) const;
-  StreakAfterHand decide(const User& user, std::optional<HandOutcome> outcome);
 
   std::vector<std::int64_t> escaped_;  // from this hand
 
@@ -46,6 +50,20 @@ bool refuseForBeans(const User& user, const GameRoom& room, const GameOptions& o
   const bool usedUp = !asking.reply.gamesLeft;
   if (usedUp) user.reply<Reply>(kEarnGamesUsedUp, "今日赚豆场次数已用完");
   return usedUp;
+}
+
+// A person's row of a result carries the week's streaks.
+template <class Row>
+void MatchedTable::tellStreak(Row& row, const User& user, const StreakAfterHand& streak) const {
+  if (user.computer || !options_.reportHand) return;
+  row.set_curconwinweek(streak.current);
+  row.set_maxconwinweek(streak.best);
+  if (streak.spent == 0) return;
+  PropUseResult& use = *row.mutable_propuseresult();
+  use.set_code(0);
+  use.set_reason("success");
+  use.set_prop_id(kBeanProp);
+  use.set_use_num(streak.spent);
 }
 
 }  // namespace quorvel::standin

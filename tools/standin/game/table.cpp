@@ -190,6 +190,10 @@ void Table::setTrustee(User& user, bool on) {
 
 void Table::onWaterRequest(User& user) { user.reply<ACKGameWater>(kRefused, "这个玩法没有流水"); }
 
+void Table::onRaise(User& user, bool) { user.reply<ACKPlayTuo>(kRefused, "这个玩法不打坨"); }
+
+void Table::onNextHandReady(User& user) { user.reply<ACKNextRoundReady>(kRefused, "这个玩法不连局"); }
+
 void Table::onDissolve(User& user, const REQUserDissolve&) {
   user.reply<ACKUserDissolve>(kRefused, "只有好友房可以解散");
 }

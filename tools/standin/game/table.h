@@ -41,10 +41,13 @@ class Table : public std::enable_shared_from_this<Table> {
   virtual int streakOf(const User& /*user*/) const { return 0; }
   // The user is about to stand up.
   virtual void onLeave(User& /*user*/) {}
-  void onRejoin(User& user);
+  virtual void onRejoin(User& user);
   void onChat(User& user, const REQChat& request);
   void setTrustee(User& user, bool on);
   virtual void onWaterRequest(User& user);
+  // Whether the user raises the stakes of a series; whether they are ready for its next hand.
+  virtual void onRaise(User& user, bool raise);
+  virtual void onNextHandReady(User& user);
   virtual void onDissolve(User& user, const REQUserDissolve& request);
 
   // The hand in play, or null.
@@ -53,13 +56,16 @@ class Table : public std::enable_shared_from_this<Table> {
   virtual void onResult(NTFGameResult result) = 0;
   virtual void onHandOver();
 
-  TableState stateFor(const User& user) const;
+  virtual TableState stateFor(const User& user) const;
   int number() const { return number_; }
   const GameRoom& room() const { return room_; }
   const GamePace& pace() const { return options_.pace; }
   User& at(int seat) const { return *seats_[static_cast<std::size_t>(seat % seats())]; }
   int seats() const { return static_cast<int>(seats_.size()); }
   int seatOf(const User& user) const;
+  // The hu-xi that the seat has gathered in a series, and whether it raised the stakes of it.
+  virtual int seriesHuXi(int /*seat*/) const { return 0; }
+  virtual bool raised(int /*seat*/) const { return false; }
   void broadcast(const WireMessage& message) const;
 
  protected:

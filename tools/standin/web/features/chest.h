@@ -29,6 +29,9 @@ class ChestReplies : public WebFeature {
 
   std::optional<std::string> answer(WebCall& call) override;
   void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
+  std::string_view savedAs() const override { return "chest"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
 
   Chest& chestOf(std::int64_t user) { return chests_[user]; }
   int chancesOf(const Chest& chest) const { return chest.hands / target + chest.extraChances - chest.draws; }

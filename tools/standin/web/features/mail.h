@@ -25,6 +25,9 @@ class MailReplies : public WebFeature {
   };
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::string_view savedAs() const override { return "mail"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
 
   // ---- For tests ----
   // Adds a mail at the end of the server's list, which is a new version of it.

@@ -27,6 +27,9 @@ class ShareReplies : public WebFeature {
   static std::map<int, Kind> kindsOnOffer();
 
   std::optional<std::string> answer(WebCall& call) override;
+  std::string_view savedAs() const override { return "share"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
 
   // ---- For tests ----
   void setSpare(std::int64_t user, int type, int spare);

@@ -21,6 +21,9 @@ class WinStreakReplies : public WebFeature {
 
   std::optional<std::string> answer(WebCall& call) override;
   void onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) override;
+  std::string_view savedAs() const override { return "win streak"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
 
   Week& weekOf(std::int64_t user) { return weeks_[user]; }
   // A win adds one; a loss ends the streak unless it is protected and the purse can pay for keeping it.
