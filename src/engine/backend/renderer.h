@@ -25,6 +25,8 @@ class Renderer {
   void draw(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage = {});
   // Drawn over the picture of `over`, only where the two differ, as a window that keeps its last frame draws it.
   std::optional<Image> drawToImage(const Canvas& canvas, const Canvas* over = nullptr);
+  // Whether the window keeps its last frame, so that each frame is drawn over the one before.
+  bool keepsLastFrame() const { return keepsLastFrame_; }
 
  private:
   struct Program {
