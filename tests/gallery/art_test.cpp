@@ -33,7 +33,7 @@ void showGrid(const std::set<std::string>& names, int columns, const std::functi
     if (!node->size().empty()) {
       node->setScale(std::min({1.f, (cell.width - 8) / node->width(), (cell.height - 24) / node->height()}));
     }
-    page->add(label(std::filesystem::path(name).stem().string(), 14), {.at = corner + Point{cell.width / 2, 12}});
+    page->add(label(std::filesystem::path(name).stem().string(), 20), {.at = corner + Point{cell.width / 2, 12}});
   }
 }
 

@@ -140,7 +140,7 @@ GALLERY(engine_nodes) {
     const Point at{cell.width * (index % columns + 0.5),
                    stage().size().height - cell.height * (index / columns + 0.45)};
     appView->getLayer(LAYER::kPage)->add(node, {.at = at});
-    appView->getLayer(LAYER::kPage)->add(label(name, 18), {.at = at - Point{0, 80}});
+    appView->getLayer(LAYER::kPage)->add(label(name, 20), {.at = at - Point{0, 80}});
     ++index;
   }
 }

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/files.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
+#include "gallery/look.h"
 #include "model/user_model.h"
 #include "widgets/prompts/error_dialogs.h"
 
@@ -92,7 +94,29 @@ void GalleryRow::checkAndSave(const std::string& name) {
   if (whenSettled) return;
   const std::string folder = files::executableFolder() + "../gallery/";
   files::makeFolders(folder);
-  player.screenshot(fmt::format("{}{}_{}.png", folder, name, stage().isPortrait() ? "portrait" : "landscape"));
+  const std::string picture = fmt::format("{}_{}", name, stage().isPortrait() ? "portrait" : "landscape");
+  player.screenshot(fmt::format("{}{}.png", folder, picture));
+
+  std::vector<std::pair<std::shared_ptr<Label>, Rect>> texts;
+  for (const auto& words : player.findAll<Label>()) texts.emplace_back(words, words->worldBox());
+  player.wait(0.1f);
+  std::set<const Node*> moving;
+  for (const auto& [words, box] : texts) {
+    if (words->worldBox() != box) moving.insert(words.get());
+  }
+  const std::vector<look::Finding> findings = look::inspect(moving);
+  const bool beingMended = look::isStillBeingMended(picture);
+  for (const look::Finding& finding : findings) {
+    const std::string line =
+        fmt::format("look: {}: {}: \"{}\" {}", picture, look::nameOf(finding.kind), finding.text, finding.detail);
+    if (beingMended) {
+      fmt::print("{} (being mended)\n", line);
+    } else {
+      ADD_FAILURE() << line;
+    }
+  }
+  if (beingMended && findings.empty())
+    ADD_FAILURE() << picture << " looks right now: take it off the list of those being mended";
 
   for (const std::string& resource : files::takeUnusable()) ADD_FAILURE() << "missing resource: " << resource;
   for (const NodePtr& node : player.shownNodes()) {

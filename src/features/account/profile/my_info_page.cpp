@@ -27,9 +27,9 @@ constexpr const char* kPrivacyKey = "is_open_userinfo";
 constexpr const char* kFirstAccountText = "Tarvek定制版用户";
 constexpr Colour kGold{255, 197, 73};
 constexpr Colour kWinRed{227, 67, 24};
-constexpr Colour kLossGreen{2, 166, 33};
+constexpr Colour kLossGreen{0, 128, 28};
 constexpr Colour kDrawBlue{25, 142, 185};
-constexpr Colour kReviewGreen{0, 164, 0};
+constexpr Colour kReviewGreen{0, 126, 0};
 constexpr std::array<const char*, 7> kCaptions{"昵　称：", "性　别：", "游戏豆：", "Kestu币：",
                                                "魅力值：", "胜　率：", "积　分："};
 
@@ -40,6 +40,23 @@ struct FieldLayout {
 };
 constexpr FieldLayout kLandscapeFields{445, 590, 0, 67, 32, {320, 50}, 180, 25};
 constexpr FieldLayout kPortraitFields{63, 199.5f, 489, 64, 30, {309, 47}, 140, 5};
+
+// The player's number, the account line and the account buttons beside the face. Lying down, heights are taken from the
+// top of the body. Upright the two lines stand higher and the buttons lower than they first did, so that 切换账号
+// covers neither line.
+struct AccountLayout {
+  Point id, account, upgrade, change, single, onlySwitch;
+  float buttonScale, onlySwitchScale;
+  bool fromTop;
+};
+constexpr AccountLayout kLandscapeAccount{{205, -80},  {100, -430}, {205, -490}, {205, -585}, {205, -510},
+                                          {205, -510}, 1,           1,           true};
+constexpr AccountLayout kPortraitAccount{{368, 822}, {368, 784}, {466, 640}, {466, 718}, {368, 651},
+                                         {466, 678}, 0.9f,       0.94f,      false};
+
+AccountLayout accountLayout() { return oriented(kLandscapeAccount, kPortraitAccount); }
+// A point of the table in the body's space.
+Point placed(Point at, float top) { return accountLayout().fromTop ? Point{at.x, top + at.y} : at; }
 
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
 LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
@@ -80,10 +97,10 @@ void LMVUserCenterPanel::initUserInfoLeft() {
   body_->add(button(frame, Click::silent([this] { onMenuCall(kAvatar); })), {.at = faceAt, .tag = kAvatar});
 
   const float size = portrait ? 26 : 32;
-  const Point idAt = portrait ? Point{368, 799} : Point{205, top - 80};
+  const Point idAt = placed(accountLayout().id, top);
   idLabel_ = body_->add(GetZyLabel(size, "", kDialogBrown),
                         {.at = idAt, .anchor = portrait ? anchor::kLeft : anchor::kCentre});
-  const Point accountAt = portrait ? Point{368, 750} : Point{100, top - 430};
+  const Point accountAt = placed(accountLayout().account, top);
   accountLabel_ =
       body_->add(GetZyLabel(size, kFirstAccountText, kDialogBrown), {.at = accountAt, .anchor = anchor::kLeft});
   accountLabel_->setLetterSpacing(1);
@@ -206,26 +223,21 @@ void LMVUserCenterPanel::InitUserInfoBind() {
 }
 
 void LMVUserCenterPanel::initAccountMenu() {
-  const bool portrait = isPortraitLayout();
+  const AccountLayout layout = accountLayout();
   const float top = body_->height();
-  const auto add = [this](const ButtonSkin& skin, std::string_view caption, int tag, Point at, float scale) {
+  const auto add = [this, top](const ButtonSkin& skin, std::string_view caption, int tag, Point at, float scale) {
     return body_->add(button(skin, caption, Click::silent([this, tag] { onMenuCall(tag); })),
-                      {.at = at, .scale = scale, .tag = tag});
+                      {.at = placed(at, top), .scale = scale, .tag = tag});
   };
   const bool switching = profile::isSwitchEnabled();
   if (!storage().isGuestEnabled()) {
-    add(kBlueButton, "切换账号", kSwitchAccount, portrait ? Point{466, 678} : Point{205, top - 510},
-        portrait ? 0.94f : 1)
-        ->setVisible(switching);
+    add(kBlueButton, "切换账号", kSwitchAccount, layout.onlySwitch, layout.onlySwitchScale)->setVisible(switching);
     return;
   }
-  const float scale = portrait ? 0.9f : 1;
-  const auto upgrade =
-      add(kBlueButton, "升级账号", kUpgradeAccount, portrait ? Point{466, 660} : Point{205, top - 490}, scale);
-  const auto change =
-      add(kYellowButton, "切换账号", kSwitchAccount, portrait ? Point{466, 755} : Point{205, top - 585}, scale);
+  const auto upgrade = add(kBlueButton, "升级账号", kUpgradeAccount, layout.upgrade, layout.buttonScale);
+  const auto change = add(kYellowButton, "切换账号", kSwitchAccount, layout.change, layout.buttonScale);
   const bool channel = profile::isSDKAccountEnabled();
-  const Point single = portrait ? Point{368, 651} : Point{205, top - 510};
+  const Point single = placed(layout.single, top);
   upgrade->setVisible(!channel);
   change->setVisible(switching);
   if (switching != !channel) (switching ? change : upgrade)->setPosition(single);

@@ -18,17 +18,18 @@ struct BarLayout {
   float length, boxScale, iconScale, startX;
 };
 constexpr BarLayout kTableLandscape{460, 0.9f, 0.9f, 90};
-constexpr BarLayout kTablePortrait{390, 0.76f, 0.76f, 60};
+constexpr BarLayout kTablePortrait{390, 0.9f, 0.9f, 60};
 constexpr BarLayout kHallLandscape{642, 1, 1, 90};
 constexpr BarLayout kHallPortrait{460, 0.9f, 0.9f, 90};
 
 constexpr Colour kPointsColour{255, 255, 173};
+constexpr Colour kPointsOutline{94, 48, 22};
 constexpr Colour kBoxTextColour{140, 85, 38};
 
 bool atTable() { return currentScene() == SCENE::kGame; }
 
-BarLayout barLayout() {
-  return atTable() ? oriented(kTableLandscape, kTablePortrait) : oriented(kHallLandscape, kHallPortrait);
+BarLayout barLayout(bool inTableDialog) {
+  return inTableDialog ? oriented(kTableLandscape, kTablePortrait) : oriented(kHallLandscape, kHallPortrait);
 }
 
 Action boxShake() {
@@ -72,7 +73,7 @@ LMVTaskActiveBox::LMVTaskActiveBox(KKTASKDATAINFO task) : task_(std::move(task))
   const TaskState state = taskState(task_);
   const ButtonPtr box = add(button(boxPicture(state), Click::silent([this] { onTouched(); })));
   if (state == TaskState::kClaimable) box->run(boxShake());
-  const auto plate = add(sprite("bg/bg_task_activebox_num.png"), {.at = {0, -45}});
+  const auto plate = add(sprite("bg/bg_task_activebox_num.png"), {.at = {0, -49}});
   plate->add(util::GetZyLabel(22, std::to_string(task_.target), kBoxTextColour), {.at = {plate->width() / 2, 17}});
 
   const auto text = util::GetZyLabel(18, getAwardDesc(task_), kBoxTextColour);
@@ -97,14 +98,14 @@ void LMVTaskActiveBox::onTouched() {
   reportClick(fmt::format("任务-{}-{}-领取", task_.name, atTable() ? "游戏中" : "大厅"));
 }
 
-LMVTaskActive::LMVTaskActive() {
-  const BarLayout layout = barLayout();
+LMVTaskActive::LMVTaskActive(bool inTableDialog) : inTableDialog_(inTableDialog) {
+  const BarLayout layout = barLayout(inTableDialog);
   barLength_ = layout.length;
   boxScale_ = layout.boxScale;
   startX_ = layout.startX;
   const auto icon = add(sprite("icon/icon_task_active.png"), {.at = {0, -5}, .scale = layout.iconScale});
   points_ = icon->add(util::GetZyLabel(33, "0", kPointsColour), {.at = {icon->width() / 2 - 1, 75}});
-  points_->setOutline(kPointsColour, 1);
+  points_->setOutline(kPointsOutline, 2);
   icon->add(util::GetZyLabel(18, "今日活跃度"), {.at = {icon->width() / 2 - 1, 42}});
   background_ = add(util::GetScale9Sprite("bg/bg_task_progress_bg.png", {barLength_, 23}, {11, 11, 1, 1}),
                     {.at = {startX_, 0}, .anchor = anchor::kLeft});
@@ -126,7 +127,7 @@ void LMVTaskActive::onRefresh() {
     highest = std::max(highest, box.target);
   }
   const std::vector<KKTASKDATAINFO> boxes = model.getTaskDataVecByType(kBoxTasks);
-  const char* where = atTable() ? "游戏中" : "大厅";
+  const char* where = inTableDialog_ ? "游戏中" : "大厅";
   boxes_->removeAllChildren();
   for (const KKTASKDATAINFO& box : boxes) {
     reportClick(fmt::format("任务-展示-{}-{}-{}", where, box.name, stateReport(taskState(box))));

@@ -30,11 +30,13 @@ class LMVTaskActiveBox : public Listening<Node> {
 // Today's activity points, with the boxes that they open along the bar.
 class LMVTaskActive : public Listening<Node> {
  public:
-  LMVTaskActive();
+  // In the table's dialog the bar is shorter and its boxes smaller.
+  explicit LMVTaskActive(bool inTableDialog);
 
  private:
   void onRefresh();
 
+  bool inTableDialog_;
   float barLength_, boxScale_, startX_;
   std::shared_ptr<Label> points_;
   NodePtr background_, fill_, boxes_;

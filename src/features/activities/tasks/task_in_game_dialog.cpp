@@ -53,7 +53,7 @@ void LMVTaskInGameDialog::initContent() {
       {.at = layout().receiveAll, .scale = layout().receiveAllScale, .tag = kReceiveAllTag, .visible = false});
   container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", layout().panel.size, {20, 20, 1, 1}),
                   {.at = layout().panel.origin, .anchor = anchor::kBottomLeft});
-  container_->add(std::make_shared<LMVTaskActive>(), {.at = layout().bar, .z = 3});
+  container_->add(std::make_shared<LMVTaskActive>(true), {.at = layout().bar, .z = 3});
   addEventListener(NTF_TASKINFO_CHANGE, [this] { taskInfoChange(); });
   updateBtnSelect(getModel<LMVTaskModel>().getRecommandTag());
 }
@@ -80,7 +80,12 @@ void LMVTaskInGameDialog::selectTab(int list) {
 }
 
 TaskTabs::ListPlace LMVTaskInGameDialog::listPlace() const {
-  return {.parent = container_.get(), .view = layout().list, .row = layout().row, .z = 2, .cellHeight = 140};
+  return {.parent = container_.get(),
+          .view = layout().list,
+          .row = layout().row,
+          .z = 2,
+          .cellHeight = 140,
+          .inTableDialog = true};
 }
 
 void LMVTaskInGameDialog::onClicked(int tag) {

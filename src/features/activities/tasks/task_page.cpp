@@ -24,7 +24,7 @@ void LMVTaskLayer::initView() {
   receiveAll_ = add(LMVLabelButton::createClickedGrayButton("button/btn_task_receiveall.png",
                                                             Click::silent([this] { onClicked(kReceiveAllTag); })),
                     {.at = receiveAllAt(), .scale = receiveAllScale(), .tag = kReceiveAllTag, .visible = false});
-  add(std::make_shared<LMVTaskActive>(), {.at = barAt(), .z = 3});
+  add(std::make_shared<LMVTaskActive>(false), {.at = barAt(), .z = 3});
   updateBtnSelect(getModel<LMVTaskModel>().getRecommandTag());
 }
 

@@ -16,13 +16,13 @@ struct RowLayout {
   float descriptionY, wrap, buttonX;
 };
 constexpr RowLayout kHallLandscape{36, 520, 794};
-constexpr RowLayout kHallPortrait{52, 296, 572};
-constexpr RowLayout kTableLandscape{46, 0.85f * 370, 595};
+constexpr RowLayout kHallPortrait{52, 320, 572};
+constexpr RowLayout kTableLandscape{46, 0.85f * 400, 595};
 constexpr RowLayout kTablePortrait{46, 0.85f * 280, 485};
 
-constexpr Colour kTitleColour{187, 90, 11};
+constexpr Colour kTitleColour{150, 62, 0};
 constexpr Colour kDescriptionColour{114, 67, 14};
-constexpr Colour kActivePointColour{217, 108, 38};
+constexpr Colour kActivePointColour{184, 78, 18};
 constexpr int kSmallPile = 200;
 constexpr int kLargePile = 5000;
 
@@ -82,8 +82,8 @@ std::string taskIconPath(const std::string& icon) {
   return files::exists(path) ? path : kMissing;
 }
 
-LMVTaskItemCell::LMVTaskItemCell(KKTASKDATAINFO task, Size size)
-    : task_(std::move(task)), atTable_(currentScene() == SCENE::kGame), scale_(atTable_ ? kTableScale : 1) {
+LMVTaskItemCell::LMVTaskItemCell(KKTASKDATAINFO task, Size size, bool inTableDialog)
+    : task_(std::move(task)), atTable_(inTableDialog), scale_(atTable_ ? kTableScale : 1) {
   setSize(size);
   add(util::GetScale9Sprite("bg/bg_task_item_bg.png", size, {40, 30, 1, 1}),
       {.at = {width() / 2, 0}, .anchor = anchor::kBottom});

@@ -28,7 +28,7 @@ class LMVTaskItemCell : public Node {
  public:
   static constexpr float kTableScale = 0.85f;
 
-  LMVTaskItemCell(KKTASKDATAINFO task, Size size);
+  LMVTaskItemCell(KKTASKDATAINFO task, Size size, bool inTableDialog);
   KKTASKDATAINFO getData() const { return task_; }
 
  private:

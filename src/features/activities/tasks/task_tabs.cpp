@@ -27,18 +27,18 @@ void TaskTabs::updateContent(int list) {
   }
   const ListPlace place = listPlace();
   if (table_) table_->removeFromParent();
-  table_ = TableView::create(place.view.size,
-                             {.count = [this] { return static_cast<int>(tasks_.size()); },
-                              .cellSize =
-                                  [place](int) {
-                                    return Size{place.row.width, std::max(place.cellHeight, place.row.height)};
-                                  },
-                              .fill =
-                                  [this, place](Node& cell, int index) {
-                                    cell.removeAllChildren();
-                                    cell.add(std::make_shared<LMVTaskItemCell>(tasks_[index], place.row),
-                                             {.anchor = anchor::kBottomLeft});
-                                  }});
+  table_ = TableView::create(
+      place.view.size, {.count = [this] { return static_cast<int>(tasks_.size()); },
+                        .cellSize =
+                            [place](int) {
+                              return Size{place.row.width, std::max(place.cellHeight, place.row.height)};
+                            },
+                        .fill =
+                            [this, place](Node& cell, int index) {
+                              cell.removeAllChildren();
+                              cell.add(std::make_shared<LMVTaskItemCell>(tasks_[index], place.row, place.inTableDialog),
+                                       {.anchor = anchor::kBottomLeft});
+                            }});
   place.parent->add(table_, {.at = place.view.origin, .anchor = anchor::kBottomLeft, .z = place.z});
   table_->reload();
   claimable_ = model.getCanRewardTaskIdVecByType(list);

@@ -40,6 +40,7 @@ class TaskTabs {
     Size row;
     int z = 0;
     float cellHeight = 0;  // 0: the row's
+    bool inTableDialog = false;
   };
   // Shows the tab as the selected one.
   virtual void selectTab(int list) = 0;

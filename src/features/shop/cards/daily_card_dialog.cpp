@@ -15,10 +15,36 @@
 namespace quorvel {
 namespace {
 
-constexpr Size kSize{1093, 569};
-constexpr float kTileY = 312;
-constexpr float kTileGap = 154;
-constexpr Colour kWorthColour{185, 70, 30};
+// Upright the offer has a taller frame of its own: shrunk to the width of the screen its texts could not be read.
+struct Layout {
+  const char* background;
+  Size size;
+  Point close, title, box, lantern, tip, plus, buy;
+  float tileGap;
+};
+constexpr Layout kLandscape{"bg/bg_dailycard_bg.png",
+                            {1093, 569},
+                            {965, 557},
+                            {546, 562},
+                            {139, 118},
+                            {928, 141},
+                            {929, 285},
+                            {546, 312},
+                            {546, 105},
+                            154};
+constexpr Layout kPortrait{"vertical/bg/bg_dailycard_bg_vertical.png",
+                           {700, 900},
+                           {625, 888},
+                           {350, 893},
+                           {150, 330},
+                           {555, 320},
+                           {555, 470},
+                           {350, 640},
+                           {350, 130},
+                           154};
+Layout layout() { return oriented(kLandscape, kPortrait); }
+
+constexpr Colour kWorthColour{120, 40, 10};
 
 }  // namespace
 
@@ -38,7 +64,7 @@ std::shared_ptr<LMVDailyCardDialog> LMVDailyCardDialog::create(int type) {
 }
 
 void LMVDailyCardDialog::initSize() {
-  style_ = {.size = kSize, .frame = DialogFrame::kNone, .title = "日卡特惠", .name = kName, .unCanClose = true};
+  style_ = {.size = layout().size, .frame = DialogFrame::kNone, .title = "日卡特惠", .name = kName, .unCanClose = true};
 }
 
 void LMVDailyCardDialog::initContainer() {
@@ -47,34 +73,35 @@ void LMVDailyCardDialog::initContainer() {
 }
 
 void LMVDailyCardDialog::initContent() {
-  container_->add(util::GetSpriteFromFile("bg/bg_dailycard_bg.png"), {.anchor = anchor::kBottomLeft});
+  const Layout& place = layout();
+  container_->add(util::GetSpriteFromFile(place.background), {.anchor = anchor::kBottomLeft});
   container_->add(button("button/btn_comeback_close.png", Click::silent([this] { onClose(); }), kTouchMargin),
-                  {.at = {965, 557}, .z = 2, .name = "close"});
-  container_->add(util::GetSpriteFromFile("txt/txt_dailycard_title.png"), {.at = {546, 562}});
-  container_->add(util::GetSpriteFromFile("icon/icon_dailycard_box.png"), {.at = {139, 118}});
-  container_->add(util::GetSpriteFromFile("icon/icon_dailycard_dou_man.png"), {.at = {928, 141}});
-  container_->add(util::GetSpriteFromFile("bg/bg_dailycard_tip.png"), {.at = {929, 285}});
+                  {.at = place.close, .z = 2, .name = "close"});
+  container_->add(util::GetSpriteFromFile("txt/txt_dailycard_title.png"), {.at = place.title});
+  container_->add(util::GetSpriteFromFile("icon/icon_dailycard_box.png"), {.at = place.box});
+  container_->add(util::GetSpriteFromFile("icon/icon_dailycard_dou_man.png"), {.at = place.lantern});
+  container_->add(util::GetSpriteFromFile("bg/bg_dailycard_tip.png"), {.at = place.tip});
 
   const LMVShopModel& shop = getModel<LMVShopModel>();
   const std::vector<KKGIFTINFO> list = shop.getLimitPurchaseList();
   if (list.empty()) return;
   pack_ = list.front();
   const ProductPaymentInfo product = shop.getProductPayment(pack_.productId);
-  const float w = dialogWidth();
   const std::string reward = shop::dailyCardRewardText(pack_);
   // A pack without a reward shows its beans alone, in the middle.
+  const Point middle = place.plus;
   container_->add(createItem("icon/icon_doudou4.png", product.name),
-                  {.at = {reward.empty() ? w / 2 : w / 2 - kTileGap, kTileY}});
+                  {.at = reward.empty() ? middle : middle - Point{place.tileGap, 0}});
   if (!reward.empty()) {
-    container_->add(util::GetSpriteFromFile("icon/icon_dailycard_plus.png"), {.at = {546, kTileY}});
-    container_->add(createItem("icon/icon_doudou6.png", reward), {.at = {w / 2 + kTileGap, kTileY}});
+    container_->add(util::GetSpriteFromFile("icon/icon_dailycard_plus.png"), {.at = middle});
+    container_->add(createItem("icon/icon_doudou6.png", reward), {.at = middle + Point{place.tileGap, 0}});
   }
 
   const auto look = util::GetSpriteFromFile("button/btn_dailycard_buy.png");
   const float bw = look->width();
   look->add(styledLabel("fonts/fnt_lmv_40.fnt", fmt::format("{}元", product.cost)), {.at = {bw / 2, 63}});
   look->add(util::GetZyLabel(20, fmt::format("价值{}元", pack_.price), kWorthColour), {.at = {bw / 2, 25}});
-  const Point at{w / 2, 105};
+  const Point at = place.buy;
   container_->add(button(look, [this] { buy(); }), {.at = at, .name = "buy"});
   if (const auto shine = Armature::create("bnt_wanfa")) {
     container_->add(shine, {.at = at - Point{0, 17}});

@@ -1,0 +1,92 @@
+#include "gallery/look.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/shapes.h"
+#include "engine/scene/stage.h"
+#include "engine/text/label.h"
+#include "support/app_test.h"
+
+namespace quorvel {
+namespace {
+
+constexpr Colour kCream = rgb(0xfff3d6), kInk = rgb(0x5e3016);
+
+class LookCheck : public AppTest {
+ protected:
+  // A cream sheet over the whole screen, with `arrange` putting text on it.
+  std::vector<look::Finding> findingsOf(const std::function<void(Node&)>& arrange) {
+    if (!started_) start();
+    started_ = true;
+    const auto sheet = stage().scene()->add(Shapes::create(), {.z = 100});
+    sheet->fillRect({{}, stage().size()}, kCream);
+    arrange(*sheet);
+    player.wait(0.1f);
+    std::vector<look::Finding> findings = look::inspect({});
+    sheet->removeFromParent();
+    return findings;
+  }
+
+ private:
+  bool started_ = false;
+};
+
+TEST_F(LookCheck, findsEachFault) {
+  struct Case {
+    const char* fault;
+    std::function<void(Node&)> arrange;
+    look::Kind kind;
+  };
+  const Case cases[] = {
+      {"small glyphs",
+       [](Node& sheet) {
+         sheet.add(label("价值18元", 12, kInk), {.at = {640, 360}});
+       },
+       look::Kind::kSmall},
+      {"pale text",
+       [](Node& sheet) {
+         sheet.add(label("每日签到", 30, rgb(0xf1d9a8)), {.at = {640, 360}});
+       },
+       look::Kind::kContrast},
+      {"text over text",
+       [](Node& sheet) {
+         sheet.add(label("小试牛刀", 30, kInk), {.at = {640, 360}});
+         sheet.add(label("完成对局", 30, kInk), {.at = {660, 370}});
+       },
+       look::Kind::kOverlap},
+      {"a unit alone on a line",
+       [](Node& sheet) {
+         const auto words = sheet.add(label("共10元", 30, kInk), {.at = {640, 360}});
+         words->setBox({textWidth("共10", words->style()) + 1, 0});
+       },
+       look::Kind::kWrap},
+      {"off the screen",
+       [](Node& sheet) {
+         sheet.add(label("快速开始", 30, kInk), {.at = {10, 360}});
+       },
+       look::Kind::kOutside},
+      {"cut by a clip",
+       [](Node& sheet) {
+         const auto clip = sheet.add(Clip::create({600, 300, 200, 60}));
+         clip->add(label("邮件附件", 30, kInk), {.at = {700, 300}});
+       },
+       look::Kind::kClipped},
+  };
+  for (const Case& fault : cases) {
+    SCOPED_TRACE(fault.fault);
+    const std::vector<look::Finding> findings = findingsOf(fault.arrange);
+    EXPECT_TRUE(std::ranges::any_of(findings, [&](const look::Finding& f) { return f.kind == fault.kind; }))
+        << "expected " << look::nameOf(fault.kind);
+  }
+}
+
+TEST_F(LookCheck, passesPlainTextOnCream) {
+  const auto findings = findingsOf([](Node& sheet) {
+    sheet.add(label("连续签到七天，奖励翻倍", 26, kInk), {.at = {640, 400}});
+    sheet.add(label("2000豆", 24, kInk), {.at = {640, 340}});
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
+}
+
+}  // namespace
+}  // namespace quorvel
