@@ -14,8 +14,8 @@
 #include "app/util/zip_archive.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "minigames/script/attached_game_model.h"
 #include "minigames/script/lua_helper.h"
+#include "model/attached_game_model.h"
 #include "support/player.h"
 
 namespace quorvel {

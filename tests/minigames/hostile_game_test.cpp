@@ -11,8 +11,8 @@
 #include "app/util/settings.h"
 #include "app/util/zip_archive.h"
 #include "engine/base/files.h"
-#include "minigames/script/attached_game_model.h"
 #include "minigames/script/lua_helper.h"
+#include "model/attached_game_model.h"
 #include "support/served_test.h"
 
 namespace quorvel {
