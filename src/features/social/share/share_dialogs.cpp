@@ -162,7 +162,8 @@ void LMVQrcodeDialog::initContent() {
     container_->add(panel, {.at = midX(dialogHeight() - 100), .anchor = anchor::kTop});
     const float qrTop = panel->y() - panel->height() - 20;
     container_->add(qr, {.at = midX(qrTop), .anchor = anchor::kTop});
-    container_->add(strip, {.at = midX(qrTop - kQrSide - 85), .anchor = anchor::kTop});
+    // Close under the code, so that the two lines below the strip stay inside the frame.
+    container_->add(strip, {.at = midX(qrTop - kQrSide - 12), .anchor = anchor::kTop});
     container_->add(words, {.at = midX(strip->y() - strip->height() - 20), .anchor = anchor::kTop});
   } else {
     container_->add(qr, {.at = Point{72, 369}, .anchor = anchor::kLeft});
