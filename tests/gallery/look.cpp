@@ -627,8 +627,6 @@ bool isStillBeingMended(const std::string& picture) {
       "horn_lines_portrait",
       "invitation_activation_landscape",
       "invitation_input_landscape",
-      "login_bar_without_consent_landscape",
-      "login_bar_without_consent_portrait",
       "mail_detail_link_scrolling_landscape",
       "mail_detail_link_scrolling_portrait",
       "mailbox_landscape",
