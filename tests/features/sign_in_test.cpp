@@ -77,7 +77,12 @@ TEST(SignGift, IsAsWideAsItsItems) {
 
 class SignIn : public JourneyTest {
  protected:
-  SignIn() { startAndLogIn(); }
+  // The sixth of February, with the first four days signed.
+  SignIn() {
+    setLocalTime("2026-02-06 09:30:00");
+    web.edit([this](standin::WebService& service) { replies(service).monthOf(kMyUserId).signedDays = {1, 2, 3, 4}; });
+    startAndLogIn();
+  }
 
   standin::SignInReplies& replies(standin::WebService& service) { return *service.feature<standin::SignInReplies>(); }
   LMVSignModel& model() { return getModel<LMVSignModel>(); }

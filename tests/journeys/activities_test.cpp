@@ -30,11 +30,14 @@ class ActivitiesJourney : public JourneyTest {
 
   // A pack to claim, a day to sign and an activity that pops up.
   void offerEverything() {
+    setLocalTime("2026-02-06 09:30:00");
     web.edit([](standin::WebService& service) {
       auto& activities = *service.feature<standin::ActivityReplies>();
       activities.comeBackOffered = true;
       activities.popupId = kPopUpActivity;
       service.feature<standin::SignInReplies>()->announcedAtLogin = true;
+      // Today's sign-in is the fifth, which reaches the step gift.
+      service.feature<standin::SignInReplies>()->monthOf(kMyUserId).signedDays = {1, 2, 3, 4};
     });
   }
 

@@ -429,7 +429,7 @@ TEST_F(FriendRoomJourney, TheInvitationsSayThatTheShareFailedAndTheHornIsBoughtF
   EXPECT_TRUE(game.requests("REQUseHorn").empty());
   player.tap("12.00");
   player.expect([&] { return hornBadge() == "10"; }, "ten horns bought");
-  EXPECT_TRUE(player.sees("Kestu币x1200"));  // what the order brought, before the pack took 100 of it
+  EXPECT_TRUE(player.seesTextWith("Kestu币x1200"));  // what the order brought, before the pack took 100 of it
   player.tap("确 定");
   EXPECT_EQ(web.findAccount(kMyUserId)->props.at(kPropHorn), 10);
 

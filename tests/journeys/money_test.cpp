@@ -11,9 +11,12 @@
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_page.h"
+#include "features/hall/lobby.h"
+#include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
+#include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
@@ -29,6 +32,7 @@
 #include "model/user_model.h"
 #include "standin/web/features/bingo.h"
 #include "standin/web/features/chest.h"
+#include "standin/web/features/gifts.h"
 #include "standin/web/features/red_packet.h"
 #include "standin/web/features/share.h"
 #include "standin/web/features/shop.h"
@@ -69,6 +73,7 @@ enum class Step {
   kMonthCard,    // buys the month card with coins, or claims the day's beans of it
   kChest,        // plays the tenth hand at a matched table and draws a card from the chest
   kRestart,      // closes the app and logs in again
+  kGiftPack,     // buys the daily card while it may be bought today, else the one-yuan pack while it is offered
 };
 
 struct StepKind {
@@ -85,6 +90,7 @@ constexpr StepKind kSteps[] = {
     {Step::kSignIn, 1, "sign in"},         {Step::kWeekCard, 2, "week card"},
     {Step::kMiniGame, 1, "mini-game"},     {Step::kBingo, 3, "bingo"},
     {Step::kMonthCard, 2, "month card"},   {Step::kChest, 1, "chest"},
+    {Step::kGiftPack, 2, "gift pack"},
 };
 
 struct BeanProduct {
@@ -130,6 +136,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       service.feature<WeekCardReplies>()->open = true;
       // The chest's prize is taken as it is, without a share for more.
       service.feature<standin::ShareReplies>()->setSpare(kMyUserId, kShareChest, 0);
+      service.feature<standin::GiftReplies>()->offerDailyCard(true);
     });
   }
 
@@ -151,6 +158,11 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     if (player.find<LMVWeekCardDialog>()) {
       player.tap("close");
       player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the week card closed");
+    }
+    player.wait(1);
+    if (player.find<LMVDailyCardDialog>()) {
+      player.tap("close");
+      player.expect([this] { return !player.find<LMVDailyCardDialog>(); }, "the daily card closed");
     }
     player.wait(3 * kPoll);
     closeAwards();
@@ -319,7 +331,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       player.tap("6元");
       player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the delivery closes the week card",
                     3 * kPoll);
-      paid(WeekCardReplies::kTiers[0].firstChips);
+      paid(WeekCardReplies::kTiers[0].firstChips());
       weekCardBought_ = true;
       player.wait(1);
       closeAwards();
@@ -498,6 +510,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     player.tap("button/btn_hall_quick_start.png");  // to the room that the purse fits
     waitForScene(SCENE::kGame);
     player.wait(1);
+    closeAwards();                                    // a delivery's, which may come at any time
     if (player.sees("知道了")) player.tap("知道了");  // the rules of blood flow, the first time
     if (player.sees("准 备")) player.tap("准 备");
     waitForDeal();
@@ -531,6 +544,35 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     logIn();
   }
 
+  // A gift pack pays its product's beans and its own; the props that come with either are counted by the purse.
+  void buyGiftPack() {
+    endOrders(ShopReplies::Ending::kPaid);
+    const std::size_t before = web.requests("/getorder").size();
+    std::int64_t beans = 0;
+    if (player.sees("icon/icon_hall_dailycard.png")) {
+      player.tap("icon/icon_hall_dailycard.png");
+      player.waitFor<LMVDailyCardDialog>();
+      player.wait(1);
+      player.tap("6元");
+      beans = 60'000 + 120'000;
+    } else if (lobby::offersOneYuan() && !oneYuanBought_) {  // sold once; the offer goes with its delivery
+      player.tap("icon/icon_hall_welfare.png");
+      player.tap(player.waitFor("icon/icon_hall_onepay.png"));
+      player.waitFor<LMVOneYuanPayDialog>();
+      player.tap("1.00元");
+      beans = 10'000;
+      oneYuanBought_ = true;
+    } else {
+      return;
+    }
+    player.expect([&] { return web.requests("/getorder").size() == before + 1; }, "the gift pack's order");
+    paid(beans);
+    player.expect([this] { return !player.find<LMVDailyCardDialog>(); }, "the delivery closes the daily card",
+                  3 * kPoll);
+    player.wait(1);
+    closeAwards();
+  }
+
   std::int64_t clientCoins() const { return getModel<LMVUserModel>().getMyUserInfo().coins; }
 
   // The client's purse beside the server's, after every step.
@@ -545,11 +587,11 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(prop), owned == account->props.end() ? 0 : owned->second)
           << where << ", prop " << prop;
     }
-    // The month card counts seconds: the client's run down with its clock, the stand-in's stand still.
+    // The month card counts seconds: the client's run down with its clock, the stand-in's at each request.
     const auto card = account->props.find(kPropMonthCard);
     const std::int64_t serverSeconds = card == account->props.end() ? 0 : card->second;
     const std::int64_t clientSeconds = getModel<LMVPropsModel>().getPropTimeLeft(kPropMonthCard);
-    EXPECT_GE(serverSeconds, clientSeconds) << where;
+    EXPECT_GE(serverSeconds + 1, clientSeconds) << where;  // each rounds to its own whole seconds
     EXPECT_LE(serverSeconds - clientSeconds, theClock().wallSeconds() - startedAt_ + 1) << where;
   }
 
@@ -561,6 +603,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
   int packetsOpened_ = 0;
   int weekCardClaims_ = 0;
   bool weekCardBought_ = false;
+  bool oneYuanBought_ = false;
   int monthCardClaims_ = 0;
   int bingoLights_ = 0;
   int chestDraws_ = 0;
@@ -630,6 +673,9 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
         break;
       case Step::kRestart:
         restart();
+        break;
+      case Step::kGiftPack:
+        buyGiftPack();
         break;
     }
     expectSamePurse(static_cast<int>(i), steps[i]);

@@ -43,12 +43,15 @@ class PopUpQueueJourney : public JourneyTest {
   // Something waits at every step: the welcome red packet, the returning player's gifts, a day to sign, the week card
   // (or, with `weekCard` false, the daily card), an activity that pops up and last week's place in the streak ranking.
   void offerEverything(bool weekCard) {
+    setLocalTime("2026-02-06 09:30:00");
     web.edit([weekCard](standin::WebService& service) {
       service.feature<standin::RedPacketReplies>()->offered = true;
       auto& activities = *service.feature<standin::ActivityReplies>();
       activities.comeBackOffered = true;
       activities.popupId = kPopUpActivity;
       service.feature<standin::SignInReplies>()->announcedAtLogin = true;
+      // Today's sign-in is the fifth, which reaches the step gift.
+      service.feature<standin::SignInReplies>()->monthOf(kMyUserId).signedDays = {1, 2, 3, 4};
       service.feature<standin::WeekCardReplies>()->open = weekCard;
       service.feature<standin::GiftReplies>()->offerDailyCard(!weekCard);
       service.feature<standin::MailReplies>()->addMail(

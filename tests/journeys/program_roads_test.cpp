@@ -4,6 +4,7 @@
 #include "app/util/profile.h"
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/real_name_dialogs.h"
+#include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/come_back/come_back_panel.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/red_packet/red_packet_panels.h"
@@ -26,7 +27,8 @@ constexpr std::int64_t kNoviceRoomsLeast = 1000;
 constexpr unsigned kLosingSeed = 2;
 
 // The roads that the stand-in program opens under its options, taken as a player of ./dev run takes them: against the
-// program's own configuration, whose new accounts are offered the welcome red packet and the week card.
+// program's own configuration, whose new accounts are offered the welcome red packet and the week card, and are shown
+// the lobby notice.
 class ProgramRoadJourney : public OnlineTableTest {
  protected:
   void runStandInWith(const std::vector<std::string>& arguments) {
@@ -44,10 +46,14 @@ class ProgramRoadJourney : public OnlineTableTest {
     player.tap("close");
     player.expect([this] { return !player.find<LMVRedPacketDetailOnePanel>(); }, "the packet's details closed");
   }
+  // And the notice that comes after it.
   void closeTheWeekCard() {
     player.waitFor<LMVWeekCardDialog>();
     player.tap("close");
     player.expect([this] { return !player.find<LMVWeekCardDialog>(); }, "the week card closed");
+    player.waitFor<LMVAcitivityDialog>();
+    player.tap("close");
+    player.expect([this] { return !player.find<LMVAcitivityDialog>(); }, "the notice closed");
     player.wait(1);
   }
 

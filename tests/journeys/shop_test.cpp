@@ -103,7 +103,7 @@ TEST_F(ShopJourney, APackDearerThanTheCoinsIsBoughtWithTheCoinsOfItsOrder) {
   EXPECT_EQ(bought[0].value("productid"), "lmv_horn10");
   EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(kPropHorn), 10);
   EXPECT_EQ(purse(kPropHorn), 10);
-  EXPECT_EQ(myCoins(), 60 + 1200 - 100);
+  EXPECT_EQ(myCoins(), 60 + 1200 + 120 - 100) << "with the tenth more that the coins promise";
   for (const auto& popUp : player.findAll<LMVGetAwardsAction>()) popUp->removeFromParent();
 
   dispatchEvent(EVT_GET_PROPS_INFO, true);
@@ -113,7 +113,7 @@ TEST_F(ShopJourney, APackDearerThanTheCoinsIsBoughtWithTheCoinsOfItsOrder) {
   player.tap("负分清零擦x1");
   player.tap("50Kestu币");
   player.wait(1);
-  EXPECT_EQ(myCoins(), 60 + 1200 - 100 - 50);
+  EXPECT_EQ(myCoins(), 60 + 1200 + 120 - 100 - 50);
   EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(kPropScoreEraser), 1);
   EXPECT_EQ(orders().size(), 1);
 }

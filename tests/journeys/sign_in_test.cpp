@@ -12,9 +12,17 @@
 namespace quorvel {
 namespace {
 
+// The sixth of February, with the first four days signed: today's sign-in reaches the 5-day gift, and the day before
+// was missed.
 class SignInJourney : public JourneyTest, public testing::WithParamInterface<SCREENDIR> {
  protected:
-  SignInJourney() { web.setNewAccount({.beans = 5'000}); }
+  SignInJourney() {
+    web.setNewAccount({.beans = 5'000});
+    setLocalTime("2026-02-06 09:30:00");
+    web.edit([](standin::WebService& service) {
+      service.feature<standin::SignInReplies>()->monthOf(kMyUserId).signedDays = {1, 2, 3, 4};
+    });
+  }
 
   void openSignIn() {
     if (GetParam() == SCREENDIR::kPortrait) {
@@ -49,7 +57,7 @@ TEST_P(SignInJourney, SigningOnAStepDayPaysTheDayThenTheCountedShareAndThenTheSt
   startAndLogIn(GetParam());
   player.wait(2);
   openSignIn();
-  EXPECT_TRUE(player.sees("2026年2月")) << "the server's month, not the device's";
+  EXPECT_TRUE(player.sees("2026年2月")) << "the server's month";
   const std::int64_t before = beans();
   player.tap("签 到");
   player.waitFor("icon/icon_award_title.png");

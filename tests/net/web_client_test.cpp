@@ -267,7 +267,7 @@ TEST_F(OnlineParamsTest, TheSetIsCachedAndCheckedAtMostEveryQuarterHour) {
   check(false);
   check(false);
   EXPECT_EQ(web.requests("/remoteconfig").size(), 3) << "a failed check does not count";
-  EXPECT_EQ(web.requests().back().value("version"), "1");
+  EXPECT_EQ(web.requests().back().value("version"), "2");
   EXPECT_EQ(params().getPrivyGameLevel(), 0) << "an unchanged set is read from the cache";
 }
 

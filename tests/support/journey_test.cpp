@@ -4,6 +4,7 @@
 
 #include "app/events/account.h"
 #include "app/util/settings.h"
+#include "app/util/time_util.h"
 #include "engine/base/in_flight.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
@@ -45,6 +46,10 @@ void JourneyTest::startAndLogIn(SCREENDIR direction) {
   showScene(SCENE::kHall);
   dispatchEvent(EVT_AUTO_LOGIN);
   waitUntilOnline();
+}
+
+void JourneyTest::setLocalTime(const std::string& time) {
+  clock->setWallSeconds(clock->fromLocalTime(util::LMVTimeUtil::GetDatetimeFromFormatString(time)));
 }
 
 void JourneyTest::setHandsWon(int wins) {

@@ -35,6 +35,8 @@ class JourneyTest : public AppTest {
 
   // The accounts made from now on have won so many hands already; quick start shows the levels only to a newcomer.
   void setHandsWon(int wins);
+  // The clock that the app and the stand-in servers read shows this local time, "2026-02-06 09:30:00", from now on.
+  void setLocalTime(const std::string& time);
 
   // The paths that the web server has been asked for, oldest first.
   std::vector<std::string> askedPaths() const;

@@ -147,6 +147,7 @@ void configure(WebServer& web, const ProgramOptions& options) {
     service.feature<GiftReplies>()->offerDailyCard(true);
     service.feature<RedPacketReplies>()->offered = true;
     service.feature<WeekCardReplies>()->open = true;
+    service.feature<ActivityReplies>()->noticeShown = true;
 
     service.feature<AccountReplies>()->setReminders(options.realNameReminders, 0);
     service.appRealNameLevel = options.appRealNameLevel;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/base/clock.h"
 #include "standin/web/scrambling.h"
 
 namespace quorvel::standin {
@@ -145,16 +146,33 @@ std::string refusal(int code, std::string_view reason) {
   return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
 }
 
-std::string localNow() { return localTime(std::chrono::system_clock::now()); }
+std::int64_t nowSeconds() { return theClock().wallSeconds(); }
 
-std::string localTime(std::chrono::system_clock::time_point time) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+std::int64_t localDay(std::int64_t seconds) {
+  const std::int64_t local = seconds + theClock().utcOffset(seconds);
+  return local / kSecondsADay - (local % kSecondsADay < 0 ? 1 : 0);
+}
+
+std::string localDate(std::int64_t seconds) { return localTime(seconds).substr(0, 10); }
+
+std::string dateOfDay(std::int64_t day) {
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
+  return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()));
+}
+
+std::string localTime(std::int64_t seconds) {
+  const std::tm local = theClock().localTime(seconds);
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
   return text;
 }
+
+std::string localTime(std::chrono::system_clock::time_point time) {
+  return localTime(static_cast<std::int64_t>(std::chrono::system_clock::to_time_t(time)));
+}
+
+std::string localNow() { return localTime(nowSeconds()); }
 
 std::string overlaid(const std::string& object, const std::string& members) {
   Document target = parse(object);

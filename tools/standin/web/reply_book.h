@@ -38,8 +38,18 @@ class ReplyBook {
 std::string jsonText(std::string_view text);
 // A refusal as the web servers send one: its code and its reason.
 std::string refusal(int code, std::string_view reason);
-// The local time as "2024-03-09 18:30:00", the way the servers write their times.
+// The server's own time: the app's clock, which a test steps, and the system's under the stand-in program. Its local
+// time is the clock's too.
+constexpr std::int64_t kSecondsADay = 24 * 60 * 60;
+std::int64_t nowSeconds();
+// The local day of that moment, counted from 1970-01-01.
+std::int64_t localDay(std::int64_t seconds);
+// The local time as "2024-03-09 18:30:00", the way the servers write their times; the date alone as "2024-03-09".
+std::string localTime(std::int64_t seconds);
 std::string localTime(std::chrono::system_clock::time_point time);
+std::string localDate(std::int64_t seconds);
+// "2024-03-09" of a local day counted from 1970-01-01.
+std::string dateOfDay(std::int64_t day);
 std::string localNow();
 // Lays the members of one JSON object over another's.
 std::string overlaid(const std::string& object, const std::string& members);

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "standin/web/picture.h"
+#include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 
 namespace quorvel::standin {
@@ -15,6 +19,20 @@ namespace {
 constexpr int kBean = 800;
 constexpr int kTicket = 2001;
 constexpr int kSevenDays = 7;
+constexpr int kComeBackDays = 14;
+
+// The activity centre's list: an in-app page, a page in the browser, and two that lead into the game.
+struct Entry {
+  int id;
+  const char* title;
+  int type;
+  const char* target;  // of an in-app page, a path of this server
+  int tag;
+};
+constexpr Entry kEntries[] = {{31, "新春活动", 1, "/activity/page", 1},
+                              {32, "官方公告", 2, "https://example.org/notice", 2},
+                              {33, "充值有礼", 3, "EVT_GET_SHOPINFO", 0},
+                              {34, "每日任务", 3, "NTF_OPEN_TASK", 0}};
 
 // A card with a border and a few lines, of the picture's size.
 std::string cardPicture(int width, int height) {
@@ -25,25 +43,69 @@ std::string cardPicture(int width, int height) {
   });
 }
 
+// Each entry's own picture, as the resource builder drew it; nothing for a name that no entry has.
+std::optional<std::string> entryPicture(const std::string& path) {
+  const std::string name = path.substr(std::string_view("/activity/show/").size());
+  if (std::ranges::none_of(kEntries, [&](const Entry& entry) { return name == fmt::format("{}.png", entry.id); })) {
+    return std::nullopt;
+  }
+  std::ifstream file(std::string(QUORVEL_STANDIN_PICTURES) + "activity/" + name, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The lobby notice: its first line is the title.
+constexpr std::string_view kNotice[] = {
+    "官方公告",
+    "亲爱的牌友：欢迎来到Quorvel！新手玩家注册即送迎新红包，连续七天登录，天天有惊喜。",
+    "每日签到、完成任务和活跃宝箱都可以领取游戏豆，别忘了每天来看看。",
+    "首充6元即可获得6万游戏豆和超值礼包，一元购限时一小时，先到先得。",
+    "请文明游戏，理性消费。如有疑问，请在设置中联系客服。",
+};
+
 }  // namespace
 
+std::optional<WebFile> ActivityReplies::file(const WebRequest& request) const {
+  if (!request.path.starts_with("/activity/show/")) return std::nullopt;
+  std::optional<std::string> picture = entryPicture(request.path);
+  if (!picture) return std::nullopt;
+  return WebFile{.body = std::move(*picture), .type = "image/png"};
+}
+
+std::optional<std::string> ActivityReplies::value(const std::string& name, std::int64_t /*user*/,
+                                                  const GameAccount& /*account*/) const {
+  if (name != "notice") return std::nullopt;
+  if (!noticeShown) return std::string(R"("")");
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < std::size(kNotice); ++i) {
+    lines.push_back(fmt::format(R"({{"text":{},"highlight":{}}})", jsonText(kNotice[i]), i == 0 ? 1 : 0));
+  }
+  return jsonText(fmt::format(R"({{"content":[{}]}})", fmt::join(lines, ",")));
+}
+
 std::string ActivityReplies::activities(const std::string& url) const {
-  const auto entry = [&](int id, const char* title, int type, const std::string& target, int tag) {
-    return fmt::format(
+  std::vector<std::string> list;
+  for (const Entry& entry : kEntries) {
+    const std::string target = entry.type == 1 ? url + entry.target : std::string(entry.target);
+    list.push_back(fmt::format(
         R"({{"id":{},"title":"{}","type":{},"level":0,"goto":"{}","gototag":0,"show":"{}/activity/show/{}.png","tag":{}}})",
-        id, title, type, target, url, id, tag);
-  };
-  const std::vector<std::string> list{
-      entry(31, "新春活动", 1, url + "/activity/page", 1), entry(32, "官方公告", 2, "https://example.org/notice", 2),
-      entry(33, "充值有礼", 3, "EVT_GET_SHOPINFO", 0), entry(34, "每日任务", 3, "NTF_OPEN_TASK", 0)};
+        entry.id, entry.title, entry.type, target, url, entry.id, entry.tag));
+  }
   return fmt::format(R"({{"code":0,"popupid":{},"activityinfo":[{}],"hallshowinfo":[]}})", popupId,
                      fmt::join(list, ","));
 }
 
+// The fortnight of the return, whose day `today` is today.
+std::pair<std::string, std::string> ActivityReplies::comeBackDates(const ComeBack& state) {
+  const std::int64_t first = localDay(nowSeconds()) - (state.today - 1);
+  return {dateOfDay(first), dateOfDay(first + kComeBackDays)};
+}
+
 std::string ActivityReplies::comeBackGifts(const ComeBack& state) const {
+  const auto [start, end] = comeBackDates(state);
   return fmt::format(
-      R"({{"code":0,"startdate":"2026-12-20","enddate":"2027-01-03","show":{},"received":{},"play":{},"award":[{{"type":{},"value":3000}},{{"type":1010,"value":2}}]}})",
-      state.show, state.received, state.play, kBean);
+      R"({{"code":0,"startdate":"{}","enddate":"{}","show":{},"received":{},"play":{},"award":[{{"type":{},"value":3000}},{{"type":1010,"value":2}}]}})",
+      start, end, state.show, state.received, state.play, kBean);
 }
 
 std::string ActivityReplies::sevenDays(const ComeBack& state) const {
@@ -53,14 +115,13 @@ std::string ActivityReplies::sevenDays(const ComeBack& state) const {
     days.push_back(fmt::format(R"({{"days":{},"status":{},"daysaward":[{{"type":{},"value":{}}}]}})", day,
                                found == state.states.end() ? 0 : found->second, kBean, 500 * day));
   }
-  return fmt::format(
-      R"({{"code":0,"startdate":"2026-12-20","enddate":"2027-01-03","day":{},"award":[],"content":[{}]}})", state.today,
-      fmt::join(days, ","));
+  const auto [start, end] = comeBackDates(state);
+  return fmt::format(R"({{"code":0,"startdate":"{}","enddate":"{}","day":{},"award":[],"content":[{}]}})", start, end,
+                     state.today, fmt::join(days, ","));
 }
 
 std::optional<std::string> ActivityReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
-  if (path.starts_with("/activity/show/")) return cardPicture(748, 600);
   if (path == "/activity/page") return std::string("<html><body>活动详情</body></html>");
   if (path == "/activity/config") return activities(call.service.url);
   const bool comeBackPath = path.starts_with("/comeback");

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "standin/web/feature.h"
 
 namespace quorvel::standin {
 
-// The activity centre's list, with the pictures that it names, and the returning player's gifts, ladder and tasks.
+// The activity centre's list, with the pictures that it names, the lobby notice, and the returning player's gifts,
+// ladder and tasks.
 class ActivityReplies : public WebFeature {
  public:
   struct ComeBack {
@@ -18,14 +20,21 @@ class ActivityReplies : public WebFeature {
   };
 
   std::optional<std::string> answer(WebCall& call) override;
+  // The entries' pictures.
+  std::optional<WebFile> file(const WebRequest& request) const override;
+  std::optional<std::string> value(const std::string& name, std::int64_t user,
+                                   const GameAccount& account) const override;
 
   int popupId = -1;
+  // A notice that the player has not read opens the activity centre after the login, so tests go without one.
+  bool noticeShown = false;
   // Off, nobody takes part.
   bool comeBackOffered = false;
   ComeBack& comeBackOf(std::int64_t user) { return comeBack_[user]; }
 
  private:
   std::string activities(const std::string& url) const;
+  static std::pair<std::string, std::string> comeBackDates(const ComeBack& state);
   std::string comeBackGifts(const ComeBack& state) const;
   std::string sevenDays(const ComeBack& state) const;
 

@@ -245,8 +245,7 @@ std::string BingoReplies::light(WebCall& call, Player& player) {
   const Prize prize = prizeOf(type, cell);
   const std::string award = change(call.account, prize.prop, static_cast<std::int64_t>(prize.count) * multiple);
   player.records.insert(player.records.begin(),
-                        fmt::format(R"({{"createtime":"{:%Y-%m-%d %H:%M:%S}","cost":{},"award":"{}x{}"}})",
-                                    fmt::localtime(std::time(nullptr)),
+                        fmt::format(R"({{"createtime":"{}","cost":{},"award":"{}x{}"}})", localNow(),
                                     jsonText(cost.count > 0 ? fmt::format("{}{}", price, propName(cost.prop)) : "免费"),
                                     propName(prize.prop), static_cast<std::int64_t>(prize.count) * multiple));
   return fmt::format(

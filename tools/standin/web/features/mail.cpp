@@ -15,15 +15,8 @@ namespace {
 enum Prop { kBeans = 800, kHorn = 1010 };
 constexpr int kDaysKept = 7;
 
-std::string dateText(std::chrono::system_clock::time_point when) {
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  return fmt::format("{:%Y-%m-%d %H:%M:%S}", local);
-}
-
-std::string now() { return dateText(std::chrono::system_clock::now()); }
-std::string outDate() { return dateText(std::chrono::system_clock::now() + std::chrono::days(kDaysKept)); }
+std::string now() { return localNow(); }
+std::string outDate() { return localTime(nowSeconds() + kDaysKept * kSecondsADay); }
 
 std::string letter() {
   std::string text;

@@ -7,8 +7,9 @@
 
 namespace quorvel::standin {
 
-// The red packets of a player's first week: seven days, of which the first can be opened today. An opening pays cents
-// into the balance and beans into the purse; the balance is exchanged for beans once the server says it may only be.
+// The red packets of a player's first week: seven days by the server's clock from the first day that the player asks,
+// each to be opened on its own day. An opening pays cents into the balance and beans into the purse; the balance is
+// exchanged for beans once the server says it may only be.
 class RedPacketReplies : public WebFeature {
  public:
   static constexpr int kDays = 7;
@@ -17,8 +18,11 @@ class RedPacketReplies : public WebFeature {
   static constexpr int kMinimumCents = 1000;  // of the money exchange
   static constexpr std::int64_t kBeansPerCent = 100;
 
+  enum Status { kOpened = 0, kMissed = 1, kToCome = 2, kToOpen = 3 };
+
   struct Offer {
-    std::array<int, kDays> status{3, 2, 2, 2, 2, 2, 2};  // 0 opened, 1 missed, 2 to come, 3 to open now
+    std::array<int, kDays> status{kToOpen, kToCome, kToCome, kToCome, kToCome, kToCome, kToCome};  // kOpened counts
+    std::int64_t firstDay = -1;  // local, from 1970; until the first request none
     std::array<int, kDays> cents{};
     int totalCents = 0;
     bool exchanged = false;
@@ -33,11 +37,13 @@ class RedPacketReplies : public WebFeature {
   Offer& offerOf(std::int64_t user) { return offers_[user]; }
 
  private:
-  std::string open(Offer& offer, GameAccount& account) const;
-  std::string details(const Offer& offer) const;
-  std::string exchange(Offer& offer, GameAccount& account) const;
+  // Today's day of the week, from 1; beyond kDays once the week is over.
+  static int dayOf(Offer& offer);
+  static int statusOn(const Offer& offer, int day, int today);
+  std::string open(Offer& offer, GameAccount& account, int today) const;
+  std::string details(const Offer& offer, int today) const;
+  std::string exchange(Offer& offer, GameAccount& account, int today) const;
 
-  int today_ = 1;
   std::map<std::int64_t, Offer> offers_;
 };
 

@@ -8,41 +8,26 @@
 #include <iterator>
 #include <string_view>
 
+#include "standin/web/features/shop_goods.h"
+#include "standin/web/features/tasks.h"
 #include "standin/web/reply_book.h"
+#include "standin/web/service.h"
 
 namespace quorvel::standin {
 
 namespace {
 
-constexpr int kBeans = 1;
-constexpr int kCoins = 3;
 constexpr int kUnpaid = 1;
 constexpr int kDelivered = 5;
 constexpr int kScoreEraser = 1007;
 constexpr int kRecordEraser = 1011;
 constexpr int kGoldTicket = 2003;
 constexpr int kCharmCard = 2006;
-constexpr std::int64_t kSecondsADay = 24 * 60 * 60;
 constexpr std::int64_t kAlms = 2000;
 
 struct Gift {
   int prop;
   int amount;
-};
-
-// Sold for money.
-struct MoneyProduct {
-  std::string_view id;
-  int kind;  // kBeans or kCoins
-  int index;
-  std::string_view name;
-  int cost;
-  int amount;
-  std::string_view payments;
-  int label = 0;
-  std::string_view tips = "";
-  int goodsType = 0;
-  std::vector<Gift> gifts = {};
 };
 
 // Sold for coins.
@@ -55,15 +40,6 @@ struct PropsPack {
   std::string_view tips = "";
   int label = 0;
   Gift bonus = {};  // given with the pack
-};
-
-const MoneyProduct kMoneyProducts[] = {
-    {"lumvarhd_dou1", kBeans, 1, "1万游戏豆", 1, 10'000, "[7]", 1, "限时1元抢购", 0, {{1010, 1}}},
-    {"lumvarhd_dou6", kBeans, 2, "6万游戏豆", 6, 60'000, "[7,11,13]", 2, "送1个喇叭"},
-    {"lumvarhd_dou12", kBeans, 3, "12万游戏豆", 12, 120'000, "[13]", 3},
-    {"lumvarhd_dou30", kBeans, 4, "30万游戏豆", 30, 300'000, "[7]", 0, "", 2},
-    {"lumvarhd_coin12", kCoins, 5, "1200Kestu币", 12, 1200, "[7]", 2, "多送10%"},
-    {"lumvarhd_coin30", kCoins, 6, "3000Kestu币", 30, 3000, "[7]"},
 };
 
 const PropsPack kPropsPacks[] = {
@@ -86,20 +62,9 @@ constexpr std::string_view kPayPictures[] = {"alipay_normal.png", "alipay_presse
 
 bool isTimed(int prop) { return prop == 1018 || prop == 1019; }
 
-const MoneyProduct* findProduct(const std::string& id) {
-  const auto* found = std::ranges::find(kMoneyProducts, id, &MoneyProduct::id);
-  return found == std::end(kMoneyProducts) ? nullptr : found;
-}
-
 const PropsPack* findPack(const std::string& id) {
   const auto* found = std::ranges::find(kPropsPacks, id, &PropsPack::id);
   return found == std::end(kPropsPacks) ? nullptr : found;
-}
-
-std::string giftsJson(const std::vector<Gift>& gifts) {
-  std::vector<std::string> items;
-  for (const Gift& gift : gifts) items.push_back(fmt::format(R"({{"type":{},"value":{}}})", gift.prop, gift.amount));
-  return fmt::format("[{}]", fmt::join(items, ","));
 }
 
 std::string productJson(const MoneyProduct& product) {
@@ -111,8 +76,8 @@ std::string productJson(const MoneyProduct& product) {
 
 std::string shopInfo() {
   std::vector<std::string> beans, coins;
-  for (const MoneyProduct& product : kMoneyProducts) {
-    (product.kind == kBeans ? beans : coins).push_back(productJson(product));
+  for (const MoneyProduct& product : goods::products()) {
+    (product.kind == MoneyProduct::kBeans ? beans : coins).push_back(productJson(product));
   }
   return fmt::format(R"({{"code":0,"dou":[{}],"coin":[{}]}})", fmt::join(beans, ","), fmt::join(coins, ","));
 }
@@ -148,12 +113,23 @@ std::optional<std::string> payTypePicture(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// The discount that follows a blood-flow bankruptcy: the 6-yuan beans with as many again.
+std::string bloodFlowGift() {
+  const GiftPack& pack = *goods::findPack(goods::kBloodFlowGift);
+  const MoneyProduct& product = *goods::findProduct(pack.product);
+  return fmt::format(R"({{"code":0,"productid":"{}","cost":{},"elementnum":{},"giftid":"{}",)"
+                     R"("desc":"破产特惠，{}元得{}万豆","giftidaward":{}}})",
+                     product.id, product.cost, product.amount, pack.id, product.cost,
+                     (product.amount + pack.rewards.front().amount) / 10'000, goods::rewardsJson(pack.rewards));
+}
+
 int numberOf(const WebRequest& request, std::string_view name) { return std::atoi(request.value(name).c_str()); }
 
 }  // namespace
 
 std::optional<std::string> ShopReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
+  if (call.user != 0) age(call.user, call.account);
   if (path.starts_with("/pay/")) return payTypePicture(path);
   if (path == "/shopinfo") return shopInfo();
   if (path == "/shop/props/config") return propsConfig();
@@ -166,11 +142,18 @@ std::optional<std::string> ShopReplies::answer(WebCall& call) {
   if (path == "/reset/games") return useCard(call, kRecordEraser);
   if (path == "/prop/usecharmcard") return useCharmCards(call);
   if (path == "/alms/receive") return takeAlms(call);
-  if (path == "/gifts/info") {
-    return R"({"code":0,"productid":"lumvarhd_dou6","cost":6,"elementnum":60000,"giftid":"bloodflow-6",)"
-           R"("desc":"破产特惠，6元得6万豆","giftidaward":[{"type":800,"value":60000},{"type":1010,"value":2}]})";
-  }
+  if (path == "/gifts/info") return bloodFlowGift();
   return std::nullopt;
+}
+
+void ShopReplies::age(std::int64_t user, GameAccount& account) {
+  const std::int64_t now = nowSeconds();
+  const auto [last, first] = agedAt_.try_emplace(user, now);
+  const std::int64_t passed = now - std::exchange(last->second, now);
+  if (first || passed <= 0) return;
+  for (auto& [prop, seconds] : account.props) {
+    if (isTimed(prop) && seconds > 0) seconds = std::max<std::int64_t>(0, seconds - passed);
+  }
 }
 
 std::optional<std::string> ShopReplies::value(const std::string& name, std::int64_t user,
@@ -181,7 +164,7 @@ std::optional<std::string> ShopReplies::value(const std::string& name, std::int6
 
 std::string ShopReplies::placeOrder(WebCall& call) {
   const WebRequest& request = call.request;
-  const MoneyProduct* product = findProduct(request.value("productid"));
+  const MoneyProduct* product = goods::findProduct(request.value("productid"));
   if (!product) return refusal(1, "商品不存在");
   if (ending_ == Ending::kRefused) return refusal(3, "下单失败，请稍后再试");
   Order order{.id = fmt::format("QV{}{:04}", call.user, nextOrder_++),
@@ -191,21 +174,26 @@ std::string ShopReplies::placeOrder(WebCall& call) {
               .giftsId = request.value("giftsId"),
               .preBuyId = request.value("prebuyid"),
               .preBuyCount = numberOf(request, "prebuynum"),
-              .paid = ending_ == Ending::kPaid};
+              .paid = ending_ == Ending::kPaid,
+              .placedAt = nowSeconds()};
   orders_[call.user].push_back(order);
   return fmt::format(R"({{"code":0,"orderid":"{}","productid":"{}","count":1,"payment":{}}})", order.id,
                      order.productId, order.payment);
 }
 
+// An order is paid for once, at the first listing that shows it delivered: its product, the product's gifts and those
+// of the gift pack that it names; the recharge tasks that it completes are done from then on.
 std::string ShopReplies::deliver(WebCall& call) {
   std::vector<std::string> listed;
   for (Order& order : orders_[call.user]) {
-    const MoneyProduct& product = *findProduct(order.productId);
+    const MoneyProduct& product = *goods::findProduct(order.productId);
+    const std::vector<Reward> gifts = goods::giftsOf(product, order.giftsId);
     if (order.paid) ++order.polls;
     const bool delivered = order.isDelivered();
     if (delivered && order.polls == 2) {
-      (product.kind == kBeans ? call.account.beans : call.account.coins) += product.amount;
-      for (const Gift& gift : product.gifts) call.account.props[gift.prop] += gift.amount;
+      goods::credit(call.account, {product.kind == MoneyProduct::kBeans ? 800 : 801, product.amount});
+      for (const Reward& gift : gifts) goods::credit(call.account, gift);
+      if (auto* tasks = call.service.feature<TaskReplies>()) tasks->notePaid(call.user, order.productId);
     }
     const std::string preBuy = order.preBuyId.empty() ? ""
                                                       : fmt::format(R"(,"prebuy":{{"prebuyid":{},"prebuynum":{}}})",
@@ -214,7 +202,7 @@ std::string ShopReplies::deliver(WebCall& call) {
         R"({{"orderid":"{}","status":{},"payment":{},"price":{},"prop_num":{},"productid":"{}","producttype":{},)"
         R"("gifts":{}{}}})",
         order.id, delivered ? kDelivered : kUnpaid, order.payment, product.cost, product.amount, order.productId,
-        product.kind, giftsJson(product.gifts), preBuy));
+        product.kind, goods::rewardsJson(gifts), preBuy));
   }
   return fmt::format(R"({{"code":0,"orders":[{}]}})", fmt::join(listed, ","));
 }

@@ -24,6 +24,7 @@ class ShopReplies : public WebFeature {
     int preBuyCount = 0;
     bool paid = true;
     int polls = 0;  // deliveries asked for since it was placed
+    std::int64_t placedAt = 0;
 
     // Shown unpaid at the first delivery asked for after it was placed, and delivered from the second on.
     bool isDelivered() const { return paid && polls >= 2; }
@@ -38,6 +39,8 @@ class ShopReplies : public WebFeature {
   void load(std::int64_t user, const std::string& saved) override;
 
   void endOrders(Ending ending) { ending_ = ending; }
+  // Runs the timed props down by the time that has passed since they were last looked at.
+  void age(std::int64_t user, GameAccount& account);
   // Oldest first.
   const std::vector<Order>& ordersOf(std::int64_t user) { return orders_[user]; }
 
@@ -53,6 +56,7 @@ class ShopReplies : public WebFeature {
   std::map<std::int64_t, std::vector<Order>> orders_;
   std::map<std::int64_t, int> charm_;
   std::map<std::int64_t, bool> scoreCleared_;
+  std::map<std::int64_t, std::int64_t> agedAt_;  // by user: when the timed props were last run down
   int nextOrder_ = 1;
 };
 

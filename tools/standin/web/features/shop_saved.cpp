@@ -12,13 +12,15 @@ std::string ShopReplies::save(std::int64_t user) const {
   for (const Order& order : orders == orders_.end() ? std::vector<Order>() : orders->second) {
     kept.push_back(fmt::format(
         R"({{"id":{},"productId":{},"payment":{},"location":{},"giftsId":{},"preBuyId":{},"preBuyCount":{},)"
-        R"("paid":{},"polls":{}}})",
+        R"("paid":{},"polls":{},"placedAt":{}}})",
         jsonText(order.id), jsonText(order.productId), order.payment, jsonText(order.location), jsonText(order.giftsId),
-        jsonText(order.preBuyId), order.preBuyCount, order.paid, order.polls));
+        jsonText(order.preBuyId), order.preBuyCount, order.paid, order.polls, order.placedAt));
   }
   const auto charm = charm_.find(user);
-  return fmt::format(R"({{"orders":[{}],"charm":{},"scoreCleared":{}}})", fmt::join(kept, ","),
-                     charm == charm_.end() ? 0 : charm->second, scoreCleared_.contains(user));
+  const auto aged = agedAt_.find(user);
+  return fmt::format(R"({{"orders":[{}],"charm":{},"scoreCleared":{},"agedAt":{}}})", fmt::join(kept, ","),
+                     charm == charm_.end() ? 0 : charm->second, scoreCleared_.contains(user),
+                     aged == agedAt_.end() ? 0 : aged->second);
 }
 
 void ShopReplies::load(std::int64_t user, const std::string& saved) {
@@ -37,13 +39,16 @@ void ShopReplies::load(std::int64_t user, const std::string& saved) {
                       .preBuyId = saved::text(*order, "preBuyId"),
                       .preBuyCount = static_cast<int>(saved::integer(*order, "preBuyCount")),
                       .paid = saved::flag(*order, "paid"),
-                      .polls = static_cast<int>(saved::integer(*order, "polls"))});
+                      .polls = static_cast<int>(saved::integer(*order, "polls")),
+                      .placedAt = saved::integer(*order, "placedAt")});
     // The orders placed from now on get numbers of their own.
     const std::string& id = orders.back().id;
     if (id.starts_with(prefix)) nextOrder_ = std::max(nextOrder_, std::atoi(id.c_str() + prefix.size()) + 1);
   }
   if (const std::int64_t charm = saved::integer(state, "charm")) charm_[user] = static_cast<int>(charm);
   if (saved::flag(state, "scoreCleared")) scoreCleared_[user] = true;
+  // The timed props run down while the program was away too.
+  if (const std::int64_t aged = saved::integer(state, "agedAt")) agedAt_[user] = aged;
 }
 
 }  // namespace quorvel::standin

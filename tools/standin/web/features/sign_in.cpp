@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "standin/web/reply_book.h"
+
 namespace quorvel::standin {
 
 namespace {
@@ -35,32 +37,39 @@ std::string stepsJson() {
 std::optional<std::string> SignInReplies::value(const std::string& name, std::int64_t user, const GameAccount&) const {
   if (name != "signedtoday") return std::nullopt;
   if (!announcedAtLogin) return "1";
-  const auto month = months_.find(user);
+  const auto month = months_.find({user, thisMonth()});
   const std::set<int> days = month == months_.end() ? Month{}.signedDays : month->second.signedDays;
   return days.contains(today()) ? "1" : "0";
 }
 
-int SignInReplies::today() const { return date.size() >= 10 ? std::atoi(date.substr(8, 2).c_str()) : 0; }
+std::string SignInReplies::date() { return localTime(nowSeconds()); }
 
-int SignInReplies::monthLength() const {
-  const int year = std::atoi(date.substr(0, 4).c_str());
-  const int month = std::atoi(date.substr(5, 2).c_str());
+int SignInReplies::thisMonth() {
+  const std::string now = date();
+  return std::atoi(now.substr(0, 4).c_str()) * 100 + std::atoi(now.substr(5, 2).c_str());
+}
+
+int SignInReplies::today() { return std::atoi(date().substr(8, 2).c_str()); }
+
+int SignInReplies::monthLength() {
+  const int year = thisMonth() / 100;
+  const int month = thisMonth() % 100;
   constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return month == 2 && leap ? 29 : kLengths[(month + 11) % 12];
 }
 
-int SignInReplies::giftsReached(int days) const {
+int SignInReplies::giftsReached(int days) {
   if (days >= monthLength()) return 4;
   return days >= 15 ? 3 : days >= 10 ? 2 : days >= 5 ? 1 : 0;
 }
 
-std::string SignInReplies::record(const Month& month) const {
+std::string SignInReplies::record(const Month& month) {
   const int days = static_cast<int>(month.signedDays.size());
   return fmt::format(
-      R"("signinfo":{{"time":1770000000,"date":"{}","signdetail":[{}],"signdays":{},"resignleftday":{},"maxreward":{},"money":{},"runningdays":{},"tmoney":0}},"moneylist":{})",
-      date, fmt::join(month.signedDays, ","), days, month.resignsLeft, giftsReached(days), kDayBeans, days,
-      stepsJson());
+      R"("signinfo":{{"time":{},"date":"{}","signdetail":[{}],"signdays":{},"resignleftday":{},"maxreward":{},"money":{},"runningdays":{},"tmoney":0}},"moneylist":{})",
+      nowSeconds(), date(), fmt::join(month.signedDays, ","), days, month.resignsLeft, giftsReached(days), kDayBeans,
+      days, stepsJson());
 }
 
 std::string SignInReplies::paid(Month& month, GameAccount& account, std::int64_t beans, int before) {
@@ -77,7 +86,7 @@ std::string SignInReplies::paid(Month& month, GameAccount& account, std::int64_t
 
 std::optional<std::string> SignInReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
-  Month& month = months_[call.user];
+  Month& month = monthOf(call.user);
   const int before = static_cast<int>(month.signedDays.size());
   if (path == "/signinfo") return fmt::format(R"({{"code":0,{}}})", record(month));
   if (path == "/sign") {

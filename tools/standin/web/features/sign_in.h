@@ -3,17 +3,17 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "standin/web/feature.h"
 
 namespace quorvel::standin {
 
-// The sign-in month, by the server's own date, which a test may set: by default today's sign-in reaches the 5-day gift,
-// and the day before was missed.
+// The sign-in month, by the server's own clock. Each month starts with nothing signed and three re-signs.
 class SignInReplies : public WebFeature {
  public:
   struct Month {
-    std::set<int> signedDays{1, 2, 3, 4};
+    std::set<int> signedDays{};
     int resignsLeft = 3;
   };
   static constexpr std::int64_t kDayBeans = 300;
@@ -22,23 +22,25 @@ class SignInReplies : public WebFeature {
   std::optional<std::string> value(const std::string& name, std::int64_t user,
                                    const GameAccount& account) const override;
 
-  // "%Y-%m-%d %H:%M:%S"; the day of the month counts.
-  std::string date = "2026-02-06 09:30:00";
   // Whether the login says that today is still to be signed, so that the sign-in pops up after it. Off, it says that
   // today is signed, as for a player who has nothing waiting.
   bool announcedAtLogin = false;
-  Month& monthOf(std::int64_t user) { return months_[user]; }
+  // This month's.
+  Month& monthOf(std::int64_t user) { return months_[{user, thisMonth()}]; }
 
  private:
-  int today() const;
-  int monthLength() const;
+  // The server's local time, "%Y-%m-%d %H:%M:%S"; the month as 202602.
+  static std::string date();
+  static int thisMonth();
+  static int today();
+  static int monthLength();
   // The step gifts that so many signed days have reached.
-  int giftsReached(int days) const;
-  std::string record(const Month& month) const;
+  static int giftsReached(int days);
+  static std::string record(const Month& month);
   // Pays the day's beans or none, and the step gifts that the new day reaches.
   std::string paid(Month& month, GameAccount& account, std::int64_t beans, int before);
 
-  std::map<std::int64_t, Month> months_;
+  std::map<std::pair<std::int64_t, int>, Month> months_;  // by user and month
 };
 
 }  // namespace quorvel::standin

@@ -16,6 +16,8 @@ enum TargetType { kPlay = 1, kPay = 3, kShare = 4, kComment = 5, kRealName = 6, 
 constexpr int kBloodFlow = 12;
 constexpr int kBean = 800;
 
+constexpr std::string_view kSixYuanBeans = "lumvarhd_dou6";
+
 // The returning player's two tasks are not in the day's list.
 constexpr int kFirstUnlisted = 71;
 
@@ -46,9 +48,16 @@ std::vector<TaskReplies::Task> makeCatalogue() {
        .targettype = kPay,
        .name = "购买6元礼包",
        .props = {{kBean, 6000}},
-       .productid = "com.quorvel.gift6",
+       .productid = std::string(kSixYuanBeans),
        .weight = 2},
-      {.id = 2, .showtype = kRecharge, .targettype = kPay, .name = "首次充值", .props = {{kBean, 10000}}, .weight = 0},
+      // The first charge's 6-yuan beans, which its offer sells.
+      {.id = 2,
+       .showtype = kRecharge,
+       .targettype = kPay,
+       .name = "首次充值",
+       .props = {{kBean, 10000}},
+       .productid = std::string(kSixYuanBeans),
+       .weight = 0},
       {.id = 31,
        .showtype = 100,
        .target = 2,
@@ -145,6 +154,9 @@ const TaskReplies::Task* TaskReplies::find(int id) const {
 bool TaskReplies::isComplete(const Task& task, const Progress& progress) const {
   if (task.showtype == kBox) return progress.points >= task.target;
   if (isPlayTask(task)) return progress.hands >= task.target;
+  if (task.targettype == kPay) {
+    return task.productid.empty() ? !progress.paidFor.empty() : progress.paidFor.contains(task.productid);
+  }
   return progress.reported.contains(task.id);
 }
 
@@ -185,7 +197,8 @@ std::string TaskReplies::report(const WebCall& call) {
   const Task* task = find(id);
   if (!task) return R"({"code":1,"reason":"没有这个任务"})";
   Progress& progress = progress_[call.user];
-  if (!isPlayTask(*task) && task->showtype != kBox) progress.reported.insert(id);
+  // What the player says of a game or a payment is not taken: the hands and the deliveries count.
+  if (!isPlayTask(*task) && task->showtype != kBox && task->targettype != kPay) progress.reported.insert(id);
   const bool complete = isComplete(*task, progress);
   return fmt::format(R"({{"code":0,"taskid":{},"compelete":{},"schedule":{}}})", id, complete,
                      complete ? task->target : 0);

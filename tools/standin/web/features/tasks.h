@@ -22,7 +22,7 @@ class TaskReplies : public WebFeature {
     int activepoint = 0;
     int audit = -1;
     int playtype = -1;
-    std::string productid{};
+    std::string productid{};  // a recharge task's: done by a delivery of it; without one, by any
     bool allowgame = false;
     std::string icon{};
     int weight = 0;
@@ -31,6 +31,7 @@ class TaskReplies : public WebFeature {
     int hands = 0;  // today's
     int points = 0;
     std::set<int> reported, claimed;
+    std::set<std::string> paidFor;  // the products delivered
   };
 
   TaskReplies();
@@ -44,6 +45,8 @@ class TaskReplies : public WebFeature {
 
   // Counts a finished hand; the play tasks that it completes.
   std::vector<int> noteHand(std::int64_t user);
+  // A purchase of the product has been delivered: the recharge tasks that it completes are done.
+  void notePaid(std::int64_t user, const std::string& productId) { progress_[user].paidFor.insert(productId); }
   Progress& progressOf(std::int64_t user) { return progress_[user]; }
   const std::vector<Task>& catalogue() const { return tasks_; }
   // The ids that the task list gives; a few more are known only to those who ask for them.

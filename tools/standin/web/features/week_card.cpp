@@ -8,16 +8,21 @@
 #include <vector>
 
 #include "standin/web/features/shop.h"
+#include "standin/web/features/shop_goods.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 
 namespace quorvel::standin {
 
 const WeekCardReplies::Tier WeekCardReplies::kTiers[3] = {
-    {1, "lumvarhd_dou6", "weekcard-1", 6, 12, "5", 60'000, 10'000},
-    {2, "lumvarhd_dou12", "weekcard-2", 12, 30, "4", 120'000, 25'000},
-    {3, "lumvarhd_dou30", "weekcard-3", 30, 90, "3.3", 300'000, 60'000},
+    {1, "lumvarhd_dou6", "weekcard-1", 6, 12, "5", 10'000},
+    {2, "lumvarhd_dou12", "weekcard-2", 12, 30, "4", 25'000},
+    {3, "lumvarhd_dou30", "weekcard-3", 30, 90, "3.3", 60'000},
 };
+
+std::int64_t WeekCardReplies::Tier::firstChips() const { return goods::findProduct(productId)->amount; }
+
+bool WeekCardReplies::claimedToday(const Held& held) { return held.claimedOn == localDay(nowSeconds()); }
 
 namespace {
 
@@ -44,7 +49,7 @@ void WeekCardReplies::takeOrders(WebCall& call) {
   for (const ShopReplies::Order& order : shop->ordersOf(call.user)) {
     const Tier* tier = findTier(&Tier::giftsId, order.giftsId);
     if (!tier || !order.isDelivered() || !ordersTaken_[call.user].insert(order.id).second) continue;
-    held_[call.user][tier->id] = {};
+    held_[call.user][tier->id] = {.boughtAt = order.placedAt};
   }
 }
 
@@ -57,9 +62,9 @@ std::string WeekCardReplies::tiers(std::int64_t user) {
     list.push_back(fmt::format(
         R"({{"id":{},"productid":"{}","giftsid":"{}","price":{},"original":{},"discount":{},"firstchips":{},)"
         R"("dailychips":{},"buy":{},"received":{},"daily":{},"spare":{},"expiretime":{}}})",
-        tier.id, tier.productId, tier.giftsId, tier.price, tier.listPrice, jsonText(tier.discount), tier.firstChips,
-        tier.dailyChips, bought, bought, bought && owned->second.claimedToday, bought ? owned->second.spare : 0,
-        bought ? 1'770'000'000 + kSevenDays : 0));
+        tier.id, tier.productId, tier.giftsId, tier.price, tier.listPrice, jsonText(tier.discount), tier.firstChips(),
+        tier.dailyChips, bought, bought, bought && claimedToday(owned->second), bought ? owned->second.spare : 0,
+        bought ? owned->second.boughtAt + kSevenDays : 0));
   }
   return fmt::format(R"({{"code":0,"open":{},"list":[{}]}})", open, fmt::join(list, ","));
 }
@@ -70,8 +75,8 @@ std::string WeekCardReplies::claim(WebCall& call) {
   auto& held = held_[call.user];
   const auto owned = held.find(id);
   if (!tier || owned == held.end()) return R"({"code":1,"reason":"您还没有购买这张周卡"})";
-  if (owned->second.claimedToday || owned->second.spare < 1) return R"({"code":1,"reason":"您今天已经领取过了"})";
-  owned->second.claimedToday = true;
+  if (claimedToday(owned->second) || owned->second.spare < 1) return R"({"code":1,"reason":"您今天已经领取过了"})";
+  owned->second.claimedOn = localDay(nowSeconds());
   --owned->second.spare;
   call.account.beans += tier->dailyChips;
   return fmt::format(R"({{"code":0,"award":[{{"type":800,"value":{}}}]}})", tier->dailyChips);

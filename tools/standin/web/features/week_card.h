@@ -8,8 +8,8 @@
 
 namespace quorvel::standin {
 
-// The week card in three tiers. An order that names a tier's gifts id makes the tier held, its product's beans being
-// the first chips; each day a held tier pays its daily chips once, while claims are left.
+// The week card in three tiers. An order that names a tier's gifts id makes the tier held for seven days, its product's
+// beans being the first chips; each day a held tier pays its daily chips once, while claims are left.
 class WeekCardReplies : public WebFeature {
  public:
   static constexpr int kClaims = 7;
@@ -21,13 +21,16 @@ class WeekCardReplies : public WebFeature {
     int price;
     int listPrice;
     std::string discount;
-    int firstChips;
     int dailyChips;
+
+    // The beans of its product, which its order delivers.
+    std::int64_t firstChips() const;
   };
   // What a player holds of a tier.
   struct Held {
     int spare = kClaims;
-    bool claimedToday = false;
+    std::int64_t boughtAt = 0;
+    std::int64_t claimedOn = -1;  // the local day of the last claim
   };
   static const Tier kTiers[3];
 
@@ -41,6 +44,7 @@ class WeekCardReplies : public WebFeature {
  private:
   // Takes the tiers of the orders that have been delivered since.
   void takeOrders(WebCall& call);
+  static bool claimedToday(const Held& held);
   std::string tiers(std::int64_t user);
   std::string claim(WebCall& call);
 
