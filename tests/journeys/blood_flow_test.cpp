@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <set>
 
 #include "app/events/app.h"
 #include "app/events/rooms.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "journeys/online_table.h"
+#include "model/game_model.h"
 #include "model/local_storage_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "table/views/cards/deck.h"
@@ -124,6 +126,42 @@ TEST_F(BloodFlow, TwoWinsAreCelebratedListedAndAddedUpInTheResult) {
   player.tap("准 备");
   waitForDeal();
   playFor(15);
+  EXPECT_EQ(rejoins(), 0);
+}
+
+// Real wins, as the referee finds them: after each the winner plays on and the next player draws, and the totals that
+// close the hand list every win, the running score's rows as the server counted them.
+TEST_F(BloodFlow, PlayGoesOnAfterEachWinUntilTheTotalsCloseTheHand) {
+  const unsigned seed = std::getenv("QUORVEL_SEED") ? std::atoi(std::getenv("QUORVEL_SEED")) : 1;
+  setSeed(seed);
+  sitDown(PLAYTYPE::kBloodFlow);
+  std::vector<std::int64_t> winners;
+  std::size_t listed = 0;
+  playUntil([&] {
+    const standin::TableState now = table();
+    if (!now.inHand) return true;
+    winners = now.winners;
+    // The running score, asked for by tap whenever a new win has been shown.
+    if (winners.size() > listed && !player.find<LMVWaterListDialog>() && player.sees("button/btn_water_list.png")) {
+      player.wait(3);
+      player.tap("button/btn_water_list.png");
+      player.waitFor<LMVWaterListDialog>();
+      listed = getModel<LMVGameModel>().getWaterList().size();
+      EXPECT_EQ(listed, table().winners.size());
+      player.tapAt({640, 700});  // beside it, which puts it away
+      player.expect([this] { return !player.find<LMVWaterListDialog>(); }, "the list put away");
+    }
+    return false;
+  });
+  const std::set<std::int64_t> different(winners.begin(), winners.end());
+  EXPECT_GE(different.size(), 2u);
+  waitForResult();
+  const KKXLRESULT total = getModel<LMVGameModel>().getXLTotalResult();
+  ASSERT_FALSE(total.items.empty());
+  for (const KKXLRESULTITEM& item : total.items) {
+    EXPECT_EQ(item.water.size(), winners.size());
+    EXPECT_EQ(item.handsWon, std::ranges::count(winners, static_cast<std::int64_t>(item.userId)));
+  }
   EXPECT_EQ(rejoins(), 0);
 }
 

@@ -214,7 +214,7 @@ TEST_F(FriendRoomJourney, ARefusedRoomLeavesTheDialogOpen) {
   web.amend("/friendtable_cfg", R"({"cfg": {"players": [2]}})");  // no rule set is played by two
   player.tap(kCreateDoor);
   player.tap("create");
-  waitForText("没有这种玩法或人数");
+  waitForText("这个玩法没有这么多人");
   player.tap("close");
   EXPECT_FALSE(player.find<LMVCreateRoomDialog>());
   EXPECT_EQ(currentScene(), SCENE::kFriend);
@@ -334,8 +334,9 @@ struct FriendRoomCase {
 // The rule sets that the create dialog offers; the upright one has no room for four seats.
 std::vector<FriendRoomCase> friendRoomCases() {
   std::vector<FriendRoomCase> cases;
-  for (const PLAYTYPE playType : {PLAYTYPE::kChangde, PLAYTYPE::kChangsha, PLAYTYPE::kChenzhou, PLAYTYPE::kShaoyang,
-                                  PLAYTYPE::kYongzhou, PLAYTYPE::kHengyangTen, PLAYTYPE::kQuorvel, PLAYTYPE::kQidong}) {
+  for (const PLAYTYPE playType :
+       {PLAYTYPE::kChangde, PLAYTYPE::kChangsha, PLAYTYPE::kChenzhou, PLAYTYPE::kShaoyang, PLAYTYPE::kYueyang,
+        PLAYTYPE::kYongzhou, PLAYTYPE::kHengyangTen, PLAYTYPE::kQuorvel, PLAYTYPE::kQidong}) {
     cases.push_back({playType, SCREENDIR::kLandscape});
   }
   cases.push_back({PLAYTYPE::kChenzhou, SCREENDIR::kPortrait});

@@ -38,7 +38,6 @@ std::vector<Session> sessions() {
   std::vector<Session> all;
   for (int round = 0; round < (wanted ? std::atoi(wanted) : 1); ++round) {
     for (int playType = 0; playType < kPlayTypeCount; ++playType) {
-      if (playType == 4) continue;
       for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
         all.push_back({PLAYTYPE(playType), direction, static_cast<unsigned>(all.size()) + 1});
       }

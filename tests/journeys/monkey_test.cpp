@@ -68,6 +68,12 @@ std::vector<Start> allStarts() {
   for (int ruleSet = 0; ruleSet <= static_cast<int>(PLAYTYPE::kBloodFlow); ++ruleSet) {
     starts.push_back({fmt::format("Offline{}", ruleSet), Start::kOfflineTable, static_cast<PLAYTYPE>(ruleSet)});
   }
+  // The matched rooms of the other rule sets; Quorvel's and blood flow's are above.
+  for (int ruleSet = 0; ruleSet < kPlayTypeCount; ++ruleSet) {
+    const auto playType = static_cast<PLAYTYPE>(ruleSet);
+    if (playType == PLAYTYPE::kQuorvel || playType == PLAYTYPE::kBloodFlow) continue;
+    starts.push_back({fmt::format("Online{}", ruleSet), Start::kMatchedRoom, playType});
+  }
   return starts;
 }
 

@@ -24,7 +24,9 @@ TEST_F(NewcomerGuide, APickedRuleSetLeadsStraightToATableAndAfterTheHandTheQuest
   waitForDeal();
   EXPECT_FALSE(newcomer.getIsRaradirePlay()) << "taken by the room controller";
 
-  playToTheEnd();
+  // Blood flow counts each win as a hand, and a second one would make the player no newcomer.
+  playFor(10);
+  game.scriptHandEnd(kMyUserId);
   waitForResult();
   player.back();
   player.waitFor("准 备");

@@ -206,7 +206,9 @@ TEST_F(OnlineHandTest, AfterEveryDroppedConnectionTheTableIsRebuiltAndTheHandFin
     EXPECT_EQ(getModel<LMVUserModel>().getMygameInfo().money, table().seats[0].beans);
   }
   EXPECT_GT(drops, 10);
-  EXPECT_EQ(server.count("REQUserReconn"), drops);
+  // A move that arrives between the login and the state does not fit the old table, and is asked about once more.
+  EXPECT_GE(server.count("REQUserReconn"), drops);
+  EXPECT_LE(server.count("REQUserReconn"), 2 * drops);
 }
 
 TEST_F(OnlineHandTest, WhenTheClockRunsOutTheServerPlaysOnUntilThePlayerTakesOver) {
@@ -262,7 +264,7 @@ TEST_F(OnlineHandTest, ARoomThatCannotBePlayedIsRefusedInWordsAndATableCanBeEsca
                                                          : std::optional(standin::GameRoom{.playType = PLAYTYPE(id)});
     };
   });
-  join(PLAYTYPE::kChangsha);
+  join(PLAYTYPE::kChangsha);  // a room that the web side does not know
   EXPECT_TRUE(player.seesTextWith("房间不存在"));
   EXPECT_FALSE(getModel<LMVOnlineModel>().getGameConnected());
 

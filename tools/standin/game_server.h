@@ -177,6 +177,7 @@ struct TableState {
   Awaited awaited = Awaited::kNothing;  // of the user
   CardIds playable;
   std::vector<Option> offered;
+  std::vector<std::int64_t> winners;  // of the blood-flow hand so far, one for each win
 };
 
 struct GameRequest {

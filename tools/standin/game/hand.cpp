@@ -1,5 +1,8 @@
 #include "standin/game/hand.h"
 
+#include "standin/game/crook_hand.h"
+
+#include "offline/referee/crook_referee.h"
 #include "rules/hand_layout.h"
 #include "rules/legality.h"
 
@@ -22,19 +25,54 @@ __OPTION__ passOf(int seat) { return {.seat = seat, .type = Option::kPass}; }
 
 }  // namespace
 
-void OnlineRules::exchange(int seat, const CardIds& given, const CardIds& received) {
-  CardIds cards = getPlayerCards(seat);
+template <class Referee>
+void OnlineRules<Referee>::exchange(int seat, const CardIds& given, const CardIds& received) {
+  CardIds cards = this->getPlayerCards(seat);
   for (const int card : given) CardsUtil::yzDeletOneCardId(card, cards);
   cards.insert(cards.end(), received.begin(), received.end());
-  player(seat).setHandsCards(CardsUtil::arrangeHand(cards, getPlayType()));
+  this->player(seat).setHandsCards(CardsUtil::arrangeHand(cards, this->getPlayType()));
 }
 
-Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed)
-    : table_(table), random_(seed), exchanges_(table.seats()), choices_(table.seats()), huCards_(table.seats()) {
+template <class Referee>
+void OnlineRules<Referee>::goOnAfterWin(const Melds& hand, const Melds& laid) {
+  auto& state = this->state_;
+  const int winner = state.winSeat;
+  CardIds cards;
+  for (const CardsType& meld : hand) cards.insert(cards.end(), meld.cards.begin(), meld.cards.end());
+  // Only a drawn wild card was in the hand when it won.
+  if (state.curCard == kWildCard) CardsUtil::yzDeletOneCardId(kWildCard, cards);
+  this->player(winner).setHandsCards(CardsUtil::arrangeHand(cards, this->getPlayType()));
+  this->player(winner).setEnterCardIds(laid);
+  state.gameOver = state.wonAtStart = state.firstPlay = state.cardToHand = false;
+  state.winSeat = Rules::kNoSeat;
+  state.huCards.clear();
+  state.turn = this->seatAfter(winner);
+  this->check_.discarded = true;
+  this->check_.tiOrPao = false;
+  this->clearQueues();
+}
+
+template class OnlineRules<Rules>;
+template class OnlineRules<RulesCrook>;
+
+std::unique_ptr<Hand> Hand::make(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed) {
+  if (config.playType == PLAYTYPE::kYueyang) return std::make_unique<CrookHand>(table, config, banker, seed);
+  return std::make_unique<Hand>(table, config, banker, seed);
+}
+
+Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed, std::unique_ptr<Rules> referee)
+    : table_(table),
+      referee_(std::move(referee)),
+      rules_(*referee_),
+      online_(dynamic_cast<OnlineMoves&>(*referee_)),
+      random_(seed),
+      exchanges_(table.seats()),
+      choices_(table.seats()),
+      huCards_(table.seats()) {
   rules_.setSeedSource([this] { return random_(); });
   rules_.reset(config.playType, banker);
   rules_.initMTInfo(config);
-  rules_.allowWinsOnDiscards();
+  online_.allowWinsOnDiscards();
 }
 
 void Hand::start() {
@@ -154,7 +192,7 @@ void Hand::confirmSwitch(int seat) {
 void Hand::finishSwitch() {
   for (int seat = 0; seat < seats(); ++seat) {
     const CardIds& received = exchanges_[(seat + seats() - 1) % seats()].cards;
-    rules_.exchange(seat, exchanges_[seat].cards, received);
+    online_.exchange(seat, exchanges_[seat].cards, received);
     NTFGameSwitchCardEnd done;
     done.set_order(kToTheNextPlayer);
     fill(done.mutable_switchbegin(), exchanges_[seat].cards);
@@ -280,6 +318,7 @@ void Hand::offerOptions() {
     offer.set_cardid(rules_.getCurCard());
     offer.set_seqid(offerNumber_);
     for (const Option button : buttons) offer.add_options(static_cast<int>(button));
+    describeOffer(seat, offer);
     passToken(seat, false);
     at(seat).send(offer);
   }
@@ -326,15 +365,17 @@ void Hand::decide() {
   for (const auto& choice : choices_) {
     if (rules_.compare(*choice, best) > 0) best = *choice;
     const bool declined = choice->type == Option::kPass && !rules_.getAllQuene()[choice->seat].empty();
-    if (declined && !brightOnTable_) rules_.onPass(choice->seat);
+    if (declined && passForfeits()) rules_.onPass(choice->seat);
   }
   best.type == Option::kPass ? nobodyTakes() : carryOut(best);
 }
 
 void Hand::carryOut(__OPTION__ option) {
   if (isHu(option.type)) return win(option);
+  complete(option);
   rules_.carryOut(option);
-  const bool isFour = option.type == Option::kTi || option.type == Option::kPao;
+  // A four tells whether it was made of the hand or of a meld that lay on the table.
+  const bool isFour = option.type == Option::kTi || option.type == Option::kPao || option.type == Option::kSleek;
   announce(option, isFour ? option.show : 0);
   cardMelded_ = true;
   after(pace().move, Phase::kBetweenMoves, rules_.hasHuOption(option.seat) ? &Hand::offerOptions : &Hand::nextTurn);

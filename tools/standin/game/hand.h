@@ -5,11 +5,25 @@
 
 namespace quorvel::standin {
 
-// The referee, with the two things that blood flow adds to a hand.
-class OnlineRules : public Rules {
+// What a hand online adds to the referee of a rule set: wins on discards, and blood flow's exchange and its play after
+// a win.
+class OnlineMoves {
  public:
-  void allowWinsOnDiscards() { state_.canFangPao = true; }
-  void exchange(int seat, const CardIds& given, const CardIds& received);
+  virtual ~OnlineMoves() = default;
+
+  virtual void allowWinsOnDiscards() = 0;
+  virtual void exchange(int seat, const CardIds& given, const CardIds& received) = 0;
+  // Blood flow goes on after a win: the winner keeps the cards that it held before it, the winning card is set aside,
+  // and the seat after the winner draws next.
+  virtual void goOnAfterWin(const Melds& hand, const Melds& laid) = 0;
+};
+
+template <class Referee>
+class OnlineRules : public Referee, public OnlineMoves {
+ public:
+  void allowWinsOnDiscards() override { this->state_.canFangPao = true; }
+  void exchange(int seat, const CardIds& given, const CardIds& received) override;
+  void goOnAfterWin(const Melds& hand, const Melds& laid) override;
 };
 
 // One hand, from the deal to the result. The referee decides; this gives the hand its pace, asks the people, plays for
@@ -19,7 +33,11 @@ class Hand {
  public:
   static constexpr int kNoWinner = -1;  // NTFGameResult::type
 
-  Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed);
+  // Of the kind that the rule set is played with.
+  static std::unique_ptr<Hand> make(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed);
+  Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed,
+       std::unique_ptr<Rules> referee = std::make_unique<OnlineRules<Rules>>());
+  virtual ~Hand() = default;
 
   void start();
   void advance(double seconds) { timer_.advance(seconds); }
@@ -41,7 +59,7 @@ class Hand {
   TableState::Seat cardsOf(int seat, int viewer) const;
   void describeTurn(int seat, TableState& state) const;
 
- private:
+ protected:
   enum class Phase { kBetweenMoves, kSwitch, kPlay, kCardOnTable, kOptions, kClosing, kOver };
 
   struct Exchange {
@@ -65,23 +83,29 @@ class Hand {
   void confirmSwitch(int seat);
   void finishSwitch();
 
-  void turnUpBrightCard();
+  virtual void turnUpBrightCard();
   void giveBrightCard();
   void layDealtTis();
-  void nextTurn();
+  virtual void nextTurn();
   void draw();
   void play(int seat, int card);
 
   void checkOptions();
   void offerOptions();
-  std::vector<Option> buttonsOf(int seat) const;
+  virtual std::vector<Option> buttonsOf(int seat) const;
+  // Fills in what the referee leaves open in an option that is about to be carried out.
+  virtual void complete(__OPTION__& /*option*/) const {}
+  // What an offer tells beside its buttons.
+  virtual void describeOffer(int /*seat*/, NTFGameAllOption& /*offer*/) const {}
   __OPTION__ strongestOption(int seat) const;
   std::optional<__OPTION__> offeredOption(int seat, const REQGameOption& request) const;
   auto undecided() const { return std::count(choices_.begin(), choices_.end(), std::nullopt); }
   void choose(const __OPTION__& option);
   void decide();
   void carryOut(__OPTION__ option);
-  void nobodyTakes();
+  virtual void nobodyTakes();
+  // Whether a seat that lets the card go gives up taking it later.
+  virtual bool passForfeits() const { return !brightOnTable_; }
 
   void passToken(int seat, bool mustPlay) const;
   void announceDraw(bool bright, bool toHand) const;
@@ -94,12 +118,15 @@ class Hand {
   void freezeCards();
   void win(const __OPTION__& hu);
   void reportWin();
+  void goOn();
   NTFGameResult resultFrame() const;
   void close();
   void end();
 
   Table& table_;
-  OnlineRules rules_;
+  std::unique_ptr<Rules> referee_;
+  Rules& rules_;
+  OnlineMoves& online_;
   std::mt19937 random_;
   Timer timer_;
   Phase phase_ = Phase::kBetweenMoves;
@@ -116,6 +143,7 @@ class Hand {
 
   std::vector<CardIds> huCards_;                            // blood flow
   std::optional<std::vector<TableState::Seat>> lastCards_;  // as they lay before the referee regrouped a win
+  std::pair<Melds, Melds> beforeWin_;                       // the winner's hand and laid melds, in blood flow
 };
 
 }  // namespace quorvel::standin

@@ -67,7 +67,11 @@ void Hand::freezeCards() {
 }
 
 void Hand::win(const __OPTION__& hu) {
-  freezeCards();
+  if (isBloodFlow()) {
+    beforeWin_ = {rules_.getPlayerHandCards(hu.seat), rules_.getPlayerEnterCardsInfo(hu.seat)};
+  } else {
+    freezeCards();
+  }
   announce(hu, rules_.getIsDrawCard() ? 0 : kWonOnDiscard);
   rules_.carryOut(hu);
   reportWin();
@@ -123,9 +127,20 @@ void Hand::reportWin() {
   result.set_total_mult(tun * result.total_fan());
   charge(table_.room(), seats(), seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
 
-  if (isBloodFlow()) huCards_[seat].push_back(result.curcard());
+  if (!isBloodFlow()) {
+    table_.onResult(result);
+    return close();
+  }
+  huCards_[seat].push_back(result.curcard());
   table_.onResult(result);
-  close();
+  // A win at the deal has no hand to go on from.
+  atStart ? close() : goOn();
+}
+
+// The next player draws once the win has been shown.
+void Hand::goOn() {
+  online_.goOnAfterWin(beforeWin_.first, beforeWin_.second);
+  after(pace().deal, Phase::kBetweenMoves, &Hand::nextTurn);
 }
 
 void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {

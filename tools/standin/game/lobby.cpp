@@ -12,8 +12,6 @@ constexpr int kTrusteeshipOn = 0;
 constexpr int kOpenRoomHands = 4;
 constexpr int kHorn = 1010;  // the prop that each horn spends
 
-bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
-
 using MakeTable = std::shared_ptr<Table> (*)(const GameOptions&, std::uint32_t, int, const GameRoom&);
 
 template <class Kind>
@@ -26,6 +24,8 @@ constexpr std::array<MakeTable, kPlayTypeCount> kMatchedTables{
     make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
     make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
     make<SeriesTable>,  make<MatchedTable>, make<MatchedTable>};
+
+bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
 
 // Calls `handler` if the request is a `Message`.
 template <class Message, class Handler>
@@ -224,7 +224,7 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
 void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& request) {
   const int playType = request.playtype();
   if (!isRuleSet(playType) || request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
-    return user->reply<ACKCreateFriendTable>(kRefused, "没有这种玩法或人数");
+    return user->reply<ACKCreateFriendTable>(kRefused, "这个玩法没有这么多人");
   }
   user->reply<ACKCreateFriendTable>();
   seat(user, std::make_shared<FriendTable>(options_, nextTableSeed(), nextRoomNumber_++, request), 0);

@@ -108,6 +108,12 @@ void MatchedTable::onHandOver() {
   Table::onHandOver();
 }
 
+TableState MatchedTable::stateFor(const User& user) const {
+  TableState state = Table::stateFor(user);
+  for (const NTFGameResult& win : wins_) state.winners.push_back(win.win());
+  return state;
+}
+
 void MatchedTable::onWaterRequest(User& user) {
   if (!isBloodFlow()) return Table::onWaterRequest(user);
   ACKGameWater reply;

@@ -18,6 +18,7 @@ class MatchedTable : public Table {
   void onWaterRequest(User& user) override;
   void onResult(NTFGameResult result) override;
   void onHandOver() override;
+  TableState stateFor(const User& user) const override;
 
  protected:
   void deal() override;

@@ -112,7 +112,7 @@ void Table::introduce() {
 void Table::deal() {
   for (const auto& user : seats_) user->ready = user->trustee = false;
   ++handsDealt_;
-  hand_ = std::make_unique<Hand>(*this, rules(), nextBanker_, random_());
+  hand_ = Hand::make(*this, rules(), nextBanker_, random_());
   broadcast(tableInfo());
   hand_->start();
 }
