@@ -723,8 +723,6 @@ bool isStillBeingMended(const std::string& picture) {
       "text_styles_landscape",
       "tip_record_landscape",
       "tip_record_portrait",
-      "top_bar_landscape",
-      "top_bar_portrait",
       "user_props_scrolled_landscape",
       "version_dialog_portrait",
       "web_page_landscape",
