@@ -4,7 +4,7 @@
 #include "app/core/menu_id.h"
 #include "app/events/app.h"
 #include "app/events/rooms.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "widgets/view.h"
 
 namespace quorvel {

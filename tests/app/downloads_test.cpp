@@ -12,7 +12,7 @@
 #include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"

@@ -16,8 +16,8 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "minigames/script/attached_game_controller.h"
-#include "minigames/script/attached_game_model.h"
 #include "minigames/script/lua_helper.h"
+#include "model/attached_game_model.h"
 #include "support/app_test.h"
 
 namespace quorvel {

@@ -6,7 +6,7 @@
 #include "app/util/zip_archive.h"
 #include "engine/base/files.h"
 #include "minigames/script/attached_game_controller.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 

@@ -2,7 +2,7 @@
 #include "app/util/props.h"
 #include "features/social/chat/chat_model.h"
 #include "gallery/gallery.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/props_model.h"
 #include "table/mediators/table_models.h"
 #include "table/views/dialogs/choice_panels.h"

@@ -14,7 +14,7 @@
 #include "features/hall/links/web_view_panel.h"
 #include "features/hall/lobby.h"
 #include "features/hall/page/vantor_dialog.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "support/app_test.h"
 
 namespace quorvel {

@@ -5,7 +5,7 @@
 #include "app/util/profile.h"
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "net/web/online_params.h"
 #include "support/app_test.h"
 

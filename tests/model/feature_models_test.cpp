@@ -18,7 +18,7 @@
 #include "features/social/mail/mail_model.h"
 #include "features/social/share/share_model.h"
 #include "minigames/bingo/dizir_model.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/model_test.h"
 #include "model/scene_model.h"
 

@@ -5,7 +5,7 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "features/social/share/share_model.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/props_model.h"
 #include "model/records/chat.h"
 #include "net/proto/lumvarProtocol.pb.h"

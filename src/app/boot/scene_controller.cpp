@@ -10,7 +10,7 @@
 #include "app/util/window_util.h"
 #include "engine/base/log.h"
 #include "engine/scene/stage.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"

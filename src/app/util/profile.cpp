@@ -9,7 +9,7 @@
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
 #include "app/util/window_util.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/local_storage_model.h"
 #include "model/user_model.h"
 #include "net/web/online_params.h"

@@ -13,7 +13,7 @@
 #include "app/util/settings.h"
 #include "features/account/real_name/guide_real_name_model.h"
 #include "features/shop/store/shop_model.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/friend_model.h"
 #include "model/online_model.h"
 #include "net/game/game_channel.h"

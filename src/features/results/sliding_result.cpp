@@ -11,7 +11,7 @@
 #include "app/util/settings.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/social/share/share_model.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "table/mediators/table_models.h"
 #include "table/views/effects/voice.h"
 #include "widgets/share_request.h"

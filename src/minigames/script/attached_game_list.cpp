@@ -9,8 +9,8 @@
 #include "app/util/settings.h"
 #include "engine/controls/scroll_view.h"
 #include "features/hall/lobby.h"
-#include "minigames/script/attached_game_model.h"
 #include "minigames/script/download_progress.h"
+#include "model/attached_game_model.h"
 #include "net/web/image_loader.h"
 #include "widgets/click.h"
 

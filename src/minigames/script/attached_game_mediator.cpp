@@ -4,7 +4,7 @@
 #include "app/events/minigames.h"
 #include "features/hall/page/hall_layer.h"
 #include "minigames/script/attached_game_list.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "widgets/page.h"
 #include "widgets/view.h"
 

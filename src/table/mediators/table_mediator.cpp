@@ -14,7 +14,7 @@
 #include "features/account/settings/setting_dialog.h"
 #include "features/results/vertical_result_dialog.h"
 #include "features/shop/store/shop_dialog.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/deck_mediator.h"
 #include "table/mediators/role_mediator.h"

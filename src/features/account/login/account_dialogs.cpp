@@ -24,9 +24,84 @@ constexpr int kCountdownSeconds = 60;
 constexpr const char* kCountdownTimer = "updateTime";
 constexpr float kRegisterAboveY = 256;  // the register link beside the forgot-password link at 200
 
+// The places of the login dialog. The frames are 908 and 622 wide, so the middle is at 454 and 311. Upright, the
+// register link shares a line with the WeChat login, or stands alone right of the middle; across, it rises above the
+// forgot-password link at 200 when it moves right.
+struct LoginLayout {
+  Size field;
+  float gap;  // between a caption and its field
+  Point account, password;
+  bool forgotLink;
+  Point forgot, registerBesideWeChat, registerAlone, weChat;
+};
+constexpr LoginLayout kLandscapeLogin{.field = {428, 62},
+                                      .gap = 15,
+                                      .account = {318, 395},
+                                      .password = {318, 310},
+                                      .forgotLink = true,
+                                      .forgot = {615, 200},
+                                      .registerBesideWeChat = {454, 231},
+                                      .registerAlone = {684, kRegisterAboveY},
+                                      .weChat = {713, 111}};
+constexpr LoginLayout kPortraitLogin{.field = {382, 62},
+                                     .gap = 5,
+                                     .account = {188, 406},
+                                     .password = {188, 312},
+                                     .forgotLink = false,
+                                     .registerBesideWeChat = {181, 225},
+                                     .registerAlone = {461, 225},
+                                     .weChat = {441, 225}};
+
+// The places of the registration and upgrade dialog. Across, the agreement runs in two lines from the left under the
+// fields, with its tick box in front and the bubble under it; upright, it is centred, the tick box on its first line.
+struct RegisterLayout {
+  Size wide, narrow;
+  float gap;
+  Point mobile, password, code;
+  float nextY, nextYForUpgrade;
+  Point back;
+  float agreementSize;
+  Point tick, bubble, bubbleArrow;
+  float arrowRotation;
+  Point getCode;
+  float getCodeScale;
+};
+constexpr RegisterLayout kLandscapeRegister{.wide = {428, 62},
+                                            .narrow = {300, 62},
+                                            .gap = 15,
+                                            .mobile = {312, 435},
+                                            .password = {312, 330},
+                                            .code = {312, 235},
+                                            .nextY = 85,
+                                            .nextYForUpgrade = 85,
+                                            .back = {785, 50},
+                                            .agreementSize = 25,
+                                            .tick = {47, 200},
+                                            .bubble = {18, 135},
+                                            .bubbleArrow = {80, 45},
+                                            .arrowRotation = -90,
+                                            .getCode = {724, 258},
+                                            .getCodeScale = 1};
+constexpr RegisterLayout kPortraitRegister{.wide = {382, 62},
+                                           .narrow = {262, 62},
+                                           .gap = 0,
+                                           .mobile = {182, 448},
+                                           .password = {182, 368},
+                                           .code = {182, 288},
+                                           .nextY = 90,
+                                           .nextYForUpgrade = 85,
+                                           .back = {520, 32},
+                                           .agreementSize = 28,
+                                           .tick = {208, 245},
+                                           .bubble = {110, 245},
+                                           .bubbleArrow = {100, 22},
+                                           .arrowRotation = 0,
+                                           .getCode = {522, 311},
+                                           .getCodeScale = 0.9f};
+
 DialogStyle accountStyle(std::string title, std::string name = "basedialog") {
   return {.size = oriented(kLandscapeFrame, kPortraitFrame),
-          .frame = isPortraitLayout() ? DialogFrame::kLeaf : DialogFrame::kCommon,
+          .frame = oriented(DialogFrame::kCommon, DialogFrame::kLeaf),
           .title = std::move(title),
           .name = std::move(name)};
 }
@@ -54,23 +129,22 @@ NodePtr textLink(std::string_view text, float size, Colour colour, Click click) 
 void LMVAccountLoginDialog::initSize() { style_ = accountStyle("账号登录", kName); }
 
 void LMVAccountLoginDialog::initContent() {
-  const bool portrait = isPortraitLayout();
+  const LoginLayout& layout = oriented(kLandscapeLogin, kPortraitLogin);
   addReminder(*container_, dialogWidth(), "Kestu旗下其他游戏的账号，", "可直接在此登录，无需重新注册", 502, 30,
               {45, 546}, {45, 498});
-  const Size area = portrait ? Size{382, 62} : Size{428, 62};
-  const float gap = portrait ? 5 : 15;
+  const Size area = layout.field;
   const auto addRow = [&](std::string_view caption, Point at, EditArea field) {
     container_->add(GetZyLabel(36, caption, kDialogBrown), {.at = at, .anchor = anchor::kBottomRight});
-    container_->add(createEditArea(field), {.at = Point{at.x + gap, at.y - 10}, .anchor = anchor::kBottomLeft});
+    container_->add(createEditArea(field), {.at = Point{at.x + layout.gap, at.y - 10}, .anchor = anchor::kBottomLeft});
   };
-  addRow("账　号：", portrait ? Point{188, 406} : Point{318, 395},
+  addRow("账　号：", layout.account,
          {.size = area,
           .placeholder = "请输入账号",
           .tag = kAccountBox,
           .maxLength = 18,
           .icon = "icon/icon_dialog_username.png",
           .fontSize = 35});
-  addRow("密　码：", portrait ? Point{188, 312} : Point{318, 310},
+  addRow("密　码：", layout.password,
          {.size = area,
           .placeholder = "请输入密码",
           .tag = kPasswordBox,
@@ -90,23 +164,19 @@ void LMVAccountLoginDialog::initContent() {
                            onAccountLogin();
                          })),
                   {.at = midX(111), .tag = 1});
-  if (!portrait) {
+  if (layout.forgotLink) {
     container_->add(textLink("忘记密码？", 35, kDialogBrown, [] { dispatchEvent(NTF_ACCOUNT_LOSEPASSWOED); }),
-                    {.at = Point{615, 200}, .tag = 2});
+                    {.at = layout.forgot, .tag = 2});
   }
   const bool weChat =
       !profile::isCustomizedVersion() && PlatformFunction::isInstallWeChat() && storage.getLoginType() != kLoginWeChat;
   if (!PlatformFunction::isEmulator()) {
-    // Moved right of the middle, the register link would stand on the forgot-password link at 231: it rises
-    // above it.
-    const Point registerAt =
-        weChat ? (portrait ? midX(225, -130) : midX(231)) : (portrait ? midX(225, 150) : midX(kRegisterAboveY, 230));
     container_->add(textLink("注册账号", 36, kDialogBrown, [] { dispatchEvent(NTF_ACCOUNT_RESISTER); }),
-                    {.at = registerAt, .tag = 3});
+                    {.at = weChat ? layout.registerBesideWeChat : layout.registerAlone, .tag = 3});
   }
   if (weChat) {
     container_->add(textLink("微信一键登录", 35, kWeChatGreen, [] { dispatchEvent(EVT_WECHAT_LOGIN_AUTH); }),
-                    {.at = portrait ? midX(225, 130) : Point{713, 111}, .tag = 4});
+                    {.at = layout.weChat, .tag = 4});
   }
 }
 
@@ -148,24 +218,23 @@ LMVAccountResisterDialog::LMVAccountResisterDialog(bool upgrade) : upgrade_(upgr
 void LMVAccountResisterDialog::initSize() { style_ = accountStyle(upgrade_ ? "升级账号" : "Kestu通行证注册"); }
 
 void LMVAccountResisterDialog::initContent() {
-  const bool portrait = isPortraitLayout();
+  const RegisterLayout& layout = oriented(kLandscapeRegister, kPortraitRegister);
   addReminder(*container_, dialogWidth(), "其他游戏的通行证账号，", "可直接登录，无需重新注册", 524, 26, {45, 567},
               {45, 532});
-  const Size wide = portrait ? Size{382, 62} : Size{428, 62};
-  const Size narrow = portrait ? Size{262, 62} : Size{300, 62};
+  const Size wide = layout.wide;
+  const Size narrow = layout.narrow;
   const auto addRow = [&](std::string_view caption, Point at, EditArea field) {
     container_->add(GetZyLabel(36, caption, kDialogBrown), {.at = at, .anchor = anchor::kBottomRight});
-    const float x = portrait ? at.x : at.x + 15;
-    container_->add(createEditArea(field), {.at = Point{x, at.y - 10}, .anchor = anchor::kBottomLeft});
+    container_->add(createEditArea(field), {.at = Point{at.x + layout.gap, at.y - 10}, .anchor = anchor::kBottomLeft});
   };
-  addRow("手机号：", portrait ? Point{182, 448} : Point{312, 435},
+  addRow("手机号：", layout.mobile,
          {.size = wide,
           .placeholder = "请输入手机号",
           .tag = kMobileBox,
           .maxLength = 18,
           .icon = "icon/icon_dialog_username.png",
           .fontSize = 35});
-  addRow("密　码：", portrait ? Point{182, 368} : Point{312, 330},
+  addRow("密　码：", layout.password,
          {.size = wide,
           .placeholder = "6-16位数字或字母",
           .tag = kPasswordBox,
@@ -173,7 +242,7 @@ void LMVAccountResisterDialog::initContent() {
           .icon = "icon/icon_dialog_password.png",
           .password = true,
           .fontSize = 35});
-  addRow("验证码：", portrait ? Point{182, 288} : Point{312, 235},
+  addRow("验证码：", layout.code,
          {.size = narrow,
           .placeholder = "请输入验证码",
           .tag = kCodeBox,
@@ -184,20 +253,20 @@ void LMVAccountResisterDialog::initContent() {
   addGetCode();
 
   container_->add(button(kBigYellowButton, "下一步", [this] { onAccountResister(); }),
-                  {.at = midX(portrait && !upgrade_ ? 90 : 85), .tag = 1});
+                  {.at = midX(upgrade_ ? layout.nextYForUpgrade : layout.nextY), .tag = 1});
   if (!upgrade_) {
     container_->add(textLink("返回登录", oriented(36.f, 34.f), kDialogOrange, [] { dispatchEvent(NTF_ACCOUNT_LOGIN); }),
-                    {.at = portrait ? Point{520, 32} : Point{785, 50}, .anchor = anchor::kBottom, .tag = 2});
+                    {.at = layout.back, .anchor = anchor::kBottom, .tag = 2});
   }
 }
 
 void LMVAccountResisterDialog::addAgreement() {
-  const bool portrait = isPortraitLayout();
-  const float size = portrait ? 28 : 25;
+  const RegisterLayout& layout = oriented(kLandscapeRegister, kPortraitRegister);
+  const float size = layout.agreementSize;
   const auto link = [size](std::string_view text, void (*open)(), int /*tag*/) {
     return textLink(text, size, kLinkRed, open);
   };
-  if (portrait) {
+  if (isPortraitLayout()) {
     container_->add(GetZyLabel(28, "我已阅读并同意", kDialogBrown), {.at = Point{230, 245}, .anchor = anchor::kLeft});
     container_->add(link("Kestu游戏用户服务协议", PlatformFunction::showPrivacyAgreement, 4),
                     {.at = midX(164, -143), .tag = 4});
@@ -223,12 +292,11 @@ void LMVAccountResisterDialog::addAgreement() {
   const auto box = sprite("button/btn_user_sex.png");
   tick_ = box->add(sprite("icon/icon_cancel.png"), {.at = box->centre(), .visible = false});
   container_->add(button(box, Click::silent([this] { onTouchEventListener(); }), kTouchMargin / 2),
-                  {.at = portrait ? Point{208, 245} : Point{47, 200}});
-  bubble_ = container_->add(util::GetScale9Sprite("bg/bg_gouxuan.png", {100, 45}, {18, 18, 1, 1}),
-                            {.at = portrait ? Point{110, 245} : Point{18, 135}});
-  const auto arrow = bubble_->add(sprite("bg/bg_gouxuan2.png"),
-                                  {.at = portrait ? Point{100, 22} : Point{80, 45}, .anchor = anchor::kLeft});
-  if (!portrait) arrow->setRotation(-90);
+                  {.at = layout.tick});
+  bubble_ =
+      container_->add(util::GetScale9Sprite("bg/bg_gouxuan.png", {100, 45}, {18, 18, 1, 1}), {.at = layout.bubble});
+  bubble_->add(sprite("bg/bg_gouxuan2.png"), {.at = layout.bubbleArrow, .anchor = anchor::kLeft})
+      ->setRotation(layout.arrowRotation);
   bubble_->add(GetZyLabel(22, "请勾选"), {.at = bubble_->centre()});
 }
 
@@ -238,9 +306,9 @@ void LMVAccountResisterDialog::addGetCode() {
             {.at = look->centre() + Point{4, 2}, .scale = 0.7f, .name = "GetCode"});
   look->add(styledLabel("fonts/fnt_lmv_28.fnt", "60"),
             {.at = look->centre() + Point{4, 2}, .scale = 0.7f, .name = "Time", .visible = false});
-  getCode_ = container_->add(
-      button(look, Click::silent([this] { onGetCode(); })),
-      {.at = isPortraitLayout() ? Point{522, 311} : Point{724, 258}, .scale = isPortraitLayout() ? 0.9f : 1.f});
+  const RegisterLayout& layout = oriented(kLandscapeRegister, kPortraitRegister);
+  getCode_ = container_->add(button(look, Click::silent([this] { onGetCode(); })),
+                             {.at = layout.getCode, .scale = layout.getCodeScale});
 }
 
 void LMVAccountResisterDialog::onTouchEventListener() {

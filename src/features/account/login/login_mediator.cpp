@@ -8,7 +8,7 @@
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "features/account/login/account_dialogs.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/remote_model.h"
 #include "widgets/toast.h"
 #include "widgets/waiting_layer.h"

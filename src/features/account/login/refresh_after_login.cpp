@@ -20,7 +20,7 @@
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/mail/mail_model.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/config_model.h"
 #include "model/local_storage_model.h"
 #include "net/socket/connect_proxy.h"

@@ -14,7 +14,7 @@
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/navigation.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 

@@ -36,6 +36,30 @@ constexpr float kPortraitCardScale = 0.9f;
 constexpr float kPortraitTopRow = 790, kPortraitRowPitch = 410, kPortraitLowestRow = 200;
 constexpr float kCardHeight = 340, kRowGap = 14;
 
+// The stage is 720 by 1280 upright and 1280 by 720 across; the corners' buttons are placed from its right.
+struct Layout {
+  float cardScale;
+  float titleBandY, titleY, chancesY;
+  const char* close;
+  Point closeFromTopRight;
+  Point oddsFromBottomRight;
+};
+constexpr Layout kLandscape{.cardScale = 1,
+                            .titleBandY = 571,
+                            .titleY = 600,
+                            .chancesY = 511,
+                            .close = "button/btn_close.png",
+                            .closeFromTopRight = {43, 45},
+                            .oddsFromBottomRight = {25, 14}};
+constexpr Layout kPortrait{.cardScale = kPortraitCardScale,
+                           .titleBandY = 1082,
+                           .titleY = 1111,
+                           .chancesY = 1015,
+                           .close = "vertical/button/btn_vertical_close.png",
+                           .closeFromTopRight = {55, 55},
+                           .oddsFromBottomRight = {21, 20}};
+Layout layout() { return oriented(kLandscape, kPortrait); }
+
 LMVChestModel& chest() { return getModel<LMVChestModel>(); }
 
 Action turnOut() { return cardTurn(kTurnOut, 0, -90); }
@@ -55,7 +79,7 @@ std::shared_ptr<LMVChestCard> LMVChestCard::create(const KKCHESTAWARD& prize) {
 }
 
 LMVChestCard::LMVChestCard(const KKCHESTAWARD& prize) {
-  const float scale = isPortraitLayout() ? kPortraitCardScale : 1;
+  const float scale = layout().cardScale;
   background_ = util::GetSpriteFromFile("bg/bg_card_open.png");
   setSize(background_->size() * scale);
   add(background_, {.at = centre(), .scale = scale});
@@ -76,18 +100,17 @@ LMVChestLayer::LMVChestLayer() : Listening(kDim) {
 }
 
 void LMVChestLayer::initView() {
-  const bool portrait = isPortraitLayout();
+  const Layout at = layout();
   const float middle = width() / 2;
   dimmer_ = add(Node::create(size()), {.at = Point{0, 0}, .anchor = anchor::kBottomLeft});
   chancesLine_ = dimmer_->add(Node::create(), {.anchor = anchor::kBottomLeft});
   for (const float side : {1.f, -1.f}) {
     dimmer_
         ->add(util::GetSpriteFromFile("bg/bg_chest_title_bottom.png"),
-              {.at = Point{middle, portrait ? 1082.f : 571.f}, .anchor = anchor::kRight})
+              {.at = Point{middle, at.titleBandY}, .anchor = anchor::kRight})
         ->setScaleX(side);
   }
-  titleSprite_ =
-      dimmer_->add(util::GetSpriteFromFile("txt/txt_chest.png"), {.at = Point{middle, portrait ? 1111.f : 600.f}});
+  titleSprite_ = dimmer_->add(util::GetSpriteFromFile("txt/txt_chest.png"), {.at = Point{middle, at.titleY}});
   updataNum();
   initMenu();
 }
@@ -102,7 +125,7 @@ void LMVChestLayer::updataNum() {
   append("选择一张牌抽奖，剩余", kLineText);
   append(std::to_string(chest().getChessProgress().count), kChancesText);
   append("次机会", kLineText);
-  chancesLine_->setPosition({width() / 2 - x / 2, isPortraitLayout() ? 1015.f : 511.f});
+  chancesLine_->setPosition({width() / 2 - x / 2, layout().chancesY});
 }
 
 void LMVChestLayer::initMenu() {
@@ -131,15 +154,14 @@ void LMVChestLayer::initMenu() {
     cardPositions_.push_back(at);
   }
   const Size stageSize = size();
+  const Layout places = layout();
   add(button(
-          portrait ? "vertical/button/btn_vertical_close.png" : "button/btn_close.png", [this] { removeFromParent(); },
-          30),
-      {.at = portrait ? Point{stageSize.width - 55, stageSize.height - 55}
-                      : Point{stageSize.width - 43, stageSize.height - 45},
+          places.close, [this] { removeFromParent(); }, 30),
+      {.at = Point{stageSize.width - places.closeFromTopRight.x, stageSize.height - places.closeFromTopRight.y},
        .z = 10});
   add(button(
           "txt/txt_gailv_yellow.png", [this] { onGaiLv(); }, 30),
-      {.at = portrait ? Point{stageSize.width - 21, 20} : Point{stageSize.width - 25, 14},
+      {.at = Point{stageSize.width - places.oddsFromBottomRight.x, places.oddsFromBottomRight.y},
        .anchor = anchor::kBottomRight,
        .z = 10});
 }
@@ -178,7 +200,7 @@ void LMVChestLayer::turnUp(int index, const KKCHESTAWARD& prize, bool glowing) {
   card->run(turnIn());
   if (!glowing) return;
   const NodePtr& back = card->getBg();
-  const float scale = isPortraitLayout() ? kPortraitCardScale : 1;
+  const float scale = layout().cardScale;
   card->add(util::GetScale9Sprite("bg/bg_chest_light.png", Size{back->width() + 2, back->height() + 2}),
             {.at = card->centre() + Point{-3, 4}, .scale = scale, .z = -1});
 }

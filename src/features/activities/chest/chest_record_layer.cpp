@@ -33,6 +33,12 @@ struct Layout {
   Point probability;  // from the frame's right edge, and up
   float tabX[2], tabY, tabSelectedY;
   int columns;
+  // With no records: a bubble, which upright holds the words in three lines, over a woman.
+  const char* bubble;
+  Point bubbleAt;
+  float bubbleTextSize;
+  const char* woman;
+  float womanX;
 };
 
 constexpr Layout kLandscape{.frame = {890, 595},
@@ -52,7 +58,12 @@ constexpr Layout kLandscape{.frame = {890, 595},
                             .tabX = {121, 315},
                             .tabY = 537,
                             .tabSelectedY = 528,
-                            .columns = 5};
+                            .columns = 5,
+                            .bubble = "bg/bg_chest_bubble.png",
+                            .bubbleAt = {302, 110},
+                            .bubbleTextSize = 35,
+                            .woman = "bg/bg_chest_woman.png",
+                            .womanX = 175};
 constexpr Layout kPortrait{.frame = {580, 836},
                            .panel = {553, 807},
                            .plate = {512, 678},
@@ -70,9 +81,14 @@ constexpr Layout kPortrait{.frame = {580, 836},
                            .tabX = {125, 314},
                            .tabY = 774,
                            .tabSelectedY = 765,
-                           .columns = 3};
+                           .columns = 3,
+                           .bubble = "vertical/bg/bg_chest_bubble_vertical.png",
+                           .bubbleAt = {131, 416},
+                           .bubbleTextSize = 32,
+                           .woman = "vertical/bg/bg_chest_woman_vertical.png",
+                           .womanX = 142};
 
-const Layout& layout() { return isPortraitLayout() ? kPortrait : kLandscape; }
+Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVChestModel& chest() { return getModel<LMVChestModel>(); }
 
@@ -233,15 +249,14 @@ void LMVChestRecordLayer::updateRewardList() {
 void LMVChestRecordLayer::showEmptyState() {
   scroll_->setContentSize({0, 0});
   removeEmptyState();
-  const bool portrait = isPortraitLayout();
+  const Layout& at = layout();
   const KKCHESTPROGRESS progress = chest().getChessProgress();
   const std::string games = std::to_string(progress.target - progress.schedule);
   empty_ = plate_->add(Node::create(plate_->size()), {.at = Point{0, 0}, .anchor = anchor::kBottomLeft});
-  const NodePtr bubble = empty_->add(
-      util::GetSpriteFromFile(portrait ? "vertical/bg/bg_chest_bubble_vertical.png" : "bg/bg_chest_bubble.png"),
-      {.at = portrait ? Point{131, 416} : Point{302, 110}, .anchor = anchor::kBottomLeft});
-  const float size = portrait ? 32 : 35;
-  if (portrait) {
+  const NodePtr bubble =
+      empty_->add(util::GetSpriteFromFile(at.bubble), {.at = at.bubbleAt, .anchor = anchor::kBottomLeft});
+  const float size = at.bubbleTextSize;
+  if (isPortraitLayout()) {
     bubble->add(line({{"亲您还没有奖", kBubbleText}}, size), {.at = Point{115, 152}});
     bubble->add(line({{"励记录再玩", kBubbleText}, {games, kNumberText}, {"局就", kBubbleText}}, size),
                 {.at = Point{82, 102}});
@@ -251,8 +266,7 @@ void LMVChestRecordLayer::showEmptyState() {
     bubble->add(line({{"再玩", kBubbleText}, {games, kNumberText}, {"局就可以抽奖哦！", kBubbleText}}, size),
                 {.at = Point{72, 102}});
   }
-  empty_->add(util::GetSpriteFromFile(portrait ? "vertical/bg/bg_chest_woman_vertical.png" : "bg/bg_chest_woman.png"),
-              {.at = portrait ? Point{142, 0} : Point{175, 0}, .anchor = anchor::kBottom});
+  empty_->add(util::GetSpriteFromFile(at.woman), {.at = Point{at.womanX, 0}, .anchor = anchor::kBottom});
 }
 
 void LMVChestRecordLayer::removeEmptyState() {

@@ -23,6 +23,32 @@ constexpr const char* kTabTitles[] = {"回归礼包", "七日登录", "回归任
 
 LMVComeBackModel& comeBack() { return getModel<LMVComeBackModel>(); }
 
+// The gift page, which upright is taller and holds its rows further apart, and the list of days or tasks.
+struct Layout {
+  const char* giftPicture;
+  Size giftSize;
+  Rect giftInsets;
+  float titleY, giftsY, claimY;
+  float listWidth;  // as wide as its view, which starts 12 in from the left of the page
+  float listHeight;
+};
+constexpr Layout kLandscape{.giftPicture = "bg/bg_comeback_gift.png",
+                            .giftSize = {734, 441},
+                            .giftInsets = {52, 108, 1, 1},
+                            .titleY = 367,
+                            .giftsY = 238,
+                            .claimY = 86,
+                            .listWidth = 710,
+                            .listHeight = 342};
+constexpr Layout kPortrait{.giftPicture = "vertical/bg/bg_comeback_gift_vertical.png",
+                           .giftSize = {578, 737},
+                           .giftInsets = {45, 368, 1, 1},
+                           .titleY = 563,
+                           .giftsY = 411,
+                           .claimY = 221,
+                           .listWidth = 554,
+                           .listHeight = 592};
+
 struct DayButton {
   const char* picture;
   float y;
@@ -86,21 +112,18 @@ int rowToClaim(const std::vector<KKTASKDATAINFO>& tasks) {
 }
 
 LMVComeBackGiftView::LMVComeBackGiftView() {
-  const bool portrait = isPortraitLayout();
-  const NodePtr background =
-      portrait ? util::GetScale9Sprite("vertical/bg/bg_comeback_gift_vertical.png", {578, 737}, {45, 368, 1, 1})
-               : util::GetScale9Sprite("bg/bg_comeback_gift.png", {734, 441}, {52, 108, 1, 1});
+  const Layout& layout = oriented(kLandscape, kPortrait);
+  const NodePtr background = util::GetScale9Sprite(layout.giftPicture, layout.giftSize, layout.giftInsets);
   setSize(background->size());
   add(background, {.anchor = anchor::kBottomLeft});
   const float width = background->width();
-  background->add(sprite("txt/txt_comeback_gift.png"), {.at = {width / 2, portrait ? 563.f : 367.f}});
+  background->add(sprite("txt/txt_comeback_gift.png"), {.at = {width / 2, layout.titleY}});
   const AwardList awards = comeBack().getComeBackGiftData().award;
-  const auto row =
-      background->add(Node::create(), {.at = {width / 2, portrait ? 411.f : 238.f}, .anchor = anchor::kCentre});
+  const auto row = background->add(Node::create(), {.at = {width / 2, layout.giftsY}, .anchor = anchor::kCentre});
   row->setSize({giftRowWidth(static_cast<int>(awards.size())), 152});
   for (int k = 0; k < std::ssize(awards); ++k)
     row->add(std::make_shared<LMVComeBackGiftItem>(awards[k]), {.at = {159.f * k + 67, row->height() / 2}});
-  const Point at{width / 2, portrait ? 221.f : 86.f};
+  const Point at{width / 2, layout.claimY};
   claim_ =
       background->add(button(kYellowButton, "立即领取", Click::silent([] { onClickAward(); })), {.at = at, .tag = 8});
   start_ =
@@ -210,10 +233,10 @@ void LMVComeBackListView::onEnter() {
 void LMVComeBackListView::buildList(bool scrollToClaim) {
   if (scroll_) scroll_->removeFromParent();
   days_.clear();
-  const bool portrait = isPortraitLayout();
-  const float width = portrait ? 554 : 710;
-  const Size view = portrait ? Size{554, 592} : Size{710, 342};
-  const Point topLeft = portrait ? Point{12, 592} : Point{12, 342};
+  const Layout& layout = oriented(kLandscape, kPortrait);
+  const float width = layout.listWidth;
+  const Size view{layout.listWidth, layout.listHeight};
+  const Point topLeft{12, layout.listHeight};
   std::vector<NodePtr> rows;
   int target = -1;
   if (kind_ == kSevenDays) {
@@ -362,27 +385,6 @@ void LMVComeBackPanel::onTouchEnded(const Touch& touch) {
   if (!Rect({}, tab->size()).contains(tab->toLocal(touch.position)) || pressedTab_ == currentTab_) return;
   playClickSound();
   selectBtn(pressedTab_);
-}
-
-void LMVComeBackMediator::listEventNames() {
-  on(NTF_SHOW_COMEBACK_PANEL, [this] {
-    if (holder_) panel_.show(*holder_, std::make_shared<LMVComeBackPanel>(comeBack().getShowType()));
-  });
-  on(NTF_CLOSE_COMEBACK_PANEL, [this] {
-    if (!panel_) return;
-    panel_.reset();
-    dispatchEvent(NTF_AUTOPOP_COMEBACK);
-  });
-}
-
-void LMVComeBackMediator::onRegister() {
-  onRemove();
-  holder_.show(LAYER::kControllerDialog, Node::create());
-}
-
-void LMVComeBackMediator::onRemove() {
-  panel_.reset();
-  holder_.reset();
 }
 
 }  // namespace quorvel

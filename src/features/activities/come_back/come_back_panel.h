@@ -3,8 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "app/core/held.h"
-#include "app/core/mediator.h"
 #include "app/util/modal_layer.h"
 #include "model/records/activities.h"
 #include "model/records/tasks.h"
@@ -117,20 +115,6 @@ class LMVComeBackPanel : public Listening<util::LMVModalLayer> {
   std::array<NodePtr, 3> tabs_, selectedTabs_, redDots_;
   int pressedTab_ = 0;
   int currentTab_ = -1;
-};
-
-// Opens and closes the panel on the returning-player controller's word.
-class LMVComeBackMediator : public LMVMediator {
- public:
-  static constexpr std::string_view NAME = "LMVComeBackMediator";
-
-  void listEventNames() override;
-  void onRegister() override;
-  void onRemove() override;
-
- private:
-  Held<> holder_;
-  Held<LMVComeBackPanel> panel_;
 };
 
 }  // namespace quorvel

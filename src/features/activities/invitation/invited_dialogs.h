@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/core/held.h"
-#include "app/core/mediator.h"
 #include "app/util/modal_layer.h"
 #include "model/records/activities.h"
 #include "model/records/user.h"
@@ -92,21 +90,6 @@ class LMVInvitedRewardDialog : public Listening<util::LMVModalLayer> {
   ButtonPtr close_;
   bool touchBeganInside_ = false;
   bool unCanClose_ = false;
-};
-
-// Opens the invitation dialogs on the controller's word.
-class LMVInvitedMediator : public LMVMediator {
- public:
-  static constexpr std::string_view NAME = "LMVInvitedMediator";
-
-  void listEventNames() override;
-  void onRegister() override;
-  void onRemove() override;
-
- private:
-  Held<> container_;
-  Held<LMVInvitedDialog> main_;
-  Held<LMVInvitedInputDialog> input_;
 };
 
 // The share text of the player's own code.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/core/held.h"
-#include "app/core/mediator.h"
 #include "app/util/modal_layer.h"
 #include "widgets/view.h"
 
@@ -28,25 +26,6 @@ class LMVSignLayer : public Listening<util::LMVModalLayer> {
   SIGN_TYPE type_;
   NodePtr background_;
   std::shared_ptr<LMVSignNode> content_;
-};
-
-// Turns the sign-in notifications into the page, the spinner, toasts and the reward pop-up.
-class LMVSignMadiator : public LMVMediator {
- public:
-  static constexpr std::string_view NAME = "LMVSignMadiator";
-
-  void listEventNames() override;
-  void onRegister() override;
-  void onRemove() override;
-
- private:
-  void showView(SIGN_TYPE type);
-  void autoShowView();
-  void onSigned(bool resigned);
-  void refresh();
-
-  Held<> container_;
-  Held<LMVSignLayer> layer_;
 };
 
 }  // namespace quorvel

@@ -27,6 +27,8 @@ constexpr Colour kHeader{140, 85, 38};
 constexpr Colour kGreyed{166, 166, 166};
 constexpr const char* kBoxNames[] = {"5天奖励", "10天奖励", "15天奖励", "满月奖励"};
 
+// Upright, the day's offer is also told in one light line on the title's band, and the rows of a signed day stand
+// further in, beside the buy button; across, the buy button follows the first row.
 struct Layout {
   Point bar;
   Point rowOne, rowTwo;
@@ -37,9 +39,55 @@ struct Layout {
   float firstBox, boxPitch;
   float bubbleY;
   float receivedScale;
+  const char* offer;  // before the day's beans
+  const char* bonus;  // before the bonus
+  bool offerOnBand;
+  Point signedRowOne, signedRowTwo;
+  const char* cardsBefore;  // around the number of resign cards
+  const char* cardsAfter;
+  bool buyFollowsRow;
+  Point buy;  // from the end of the first row if it follows it
 };
-constexpr Layout kLandscape{{864, 462}, {483, 150}, {483, 108}, 30, {973, 126}, 1, 460, 679, 122, 275, 1};
-constexpr Layout kPortrait{{302, 536}, {82, 335}, {82, 300}, 26, {430, 595}, 0.9f, 530, 113, 136, 390, 0.85f};
+constexpr Layout kLandscape{.bar = {864, 462},
+                            .rowOne = {483, 150},
+                            .rowTwo = {483, 108},
+                            .rowSize = 30,
+                            .button = {973, 126},
+                            .buttonScale = 1,
+                            .boxY = 460,
+                            .firstBox = 679,
+                            .boxPitch = 122,
+                            .bubbleY = 275,
+                            .receivedScale = 1,
+                            .offer = "今天签到可获得",
+                            .bonus = "签到多送：连续天数",
+                            .offerOnBand = false,
+                            .signedRowOne = {483, 150},
+                            .signedRowTwo = {483, 108},
+                            .cardsBefore = "拥有补签卡：",
+                            .cardsAfter = "张",
+                            .buyFollowsRow = true,
+                            .buy = {-10, 150}};
+constexpr Layout kPortrait{.bar = {302, 536},
+                           .rowOne = {82, 335},
+                           .rowTwo = {82, 300},
+                           .rowSize = 26,
+                           .button = {430, 595},
+                           .buttonScale = 0.9f,
+                           .boxY = 530,
+                           .firstBox = 113,
+                           .boxPitch = 136,
+                           .bubbleY = 390,
+                           .receivedScale = 0.85f,
+                           .offer = "今日签到可获得",
+                           .bonus = "签到多送，连续签到",
+                           .offerOnBand = true,
+                           .signedRowOne = {97, 335},
+                           .signedRowTwo = {97, 300},
+                           .cardsBefore = "拥有",
+                           .cardsAfter = "张补签卡",
+                           .buyFollowsRow = false,
+                           .buy = {430, 315}};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVSignModel& signIn() { return getModel<LMVSignModel>(); }
@@ -171,38 +219,38 @@ void LMVSignNode::addActionButton(std::string_view caption, Click click, bool wi
 
 void LMVSignNode::setTodaySign(bool signedToday) {
   today_->removeAllChildren();
+  signedToday ? offerResign() : offerSign();
+}
+
+void LMVSignNode::offerSign() {
   const Layout at = layout();
-  const bool portrait = isPortraitLayout();
   const std::string money = std::to_string(month_.money);
-  if (!signedToday) {
-    addRow(*today_, at.rowOne,
-           {{portrait ? "今日签到可获得" : "今天签到可获得", kBrown}, {money, kNumber}, {"豆", kBrown}}, at.rowSize);
-    addRow(*today_, at.rowTwo,
-           {{portrait ? "签到多送，连续签到" : "签到多送：连续天数", kBrown}, {"x5", kOrange}, {"豆", kHeader}},
-           at.rowSize);
-    if (portrait) {
-      const NodePtr line =
-          util::GetZyLabel(22, fmt::format("今日签到可以获得{}豆  签到多送：连续天数x5豆", money), {255, 242, 182});
-      // Light yellow would not read on the cream page: the line lies on the title's band, both halves of it.
-      const Point middle{55 + line->width() / 2, 236};
-      const float across = (line->width() + 40) / 2, high = line->height() + 12;
-      for (const float side : {1.f, -1.f}) {
-        const NodePtr band = today_->add(sprite("bg/bg_sign_title.png"), {.at = middle, .anchor = anchor::kRight});
-        band->setScaleX(side * across / band->width());
-        band->setScaleY(high / band->height());
-      }
-      today_->add(line, {.at = {55, 236}, .anchor = anchor::kLeft});
+  addRow(*today_, at.rowOne, {{at.offer, kBrown}, {money, kNumber}, {"豆", kBrown}}, at.rowSize);
+  addRow(*today_, at.rowTwo, {{at.bonus, kBrown}, {"x5", kOrange}, {"豆", kHeader}}, at.rowSize);
+  if (at.offerOnBand) {
+    const NodePtr line =
+        util::GetZyLabel(22, fmt::format("今日签到可以获得{}豆  签到多送：连续天数x5豆", money), {255, 242, 182});
+    // Light yellow would not read on the cream page: the line lies on the title's band, both halves of it.
+    const Point middle{55 + line->width() / 2, 236};
+    const float across = (line->width() + 40) / 2, high = line->height() + 12;
+    for (const float side : {1.f, -1.f}) {
+      const NodePtr band = today_->add(sprite("bg/bg_sign_title.png"), {.at = middle, .anchor = anchor::kRight});
+      band->setScaleX(side * across / band->width());
+      band->setScaleY(high / band->height());
     }
-    addActionButton(
-        "签 到", [] { onSign(); }, true);
-    return;
+    today_->add(line, {.at = {55, 236}, .anchor = anchor::kLeft});
   }
-  const Point rowOne = portrait ? Point{97, 335} : at.rowOne;
-  const Point rowTwo = portrait ? Point{97, 300} : at.rowTwo;
+  addActionButton(
+      "签 到", [] { onSign(); }, true);
+}
+
+void LMVSignNode::offerResign() {
+  const Layout at = layout();
+  const Point rowOne = at.signedRowOne;
+  const Point rowTwo = at.signedRowTwo;
   const std::string cards = std::to_string(getModel<LMVPropsModel>().getPropNum(kPropResignCard));
   const float rowEnd =
-      portrait ? addRow(*today_, rowOne, {{"拥有", kBrown}, {cards, kNumber}, {"张补签卡", kBrown}}, at.rowSize)
-               : addRow(*today_, rowOne, {{"拥有补签卡：", kBrown}, {cards, kNumber}, {"张", kBrown}}, at.rowSize);
+      addRow(*today_, rowOne, {{at.cardsBefore, kBrown}, {cards, kNumber}, {at.cardsAfter, kBrown}}, at.rowSize);
   const int missed = signIn().getDropSignNum();
   const int left = month_.resignleftday;
   if (missed > 0 && left > 0) {
@@ -218,8 +266,8 @@ void LMVSignNode::setTodaySign(bool signedToday) {
   }
   const auto buy =
       LMVLabelButton::createClickedGrayButton("txt/txt_sign_buy.png", Click::silent([] { onBuyResignCard(); }), 60);
-  today_->add(buy, portrait ? Placement{.at = Point{430, 315}}
-                            : Placement{.at = Point{rowEnd - 10, 150}, .anchor = anchor::kLeft});
+  today_->add(buy, at.buyFollowsRow ? Placement{.at = Point{rowEnd + at.buy.x, at.buy.y}, .anchor = anchor::kLeft}
+                                    : Placement{.at = at.buy});
   if (left < 1 || missed <= 0) return;
   const KKSHAREINFO share = getModel<LMVShareModel>().getShareCfgByType(kShareResign);
   const bool ownsCard = getModel<LMVPropsModel>().getPropNum(kPropResignCard) >= 1;

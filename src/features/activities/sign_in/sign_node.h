@@ -24,6 +24,9 @@ class LMVSignNode : public Node {
   void initView();
   void setAdContent();
   void setTodaySign(bool signedToday);
+  // What the day offers: the sign-in before it is signed, a resign after.
+  void offerSign();
+  void offerResign();
   void setSignNumMonth(int days);
   void setSignProgress(int days);
   void setRewardedBtn(int received);

@@ -29,7 +29,7 @@
 #include "features/hall/lobby.h"
 #include "features/shop/store/shop_model.h"
 #include "features/social/share/share_dialogs.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/props_model.h"
 #include "net/game/global_channel.h"
 #include "net/web/online_params.h"

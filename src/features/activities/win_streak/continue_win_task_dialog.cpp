@@ -299,24 +299,26 @@ void LMVContinueWinStrategyDialog::initSize() {
 }
 
 void LMVContinueWinStrategyDialog::initContent() {
+  // Upright, the first line breaks earlier.
   struct Line {
-    const char* text;
+    const char* landscapeText;
+    const char* portraitText;
     Point landscape, portrait;
   };
-  const bool portrait = isPortraitLayout();
-  const Line kLines[] = {
-      {portrait ? "1、每周可通过完成连胜获得相应的任务奖励，" : "1、每周可通过完成连胜获得相应的任务奖励，进入周连胜榜",
+  constexpr Line kLines[] = {
+      {"1、每周可通过完成连胜获得相应的任务奖励，进入周连胜榜",
+       "1、每周可通过完成连胜获得相应的任务奖励，",
        {47, 425},
        {54, 402}},
-      {portrait ? "进入周连胜榜更可额外获得丰厚大奖。" : "更可额外获得丰厚大奖。", {47, 378}, {54, 355}},
-      {"2、保持连胜方式：消耗游戏豆", {47, 331}, {54, 308}},
-      {"对局胜利，不扣游戏豆", {87, 284}, {92, 261}},
-      {"对局失败，扣除游戏豆", {87, 237}, {92, 214}},
-      {"3、每周日23:59:59连胜数清零重置。", {47, 190}, {54, 167}},
+      {"更可额外获得丰厚大奖。", "进入周连胜榜更可额外获得丰厚大奖。", {47, 378}, {54, 355}},
+      {"2、保持连胜方式：消耗游戏豆", "2、保持连胜方式：消耗游戏豆", {47, 331}, {54, 308}},
+      {"对局胜利，不扣游戏豆", "对局胜利，不扣游戏豆", {87, 284}, {92, 261}},
+      {"对局失败，扣除游戏豆", "对局失败，扣除游戏豆", {87, 237}, {92, 214}},
+      {"3、每周日23:59:59连胜数清零重置。", "3、每周日23:59:59连胜数清零重置。", {47, 190}, {54, 167}},
   };
   for (const Line& line : kLines) {
-    container_->add(dialogText(line.text, 26),
-                    {.at = portrait ? line.portrait : line.landscape, .anchor = anchor::kTopLeft});
+    container_->add(dialogText(oriented(line.landscapeText, line.portraitText), 26),
+                    {.at = oriented(line.landscape, line.portrait), .anchor = anchor::kTopLeft});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/social.h"
+#include "app/util/amount.h"
 #include "app/util/effects.h"
 #include "app/util/json.h"
 #include "app/util/number_text.h"
@@ -23,6 +24,32 @@ constexpr Colour kRewardNameCream{253, 241, 187};
 constexpr const char* kClaimCaption = "领取奖励";
 constexpr const char* kButtonBone = "btn_pt";
 constexpr const char* kParticleBone = "part_pt";
+
+// The task's burst has upright movements of its own, which leave its button lower; the ranking's lights are drawn
+// only across.
+struct Layout {
+  float taskDrop;  // of the task's burst, below the middle
+  const char* taskStart;
+  const char* taskLoop;
+  float taskClaimY;
+  float rankY;
+  bool rankLights;
+  float rankClaimY;
+};
+constexpr Layout kLandscape{.taskDrop = 22,
+                            .taskStart = "start",
+                            .taskLoop = "loop",
+                            .taskClaimY = -183,
+                            .rankY = 480,
+                            .rankLights = true,
+                            .rankClaimY = 94};
+constexpr Layout kPortrait{.taskDrop = 0,
+                           .taskStart = "start_V",
+                           .taskLoop = "loop_V",
+                           .taskClaimY = -373,
+                           .rankY = 775,
+                           .rankLights = false,
+                           .rankClaimY = 270};
 
 void addBackdrop(Node& popup) {
   const Size device = stage().size();
@@ -63,7 +90,10 @@ RankRewardMail readRankRewardMail(const std::string& extraJson) {
   if (!root.isObject()) return {};
   RankRewardMail reward{.place = root["selfrank"].toInt32(-1)};
   for (const Json& prop : root["props"].objects()) {
-    reward.rewards.push_back({.propId = prop["type"].toInt32(), .count = prop["value"].toInt32()});
+    // What cannot be credited is not shown either.
+    if (const std::optional<std::int64_t> count = readAmountOrNothing(prop["value"])) {
+      reward.rewards.push_back({.propId = prop["type"].toInt32(), .count = *count});
+    }
   }
   return reward;
 }
@@ -81,10 +111,10 @@ std::shared_ptr<LMVContinueWinTaskCompleteDialog> LMVContinueWinTaskCompleteDial
 }
 
 void LMVContinueWinTaskCompleteDialog::initView() {
-  const bool portrait = isPortraitLayout();
+  const Layout& layout = oriented(kLandscape, kPortrait);
   addBackdrop(*this);
   addCloseButton(*this, [this] { close(); });
-  content_ = add(Node::create(), {.at = centre() - Point{0, portrait ? 0.f : 22.f}});
+  content_ = add(Node::create(), {.at = centre() - Point{0, layout.taskDrop}});
   content_->setCascading(true);
 
   animation_ = Armature::create("Ani_canjv_win");
@@ -97,7 +127,7 @@ void LMVContinueWinTaskCompleteDialog::initView() {
     animation_->onMovementEvent([this](Armature::MovementEvent, const std::string& movement) {
       if (movement == "start" || movement == "start_V") onStarted();
     });
-    animation_->play(portrait ? "start_V" : "start");
+    animation_->play(layout.taskStart);
   } else {
     onStarted();
   }
@@ -117,12 +147,12 @@ void LMVContinueWinTaskCompleteDialog::initView() {
 
 // The burst has played: the animation goes on looping, and the button stays where the burst left it.
 void LMVContinueWinTaskCompleteDialog::onStarted() {
-  const bool portrait = isPortraitLayout();
+  const Layout& layout = oriented(kLandscape, kPortrait);
   if (animation_) {
-    animation_->play(portrait ? "loop_V" : "loop");
+    animation_->play(layout.taskLoop);
     animation_->setDisplay(kButtonBone, nullptr);
   }
-  claim_ = content_->add(claimButton(), {.at = Point{0, portrait ? -373.f : -183.f}});
+  claim_ = content_->add(claimButton(), {.at = Point{0, layout.taskClaimY}});
 }
 
 ButtonPtr LMVContinueWinTaskCompleteDialog::claimButton() const {
@@ -157,11 +187,11 @@ std::shared_ptr<LMVContinueWinRankRewardDialog> LMVContinueWinRankRewardDialog::
 }
 
 void LMVContinueWinRankRewardDialog::initView() {
-  const bool portrait = isPortraitLayout();
+  const Layout& layout = oriented(kLandscape, kPortrait);
   const Size device = stage().size();
   addBackdrop(*this);
   addCloseButton(*this, [this] { close(true); });
-  content_ = add(Node::create(), {.at = Point{device.width / 2, portrait ? 775.f : 480.f}, .anchor = anchor::kCentre});
+  content_ = add(Node::create(), {.at = Point{device.width / 2, layout.rankY}, .anchor = anchor::kCentre});
   content_->setSize({870, 480});
   content_->setAnchor(anchor::kCentre);
   content_->setCascading(true);
@@ -171,9 +201,9 @@ void LMVContinueWinRankRewardDialog::initView() {
   const RankRewardMail reward = readRankRewardMail(mail_.extraJson);
   addPlace(reward.place);
   addRewards(reward.rewards);
-  if (!portrait) addLights();
+  if (layout.rankLights) addLights();
   add(button(kYellowButton, kClaimCaption, [this] { dispatchEvent(EVT_MAIL_ATTACH, mail_.id); }),
-      {.at = Point{device.width / 2, portrait ? 270.f : 94.f}});
+      {.at = Point{device.width / 2, layout.rankClaimY}});
 }
 
 void LMVContinueWinRankRewardDialog::addPlace(int place) {

@@ -11,7 +11,7 @@
 #include "features/hall/links/web_view_panel.h"
 #include "features/hall/lobby.h"
 #include "features/social/share/screenshot_dialog.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "net/web/results/config.h"
 #include "net/web/results/hall.h"
 #include "net/web/web_manager.h"

@@ -4,7 +4,7 @@
 #include "app/util/settings.h"
 #include "engine/base/log.h"
 #include "features/hall/lobby.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "net/web/image_loader.h"
 
 namespace quorvel {

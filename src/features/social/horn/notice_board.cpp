@@ -160,12 +160,4 @@ void LMVNoticeDialog::initContent() {
 
 void LMVNoticeDialog::pushOneNotice(const KKHORNINFO& horn) { panel_->append(LMVHornModel::getHornRichText(horn)); }
 
-void LMVNoticeDialogMediator::listEventNames() {
-  on(NTF_SHOW_NOTICE_DIALOG, [this] { board_.show(LAYER::kDialog, makeView<LMVNoticeDialog>()); });
-  on(NTF_REMOVE_NOTICE_DIALOG, [this] { board_.reset(); });
-  on(NTF_PUSHN_ONE_NOTICE, [this](const KKHORNINFO& horn) {
-    if (board_) board_->pushOneNotice(horn);
-  });
-}
-
 }  // namespace quorvel

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "app/core/held.h"
-#include "app/core/mediator.h"
 #include "model/records/horn.h"
 #include "widgets/base_dialog.h"
 
@@ -63,19 +61,6 @@ class LMVNoticeDialog : public LMVBaseDialog {
   void initContent() override;
 
   std::shared_ptr<LMVRichTextScrollPanel> panel_;
-};
-
-// Opens the board, feeds it what arrives and closes it.
-class LMVNoticeDialogMediator : public LMVMediator {
- public:
-  static constexpr std::string_view NAME = "LMVNoticeDialogMediator";
-
-  void listEventNames() override;
-  void onRegister() override {}
-  void onRemove() override { board_.reset(); }
-
- private:
-  Held<LMVNoticeDialog> board_;
 };
 
 }  // namespace quorvel

@@ -215,21 +215,4 @@ void LMVMailListDialog::onTouchEnded(const Touch& touch) {
   LMVBaseDialog::onTouchEnded(touch);
 }
 
-void LMVMailMediator::listEventNames() {
-  on(NTF_SHOW_MAILLIST, [this] { list_.show(LAYER::kDialog, makeView<LMVMailListDialog>()); });
-  on(NTF_REMOVE_MAILLIST, [this] { list_.reset(); });
-  on(NTF_SHOW_MAILDETAIL, [this](const std::string& id) {
-    detail_.show(LAYER::kDialog, makeView<LMVMailDetailDialog>(getModel<LMVMailModel>().getMail(id)));
-  });
-  on(NTF_MAIL_ATTACH, [this](const AwardList& awards) {
-    appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards));
-    if (detail_) detail_->setAttachGray();
-  });
-}
-
-void LMVMailMediator::onRemove() {
-  list_.reset();
-  detail_.reset();
-}
-
 }  // namespace quorvel

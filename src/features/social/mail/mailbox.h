@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/core/held.h"
-#include "app/core/mediator.h"
 #include "model/records/mail.h"
 #include "widgets/base_dialog.h"
 
@@ -59,20 +58,6 @@ class LMVMailListDialog : public LMVBaseDialog {
   std::shared_ptr<ScrollView> view_;
   NodePtr emptyNode_;
   Held<LMVScrollNotice> notice_;
-};
-
-// Opens the mailbox and the mails, and greys a mail whose attachment has been claimed.
-class LMVMailMediator : public LMVMediator {
- public:
-  static constexpr std::string_view NAME = "LMVMailMediator";
-
-  void listEventNames() override;
-  void onRegister() override {}
-  void onRemove() override;
-
- private:
-  Held<LMVMailListDialog> list_;
-  Held<LMVMailDetailDialog> detail_;
 };
 
 }  // namespace quorvel

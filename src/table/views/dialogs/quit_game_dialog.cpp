@@ -7,7 +7,7 @@
 #include "app/core/app_model.h"
 #include "app/events/rooms.h"
 #include "engine/controls/scroll_view.h"
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 #include "model/remote_model.h"
 
 namespace quorvel {

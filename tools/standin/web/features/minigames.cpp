@@ -62,14 +62,8 @@ std::string MiniGameReplies::gameList(const std::string& url) const {
       R"({{"id":{},"name":"敬请期待","version":1,"package_url":"","icon_url":"","update_url":"","main":"main.lua",)"
       R"("package_name":"later","active":false}})",
       kInactiveId);
-  std::vector<std::string> h5;
-  for (const std::string& id : h5Games_) {
-    h5.push_back(fmt::format(R"({{"id":"{}","name":"网页游戏","icon_url":"{}/smallgame/icon_sample.png",)"
-                             R"("domain_url":"{}/h5/{}"}})",
-                             id, url, url, id));
-  }
-  return fmt::format(R"({{"code":0,"first":{},"smallgame":[{},{}],"h5":[{}]}})", h5First_ ? 1 : 0, sample, inactive,
-                     fmt::join(h5, ","));
+  // No web-page games: the script games come first.
+  return fmt::format(R"({{"code":0,"first":0,"smallgame":[{},{}],"h5":[]}})", sample, inactive);
 }
 
 std::string MiniGameReplies::manifest(const std::string& url) const {

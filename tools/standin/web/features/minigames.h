@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "standin/web/feature.h"
 
@@ -23,11 +22,6 @@ class MiniGameReplies : public WebFeature {
     version_ = std::move(version);
     packageQuery_ = std::move(packageQuery);
   }
-  // Lists a web-page game too; H5 games come first when `first` is set.
-  void addH5Game(std::string id, bool first) {
-    h5Games_.push_back(std::move(id));
-    h5First_ = first;
-  }
   static std::string token(std::int64_t user) { return "token-" + std::to_string(user); }
 
  private:
@@ -36,8 +30,6 @@ class MiniGameReplies : public WebFeature {
 
   std::string version_ = "1.0.0";
   std::string packageQuery_ = "?v=1";
-  std::vector<std::string> h5Games_;
-  bool h5First_ = false;
 };
 
 }  // namespace quorvel::standin

@@ -1,4 +1,4 @@
-#include "minigames/script/attached_game_model.h"
+#include "model/attached_game_model.h"
 
 #include <algorithm>
 #include <utility>
