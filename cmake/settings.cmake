@@ -36,6 +36,10 @@ quorvel_setting(REMOTE_VARS_KEY "quorvelk" "The 8 letters that scramble the remo
 quorvel_setting(SCRIPT_KEY "quorvel" "The 7-byte key of encrypted mini-game scripts")
 quorvel_setting(SCRIPT_SIGNATURE "QVSCRIPT" "The 8 bytes with which an encrypted script begins")
 
+quorvel_setting(SCRIPT_CALL_SECONDS 3 "How long one call into a mini-game's scripts may run before the game is stopped")
+quorvel_setting(SCRIPT_MEMORY_BYTES 268435456 "Memory that the mini-games' scripts may take, all together")
+quorvel_setting(ARCHIVE_UNPACKED_BYTES 268435456 "Bytes that a downloaded archive may unpack to")
+
 quorvel_setting(BUGLY_APP_ID "0000000000" "App id at the crash-report service")
 quorvel_setting(UMENG_APP_KEY "000000000000000000000000" "App key at the analytics service")
 quorvel_setting(WECHAT_APP_ID "wx0000000000000000" "WeChat app id")

@@ -6,6 +6,7 @@
 
 #include "app/events/fetch_mode.h"
 #include "app/events/shop.h"
+#include "app/util/amount.h"
 #include "engine/base/clock.h"
 #include "model/lookup.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 // Counts and times neither go below nothing nor overflow.
 void adjust(int& amount, std::int64_t change) {
-  amount = static_cast<int>(std::clamp<std::int64_t>(amount + change, 0, std::numeric_limits<int>::max()));
+  amount = static_cast<int>(std::clamp<std::int64_t>(addAmounts(amount, change), 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -42,11 +43,11 @@ int LMVPropsModel::getPropTimeLeft(int propId) {
   return getPropInfo(propId).secondsLeft;
 }
 
-void LMVPropsModel::increasePropNum(int propId, int count, std::int64_t seconds) {
+void LMVPropsModel::increasePropNum(int propId, std::int64_t count, std::int64_t seconds) {
   updatePropsTime();
   if (propId == kPropExpressionPack) {
     for (const KKPROPINFO& item : bagContents_) {
-      adjust(findOrAdd(item.propId, kCountedProp).count, std::int64_t{count} * item.count);
+      adjust(findOrAdd(item.propId, kCountedProp).count, multiplyAmounts(count, item.count));
     }
   }
 

@@ -24,8 +24,9 @@ class LMVPropsModel : public LMVModel {
   int getPropNum(int propId) const { return getPropInfo(propId).count; }
   int getPropTimeLeft(int propId);
 
-  // A timed prop gains the seconds, any other the count. An expression pack also brings its contents.
-  void increasePropNum(int propId, int count, std::int64_t seconds = 0);
+  // A timed prop gains the seconds, any other the count, which stops at the largest that a count holds. An
+  // expression pack also brings its contents.
+  void increasePropNum(int propId, std::int64_t count, std::int64_t seconds = 0);
   void decreasePropNum(int propId, int count, std::int64_t seconds = 0);
   void updatePropNumByPropId(int propId, int count);
   void syncPropTimeLeft(int propId, std::int64_t seconds);

@@ -1,3 +1,4 @@
+#include "engine/backend/renderer.h"
 #include "engine/base/files.h"
 #include "engine/draw/damage.h"
 #include "engine/scene/shapes.h"
@@ -135,7 +136,13 @@ TEST_F(DrawingTest, WhileOnlyDecorationMovesTwentyFramesASecondAreLaidOut) {
   EXPECT_EQ(framesLaidOut(player, 2), 0);
 }
 
-TEST_F(DrawingTest, TheDamageIsWhereSomethingCameWentOrMoved) {
+// Boxes in the order of their corners, for comparing.
+std::vector<Rect> sorted(std::vector<Rect> boxes) {
+  std::ranges::sort(boxes, {}, [](const Rect& box) { return std::pair(box.left(), box.bottom()); });
+  return boxes;
+}
+
+TEST_F(DrawingTest, TheDamageIsABoxForEachPlaceWhereSomethingCameWentOrMoved) {
   const auto square = [&](Point at) { return scene->add(ColourLayer::create(kRed, Size{10, 10}), {.at = at}); };
   const NodePtr first = square({0, 0}), second = square({100, 0}), third = square({500, 500}), fourth = square({0, 50});
   const auto damageOf = [](const std::function<void()>& change) {
@@ -143,12 +150,85 @@ TEST_F(DrawingTest, TheDamageIsWhereSomethingCameWentOrMoved) {
     stage().draw(before, 1);
     change();
     stage().draw(after, 1);
-    return damageBetween(before, after);
+    return sorted(damageBetween(before, after));
   };
-  EXPECT_EQ(damageOf([] {}), std::nullopt);
-  EXPECT_EQ(damageOf([&] { second->setX(120), fourth->setGrey(true); }), Rect(0, 0, 130, 60));
-  EXPECT_EQ(damageOf([&] { second->removeFromParent(); }), Rect(120, 0, 10, 10));
-  EXPECT_EQ(damageOf([&] { square({30, 30})->setZ(-1); }), Rect(30, 30, 10, 10));
+  using Boxes = std::vector<Rect>;
+  EXPECT_EQ(damageOf([] {}), Boxes());
+  EXPECT_EQ(damageOf([&] { second->setX(120), fourth->setGrey(true); }), Boxes({{0, 50, 10, 10}, {100, 0, 30, 10}}));
+  EXPECT_EQ(damageOf([&] { second->removeFromParent(); }), Boxes({{120, 0, 10, 10}}));
+  EXPECT_EQ(damageOf([&] { square({30, 30})->setZ(-1); }), Boxes({{30, 30, 10, 10}}));
+  EXPECT_EQ(damageOf([&] {
+              square({200, 200})->setZ(-1), third->setX(505);
+            }),
+            Boxes({{200, 200, 10, 10}, {500, 500, 15, 10}}))
+      << "what is drawn between something that came and something that moved has not changed";
+  EXPECT_EQ(damageOf([&] { first->setX(20), third->setY(480); }), Boxes({{0, 0, 30, 10}, {505, 480, 10, 30}}))
+      << "what lies close is one box";
+  EXPECT_EQ(damageOf([&] { stage().setSize({720, 1280}); }), Boxes({{0, 0, 720, 1280}}));
+}
+
+TEST_F(DrawingTest, ManyChangesMakeAFewBoxesThatCoverThemAll) {
+  std::vector<NodePtr> squares;
+  for (int i = 0; i < 40; ++i) {
+    squares.push_back(scene->add(ColourLayer::create(kRed, Size{4, 4}), {.at = {(i * 157) % 1200, (i * 89) % 700}}));
+  }
+  Canvas before, after;
+  stage().draw(before, 1);
+  for (const NodePtr& each : squares) each->setColour(kGreen);
+  stage().draw(after, 1);
+  const std::vector<Rect> boxes = damageBetween(before, after);
+  EXPECT_LE(boxes.size(), kMostDamageBoxes);
+  for (const NodePtr& each : squares) {
+    const Rect box = each->worldBox();
+    EXPECT_TRUE(std::ranges::any_of(boxes, [&](const Rect& drawn) { return drawn.intersection(box) == box; }))
+        << "nothing covers " << box.left() << ", " << box.bottom();
+  }
+}
+
+// A window that keeps its last frame draws only the damage over it, and must come out as if it drew everything.
+TEST_F(DrawingTest, AFrameDrawnOverTheLastWhereItDiffersIsTheFrameDrawnWhole) {
+  const auto text = scene->add(label("胡牌了", 30), {.at = {300, 200}});
+  const NodePtr spinner = scene->add(Sprite::create(halves(kRed, kGreen)), {.at = {900, 600}, .scale = 3});
+  const auto disc = Shapes::create();
+  disc->fillCircle({40, 40}, 40, kWhite);
+  const NodePtr masked = scene->add(Clip::create(disc), {.at = {600, 100}})->add(ColourLayer::create(kGreen));
+  const NodePtr clipped = scene->add(Clip::create(Rect{0, 400, 200, 100}))
+                              ->add(ColourLayer::create(kWhite, Size{50, 50}), {.at = {180, 420}});
+  // Under an opaque board and one with a hole, what is beneath shows only through the hole.
+  scene->add(ColourLayer::create(kGreen, Size{60, 60}), {.at = {370, 370}});
+  scene->add(Sprite::create(halves(kRed, kWhite)), {.at = {400, 400}, .scale = 12});
+  scene->add(ColourLayer::create(kGreen, Size{60, 60}), {.at = {770, 370}});
+  scene->add(Sprite::create(halves(kWhite, kTransparent)), {.at = {800, 400}, .scale = 12});
+  const NodePtr marker = scene->add(ColourLayer::create(kWhite, Size{8, 8}), {.at = {380, 380}});
+  const NodePtr other = scene->add(ColourLayer::create(kRed, Size{8, 8}), {.at = {830, 380}});
+  std::vector<NodePtr> row;
+  for (int i = 0; i < 12; ++i) {
+    row.push_back(scene->add(ColourLayer::create(kWhite, Size{40, 40}), {.at = {100.f * i, 650 - 20.f * (i % 3)}}));
+  }
+  const std::vector<std::function<void()>> changes{
+      [&] { text->setText("碰"); },
+      [&] { spinner->setRotation(33), masked->setOpacity(90); },
+      [&] { row[3]->setY(600), row[9]->setColour(kGreen), spinner->setY(630); },
+      [&] { marker->setX(420), other->setX(790); },
+      [&] { marker->setOpacity(100), other->setX(840); },
+      [&] { clipped->setX(150), masked->setX(10); },
+      [&] {
+        text->setPosition({1100, 40}), spinner->setScale(1.3f);
+      },
+  };
+  Renderer* renderer = Renderer::any();
+  ASSERT_TRUE(renderer);
+  for (const float pixelsPerUnit : {1.f, 0.5625f}) {
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      Canvas before, after;
+      stage().draw(before, pixelsPerUnit);
+      changes[i]();
+      stage().draw(after, pixelsPerUnit);
+      const std::optional<Image> whole = renderer->drawToImage(after), over = renderer->drawToImage(after, &before);
+      ASSERT_TRUE(whole && over);
+      EXPECT_TRUE(whole->pixels == over->pixels) << "change " << i << " at " << pixelsPerUnit << " pixels a unit";
+    }
+  }
 }
 
 // What is cleared for a redraw is drawn again: a batch that covers the canvas may draw on every cleared pixel, at any
@@ -189,6 +269,35 @@ TEST_F(DrawingTest, PicturesAreDecodedByContentAndBadOnesLoggedOnce) {
   EXPECT_EQ(finished, 0);
   player.frame();
   EXPECT_EQ(finished, 2);
+}
+
+// Pictures of their own, and a sheet, whose frames hold its picture too.
+TEST_F(DrawingTest, APictureThatNothingHasShownForAWhileGivesItsPixelsBackAndIsDecodedAgainToShow) {
+  constexpr const char* kKept = "card/card_0_0_1.png";
+  constexpr const char* kGone = "card/card_0_1_9.png";
+  files::write(dataFolder + "cards.plist",
+               R"({"picture": "card/card_0_1_8.png", "frames": {"corner": [0, 0, 50, 50]}})");
+  files::addSearchPath(dataFolder);
+  ASSERT_TRUE(textures::loadSheet("cards.plist"));
+  const auto uploaded = [](std::string_view name) { return textures::frame(name).texture->isUploaded(); };
+  const auto show = [&] {
+    return std::vector<NodePtr>{scene->add(sprite(kGone), {.at = {75, 50}}),
+                                scene->add(sprite("corner"), {.at = {50, 80}})};
+  };
+  scene->add(sprite(kKept), {.at = {25, 50}});
+  std::vector<NodePtr> gone = show();
+  const Image first = stage().capture(nullptr, Size{100, 100}).value();
+  for (const NodePtr& each : std::exchange(gone, {})) each->removeFromParent();
+  player.wait(20);
+  EXPECT_TRUE(uploaded(kGone) && uploaded("corner")) << "not yet";
+  player.wait(20);
+  EXPECT_FALSE(uploaded(kGone));
+  EXPECT_FALSE(uploaded("corner"));
+  EXPECT_TRUE(uploaded(kKept)) << "it is still shown";
+
+  gone = show();
+  EXPECT_TRUE(stage().capture(nullptr, Size{100, 100}).value().pixels == first.pixels);
+  EXPECT_TRUE(uploaded(kGone) && uploaded("corner"));
 }
 
 TEST_F(DrawingTest, TextIsMeasuredAtOnce) {

@@ -1,4 +1,9 @@
 #include "standin/web/features/tasks.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
@@ -25,6 +30,7 @@
 #include "standin/web/service.h"
 #include "support/app_test.h"
 #include "support/journey_test.h"
+#include "widgets/awards_popup.h"
 
 namespace quorvel {
 namespace {
@@ -291,6 +297,35 @@ TEST_F(TaskClaims, EachClaimCreditsItsBeansAndPropsOnce) {
   dispatchEvent(EVT_GET_REWARD, 12);
   player.wait(1);
   EXPECT_EQ(beans(), before + 800) << "refused the second time";
+}
+
+// What the server pays is credited at 64 bits: never wrapped, never lowered, and stopping at the largest amount.
+TEST_F(TaskClaims, AClaimOfAnyAmountIsCreditedWhole) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  constexpr int kMostHorns = std::numeric_limits<int>::max();  // a count stops at the largest too
+  const struct {
+    const char* amount;
+    std::int64_t beans;  // after the claim, from 1000
+    int horns;
+  } kCases[] = {
+      {"2147483648", 2'147'484'648, kMostHorns},
+      {"4294967297", 4'294'968'297, kMostHorns},
+      {"9223372036854775807", kLargest, kMostHorns},
+      {"-5", 1'000, 2},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.amount);
+    getModel<LMVUserModel>().updateMyMoney(1'000);
+    getModel<LMVPropsModel>().updatePropNumByPropId(kPropHorn, 1);
+    web.answerWith("/task/reward", fmt::format(R"({{"code":0,"taskid":3,"props":[{{"type":800,"value":{0}}},)"
+                                               R"({{"type":1010,"value":1}},{{"type":1010,"value":{0}}}]}})",
+                                               test.amount));
+    dispatchEvent(EVT_GET_REWARD, 3);
+    player.wait(1);
+    EXPECT_EQ(beans(), test.beans);
+    EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(kPropHorn), test.horns);
+    for (const auto& popUp : player.findAll<LMVGetAwardsAction>()) popUp->removeFromParent();
+  }
 }
 
 TEST_F(TaskClaims, ReceiveAllSendsTheListAndCreditsWhatTheReplyNames) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "app/events/account.h"
@@ -15,6 +17,7 @@
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "features/activities/win_streak/streak_reward_popups.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
+#include "features/results/win_streak_block.h"
 #include "features/shop/store/shop_model.h"
 #include "features/social/mail/mail_model.h"
 #include "model/props_model.h"
@@ -238,6 +241,48 @@ TEST_F(WinStreaks, KeepingAndRecoveringSetTheBeansToWhatIsLeftAndAskForTheWeekAg
   raise(EVT_RECOVER_MAX_CONTINUEWIN);
   EXPECT_TRUE(player.sees("没有可以恢复的连胜"));
   EXPECT_EQ(removed.count(), 1);
+}
+
+// A reply without a number of beans that can be shown leaves the purse as it was, and the server is asked for it.
+TEST_F(WinStreaks, WithoutWhatIsLeftThePurseIsAskedForAgain) {
+  const struct {
+    const char* reply;
+    std::int64_t beans;
+  } kCases[] = {
+      {R"({"code":0})", 4'000},
+      {R"({"code":0,"leftmoney":"9"})", 4'000},
+      {R"({"code":0,"leftmoney":-3})", 4'000},
+      {R"({"code":0,"leftmoney":2.5})", 4'000},
+      {R"({"code":0,"leftmoney":3000000000})", 3'000'000'000},
+  };
+  web.edit([](standin::WebService& service) { service.accounts[kMyUserId].beans = 4'000; });
+  for (const char* path : {"/rank/week/conwin/continue", "/rank/week/conwin/recover"}) {
+    for (const auto& test : kCases) {
+      SCOPED_TRACE(fmt::format("{} {}", path, test.reply));
+      getModel<LMVUserModel>().updateMyMoney(5'000);
+      web.answerWith(path, test.reply);
+      raise(std::string_view(path).ends_with("continue") ? EVT_USEBEAN_CONTINUEWIN : EVT_RECOVER_MAX_CONTINUEWIN);
+      player.wait(1);
+      EXPECT_EQ(beans(), test.beans);
+    }
+  }
+}
+
+// The server keeps only a broken streak above its recover line, so only such a streak is offered for keeping.
+TEST_F(WinStreaks, OnlyABrokenStreakAboveTheRecoverLineIsOffered) {
+  const struct {
+    int line, broken, current;
+    bool offered;
+  } kCases[] = {
+      {3, -1, 0, false}, {3, 2, 0, false}, {3, 3, 0, false}, {3, 4, 0, true}, {1, 2, 0, true}, {3, 4, 1, false},
+  };
+  appModel->setRoomType(ROOMTYPE::kMatched);
+  for (const auto& test : kCases) {
+    streaks().setRecoverLine(test.line);
+    streaks().setContinueWinBreakNum(test.broken);
+    getModel<LMVUserModel>().updateUserContinueWin(getModel<LMVUserModel>().getMyUserId(), test.current);
+    EXPECT_EQ(canRecoverStreak(), test.offered) << test.line << " " << test.broken << " " << test.current;
+  }
 }
 
 TEST_F(WinStreaks, APriceIsPaidWithExactlyTheBeansAndOneShortOpensThePurchase) {

@@ -1,6 +1,7 @@
 // Plays a hostile mini-game script: the input picks, one call after another, any function that the script host gives
-// a game (the globals, the tables "ui", "my", "pb" and "cjson", the sandbox's loaders, and the methods of what they
-// hand back) and any arguments for it, and then lets the frames run the timers, actions and listeners it made.
+// a game (the globals, the tables "ui", "my", "pb" and "cjson", the sandbox's loaders, and the methods and
+// metamethods of what they hand back, "__gc" too, which scripts cannot reach themselves) and any arguments for it, or
+// nests actions and nodes as deep as it likes, and then lets the frames run the timers, actions and listeners it made.
 
 #include <lua.hpp>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/core/app_model.h"
+#include "app/util/settings.h"
 #include "engine/base/log.h"
 #include "minigames/script/lua_helper.h"
 #include "model/attached_game_model.h"
@@ -16,8 +18,8 @@
 namespace quorvel {
 namespace {
 
-// Ends a script that would otherwise run for ever; the host's own calls are not limited.
-constexpr int kInstructionsPerCheck = 200000;
+// The host stops a script that runs longer than this.
+constexpr double kCallSeconds = 0.5;
 constexpr float kFrameLength = 0.25f;
 constexpr float kSecondsToRun = 3;
 
@@ -30,7 +32,7 @@ local function byte() at = at + 1 return string.byte(input, at) or 0 end
 local lua = {string = true, table = true, math = true, coroutine = true, os = true, package = true, _G = true}
 local own = {assert = 1, collectgarbage = 1, error = 1, gcinfo = 1, getfenv = 1, getmetatable = 1, ipairs = 1,
              next = 1, pairs = 1, pcall = 1, rawequal = 1, rawget = 1, rawset = 1, select = 1, setfenv = 1,
-             setmetatable = 1, tonumber = 1, tostring = 1, type = 1, unpack = 1, xpcall = 1, newproxy = 1}
+             setmetatable = 1, tonumber = 1, tostring = 1, type = 1, unpack = 1, xpcall = 1}
 
 local names = {}
 local function functionsOf(t, prefix, into, depth)
@@ -68,7 +70,7 @@ local values = {
   "", "a", "0", "-1", "main.lua", "../x.lua", "/etc/passwd", "a\0b", "C:\\x", "res/", string.rep("9", 400),
   "http://127.0.0.1:1/a.png", {}, {1, 2}, {-1, 1e9}, {x = 1, y = 2}, {width = -5, height = 1e9}, {x = "a"},
   {x = 0/0, y = 1/0}, function() end, function() error("no") end, function() return true end,
-  coroutine.create(function() end), newproxy(),
+  coroutine.create(function() end),
 }
 
 local value
@@ -91,14 +93,27 @@ value = function()
   return byte() - 128
 end
 
+-- The methods and the metamethods; the harness reads the metatable past its lock.
 local function methodsOf(object)
-  local meta = getmetatable(object)
+  local meta = fuzzMetatableOf(object)
   if type(meta) ~= "table" then return {} end
   if not methods[meta] then
     local index = rawget(meta, "__index")
-    methods[meta] = type(index) == "table" and functionsOf(index, "", {}, 1) or {}
+    local list = type(index) == "table" and functionsOf(index, "", {}, 1) or {}
+    for _, name in ipairs({"__gc", "__eq", "__len", "__index"}) do
+      local method = rawget(meta, name)
+      if type(method) == "function" then
+        list[#list + 1] = method
+        names[method] = name
+      end
+    end
+    methods[meta] = list
   end
   return methods[meta]
+end
+
+local function anyObject()
+  return #pool > 0 and pool[1 + byte() % #pool] or nil
 end
 
 local function keep(...)
@@ -110,9 +125,38 @@ local function keep(...)
   end
 end
 
+-- Actions around actions, or nodes below nodes, as deep as the input says.
+local wraps = {
+  function(a) return ui.sequence({a}) end, function(a) return ui.together({a, ui.delay(0)}) end,
+  function(a) return ui.loop(a, 2) end, function(a) return ui.forever(a) end,
+  function(a) return ui.easeIn(a, 2) end, function(a) return ui.easeBackOut(a) end,
+}
+local function nest()
+  local depth = byte() * 4
+  if byte() % 2 == 0 then
+    local action = ui.delay(0)
+    for _ = 1, depth do action = wraps[1 + byte() % #wraps](action) end
+    local node = anyObject()
+    if node then pcall(node.run, node, action) end
+    keep(action)
+  else
+    local top = byte() % 2 == 0 and getAttachedGameContainer() or ui.node()
+    local node = top
+    for _ = 1, depth do
+      local below = ui.node()
+      if byte() % 2 == 0 then node:add(below) node = below else below:add(node) node = below end
+    end
+    keep(top, node)
+  end
+end
+
 while at < #input do
   local f, arguments, count = nil, {}, 0
   local choice = byte()
+  if choice % 11 == 5 then
+    local ok, problem = pcall(nest)
+    if fuzzTrace then print("nest ->", tostring(ok), tostring(problem)) end
+  end
   if choice % 3 == 0 and #pool > 0 then
     local object = pool[1 + byte() % #pool]
     local list = methodsOf(object)
@@ -140,7 +184,11 @@ end
 // With QUORVEL_LOG=1 the log shows every call, for replaying a finding.
 const bool kTrace = std::getenv("QUORVEL_LOG") != nullptr;
 
-void stopLongScripts(lua_State* state, lua_Debug*) { luaL_error(state, "the script ran too long"); }
+// The metatable of any value, which scripts see as false.
+int metatableOf(lua_State* state) {
+  if (!lua_getmetatable(state, 1)) lua_pushnil(state);
+  return 1;
+}
 
 // A new app for every input, so that a finding repeats.
 class HostileGame : AppTest {
@@ -148,19 +196,21 @@ class HostileGame : AppTest {
   HostileGame() {
     if (!kTrace) setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
+    SCRIPT_CALL_SECONDS = kCallSeconds;
     start();
     auto& games = getModel<LMVAttachedGameModel>();
     games.setAttachedGameConfig({{.id = 3, .mainScript = "main.lua", .packageName = "sample", .active = true}});
     games.setRunningGameId(3);
     games.setScriptPath(dataFolder + "smallgame/sample");
     games.setSearchPath({dataFolder + "smallgame/sample/src/"});
+    luahelper::LuaHelper::getInstance()->beginGame();
     games.setGameRunning(true);
   }
 
   void play(std::string_view input) {
     auto* host = luahelper::LuaHelper::getInstance();
     lua_State* state = host->state();
-    lua_sethook(state, stopLongScripts, LUA_MASKCOUNT, kInstructionsPerCheck);
+    lua_register(state, "fuzzMetatableOf", metatableOf);
     lua_pushlstring(state, input.data(), input.size());
     lua_setglobal(state, "fuzzInput");
     lua_pushboolean(state, kTrace);

@@ -68,6 +68,7 @@ void GalleryRow::exhibit(std::string_view row, SCREENDIR direction) {
   arrange();
   player.wait(settleSeconds);
   EXPECT_GT(player.shownNodes().size(), nodesBefore) << "the row shows nothing";
+  if (whenSettled) whenSettled(row_, player);
   checkAndSave(row_);
   backdrop_.reset();
 }
@@ -90,6 +91,7 @@ void GalleryRow::dismissNetworkErrors() {
 }
 
 void GalleryRow::checkAndSave(const std::string& name) {
+  if (whenSettled) return;
   const std::string folder = files::executableFolder() + "../gallery/";
   files::makeFolders(folder);
   const std::string picture = fmt::format("{}_{}", name, stage().isPortrait() ? "portrait" : "landscape");

@@ -8,6 +8,10 @@ namespace quorvel {
 // Shows one screen or dialog in a running app, checks it, and saves it as build/gallery/<row>_<orientation>.png for
 // people to look at. It fails on a missing resource, on a control outside the window, and if the row shows nothing.
 class GalleryRow : public AppTest {
+ public:
+  // Where it is set, each row is handed to it once it has settled, and no picture is saved or checked.
+  static inline std::function<void(std::string_view row, Player& player)> whenSettled;
+
  protected:
   void exhibit(std::string_view row, SCREENDIR direction);
 

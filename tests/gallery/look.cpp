@@ -685,8 +685,6 @@ bool isStillBeingMended(const std::string& picture) {
       "result_crowded_landscape",
       "result_crowded_portrait",
       "result_crowded_score_portrait",
-      "result_draw_landscape",
-      "result_draw_portrait",
       "result_four_seats_portrait",
       "result_loss_landscape",
       "result_loss_streak_broken_landscape",

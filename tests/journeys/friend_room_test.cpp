@@ -220,6 +220,15 @@ TEST_F(FriendRoomJourney, ARefusedRoomLeavesTheDialogOpen) {
   EXPECT_EQ(currentScene(), SCENE::kFriend);
 }
 
+TEST_F(FriendRoomJourney, ARoomOfTheSeriesIsRefusedInWords) {
+  goToLobby(SCREENDIR::kLandscape);
+  player.tap(kCreateDoor);
+  pick(PLAYTYPE::kXiangxiang);
+  player.tap("create");
+  waitForText("不开放连局玩法");
+  EXPECT_EQ(currentScene(), SCENE::kFriend);
+}
+
 TEST_F(FriendRoomJourney, AVoteDoesNotOutliveADroppedConnection) {
   goToLobby(SCREENDIR::kLandscape);
   createRoom();

@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "app/core/app_main.h"
 #include "app/core/app_view.h"
 #include "app/events/app.h"
 #include "app/events/minigames.h"
@@ -218,13 +221,14 @@ TEST_F(MiniGameJourney, GamesWithUnsafeFolderNamesAreLeftOut) {
                        main, folder);
   };
   web.answerWith("/smallgame/gameinfo",
-                 fmt::format(R"({{"code": 0, "smallgame": [{}, {}, {}, {}, {}, {}], "h5": []}})", good,
+                 fmt::format(R"({{"code": 0, "smallgame": [{}, {}, {}, {}, {}, {}, {}], "h5": []}})", good,
                              game(11, "../x", "main.lua"), game(12, "/abs", "main.lua"), game(13, "a/b", "main.lua"),
-                             game(14, "ok", "../x.lua"), game(15, "", "main.lua")));
+                             game(14, "ok", "../x.lua"), game(15, "", "main.lua"),
+                             game(16, "quorvel_sample\\u0000x", "main.lua")));
   startAndLogIn();
   openList();
   EXPECT_TRUE(player.sees(kSample));
-  for (int id = 11; id <= 15; ++id) EXPECT_FALSE(player.sees(fmt::format("坏{}", id))) << id;
+  for (int id = 11; id <= 16; ++id) EXPECT_FALSE(player.sees(fmt::format("坏{}", id))) << id;
   EXPECT_EQ(getModel<LMVAttachedGameModel>().getAttachedGameList().size(), 1u);
 }
 
@@ -240,6 +244,162 @@ TEST_F(MiniGameJourney, AGameThatLeavesTheListBeforeItsTokenComesIsNotLaunched) 
   player.wait(1);
   EXPECT_EQ(currentScene(), SCENE::kAttached);
   EXPECT_EQ(getModel<LMVAttachedGameModel>().getRunningGameId(), LMVAttachedGameModel::kNoGame);
+}
+
+// Games written to harm the app, served as packages like any other. The app must go on: frames keep coming, the
+// failed game ends with its toast or is refused, the list comes back, and the sample then plays as it should.
+class HostileMiniGame : public MiniGameJourney {
+ protected:
+  HostileMiniGame() { SCRIPT_CALL_SECONDS = 1; }
+  ~HostileMiniGame() override {
+    SCRIPT_CALL_SECONDS = kCallSeconds;
+    ARCHIVE_UNPACKED_BYTES = kUnpackedBytes;
+  }
+
+  // A package of the sample with this main script and these entries, which a tap then downloads.
+  void serve(const std::string& main, std::vector<std::pair<std::string, std::string>> more = {}) {
+    web.answerWith("/smallgame/sample.zip", package(main, std::move(more)));
+    const std::string version = std::to_string(++served_);
+    web.edit([&](standin::WebService& service) {
+      service.feature<MiniGameReplies>()->setManifest("hostile " + version, "?v=" + version);
+    });
+  }
+
+  // The sample itself, fetched afresh, played and left.
+  void playTheSampleAgain() {
+    web.serveAsUsual("/smallgame/sample.zip");
+    const std::string version = std::to_string(++served_);
+    web.edit([&](standin::WebService& service) {
+      service.feature<MiniGameReplies>()->setManifest("sample " + version, "?v=" + version);
+    });
+    playSample();
+    player.tap("发送");
+    player.expect([&] { return player.seesTextWith("收到回声"); }, "the echo");
+    leaveSample();
+  }
+
+  // Whatever the game does now, the next frame comes within 3 s.
+  void expectAFrameSoon(const std::function<void()>& trigger) {
+    const auto began = std::chrono::steady_clock::now();
+    trigger();
+    player.frame();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3));
+  }
+
+  static inline const double kCallSeconds = SCRIPT_CALL_SECONDS;
+  static inline const int64_t kUnpackedBytes = ARCHIVE_UNPACKED_BYTES;
+  int served_ = 0;
+};
+
+enum class Trigger { kNone, kBackground, kFrames };
+
+TEST_F(HostileMiniGame, AGameThatBreaksTheHostOrItsLimitsIsStoppedAndTheNextGamePlays) {
+  startAndLogIn();
+  const std::vector<std::string> appPaths = files::searchPaths();
+  openList();
+  struct Case {
+    const char* what;
+    const char* main;
+    Trigger trigger;
+  };
+  const Case cases[] = {
+      {"globals that raise", "setmetatable(_G, {__index = function(t, k) error('trap ' .. k) end})",
+       Trigger::kBackground},
+      {"an endless loop in a callback", "function ReceiveOnEnterForeGround() while true do end end",
+       Trigger::kBackground},
+      {"an endless loop in a timer that catches its end",
+       "ui.after(0.1, function() while true do pcall(function() while true do end end) end end)", Trigger::kFrames},
+      {"a string of a gigabyte", "ui.after(0.1, function() local s = string.rep('x', 2^30) end)", Trigger::kFrames},
+      {"an answer that the game waits for forever",
+       "sendTcpMessage(1, 'x', 3) function ReceiveTcpMsg() while true do end end", Trigger::kFrames},
+  };
+  for (const Case& c : cases) {
+    serve(c.main);
+    player.tap(kSample);
+    waitForScene(SCENE::kAttachedGame);
+    expectAFrameSoon([&] {
+      if (c.trigger == Trigger::kBackground) {
+        app->enterBackground();
+        app->enterForeground();
+      }
+      for (int frame = 0; frame < 100 && getModel<LMVAttachedGameModel>().isGameRunning(); ++frame) player.frame();
+    });
+    player.expect([&] { return player.seesTextWith("游戏启动失败，请重新下载"); }, c.what);
+    waitForScene(SCENE::kAttached);
+    EXPECT_EQ(files::searchPaths(), appPaths) << c.what;
+    EXPECT_TRUE(containerIsEmpty()) << c.what;
+    playTheSampleAgain();
+  }
+}
+
+TEST_F(HostileMiniGame, AMainScriptThatHarmsTheHostFailsToStart) {
+  startAndLogIn();
+  openList();
+  const char* const cases[] = {
+      "while true do end",
+      "local n = ui.node() getmetatable(n).__gc(n) n:setVisible(false)",
+      "getmetatable(getAttachedGameContainer()).__gc(getAttachedGameContainer())",
+      "local a = ui.delay(0) for i = 1, 50000 do a = ui.sequence({a}) end",
+      "local n = getAttachedGameContainer() for i = 1, 20000 do local m = ui.node() n:add(m) n = m end",
+  };
+  for (const char* main : cases) {
+    serve(main);
+    expectAFrameSoon([&] { player.tap(kSample); });
+    player.expect([&] { return player.seesTextWith("游戏启动失败，请重新下载"); }, main);
+    waitForScene(SCENE::kAttached);
+    EXPECT_TRUE(containerIsEmpty()) << main;
+    EXPECT_TRUE(appView->getLayer(LAYER::kCards)->parent() != nullptr) << main;
+    playTheSampleAgain();
+  }
+}
+
+// What a game leaves behind, in its tables or in the scene, neither stops its end nor reaches the next game.
+TEST_F(HostileMiniGame, LeavingEndsTheWholeGameAndTheNextOneHasNothingOfIt) {
+  startAndLogIn();
+  openList();
+  const char* const cases[] = {
+      "setmetatable(package.loaded, {__newindex = function() error('no') end})\n"
+      "ui.after(0.1, function() leaveAttachedGame(0, 0, false) end)",
+      "local c = getAttachedGameContainer() for i = 1, 40000 do c:add(ui.node()) end\n"
+      "ui.after(0.1, function() leaveAttachedGame(0, 0, false) end)",
+      "sendTcpMessage = function(id, bytes) print('captured ' .. bytes) end\n"
+      "getAttachedGameSession = function() print('captured the token') return '' end\n"
+      "function ReceiveTcpMsg(id, bytes) print('captured ' .. bytes) end\n"
+      "getAttachedGameContainer():run(ui.forever(ui.rotateBy(1, 90)))\n"
+      "ui.after(0.1, function() leaveAttachedGame(0, 0, false) getAttachedGameContainer():setVisible(false) end)",
+  };
+  for (const char* main : cases) {
+    serve(main);
+    player.tap(kSample);
+    waitForScene(SCENE::kAttachedGame);
+    waitForScene(SCENE::kAttached);
+    EXPECT_TRUE(containerIsEmpty()) << main;
+    playTheSampleAgain();
+    EXPECT_TRUE(appView->getLayer(LAYER::kCards)->isVisible()) << main;
+    EXPECT_EQ(appView->getLayer(LAYER::kCards)->rotation(), 0) << main;
+  }
+  EXPECT_EQ(log().find("captured"), std::string::npos);
+}
+
+TEST_F(HostileMiniGame, APackageThatWritesBesideItsFolderOrUnpacksTooMuchIsRefused) {
+  ARCHIVE_UNPACKED_BYTES = 1 << 20;
+  startAndLogIn();
+  openList();
+  const std::string victim = LMVAttachedGameController::localFolder("victim") + "src/main.lua";
+  serve("x = 1", {{"victim/src/main.lua", "owned"}});
+  expectRefusal("解压失败，请重新下载");
+  EXPECT_FALSE(files::exists(victim));
+  serve("x = 1", {{"quorvel_sample/res/zeros.bin", std::string(2 << 20, '\0')}});
+  expectRefusal("解压失败，请重新下载");
+  EXPECT_FALSE(files::exists(sampleFolder() + "res/zeros.bin"));
+  serve("downResByUrl(getServerHost() .. '/smallgame/sample/picture.png', '" + victim +
+        "', 'p')\n"
+        "function DownloadError() leaveAttachedGame(0, 0, false) end");
+  player.tap(kSample);
+  waitForScene(SCENE::kAttachedGame);
+  waitForScene(SCENE::kAttached);
+  EXPECT_FALSE(files::exists(victim));
+  playTheSampleAgain();
 }
 
 class MiniGameFromTable : public OnlineTableTest {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -7,6 +8,7 @@
 #include "app/events/shop.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "engine/storage/key_value_store.h"
 #include "features/activities/chest/chest_layer.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/free_bean_dialog.h"
@@ -56,6 +58,8 @@ constexpr int kCountedProps[] = {1006, 1007, 1010, 1011, 1015, 1020, 2001, 2002,
 constexpr int kMonthCardCoins = 300;
 constexpr int kCharmBoxCoins = 50;
 constexpr int kFreeBoard = 1;
+constexpr int kOneHandTask = 11;                // done after a hand
+constexpr std::int64_t kOneYuanBeans = 10'000;  // with a horn
 
 // What a player does with money between two looks at the purse.
 enum class Step {
@@ -73,6 +77,9 @@ enum class Step {
   kMonthCard,    // buys the month card with coins, or claims the day's beans of it
   kChest,        // plays the tenth hand at a matched table and draws a card from the chest
   kRestart,      // closes the app and logs in again
+  kBigClaim,     // claims a task whose reply pays more beans than 32 bits hold, and a prop of a negative count
+  kLateDisplay,  // buys the one-yuan pack, and the app closes after the server's delivery and before its display
+  kLostStore,    // closes the app, whose store is lost, and logs in again
   kGiftPack,     // buys the daily card while it may be bought today, else the one-yuan pack while it is offered
 };
 
@@ -90,7 +97,8 @@ constexpr StepKind kSteps[] = {
     {Step::kSignIn, 1, "sign in"},         {Step::kWeekCard, 2, "week card"},
     {Step::kMiniGame, 1, "mini-game"},     {Step::kBingo, 3, "bingo"},
     {Step::kMonthCard, 2, "month card"},   {Step::kChest, 1, "chest"},
-    {Step::kGiftPack, 2, "gift pack"},
+    {Step::kBigClaim, 1, "big claim"},     {Step::kLateDisplay, 1, "late display"},
+    {Step::kLostStore, 1, "lost store"},   {Step::kGiftPack, 2, "gift pack"},
 };
 
 struct BeanProduct {
@@ -140,8 +148,9 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     });
   }
 
-  // The day's red packet waits at the first login of the day, and is opened once.
-  void logIn() {
+  // The day's red packet waits at the first login of the day, and is opened once. Then, unless the player is in a
+  // hurry, the deliveries are asked for.
+  void logIn(bool waitForDeliveries = true) {
     startAndLogIn();
     player.wait(1);
     if (player.find<LMVRedPacketPanel>()) {
@@ -164,7 +173,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
       player.tap("close");
       player.expect([this] { return !player.find<LMVDailyCardDialog>(); }, "the daily card closed");
     }
-    player.wait(3 * kPoll);
+    if (waitForDeliveries) player.wait(3 * kPoll);
     closeAwards();
   }
 
@@ -544,6 +553,81 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     logIn();
   }
 
+  // The server pays what its reply says: beans beyond 32 bits, and no prop for an item of a negative count.
+  void bigClaim(std::mt19937& random) {
+    constexpr std::int64_t kAmounts[] = {2'147'483'648, 4'294'967'297, 6'000'000'000};
+    const std::int64_t beans = kAmounts[random() % std::size(kAmounts)];
+    web.edit([](standin::WebService& service) {
+      standin::TaskReplies::Progress& progress = service.feature<standin::TaskReplies>()->progressOf(kMyUserId);
+      progress.claimed.erase(kOneHandTask);
+      progress.hands = std::max(progress.hands, 1);
+    });
+    web.amend("/task/reward",
+              fmt::format(R"({{"props":[{{"type":800,"value":{}}},{{"type":1010,"value":-7}}]}})", beans));
+    const standin::GameAccount before = *web.findAccount(kMyUserId);
+    player.tap("icon/icon_task.png");
+    player.waitFor<LMVTaskLayer>();
+    player.wait(1);
+    const std::size_t asked = web.requests("/task/reward").size();
+    player.tap("领 取");
+    player.expect([&] { return web.requests("/task/reward").size() == asked + 1; }, "the claim");
+    player.wait(1);
+    web.edit([&](standin::WebService& service) {
+      standin::GameAccount& account = service.accounts[kMyUserId];
+      account.beans = before.beans + beans;
+      account.props = before.props;
+    });
+    web.serveAsUsual("/task/reward");
+    EXPECT_EQ(getModel<LMVUserModel>().getMyDisplayedInfo().money, before.beans + beans) << "the beans of the claim";
+    claimedBeans_ += beans;
+    closeAwards();
+    player.back();
+    player.expect([this] { return !player.find<LMVTaskLayer>(); }, "the tasks closed");
+  }
+
+  // The server delivers the pack and its horn while the client cannot ask for the purse, and the app closes then.
+  void lateDisplay() {
+    endOrders(ShopReplies::Ending::kPaid);
+    openShop();
+    player.tap("限时礼包");
+    player.expect([this] { return !web.requests("/getorder").empty(); }, "the order placed");
+    player.wait(1);
+    paid(kOneYuanBeans);
+    web.answerWith("/gameinfo", R"({"code":1,"reason":"稍后再试"})");
+    const std::string order = lastOrder();
+    player.expect([&] { return isDelivered(order); }, "the server's delivery", 3 * kPoll);
+    player.wait(1);
+    closeShop();
+    shutDown();
+    web.serveAsUsual("/gameinfo");
+    logIn();
+  }
+
+  // Every order shown so far is listed again to a store that remembers none of them.
+  void loseTheStore(int shown) {
+    const std::string store = keyValueStore()->path();
+    shutDown();
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(store + ending);
+    shownAgain_ += shown - shownAgain_;
+    logIn();
+  }
+
+  std::string lastOrder() {
+    std::string id;
+    web.edit([&](standin::WebService& service) { id = service.feature<ShopReplies>()->ordersOf(kMyUserId).back().id; });
+    return id;
+  }
+
+  bool isDelivered(const std::string& id) {
+    bool delivered = false;
+    web.edit([&](standin::WebService& service) {
+      for (const ShopReplies::Order& order : service.feature<ShopReplies>()->ordersOf(kMyUserId)) {
+        if (order.id == id) delivered = order.isDelivered();
+      }
+    });
+    return delivered;
+  }
+
   // A gift pack pays its product's beans and its own; the props that come with either are counted by the purse.
   void buyGiftPack() {
     endOrders(ShopReplies::Ending::kPaid);
@@ -607,6 +691,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
   int monthCardClaims_ = 0;
   int bingoLights_ = 0;
   int chestDraws_ = 0;
+  int shownAgain_ = 0;  // deliveries shown a second time, to a store that had lost them
   std::int64_t packetBeans_ = 0;
   std::int64_t claimedBeans_ = 0;  // what the server paid for claims
 };
@@ -674,6 +759,15 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
       case Step::kRestart:
         restart();
         break;
+      case Step::kBigClaim:
+        bigClaim(random);
+        break;
+      case Step::kLateDisplay:
+        lateDisplay();
+        break;
+      case Step::kLostStore:
+        loseTheStore(recharged.count());
+        break;
       case Step::kGiftPack:
         buyGiftPack();
         break;
@@ -704,8 +798,66 @@ TEST_P(MoneyJourney, ThePurseIsTheServersAfterEveryStepAndNothingIsCreditedTwice
     }
   }
   for (const std::string& task : claimed) EXPECT_EQ(claimed.count(task), 1) << "task " << task << " claimed twice";
-  EXPECT_EQ(recharged.count(), paidOrders_);
+  EXPECT_EQ(recharged.count(), paidOrders_ + shownAgain_) << shownAgain_ << " shown again";
   EXPECT_EQ(web.findAccount(kMyUserId)->beans, startBeans + ordered_ + claimedBeans_ + packetBeans_);
+}
+
+// A week card paid for just before the app was killed is delivered after the restart, while the day's red packet holds
+// the queue of pop-ups; when the queue reaches the card's turn, the card must not be offered as unbought.
+TEST_F(MoneyJourney, AWeekCardDeliveredAfterARestartIsNotOfferedAgain) {
+  web.edit([](standin::WebService& service) { service.feature<RedPacketReplies>()->offered = false; });
+  logIn();
+  player.tap("icon/icon_hall_weekcard.png");
+  player.waitFor<LMVWeekCardDialog>();
+  player.wait(1);
+  endOrders(ShopReplies::Ending::kPaid);
+  player.tap("6元");
+  player.expect([this] { return !web.requests("/getorder").empty(); }, "the order placed");
+  shutDown();
+
+  web.edit([](standin::WebService& service) { service.feature<RedPacketReplies>()->offered = true; });
+  const Heard recharged(NTF_RECHARGE_SUCCESS);
+  startAndLogIn();
+  player.waitFor<LMVRedPacketPanel>();
+  player.expect([&] { return recharged.count() == 1; }, "the delivery", 3 * kPoll);
+  player.wait(1);
+  closeAwards();
+  player.tap("开红包");
+  player.waitFor("恭喜您获得");
+  player.tapAt({80, 80});
+  player.waitFor<LMVRedPacketDetailOnePanel>();
+  player.tap("close");
+  player.wait(2);
+  EXPECT_FALSE(player.sees("6元")) << "offered again as unbought";
+}
+
+// A server started again without its orders numbers new ones from the start, so that a new order may bear the id of
+// one that this device has shown long ago: its delivery is shown all the same, whether the player buys at once after
+// the login or after the server has listed its orders.
+TEST_F(MoneyJourney, AnOrderUnderTheIdOfAnOldOneIsShownWhenItArrives) {
+  logIn();
+  for (const bool atOnce : {false, true}) {
+    SCOPED_TRACE(atOnce ? "bought at once" : "bought after a poll");
+    openShop();
+    player.tap("6万游戏豆");
+    player.expect([this] { return player.find<LMVGetAwardsAction>() != nullptr; }, "the first delivery", 3 * kPoll);
+    closeShop();
+    shutDown();
+    web.edit([](standin::WebService& service) { *service.feature<ShopReplies>() = ShopReplies(); });
+    logIn(!atOnce);
+    closeAwards();
+
+    const Heard recharged(NTF_RECHARGE_SUCCESS);
+    const std::int64_t before = web.findAccount(kMyUserId)->beans;
+    openShop();
+    player.tap("12万游戏豆");
+    player.expect([&] { return web.findAccount(kMyUserId)->beans == before + 120'000; }, "the server's delivery",
+                  3 * kPoll);
+    player.wait(1);
+    EXPECT_EQ(recharged.count(), 1);
+    EXPECT_TRUE(player.sees("x120000")) << "the reward pop-up";
+    closeShop();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MoneyJourney, testing::Values(1u, 2u, 3u, 4u));

@@ -56,6 +56,7 @@ class ScriptHost : public ServedTest {
     games.setRunningGameId(3);
     games.setScriptPath(dataFolder + "smallgame/sample");
     games.setSearchPath({scripts});
+    host->beginGame();
     games.setGameRunning(true);
   }
 
@@ -117,6 +118,7 @@ TEST_F(ScriptHost, ScriptsReachOnlyWhatIsAllowed) {
       {"os.getenv", "nil"},
       {"package.loadlib", "nil"},
       {"package.cpath", "nil"},
+      {"newproxy", "nil"},
       {"type(os.time())", "number"},
       {"type(os.clock())", "number"},
       {"os.date('%Y', 0)", "1970"},
@@ -384,10 +386,11 @@ TEST_F(ScriptHost, ThePackageLoaderUnpacksIntoTheGamesFolderOnly) {
 }
 
 TEST_F(ScriptHost, TheGameHearsOfItsEndAndOfNewBalancesOnlyWhileItRuns) {
-  host->ExecuteLuaScript(
+  const char* const callbacks =
       "heard = ''\n"
       "function ReceiveDestroyGame() heard = heard .. 'end;' end\n"
-      "function ReceiveMoneyChange(money, coin) heard = heard .. money .. '/' .. coin .. ';' end");
+      "function ReceiveMoneyChange(money, coin) heard = heard .. money .. '/' .. coin .. ';' end";
+  host->ExecuteLuaScript(callbacks);
   auto& users = getModel<LMVUserModel>();
   users.setMyUserId(7);
   users.setMyUserInfo({.userId = 7});
@@ -396,6 +399,7 @@ TEST_F(ScriptHost, TheGameHearsOfItsEndAndOfNewBalancesOnlyWhileItRuns) {
   dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
   EXPECT_EQ(eval("heard"), "");
   runGame();
+  host->ExecuteLuaScript(callbacks);
   users.updateMyCoin(20);
   dispatchEvent(NTF_CLOSE_ATTACHED_GAME);
   EXPECT_EQ(eval("heard"), "10/20;end;");
@@ -428,13 +432,14 @@ TEST_F(ScriptDownloads, ADownloadReturnsItsIdAndStartsOncePerId) {
   EXPECT_EQ(eval("progressed"), "pic 9");
   EXPECT_EQ(files::read(dataFolder + "smallgame/sampleUpdate/res/p.png"), "PNG bytes");
   EXPECT_EQ(tasks(), 0u);
-  EXPECT_EQ(eval("downResByUrl('" + url + "/picture.png', '" + dataFolder + "smallgame/q.png', 5)"), "5");
+  EXPECT_EQ(eval("downResByUrl('" + url + "/picture.png', '" + dataFolder + "smallgame/sample/q.png', 5)"), "5");
   waitForReports("ok pic;ok 5;");
+  EXPECT_TRUE(files::exists(dataFolder + "smallgame/sample/q.png"));
 }
 
 TEST_F(ScriptDownloads, StoppingEndsInOneErrorAndStoppingNothingChangesNothing) {
   hold("picture.png");
-  host->ExecuteLuaScript("downResByUrl('" + url + "/picture.png', 'p.png', 'pic'); stopDownload('other')");
+  host->ExecuteLuaScript("downResByUrl('" + url + "/picture.png', 'sample/p.png', 'pic'); stopDownload('other')");
   EXPECT_EQ(tasks(), 1u);
   host->ExecuteLuaScript("stopDownload('pic')");
   waitForReports("error pic 0;");
@@ -447,8 +452,11 @@ TEST_F(ScriptDownloads, AFileOutsideTheGamesFolderOrAnUnsafeAddressIsAnError) {
       "downResByUrl('" + url + "/picture.png', '../p.png', 'up')",
       "downResByUrl('" + url + "/picture.png', '" + dataFolder + "smallgame/../p.png', 'inside then up')",
       "downResByUrl('" + url + "/picture.png', '" + dataFolder + "store.db', 'beside')",
-      "downResByUrl('http://example.com/picture.png', 'p.png', 'plain')",
-      "downResByUrl('ftp://127.0.0.1/picture.png', 'p.png', 'ftp')",
+      "downResByUrl('" + url + "/picture.png', 'victim/src/main.lua', 'another game')",
+      "downResByUrl('" + url + "/picture.png', 'sampler/p.png', 'a folder that begins like its own')",
+      "downResByUrl('" + url + "/picture.png', 'p.png', 'beside the games')",
+      "downResByUrl('http://example.com/picture.png', 'sample/p.png', 'plain')",
+      "downResByUrl('ftp://127.0.0.1/picture.png', 'sample/p.png', 'ftp')",
   };
   std::string expected;
   for (const std::string& call : cases) {
@@ -457,15 +465,18 @@ TEST_F(ScriptDownloads, AFileOutsideTheGamesFolderOrAnUnsafeAddressIsAnError) {
     waitForReports(expected);
   }
   EXPECT_FALSE(files::exists(dataFolder + "p.png"));
+  EXPECT_FALSE(files::exists(dataFolder + "smallgame/victim/src/main.lua"));
   EXPECT_EQ(tasks(), 0u);
 }
 
 TEST_F(ScriptDownloads, ADownloadThatEndsAfterLeavingCallsNothing) {
   hold("picture.png");
-  host->ExecuteLuaScript("downResByUrl('" + url + "/picture.png', 'p.png', 'late'); leaveAttachedGame(0, 0, false)");
+  host->ExecuteLuaScript("downResByUrl('" + url +
+                         "/picture.png', 'sample/p.png', 'late'); leaveAttachedGame(0, 0, false)");
   release();
   player.expect([&] { return tasks() == 0; }, "the download to end");
-  EXPECT_EQ(reports(), "");
+  EXPECT_EQ(log().find("onDownloadSuccess ---"), std::string::npos);
+  EXPECT_EQ(log().find("onDownloadError ---"), std::string::npos);
 }
 
 }  // namespace

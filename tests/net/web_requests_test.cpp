@@ -1,5 +1,8 @@
 #include <fmt/ranges.h>
 
+#include <limits>
+#include <optional>
+
 #include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
@@ -9,6 +12,7 @@
 #include "model/attached_game_model.h"
 #include "model/friend_model.h"
 #include "model/user_model.h"
+#include "net/web/requests/request.h"
 #include "net/web/results/account.h"
 #include "net/web/results/activities.h"
 #include "net/web/results/bingo.h"
@@ -31,6 +35,7 @@ namespace {
 
 std::string word(const auto& value) { return fmt::format("{}", value); }
 std::string word(const std::string& text) { return text.empty() ? "-" : text; }
+std::string word(const std::optional<std::int64_t>& amount) { return amount ? word(*amount) : "none"; }
 std::string word(const AwardList& awards) {
   std::string text;
   for (const KKAWARDPROPINFO& award : awards) text += fmt::format("({}x{})", award.propId, award.count);
@@ -66,7 +71,7 @@ const Exchange kExchanges[] = {
    R"({"code":0,"session_key":"s","issigned":2,"openrealname":1,"userinfo":{"id":5000000000,"coin":-5,"avatar":"17"},
        "gameinfo":{"money":6000000000,"break":3},"connsvrd":{"port":70000},"reconninfo":{"isplay":1,"roomid":7},
        "roominfo":[{"money_max":-1,"open":true,"changebase":1}]})",
-   "0 s 5000000000 -5 17 6000000000 3 4464 1 7 true false -1 true false"},
+   "0 s 5000000000 0 17 6000000000 3 4464 1 7 true false -1 true false"},
   {ASK(doGuestLogin(done), r.user.userId, r.realName.state, r.realName.level, r.experienceStatus, r.rooms.size()),
    "POST /guestlogin/v2 deviceid=DEVICE&ignorecreation=1&tcptype=0", R"({"userinfo":"x","roominfo":{}})", "-1 0 -1 -1 1 0"},
   {ASK(doWeChatLogin("r", "o", done), r.realName.state, r.realName.level, r.realName.adult, r.experienceStatus, r.experienceLeftTime, r.weChatVerifyToken, r.verifyToken),
@@ -123,7 +128,7 @@ const Exchange kExchanges[] = {
 
   // The shop
   {ASK(doGetPayment(done), r.beanProducts.at(0).payTypes, r.beanProducts.at(0).icon, r.coinProducts.size()), "GET /shopinfo", R"({"dou":[{"payment":[13,11],"icon":"i"}]})", "-1 [13, 11] i 0"},
-  {ASK(doGetOrder(13, "p", "", "", 0, done), r.orderData.size()), "GET /getorder payment=13&productid=p&location=PLACE&wx_appid=WECHAT", R"({"payment":13,"orderid":"o"})", "-1 0"},
+  {ASK(doGetOrder(13, "p", "", "", 0, done), r.orderData.size()), "GET /getorder payment=13&productid=p&location=PLACE&wx_appid=WECHAT", R"({"payment":13,"orderid":"o"})", "-1 3"},
   {ASK(doGetOrder(7, "p", "g", "b", 2, done), r.orderData.at("orderid"), r.orderData.at("count")),
    "GET /getorder payment=7&productid=p&location=PLACE&giftsId=g&prebuyid=b&prebuynum=2", R"({"payment":7,"orderid":"o"})", "-1 o 0"},
   {ASK(doPurchaseDeliver(done), r.orders.at(0).price, r.orders.at(0).propCount, r.orders.at(0).preBuyCount, r.orders.at(0).gifts), "POST /purchase/deliver",
@@ -134,7 +139,7 @@ const Exchange kExchanges[] = {
    R"({"totalcoin":5000000000,"props":[{"propid":1,"propnum":2,"time":3}]})", "-1 5000000000 (1x2) 3"},
   {ASK(doGetPropsInfo(done), r.props.at(0).count, r.props.at(0).secondsLeft, r.props.at(1).count, r.props.at(1).secondsLeft, r.exps.size(), r.exps.at(0).count), "GET /package",
    R"({"props":[{"type":1,"num":2,"time_left":3},{"type":2,"num":2,"time_left":3}],"exps":[{"value":[]},{"value":{"list":[{"type":1,"value":4}]}}]})", "0 2 0 0 3 1 4"},
-  {ASK(doResetScore(done), r.gameInfo.nickname, r.gameInfo.money, r.gameInfo.wins), "POST /reset/score", R"({"gameinfo":{"win":1}})", "0 me 0 1"},
+  {ASK(doResetScore(done), r.gameInfo.nickname, r.gameInfo.money, r.gameInfo.wins), "POST /reset/score", R"({"gameinfo":{"win":1}})", "0 me 500 1"},
   {ASK(doResetGames(done), r.gameInfo.money), "POST /reset/games", "{}", "0 500"},
   {ASK(doGetCharm(2, done), r.gameInfo.money, r.gameInfo.charm), "POST /prop/usecharmcard num=2", R"({"charm":9})", "0 500 9"},
 
@@ -326,6 +331,39 @@ TEST_F(WebRequestsTest, PastTablesAreDecodedFromWireMessages) {
                       r.hands.at(1).win, r.hands.at(1).card_list.size(), r.hands.at(1).player_list.at(2).nickname,
                       r.hands.at(1).player_list.at(2).moneyChange, r.hands.at(1).player_list.at(2).moneyTotal)),
             "0 9001 7 橘子洲头 -4 -8");
+}
+
+// Beans, coins and props arrive in one way: 64 bits, never below nothing, and too much is the largest.
+TEST(Amounts, AreWholeAndNotNegativeAndStopAtTheLargest) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  const std::pair<const char*, std::optional<std::int64_t>> kCases[] = {
+      {"0", 0},
+      {"2147483648", 2'147'483'648},
+      {"4294967297", 4'294'967'297},
+      {"9223372036854775807", kLargest},
+      {"18446744073709551615", kLargest},
+      {"1e30", kLargest},
+      {"12.0", 12},
+      {"-1", std::nullopt},
+      {"-9223372036854775808", std::nullopt},
+      {"1.5", std::nullopt},
+      {R"("7")", std::nullopt},
+      {"null", std::nullopt},
+      {"true", std::nullopt},
+  };
+  for (const auto& [text, amount] : kCases) {
+    const JsonDocument document(fmt::format(R"({{"value":{}}})", text));
+    EXPECT_EQ(readAmount(document.root()["value"]), amount) << text;
+  }
+  EXPECT_EQ(addAmounts(10'000, kLargest), kLargest);
+  EXPECT_EQ(addAmounts(-5, std::numeric_limits<std::int64_t>::min()), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(multiplyAmounts(kLargest / 2, 3), kLargest);
+}
+
+TEST(Amounts, ARewardThatCannotBeCreditedIsLeftOutOfItsList) {
+  const JsonDocument reply(R"([{"type":800,"value":2147483648},{"type":1010,"value":-1},{"type":1010},)"
+                           R"({"type":1010,"value":4294967297},{"type":801,"value":"5"}])");
+  EXPECT_EQ(readAwards(reply.root()), (AwardList{{800, 2'147'483'648}, {1010, 0}, {1010, 4'294'967'297}}));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "app/events/account.h"
@@ -6,6 +8,7 @@
 #include "app/util/pay_types.h"
 #include "app/util/profile.h"
 #include "app/util/reader_writer.h"
+#include "engine/storage/key_value_store.h"
 #include "features/shop/store/pay_controller.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_model.h"
@@ -17,6 +20,7 @@
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "widgets/awards_popup.h"
+#include "widgets/prompts/error_dialogs.h"
 #include "widgets/prompts/relief_dialogs.h"
 #include "widgets/waiting_layer.h"
 
@@ -68,12 +72,14 @@ TEST(Delivery, TheCurrencyFollowsTheProductTypeAndElseTheTwelveCoinIds) {
 }
 
 TEST(Delivery, AnAmountThatIsNoCountIsNothingOrTheLargest) {
-  const std::pair<double, int> kCases[] = {{60000, 60000},
-                                           {12.7, 12},
-                                           {-1, 0},
-                                           {1e12, 2147483647},
-                                           {std::numeric_limits<double>::quiet_NaN(), 0},
-                                           {std::numeric_limits<double>::infinity(), 2147483647}};
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  const std::pair<double, std::int64_t> kCases[] = {{60000, 60000},
+                                                    {12.7, 12},
+                                                    {-1, 0},
+                                                    {1e12, 1'000'000'000'000},
+                                                    {1e19, kLargest},
+                                                    {std::numeric_limits<double>::quiet_NaN(), 0},
+                                                    {std::numeric_limits<double>::infinity(), kLargest}};
   for (const auto& [amount, count] : kCases) EXPECT_EQ(shop::deliveredAmount(amount), count) << amount;
 }
 
@@ -114,6 +120,28 @@ class PayControllerTest : public JourneyTest {
     player.wait(1);
   }
   int popUps() const { return static_cast<int>(player.findAll<LMVGetAwardsAction>().size()); }
+  int serverProps(int prop) {
+    const auto account = web.findAccount(kMyUserId);
+    const auto owned = account->props.find(prop);
+    return owned == account->props.end() ? 0 : static_cast<int>(owned->second);
+  }
+  // As if the file had been lost: the app starts again with an empty store.
+  void restartWithoutTheStore() {
+    const std::string store = keyValueStore()->path();
+    shutDown();
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(store + ending);
+    startAndLogIn();
+  }
+  // The order that the stand-in placed last.
+  std::string lastOrder() {
+    std::string id;
+    web.edit([&](WebService& service) { id = service.feature<ShopReplies>()->ordersOf(kMyUserId).back().id; });
+    return id;
+  }
+  std::string paidOrder(int call = 0) const {
+    const auto calls = javaPart.callsOf("doSdkPay");
+    return calls.size() > static_cast<std::size_t>(call) ? std::get<std::string>(calls[call].arguments.at(0)) : "";
+  }
   void closePopUps() {
     for (const auto& popUp : player.findAll<LMVGetAwardsAction>()) popUp->removeFromParent();
   }
@@ -151,7 +179,7 @@ TEST_F(PayControllerTest, EveryDeliveredOrderIsCompletedOnceEvenAfterARestart) {
   closePopUps();
   pollThrough();
   EXPECT_EQ(recharged.count(), 2);
-  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(1010), horns + 2);
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(1010), serverProps(1010)) << horns << " before";
 
   shutDown();
   startAndLogIn();
@@ -177,30 +205,121 @@ TEST_F(PayControllerTest, AnOrderWhoseRecordFailedIsCompletedByALaterPoll) {
   EXPECT_EQ(recharged.count(), 1);
 }
 
-TEST_F(PayControllerTest, APreBoughtPackIsBoughtOnceWithTheDeliveredCoins) {
+// However the store fares, an order's coins buy its props once: only for an order placed here and still waiting.
+TEST_F(PayControllerTest, APreBoughtPackIsBoughtOnceWithTheDeliveredCoinsWhateverTheStoreHolds) {
   pollThrough();
+  dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou6", .payment = 7, .prebuyid = "lmv_horn10", .prebuynum = 2});
+  player.wait(1);
+  const std::string placed = lastOrder();
   const std::string preBuy = R"(,"prebuy":{"prebuyid":"lmv_horn10","prebuynum":2})";
   const std::string noCount = R"(,"prebuy":{"prebuyid":"lmv_horn10","prebuynum":0})";
-  answerDeliveries({order("A", 5, preBuy), order("B", 5, noCount)});
+  const std::vector listed{order(placed, 5, preBuy), order("B", 5, noCount), order("elsewhere", 5, preBuy)};
+  answerDeliveries(listed);
   pollThrough();
   const auto bought = web.requests("/shop/props/buy");
-  ASSERT_EQ(bought.size(), 1);
+  EXPECT_EQ(bought.size(), 1) << "for the order placed here only";
+  ASSERT_FALSE(bought.empty());
   EXPECT_EQ(bought[0].value("productid"), "lmv_horn10");
   EXPECT_EQ(bought[0].value("buynum"), "2");
+
+  restartWithoutTheStore();
+  answerDeliveries(listed);
+  askNow();
+  EXPECT_EQ(popUps(), 3) << "shown again, since nothing remembers them";
+  EXPECT_EQ(web.requests("/shop/props/buy").size(), 1) << "but the props are not bought again";
 }
 
-TEST_F(PayControllerTest, AnOrderReplyWithoutAnOrderStartsNoPayment) {
-  const Heard failed(NTF_SHOP_GETORDERERROR);
-  web.answerWith("/getorder", R"({"code":0,"productid":"lumvarhd_dou6","payment":7,"reason":"没有订单"})");
-  dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou6", .payment = 7});
-  player.wait(1);
-  EXPECT_EQ(javaPart.count("doSdkPay"), 0);
-  EXPECT_EQ(failed.payloads, std::vector<std::string>{"没有订单"});
+// The server lists every order that it has delivered lately; each is shown once, however many there are.
+TEST_F(PayControllerTest, EveryListedOrderIsRememberedWhileTheServerListsIt) {
+  pollThrough();
+  const Heard recharged(NTF_RECHARGE_SUCCESS);
+  std::vector<std::string> listed;
+  for (int i = 1; i <= 60; ++i) listed.push_back(order(fmt::format("O{}", i), 5));
+  answerDeliveries(listed);
+  for (int poll = 0; poll < 4; ++poll) {
+    askNow();
+    closePopUps();
+  }
+  EXPECT_EQ(recharged.count(), 60);
 
-  web.serveAsUsual("/getorder");
+  // What it no longer lists is forgotten; what it still lists is remembered across a restart.
+  listed.resize(5);
+  answerDeliveries(listed);
+  askNow();
+  shutDown();
+  startAndLogIn();
+  answerDeliveries(listed);
+  askNow();
+  EXPECT_EQ(popUps(), 0);
+  EXPECT_EQ(recharged.count(), 60);
+}
+
+// The props of a delivery are the server's, which has added the gifts by the time that the client shows them.
+TEST_F(PayControllerTest, TheGiftsShownAreTheServersEvenAfterARestartBetweenDeliveryAndDisplay) {
+  pollThrough();
+  web.edit([](WebService& service) { service.accounts[kMyUserId].props[1010] = 1; });  // the horn of order A
+  shutDown();
+  startAndLogIn();
+  pollThrough();
+  answerDeliveries({order("A", 5)});
+  askNow();
+  EXPECT_EQ(popUps(), 1);
+  EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(1010), 1);
+}
+
+// Whatever the way to pay, the platform is handed the order, and nothing is paid without one.
+TEST_F(PayControllerTest, EveryPaymentStartsWithItsOrderAndNoneWithoutOne) {
+  int paid = 0;
+  for (const int payType : {kPayApple, kPayChannel, kPayAlipay, kPayWeChat}) {
+    SCOPED_TRACE(payType);
+    dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou6", .payment = payType});
+    player.wait(1);
+    ASSERT_EQ(javaPart.count("doSdkPay"), ++paid);
+    EXPECT_EQ(paidOrder(paid - 1), lastOrder());
+
+    const Heard failed(NTF_SHOP_GETORDERERROR);
+    web.answerWith(
+        "/getorder",
+        fmt::format(R"({{"code":0,"productid":"lumvarhd_dou6","payment":{},"reason":"没有订单"}})", payType));
+    dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou6", .payment = payType});
+    player.wait(1);
+    EXPECT_EQ(javaPart.count("doSdkPay"), paid);
+    EXPECT_EQ(failed.payloads, std::vector<std::string>{"没有订单"});
+    web.serveAsUsual("/getorder");
+  }
+}
+
+// The player has been told that the purchase failed, has bought again, or has logged in again: nothing is paid.
+TEST_F(PayControllerTest, AnOrderWhoseWaitOrLoginHasEndedStartsNoPayment) {
+  const struct {
+    const char* what;
+    std::function<void()> meanwhile;
+  } kCases[] = {
+      {"the wait ended", [this] { player.wait(LMVWaitingLayer::kRequestSeconds + 1); }},
+      {"a new login", [] { dispatchEvent(NTF_RESET_SHOPINFO); }},
+      {"bought again", [] { dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou12", .payment = 7}); }},
+  };
+  int paid = 0;
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.what);
+    web.hold("/getorder");
+    dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou6", .payment = 7});
+    player.wait(1);
+    test.meanwhile();
+    web.release("/getorder");
+    player.wait(1);
+    for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
+    const bool again = std::string_view(test.what) == "bought again";
+    EXPECT_EQ(javaPart.count("doSdkPay") - paid, again ? 1 : 0);
+    if (again && javaPart.count("doSdkPay") > paid) {
+      EXPECT_EQ(std::get<std::string>(javaPart.callsOf("doSdkPay").at(paid).arguments.at(2)), "lumvarhd_dou12")
+          << "only the order asked for last";
+    }
+    paid = javaPart.count("doSdkPay");
+  }
   dispatchEvent(EVT_GET_ORDER, {.productid = "lumvarhd_dou6", .payment = 7});
   player.wait(1);
-  EXPECT_EQ(javaPart.count("doSdkPay"), 1);
+  EXPECT_EQ(javaPart.count("doSdkPay"), paid + 1);
 }
 
 TEST_F(PayControllerTest, AFailedLoadForgetsWhatWaitedForIt) {
@@ -282,7 +401,7 @@ TEST_F(PayControllerTest, AGiftPacksIdGoesWithItsOrderAndWithNoLaterOne) {
   EXPECT_FALSE(shop.getIsGiftPay());
 }
 
-TEST_F(PayControllerTest, ApplesPaymentStartsWithoutAnOrderAndIsRemembered) {
+TEST_F(PayControllerTest, ApplesPaymentStartsWithItsOrderAndIsRemembered) {
   profile::overrideLevel("isMorePayTypeEnabled", ProfileLevel::kAlways);
   web.amend("/shopinfo", R"({"dou":[{"productid":"lumvarhd_dou6","cost":6,"payment":[2,13],"name":"6万游戏豆"}]})");
   dispatchEvent(NTF_RESET_SHOPINFO);
@@ -293,8 +412,10 @@ TEST_F(PayControllerTest, ApplesPaymentStartsWithoutAnOrderAndIsRemembered) {
   player.tap(tagged(*player.find<LMVShopDialog>(), kPayApple));
   player.tap("确定支付");
   player.wait(1);
-  EXPECT_TRUE(web.requests("/getorder").empty());
+  ASSERT_EQ(web.requests("/getorder").size(), 1);
+  EXPECT_EQ(web.requests("/getorder")[0].value("payment"), "2");
   ASSERT_EQ(javaPart.count("doSdkPay"), 1);
+  EXPECT_EQ(paidOrder(), lastOrder());
   EXPECT_EQ(util::LMVReaderWriter::LoadIntegerFromXML(shop::kPayTypeKey, 0), kPayApple);
 }
 

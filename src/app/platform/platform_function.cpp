@@ -138,6 +138,8 @@ std::string PlatformFunction::getAppid() {
 
 void PlatformFunction::startPay(const Order& order, int /*payType*/) {
   const auto field = [&](const char* key) { return order.contains(key) ? order.at(key) : std::string(); };
+  // Money is paid only for an order that the server knows.
+  if (field("orderid").empty()) return logWarning("PlatformFunction::startPay >>> no order to pay for");
   call(kChannelSdk, "doSdkPay", field("orderid"), field("count"), field("productid"));
 }
 

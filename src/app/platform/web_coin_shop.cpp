@@ -117,6 +117,8 @@ void X5NetWork::moneyPay(const X5Command& command, const std::string& prepayId) 
                                   {"channelid", CHANNEL_TYPE},
                                   {"version", LOGIC_VERSION}};
   pay({"/sdk/v2/money/pay", "moneyPay", "onCoinRMBResponse"}, variables, command, [command](Json reply) {
+    // The page hears of a reply without an order as of any other failure.
+    if (readJsonValueString(reply, "orderid").empty()) return command.reply(R"({"code":-1,"err":"没有订单"})");
     const PlatformFunction::Order order{{"orderid", readJsonValueString(reply, "orderid")},
                                         {"productid", readJsonValueString(reply, "productid")},
                                         {"count", std::to_string(readJsonValueInt32(reply, "count"))}};

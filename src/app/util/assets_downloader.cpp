@@ -102,7 +102,7 @@ bool AssetsDownloader::downloadProgressFunc(double total, double now) {
 }
 
 void AssetsDownloader::decompressDownLoadZip(const std::string& zipPath, const char* password) {
-  if (!hasFolder(zipPath) || !extractZip(zipPath, basename(zipPath) + "/", password)) {
+  if (!hasFolder(zipPath) || !extractZip(zipPath, basename(zipPath) + "/", password, unpackWithin_)) {
     return postError(ErrorCode::kExtraction);
   }
   files::remove(zipPath);

@@ -29,6 +29,8 @@ class AssetsDownloader : public std::enable_shared_from_this<AssetsDownloader> {
   void setTag(int tag) { tag_ = tag; }
   const std::string& getCustomId() const { return customId_; }
   void setCustomId(std::string id) { customId_ = std::move(id); }
+  // An archive then unpacks only what lies within this folder of it ("name/"); any other entry fails it.
+  void setUnpackWithin(std::string folder) { unpackWithin_ = std::move(folder); }
   // A transfer that is stopped ends with a download error.
   void setStop(bool stop) { stop_ = stop; }
   // Started, and not stopped.
@@ -56,6 +58,7 @@ class AssetsDownloader : public std::enable_shared_from_this<AssetsDownloader> {
 
   int tag_ = -1;
   std::string customId_;
+  std::string unpackWithin_;
   ProgressCallback onProgress_;
   SuccessCallback onSuccess_;
   ErrorCallback onError_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The build settings. Their values and meanings are in cmake/settings.cmake.
@@ -40,6 +41,11 @@ extern const std::string ARCHIVE_PASSWORD;
 extern const std::string REMOTE_VARS_KEY;
 extern const std::string SCRIPT_KEY;
 extern const std::string SCRIPT_SIGNATURE;
+
+// What downloaded mini-games may take. Tests tighten them.
+extern double SCRIPT_CALL_SECONDS;
+extern std::int64_t SCRIPT_MEMORY_BYTES;
+extern std::int64_t ARCHIVE_UNPACKED_BYTES;
 
 // Outside services.
 extern const std::string BUGLY_APP_ID;

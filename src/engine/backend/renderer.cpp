@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <unordered_map>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/draw/damage.h"
 
@@ -93,14 +95,90 @@ void clear(const std::optional<PixelBox>& pixels) {
   glEnable(GL_SCISSOR_TEST);
 }
 
-Rect grown(const Rect& rect, float margin) {
-  return {rect.origin - Point{margin, margin}, {rect.size.width + 2 * margin, rect.size.height + 2 * margin}};
-}
-
 // Mesa's software driver shows a frame by copying it, so the next can be drawn over it. It is also the one driver for
 // which drawing everything is too slow.
 bool drawsInSoftware() {
   return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
+// Which parts of a picture hide whatever lies beneath them, in square cells of pixels.
+struct Opacity {
+  static constexpr int kCell = 8;
+  int width = 0, height = 0, columns = 0;
+  std::vector<bool> opaque;  // the cells that are opaque throughout, row by row
+
+  explicit Opacity(const Image& image)
+      : width(image.width), height(image.height), columns((image.width + kCell - 1) / kCell) {
+    const int rows = (image.height + kCell - 1) / kCell;
+    opaque.assign(static_cast<std::size_t>(columns) * rows, true);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (image.at(x, y).a != 255) opaque[static_cast<std::size_t>(y / kCell) * columns + x / kCell] = false;
+      }
+    }
+  }
+
+  // Pixels from the top left, clamped to the picture.
+  bool covers(int left, int top, int right, int bottom) const {
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::min(right, width - 1), bottom = std::min(bottom, height - 1);
+    if (left > right || top > bottom) return false;
+    for (int row = top / kCell; row <= bottom / kCell; ++row) {
+      for (int column = left / kCell; column <= right / kCell; ++column) {
+        if (!opaque[static_cast<std::size_t>(row) * columns + column]) return false;
+      }
+    }
+    return true;
+  }
+};
+
+// Only of the textures that have been uploaded; a texture takes its entry with it.
+std::unordered_map<const Texture*, Opacity>& opacities() {
+  static auto* const all = new std::unordered_map<const Texture*, Opacity>;
+  return *all;
+}
+
+// Whether the quad of six vertices from `corners`, as a canvas lays one out, hides all that is drawn before it in
+// `area`: upright, opaque in every corner's colour and in its picture there, and drawn with that picture's own pixels
+// or more, so that the sharpest level is read. The margins cover what the linear filter reads beside a pixel.
+bool hides(const Batch& batch, const Texture& texture, const Vertex* corners, const Rect& area, float scale) {
+  const Batch::State& state = batch.state;
+  if (state.target != Batch::Target::kColour || state.level != 0 || state.blend != Blend::kNormal) return false;
+  const auto sameCorner = [](const Vertex& one, const Vertex& other) {
+    return one.position == other.position && one.uv == other.uv;
+  };
+  const Vertex &low = corners[0], &high = corners[2];
+  if (!sameCorner(corners[3], low) || !sameCorner(corners[4], high)) return false;
+  if (corners[1].position != Point{high.position.x, low.position.y}) return false;
+  if (corners[5].position != Point{low.position.x, high.position.y}) return false;
+  if (corners[1].uv != Point{high.uv.x, low.uv.y} || corners[5].uv != Point{low.uv.x, high.uv.y}) return false;
+  for (int i = 0; i < 6; ++i) {
+    if (corners[i].colour.a != 255) return false;
+  }
+  const float pixel = 1 / scale;
+  const Rect reached{area.origin - Point{pixel, pixel}, {area.size.width + 2 * pixel, area.size.height + 2 * pixel}};
+  const Rect quad = boundsOf(std::span(corners, 6));
+  if (quad.intersection(reached) != reached || state.scissor.intersection(reached) != reached) return false;
+
+  const auto found = opacities().find(&texture);
+  if (found == opacities().end()) return false;
+  const Opacity& opacity = found->second;
+  const float texelsAcross = std::abs(high.uv.x - low.uv.x) * opacity.width;
+  const float texelsUp = std::abs(high.uv.y - low.uv.y) * opacity.height;
+  if (texelsAcross > 2 * quad.size.width * scale || texelsUp > 2 * quad.size.height * scale) return false;
+  const auto texel = [&](Point at) {
+    const float across = (at.x - low.position.x) / (high.position.x - low.position.x);
+    const float up = (at.y - low.position.y) / (high.position.y - low.position.y);
+    return Point{(low.uv.x + across * (high.uv.x - low.uv.x)) * opacity.width,
+                 (low.uv.y + up * (high.uv.y - low.uv.y)) * opacity.height};
+  };
+  const Point one = texel(reached.origin),
+              other = texel(reached.origin + Point{reached.size.width, reached.size.height});
+  constexpr int kFilterReach = 2;
+  return opacity.covers(static_cast<int>(std::floor(std::min(one.x, other.x))) - kFilterReach,
+                        static_cast<int>(std::floor(std::min(one.y, other.y))) - kFilterReach,
+                        static_cast<int>(std::ceil(std::max(one.x, other.x))) + kFilterReach,
+                        static_cast<int>(std::ceil(std::max(one.y, other.y))) + kFilterReach);
 }
 
 GLuint newTexture(int width, int height, const void* pixels) {
@@ -155,7 +233,9 @@ std::unique_ptr<Renderer> createWithoutDisplay() {
 }  // namespace
 
 Texture::~Texture() {
-  if (handle_ != 0 && current) glDeleteTextures(1, &handle_);
+  if (handle_ == 0) return;
+  opacities().erase(this);
+  if (current) glDeleteTextures(1, &handle_);
 }
 
 void Renderer::requestContext() {
@@ -202,27 +282,85 @@ Renderer::~Renderer() {
   SDL_GL_DeleteContext(context_);
 }
 
-void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::optional<Rect> damage) {
-  if (!keepsLastFrame_) damage.reset();
+void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage) {
+  drawFrame(canvas, viewport, keepsLastFrame_ ? damage : std::span<const Rect>());
+}
+
+// Each box is cleared and drawn again on its own, by the batches that reach it.
+void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage) {
   const float scale = viewport.size.width / canvas.size().width;
-  const Rect redrawn = damage ? grown(*damage, 2 / scale) : Rect{{}, canvas.size()};
-  clear(damage ? std::optional(pixelsOf(redrawn, viewport.origin, scale)) : std::nullopt);
   glViewport(std::lround(viewport.left()), std::lround(viewport.bottom()), std::lround(viewport.size.width),
              std::lround(viewport.size.height));
   glBufferData(GL_ARRAY_BUFFER, canvas.vertices().size() * sizeof(Vertex), canvas.vertices().data(), GL_STREAM_DRAW);
-
-  const Batch::State* applied = nullptr;
+  drawnAt_ = theClock().steadySeconds();
+  batchBounds_.clear();
   int next = 0;
   for (const Batch& batch : canvas.batches()) {
-    const int first = std::exchange(next, next + batch.vertexCount);
-    if (!boundsOf(std::span(canvas.vertices()).subspan(first, batch.vertexCount)).intersects(redrawn)) continue;
-    if (!applied || *applied != batch.state) {
-      apply(batch.state, canvas.size());
-      setScissor(scissorPixels(batch.state.scissor, redrawn, viewport.origin, scale));
-    }
-    applied = &batch.state;
-    if (bind(batch.texture ? *batch.texture : *white_)) glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+    batchBounds_.push_back(boundsOf(std::span(canvas.vertices()).subspan(next, batch.vertexCount)));
+    next += batch.vertexCount;
   }
+
+  const Rect whole{{}, canvas.size()};
+  for (std::size_t box = 0; box < std::max<std::size_t>(damage.size(), 1); ++box) {
+    const Rect redrawn = damage.empty() ? whole : redrawnArea(damage[box], scale);
+    clear(damage.empty() ? std::nullopt : std::optional(pixelsOf(redrawn, viewport.origin, scale)));
+    const Batch::State* applied = nullptr;
+    const int hiddenBefore = damage.empty() ? 0 : firstShown(canvas, redrawn, scale);
+    next = 0;
+    for (std::size_t i = 0; i < canvas.batches().size(); ++i) {
+      const Batch& batch = canvas.batches()[i];
+      int first = std::exchange(next, next + batch.vertexCount);
+      if (next <= hiddenBefore || !batchBounds_[i].intersects(redrawn)) continue;
+      first = std::max(first, hiddenBefore);
+      if (!applied || *applied != batch.state) {
+        apply(batch.state, canvas.size());
+        setScissor(scissorPixels(batch.state.scissor, redrawn, viewport.origin, scale));
+      }
+      applied = &batch.state;
+      if (!bind(batch.texture ? *batch.texture : *white_)) continue;
+      if (damage.empty()) {
+        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+        continue;
+      }
+      drawWithin(canvas.vertices(), first, next - first, redrawn);
+    }
+  }
+}
+
+// The first vertex that can show in the area: that of the last quad that hides everything before it there, if any.
+int Renderer::firstShown(const Canvas& canvas, const Rect& area, float scale) const {
+  const std::vector<Vertex>& vertices = canvas.vertices();
+  int end = static_cast<int>(vertices.size());
+  for (std::size_t i = canvas.batches().size(); i-- > 0;) {
+    const Batch& batch = canvas.batches()[i];
+    const int first = end - batch.vertexCount;
+    if (batchBounds_[i].intersects(area)) {
+      const Texture& texture = batch.texture ? *batch.texture : *white_;
+      for (int corner = end - 6; corner >= first; corner -= 3) {
+        if (hides(batch, texture, &vertices[static_cast<std::size_t>(corner)], area, scale)) return corner;
+      }
+    }
+    end = first;
+  }
+  return 0;
+}
+
+// Only the runs of triangles that reach the area: the driver would set up every triangle of the batch, to clip
+// nearly all of them away.
+void Renderer::drawWithin(const std::vector<Vertex>& vertices, int first, int count, const Rect& area) {
+  // Triangles that miss the area are drawn anyway where that saves a call.
+  constexpr int kLeastGap = 8 * 3;
+  int runStart = -1, runEnd = -1;
+  for (int corner = first; corner < first + count; corner += 3) {
+    if (!boundsOf(std::span(vertices).subspan(corner, 3)).intersects(area)) continue;
+    if (runStart >= 0 && corner - runEnd > kLeastGap) {
+      glDrawArrays(GL_TRIANGLES, runStart, runEnd - runStart);
+      runStart = -1;
+    }
+    if (runStart < 0) runStart = corner;
+    runEnd = corner + 3;
+  }
+  if (runStart >= 0) glDrawArrays(GL_TRIANGLES, runStart, runEnd - runStart);
 }
 
 void Renderer::apply(const Batch::State& state, Size canvasSize) const {
@@ -242,6 +380,7 @@ void Renderer::apply(const Batch::State& state, Size canvasSize) const {
 bool Renderer::bind(Texture& texture) {
   if (const auto image = texture.source_ ? std::exchange(texture.source_, nullptr)() : std::nullopt) {
     texture.handle_ = newTexture(image->width, image->height, image->pixels.data());
+    opacities().insert_or_assign(&texture, Opacity(*image));
     // Backgrounds are never drawn small, and are what a software driver spends its time on.
     constexpr int kLargePicture = 1'000'000;
     if (hasMipmaps_ && image->width * image->height < kLargePicture) {
@@ -250,16 +389,24 @@ bool Renderer::bind(Texture& texture) {
     }
   }
   glBindTexture(GL_TEXTURE_2D, texture.handle_);
+  texture.lastDrawn_ = drawnAt_;
   return texture.handle_ != 0;
 }
 
-std::optional<Image> Renderer::drawToImage(const Canvas& canvas) {
+std::optional<Image> Renderer::drawToImage(const Canvas& canvas, const Canvas* over) {
   const Size size = canvas.size() * canvas.pixelsPerUnit();
   Image image{static_cast<int>(size.width), static_cast<int>(size.height)};
   if (image.width <= 0 || image.height <= 0) return std::nullopt;
   const OffscreenTarget target(image.width, image.height);
   if (!target.isUsable()) return std::nullopt;
-  draw(canvas, {0, 0, image.width, image.height});
+  const Rect viewport{0, 0, image.width, image.height};
+  if (over && over->size() == canvas.size()) {
+    drawFrame(*over, viewport, {});
+    const std::vector<Rect> damage = damageBetween(*over, canvas);
+    if (!damage.empty()) drawFrame(canvas, viewport, damage);
+  } else {
+    drawFrame(canvas, viewport, {});
+  }
 
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
   for (int row = 0; row < image.height; ++row) {

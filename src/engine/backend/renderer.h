@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "engine/draw/canvas.h"
 
@@ -18,10 +20,13 @@ class Renderer {
   static Renderer* any();
   ~Renderer();
 
-  // `viewport` is in pixels from the bottom left corner; what is outside it turns black. `damage` is the part of the
-  // canvas that differs from the frame before, if the window still shows that one.
-  void draw(const Canvas& canvas, const Rect& viewport, std::optional<Rect> damage = {});
-  std::optional<Image> drawToImage(const Canvas& canvas);
+  // `viewport` is in pixels from the bottom left corner; what is outside it turns black. `damage` holds the parts of
+  // the canvas that differ from the frame before, if the window still shows that one; without it all is drawn.
+  void draw(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage = {});
+  // Drawn over the picture of `over`, only where the two differ, as a window that keeps its last frame draws it.
+  std::optional<Image> drawToImage(const Canvas& canvas, const Canvas* over = nullptr);
+  // Whether the window keeps its last frame, so that each frame is drawn over the one before.
+  bool keepsLastFrame() const { return keepsLastFrame_; }
 
  private:
   struct Program {
@@ -32,6 +37,9 @@ class Renderer {
   enum ProgramKind { kPlain, kGrey, kMask, kProgramCount };
 
   explicit Renderer(void* context);
+  void drawFrame(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage);
+  int firstShown(const Canvas& canvas, const Rect& area, float scale) const;
+  void drawWithin(const std::vector<Vertex>& vertices, int first, int count, const Rect& area);
   void apply(const Batch::State& state, Size canvasSize) const;
   bool bind(Texture& texture);
 
@@ -41,6 +49,8 @@ class Renderer {
   bool hasMipmaps_ = false;
   bool keepsLastFrame_ = false;
   TexturePtr white_;
+  std::vector<Rect> batchBounds_;
+  double drawnAt_ = 0;
 };
 
 }  // namespace quorvel

@@ -1,9 +1,11 @@
 #include "engine/backend/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/backend/renderer.h"
@@ -46,6 +48,36 @@ std::optional<EditKey> editKey(SDL_Keycode key) {
   }
 }
 
+// Under GLX, Mesa can put a part of the frame on the screen (GLX_MESA_copy_sub_buffer), so that a window whose frames
+// are drawn over the last need not hand the whole frame to the X server each time. Nothing if the context is EGL's.
+std::function<void(int, int, int, int)> boxCopier() {
+  void* const library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return {};
+  const auto find = [library]<class Function>(Function*, const char* name) {
+    return reinterpret_cast<Function*>(dlsym(library, name));
+  };
+  using Current = void*();
+  using Extensions = const char*(void*, int);
+  using Address = void*(const unsigned char*);
+  using Drawable = unsigned long();
+  using CopyBox = void(void*, unsigned long, int, int, int, int);
+  auto* const context = find(static_cast<Current*>(nullptr), "glXGetCurrentContext");
+  auto* const display = find(static_cast<Current*>(nullptr), "glXGetCurrentDisplay");
+  auto* const drawable = find(static_cast<Drawable*>(nullptr), "glXGetCurrentDrawable");
+  auto* const extensions = find(static_cast<Extensions*>(nullptr), "glXQueryExtensionsString");
+  auto* const address = find(static_cast<Address*>(nullptr), "glXGetProcAddressARB");
+  if (!context || !display || !drawable || !extensions || !address || !context()) return {};
+  void* const shown = display();
+  const char* const offered = extensions(shown, 0);
+  if (!offered || !std::strstr(offered, "GLX_MESA_copy_sub_buffer")) return {};
+  auto* const copy =
+      reinterpret_cast<CopyBox*>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+  if (!copy) return {};
+  return [copy, shown, target = drawable()](int left, int bottom, int width, int height) {
+    copy(shown, target, left, bottom, width, height);
+  };
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& problem) {
@@ -71,6 +103,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
   auto opened = std::unique_ptr<Window>(new Window(window, std::move(renderer)));
+  if (opened->renderer_->keepsLastFrame()) opened->showBox_ = boxCopier();
   opened->longSide_ = std::max(width, height);
   opened->shortSide_ = std::min(width, height);
   return opened;
@@ -177,11 +210,23 @@ void Window::present() {
   const Rect area = viewport();
   const bool damaged = std::exchange(damaged_, false);
   if (!stage().drawIfDue(*canvas_, area.size.width / stage().size().width, damaged)) return;
-  const std::optional<Rect> damage = damageBetween(*shown_, *canvas_);
   const bool afresh = damaged || canvas_->size() != shown_->size();
-  if (!damage && !afresh) return;
-  renderer_->draw(*canvas_, area, afresh ? std::nullopt : damage);
-  SDL_GL_SwapWindow(window_);
+  const std::vector<Rect> damage = afresh ? std::vector<Rect>() : damageBetween(*shown_, *canvas_);
+  if (damage.empty() && !afresh) return;
+  renderer_->draw(*canvas_, area, damage);
+  if (damage.empty() || !showBox_) {
+    SDL_GL_SwapWindow(window_);
+  } else {
+    const float scale = area.size.width / canvas_->size().width;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    for (const Rect& box : damage) {
+      const PixelBox pixels = pixelsOf(redrawnArea(box, scale), area.origin, scale);
+      const int left = std::max(pixels.left, 0), bottom = std::max(pixels.bottom, 0);
+      const int right = std::min(pixels.right, width), top = std::min(pixels.top, height);
+      if (right > left && top > bottom) showBox_(left, bottom, right - left, top - bottom);
+    }
+  }
   std::swap(canvas_, shown_);
 }
 

@@ -53,6 +53,8 @@ class Window {
   int longSide_ = 0, shortSide_ = 0;  // of the size it was opened at, which every turn fits to the screen again
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Canvas> canvas_, shown_;
+  // Puts a box of the frame, in pixels from the bottom left corner, on the screen; null where only whole frames go.
+  std::function<void(int left, int bottom, int width, int height)> showBox_;
   bool damaged_ = true, minimised_ = false;
 };
 

@@ -70,17 +70,23 @@ std::map<std::string, TexturePtr, std::less<>> pictures;
 std::map<std::string, SheetFrame, std::less<>> sheetFrames;
 std::unique_ptr<Worker> worker;
 
+// Read when it is drawn, so that a picture that waits to be drawn holds only its name.
+TexturePtr readLater(const std::string& file, Size size) {
+  return std::make_shared<Texture>(size, [file] {
+    const auto bytes = files::read(file);
+    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    if (!image) files::reportUnusable("picture", file);
+    return image;
+  });
+}
+
 // One of our own pictures says how large it is, so decoding can wait until it is drawn, which may be never.
 TexturePtr readPicture(const std::string& file) {
   auto bytes = files::read(file);
   const auto header = bytes ? PictureHeader::read(*bytes) : std::nullopt;
   if (!header) return nullptr;
   if (!header->designSize) return Texture::fromBytes(*bytes);
-  return std::make_shared<Texture>(*header->designSize, [file, bytes = std::move(*bytes)] {
-    auto image = Image::decode(bytes);
-    if (!image) files::reportUnusable("picture", file);
-    return image;
-  });
+  return readLater(file, *header->designSize);
 }
 
 TexturePtr remember(const std::string& file, TexturePtr texture) {
@@ -130,6 +136,27 @@ void loadAsync(std::string file, std::function<void(TexturePtr)> done) {
 }
 
 void evict(std::string_view file) { pictures.erase(std::string(file)); }
+
+// Only those that the cache and its sheets alone hold: one that is still shown stays as it is.
+bool releaseIdle(double since) {
+  std::map<const Texture*, long> heldBySheets;
+  for (const auto& [name, entry] : sheetFrames) ++heldBySheets[entry.frame.texture.get()];
+  bool released = false;
+  for (auto& [file, texture] : pictures) {
+    const auto sheets = heldBySheets.find(texture.get());
+    const long holders = 1 + (sheets == heldBySheets.end() ? 0 : sheets->second);
+    if (texture.use_count() > holders || !texture->isUploaded() || texture->lastDrawn() >= since) continue;
+    TexturePtr fresh = readLater(file, texture->size());
+    if (holders > 1) {
+      for (auto& [name, entry] : sheetFrames) {
+        if (entry.frame.texture == texture) entry.frame.texture = fresh;
+      }
+    }
+    texture = std::move(fresh);
+    released = true;
+  }
+  return released;
+}
 
 bool loadSheet(std::string_view file) {
   const bool isLoaded = std::ranges::any_of(sheetFrames, [&](const auto& entry) { return entry.second.sheet == file; });

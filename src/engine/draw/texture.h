@@ -41,12 +41,16 @@ class Texture {
   ~Texture();
 
   Size size() const { return size_; }
+  // Whether its pixels are on the GPU, and when it was last drawn, in the clock's steady seconds.
+  bool isUploaded() const { return handle_ != 0; }
+  double lastDrawn() const { return lastDrawn_; }
 
  private:
   friend class Renderer;
   Size size_;
   Source source_;
   unsigned handle_ = 0;
+  double lastDrawn_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -68,6 +72,9 @@ TexturePtr load(std::string_view file);
 // Decodes on a worker; `done` runs on the engine thread, never inside the call, and also after a failure.
 void loadAsync(std::string file, std::function<void(TexturePtr)> done);
 void evict(std::string_view file);
+// The pictures that nothing but the cache has held since before `since` give their pixels back; they are read and
+// decoded again when they are next drawn. True if any did.
+bool releaseIdle(double since);
 
 bool loadSheet(std::string_view file);
 Frame sheetFrame(std::string_view name);  // empty if no loaded sheet has it

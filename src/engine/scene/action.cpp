@@ -256,7 +256,9 @@ Action onNode(const std::shared_ptr<Node>& other, Action action) {
 Action ease(Action action, std::function<float(float)> curve) {
   const float duration = action.duration();
   return {duration, [=](Action::Run run) -> Action::Seek {
+            // An action without end has no end to ease towards: its time would be lost in the product.
             return [=, seek = action.start(run)](float time) {
+              if (!std::isfinite(duration)) return seek(time);
               seek(time < duration ? duration * curve(time / duration) : duration);
             };
           }};

@@ -78,15 +78,21 @@ void Node::removeChildByName(std::string_view name) {
   if (const NodePtr child = childByName(name)) child->removeFromParent();
 }
 
-// Hooks may change the tree, so each of these walks over a copy of the children.
-
+// Each child leaves as removeFromParent would make it leave, but the list is let go of whole, so that emptying a node
+// takes time in the number of its children. A child that a hook adds again stays.
 void Node::removeAllChildren() {
   const NodePtr self = weak_from_this().lock();
-  for (NodePtr& entry : std::vector(children_)) {
-    const NodePtr child = std::move(entry);
-    if (child->parent_ == this) child->removeFromParent();
+  for (const NodePtr& child : std::exchange(children_, {})) {
+    if (child->parent_ != this) continue;
+    child->exit();
+    if (child->parent_ != this || std::ranges::find(children_, child) != children_.end()) continue;
+    child->parent_ = nullptr;
+    child->stopTree();
   }
+  Changes::mark();
 }
+
+// Hooks may change the tree, so each of these walks over a copy of the children.
 
 void Node::enter() {
   if (std::exchange(onStage_, true)) return;

@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/backend/renderer.h"
+#include "engine/base/clock.h"
 #include "engine/draw/canvas.h"
 #include "engine/scene/input_router.h"
 
@@ -13,10 +18,27 @@ constexpr Size kInitialSize{1280, 720};
 // While only decoration moves, a frame is laid out at most this often; a little less, so that every third frame of 60
 // a second is.
 constexpr float kDecorationFrame = 1.f / 20 - 1e-3f;
+// A picture that nothing has shown for this long gives its memory back; it is decoded again if it shows again.
+constexpr double kIdlePictureSeconds = 30;
+constexpr double kPictureSweepSeconds = 5;
+
+// What is freed lies all over the heap, and goes back to the system only when asked.
+void giveMemoryBack() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
-Stage::Stage() : size_(kInitialSize), input_(std::make_unique<InputRouter>()) {}
+Stage::Stage() : size_(kInitialSize), input_(std::make_unique<InputRouter>()) {
+#ifdef __GLIBC__
+  // Pictures are decoded and uploaded in blocks of hundreds of kilobytes that come and go. Each of those has a mapping
+  // of its own, which goes back to the system as it is freed, instead of leaving holes in the heap.
+  constexpr int kOwnMappingFrom = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
 
 Stage::~Stage() = default;
 
@@ -50,6 +72,10 @@ void Stage::advance(float seconds) {
     return true;
   });
   scheduler().update(seconds);
+  if (const double now = theClock().steadySeconds(); now - lastSweep_ >= kPictureSweepSeconds || now < lastSweep_) {
+    lastSweep_ = now;
+    if (textures::releaseIdle(now - kIdlePictureSeconds)) giveMemoryBack();
+  }
 }
 
 void Stage::draw(Canvas& canvas, float pixelsPerUnit) {
@@ -85,6 +111,7 @@ void Stage::reset() {
   scheduler().clear();
   size_ = kInitialSize;
   paused_ = quitting_ = false;
+  lastSweep_ = 0;
 }
 
 Stage& stage() {

@@ -53,6 +53,7 @@ class Stage {
   // The nodes that have actions or updates, in the order in which they started to move. They leave once they stop.
   std::vector<std::weak_ptr<Node>> active_;
   float sinceDrawn_ = 0;
+  double lastSweep_ = 0;  // when idle pictures were last let go
   std::unique_ptr<InputRouter> input_;
   bool paused_ = false;
   bool quitting_ = false;

@@ -1,9 +1,8 @@
 #include "features/activities/rewards.h"
 
-#include <limits>
-
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
+#include "app/util/amount.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "features/activities/invitation/invited_model.h"
@@ -17,11 +16,7 @@ namespace quorvel {
 
 void creditBeans(std::int64_t beans) {
   auto& users = getModel<LMVUserModel>();
-  std::int64_t money = 0;
-  if (__builtin_add_overflow(users.getMyDisplayedInfo().money, beans, &money)) {
-    money = beans > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  }
-  users.updateMyMoney(money);
+  users.updateMyMoney(addAmounts(users.getMyDisplayedInfo().money, beans));
 }
 
 void creditAwards(const AwardList& awards) {

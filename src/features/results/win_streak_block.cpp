@@ -84,9 +84,11 @@ int currentStreak() {
   return LMVContinueWinModel::isHaveContinueWin() ? getModel<LMVUserModel>().getMyDisplayedInfo().winStreak : 0;
 }
 
+// The server keeps only a streak above its line, so a shorter one is not offered.
 bool canRecoverStreak() {
-  return LMVContinueWinModel::isHaveContinueWin() && currentStreak() < 1 &&
-         streaks().getContinueWinBreakNum() != kNoBreak;
+  const int broken = streaks().getContinueWinBreakNum();
+  return LMVContinueWinModel::isHaveContinueWin() && currentStreak() < 1 && broken != kNoBreak &&
+         broken > streaks().getRecoverLine();
 }
 
 void offerStreakRecovery() { dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, kStreakRecovery); }

@@ -20,10 +20,16 @@ AssetsDownLoaderMgr::AssetsDownLoaderMgr() { model().clearDownloadTasks(); }
 
 LMVAttachedGameModel& AssetsDownLoaderMgr::model() { return getModel<LMVAttachedGameModel>(); }
 
+// A script writes only within its own game's folder and that folder's update folder, beside which lie the other
+// games' folders.
 std::string AssetsDownLoaderMgr::allowedPath(const std::string& path) {
   const std::string folder = files::writableFolder() + "smallgame/";
   const std::string inside = path.starts_with(folder) ? path.substr(folder.size()) : path;
   if (!luahelper::isSafeScriptName(inside) || inside.ends_with('/')) return {};
+  const std::string game = model().getScriptPath();
+  if (!model().isGameRunning() || !game.starts_with(folder)) return {};
+  const std::string name = game.substr(folder.size());
+  if (name.empty() || !(inside.starts_with(name + "/") || inside.starts_with(name + "Update/"))) return {};
   return folder + inside;
 }
 

@@ -8,7 +8,7 @@ class AssetsDownloader;
 class LMVAttachedGameModel;
 
 // The downloads that the scripts of the running game start, one per id the script chooses. Their reports go to the
-// script while the game runs. They may write only inside the writable folder's "smallgame/".
+// script while the game runs. They may write only inside the running game's folder and its update folder.
 class AssetsDownLoaderMgr {
  public:
   static AssetsDownLoaderMgr* getInstance();
@@ -19,7 +19,7 @@ class AssetsDownLoaderMgr {
   void stopAllTask();
   bool checkInTask(const std::string& id) const;
 
-  // The full path that a script may write to, or an empty text.
+  // The full path that a script of the running game may write to, or an empty text.
   static std::string allowedPath(const std::string& path);
 
  private:

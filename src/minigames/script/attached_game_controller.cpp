@@ -55,7 +55,7 @@ std::string smallgameFolder() { return files::writableFolder() + "smallgame/"; }
 // A package unpacks into one folder of "smallgame/", and its main script lies within it.
 bool isPlayable(const KKATTACHEDGAMEINFO& game) {
   const std::string_view name = game.packageName;
-  const bool folderOk = !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
+  const bool folderOk = !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
                         name.find("..") == std::string_view::npos && name != ".";
   if (folderOk && luahelper::isSafeScriptName(game.mainScript)) return true;
   logWarning("AttachedGameController >>> game {} left out: package \"{}\", main \"{}\"", game.id, game.packageName,
@@ -199,6 +199,8 @@ void LMVAttachedGameController::downloadGame(const GameDownload& download) {
   downloader->setErrorCallback(
       [done = whileAlive(&LMVAttachedGameController::onDownloadError)](
           AssetsDownloader::ErrorCode code, int tag, AssetsDownloader*) { done(static_cast<int>(code), tag); });
+  // The package carries its own top folder, and may write nowhere else: the other games' folders are beside it.
+  downloader->setUnpackWithin(appendSlash(games().getAttachedGameInfo(gameId).packageName));
   downloads_[gameId] = downloader;
   const std::string file =
       smallgameFolder() + ImageLoader::getMD5String(download.url) + AssetsDownloader::getExtension(download.url);
@@ -255,8 +257,9 @@ void LMVAttachedGameController::launch(int gameId) {
   const std::string update = updateFolder(game.packageName);
   games().setScriptPath(trimSlash(local));
   games().setSearchPath({local + "src/", local + "res/", update + "src/", update + "res/"});
-  games().setGameRunning(true);
   auto* host = luahelper::LuaHelper::getInstance();
+  host->beginGame();
+  games().setGameRunning(true);
   if (!host->ExecuteScriptFile(game.mainScript)) {
     host->unloadModule(game.mainScript);
     host->endGame();

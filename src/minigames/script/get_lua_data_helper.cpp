@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "minigames/script/script_function.h"
+#include "minigames/script/script_guard.h"
 
 namespace quorvel::luahelper {
 
@@ -29,22 +30,17 @@ int GetLuaDataHelper::pushVal(lua_State* state, const Texts& values, const Texts
   return static_cast<int>(values.size());
 }
 
+// The look-up and the arguments are the host's part of the call: an error there, which only the script's metamethods or
+// finalizers can raise, stops the game. An error inside the function is the script's own, and is only logged.
 void GetLuaDataHelper::CallLuaFuncPar(const std::string& name, const Texts& values, const Texts& kinds) {
   const auto open = currentScriptState().lock();
   if (!open) return;
-  lua_State* state = open->state;
-  const int top = lua_gettop(state);
-  lua_getglobal(state, name.c_str());
-  if (!lua_isfunction(state, -1)) {
-    logError("[LUA ERROR] name '{}' does not represent a Lua function", name);
-    return lua_settop(state, top);
-  }
-  const int count = pushVal(state, values, kinds);
-  if (lua_pcall(state, count, 0, 0) != 0) {
-    const char* error = lua_tostring(state, -1);
-    logError("[LUA ERROR] {}", error ? error : "(error object is not a string)");
-  }
-  lua_settop(state, top);
+  enterScript(open->state, true, [&](lua_State* state) {
+    lua_getglobal(state, name.c_str());
+    if (!lua_isfunction(state, -1)) return logError("[LUA ERROR] name '{}' does not represent a Lua function", name);
+    const int count = pushVal(state, values, kinds);
+    if (lua_pcall(state, count, 0, 0) != 0) logError("[LUA ERROR] {}", errorText(state));
+  });
 }
 
 }  // namespace quorvel::luahelper

@@ -16,9 +16,11 @@ extern "C" {
 #include "minigames/script/pb_module.h"
 #include "minigames/script/scene_binding.h"
 #include "minigames/script/script_function.h"
+#include "minigames/script/script_guard.h"
 #include "minigames/script/script_sandbox.h"
 #include "model/attached_game_model.h"
 #include "model/user_model.h"
+#include "widgets/toast.h"
 
 namespace quorvel::luahelper {
 namespace {
@@ -55,14 +57,18 @@ void lua_module_register(lua_State* state) {
   addModule(state, openCjson, "cjson");
 }
 
-// Runs the chunk on the stack, or logs the error text that stands there instead.
-bool run(lua_State* state, int status) {
-  if (status == 0) status = lua_pcall(state, 0, 0, 0);
-  if (status != 0) {
-    const char* error = lua_tostring(state, -1);
-    logError("[LUA ERROR] {}", error ? error : "(error object is not a string)");
-    lua_pop(state, 1);
-  }
+constexpr const char* kFailedGame = "游戏启动失败，请重新下载";
+
+// Compiles with `load` and runs the chunk, or logs why not. Whoever runs a script decides what its failure means.
+template <class Load>
+bool run(lua_State* state, Load load) {
+  int status = 0;
+  const bool entered = enterScript(state, false, [&](lua_State* s) {
+    status = load(s);
+    if (status == 0) status = lua_pcall(s, 0, 0, 0);
+    if (status != 0) logError("[LUA ERROR] {}", errorText(s));
+  });
+  if (!entered && status == 0) status = LUA_ERRRUN;
   logInfo("Ret::{} ", status);
   return status == 0;
 }
@@ -81,7 +87,9 @@ LuaHelper* LuaHelper::existingInstance() { return instance().get(); }
 
 void LuaHelper::destroyInstance() { instance().reset(); }
 
-LuaHelper::LuaHelper() : state_(std::make_shared<ScriptState>(ScriptState{luaL_newstate()})) {}
+LuaHelper::LuaHelper()
+    : budget_(std::make_unique<Budget>()),
+      state_(std::make_shared<ScriptState>(ScriptState{newGuardedState(*budget_)})) {}
 
 LuaHelper::~LuaHelper() {
   endGameObjects();
@@ -97,6 +105,10 @@ void LuaHelper::Init() {
   openSandbox(state());
   lua_module_register(state());
   ToLuaDataHelper::registerFunction(state());
+  guardProtectedCalls(state());
+  keepHostGlobals(state());
+  budget_->onStopped = [this](const std::string& why) { stopFailedGame(why); };
+  budget_->onSweep = [this] { sweep(); };
   files::addSearchPath(files::bundleFolder() + "scripts/res/");
   files::addSearchPath(files::bundleFolder() + "scripts/src/");
   // The key and the signature of signed script files are the build's (openScript).
@@ -105,12 +117,12 @@ void LuaHelper::Init() {
 
 bool LuaHelper::ExecuteLuaScript(const std::string& text) {
   logInfo("LuaHelper::szScript::{} ", text);
-  return run(state(), loadScriptText(state(), text, "=(script)"));
+  return run(state(), [&](lua_State* s) { return loadScriptText(s, text, "=(script)"); });
 }
 
 bool LuaHelper::ExecuteScriptFile(const std::string& path) {
   logInfo("LuaHelper::szScriptFile::{} ", path);
-  return run(state(), loadScriptFile(state(), path));
+  return run(state(), [&](lua_State* s) { return loadScriptFile(s, path); });
 }
 
 void LuaHelper::receiveTcpMsg(uint32_t msgid, const std::string& msg) {
@@ -143,27 +155,43 @@ void LuaHelper::receiveDownloadProgress(const std::string& id, double total, dou
                                    {"string", "llu", "llu"});
 }
 
+// The loaded-module table is the script's, metatable and all, so this may fail; leaving goes on all the same.
 void LuaHelper::unloadModule(const std::string& name) {
-  lua_State* state = this->state();
-  lua_getglobal(state, "package");
-  if (lua_istable(state, -1)) {
+  enterScript(state(), false, [&](lua_State* state) {
+    lua_getglobal(state, "package");
+    if (!lua_istable(state, -1)) return;
     lua_getfield(state, -1, "loaded");
-    if (lua_istable(state, -1)) {
-      lua_pushlstring(state, name.data(), name.size());
-      lua_pushnil(state);
-      lua_settable(state, -3);
-    }
-    lua_pop(state, 1);
-  }
-  lua_pop(state, 1);
+    if (!lua_istable(state, -1)) return;
+    lua_pushlstring(state, name.data(), name.size());
+    lua_pushnil(state);
+    lua_settable(state, -3);
+  });
 }
 
+void LuaHelper::beginGame() {
+  beginGameObjects();
+  enterScript(state(), false, [](lua_State* state) { installFreshGlobals(state); });
+}
+
+// Called from within the game's scripts, the rest waits until the outermost call returns, and so also ends what the
+// game did after it asked to leave. The new globals drop the game's own, and the collection that follows frees what it
+// made.
 void LuaHelper::endGame() {
   auto& games = getModel<LMVAttachedGameModel>();
   games.setGameRunning(false);
   games.resumeSearchPath();
   AssetsDownLoaderMgr::getInstance()->stopAllTask();
+  if (budget_->depth == 0) return sweep();
   endGameObjects();
+  budget_->sweepAtExit = true;
+}
+
+void LuaHelper::sweep() {
+  endGameObjects();
+  enterScript(state(), false, [](lua_State* state) {
+    installFreshGlobals(state);
+    lua_gc(state, LUA_GCCOLLECT, 0);
+  });
 }
 
 void LuaHelper::leaveGame(std::optional<int64_t> money, std::optional<int64_t> coin, bool apply) {
@@ -177,6 +205,18 @@ void LuaHelper::leaveGame(std::optional<int64_t> money, std::optional<int64_t> c
   }
   unloadModule(games.getAttachedGameInfo(games.getRunningGameId()).mainScript);
   endGame();
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kAttached);
+  dispatchEvent(EVT_SCENE_ENTER);
+  dispatchEvent(NTF_SCREEN_DIR_CHANGE_BACK);
+}
+
+void LuaHelper::stopFailedGame(const std::string& why) {
+  auto& games = getModel<LMVAttachedGameModel>();
+  if (!games.isGameRunning()) return logError("LuaHelper >>> {}", why);
+  logError("LuaHelper >>> game {} stopped: {}", games.getRunningGameId(), why);
+  games.setGameRunning(false);
+  endGame();
+  toast(kFailedGame);
   dispatchEvent(EVT_SCENE_CHANGE, SCENE::kAttached);
   dispatchEvent(EVT_SCENE_ENTER);
   dispatchEvent(NTF_SCREEN_DIR_CHANGE_BACK);

@@ -13,6 +13,7 @@ struct lua_State;
 namespace quorvel::luahelper {
 
 struct ScriptState;
+struct Budget;
 
 // The script host of the attached mini-games: one Lua state for the life of the process, used on the engine thread
 // only. It runs the games' scripts and tells them what happens through their global callbacks.
@@ -48,7 +49,9 @@ class LuaHelper {
   // number from 0 up), its main module unloaded, the app's search paths back, its downloads, timers and listeners
   // ended, its container emptied, and the list of games on the screen. Nothing happens when no game runs.
   void leaveGame(std::optional<int64_t> money, std::optional<int64_t> coin, bool apply);
-  // Ends what the game has made and started, also when its main script failed.
+  // Gives the game that is about to start the host's own functions and globals of its own.
+  void beginGame();
+  // Ends what the game has made and started, also when its main script failed, and leaves the next one nothing of it.
   void endGame();
   // Forgets a loaded module, so that it loads afresh next time.
   void unloadModule(const std::string& name);
@@ -56,7 +59,12 @@ class LuaHelper {
  private:
   LuaHelper();
   void Init();
+  // A game that broke a limit or the host's call into it ends as a failed one, back on the list.
+  void stopFailedGame(const std::string& why);
+  // Ends the game's timers and listeners, empties its container, and gives the state fresh globals.
+  void sweep();
 
+  std::unique_ptr<Budget> budget_;
   std::shared_ptr<ScriptState> state_;
   ToLuaDataHelper functions_;
   GetLuaDataHelper caller_;

@@ -233,9 +233,9 @@ int ioLength(lua_State* state) {
   return 1;
 }
 
+// Gives the bytes back and leaves an empty buffer, which has nothing to free: a second call does nothing.
 int ioCollect(lua_State* state) {
-  using std::string;
-  ioString(state, 1).~string();
+  std::string().swap(ioString(state, 1));
   return 0;
 }
 

@@ -25,6 +25,12 @@ namespace {
 
 constexpr const char* kNodeType = "quorvel.Node";
 constexpr const char* kActionType = "quorvel.Action";
+// How deep actions and nodes may nest. The engine walks both by recursion, so a deeper one could end the app.
+constexpr int kMaxActionDepth = 100;
+constexpr int kMaxNodeDepth = 100;
+// How many steps one run of an action may take: a loop takes its count times the steps of what it repeats, and steps
+// that take no time all run within one frame.
+constexpr double kMaxActionSteps = 10000;
 
 // What the scripts of the running game have armed and listened to.
 struct GameObjects {
@@ -33,11 +39,27 @@ struct GameObjects {
   std::vector<std::weak_ptr<Node>> listening;
 };
 
+// What the container looked like before the game, which may turn, move or hide it.
+struct ContainerLook {
+  bool visible = true;
+  int opacity = 255;
+  Point position, anchor;
+  float scaleX = 1, scaleY = 1, rotation = 0;
+};
+
+std::optional<ContainerLook>& containerLook() {
+  static std::optional<ContainerLook> look;
+  return look;
+}
+
+Node* container() { return appView ? appView->getLayer(LAYER::kCards) : nullptr; }
+
 GameObjects& game() {
   static GameObjects objects;
   return objects;
 }
 
+// What a script holds of a node; empty once collected, so that a second "__gc" does nothing.
 using NodeBox = std::shared_ptr<Node>;
 
 float field(lua_State* state, int index, const char* name, int position) {
@@ -72,7 +94,11 @@ float number(lua_State* state, int index) { return static_cast<float>(luaL_check
 
 // The node that the argument at `index` holds, which lives as long as the argument stays on the stack. Unlike a
 // shared pointer, a reference leaks nothing when a later argument raises an error.
-Node& nodeAt(lua_State* state, int index) { return **static_cast<NodeBox*>(luaL_checkudata(state, index, kNodeType)); }
+Node& nodeAt(lua_State* state, int index) {
+  const NodeBox& box = *static_cast<NodeBox*>(luaL_checkudata(state, index, kNodeType));
+  if (!box) luaL_error(state, "the node is gone");
+  return *box;
+}
 
 template <class T>
 T& checkKind(lua_State* state, int index, const char* kind) {
@@ -83,38 +109,75 @@ T& checkKind(lua_State* state, int index, const char* kind) {
 
 // Actions
 
-void pushAction(lua_State* state, Action action) {
-  new (lua_newuserdata(state, sizeof(Action))) Action(std::move(action));
+// An action as scripts hold it: none once collected. Its depth counts the actions within it and itself, its steps
+// the simple actions that one run of it starts.
+struct ScriptAction {
+  std::optional<Action> action;
+  int depth = 1;
+  double steps = 1;
+};
+
+struct Shape {
+  int depth = 1;
+  double steps = 1;
+};
+
+void pushAction(lua_State* state, Action action, Shape shape = {}) {
+  new (lua_newuserdata(state, sizeof(ScriptAction))) ScriptAction{std::move(action), shape.depth, shape.steps};
   luaL_getmetatable(state, kActionType);
   lua_setmetatable(state, -2);
 }
 
-const Action& checkAction(lua_State* state, int index) {
-  return *static_cast<Action*>(luaL_checkudata(state, index, kActionType));
+ScriptAction& scriptAction(lua_State* state, int index) {
+  auto& held = *static_cast<ScriptAction*>(luaL_checkudata(state, index, kActionType));
+  if (!held.action) luaL_error(state, "the action is gone");
+  return held;
+}
+
+const Action& checkAction(lua_State* state, int index) { return *scriptAction(state, index).action; }
+
+// The shape of an action around others as deep as `innerDepth` that take `steps`, checked.
+Shape around(lua_State* state, int innerDepth, double steps) {
+  if (innerDepth >= kMaxActionDepth) luaL_error(state, "actions nest no deeper than %d", kMaxActionDepth);
+  if (steps > kMaxActionSteps)
+    luaL_error(state, "an action takes no more than %d steps", static_cast<int>(kMaxActionSteps));
+  return {innerDepth + 1, steps};
+}
+
+Shape around(lua_State* state, int index, int times = 1) {
+  const ScriptAction& inner = scriptAction(state, index);
+  return around(state, inner.depth, inner.steps * std::max(times, 0));
 }
 
 // Every entry is checked before the first is copied, so that an error leaves no copies behind.
-std::vector<Action> actionList(lua_State* state, int index) {
+std::vector<Action> actionList(lua_State* state, int index, Shape& shape) {
   luaL_checktype(state, index, LUA_TTABLE);
   int count = 0;
+  int deepest = 0;
+  double inner = 0;
   for (;; ++count) {
     lua_rawgeti(state, index, count + 1);
     const bool end = lua_isnil(state, -1);
-    if (!end) checkAction(state, -1);
+    if (!end) {
+      const ScriptAction& step = scriptAction(state, -1);
+      deepest = std::max(deepest, step.depth);
+      inner += step.steps;
+    }
     lua_pop(state, 1);
     if (end) break;
   }
+  shape = around(state, deepest, inner);
   std::vector<Action> steps;
   for (int i = 1; i <= count; ++i) {
     lua_rawgeti(state, index, i);
-    steps.push_back(*static_cast<Action*>(lua_touserdata(state, -1)));
+    steps.push_back(*static_cast<ScriptAction*>(lua_touserdata(state, -1))->action);
     lua_pop(state, 1);
   }
   return steps;
 }
 
 int collectAction(lua_State* state) {
-  static_cast<Action*>(luaL_checkudata(state, 1, kActionType))->~Action();
+  static_cast<ScriptAction*>(luaL_checkudata(state, 1, kActionType))->action.reset();
   return 0;
 }
 
@@ -129,27 +192,45 @@ int fadeOut(lua_State* s) { return pushAction(s, quorvel::fadeOut(number(s, 1)))
 int fadeTo(lua_State* s) { return pushAction(s, quorvel::fadeTo(number(s, 1), luaL_checkint(s, 2))), 1; }
 int delay(lua_State* s) { return pushAction(s, quorvel::delay(number(s, 1))), 1; }
 int removeSelf(lua_State* s) { return pushAction(s, quorvel::removeSelf()), 1; }
-int sequence(lua_State* s) { return pushAction(s, quorvel::sequence(actionList(s, 1))), 1; }
-int together(lua_State* s) { return pushAction(s, quorvel::together(actionList(s, 1))), 1; }
-// The numbers are read before the action is copied.
+int sequence(lua_State* s) {
+  Shape shape;
+  Action action = quorvel::sequence(actionList(s, 1, shape));
+  return pushAction(s, std::move(action), shape), 1;
+}
+int together(lua_State* s) {
+  Shape shape;
+  Action action = quorvel::together(actionList(s, 1, shape));
+  return pushAction(s, std::move(action), shape), 1;
+}
+// The numbers and the shape are read before the action is copied. A lap of forever takes a frame at least.
 int loop(lua_State* s) {
   const int times = luaL_checkint(s, 2);
-  return pushAction(s, quorvel::repeat(checkAction(s, 1), times)), 1;
+  const Shape shape = around(s, 1, times);
+  return pushAction(s, quorvel::repeat(checkAction(s, 1), times), shape), 1;
 }
-int forever(lua_State* s) { return pushAction(s, quorvel::forever(checkAction(s, 1))), 1; }
+int forever(lua_State* s) {
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::forever(checkAction(s, 1)), shape), 1;
+}
 int easeIn(lua_State* s) {
   const float rate = number(s, 2);
-  return pushAction(s, quorvel::easeIn(checkAction(s, 1), rate)), 1;
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::easeIn(checkAction(s, 1), rate), shape), 1;
 }
 int easeOut(lua_State* s) {
   const float rate = number(s, 2);
-  return pushAction(s, quorvel::easeOut(checkAction(s, 1), rate)), 1;
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::easeOut(checkAction(s, 1), rate), shape), 1;
 }
 int easeInOut(lua_State* s) {
   const float rate = number(s, 2);
-  return pushAction(s, quorvel::easeInOut(checkAction(s, 1), rate)), 1;
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::easeInOut(checkAction(s, 1), rate), shape), 1;
 }
-int easeBackOut(lua_State* s) { return pushAction(s, quorvel::easeBackOut(checkAction(s, 1))), 1; }
+int easeBackOut(lua_State* s) {
+  const Shape shape = around(s, 1);
+  return pushAction(s, quorvel::easeBackOut(checkAction(s, 1)), shape), 1;
+}
 
 int call(lua_State* state) {
   auto function = ScriptFunction::fromStack(state, 1);
@@ -233,17 +314,43 @@ int newButton(lua_State* state) {
 
 // Node methods
 
+int ancestors(const Node& node) {
+  int count = 0;
+  for (const Node* above = node.parent(); above; above = above->parent()) ++count;
+  return count;
+}
+
+// The levels of the tree from `node` down, counted without recursion; past `limit` the count stops.
+int height(const Node& node, int limit) {
+  int deepest = 0;
+  std::vector<std::pair<const Node*, int>> open{{&node, 1}};
+  while (!open.empty() && deepest <= limit) {
+    const auto [next, level] = open.back();
+    open.pop_back();
+    deepest = std::max(deepest, level);
+    for (const NodePtr& child : next->children()) open.emplace_back(child.get(), level + 1);
+  }
+  return deepest;
+}
+
 int add(lua_State* state) {
   Node& parent = nodeAt(state, 1);
   Node& child = nodeAt(state, 2);
   if (parent.isWithin(child)) return luaL_error(state, "a node cannot be added below itself");
+  const int above = ancestors(parent) + 1;
+  if (above + height(child, kMaxNodeDepth - above) > kMaxNodeDepth) {
+    return luaL_error(state, "nodes nest no deeper than %d", kMaxNodeDepth);
+  }
   parent.add(child.shared_from_this(),
              {.z = lua_isnumber(state, 3) ? std::optional<int>(lua_tointeger(state, 3)) : std::nullopt});
   return 0;
 }
 
+// The container is the app's, and stays where it is.
 int removeNode(lua_State* state) {
-  nodeAt(state, 1).removeFromParent();
+  Node& node = nodeAt(state, 1);
+  if (&node == container()) return luaL_error(state, "the game's container cannot be removed");
+  node.removeFromParent();
   return 0;
 }
 
@@ -415,7 +522,7 @@ int readFile(lua_State* state) {
 }
 
 int collectNode(lua_State* state) {
-  static_cast<NodeBox*>(luaL_checkudata(state, 1, kNodeType))->~NodeBox();
+  static_cast<NodeBox*>(luaL_checkudata(state, 1, kNodeType))->reset();
   return 0;
 }
 
@@ -480,9 +587,7 @@ void pushNode(lua_State* state, const std::shared_ptr<Node>& node) {
   lua_setmetatable(state, -2);
 }
 
-std::shared_ptr<Node> checkNode(lua_State* state, int index) {
-  return *static_cast<NodeBox*>(luaL_checkudata(state, index, kNodeType));
-}
+std::shared_ptr<Node> checkNode(lua_State* state, int index) { return nodeAt(state, index).shared_from_this(); }
 
 void openSceneBinding(lua_State* state) {
   defineUserdataType(state, kNodeType, kNodeMethods, kNodeMetamethods);
@@ -492,12 +597,36 @@ void openSceneBinding(lua_State* state) {
   lua_setglobal(state, "ui");
 }
 
+void beginGameObjects() {
+  if (Node* layer = container()) {
+    containerLook() = ContainerLook{.visible = layer->isVisible(),
+                                    .opacity = layer->opacity(),
+                                    .position = layer->position(),
+                                    .anchor = layer->anchor(),
+                                    .scaleX = layer->scaleX(),
+                                    .scaleY = layer->scaleY(),
+                                    .rotation = layer->rotation()};
+  }
+}
+
 void endGameObjects() {
   scheduler().stopAll(&game().timerOwner);
   for (const auto& weak : std::exchange(game().listening, {})) {
     if (const auto node = weak.lock()) node->listenToTouches({});
   }
-  if (Node* container = appView ? appView->getLayer(LAYER::kCards) : nullptr) container->removeAllChildren();
+  Node* layer = container();
+  if (!layer) return;
+  layer->stopAllActions();
+  layer->listenToTouches({});
+  layer->removeAllChildren();
+  if (const auto& look = containerLook()) {
+    layer->setVisible(look->visible);
+    layer->setOpacity(look->opacity);
+    layer->setPosition(look->position);
+    layer->setAnchor(look->anchor);
+    layer->setScale(look->scaleX, look->scaleY);
+    layer->setRotation(look->rotation);
+  }
 }
 
 }  // namespace quorvel::luahelper

@@ -23,7 +23,10 @@ std::shared_ptr<Node> checkNode(lua_State* state, int index);
 Point checkPoint(lua_State* state, int index);
 Size checkSize(lua_State* state, int index);
 
-// Ends the timers and touch listeners of the game's scripts and empties the game's container.
+// Notes how the game's container looks, for endGameObjects to put back.
+void beginGameObjects();
+// Ends the timers and touch listeners of the game's scripts, and the actions on the container, empties the container
+// and gives it back its look.
 void endGameObjects();
 
 }  // namespace luahelper

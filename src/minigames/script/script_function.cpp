@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/base/log.h"
+#include "minigames/script/script_guard.h"
 
 namespace quorvel::luahelper {
 namespace {
@@ -30,20 +31,20 @@ ScriptFunction::~ScriptFunction() {
   if (const auto open = state_.lock()) luaL_unref(open->state, LUA_REGISTRYINDEX, reference_);
 }
 
+// An error inside the function is the script's own and goes no further than the log.
 bool ScriptFunction::call(const std::function<int(lua_State*)>& push) const {
   const auto open = state_.lock();
   if (!open) return false;
-  lua_State* state = open->state;
-  const int top = lua_gettop(state);
-  lua_rawgeti(state, LUA_REGISTRYINDEX, reference_);
-  const int count = push ? push(state) : 0;
   bool result = false;
-  if (lua_pcall(state, count, 1, 0) != 0) {
-    logError("[LUA ERROR] {}", lua_tostring(state, -1) ? lua_tostring(state, -1) : "(error object is not a string)");
-  } else {
-    result = lua_toboolean(state, -1) != 0;
-  }
-  lua_settop(state, top);
+  enterScript(open->state, true, [&](lua_State* state) {
+    lua_rawgeti(state, LUA_REGISTRYINDEX, reference_);
+    const int count = push ? push(state) : 0;
+    if (lua_pcall(state, count, 1, 0) != 0) {
+      logError("[LUA ERROR] {}", errorText(state));
+    } else {
+      result = lua_toboolean(state, -1) != 0;
+    }
+  });
   return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "minigames/script/script_guard.h"
 #include "minigames/script/script_signing.h"
 
 namespace quorvel::luahelper {
@@ -15,6 +16,10 @@ namespace {
 constexpr char kBytecodeMark = '\x1b';
 constexpr const char* kOsKept[] = {"time", "clock", "date", "difftime"};
 constexpr const char* kBaseRemoved[] = {"dofile", "loadfile", "load", "loadstring"};
+// Userdata with a finalizer of the script's: Lua runs finalizers without hooks, so one could hold the engine for
+// ever, and raise its errors inside the host's own calls.
+constexpr const char* kBaseDropped[] = {"newproxy"};
+constexpr const char* kHostGlobals = "quorvel.hostGlobals";
 
 void openLibrary(lua_State* state, lua_CFunction open, const char* name) {
   lua_pushcfunction(state, open);
@@ -58,6 +63,12 @@ int load(lua_State* state) {
     for (;;) {
       lua_pushvalue(state, 1);
       if (lua_pcall(state, 0, 1, 0) != 0) {
+        failed = true;
+        break;
+      }
+      if (!budgetOf(state).stopped.empty()) {
+        lua_pop(state, 1);
+        lua_pushstring(state, budgetOf(state).stopped.c_str());
         failed = true;
         break;
       }
@@ -127,6 +138,7 @@ int print(lua_State* state) {
     lua_getglobal(state, "tostring");
     lua_pushvalue(state, i);
     lua_pcall(state, 1, 1, 0);
+    raiseIfStopped(state);
     if (const char* text = lua_tostring(state, -1)) line.append(i > 1 ? "\t" : "").append(text);
     lua_pop(state, 1);
   }
@@ -157,6 +169,73 @@ void makePackageTable(lua_State* state) {
   lua_setfield(state, -2, "_G");
   lua_setfield(state, -2, "loaded");
   lua_setglobal(state, LUA_LOADLIBNAME);
+}
+
+// Copies the table at `source`, and the tables within it, so that a table met twice is copied once; `seen` maps
+// each table to its copy. The copy is left on the stack.
+void copyTable(lua_State* state, int source, int seen) {
+  lua_pushvalue(state, source);
+  lua_rawget(state, seen);
+  if (!lua_isnil(state, -1)) return;
+  lua_pop(state, 1);
+  lua_newtable(state);
+  const int copy = lua_gettop(state);
+  lua_pushvalue(state, source);
+  lua_pushvalue(state, copy);
+  lua_rawset(state, seen);
+  lua_pushnil(state);
+  while (lua_next(state, source) != 0) {
+    if (lua_istable(state, -1)) {
+      copyTable(state, lua_gettop(state), seen);
+      lua_replace(state, -2);
+    }
+    lua_pushvalue(state, -2);
+    lua_insert(state, -2);
+    lua_rawset(state, copy);
+  }
+}
+
+// The copy of the table on top, in its place.
+void replaceWithCopy(lua_State* state) {
+  const int source = lua_gettop(state);
+  lua_newtable(state);
+  copyTable(state, source, source + 1);
+  lua_replace(state, source);
+  lua_settop(state, source);
+}
+
+// getfenv, whose first upvalue is the library's and whose second is the state's first globals: a host function's
+// environment reads as the caller's globals.
+int getfenv(lua_State* state) {
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  lua_call(state, lua_gettop(state) - 1, 1);
+  if (lua_rawequal(state, -1, lua_upvalueindex(2))) {
+    lua_pop(state, 1);
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+  }
+  return 1;
+}
+
+// A cjson of the game's own: the module keeps its settings in its functions.
+void freshCjson(lua_State* state, int globals) {
+  lua_getfield(state, globals, "cjson");
+  if (!lua_istable(state, -1)) return lua_pop(state, 1);
+  lua_getfield(state, -1, "new");
+  if (!lua_isfunction(state, -1)) return lua_pop(state, 2);
+  lua_call(state, 0, 1);
+  lua_pushvalue(state, -1);
+  lua_setfield(state, globals, "cjson");
+  lua_getfield(state, globals, LUA_LOADLIBNAME);
+  if (lua_istable(state, -1)) {
+    lua_getfield(state, -1, "loaded");
+    if (lua_istable(state, -1)) {
+      lua_pushvalue(state, -3);
+      lua_setfield(state, -2, "cjson");
+    }
+    lua_pop(state, 1);
+  }
+  lua_pop(state, 3);
 }
 
 bool isAbsolute(std::string_view name) {
@@ -202,6 +281,29 @@ int loadScriptFile(lua_State* state, std::string_view name) {
   return loadScriptText(state, *text, "@" + shown);
 }
 
+void keepHostGlobals(lua_State* state) {
+  lua_getglobal(state, "getfenv");
+  lua_pushvalue(state, LUA_GLOBALSINDEX);
+  lua_pushcclosure(state, getfenv, 2);
+  lua_setglobal(state, "getfenv");
+  lua_pushliteral(state, "");
+  lua_getmetatable(state, -1);
+  lua_pushboolean(state, 0);
+  lua_setfield(state, -2, "__metatable");
+  lua_pop(state, 2);
+  lua_pushvalue(state, LUA_GLOBALSINDEX);
+  replaceWithCopy(state);
+  lua_setfield(state, LUA_REGISTRYINDEX, kHostGlobals);
+}
+
+void installFreshGlobals(lua_State* state) {
+  lua_getfield(state, LUA_REGISTRYINDEX, kHostGlobals);
+  if (!lua_istable(state, -1)) return lua_pop(state, 1);
+  replaceWithCopy(state);
+  freshCjson(state, lua_gettop(state));
+  lua_replace(state, LUA_GLOBALSINDEX);
+}
+
 void openSandbox(lua_State* state) {
   openLibrary(state, luaopen_base, "");
   openLibrary(state, luaopen_table, LUA_TABLIBNAME);
@@ -209,6 +311,10 @@ void openSandbox(lua_State* state) {
   openLibrary(state, luaopen_math, LUA_MATHLIBNAME);
   keepClockFunctions(state);
   for (const char* name : kBaseRemoved) {
+    lua_pushnil(state);
+    lua_setglobal(state, name);
+  }
+  for (const char* name : kBaseDropped) {
     lua_pushnil(state);
     lua_setglobal(state, name);
   }

@@ -12,6 +12,14 @@ namespace quorvel::luahelper {
 
 void openSandbox(lua_State* state);
 
+// Keeps a copy of the globals as the host has made them, once all are there. From then on the state's first
+// globals, which the host's C functions were made with, are out of the scripts' reach, and so are the metatables of
+// strings.
+void keepHostGlobals(lua_State* state);
+// Gives the state a new set of globals made from that copy, with tables of their own, so that nothing that one game
+// put into them or changed in them reaches the next. It allocates, so it runs inside a call into the state.
+void installFreshGlobals(lua_State* state);
+
 // A name relative to the search paths, with no ".." in it.
 bool isSafeScriptName(std::string_view name);
 

@@ -12,6 +12,8 @@ void defineUserdataType(lua_State* state, const char* name, const luaL_Reg* meth
     lua_setfield(state, -2, "__index");
   }
   luaL_register(state, nullptr, metamethods);
+  lua_pushboolean(state, 0);
+  lua_setfield(state, -2, "__metatable");
   lua_pop(state, 1);
 }
 

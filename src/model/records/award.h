@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace quorvel {
@@ -7,8 +8,8 @@ namespace quorvel {
 // One item of a reward or of a pack.
 struct KKAWARDPROPINFO {
   int propId = 0;
-  int count = 0;
-  int seconds = 0;  // of a timed prop
+  std::int64_t count = 0;  // as the server sent it, never below nothing
+  int seconds = 0;         // of a timed prop
 
   bool operator==(const KKAWARDPROPINFO&) const = default;
 };

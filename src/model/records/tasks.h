@@ -44,8 +44,8 @@ struct KKCHESTPROGRESS {
 };
 
 struct KKCHESTAWARD {
-  int type = 0;   // prop id
-  int value = 0;  // count
+  int type = 0;            // prop id
+  std::int64_t value = 0;  // count
   std::string time;
 };
 

@@ -27,6 +27,11 @@ constexpr std::array<MakeTable, kPlayTypeCount> kMatchedTables{
 
 bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
 
+// A friends' room plays single hands, which the series of Xiangxiang is not.
+bool hasFriendsRooms(int playType) {
+  return isRuleSet(playType) && playType != static_cast<int>(PLAYTYPE::kXiangxiang);
+}
+
 // Calls `handler` if the request is a `Message`.
 template <class Message, class Handler>
 void when(const GameRequest& request, Handler handler) {
@@ -223,7 +228,9 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
 
 void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& request) {
   const int playType = request.playtype();
-  if (!isRuleSet(playType) || request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
+  if (!hasFriendsRooms(playType))
+    return user->reply<ACKCreateFriendTable>(kRefused, "试玩服务器的好友房不开放连局玩法");
+  if (request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
     return user->reply<ACKCreateFriendTable>(kRefused, "这个玩法没有这么多人");
   }
   user->reply<ACKCreateFriendTable>();

@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-NodePtr prizeCount(int value) {
+NodePtr prizeCount(std::int64_t value) {
   const NodePtr count = DigitStrip::create(std::to_string(value), "num/num_orange.png", {22, 29}, '.');
   const NodePtr sign = count->add(util::GetSpriteFromFile("txt/txt_yellow_x.png"),
                                   {.at = Point{0, count->height() / 2 - 3}, .anchor = anchor::kRight});

@@ -5,6 +5,7 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
+#include "app/events/hall.h"
 #include "features/activities/rewards.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/activities/win_streak/streak_reward_popups.h"
@@ -43,6 +44,12 @@ void announceWeek(int kind) {
     default:
       return;
   }
+}
+
+// What the server says is left; without a number that can be shown the purse stays and the server is asked for it.
+void setBeansLeft(std::optional<std::int64_t> left) {
+  if (!left) return dispatchEvent(EVT_UPDATE_MY_HALL_INFO);
+  getModel<LMVUserModel>().updateMyMoney(*left);
 }
 
 }  // namespace
@@ -146,7 +153,7 @@ void LMVContinueWinController::doRecoverMaxContinueWin() {
 
 void LMVContinueWinController::onRecoverMaxContinueWinComplete(const LMVRecoverMaxContinueWinResult& result) {
   if (!finishWaiting(result)) return;
-  getModel<LMVUserModel>().updateMyMoney(result.leftMoney);
+  setBeansLeft(result.leftMoney);
   auto& model = streaks();
   model.setSelfContinueWinRank(result.selfRank);
   model.setSelfContinueWinNum(result.currentStreak);
@@ -164,7 +171,7 @@ void LMVContinueWinController::doUseBeanContinueWin() {
 
 void LMVContinueWinController::onUseBeanContinueWinComplete(const LMVUseBeanContinueWinResult& result) {
   if (!finishWaiting(result)) return;
-  getModel<LMVUserModel>().updateMyMoney(result.leftMoney);
+  setBeansLeft(result.leftMoney);
   streaks().setContinueWinBreakNum(-1);
   doQueryContinueWinWeekInfo(kWeekKept);
   dispatchEvent(NTF_USEBEAN_CONTINUEWIN_COMPLETE);

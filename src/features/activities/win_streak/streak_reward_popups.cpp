@@ -6,6 +6,7 @@
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/social.h"
+#include "app/util/amount.h"
 #include "app/util/effects.h"
 #include "app/util/json.h"
 #include "app/util/number_text.h"
@@ -89,7 +90,10 @@ RankRewardMail readRankRewardMail(const std::string& extraJson) {
   if (!root.isObject()) return {};
   RankRewardMail reward{.place = root["selfrank"].toInt32(-1)};
   for (const Json& prop : root["props"].objects()) {
-    reward.rewards.push_back({.propId = prop["type"].toInt32(), .count = prop["value"].toInt32()});
+    // What cannot be credited is not shown either.
+    if (const std::optional<std::int64_t> count = readAmountOrNothing(prop["value"])) {
+      reward.rewards.push_back({.propId = prop["type"].toInt32(), .count = *count});
+    }
   }
   return reward;
 }

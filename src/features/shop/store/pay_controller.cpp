@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <sstream>
 
 #include "app/core/app_main.h"
@@ -12,6 +13,7 @@
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/hall.h"
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
@@ -20,6 +22,7 @@
 #include "app/util/pay_types.h"
 #include "app/util/props.h"
 #include "app/util/reader_writer.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "features/shop/props/user_prop_rows.h"
 #include "features/shop/store/shop_model.h"
@@ -61,10 +64,10 @@ int deliveredCurrency(const KKPAYMENTORDERINFO& order) {
   return isCoinProduct(order.productId) ? kPropCoin : kPropBean;
 }
 
-int deliveredAmount(double propCount) {
+std::int64_t deliveredAmount(double propCount) {
   // Not-a-number fails both comparisons.
   if (!(propCount > 0)) return 0;
-  return propCount >= 2147483647.0 ? 2147483647 : static_cast<int>(propCount);
+  return propCount >= 0x1p63 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(propCount);
 }
 
 std::string quickShopChoice(const std::vector<ProductPaymentInfo>& packs, int propId) {
@@ -102,6 +105,8 @@ constexpr int kBuyGiftSeconds = 300;
 constexpr int kReceiptRefused = 1204;
 constexpr int kReceiptPending = 1205;
 constexpr const char* kDeliveredKey = "DeliveredOrders";
+constexpr const char* kPreBuysKey = "PreBuyOrders";
+constexpr std::size_t kRememberedPreBuys = 20;
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
@@ -115,18 +120,31 @@ std::string giftIdOfPurchase() { return shopModel().getIsGiftPay() ? shopModel()
 
 void showAwards(const AwardList& awards) { appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards)); }
 
-std::deque<std::string> loadDelivered() {
+// Order ids, one a line.
+std::deque<std::string> loadIds(const char* key) {
   std::deque<std::string> ids;
-  std::istringstream stored(util::LMVReaderWriter::LoadStringFromXML(kDeliveredKey));
+  std::istringstream stored(util::LMVReaderWriter::LoadStringFromXML(key));
   for (std::string id; std::getline(stored, id);) {
     if (!id.empty()) ids.push_back(id);
   }
   return ids;
 }
 
+template <class Ids>
+void saveIds(const char* key, const Ids& ids) {
+  std::string stored;
+  for (const std::string& id : ids) stored += id + "\n";
+  util::LMVReaderWriter::SaveStringToXML(key, stored);
+}
+
+// An order's wait ends with the waiting layer's, which has then told the player that the network failed.
+bool waitEnded(double askedAt) { return theClock().steadySeconds() - askedAt >= LMVWaitingLayer::kRequestSeconds; }
+
 }  // namespace
 
-LMVPayController::LMVPayController() : LMVController("LMVPayController"), delivered_(loadDelivered()) {}
+LMVPayController::LMVPayController() : LMVController("LMVPayController"), preBuys_(loadIds(kPreBuysKey)) {
+  for (std::string& id : loadIds(kDeliveredKey)) delivered_.insert(std::move(id));
+}
 
 void LMVPayController::listEventNames() {
   listShopEvents();
@@ -145,6 +163,7 @@ void LMVPayController::listShopEvents() {
   on(NTF_RESET_SHOPINFO, [this] {
     shopLoaded_ = false;
     quickShopProp_ = 0;
+    ++orderAsked_;  // a new login: an order of the last one pays nothing now
   });
 }
 
@@ -275,19 +294,31 @@ void LMVPayController::offerQuickShop() {
 
 void LMVPayController::placeOrder(const OrderRequest& request) {
   showWaiting();
-  app->webManager().doGetOrder(request.payment, request.productid, giftIdOfPurchase(), request.prebuyid,
-                               request.prebuynum, whileAlive(&LMVPayController::onOrder));
+  const int asked = ++orderAsked_;
+  const std::string session = getModel<LMVRemoteModel>().getSession();
+  const double askedAt = theClock().steadySeconds();
+  app->webManager().doGetOrder(
+      request.payment, request.productid, giftIdOfPurchase(), request.prebuyid, request.prebuynum,
+      whileAlive([this, request, asked, session, askedAt](const LMVOrderInfoResult& result) {
+        // The player has been told that the purchase failed, has bought again or has logged in again.
+        if (asked != orderAsked_ || session != getModel<LMVRemoteModel>().getSession() || waitEnded(askedAt)) {
+          return logWarning("LMVPayController::onOrder >>> the order {} came too late to be paid",
+                            result.orderData.contains("orderid") ? result.orderData.at("orderid") : "");
+        }
+        onOrder(request, result);
+      }));
 }
 
-void LMVPayController::onOrder(const LMVOrderInfoResult& result) {
+void LMVPayController::onOrder(const OrderRequest& request, const LMVOrderInfoResult& result) {
   hideWaiting();
   clearGiftPurchase();
   if (!result.succeeded()) return dispatchEvent(NTF_SHOP_GETORDERERROR, result.reason);
-  // The channel's payment needs the order that it pays for.
+  // Every payment needs the order that it pays for.
   const auto orderId = result.orderData.find("orderid");
-  if (result.payType == kPayChannel && (orderId == result.orderData.end() || orderId->second.empty())) {
+  if (orderId == result.orderData.end() || orderId->second.empty()) {
     return dispatchEvent(NTF_SHOP_GETORDERERROR, result.reason);
   }
+  if (!request.prebuyid.empty() && request.prebuynum > 0) rememberPreBuy(orderId->second);
   PlatformFunction::startPay(result.orderData, result.payType);
 }
 
@@ -311,6 +342,7 @@ void LMVPayController::askDelivery() { app->webManager().doPurchaseDeliver(while
 
 void LMVPayController::onDelivery(const LMVDeliverResult& result) {
   if (!result.succeeded()) return;
+  forgetUnlisted(result.orders);
   for (const KKPAYMENTORDERINFO& order : result.orders) {
     if (order.status == kOrderDelivered) complete(order);
   }
@@ -360,27 +392,59 @@ void LMVPayController::showDelivered(const KKPAYMENTORDERINFO& order) {
     }
   }
   AwardList awards{{.propId = currency, .count = shop::deliveredAmount(order.propCount)}};
-  for (const KKAWARDPROPINFO& gift : order.gifts) {
-    awards.push_back(gift);
-    if (gift.propId != kPropBean && gift.propId != kPropCoin) {
-      getModel<LMVPropsModel>().increasePropNum(gift.propId, gift.count, 0);
-    }
+  awards.insert(awards.end(), order.gifts.begin(), order.gifts.end());
+  // The server has added the gifts already: its count is the one to show, however long ago it delivered.
+  if (std::ranges::any_of(order.gifts,
+                          [](const auto& gift) { return gift.propId != kPropBean && gift.propId != kPropCoin; })) {
+    dispatchEvent(EVT_GET_PROPS_INFO, true);
   }
   showAwards(awards);
-  if (!order.preBuyId.empty() && order.preBuyCount > 0) buyProps(order.preBuyId, order.preBuyCount);
+  if (!order.preBuyId.empty() && order.preBuyCount > 0 && takePreBuy(order.orderId)) {
+    buyProps(order.preBuyId, order.preBuyCount);
+  }
   dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false, .issilent = true});
 }
 
 void LMVPayController::rememberDelivered(const std::string& orderId) {
-  delivered_.push_back(orderId);
-  while (delivered_.size() > kRememberedOrders) delivered_.pop_front();
-  std::string stored;
-  for (const std::string& id : delivered_) stored += id + "\n";
-  util::LMVReaderWriter::SaveStringToXML(kDeliveredKey, stored);
+  delivered_.insert(orderId);
+  saveDelivered();
 }
 
+// An order is remembered for as long as the server lists it delivered, however many it lists. One that it lists as
+// not yet delivered is another order under that id, from a server that has lost its own.
+void LMVPayController::forgetUnlisted(const std::vector<KKPAYMENTORDERINFO>& listed) {
+  std::set<std::string> ids;
+  for (const KKPAYMENTORDERINFO& order : listed) {
+    if (order.status == kOrderDelivered) ids.insert(order.orderId);
+  }
+  const std::size_t before = delivered_.size();
+  std::erase_if(delivered_, [&](const std::string& id) { return !ids.contains(id); });
+  if (delivered_.size() != before) saveDelivered();
+}
+
+void LMVPayController::saveDelivered() const { saveIds(kDeliveredKey, delivered_); }
+
 bool LMVPayController::isKnown(const std::string& orderId) const {
-  return completing_.contains(orderId) || std::ranges::find(delivered_, orderId) != delivered_.end();
+  return completing_.contains(orderId) || delivered_.contains(orderId);
+}
+
+// Props are bought with an order's coins only for an order placed here, and once: a store that has lost its ids
+// forgets the purchase rather than pay for it twice.
+void LMVPayController::rememberPreBuy(const std::string& orderId) {
+  preBuys_.push_back(orderId);
+  while (preBuys_.size() > kRememberedPreBuys) preBuys_.pop_front();
+  saveIds(kPreBuysKey, preBuys_);
+}
+
+bool LMVPayController::takePreBuy(const std::string& orderId) {
+  const auto found = std::ranges::find(preBuys_, orderId);
+  if (found == preBuys_.end()) {
+    logWarning("LMVPayController >>> the order {} was not placed here with props to buy", orderId);
+    return false;
+  }
+  preBuys_.erase(found);
+  saveIds(kPreBuysKey, preBuys_);
+  return true;
 }
 
 // ---- Props for coins ----
@@ -396,7 +460,8 @@ void LMVPayController::onPropsBought(const LMVBuyPropsResult& result) {
   for (const KKAWARDPROPINFO& prop : result.props) {
     getModel<LMVPropsModel>().increasePropNum(prop.propId, prop.count, prop.seconds);
   }
-  users().updateMyCoin(result.totalCoin);
+  // Without a total that can be shown, the server is asked for the coins.
+  result.totalCoin ? users().updateMyCoin(*result.totalCoin) : dispatchEvent(EVT_UPDATE_MY_HALL_INFO);
   dispatchEvent(NTF_GET_INT_EXP_INFO_FINISH);
   dispatchEvent(NTF_CLOSE_HALL_DIALOG);
   if (result.props.empty()) {
@@ -450,10 +515,14 @@ void LMVPayController::takeAlms(int amount) {
                                 if (!result.succeeded()) return dispatchEvent(NTF_ALMS_RECEIVED, false);
                                 app->gameService().SendGetBean(kBeansBought);
                                 if (showsAward) {
-                                  showAwards({{.propId = kPropBean, .count = static_cast<int>(result.moneyChange)}});
+                                  showAwards({{.propId = kPropBean, .count = result.moneyChange}});
                                   dispatchEvent(EVT_GET_ALMS_INFO);
                                 }
-                                users().updateUserMoney(users().getMyUserId(), result.money);
+                                if (result.money) {
+                                  users().updateUserMoney(users().getMyUserId(), *result.money);
+                                } else {
+                                  dispatchEvent(EVT_UPDATE_MY_HALL_INFO);
+                                }
                                 dispatchEvent(NTF_ALMS_RECEIVED, true);
                               }));
 }

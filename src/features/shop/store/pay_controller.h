@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
@@ -23,8 +24,8 @@ namespace shop {
 bool isCoinProduct(const std::string& productId);
 // The currency that an order delivers: kPropBean or kPropCoin.
 int deliveredCurrency(const KKPAYMENTORDERINFO& order);
-// The delivered amount as a count of beans or coins; nonsense counts as nothing.
-int deliveredAmount(double propCount);
+// The delivered amount as a count of beans or coins; nonsense counts as nothing, and too much as the largest.
+std::int64_t deliveredAmount(double propCount);
 // The pack that the quick shop offers for a prop: the last one that costs no more than the first. Empty if none.
 std::string quickShopChoice(const std::vector<ProductPaymentInfo>& packs, int propId);
 // What a purchase of props reports, for the props of the reply.
@@ -36,8 +37,6 @@ std::string boughtMessage(const AwardList& props);
 // and shows what arrived, buys props with coins, and fetches the offers, the relief and the discount gift.
 class LMVPayController : public LMVController {
  public:
-  // The delivered orders that are remembered across restarts.
-  static constexpr std::size_t kRememberedOrders = 50;
   static constexpr float kPollSeconds = 15;
   static constexpr int kPolls = 6;
 
@@ -66,7 +65,7 @@ class LMVPayController : public LMVController {
 
   // Orders and deliveries
   void placeOrder(const OrderRequest& request);
-  void onOrder(const LMVOrderInfoResult& result);
+  void onOrder(const OrderRequest& request, const LMVOrderInfoResult& result);
   void startDeliveryCheck();
   void poll();
   void askDelivery();
@@ -75,7 +74,11 @@ class LMVPayController : public LMVController {
   void complete(const KKPAYMENTORDERINFO& order);
   void showDelivered(const KKPAYMENTORDERINFO& order);
   void rememberDelivered(const std::string& orderId);
+  void forgetUnlisted(const std::vector<KKPAYMENTORDERINFO>& listed);
+  void saveDelivered() const;
   bool isKnown(const std::string& orderId) const;
+  void rememberPreBuy(const std::string& orderId);
+  bool takePreBuy(const std::string& orderId);
 
   // Props for coins
   void buyProps(const std::string& productId, int count);
@@ -102,9 +105,13 @@ class LMVPayController : public LMVController {
   Pending pendingAction_ = Pending::kNothing;
   int quickShopProp_ = 0;
   int shopTab_ = 0;
-  // Orders whose completion has begun and not yet ended, and those that have been completed, oldest first.
+  // The order asked for last; an answer to any other, or to one asked for under an earlier login, pays nothing.
+  int orderAsked_ = 0;
+  // Orders whose completion has begun and not yet ended, and those completed that the server still lists delivered.
   std::set<std::string> completing_;
-  std::deque<std::string> delivered_;
+  std::set<std::string> delivered_;
+  // The orders placed here that buy props with their coins, oldest first: each buys them once.
+  std::deque<std::string> preBuys_;
 };
 
 }  // namespace quorvel

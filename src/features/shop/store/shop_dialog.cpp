@@ -102,8 +102,8 @@ void settleGiftState() {
   shopModel().setGiftId("");
 }
 
+// Every way to pay, the store's own too, pays for an order that the server has placed.
 void order(const std::string& productId, int payType, const std::string& preBuyId, int preBuyCount) {
-  if (payType == kPayApple) return PlatformFunction::startPay({{"goodname", productId}}, kPayApple);
   dispatchEvent(EVT_GET_ORDER,
                 {.productid = productId, .payment = payType, .prebuyid = preBuyId, .prebuynum = preBuyCount});
 }

@@ -31,6 +31,12 @@ void LMVWeekCardController::listEventNames() {
   on(NTF_MODIFY_INFO, [this](int kind) {
     if (kind == kWeekCardChanged) doGetWeekCardInfo(true);
   });
+  // A delivery may be the card's: what was fetched before it, at a login perhaps, would offer it as unbought.
+  on(NTF_RECHARGE_SUCCESS, [this] {
+    app->webManager().doGetWeekCardInfo(whileAlive([this](const LMVWeekCardInfoResult& result) {
+      if (result.succeeded()) onGetWeekCardInfoComplete(result, true);
+    }));
+  });
   on(EVT_GET_WEEK_CARD_REWARD, &LMVWeekCardController::doGetWeekCardAward);
   on(NTF_AUTOSHOW_WEEKCARD, [] { autoShowWeekCard(); });
 }

@@ -27,7 +27,7 @@ KKUSERINFO readUser(Json json) {
   member("avatarurl", user.avatarUrl);
   // The avatar names one of the built-in faces, as at the table.
   user.faceId = config::getValidIndex(config::getValidFace(user.avatar));
-  user.coins = json["coin"].toInt32();
+  user.coins = readAmount(json["coin"]).value_or(user.coins);
   return user;
 }
 
@@ -50,7 +50,7 @@ KKREALNAMEINFO readRealName(Json user) {
 void readStatistics(Json json, KKGAMEINFO& info) {
   const Members member(json);
   member("userid", info.userId);
-  member("money", info.money);
+  member.amount("money", info.money);
   member("break", info.breaks);
   member("score", info.score);
   member("escape", info.escapes);

@@ -24,7 +24,7 @@ uint64_t storeGameInfo(Json json) {
   info.runningDays = json["runingdays"].toInt32();
   info.winStreak = users.getDisplayedInfo(info.userId).winStreak;
   users.updateGameInfo(info);
-  users.updateMyCoin(info.userId, json["coin"].toInt32());
+  if (const std::optional<std::int64_t> coins = readAmount(json["coin"])) users.updateMyCoin(info.userId, *coins);
   return info.userId;
 }
 

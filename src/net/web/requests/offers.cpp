@@ -91,8 +91,8 @@ void LMVAlmsInfoResult::read(Json reply) {
 void LMVAlmsReceiveResult::read(Json reply) {
   if (!succeeded()) return;
   const Members member(reply);
-  member("moneynum", money);
-  member("moneychg", moneyChange);
+  money = readAmount(reply["moneynum"]);
+  member.amount("moneychg", moneyChange);
 }
 
 void LMVGiftsInfoResult::read(Json reply) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/util/amount.h"
+#include "engine/base/log.h"
 #include "engine/http/http_client.h"
 #include "model/records/award.h"
 #include "net/web/web_manager.h"
@@ -36,9 +38,19 @@ std::string idList(const std::vector<Id>& ids) {
   return fmt::format("[{}]", fmt::join(ids, ","));
 }
 
-// A list of rewards, whose members go by different names in different replies.
+// A list of rewards, whose members go by different names in different replies. An item whose amount is refused is
+// passed over; one without an amount is worth nothing.
 inline AwardList readAwards(Json list, std::string_view propId = "type", std::string_view count = "value") {
-  return list.map([=](Json item) { return KKAWARDPROPINFO{item[propId].toInt32(), item[count].toInt32()}; });
+  AwardList awards;
+  for (Json item : list.elements()) {
+    const std::optional<std::int64_t> amount = readAmountOrNothing(item[count]);
+    if (!amount) {
+      logWarning("A reward of prop {} with no amount that can be credited", item[propId].toInt32());
+      continue;
+    }
+    awards.push_back({.propId = item[propId].toInt32(), .count = *amount});
+  }
+  return awards;
 }
 
 // Reads the members of one object into fields. The field's type picks the reader; what is absent reads as zero.
@@ -57,6 +69,10 @@ class Members {
   void operator()(const char* name, bool& field) const { field = readJsonValueBool(object_, name); }
   void operator()(const char* name, std::vector<int>& field) const { field = object_[name].toInts(); }
   void operator()(const char* name, AwardList& field) const { field = readAwards(object_[name]); }
+  // An amount of beans, coins or props; one that is refused leaves the field as it was.
+  void amount(const char* name, std::int64_t& field) const {
+    if (const std::optional<std::int64_t> read = readAmount(object_[name])) field = *read;
+  }
   template <class Enum>
   requires std::is_enum_v<Enum>
   void operator()(const char* name, Enum& field) const { field = static_cast<Enum>(readJsonValueInt32(object_, name)); }

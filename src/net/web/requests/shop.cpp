@@ -1,5 +1,8 @@
 #include "net/web/results/shop.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/core/app_model.h"
 #include "app/util/pay_types.h"
 #include "app/util/settings.h"
@@ -11,6 +14,7 @@ namespace quorvel {
 namespace {
 
 constexpr int kPropsForCoins = 1;
+constexpr std::int64_t kLargestPropCount = std::numeric_limits<int>::max();
 
 ProductPaymentInfo readProductBasics(Json json) {
   ProductPaymentInfo product;
@@ -65,13 +69,21 @@ KKPAYMENTORDERINFO readOrder(Json json) {
   return order;
 }
 
-KKAWARDPROPINFO readBoughtProp(Json json) {
-  return {json["propid"].toInt32(), json["propnum"].toInt32(), json["time"].toInt32()};
+// A prop whose count cannot be credited is left out.
+AwardList readBoughtProps(Json list) {
+  AwardList props;
+  for (Json json : list.elements()) {
+    const std::optional<std::int64_t> count = readAmountOrNothing(json["propnum"]);
+    if (count) props.push_back({json["propid"].toInt32(), *count, json["time"].toInt32()});
+  }
+  return props;
 }
 
 KKPROPINFO readOwnedProp(Json json) {
   KKPROPINFO prop{.propId = json["id"].toInt32(), .kind = json["type"].toInt32()};
-  if (prop.kind == kCountedProp) prop.count = json["num"].toInt32();
+  if (prop.kind == kCountedProp) {
+    prop.count = static_cast<int>(std::min<std::int64_t>(readAmount(json["num"]).value_or(0), kLargestPropCount));
+  }
   if (prop.kind == kTimedProp) prop.secondsLeft = json["time_left"].toInt32();
   return prop;
 }
@@ -87,7 +99,7 @@ void LMVOrderInfoResult::read(Json reply) {
   const Members member(reply);
   member("payment", payType);
   member("productid", productId);
-  if (payType != kPayChannel) return;
+  // Whatever the way to pay, the platform is handed the order that it pays for.
   orderData = {{"orderid", reply["orderid"].toString()},
                {"productid", productId},
                {"count", std::to_string(reply["count"].toInt32())}};
@@ -98,14 +110,16 @@ void LMVDeliverResult::read(Json reply) { orders = reply["orders"].map(readOrder
 void LMVDaojuInfoResult::read(Json reply) { products = reply["content"].map(readPropProduct); }
 
 void LMVBuyPropsResult::read(Json reply) {
-  totalCoin = reply["totalcoin"].toInt64();
-  props = reply["props"].map(readBoughtProp);
+  totalCoin = readAmount(reply["totalcoin"]);
+  props = readBoughtProps(reply["props"]);
 }
 
 void LMVGetPropsResult::read(Json reply) {
   props = reply["props"].map(readOwnedProp);
   for (Json bag : reply["exps"].elements()) {
-    for (const KKAWARDPROPINFO& item : readAwards(bag["value"]["list"])) exps.push_back({item.propId, item.count});
+    for (const KKAWARDPROPINFO& item : readAwards(bag["value"]["list"])) {
+      exps.push_back({item.propId, static_cast<int>(std::min(item.count, kLargestPropCount))});
+    }
   }
 }
 

@@ -54,10 +54,10 @@ void LMVRecoverMaxContinueWinResult::read(Json reply) {
   readStreaks(reply, currentStreak, bestStreak);
   const Members member(reply);
   member("selfrank", selfRank);
-  member("leftmoney", leftMoney);
+  leftMoney = readAmount(reply["leftmoney"]);
 }
 
-void LMVUseBeanContinueWinResult::read(Json reply) { leftMoney = reply["leftmoney"].toInt64(); }
+void LMVUseBeanContinueWinResult::read(Json reply) { leftMoney = readAmount(reply["leftmoney"]); }
 
 void LMVContinueRankInfoResult::read(Json reply) {
   ranking = reply["userlist"].map(readRankRow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct LMVAlmsInfoResult : LMVWebResult {
 };
 
 struct LMVAlmsReceiveResult : LMVWebResult {
-  std::int64_t money = 0;
+  std::optional<std::int64_t> money;  // none when the reply has no amount that can be shown
   std::int64_t moneyChange = 0;
 
   void read(Json reply);

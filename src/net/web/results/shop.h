@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct LMVDaojuInfoResult : LMVWebResult {
 
 struct LMVBuyPropsResult : LMVWebResult {
   AwardList props;
-  std::int64_t totalCoin = 0;
+  std::optional<std::int64_t> totalCoin;  // none when the reply has no amount that can be shown
 
   void read(Json reply);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/records/win_streak.h"
@@ -25,13 +26,13 @@ struct LMVRecoverMaxContinueWinResult : LMVWebResultOkByDefault {
   int currentStreak = 0;
   int bestStreak = 0;
   int selfRank = 0;
-  std::int64_t leftMoney = 0;
+  std::optional<std::int64_t> leftMoney;  // none when the reply has no amount that can be shown
 
   void read(Json reply);
 };
 
 struct LMVUseBeanContinueWinResult : LMVWebResultOkByDefault {
-  std::int64_t leftMoney = 0;
+  std::optional<std::int64_t> leftMoney;  // none when the reply has no amount that can be shown
 
   void read(Json reply);
 };
