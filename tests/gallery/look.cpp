@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -464,7 +465,9 @@ class Inspection {
       }
       for (const NodePtr& button : buttons_) {
         if (one.label->isWithin(*button)) continue;
-        const Rect box = button->worldBox();
+        const std::optional<Rect> face0 = faceOf(*button);
+        if (!face0) continue;
+        const Rect box = *face0;
         const Rect face = inset(box, box.size.width * 0.06f, box.size.height * 0.06f);
         if (!face.intersects(one.box)) continue;
         // The button may hide what it covers, so the text is taken where it is laid out.
@@ -481,6 +484,21 @@ class Inspection {
   }
 
   const std::set<const Node*>& moving_;
+  // A button's picture; a margin for the finger, or a light laid over it, may reach beyond it. A button that shows no
+  // picture, as an area that takes touches, has no face.
+  static std::optional<Rect> faceOf(const Node& button) {
+    const std::function<const Node*(const Node&)> firstPicture = [&](const Node& node) -> const Node* {
+      if (dynamic_cast<const Sprite*>(&node)) return &node;
+      for (const NodePtr& child : node.children()) {
+        if (const Node* found = child->isVisible() ? firstPicture(*child) : nullptr) return found;
+      }
+      return nullptr;
+    };
+    const Node* picture = firstPicture(button);
+    if (!picture) return std::nullopt;
+    return picture->worldBox();
+  }
+
   std::vector<NodePtr> shown_;
   std::vector<std::shared_ptr<Label>> allLabels_;
   std::vector<Text> texts_;
@@ -524,18 +542,11 @@ bool isStillBeingMended(const std::string& picture) {
       "account_login_with_wechat_portrait",
       "activity_centre_portrait",
       "attached_game_list_portrait",
-      "bingo_auto_landscape",
-      "bingo_box_chooser_landscape",
-      "bingo_box_chooser_status0_landscape",
-      "bingo_box_chooser_status1_landscape",
       "bingo_box_confirm_landscape",
       "bingo_entries_landscape",
       "bingo_free_board_landscape",
       "bingo_from_the_hall_landscape",
-      "bingo_gold_board_at_a_table_landscape",
-      "bingo_records_empty_landscape",
       "bingo_records_landscape",
-      "bingo_silver_board_landscape",
       "buy_props_choosing_the_way_to_pay_landscape",
       "buy_props_choosing_the_way_to_pay_portrait",
       "buy_props_short_of_coins_landscape",
@@ -552,9 +563,6 @@ bool isStillBeingMended(const std::string& picture) {
       "chest_entry_portrait",
       "chest_entry_progress_landscape",
       "chest_entry_progress_portrait",
-      "come_back_panel_gift_portrait",
-      "come_back_panel_portrait",
-      "come_back_panel_seven_days_portrait",
       "connecting_landscape",
       "connecting_portrait",
       "desktop_web_panel_landscape",
@@ -610,12 +618,8 @@ bool isStillBeingMended(const std::string& picture) {
       "horn_board_portrait",
       "horn_lines_landscape",
       "horn_lines_portrait",
-      "horn_ticker_landscape",
-      "horn_ticker_portrait",
       "invitation_activation_landscape",
       "invitation_input_landscape",
-      "login_bar_without_consent_landscape",
-      "login_bar_without_consent_portrait",
       "mail_detail_link_scrolling_landscape",
       "mail_detail_link_scrolling_portrait",
       "mailbox_landscape",
@@ -626,8 +630,6 @@ bool isStillBeingMended(const std::string& picture) {
       "matched_table_card_in_play_right_portrait",
       "matched_table_waiting_cards_landscape",
       "matched_table_waiting_cards_portrait",
-      "month_card_active_portrait",
-      "month_card_claimed_portrait",
       "newcomer_feedback_landscape",
       "newcomer_feedback_portrait",
       "newcomer_quick_game_landscape",
@@ -645,8 +647,6 @@ bool isStillBeingMended(const std::string& picture) {
       "offer_first_charge_portrait",
       "offer_first_charge_rewards_landscape",
       "offer_first_charge_rewards_portrait",
-      "offer_one_yuan_ended_portrait",
-      "offer_one_yuan_portrait",
       "offer_quick_pay_coins_landscape",
       "offer_quick_pay_coins_portrait",
       "offer_win_less_landscape",
@@ -664,7 +664,6 @@ bool isStillBeingMended(const std::string& picture) {
       "real_name_form_with_allowance_portrait",
       "real_name_form_without_time_left_landscape",
       "real_name_form_without_time_left_portrait",
-      "real_name_guide_portrait",
       "red_packet_balance_exchange_landscape",
       "red_packet_balance_exchange_portrait",
       "red_packet_balance_landscape",
@@ -696,26 +695,9 @@ bool isStillBeingMended(const std::string& picture) {
       "settings_at_the_table_sound_portrait",
       "settings_sound_landscape",
       "settings_sound_portrait",
-      "share_expression_landscape",
-      "share_expression_portrait",
       "share_link_layer_landscape",
       "share_link_layer_portrait",
-      "share_qr_code_portrait",
-      "sign_in_landscape",
-      "sign_in_portrait",
-      "sign_in_signed_landscape",
-      "sign_in_signed_portrait",
-      "sign_in_unsigned_landscape",
-      "sign_in_unsigned_portrait",
       "small_widgets_landscape",
-      "streak_challenge_landscape",
-      "streak_challenge_portrait",
-      "streak_challenge_protected_landscape",
-      "streak_challenge_protected_portrait",
-      "streak_ranking_empty_landscape",
-      "streak_ranking_empty_portrait",
-      "streak_ranking_landscape",
-      "streak_ranking_portrait",
       "streak_task_complete_landscape",
       "streak_task_complete_portrait",
       "super_gift_landscape",
@@ -739,8 +721,6 @@ bool isStillBeingMended(const std::string& picture) {
       "text_styles_landscape",
       "tip_record_landscape",
       "tip_record_portrait",
-      "top_bar_landscape",
-      "top_bar_portrait",
       "user_props_scrolled_landscape",
       "version_dialog_portrait",
       "web_page_landscape",

@@ -70,7 +70,10 @@ GALLERY(streak_challenge) {
 // Not yet on the list, with protection on and nothing to claim.
 GALLERY(streak_challenge_protected) {
   sampleWeek();
-  streaks().setContinueWinTaskData({});
+  streaks().setContinueWinTaskData({{.target = 3, .award = {{800, 500}}, .status = 0, .taskid = 1},
+                                    {.target = 5, .award = {{1010, 1}}, .status = 0, .taskid = 2},
+                                    {.target = 8, .award = {{800, 20'000}}, .status = 0, .taskid = 3},
+                                    {.target = 12, .award = {{800, 50'000}}, .status = 0, .taskid = 4}});
   streaks().setSelfContinueWinNum(0);
   streaks().setMaxWeekContinueWin(0);
   streaks().setSelfContinueWinRank(-1);
@@ -87,7 +90,7 @@ void sampleRewardRanges() {
        {{2, 3}, {{800, 20'000}, {1010, 3}, {1015, 2}}},
        {{4, 10}, {{800, 10'000}, {1010, 1}}},
        {{11, 50}, {{800, 5'000}}},
-       {{51, 100}, {}}});
+       {{51, 100}, {{800, 2'000}}}});
 }
 
 GALLERY(streak_rank_rewards) {

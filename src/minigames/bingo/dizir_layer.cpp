@@ -21,6 +21,7 @@ namespace quorvel {
 namespace {
 
 constexpr Colour kPressedTint{166, 166, 166};
+constexpr Colour kCostEdge{94, 48, 22};
 constexpr int kOpenOn = 3;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kShieldSeconds = 0.8f;
@@ -145,6 +146,8 @@ void DizirLayer::initCostLabel() {
   for (std::size_t k = 0; k < types_.size(); ++k) {
     costLabels_[types_[k]] =
         root_->add(util::GetLabel(20, ""), {.at = Point{dizir::typeX(static_cast<int>(k)), kCostY}});
+    // A dark edge keeps the price readable on the gold of the chosen board and the jade of the others.
+    costLabels_[types_[k]]->setOutline(kCostEdge, 2);
   }
 }
 

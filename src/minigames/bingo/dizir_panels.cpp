@@ -19,7 +19,9 @@
 namespace quorvel {
 namespace {
 
-constexpr Colour kBlue{83, 97, 154}, kOrange{255, 91, 3}, kLightBlue{95, 142, 211};
+// Inks for the cream panels: brown, cinnabar and a softer brown.
+constexpr Colour kBlue{110, 58, 20}, kOrange{190, 52, 12}, kLightBlue{128, 92, 56};
+constexpr Colour kEdge{94, 48, 22};
 constexpr Colour kGreyTint{166, 166, 166};
 constexpr float kTitleDrop = 40, kCloseInset = 44;
 
@@ -38,7 +40,7 @@ NodePtr getSpriteItem(std::string_view image, float fontSize, std::string_view t
                       bool grey) {
   const NodePtr item = util::GetScale9Sprite(image, size);
   item->setCascadeColour(true);
-  item->add(util::GetLabel(fontSize, text, colour), {.at = item->centre()});
+  item->add(util::GetLabel(fontSize, text, colour), {.at = item->centre()})->setOutline(kEdge, 2);
   if (grey) item->setColour(kGreyTint);
   return item;
 }
@@ -102,7 +104,8 @@ NodePtr DizirBoxLayer::createProp(const KKAWARDPROPINFO& reward, int multiple) c
   item->add(sprite(config::getPropIcon(dizir::catalogueId(reward.propId))),
             {.at = Point{item->width() / 2, kItemIconY}, .scale = 0.6f});
   const std::int64_t count = std::max<std::int64_t>(0, dizir::times(reward.count, multiple));
-  item->add(util::GetLabel(26, "×" + config::getCalculateMoney(count)), {.at = Point{item->width() / 2, kItemCountY}});
+  item->add(util::GetLabel(26, "×" + config::getCalculateMoney(count), kEdge),
+            {.at = Point{item->width() / 2, kItemCountY}});
   return item;
 }
 

@@ -31,16 +31,21 @@ const std::vector<Line> kLandscapeLines{{{"依据相关国家政策规定", fals
                                         {{"用户，我们将不再提供游戏服务），您的", false}},
                                         {{"实名信息将直接由", false}, {"“Tarvek应用中心”", true}, {"进行", false}},
                                         {{"审核，请放心填写！", false}}};
-const std::vector<Line> kPortraitLines{{{"依据相关国家政策规定", false}},
-                                       {{"《对于未实", true}},
-                                       {{"名用户停止游戏服务》", true}},
-                                       {{"（同时针对18岁", false}},
-                                       {{"以下用户，我们将不再提供游戏服务），", false}},
-                                       {{"您的实名信息将直接由", false}},
-                                       {{"“Tarvek应用中心”", true}},
-                                       {{"进行审核，请放心填写！", false}}};
+// Upright the sentence breaks between words, in seven lines that leave room for the button.
+const std::vector<Line> kPortraitLines{
+    {{"依据相关国家政策规定", false}},     {{"《对于未实名用户停止游戏服务》", true}},
+    {{"（同时针对18岁以下用户，", false}}, {{"我们将不再提供游戏服务），", false}},
+    {{"您的实名信息将直接由", false}},     {{"“Tarvek应用中心”", true}},
+    {{"进行审核，请放心填写！", false}}};
 
-constexpr float kTextSize = 30;
+struct Layout {
+  Size size;
+  const std::vector<Line>* lines;
+  float pitch, textSize, left;
+};
+const Layout kLandscape{{676, 447}, &kLandscapeLines, 40, 30, 75};
+const Layout kPortrait{{622, 445}, &kPortraitLines, 34, 26, 60};
+Layout layout() { return oriented(kLandscape, kPortrait); }
 
 }  // namespace
 
@@ -57,27 +62,23 @@ void LMVGuideRealnameDialog::report(int moment) const {
 }
 
 void LMVGuideRealnameDialog::initSize() {
-  style_ = {.size = oriented(Size{676, 447}, Size{622, 445}),
-            .frame = DialogFrame::kLeaf,
-            .title = "实名认证",
-            .name = "LMVGuideRealnameDialog"};
+  style_ = {.size = layout().size, .frame = DialogFrame::kLeaf, .title = "实名认证", .name = "LMVGuideRealnameDialog"};
 }
 
 void LMVGuideRealnameDialog::initContent() {
   report(kShown);
-  const std::vector<Line>& lines = oriented(kLandscapeLines, kPortraitLines);
-  const float pitch = oriented(40.f, 34.f);
-  const float size = oriented(kTextSize, 26.f);
+  const Layout place = layout();
+  const float size = place.textSize;
   float y = dialogHeight() - 95;
-  for (const Line& line : lines) {
-    float x = oriented(75.f, 60.f);
+  for (const Line& line : *place.lines) {
+    float x = place.left;
     for (const Piece& piece : line) {
       const auto label =
           container_->add(util::GetZyLabel(size, piece.text, piece.emphasised ? kDialogOrange : kDialogBrown),
                           {.at = Point{x, y}, .anchor = anchor::kLeft});
       x += label->width();
     }
-    y -= pitch;
+    y -= place.pitch;
   }
   container_->add(button({"baseRes/btn_common_paleyellow_mid.png", "baseRes/fnt_lmv_8.fnt"}, "前往认证",
                          Click::silent([this] { onMenuClick(); })),

@@ -72,7 +72,15 @@ DayButton taskButton(const KKTASKDATAINFO& task) {
   return {"button/btn_comeback_go.png", 39};
 }
 
-float buttonX() { return oriented(622.f, 466.f); }
+// Where a row's button stands, and where its day ends: left of the ribbon that marks today in the top right corner.
+struct RowLayout {
+  float button, dayRight;
+};
+constexpr RowLayout kLandscapeRow{622, 640};
+constexpr RowLayout kPortraitRow{466, 486};
+RowLayout rowLayout() { return oriented(kLandscapeRow, kPortraitRow); }
+
+float buttonX() { return rowLayout().button; }
 
 }  // namespace
 
@@ -155,7 +163,7 @@ LMVComeBackRow::LMVComeBackRow(float width, const AwardList& awards, const std::
   add(util::GetScale9Sprite("bg/bg_comeback_item.png", {width, 100}, {20, 49, 1, 1}), {.anchor = anchor::kBottomLeft});
   for (int k = 0; k < std::ssize(awards); ++k)
     add(std::make_shared<LMVComeBackAwardItem>(awards[k]), {.at = {66 + 106.f * k, 50}});
-  add(util::GetZyLabel(24, text, kRowText), {.at = {oriented(676.f, 520.f), 83}, .anchor = anchor::kRight});
+  add(util::GetZyLabel(24, text, kRowText), {.at = {rowLayout().dayRight, 83}, .anchor = anchor::kRight});
 }
 
 void LMVComeBackRow::onEnter() { Node::onEnter(); }
@@ -343,7 +351,11 @@ void LMVComeBackPanel::selectBtn(int tab) {
   redDots_[tab]->setVisible(false);
   if (tab == currentTab_) return;
   currentTab_ = tab;
-  for (int i = 0; i < 3; ++i) selectedTabs_[i]->setVisible(i == tab);
+  for (int i = 0; i < 3; ++i) {
+    selectedTabs_[i]->setVisible(i == tab);
+    // The plain caption would show at the edges of the chosen tab's picture.
+    for (const NodePtr& caption : tabs_[i]->children()) caption->setVisible(i != tab);
+  }
   pageHolder_->removeAllChildren();
   NodePtr page;
   if (tab == 0) {

@@ -12,7 +12,11 @@ namespace quorvel {
 namespace {
 
 constexpr Colour kDayColour{179, 124, 84};
-constexpr Colour kGiftColour{255, 166, 71};
+constexpr Colour kTodayColour{94, 48, 22};
+constexpr Colour kGiftColour{187, 90, 11};
+// A tick or a gift sits in the corner of its day, so that the number stays readable.
+constexpr Point kMarkOffset{15, 9};
+constexpr float kMarkScale = 0.6f;
 constexpr int kStepLengths[] = {5, 10, 15};
 constexpr int kFullMonthGift = 3;
 
@@ -74,7 +78,8 @@ void LMVSignCalendar::setTime(const std::string& date) {
     labels_->add(sprite("icon/icon_sign_today.png"), {.at = getPosByDay(today), .scale = portrait ? 0.9f : 1});
   const int days = util::LMVTimeUtil::GetDaysByYearAndMonth(year, month);
   for (int day = 1; day <= days; ++day) {
-    labels_->add(util::GetZyLabel(portrait ? 25 : 26, std::to_string(day), kDayColour), {.at = getPosByDay(day)});
+    labels_->add(util::GetZyLabel(portrait ? 25 : 26, std::to_string(day), day == today ? kTodayColour : kDayColour),
+                 {.at = getPosByDay(day)});
   }
   const auto title = portrait ? labels_->add(sprite("vertical/bg/bg_sign_time_vertical.png"),
                                              {.at = {302, 1075}, .anchor = anchor::kTop})
@@ -85,7 +90,9 @@ void LMVSignCalendar::setTime(const std::string& date) {
 void LMVSignCalendar::setCircle(const std::vector<int>& days) {
   if (!marks_) marks_ = add(Node::create());
   marks_->removeAllChildren();
-  for (const int day : days) marks_->add(sprite("icon/icon_signed.png"), {.at = getPosByDay(day) - Point{0, 3}});
+  for (const int day : days) {
+    marks_->add(sprite("icon/icon_signed.png"), {.at = getPosByDay(day) + kMarkOffset, .scale = kMarkScale});
+  }
 }
 
 void LMVSignCalendar::setGiftIcon(const std::string& date, int nextGift, int signedDays) {
@@ -99,7 +106,7 @@ void LMVSignCalendar::setGiftIcon(const std::string& date, int nextGift, int sig
   const std::optional<int> day =
       giftDay(time.tm_mday, length, nextGift, signedDays, getModel<LMVSignModel>().getSigned());
   if (!day) return;
-  giftIcon_ = add(sprite("icon/icon_box.png"), {.at = getPosByDay(*day) + Point{2, -4}});
+  giftIcon_ = add(sprite("icon/icon_box.png"), {.at = getPosByDay(*day) + kMarkOffset, .scale = kMarkScale});
   giftIcon_->run(giftShake());
 }
 

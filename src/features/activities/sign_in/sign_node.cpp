@@ -128,8 +128,9 @@ void LMVSignNode::initView() {
       add(util::GetScale9Sprite("bg/bg_sign_line1.png", {416, 2}), {.at = {347, y}});
     for (const float x : {200, 259, 318, 377, 436, 495})
       add(util::GetScale9Sprite("bg/bg_sign_line2.png", {4, 209}), {.at = {x, 386}});
-    constexpr const char* kDays[] = {"一", "二", "三", "四", "五"};
-    for (int i = 0; i < 5; ++i) add(util::GetZyLabel(26, kDays[i], kHeader), {.at = {229.5f + 59 * i, 505}});
+    // All seven days head the seven columns, Sunday first as the calendar counts them.
+    constexpr const char* kDays[] = {"日", "一", "二", "三", "四", "五", "六"};
+    for (int i = 0; i < 7; ++i) add(util::GetZyLabel(26, kDays[i], kHeader), {.at = {168.f + 60 * i, 505}});
     setAdContent();
   }
   const Layout at = layout();

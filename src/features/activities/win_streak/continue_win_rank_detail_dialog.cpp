@@ -19,10 +19,12 @@ struct DetailLayout {
   Size size;
   float headingY, tableWidth, heightCap, headerHeight, rowHeight, rewardWidth, rewardX, headerTop, dividerX, rankX,
       rewardTitleX;
-  std::size_t mostItems;
+  std::size_t mostItems;  // on a line
+  std::size_t lines;      // of rewards in a row: upright a row holds two, so that it shows as many as lying down
+  float lineGap;
 };
-constexpr DetailLayout kLandscape{{934, 580}, 484, 880, 384, 45, 64, 690, 487, 466, 190, 96, 527, 5};
-constexpr DetailLayout kPortrait{{668, 932}, 788, 616, 600, 62, 100, 428, 365, 760, 189, 95, 405, 3};
+constexpr DetailLayout kLandscape{{934, 580}, 484, 880, 384, 45, 64, 690, 487, 466, 190, 96, 527, 5, 1, 0};
+constexpr DetailLayout kPortrait{{668, 932}, 788, 616, 600, 62, 100, 428, 365, 760, 189, 95, 405, 3, 2, 44};
 
 NodePtr line(Size size) { return util::GetScale9Sprite(kLine, size); }
 
@@ -97,9 +99,16 @@ void LMVContinueWinRankDetailDialog::initContent() {
     if (const std::string text = rankRangeText(range.range); !text.empty()) {
       row->add(util::GetZyLabel(28, text, kDialogBrown), {.at = Point{layout.rankX, middle}});
     }
-    const std::vector<float> centres = rewardItemCentres(range.award.size(), layout.mostItems, layout.rewardWidth);
-    for (std::size_t n = 0; n < centres.size(); ++n) {
-      row->add(rewardItem(range.award[n]), {.at = Point{layout.rewardX + centres[n], middle}});
+    const std::size_t shown = std::min(range.award.size(), layout.mostItems * layout.lines);
+    const std::size_t lines = (shown + layout.mostItems - 1) / layout.mostItems;
+    for (std::size_t line = 0; line < lines; ++line) {
+      const std::size_t first = line * layout.mostItems;
+      const std::size_t count = std::min(layout.mostItems, shown - first);
+      const float y = middle + layout.lineGap * ((static_cast<float>(lines) - 1) / 2 - static_cast<float>(line));
+      const std::vector<float> centres = rewardItemCentres(count, layout.mostItems, layout.rewardWidth);
+      for (std::size_t n = 0; n < centres.size(); ++n) {
+        row->add(rewardItem(range.award[first + n]), {.at = Point{layout.rewardX + centres[n], y}});
+      }
     }
   }
   addUprights(*list->content(), layout, rowsHeight, 4);

@@ -60,6 +60,8 @@ constexpr float kRewardY = 45;
 
 LMVContinueWinModel& streaks() { return getModel<LMVContinueWinModel>(); }
 
+constexpr Colour kPodiumInk{84, 40, 14};
+
 // "N连胜" on a bubble that widens to the text.
 NodePtr streakBubble(int streak) {
   const auto text = util::GetZyLabel(22, fmt::format("{}连胜", streak));
@@ -77,7 +79,8 @@ void addStep(Node& podium, const Step& step, const KKCONTINUEWINRANKINFO* row, i
   frame->add(LMVHead::create(0, row ? row->avatarurl : std::string(), {78, 78}, {.circle = true, .noFrame = true}),
              {.at = frame->centre(), .anchor = anchor::kCentre});
   podium.add(util::GetSpriteFromFile(step.numberPicture), {.at = step.number});
-  const auto nickname = LMVNickname::create("", 22);
+  // Brown on the pale steps of the podium, where white could not be read.
+  const auto nickname = LMVNickname::create("", 22, kPodiumInk);
   nickname->update(row ? row->nick : "暂无玩家", 5);
   podium.add(nickname, {.at = step.nickname, .anchor = anchor::kCentre});
   podium.add(podiumReward(place), {.at = Point{step.rewardX, kRewardY}, .anchor = anchor::kCentre});
@@ -91,7 +94,7 @@ NodePtr podiumReward(int place) {
   if (rewards.empty()) return node;
   const KKAWARDPROPINFO& reward = rewards.front();
   const auto icon = util::GetSpriteFromFile(config::getPropIcon(reward.propId));
-  const auto text = util::GetZyLabel(26, "x" + config::getCalculateMoney(reward.count), kDialogBrown);
+  const auto text = util::GetZyLabel(26, "x" + config::getCalculateMoney(reward.count), kPodiumInk);
   const float iconWidth = icon->width() * kRewardIconScale;
   node->setSize({iconWidth + text->width() + 5, std::max(icon->height() * kRewardIconScale, text->height())});
   node->add(icon, {.at = Point{iconWidth / 2, node->height() / 2}, .scale = kRewardIconScale});

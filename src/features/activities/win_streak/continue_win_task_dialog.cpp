@@ -14,9 +14,9 @@
 namespace quorvel {
 namespace {
 
-constexpr Colour kRankBlue{215, 229, 253};
-constexpr Colour kHintYellow{255, 255, 32};
-constexpr Colour kProtectionBrown{193, 69, 5};
+constexpr Colour kRankInk{255, 243, 214};
+constexpr Colour kHintGold{255, 222, 120};
+constexpr Colour kProtectionInk{255, 236, 190};
 
 struct TaskDialogLayout {
   Size size;
@@ -171,9 +171,9 @@ void LMVContinueWinTaskDialog::initContent() {
   const auto panel = container_->add(
       util::GetScale9Sprite("bg/bg_continuewin_task_desc_bg.png", {layout.rankWidth, 61}, {30, 30, 1, 1}),
       {.at = midX(layout.rankY)});
-  rank_ = container_->add(outlined(40, kRankBlue, 1), {.at = panel->position()});
+  rank_ = container_->add(outlined(40, kRankInk, 1), {.at = panel->position()});
   title_ = container_->add(Node::create(), {.at = midX(layout.titleY), .z = 3});
-  hint_ = container_->add(util::GetZyLabel(24, "", kHintYellow), {.at = midX(layout.hintY)});
+  hint_ = container_->add(util::GetZyLabel(24, "", kHintGold), {.at = midX(layout.hintY)});
   best_ = container_->add(util::GetZyLabel(20, ""),
                           {.at = Point{20, layout.bestY}, .anchor = anchor::kLeft, .visible = false});
   recover_ = container_->add(
@@ -188,7 +188,7 @@ void LMVContinueWinTaskDialog::initContent() {
   protectionCaption_ =
       protection->add(styledLabel("fonts/fnt_lmv_8.fnt", ""),
                       {.at = Point{protection->width() / 2, 5 + protection->height() / 2}, .scale = 0.8f});
-  protectionText_ = container_->add(util::GetZyLabel(20, "", kProtectionBrown), {.at = midX(layout.protectionTextY)});
+  protectionText_ = container_->add(util::GetZyLabel(20, "", kProtectionInk), {.at = midX(layout.protectionTextY)});
 
   refreshTaskView();
   refreshBtnShow();

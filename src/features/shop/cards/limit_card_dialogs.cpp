@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kMonthDays = 31;
 constexpr Colour kPale{255, 247, 196};
-constexpr Colour kGold{255, 178, 30};
+constexpr Colour kGold{255, 222, 110};
 constexpr Colour kBubbleText{247, 243, 198};
 const LMVLimitCardDialog::Card kMonthCard{
     kPropMonthCard, EVT_RECEIVE_MONTHCARD_AWARD, {"月卡界面-点击激活", "月卡界面-点击领取", "月卡界面-点击续费"}};
@@ -179,13 +179,13 @@ void LMVMonthCardDialog::updateShow() {
     add(button(kActivateSkin, "激 活", [this] { onClicked(kActivate); }), 490, 327);
   } else {
     if (card.received) {
-      const auto claimed = add(button(kYellowButton, "已领取", [] {}), 350, 220);
+      const auto claimed = add(button(kYellowButton, "已领取", [] {}), 350, 180);
       claimed->setGrey(true);
       claimed->setEnabled(false);
     } else {
-      add(button(kYellowButton, "领 取", [this] { onClicked(kClaim); }), 350, 220);
+      add(button(kYellowButton, "领 取", [this] { onClicked(kClaim); }), 350, 180);
     }
-    add(button(kGreenButton, "续 费", [this] { onClicked(kRenew); }), 610, 444);
+    add(button(kGreenButton, "续 费", [this] { onClicked(kRenew); }), 610, 450);
   }
   createDescLbl(card, shop::dailyBeans(card));
 }

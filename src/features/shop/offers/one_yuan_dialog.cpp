@@ -16,7 +16,20 @@
 namespace quorvel {
 namespace {
 
-constexpr Size kSize{1118, 590};
+// Upright the offer has a frame of its own, the packet above the gifts: shrunk to the width of the screen, its gifts'
+// captions could not be read.
+struct Layout {
+  const char* background;
+  Size size;
+  float captionX, captionY;
+  Point close, buy, strip, countdown;
+};
+constexpr Layout kLandscape{"bg/bg_one_pay.png", {1118, 590}, 480,        377,
+                            {1058, 415},         {651, 112},  {651, 280}, {541, 178}};
+constexpr Layout kPortrait{
+    "vertical/bg/bg_one_pay_vertical.png", {700, 760}, 80, 480, {655, 525}, {350, 95}, {350, 310}, {240, 180}};
+Layout layout() { return oriented(kLandscape, kPortrait); }
+
 constexpr int kBuyTag = 0;
 constexpr int kPackBeans = 10000;  // the beans that every pack holds, shown without the gift mark
 constexpr Colour kCountdownColour{217, 25, 25};
@@ -77,29 +90,30 @@ LMVOneYuanPayDialog::LMVOneYuanPayDialog() {
 
 void LMVOneYuanPayDialog::initView() {
   const KKONEPAYINFO offer = shopModel().getOnePayInfoVec();
-  // One layout for both directions: upright it is made smaller until it fits the width.
-  container_ = add(Node::create(kSize),
-                   {.at = centre(), .anchor = anchor::kCentre, .scale = std::min(1.f, width() / kSize.width)});
-  container_->add(util::GetSpriteFromFile("bg/bg_one_pay.png"), {.at = container_->centre()});
+  const Layout place = layout();
+  container_ = add(Node::create(place.size),
+                   {.at = centre(), .anchor = anchor::kCentre, .scale = std::min(1.f, width() / place.size.width)});
+  container_->add(util::GetSpriteFromFile(place.background), {.at = container_->centre()});
 
+  const float captionY = place.captionY;
   const auto caption = container_->add(util::GetSpriteFromFile("txt/txt_one_pay1.png"),
-                                       {.at = {480, 377}, .anchor = anchor::kBottomLeft});
+                                       {.at = {place.captionX, captionY}, .anchor = anchor::kBottomLeft});
   const float numberX = caption->x() + caption->width() + 5;
   const auto price =
       container_->add(DigitStrip::create(fmt::format("{}", offer.price), "num/num_one_pay.png", {48, 70}, '0'),
-                      {.at = {numberX, 377}, .anchor = anchor::kBottomLeft});
+                      {.at = {numberX, captionY}, .anchor = anchor::kBottomLeft});
   container_->add(util::GetSpriteFromFile("txt/txt_one_pay2.png"),
-                  {.at = {numberX + price->width(), 377}, .anchor = anchor::kBottomLeft});
+                  {.at = {numberX + price->width(), captionY}, .anchor = anchor::kBottomLeft});
 
   container_->add(button(
                       "button/btn_onepay_close.png", [this] { onClose(); }, kTouchMargin),
-                  {.at = {kSize.width - 60, 415}, .name = "close"});
+                  {.at = place.close, .name = "close"});
   buy_ = container_->add(button(kYellowButton, "1.00元", Click::silent([this] { buy(); })),
-                         {.at = {651, 112}, .tag = kBuyTag});
+                         {.at = place.buy, .tag = kBuyTag});
 
   const float contentWidth = 114 + 133 * static_cast<float>(offer.gifts.size());
   const auto strip = container_->add(ScrollView::create(kStripView, ScrollAxis::kHorizontal),
-                                     {.at = {651, 280}, .anchor = anchor::kCentre});
+                                     {.at = place.strip, .anchor = anchor::kCentre});
   // As tall as the view, so that the tiles stand where they would on a content of their own height at its foot.
   strip->setContentSize({contentWidth, std::max(kStripContentHeight, kStripView.height)});
   strip->setTouchEnabled(contentWidth > kStripView.width);
@@ -109,8 +123,8 @@ void LMVOneYuanPayDialog::initView() {
     strip->content()->add(OnePayItem::create(offer.gifts[i]), {.at = {190 + 128 * static_cast<float>(i), rowY}});
   }
 
-  countdown_ =
-      container_->add(util::GetZyLabel(26, shop::timeLeftText(secondsLeft()), kCountdownColour), {.at = {541, 178}});
+  countdown_ = container_->add(util::GetZyLabel(26, shop::timeLeftText(secondsLeft()), kCountdownColour),
+                               {.at = place.countdown});
   container_->add(util::GetZyLabel(26, "时间内购买有效", kCountdownColour),
                   {.at = {countdown_->x() + countdown_->width() / 2 + 4, countdown_->y()}, .anchor = anchor::kLeft});
   if (secondsLeft() >= 1) every("countdown", 1.0f, [this](float) { updateTimeLabels(); });

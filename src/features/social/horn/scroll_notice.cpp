@@ -22,12 +22,16 @@ struct Layout {
   bool lessHalfHorn;
 };
 
-constexpr Layout kLobby{"bg/bg_horn.png",     {790, 47}, 40,    112, 30, 691, 95, 790,
+// The text's window lies between the horn and the bar's right end.
+constexpr Layout kLobby{"bg/bg_horn.png",     {790, 47}, 40,    112, 30, 600, 75, 790,
                         "icon/icon_horn.png", 1.2f,      0.36f, true};
 constexpr Layout kLobbyUpright{
-    "vertical/bg/bg_horn_vertical.png", {592, 41}, 0, 135, 30, 551, 25, 592, "icon/icon_horn.png", 1.2f, 0.46f, true};
-constexpr Layout kDialog{"bg/bg_horn.png",     {790, 47}, 36,    112, 30, 691, 95, 790,
+    "vertical/bg/bg_horn_vertical.png", {592, 41}, 0, 135, 30, 490, 40, 592, "icon/icon_horn.png", 1.2f, 0.46f, true};
+constexpr Layout kDialog{"bg/bg_horn.png",     {790, 47}, 36,    112, 30, 600, 75, 790,
                          "icon/icon_horn.png", 1.2f,      0.36f, true};
+// Upright a dialog's bar is as wide as the hall's, which the screen holds.
+constexpr Layout kDialogUpright{
+    "vertical/bg/bg_horn_vertical.png", {592, 41}, 0, 112, 30, 490, 40, 592, "icon/icon_horn.png", 1.2f, 0.46f, true};
 constexpr Layout kTable{"bg/bg_privy_scrollnotice.png", {800, 38}, 6,     20,   25, 691, 45, 708,
                         "icon/icon_horn1.png",          1,         0.40f, false};
 constexpr Layout kTableUpright{"bg/bg_privy_scrollnotice.png", {546, 38}, 6,     70,   25, 445, 5, 708,
@@ -37,11 +41,8 @@ Layout layoutAt(SCROLLNOTICEPOSITION position) {
   switch (position) {
     case kNoticeAtTable:
       return oriented(kTable, kTableUpright);
-    case kNoticeInDialog: {
-      Layout layout = kDialog;
-      layout.lineX = oriented(95.f, 25.f);
-      return layout;
-    }
+    case kNoticeInDialog:
+      return oriented(kDialog, kDialogUpright);
     default:
       return oriented(kLobby, kLobbyUpright);
   }

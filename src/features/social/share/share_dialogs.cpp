@@ -103,15 +103,19 @@ void LMVShareExpDialog::update(int awardId) {
   content_ = container_->add(Node::create(style_.size));
   const AwardList props = getModel<LMVShareModel>().getOneExpShareCfg(awardId);
 
+  // Each prize on a line of its own, so that two or more stay inside the dialog.
   std::string offer;
   for (const KKAWARDPROPINFO& prop : props) {
-    offer += fmt::format("{}分享到群可获得{}{}{}", offer.empty() ? "" : "+", config::getPropName(prop.propId),
+    offer += fmt::format("{}分享到群可获得{}{}{}", offer.empty() ? "" : "+\n", config::getPropName(prop.propId),
                          prop.count, config::getPropUnit(prop.propId));
   }
-  content_->add(util::GetZyLabel(32, offer, kDialogBrown), {.at = midX(324)});
+  const auto offerLine = util::GetZyLabel(props.size() > 1 ? 28 : 32, offer, kDialogBrown);
+  offerLine->setLineHeight(34);
+  const bool twoLines = props.size() > 1;
+  content_->add(offerLine, {.at = midX(twoLines ? 318 : 324)});
 
   const auto row = content_->add(Node::create({std::max(0.f, static_cast<float>(props.size()) * 170 - 30), 140}),
-                                 {.at = midX(238), .anchor = anchor::kCentre});
+                                 {.at = midX(twoLines ? 222 : 238), .anchor = anchor::kCentre});
   for (std::size_t index = 0; index < props.size(); ++index) {
     const NodePtr cell = row->add(Node::create({140, 140}), {.at = Point{static_cast<float>(index) * 170, 0}});
     cell->add(util::GetSpriteFromFile(config::getPropIcon(props[index].propId)), {.at = cell->centre()});
@@ -162,7 +166,8 @@ void LMVQrcodeDialog::initContent() {
     container_->add(panel, {.at = midX(dialogHeight() - 100), .anchor = anchor::kTop});
     const float qrTop = panel->y() - panel->height() - 20;
     container_->add(qr, {.at = midX(qrTop), .anchor = anchor::kTop});
-    container_->add(strip, {.at = midX(qrTop - kQrSide - 85), .anchor = anchor::kTop});
+    // Close under the code, so that the two lines below the strip stay inside the frame.
+    container_->add(strip, {.at = midX(qrTop - kQrSide - 12), .anchor = anchor::kTop});
     container_->add(words, {.at = midX(strip->y() - strip->height() - 20), .anchor = anchor::kTop});
   } else {
     container_->add(qr, {.at = Point{72, 369}, .anchor = anchor::kLeft});

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "standin/web/picture.h"
@@ -121,21 +123,20 @@ int number(const WebCall& call, const char* name) { return std::atoi(call.reques
 
 }  // namespace
 
-// A heading band and lines of text, in two colours, one bit to a pixel.
+// The rules, written on a sheet as the resource builder drew it; nothing if it has not been drawn.
 std::string BingoReplies::helpPicture() {
-  constexpr int kWidth = 750, kHeight = 1100;
-  return twoColourPng(kWidth, kHeight, [](int x, int y) {
-    if (x < 12 || x >= kWidth - 12 || y < 12 || y >= kHeight - 12) return true;  // the frame
-    if (y >= 40 && y < 110) return x >= 200 && x < 550;                          // the heading
-    const int line = (y - 160) % 70;
-    const int width = 620 - ((y - 160) / 70 % 4) * 90;
-    return y >= 160 && y < kHeight - 60 && line < 22 && x >= 60 && x < 60 + width;
-  });
+  std::ifstream file(std::string(QUORVEL_STANDIN_PICTURES) + "dizir/help.png", std::ios::binary);
+  if (!file) return {};
+  return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 std::optional<std::string> BingoReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
-  if (path == "/dizir/help.png") return helpPicture();
+  if (path == "/dizir/help.png") {
+    std::string picture = helpPicture();
+    if (picture.empty()) return std::nullopt;
+    return picture;
+  }
   if (path == "/dizir/odds") return "<html><body>点亮概率：每格相同</body></html>";
   if (call.user == 0) return path.starts_with("/dizir/") ? askedByNobody() : std::nullopt;
   // Whatever the account asks first, its tickets are there.
