@@ -187,8 +187,8 @@ struct GameRequest {
   std::string body() const { return frame.substr(12); }
 };
 
-// A game server on loopback, for tests and for trying the app. It deals real hands of Quorvel and blood flow against
-// computer players, in matched and friends' rooms, and refuses the other rule sets. Any thread may call it.
+// A game server on loopback, for tests and for trying the app. It deals real hands of every rule set against computer
+// players, in matched rooms and in friends' rooms (all but the series). Any thread may call it.
 class GameServer {
  public:
   // A friends' room that is always open, for a lone player who wants to try joining by number.
