@@ -24,7 +24,7 @@ struct KKACTIVITYINFO {
 // One step gift of the sign-in month.
 struct KKSIGNAWARDINFO {
   int step = 0;
-  int money = 0;
+  int64_t money = 0;
   AwardList propinfo;
 };
 
@@ -35,11 +35,11 @@ struct KKSIGNDATAINFO {
   std::vector<int> signdetail;  // the days signed
   int signdays = 0;
   int resignleftday = 0;
-  int maxreward = 0;   // step gifts received
-  uint64_t money = 0;  // beans for signing today
+  int maxreward = 0;  // step gifts received
+  int64_t money = 0;  // beans for signing today
   int runningdays = 0;
   std::vector<KKSIGNAWARDINFO> moneylist;
-  uint64_t tmoney = 0;
+  int64_t tmoney = 0;
 };
 
 // What one sign-in has just paid.
@@ -58,7 +58,7 @@ struct KKQUESTIONINFO {
 struct KKQUESTIONDATA {
   std::vector<KKQUESTIONINFO> questions;
   int type = 0;
-  int money = 0;  // the reward for answering
+  int64_t money = 0;  // the reward for answering
 };
 
 struct KKPOSTQUESTION {

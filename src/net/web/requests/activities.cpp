@@ -44,7 +44,7 @@ std::vector<KKACTIVITYINFO> onlyOffered(std::vector<KKACTIVITYINFO> activities) 
 }
 
 KKSIGNAWARDINFO readSignStep(Json json) {
-  return {json["step"].toInt32(), json["money"].toInt32(), readAwards(json["propinfo"], "propid", "num")};
+  return {json["step"].toInt32(), readAmount(json["money"]).value_or(0), readAwards(json["propinfo"], "propid", "num")};
 }
 
 KKSIGNDATAINFO readSignMonth(Json reply) {
@@ -56,9 +56,9 @@ KKSIGNDATAINFO readSignMonth(Json reply) {
   member("signdays", month.signdays);
   member("resignleftday", month.resignleftday);
   member("maxreward", month.maxreward);
-  member("money", month.money);
+  member.amount("money", month.money);
   member("runningdays", month.runningdays);
-  member("tmoney", month.tmoney);
+  member.amount("tmoney", month.tmoney);
   month.moneylist = reply["moneylist"].map(readSignStep);
   return month;
 }
@@ -66,7 +66,7 @@ KKSIGNDATAINFO readSignMonth(Json reply) {
 KKQUESTIONINFO readQuestion(Json json) { return {json["content"].toString(), json["id"].toInt32()}; }
 
 KKQUESTIONDATA readQuestionnaire(Json json) {
-  return {json["question"].map(readQuestion), json["type"].toInt32(), json["money"].toInt32()};
+  return {json["question"].map(readQuestion), json["type"].toInt32(), readAmount(json["money"]).value_or(0)};
 }
 
 KKCOMEBACKDAYSINFO readComeBackDay(Json json) {
@@ -87,14 +87,14 @@ void LMVSignInfoResult::read(Json reply) { month = readSignMonth(reply); }
 void LMVSignResult::read(Json reply) {
   month = readSignMonth(reply);
   const Members member(reply);
-  member("money", paid.money);
+  member.amount("money", paid.money);
   member("signday", paid.signday);
   member("rewardlist", paid.rewardlist);
 }
 
 void LMVQuestionDataResult::read(Json reply) { questionnaires = reply["cfg"].map(readQuestionnaire); }
 
-void LMVQuestionPostResult::read(Json reply) { money = reply["money"].toInt32(); }
+void LMVQuestionPostResult::read(Json reply) { money = readAmount(reply["money"]).value_or(0); }
 
 void LMVComeBackGiftsResult::read(Json reply) {
   const Members member(reply);

@@ -79,7 +79,7 @@ void LMVInvitedActivateResult::read(Json reply) {
 
 void LMVInvitedGetRewardResult::read(Json reply) { awards = readAwards(reply["rewards"], "propid", "propnum"); }
 
-void LMVInvitedVerifyResult::read(Json reply) { money = reply["money"].toInt64(); }
+void LMVInvitedVerifyResult::read(Json reply) { money = readAmount(reply["money"]).value_or(0); }
 
 void LMVShareInfoResult::read(Json reply) { shares = reply["list"].map(readShareKind); }
 

@@ -38,7 +38,7 @@ struct LMVQuestionDataResult : LMVWebResult {
 };
 
 struct LMVQuestionPostResult : LMVWebResult {
-  int money = 0;
+  std::int64_t money = 0;
 
   void read(Json reply);
 };
