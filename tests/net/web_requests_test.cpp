@@ -235,8 +235,8 @@ const Exchange kExchanges[] = {
   {ASK(doGetMailAttach("m", done), r.mailId), "POST /mail/attach mailid=m", "{}", "-1 m"},
 
   // Bingo
-  {ASK(doGetDizirConfig("", done), r.types.at(0).info.energy, r.types.at(1).info.costCount, r.types.at(1).cells.at(0).line, r.erroptions.at("a")), "GET /dizir/cfg ver=",
-   R"({"erroptions":{"a":"1","a":"2"},"benkoinfolist":[1,{"costinfo":{"num":5},"propinfolist":[{"linenum":2}]}]})", "-1 0 5 2 1"},
+  {ASK(doGetDizirConfig("", done), r.types.at(0).info.energy, r.types.at(1).info.costCount, r.types.at(1).cells.at(0).line, r.types.at(1).cells.at(0).count, r.types.at(1).cells.at(1).count, r.erroptions.at("a")), "GET /dizir/cfg ver=",
+   R"({"erroptions":{"a":"1","a":"2"},"benkoinfolist":[1,{"costinfo":{"num":5},"propinfolist":[{"linenum":2,"num":4294967297},{"num":-3}]}]})", "-1 0 5 2 4294967297 0 1"},
   {ASK(doGetDizirLight(1, 2, "v", done), r.reward.type, r.reward.cellId, r.costs.size(), r.costs.at(0).total), "POST /dizir/reward type=1&multiple=2&ver=v",
    R"({"type":1,"benkoid":8,"costinfolist":[5,{"propnum":5000000000}]})", "-1 1 8 1 5000000000"},
   {ASK(doGetDizirBoxConfig(1, 2, done), r.config.rewards, r.config.multiples.at(0).energy), "GET /dizir/box/cfg type=1&boxid=2",

@@ -25,7 +25,7 @@ std::int64_t times(std::int64_t count, std::int64_t multiple) { return count * m
 
 bool isEnough(std::int64_t held, int costCount, int multiple) { return times(costCount, multiple) <= held; }
 
-std::string cellAmount(int count, int multiple) { return "x" + util::formatNumber(times(count, multiple)); }
+std::string cellAmount(std::int64_t count, int multiple) { return "x" + util::formatNumber(times(count, multiple)); }
 
 std::string typeLabel(const KKBENKOINFO& board, int multiple) {
   if (board.costCount > 0) {

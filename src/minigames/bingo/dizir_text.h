@@ -23,7 +23,7 @@ std::int64_t times(std::int64_t count, std::int64_t multiple);
 // Whether what the player holds pays for one light; exactly the price is enough.
 bool isEnough(std::int64_t held, int costCount, int multiple);
 // "x" and the amount, as a cell shows its prize.
-std::string cellAmount(int count, int multiple);
+std::string cellAmount(std::int64_t count, int multiple);
 // Under a type's button: its price at the multiple, else its countdown, else "免费".
 std::string typeLabel(const KKBENKOINFO& board, int multiple);
 // A box's multiple: "普通" for 1, else "2倍".

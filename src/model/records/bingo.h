@@ -27,8 +27,8 @@ struct KKBENKOBOXITEM {
 struct KKBENKOITEM {
   int cellId = 0;
   int propId = 0;
-  int count = 0;  // at multiple 1
-  int line = 0;   // counted from 1
+  std::int64_t count = 0;  // at multiple 1
+  int line = 0;            // counted from 1
   bool lit = false;
 };
 

@@ -21,7 +21,7 @@ KKBENKOITEM readCell(Json json) {
   const Members member(json);
   member("benkoid", cell.cellId);
   member("id", cell.propId);
-  member("num", cell.count);
+  member.amount("num", cell.count);
   member("linenum", cell.line);
   return cell;
 }
