@@ -3,10 +3,16 @@
 #include <filesystem>
 
 #include "app/util/settings.h"
+#include "app/util/time_util.h"
 #include "engine/base/files.h"
+#include "features/activities/sign_in/sign_layer.h"
+#include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_page.h"
+#include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/store/shop_layer.h"
+#include "features/shop/store/shop_model.h"
 #include "model/user_model.h"
+#include "standin/web/features/gifts.h"
 #include "standin/web/features/shop.h"
 #include "standin/web/features/tasks.h"
 #include "standin/web/service.h"
@@ -124,6 +130,46 @@ TEST_F(RestartJourney, TheAccountWithItsBeansOrdersAndTasksOutlivesTheServerAndA
   javaPart.deviceId = "another-device";
   restart(/*freshFolder=*/true);
   EXPECT_EQ(beans(), kNewcomerBeans);
+}
+
+// The day's sign-in is not paid again, and the one-yuan pack's hour goes on where it was.
+TEST_F(RestartJourney, TheDaysSignInAndTheOneYuanHourOutliveTheServer) {
+  const auto openSignIn = [this] {
+    player.tap("icon/icon_getMoney.png");
+    player.waitFor<LMVFreeBeanDialog>();
+    player.tap("每日签到");
+    player.waitFor<LMVSignLayer>();
+    player.wait(1);
+  };
+  const auto openOneYuan = [this] {
+    player.tap("icon/icon_hall_welfare.png");
+    player.wait(0.5f);
+    player.tap("icon/icon_hall_onepay.png");
+    player.waitFor<LMVOneYuanPayDialog>();
+    player.tap("close");
+    player.expect([this] { return !player.find<LMVOneYuanPayDialog>(); }, "the one-yuan pack closed");
+  };
+  launchAndLogIn();
+  player.wait(2);
+  openOneYuan();
+  openSignIn();
+  player.tap("签 到");
+  player.waitFor("icon/icon_award_title.png");
+  player.tapAt({60, 60});  // beside the share that the reward offers
+  player.wait(1);
+  ASSERT_EQ(web.requests("/sign").size(), 1u);
+
+  std::int64_t offeredAt = 0;
+  web.edit([&](standin::WebService& service) {
+    offeredAt = service.feature<standin::GiftReplies>()->oneYuanOfferedAt(kMyUserId).value_or(0);
+  });
+  clock->setWallSeconds(clock->wallSeconds() + 30 * 60);
+  restart();
+  const std::int64_t now = util::LMVTimeUtil::SecondToNow();
+  EXPECT_NEAR(getModel<LMVShopModel>().getLeftTime() - now, offeredAt + 60 * 60 - now, 2);
+  openOneYuan();
+  openSignIn();
+  EXPECT_FALSE(player.sees("签 到")) << "signed today";
 }
 
 }  // namespace
