@@ -1,5 +1,6 @@
 #pragma once
 
+#include "offline/referee/hand_score.h"
 #include "offline/referee/referee.h"
 #include "standin/game/table.h"
 
@@ -115,9 +116,12 @@ class Hand {
   std::string markOf(int seat) const { return CardsUtil::getMark(rules_.getPlayerCards(seat)); }
 
   // hand_result.cpp
+  // What the hand is worth, as the rules of its kind score it.
+  virtual HandScore score(ResultKind kind) const;
   void freezeCards();
   void win(const __OPTION__& hu);
   void reportWin();
+  void reportBloodFlowWin();
   void goOn();
   NTFGameResult resultFrame() const;
   void close();
