@@ -14,8 +14,8 @@ class OnlineMoves {
 
   virtual void allowWinsOnDiscards() = 0;
   virtual void exchange(int seat, const CardIds& given, const CardIds& received) = 0;
-  // Blood flow goes on after a win: the winner keeps the cards that it held before it, the winning card is set aside,
-  // and the seat after the winner draws next.
+  // Blood flow goes on after a win: the winner keeps the cards that it held before it and the winning card is set
+  // aside. The seat after the winner draws next, but for a win before the bright card, after which the deal goes on.
   virtual void goOnAfterWin(const Melds& hand, const Melds& laid) = 0;
 };
 
@@ -85,6 +85,7 @@ class Hand {
   void finishSwitch();
 
   virtual void turnUpBrightCard();
+  void showBrightCard();
   void giveBrightCard();
   void layDealtTis();
   virtual void nextTurn();
@@ -123,6 +124,8 @@ class Hand {
   void reportWin();
   void reportBloodFlowWin();
   void goOn();
+  void goOnFromDeal();
+  void keepCardsOf(int seat);
   NTFGameResult resultFrame() const;
   void close();
   void end();

@@ -75,12 +75,14 @@ void Hand::freezeCards() {
   lastCards_ = std::move(cards);
 }
 
+// Blood flow's winner plays on with what it held before the win.
+void Hand::keepCardsOf(int seat) {
+  if (isBloodFlow()) beforeWin_ = {rules_.getPlayerHandCards(seat), rules_.getPlayerEnterCardsInfo(seat)};
+}
+
 void Hand::win(const __OPTION__& hu) {
-  if (isBloodFlow()) {
-    beforeWin_ = {rules_.getPlayerHandCards(hu.seat), rules_.getPlayerEnterCardsInfo(hu.seat)};
-  } else {
-    freezeCards();
-  }
+  keepCardsOf(hu.seat);
+  if (!isBloodFlow()) freezeCards();
   announce(hu, rules_.getIsDrawCard() ? 0 : kWonOnDiscard);
   rules_.carryOut(hu);
   reportWin();
@@ -145,6 +147,7 @@ void Hand::reportBloodFlowWin() {
                          .selfDraw = !onDiscard && seat == cardOwner_,
                          .fangPao = onDiscard,
                          .tiAtDeal = rules_.getBrightTi(seat),
+                         .wildWin = rules_.getYZWangBa(),
                          .discards = rules_.getCurPlay()};
   const Scoring scoring = CardsUtil::getScoring(win, rules_.getRuleInfo());
   const int huXi = CardsUtil::getAccrualByHandCards(win.hand) + CardsUtil::getAccrualByEnterCards(win.laid);
@@ -163,16 +166,23 @@ void Hand::reportBloodFlowWin() {
   result.set_total_fan(scoring.multiplier);
   result.set_total_mult(tun * result.total_fan());
   chargeBloodFlow(table_.room(), seats(), seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
-  huCards_[seat].push_back(result.curcard());
+  if (result.curcard() != 0) huCards_[seat].push_back(result.curcard());
   table_.onResult(result);
-  // A win at the deal has no hand to go on from.
-  atStart ? close() : goOn();
+  atStart ? goOnFromDeal() : goOn();
 }
 
 // The next player draws once the win has been shown.
 void Hand::goOn() {
   online_.goOnAfterWin(beforeWin_.first, beforeWin_.second);
   after(pace().deal, Phase::kBetweenMoves, &Hand::nextTurn);
+}
+
+// A win at the deal, on the bright card or before it: the deal goes on from where it was.
+void Hand::goOnFromDeal() {
+  const bool turnedUp = rules_.getBrightCard() != 0;
+  online_.goOnAfterWin(beforeWin_.first, beforeWin_.second);
+  brightOnTable_ = false;
+  after(pace().deal, Phase::kBetweenMoves, turnedUp ? &Hand::layDealtTis : &Hand::showBrightCard);
 }
 
 void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {
