@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "standin/web/features/accounts.h"
@@ -161,6 +163,28 @@ TEST_F(KeptAccountsTest, AnAccountRegisteredByMobileLogsInAgainWithItsPassword) 
   std::ifstream kept(file_, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(kept), {}};
   EXPECT_EQ(bytes.find(kPassword), std::string::npos);
+}
+
+// Two programs started on one data folder share its accounts file: a login waits while the other one writes.
+TEST_F(KeptAccountsTest, ALoginWaitsWhileAnotherProgramWritesTheFile) {
+  WebService first;
+  first.keepAccountsIn(file_);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::string failure = "not answered";
+  std::thread login([&] {
+    try {
+      failure = logIn(first, "device-a") > 0 ? "" : "no account";
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the other program's write takes a while
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  login.join();
+  sqlite3_close(other);
+  EXPECT_EQ(failure, "");
 }
 
 // Whether the holder of an ID number is of age is decided by the server's date, here 3 June 2024.

@@ -20,6 +20,8 @@ constexpr const char* kSchema = R"(
                                        PRIMARY KEY (user, feature));
 )";
 
+constexpr int kBusyMilliseconds = 10'000;
+
 // One statement, whose values are bound, never written into its text.
 class Statement {
  public:
@@ -79,6 +81,8 @@ AccountStore::AccountStore(const std::string& file) {
   const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   database_.reset(opened);
   if (status != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open the accounts in {}", file));
+  // Two programs on one data folder share the file: a write waits for the other's to end.
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
   run(kSchema);
 }
 
@@ -107,7 +111,7 @@ AccountStore::Kept AccountStore::load() const {
 void AccountStore::save(std::int64_t user, const std::string& device, const GameAccount& account,
                         const std::map<std::string, std::string>& features) {
   sqlite3* database = database_.get();
-  run("BEGIN");
+  run("BEGIN IMMEDIATE");
   try {
     if (!device.empty()) {
       Statement(database, "INSERT OR REPLACE INTO devices (device, user) VALUES (?, ?)")
