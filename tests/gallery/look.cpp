@@ -216,19 +216,22 @@ class Inspection {
            1;
   }
 
-  void findInk(Text& text) const {
+  // Where drawing the text changed the picture from the one without any text, about its node.
+  Pixels inkOf(const Text& text, const Picture& picture, std::vector<std::pair<int, int>>* pixels = nullptr) const {
     const float margin = marginOf(text);
-    const Pixels area = drawn_->cover(inset(text.box, -margin, -margin));
+    const Pixels area = picture.cover(inset(text.box, -margin, -margin));
     Pixels ink{area.right, area.bottom, area.left, area.top};
     for (int y = area.top; y < area.bottom; ++y) {
       for (int x = area.left; x < area.right; ++x) {
-        if (!differs(drawn_->at(x, y), bare_->at(x, y))) continue;
-        text.inkPixels.emplace_back(x, y);
+        if (!differs(picture.at(x, y), bare_->at(x, y))) continue;
+        if (pixels) pixels->emplace_back(x, y);
         ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
       }
     }
-    text.ink = ink;
+    return ink;
   }
+
+  void findInk(Text& text) const { text.ink = inkOf(text, *drawn_, &text.inkPixels); }
 
   // Its own ink, drawn with all other text hidden, for telling what overlaps what.
   Rect aloneInk(Text& text) {
@@ -239,15 +242,7 @@ class Inspection {
     }
     text.alone = drawn_->world(text.ink);
     if (const std::optional<Picture> only = captureWithout(others)) {
-      const float margin = marginOf(text);
-      const Pixels area = only->cover(inset(text.box, -margin, -margin));
-      Pixels ink{area.right, area.bottom, area.left, area.top};
-      for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-          if (!differs(only->at(x, y), bare_->at(x, y))) continue;
-          ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
-        }
-      }
+      const Pixels ink = inkOf(text, *only);
       text.alone = ink.empty() ? Rect{} : only->world(ink);
     }
     return *text.alone;
