@@ -306,6 +306,14 @@ class Inspection {
     return true;
   }
 
+  // What the scroll views that the node lies in show of the rectangle: text scrolled out of its window is not there.
+  static Rect shownPart(const Node& node, Rect rect) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+      if (dynamic_cast<const ScrollView*>(above)) rect = overlapOf(rect, above->worldBox());
+    }
+    return rect;
+  }
+
   // A clip cuts the text where its drawing stops at the clip's edge while the text goes on beyond.
   void lookAtClips(Text& text) {
     const bool inAClip = [&] {
@@ -420,7 +428,19 @@ class Inspection {
     }
   }
 
+  // A picture laid over the whole text that the text still shows through, as a shade over what cannot be chosen: the
+  // text is dimmed with what is under it, on purpose.
+  bool isShadedOver(const Text& text) const {
+    for (const NodePtr& node : shown_) {
+      if (node == text.label) return false;  // the rest is drawn below it
+      if (!dynamic_cast<const Sprite*>(node.get()) || text.label->isWithin(*node)) continue;
+      if (holds(inset(node->worldBox(), -1, -1), text.box) && isShownThrough(*node, text.box)) return true;
+    }
+    return false;
+  }
+
   void lookAtContrast(const Text& text) {
+    if (isShadedOver(text)) return;
     std::vector<double> under;
     under.reserve(text.inkPixels.size());
     for (const auto& [x, y] : text.inkPixels) under.push_back(luminance(bare_->at(x, y)));
@@ -467,7 +487,7 @@ class Inspection {
         if (!face.intersects(one.box)) continue;
         // The button may hide what it covers, so the text is taken where it is laid out.
         const float em = one.label->style().size * verticalScale(*one.label);
-        const Rect meant = inset(one.box, 1, std::min(em * 0.15f, one.box.size.height / 4));
+        const Rect meant = shownPart(*one.label, inset(one.box, 1, std::min(em * 0.15f, one.box.size.height / 4)));
         // A caption laid over the button from outside it is its own.
         if (holds(inset(box, -1, -1), meant)) continue;
         const Rect shared = overlapOf(meant, face);
@@ -615,10 +635,6 @@ bool isStillBeingMended(const std::string& picture) {
       "horn_lines_portrait",
       "invitation_activation_landscape",
       "invitation_input_landscape",
-      "mail_detail_link_scrolling_landscape",
-      "mail_detail_link_scrolling_portrait",
-      "mailbox_landscape",
-      "mailbox_portrait",
       "matched_table_card_in_play_landscape",
       "matched_table_card_in_play_portrait",
       "matched_table_card_in_play_right_landscape",
@@ -720,14 +736,6 @@ bool isStillBeingMended(const std::string& picture) {
       "version_dialog_portrait",
       "web_page_landscape",
       "web_page_portrait",
-      "week_card_claimed_landscape",
-      "week_card_claimed_portrait",
-      "week_card_held_landscape",
-      "week_card_held_portrait",
-      "week_card_offer_landscape",
-      "week_card_offer_portrait",
-      "week_card_two_tiers_landscape",
-      "week_card_two_tiers_portrait",
   };
   return kRows.contains(picture);
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "support/app_test.h"
+#include "widgets/label_button.h"
+#include "widgets/view.h"
 
 namespace quorvel {
 namespace {
@@ -84,6 +87,17 @@ TEST_F(LookCheck, passesPlainTextOnCream) {
   const auto findings = findingsOf([](Node& sheet) {
     sheet.add(label("连续签到七天，奖励翻倍", 26, kInk), {.at = {640, 400}});
     sheet.add(label("2000豆", 24, kInk), {.at = {640, 340}});
+    // A long letter runs on below its window, where a button stands.
+    const auto window = sheet.add(ScrollView::create({400, 80}), {.at = {440, 200}, .anchor = anchor::kBottomLeft});
+    window->setContentSize({400, 400});
+    window->content()->add(paragraph("第一行：感谢您的支持。\n第二行：新的玩法正在上线。\n第三行：感谢您的支持。\n"
+                                     "第四行：新的玩法正在上线。\n第五行：感谢您的支持。",
+                                     26, 400, 0, kInk),
+                           {.at = {0, 400}, .anchor = anchor::kTopLeft});
+    sheet.add(button(kYellowButton, "立即前往", [] {}), {.at = {640, 120}});
+    // A choice that cannot be taken, under a grey shade.
+    sheet.add(label("7天", 24, kInk), {.at = {200, 600}});
+    sheet.add(sprite("bg/bg_weekcard_gray.png"), {.at = {200, 600}});
   });
   for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }
