@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <set>
 
+#include "app/util/node_factories.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/particles.h"
-#include "app/util/node_factories.h"
 #include "engine/base/files.h"
 #include "engine/text/label.h"
 #include "gallery/gallery.h"
