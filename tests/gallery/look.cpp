@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr float kSmallestGlyph = 14;
 constexpr double kLeastContrast = 3;
+constexpr std::size_t kSharedInk = 4;  // pixels that two texts' glyphs must share to be one over the other
 // How much of the em the tallest glyphs fill: an ideograph nearly all of it, a digit or capital less.
 constexpr float kIdeographHeight = 0.9f, kDigitHeight = 0.72f;
 
@@ -104,7 +106,8 @@ struct Text {
   Rect box;    // the label's node, on the screen
   Pixels ink;  // where drawing the text changed the picture
   std::vector<std::pair<int, int>> inkPixels;
-  std::optional<Rect> alone;  // its own ink, drawn with no other text
+  std::optional<Rect> alone;     // its own ink, drawn with no other text
+  std::vector<int> alonePixels;  // the same, as pixels counted row by row from the top left
 };
 
 const util::LMVModalLayer* dialogOf(const Node& node) {
@@ -241,11 +244,24 @@ class Inspection {
       if (words != text.label) others.push_back(words);
     }
     text.alone = drawn_->world(text.ink);
+    std::vector<std::pair<int, int>> pixels = text.inkPixels;
     if (const std::optional<Picture> only = captureWithout(others)) {
-      const Pixels ink = inkOf(text, *only);
+      pixels.clear();
+      const Pixels ink = inkOf(text, *only, &pixels);
       text.alone = ink.empty() ? Rect{} : only->world(ink);
     }
+    for (const auto& [x, y] : pixels) text.alonePixels.push_back(y * drawn_->width() + x);
     return *text.alone;
+  }
+
+  // Whether the glyphs of two texts, each drawn alone, touch: a number set into the room that another text leaves for
+  // it shares no ink with it.
+  bool shareInk(Text& one, Text& other) {
+    aloneInk(one);
+    aloneInk(other);
+    std::vector<int> shared;
+    std::ranges::set_intersection(one.alonePixels, other.alonePixels, std::back_inserter(shared));
+    return shared.size() >= kSharedInk;
   }
 
   void lookAtSize(const Text& text) {
@@ -271,8 +287,10 @@ class Inspection {
     lookAtClips(text);
   }
 
-  // Every point of the text lies on some picture of the dialog: a frame may be drawn in pieces.
+  // Every point of the text lies on some picture of the dialog: a frame may be drawn in pieces. Text set on the
+  // dialog's layer itself, with no panel, is a message over the whole screen, as a page's waiting line is.
   bool isOnAPicture(const Text& text, const Rect& ink) const {
+    if (text.label->parent() == text.dialog) return true;
     std::vector<Rect> pictures;
     for (const NodePtr& node : shown_) {
       if (!node->isWithin(*text.dialog)) continue;
@@ -474,7 +492,7 @@ class Inspection {
         if (one.group == other.group || one.label->text() == other.label->text()) continue;
         if (!inset(one.box, -2, -2).intersects(other.box)) continue;
         const Rect shared = overlapOf(inset(aloneInk(one), 1, 1), inset(aloneInk(other), 1, 1));
-        if (shared.size.width > 1 && shared.size.height > 1) {
+        if (shared.size.width > 1 && shared.size.height > 1 && shareInk(one, other)) {
           report(Kind::kOverlap, one, fmt::format("over \"{}\" at {}", other.label->text(), where(shared)));
         }
       }
@@ -491,11 +509,25 @@ class Inspection {
         // A caption laid over the button from outside it is its own.
         if (holds(inset(box, -1, -1), meant)) continue;
         const Rect shared = overlapOf(meant, face);
-        if (shared.size.width > 1 && shared.size.height > 1) {
+        if (shared.size.width > 1 && shared.size.height > 1 && !isCoveredBetween(one, *button, shared)) {
           report(Kind::kOverlap, one, fmt::format("over a button's face at {}", where(shared)));
         }
       }
     }
+  }
+
+  // Whether a picture drawn over the button and under the text hides the button there, as a panel that folds out over
+  // the screen's buttons does.
+  bool isCoveredBetween(const Text& text, const Node& button, const Rect& area) const {
+    const auto at = [&](const Node& node) {
+      return std::ranges::find_if(shown_, [&](const NodePtr& shown) { return shown.get() == &node; });
+    };
+    const auto below = at(button);
+    for (auto node = std::next(at(*text.label)); node < below; ++node) {
+      if (!dynamic_cast<const Sprite*>(node->get()) || (*node)->isWithin(button)) continue;
+      if ((*node)->opacity() >= 200 && holds(inset((*node)->worldBox(), -1, -1), area)) return true;
+    }
+    return false;
   }
 
   const std::set<const Node*>& moving_;
@@ -558,9 +590,6 @@ bool isStillBeingMended(const std::string& picture) {
       "activity_centre_portrait",
       "attached_game_list_portrait",
       "bingo_box_confirm_landscape",
-      "bingo_entries_landscape",
-      "bingo_free_board_landscape",
-      "bingo_from_the_hall_landscape",
       "bingo_records_landscape",
       "chat_record_landscape",
       "chat_record_portrait",
@@ -572,30 +601,11 @@ bool isStillBeingMended(const std::string& picture) {
       "chest_entry_portrait",
       "chest_entry_progress_landscape",
       "chest_entry_progress_portrait",
-      "connecting_landscape",
-      "connecting_portrait",
-      "desktop_web_panel_landscape",
-      "desktop_web_panel_portrait",
       "earn_upgrade_at_the_table_landscape",
       "earn_upgrade_at_the_table_portrait",
       "edit_dialog_landscape",
       "edit_dialog_portrait",
-      "exchange_centre_beans_landscape",
-      "exchange_centre_beans_portrait",
-      "exchange_centre_lottery_landscape",
-      "exchange_centre_lottery_portrait",
       "exchange_centre_records_landscape",
-      "exchange_centre_records_portrait",
-      "exchange_centre_tickets_landscape",
-      "exchange_centre_tickets_portrait",
-      "exchange_detail_failed_landscape",
-      "exchange_detail_failed_portrait",
-      "exchange_detail_failed_with_page_landscape",
-      "exchange_detail_failed_with_page_portrait",
-      "exchange_detail_processing_landscape",
-      "exchange_detail_processing_portrait",
-      "exchange_success_next_landscape",
-      "exchange_success_next_portrait",
       "fittings_before_the_deal_landscape",
       "fittings_before_the_deal_portrait",
       "fittings_blood_flow_automatic_win_landscape",
@@ -605,14 +615,12 @@ bool isStillBeingMended(const std::string& picture) {
       "fittings_four_seats_landscape",
       "fittings_series_landscape",
       "fittings_series_portrait",
-      "free_beans_landscape",
       "friend_invitation_landscape",
       "friend_invitation_portrait",
       "friends_create_room_portrait",
       "friends_record_detail_portrait",
       "friends_records_landscape",
       "friends_records_portrait",
-      "friends_room_info_landscape",
       "guest_login_tip_landscape",
       "guest_login_tip_portrait",
       "guest_upgrade_landscape",
@@ -640,15 +648,10 @@ bool isStillBeingMended(const std::string& picture) {
       "offer_bankruptcy_first_charge_one_landscape",
       "offer_bankruptcy_first_charge_one_portrait",
       "offer_bankruptcy_first_charge_portrait",
-      "offer_first_charge_claim_one_landscape",
       "offer_first_charge_claim_one_portrait",
-      "offer_first_charge_claim_two_landscape",
       "offer_first_charge_claim_two_portrait",
-      "offer_first_charge_landscape",
-      "offer_first_charge_many_rewards_landscape",
       "offer_first_charge_many_rewards_portrait",
       "offer_first_charge_portrait",
-      "offer_first_charge_rewards_landscape",
       "offer_first_charge_rewards_portrait",
       "offer_quick_pay_coins_landscape",
       "offer_quick_pay_coins_portrait",
@@ -663,9 +666,7 @@ bool isStillBeingMended(const std::string& picture) {
       "real_name_form_with_allowance_portrait",
       "real_name_form_without_time_left_landscape",
       "real_name_form_without_time_left_portrait",
-      "red_packet_balance_exchange_landscape",
       "red_packet_balance_exchange_portrait",
-      "red_packet_balance_landscape",
       "red_packet_balance_portrait",
       "red_packet_closed_landscape",
       "red_packet_closed_over_the_hall_landscape",
@@ -694,9 +695,6 @@ bool isStillBeingMended(const std::string& picture) {
       "settings_at_the_table_sound_portrait",
       "settings_sound_landscape",
       "settings_sound_portrait",
-      "share_link_layer_landscape",
-      "share_link_layer_portrait",
-      "small_widgets_landscape",
       "streak_task_complete_landscape",
       "streak_task_complete_portrait",
       "super_gift_landscape",
@@ -719,10 +717,7 @@ bool isStillBeingMended(const std::string& picture) {
       "table_slide_hint_portrait",
       "tip_record_landscape",
       "tip_record_portrait",
-      "user_props_scrolled_landscape",
       "version_dialog_portrait",
-      "web_page_landscape",
-      "web_page_portrait",
   };
   return kRows.contains(picture);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/util/modal_layer.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/stage.h"
@@ -95,9 +96,24 @@ TEST_F(LookCheck, passesPlainTextOnCream) {
                                      26, 400, 0, kInk),
                            {.at = {0, 400}, .anchor = anchor::kTopLeft});
     sheet.add(button(kYellowButton, "立即前往", [] {}), {.at = {640, 120}});
+    // A panel folded out over a button, with its own text.
+    sheet.add(button(kYellowButton, "购 买", [] {}), {.at = {1050, 250}});
+    sheet.add(sprite("bg/bg_weekcard_item_1.png"), {.at = {1050, 250}});
+    sheet.add(label("未激活", 24, kInk), {.at = {1150, 250}});
+    // A day's number set into the room that its caption leaves.
+    sheet.add(label("第　天", 30, kInk), {.at = {1000, 600}});
+    sheet.add(label("5", 30, kInk), {.at = {1000, 600}});
     // A choice that cannot be taken, under a grey shade.
     sheet.add(label("7天", 24, kInk), {.at = {200, 600}});
     sheet.add(sprite("bg/bg_weekcard_gray.png"), {.at = {200, 600}});
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
+}
+
+TEST_F(LookCheck, passesAMessageOnTheDimmedScreen) {
+  const auto findings = findingsOf([](Node& sheet) {
+    const auto layer = sheet.add(std::make_shared<util::LMVModalLayer>());
+    layer->add(label("客官稍等，精彩内容马上就来...", 26, kWhite), {.at = layer->centre()});
   });
   for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }

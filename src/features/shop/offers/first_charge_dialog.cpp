@@ -149,7 +149,7 @@ void LMVFirstChargeDialog::initView() {
     container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "首充6元！即可"), {.at = {464, 458}, .anchor = anchor::kLeft});
   }
   container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "获得超级豪华大礼包！"),
-                  {.at = portrait ? Point{at.size.width / 2, 595} : Point{580, 415}});
+                  {.at = portrait ? Point{at.size.width / 2, 595} : Point{580, 411}});
 
   strip_ = container_->add(ScrollView::create({at.stripWidth, kStripHeight}, ScrollAxis::kHorizontal),
                            {.at = at.strip, .anchor = at.stripAnchor});
