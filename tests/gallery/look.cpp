@@ -219,10 +219,11 @@ class Inspection {
            1;
   }
 
-  // Where drawing the text changed the picture from the one without any text, about its node.
+  // Where drawing the text changed the picture from the one without any text, about its node and inside the windows
+  // that it scrolls in.
   Pixels inkOf(const Text& text, const Picture& picture, std::vector<std::pair<int, int>>* pixels = nullptr) const {
     const float margin = marginOf(text);
-    const Pixels area = picture.cover(inset(text.box, -margin, -margin));
+    const Pixels area = picture.cover(shownPart(*text.label, inset(text.box, -margin, -margin)));
     Pixels ink{area.right, area.bottom, area.left, area.top};
     for (int y = area.top; y < area.bottom; ++y) {
       for (int x = area.left; x < area.right; ++x) {
@@ -588,9 +589,6 @@ bool isStillBeingMended(const std::string& picture) {
       "account_login_with_wechat_landscape",
       "account_login_with_wechat_portrait",
       "activity_centre_portrait",
-      "attached_game_list_portrait",
-      "bingo_box_confirm_landscape",
-      "bingo_records_landscape",
       "chat_record_landscape",
       "chat_record_portrait",
       "chest_draw_landscape",
@@ -605,7 +603,6 @@ bool isStillBeingMended(const std::string& picture) {
       "earn_upgrade_at_the_table_portrait",
       "edit_dialog_landscape",
       "edit_dialog_portrait",
-      "exchange_centre_records_landscape",
       "fittings_before_the_deal_landscape",
       "fittings_before_the_deal_portrait",
       "fittings_blood_flow_automatic_win_landscape",
@@ -618,17 +615,12 @@ bool isStillBeingMended(const std::string& picture) {
       "friend_invitation_landscape",
       "friend_invitation_portrait",
       "friends_create_room_portrait",
-      "friends_record_detail_portrait",
       "friends_records_landscape",
       "friends_records_portrait",
       "guest_login_tip_landscape",
       "guest_login_tip_portrait",
       "guest_upgrade_landscape",
       "guest_upgrade_portrait",
-      "hall_offers_landscape",
-      "hall_offers_more_landscape",
-      "hall_offers_more_portrait",
-      "hall_offers_portrait",
       "horn_board_builtin_portrait",
       "horn_board_portrait",
       "horn_lines_landscape",
@@ -644,19 +636,6 @@ bool isStillBeingMended(const std::string& picture) {
       "newcomer_feedback_landscape",
       "newcomer_feedback_portrait",
       "newcomer_quick_game_landscape",
-      "offer_bankruptcy_first_charge_landscape",
-      "offer_bankruptcy_first_charge_one_landscape",
-      "offer_bankruptcy_first_charge_one_portrait",
-      "offer_bankruptcy_first_charge_portrait",
-      "offer_first_charge_claim_one_portrait",
-      "offer_first_charge_claim_two_portrait",
-      "offer_first_charge_many_rewards_portrait",
-      "offer_first_charge_portrait",
-      "offer_first_charge_rewards_portrait",
-      "offer_quick_pay_coins_landscape",
-      "offer_quick_pay_coins_portrait",
-      "offer_win_less_landscape",
-      "offer_win_less_portrait",
       "prompt_relief_for_share_portrait",
       "real_name_form_after_a_failure_landscape",
       "real_name_form_after_a_failure_portrait",
@@ -666,16 +645,6 @@ bool isStillBeingMended(const std::string& picture) {
       "real_name_form_with_allowance_portrait",
       "real_name_form_without_time_left_landscape",
       "real_name_form_without_time_left_portrait",
-      "red_packet_balance_exchange_portrait",
-      "red_packet_balance_portrait",
-      "red_packet_closed_landscape",
-      "red_packet_closed_over_the_hall_landscape",
-      "red_packet_closed_over_the_hall_portrait",
-      "red_packet_closed_portrait",
-      "red_packet_welcome_exchange_landscape",
-      "red_packet_welcome_exchange_portrait",
-      "red_packet_welcome_landscape",
-      "red_packet_welcome_portrait",
       "registration_landscape",
       "registration_portrait",
       "result_blood_flow_loss_portrait",
@@ -697,8 +666,6 @@ bool isStillBeingMended(const std::string& picture) {
       "settings_sound_portrait",
       "streak_task_complete_landscape",
       "streak_task_complete_portrait",
-      "super_gift_landscape",
-      "super_gift_portrait",
       "table_of_four_deal_landscape",
       "table_of_four_deal_portrait",
       "table_of_four_in_play_landscape",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/util/modal_layer.h"
+#include "app/util/node_factories.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/stage.h"
@@ -96,6 +97,13 @@ TEST_F(LookCheck, passesPlainTextOnCream) {
                                      26, 400, 0, kInk),
                            {.at = {0, 400}, .anchor = anchor::kTopLeft});
     sheet.add(button(kYellowButton, "立即前往", [] {}), {.at = {640, 120}});
+    // A record scrolled out of its window, where a clock on a dark plate shows below the window.
+    const auto records = sheet.add(ScrollView::create({200, 40}), {.at = {400, 560}, .anchor = anchor::kBottomLeft});
+    records->setContentSize({200, 120});
+    records->content()->add(label("消耗50银票", 24, kInk), {.at = {100, 100}});
+    records->content()->add(label("21:45:00", 24, kInk), {.at = {100, 40}});
+    const auto plate = sheet.add(util::GetRoundRect({90, 36}, 8, kInk), {.at = {500, 520}, .anchor = anchor::kCentre});
+    plate->add(label("62:03", 20, kWhite), {.at = plate->centre()});
     // A panel folded out over a button, with its own text.
     sheet.add(button(kYellowButton, "购 买", [] {}), {.at = {1050, 250}});
     sheet.add(sprite("bg/bg_weekcard_item_1.png"), {.at = {1050, 250}});

@@ -27,8 +27,8 @@ struct PackLook {
   Colour amount, listPrice;
 };
 constexpr PackLook kPackLooks[] = {
-    {"bg/bg_supergift_item_di1.png", "icon/icon_doudou4.png", -169.5f, {52, 148, 113}, {114, 178, 150}},
-    {"bg/bg_supergift_item_di2.png", "icon/icon_doudou7.png", 176.5f, {209, 118, 37}, {222, 170, 131}},
+    {"bg/bg_supergift_item_di1.png", "icon/icon_doudou4.png", -169.5f, {52, 148, 113}, {89, 139, 117}},
+    {"bg/bg_supergift_item_di2.png", "icon/icon_doudou7.png", 176.5f, {190, 107, 34}, {155, 119, 92}},
 };
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
@@ -89,7 +89,8 @@ void LMVSuperGiftDialog::addPack(int index) {
   PackView view{.centre = w / 2};
   view.discount = badge->add(util::GetZyLabel(28, ""), {.at = {badge->width() / 2 + 20, badge->height() / 2 - 2}});
   view.amount = plate->add(util::GetZyLabel(38, "", look.amount), {.at = {w / 2, h / 2 - 30}});
-  view.listPrice = plate->add(util::GetZyLabel(22, "", look.listPrice), {.at = {w / 2, h / 2 - 94}});
+  // Upright the box is shrunk to the screen's width, where 22 would be too small to read.
+  view.listPrice = plate->add(util::GetZyLabel(oriented(22.f, 23.f), "", look.listPrice), {.at = {w / 2, h / 2 - 94}});
   view.strike = plate->add(util::GetScale9Sprite("baseRes/bg_ffffff.png", {0, 1.5f}), {.at = {w / 2, h / 2 - 94}});
   view.strike->setColour(look.listPrice);
   view.price = plate->add(DigitStrip::create("", "num/num_supergift.png", {33, 44}, '0'),
