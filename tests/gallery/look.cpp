@@ -596,7 +596,6 @@ bool isStillBeingMended(const std::string& picture) {
       "horn_board_portrait",
       "real_name_form_after_a_failure_portrait",
       "real_name_form_portrait",
-      "result_blood_flow_loss_portrait",
       "result_blood_flow_poster_landscape",
       "result_blood_flow_win_portrait",
       "result_crowded_landscape",
