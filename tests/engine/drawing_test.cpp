@@ -1,3 +1,4 @@
+#include "engine/animation/particles.h"
 #include "engine/backend/renderer.h"
 #include "engine/base/files.h"
 #include "engine/draw/damage.h"
@@ -134,6 +135,17 @@ TEST_F(DrawingTest, WhileOnlyDecorationMovesTwentyFramesASecondAreLaidOut) {
   scene->add(label("胡", 30));
   EXPECT_EQ(framesLaidOut(player, 1), 1) << "the game's change is not held back";
   EXPECT_EQ(framesLaidOut(player, 2), 0);
+}
+
+TEST_F(DrawingTest, ParticlesUnderAHiddenNodeLayOutNoFrameUntilTheyShow) {
+  const std::string design = dataFolder + "stars.plist";
+  files::write(design, R"({"picture": "action/shared/sparkle.png", "count": 3, "rate": 5, "duration": -1})");
+  const NodePtr holder = scene->add(Node::create(), {.visible = false});
+  holder->add(Particles::create(design));
+  framesLaidOut(player, 1);
+  EXPECT_EQ(framesLaidOut(player, 60), 0);
+  holder->setVisible(true);
+  EXPECT_EQ(framesLaidOut(player, 60), 20) << "shown at once, and then every third frame";
 }
 
 // Boxes in the order of their corners, for comparing.
