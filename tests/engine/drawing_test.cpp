@@ -176,6 +176,11 @@ TEST_F(DrawingTest, TheDamageIsABoxForEachPlaceWhereSomethingCameWentOrMoved) {
       << "what is drawn between something that came and something that moved has not changed";
   EXPECT_EQ(damageOf([&] { first->setX(20), third->setY(480); }), Boxes({{0, 0, 30, 10}, {505, 480, 10, 30}}))
       << "what lies close is one box";
+  const NodePtr bar = scene->add(ColourLayer::create(kRed, Size{200, 20}), {.at = {700, 100}});
+  const NodePtr post = scene->add(ColourLayer::create(kRed, Size{20, 200}), {.at = {880, 110}});
+  EXPECT_EQ(damageOf([&] { bar->setOpacity(100), post->setOpacity(100); }),
+            Boxes({{700, 100, 200, 20}, {880, 110, 20, 200}}))
+      << "two that only overlap at a corner are cheaper drawn apart";
   EXPECT_EQ(damageOf([&] { stage().setSize({720, 1280}); }), Boxes({{0, 0, 720, 1280}}));
 }
 
