@@ -224,6 +224,14 @@ void onGotActivities(const LMVActivityInfoCommandResult& result) {
   activities.setAutoPopId(result.popupId);
 }
 
+// Only for a player who has no cheaper room to go to.
+void offerBankruptShare() {
+  const PKROOM lowest = lobby::rooms().getRoomInfoMin(appModel->getPlayType(), appModel->getRoomType());
+  if (lobby::currentRooms().size() < 2 || lobby::users().getMyDisplayedInfo().money < lowest.money_min) {
+    openView<LMVBankRupShareDialog>(LAYER::kDialog);
+  }
+}
+
 }  // namespace
 
 void updateShow() {
@@ -276,6 +284,7 @@ void doWebviewTouched(const KKINNERLINK& link) {
 
 void LMVTaskController::listEventNames() {
   on(EVT_GET_REWARD, &LMVTaskController::doGetTaskReward);
+  on(EVT_OFFER_BANKRUPT_SHARE, [] { offerBankruptShare(); });
   on(EVT_POST_TASKINFOR, [this](const ShareOutcome& outcome) {
     if (outcome.success) doPostTask(outcome.taskid);
   });

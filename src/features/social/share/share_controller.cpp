@@ -128,6 +128,7 @@ void LMVShareController::listEventNames() {
   on(EVT_SHARE_RESULT, &LMVShareController::onShareResult);
   on(EVT_SHARE, &LMVShareController::share);
   on(EVT_SHARE_FROM_PAGE, [](const std::string& extra) { shareFromPage(extra); });
+  on(EVT_OPEN_QRCODE, [] { openView<LMVQrcodeDialog>(LAYER::kDialog); });
   on(EVT_QUERY_SHAREINFO, &LMVShareController::doQueryShareInfo);
   on(EVT_QUERY_SHAREAWARD, [this](const ShareOutcome& outcome) {
     if (!outcome.success) return;
