@@ -158,8 +158,7 @@ void LMVContinueWinTaskItem::initView() {
   const auto claim = button(look->skin, look->caption, {"连胜-连胜挑战弹窗-领取奖励-点击", [this] { onClicked(); }});
   claim->setEnabled(task_.status == kTaskReached);
   claim->setGrey(task_.status == kTaskClaimed);
-  const TaskList list = taskList();
-  add(claim, {.at = Point{width() / 2, 0} + list.claimAt, .scale = list.claimScale});
+  add(claim, {.at = Point{width() / 2, 0} + taskList().claimAt, .scale = taskList().claimScale});
 }
 
 void LMVContinueWinTaskItem::onClicked() const { dispatchEvent(EVT_GET_CONTINUEWIN_TASK_REWARD, task_.taskid); }
