@@ -3,12 +3,6 @@
 #include "standin/game/hand.h"
 
 namespace quorvel::standin {
-namespace {
-
-constexpr int kSecondsBetweenHands = 10;
-
-}  // namespace
-
 void FriendSeriesTable::advance(double seconds) {
   series_.advance(seconds);
   FriendTable::advance(seconds);
@@ -42,14 +36,10 @@ void FriendSeriesTable::onResult(NTFGameResult result) {
 }
 
 void FriendSeriesTable::onHandOver() {
-  series_.onHandOver();
   FriendTable::onHandOver();
   if (handsFinished_ >= games()) return;
-  NTFNextRoundInfo next;
-  next.set_hand(handsFinished_ + 1);
-  next.set_time(kSecondsBetweenHands);
-  broadcast(next);
-  timer_.set(kSecondsBetweenHands, [this] { dealNextHand(); });
+  series_.announceNextHand();
+  timer_.set(Series::kSecondsBetweenHands, [this] { dealNextHand(); });
 }
 
 // The series is paid in the room's points, which nobody runs out of: its settlement is what the room's totals give.

@@ -77,11 +77,19 @@ void Series::onRejoin(const User& user) const {
   user.send(start);
 }
 
+void Series::announceNextHand() const {
+  NTFNextRoundInfo next;
+  next.set_hand(hands_ + 1);
+  next.set_time(kSecondsBetweenHands);
+  table_.broadcast(next);
+}
+
 bool Series::someoneReached() const {
   return std::ranges::any_of(huXi_, [](int gathered) { return gathered >= kHuXiThatEnds; });
 }
 
 void Series::count(NTFGameResult& result) {
+  ++hands_;
   result.set_support_playtuo(true);
   for (int seat = 0; seat < table_.seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);

@@ -14,6 +14,7 @@ namespace quorvel::standin {
 class Series {
  public:
   static constexpr int kHuXiThatEnds = 100;
+  static constexpr int kSecondsBetweenHands = 10;
   enum EndReason { kSettled = 0, kNobodyReachedAHundred = 1 };  // NTFClassicalTotalResult::resultreason
 
   explicit Series(Table& table) : table_(table) {}
@@ -33,7 +34,8 @@ class Series {
   bool someoneReached() const;
   // Adds a hand's hu-xi to the series, and tells them in its rows.
   void count(NTFGameResult& result);
-  void onHandOver() { ++hands_; }
+  // Tells the table that the next hand is dealt in kSecondsBetweenHands.
+  void announceNextHand() const;
   // The totals, every change in points of the room's base; the series starts afresh after them.
   NTFClassicalTotalResult close(EndReason reason);
 

@@ -3,12 +3,6 @@
 #include "standin/game/hand.h"
 
 namespace quorvel::standin {
-namespace {
-
-constexpr int kSecondsBetweenHands = 10;
-
-}  // namespace
-
 void SeriesTable::advance(double seconds) {
   series_.advance(seconds);
   MatchedTable::advance(seconds);
@@ -60,14 +54,10 @@ void SeriesTable::onResult(NTFGameResult result) {
 }
 
 void SeriesTable::onHandOver() {
-  series_.onHandOver();
   Table::onHandOver();
   if (over_) return closeSeries();
-  NTFNextRoundInfo next;
-  next.set_hand(series_.handsPlayed() + 1);
-  next.set_time(kSecondsBetweenHands);
-  broadcast(next);
-  timer_.set(kSecondsBetweenHands, [this] { dealNextHand(); });
+  series_.announceNextHand();
+  timer_.set(Series::kSecondsBetweenHands, [this] { dealNextHand(); });
 }
 
 // Nobody pays more than they have; the winners share what the losers paid in proportion.
