@@ -173,6 +173,15 @@ const Exchange kExchanges[] = {
   {ASK(doReceiveRedPacket(done), r.award.money, r.award.award), "POST /redpacket/receive", kAward, "-1 0 (800x5)(0x0)"},
   {ASK(doQueryRedPacketDetailinfo(done), r.details.details.at(0).day), "POST /redpacket/detailinfo", R"({"details":[{"days":3}]})", "-1 3"},
   {ASK(doExchangeRedPacket(done), r.awards), "POST /redpacket/exchange", kAward, "-1 (800x5)(0x0)"},
+  // The packet's own amounts are whole cents at 64 bits; a refused one leaves the field unknown (-1) or at nothing.
+  {ASK(doQueryRedPacket(done), r.info.totalMoney), "GET /redpacket/query", R"({"totalmoney":4294967297})", "-1 4294967297"},
+  {ASK(doQueryRedPacket(done), r.info.totalMoney), "GET /redpacket/query", R"({"totalmoney":-7})", "-1 -1"},
+  {ASK(doReceiveRedPacket(done), r.award.money, r.award.totalMoney, r.award.exchangeChips), "POST /redpacket/receive",
+   R"({"money":4294967297,"totalmoney":-7,"exchangechips":1e30})", "-1 4294967297 -1 9223372036854775807"},
+  {ASK(doQueryRedPacketDetailinfo(done), r.details.details.at(0).money, r.details.details.at(1).money, r.details.totalMoney,
+       r.details.exchangeChips, r.details.minExchangeMoney), "POST /redpacket/detailinfo",
+   R"({"details":[{"money":4294967297},{"money":-3}],"totalmoney":8589934592,"exchangechips":-1,"minexchangemoney":2.5})", "-1 4294967297 0 8589934592 0 0"},
+  {ASK(doExchangeRedPacket(done), r.totalMoney), "POST /redpacket/exchange", R"({"totalmoney":4294967297})", "-1 4294967297"},
 
   // Tasks
   {ASK(doGetTaskVec(done), r.taskIds), "GET /task/config", R"({"tasklist":[3,17]})", "-1 [3, 17]"},

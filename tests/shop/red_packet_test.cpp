@@ -23,13 +23,17 @@ using standin::RedPacketReplies;
 LMVRedPacketModel& packets() { return getModel<LMVRedPacketModel>(); }
 
 TEST(RedPacketMoney, IsWrittenInYuanWithTwoPlacesAndASignBeforeADebt) {
-  const std::pair<int, const char*> kCases[] = {{1234, "12.34元"},
-                                                {5, "0.05元"},
-                                                {100, "1.00元"},
-                                                {0, "0.00元"},
-                                                {-5, "-0.05元"},
-                                                {-1234, "-12.34元"},
-                                                {std::numeric_limits<int>::min(), "-21474836.48元"}};
+  const std::pair<std::int64_t, const char*> kCases[] = {
+      {1234, "12.34元"},
+      {5, "0.05元"},
+      {100, "1.00元"},
+      {0, "0.00元"},
+      {-5, "-0.05元"},
+      {-1234, "-12.34元"},
+      {std::numeric_limits<int>::min(), "-21474836.48元"},
+      {4'294'967'297, "42949672.97元"},
+      {std::numeric_limits<std::int64_t>::max(), "92233720368547758.07元"},
+      {std::numeric_limits<std::int64_t>::min(), "-92233720368547758.08元"}};
   for (const auto& [cents, text] : kCases) EXPECT_EQ(redPacketMoneyText(cents), text) << cents;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,15 @@ namespace quorvel {
 struct KKREDPACTETINFO {
   bool show = false;
   bool receive = false;  // today's packet has been opened
-  int totalMoney = -1;
+  std::int64_t totalMoney = -1;
   int days = -1;
 };
 
 // What opening a day's packet gave.
 struct KKREDPACTETAWARD {
-  int money = -1;
-  int totalMoney = -1;
-  int exchangeChips = 0;  // the beans that the balance is worth
+  std::int64_t money = -1;
+  std::int64_t totalMoney = -1;
+  std::int64_t exchangeChips = 0;  // the beans that the balance is worth
   int days = -1;
   AwardList award;
 };
@@ -31,7 +32,7 @@ enum PACKET_DAY_STATUS : int { kPacketOpened = 0, kPacketMissed = 1, kPacketToCo
 
 struct KKPACKETSTATE {
   int status = kPacketOpened;
-  int money = 0;
+  std::int64_t money = 0;
   int day = 0;
 };
 
@@ -40,9 +41,9 @@ struct KKPACKETDETAILS {
   std::string endDate;
   std::vector<KKPACKETSTATE> details;
   bool judgeExchange = false;  // the balance can now only be exchanged for beans
-  int exchangeChips = 0;
-  int totalMoney = 0;
-  int minExchangeMoney = 0;
+  std::int64_t exchangeChips = 0;
+  std::int64_t totalMoney = 0;
+  std::int64_t minExchangeMoney = 0;
   int days = -1;
 };
 

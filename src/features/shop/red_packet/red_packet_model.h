@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -9,7 +10,7 @@
 namespace quorvel {
 
 // Hundredths of a yuan as the player reads them: 1234 is "12.34元", -5 is "-0.05元".
-std::string redPacketMoneyText(int cents);
+std::string redPacketMoneyText(std::int64_t cents);
 
 // What the server last said about the red packets of a player's first week.
 class LMVRedPacketModel : public LMVModel {

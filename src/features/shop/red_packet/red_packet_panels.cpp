@@ -32,7 +32,7 @@ constexpr int kDayOpenNow = 3;
 KKPACKETDETAILS details() { return getModel<LMVRedPacketModel>().getRedPacketDetails(); }
 KKREDPACTETAWARD lastOpening() { return getModel<LMVRedPacketModel>().getRedPacketAward(); }
 bool isNewcomer() { return getModel<LMVRaradireModel>().getIsRaradire(); }
-int minimumYuan() { return details().minExchangeMoney / 100; }
+std::int64_t minimumYuan() { return details().minExchangeMoney / 100; }
 
 std::shared_ptr<Label> redText(std::string_view text, float size) {
   const auto words = styledLabel(kRedFont, text);
@@ -145,7 +145,7 @@ void addDayItems(Node& parent, const std::vector<KKPACKETSTATE>& days, Point fir
 namespace red_packet {
 
 std::string welcomeMessage(const KKPACKETDETAILS& offer) {
-  const int yuan = offer.minExchangeMoney / 100;
+  const std::int64_t yuan = offer.minExchangeMoney / 100;
   if (offer.judgeExchange) return fmt::format("很遗憾，累计金额不满足{}元，点击兑换可获得等价游戏豆。", yuan);
   return fmt::format("累计金额不满足{}元，明日登陆可获得更多红包。", yuan);
 }

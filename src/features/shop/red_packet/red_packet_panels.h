@@ -62,7 +62,7 @@ class LMVRedPacketItem : public Node {
 
  private:
   int status_;
-  int money_;
+  std::int64_t money_;
   int day_;
   NodePtr picture_;
 };

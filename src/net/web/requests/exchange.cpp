@@ -46,7 +46,9 @@ KKEXCHANGEDETAIL readOrderSummary(Json json) {
 }
 
 KKPACKETSTATE readPacketDay(Json json) {
-  return {json["status"].toInt32(), json["money"].toInt32(), json["days"].toInt32()};
+  KKPACKETSTATE day{.status = json["status"].toInt32(), .day = json["days"].toInt32()};
+  Members(json).amountOrNothing("money", day.money);
+  return day;
 }
 
 }  // namespace
@@ -75,15 +77,15 @@ void LMVRedPacketInfoResult::read(Json reply) {
   const Members member(reply);
   member("show", info.show);
   member("receive", info.receive);
-  member("totalmoney", info.totalMoney);
+  member.amountOrNothing("totalmoney", info.totalMoney);
   member("days", info.days);
 }
 
 void LMVRedPacketReceiveResult::read(Json reply) {
   const Members member(reply);
-  member("money", award.money);
-  member("totalmoney", award.totalMoney);
-  member("exchangechips", award.exchangeChips);
+  member.amountOrNothing("money", award.money);
+  member.amountOrNothing("totalmoney", award.totalMoney);
+  member.amountOrNothing("exchangechips", award.exchangeChips);
   member("days", award.days);
   member("award", award.award);
 }
@@ -93,16 +95,16 @@ void LMVRedPacketDetailInfoResult::read(Json reply) {
   member("startdate", details.startDate);
   member("enddate", details.endDate);
   member("judgeexchange", details.judgeExchange);
-  member("exchangechips", details.exchangeChips);
-  member("totalmoney", details.totalMoney);
-  member("minexchangemoney", details.minExchangeMoney);
+  member.amountOrNothing("exchangechips", details.exchangeChips);
+  member.amountOrNothing("totalmoney", details.totalMoney);
+  member.amountOrNothing("minexchangemoney", details.minExchangeMoney);
   member("days", details.days);
   details.details = reply["details"].map(readPacketDay);
 }
 
 void LMVRedPacketExchangeResult::read(Json reply) {
   const Members member(reply);
-  member("totalmoney", totalMoney);
+  member.amountOrNothing("totalmoney", totalMoney);
   member("days", days);
   member("award", awards);
 }

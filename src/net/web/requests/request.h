@@ -73,6 +73,10 @@ class Members {
   void amount(const char* name, std::int64_t& field) const {
     if (const std::optional<std::int64_t> read = readAmount(object_[name])) field = *read;
   }
+  // The same, where an absent member means nothing at all.
+  void amountOrNothing(const char* name, std::int64_t& field) const {
+    if (const std::optional<std::int64_t> read = readAmountOrNothing(object_[name])) field = *read;
+  }
   template <class Enum>
   requires std::is_enum_v<Enum>
   void operator()(const char* name, Enum& field) const { field = static_cast<Enum>(readJsonValueInt32(object_, name)); }

@@ -54,7 +54,7 @@ struct LMVRedPacketDetailInfoResult : LMVWebResult {
 };
 
 struct LMVRedPacketExchangeResult : LMVWebResult {
-  int totalMoney = 0;
+  std::int64_t totalMoney = 0;
   int days = 0;
   AwardList awards;
 
