@@ -58,9 +58,17 @@ void FriendSeriesTable::sendTotalsAndClose(bool dissolved) {
   FriendTable::sendTotalsAndClose(dissolved);
 }
 
+// Between two hands the table is cleared, and counts down to the next.
+std::optional<NTFReconnInfo> FriendSeriesTable::playFor(int seat) const {
+  if (hand()) return series_.describe(hand_->stateFor(seat));
+  if (!hand_ || handsFinished_ >= games()) return std::nullopt;
+  return series_.describeWait(hand_->stateFor(seat), timer_.secondsLeft());
+}
+
 TableState FriendSeriesTable::stateFor(const User& user) const {
   TableState state = FriendTable::stateFor(user);
   if (series_.awaitsRaise(seatOf(user))) state.awaited = TableState::Awaited::kRaise;
+  state.seriesHand = series_.handNumber();
   return state;
 }
 

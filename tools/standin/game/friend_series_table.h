@@ -25,6 +25,7 @@ class FriendSeriesTable : public FriendTable {
   void deal() override;
   bool hasBegun() const override { return series_.isRaising() || FriendTable::hasBegun(); }
   void sendTotalsAndClose(bool dissolved) override;
+  std::optional<NTFReconnInfo> playFor(int seat) const override;
   void dealNextHand();
 
   Series series_{*this};

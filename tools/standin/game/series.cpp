@@ -84,6 +84,31 @@ void Series::announceNextHand() const {
   table_.broadcast(next);
 }
 
+NTFReconnInfo Series::describe(NTFReconnInfo state) const {
+  state.set_support_playtuo(true);
+  state.set_hand(handNumber());
+  return state;
+}
+
+NTFReconnInfo Series::describeWait(NTFReconnInfo last, int secondsToNextHand) const {
+  constexpr int kBetweenHands = 14;  // NTFReconnInfo::status
+  NTFReconnInfo state;
+  state.set_status(kBetweenHands);
+  state.set_remaincards(0);
+  state.set_banker(last.banker());
+  state.set_token(last.banker());
+  state.set_remaintime(secondsToNextHand);
+  state.set_time(secondsToNextHand);
+  for (const GamePlayerInfo& player : last.player_list()) {
+    GamePlayerInfo& seat = *state.add_player_list();
+    seat.set_userid(player.userid());
+    seat.set_auto_(player.auto_());
+    seat.set_accumulate(player.accumulate());
+    seat.set_playtuo(player.playtuo());
+  }
+  return describe(std::move(state));
+}
+
 bool Series::someoneReached() const {
   return std::ranges::any_of(huXi_, [](int gathered) { return gathered >= kHuXiThatEnds; });
 }

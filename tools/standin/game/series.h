@@ -36,6 +36,12 @@ class Series {
   void count(NTFGameResult& result);
   // Tells the table that the next hand is dealt in kSecondsBetweenHands.
   void announceNextHand() const;
+  // What a player who comes back is told of the series: in a hand, and between two hands, when the state of the last
+  // one is all that it keeps and the next one is so many seconds away.
+  NTFReconnInfo describe(NTFReconnInfo state) const;
+  NTFReconnInfo describeWait(NTFReconnInfo last, int secondsToNextHand) const;
+  // The number of the hand in play, or of the next one.
+  int handNumber() const { return hands_ + 1; }
   // The totals, every change in points of the room's base; the series starts afresh after them.
   NTFClassicalTotalResult close(EndReason reason);
 

@@ -24,6 +24,7 @@ class SeriesTable : public MatchedTable {
  private:
   void deal() override;
   int scoreOf(int seat) const override { return series_.huXi(seat); }
+  std::optional<NTFReconnInfo> playFor(int seat) const override;
   void dealNextHand();
   void closeSeries();
 
