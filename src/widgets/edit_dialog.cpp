@@ -5,7 +5,8 @@
 namespace quorvel {
 namespace {
 
-constexpr Colour kPlaceholderColour{198, 152, 119};
+// Dark enough to be read on the cream field, and still paler than what is typed.
+constexpr Colour kPlaceholderColour{170, 120, 84};
 
 struct Rule {
   bool broken;

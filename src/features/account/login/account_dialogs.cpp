@@ -18,7 +18,7 @@ using util::GetZyLabel;
 
 constexpr Size kLandscapeFrame{908, 636};
 constexpr Size kPortraitFrame{622, 665};
-constexpr Colour kLinkRed{238, 109, 70};
+constexpr Colour kLinkRed{200, 70, 40};
 constexpr Colour kWeChatGreen{69, 157, 56};
 constexpr int kCountdownSeconds = 60;
 constexpr const char* kCountdownTimer = "updateTime";
@@ -56,11 +56,12 @@ constexpr LoginLayout kPortraitLogin{.field = {382, 62},
 // fields, with its tick box in front and the bubble under it; upright, it is centred, the tick box on its first line.
 struct RegisterLayout {
   Size wide, narrow;
+  float codeFontSize;  // upright the code's hint would not fit its narrow field at 35
   float gap;
   Point mobile, password, code;
   float nextY, nextYForUpgrade;
   Point back;
-  float agreementSize;
+  float agreementSize, linkSize;  // upright two links share a line, which holds them only at 25
   Point tick, bubble, bubbleArrow;
   float arrowRotation;
   Point getCode;
@@ -68,6 +69,7 @@ struct RegisterLayout {
 };
 constexpr RegisterLayout kLandscapeRegister{.wide = {428, 62},
                                             .narrow = {300, 62},
+                                            .codeFontSize = 35,
                                             .gap = 15,
                                             .mobile = {312, 435},
                                             .password = {312, 330},
@@ -76,6 +78,7 @@ constexpr RegisterLayout kLandscapeRegister{.wide = {428, 62},
                                             .nextYForUpgrade = 85,
                                             .back = {785, 50},
                                             .agreementSize = 25,
+                                            .linkSize = 25,
                                             .tick = {47, 200},
                                             .bubble = {18, 135},
                                             .bubbleArrow = {80, 45},
@@ -84,6 +87,7 @@ constexpr RegisterLayout kLandscapeRegister{.wide = {428, 62},
                                             .getCodeScale = 1};
 constexpr RegisterLayout kPortraitRegister{.wide = {382, 62},
                                            .narrow = {262, 62},
+                                           .codeFontSize = 32,
                                            .gap = 0,
                                            .mobile = {182, 448},
                                            .password = {182, 368},
@@ -92,6 +96,7 @@ constexpr RegisterLayout kPortraitRegister{.wide = {382, 62},
                                            .nextYForUpgrade = 85,
                                            .back = {520, 32},
                                            .agreementSize = 28,
+                                           .linkSize = 25,
                                            .tick = {208, 245},
                                            .bubble = {110, 245},
                                            .bubbleArrow = {100, 22},
@@ -248,7 +253,7 @@ void LMVAccountResisterDialog::initContent() {
           .tag = kCodeBox,
           .maxLength = 8,
           .icon = "icon/icon_dialog_code.png",
-          .fontSize = 35});
+          .fontSize = layout.codeFontSize});
   addAgreement();
   addGetCode();
 
@@ -263,7 +268,7 @@ void LMVAccountResisterDialog::initContent() {
 void LMVAccountResisterDialog::addAgreement() {
   const RegisterLayout& layout = oriented(kLandscapeRegister, kPortraitRegister);
   const float size = layout.agreementSize;
-  const auto link = [size](std::string_view text, void (*open)(), int /*tag*/) {
+  const auto link = [size = layout.linkSize](std::string_view text, void (*open)(), int /*tag*/) {
     return textLink(text, size, kLinkRed, open);
   };
   if (isPortraitLayout()) {

@@ -84,19 +84,123 @@ struct PanelPlace {
   Size size;
   Point fromTop;  // of the panel's top middle, from the middle of the dialog's top
 };
-constexpr PanelPlace kLandscapePanel{{860, 406}, {0, 157}};
-constexpr PanelPlace kPortraitTablePanel{{509, 654}, {-4, 138}};
-constexpr PanelPlace kPortraitPanel{{582, 728}, {-5, 151}};
-constexpr float kPortraitLift = 18;
 
 struct SoundRows {
   Point first;
   float pitch;
   float switchDistance;
 };
-constexpr SoundRows kLandscapeRows{{55, 332}, 87, 255};
-constexpr SoundRows kPortraitRows{{86, 652}, 80, 348};
-constexpr SoundRows kPortraitTableRows{{45, 600}, 65, 350};
+
+// A picture that parts the panel's two halves.
+struct Divider {
+  const char* picture;
+  Point at;
+};
+
+struct CheckRow {
+  Point firstBox;
+  float labelDistance;
+};
+
+// The dialects upright: two columns of check boxes under a line.
+struct DialectGrid {
+  float firstRow;
+  std::array<float, 2> boxes;
+  float labelDistance;
+};
+
+struct ZoomStrip {
+  const char* picture;
+  Size size;
+  Point at;  // in the preview's frame
+  Point anchor;
+};
+
+// The numbers of the tabs, in the panel's own space. Lying down the panel is wide and each tab puts two halves side by
+// side with a line between them; upright it is tall and they stack, and at a table it is smaller still.
+struct Layout {
+  PanelPlace panel;
+  float lift;  // of the contents: the upright frame leaves more room at its foot
+  float tabScale;
+  // The account tab
+  Point head;
+  Divider accountLine;
+  std::array<Point, 3> privacy;  // the privacy guide, the agreement and the children's guide
+  // The sound tab
+  SoundRows rows;
+  bool hiddenTaps;  // beside the first two rows, for the server and review gesture
+  float dialectScale;
+  // The table tab
+  Point preview;
+  bool zoom;
+  ZoomStrip strip;
+  Point firstCloth, clothStep;
+  float clothScale;
+  CheckRow fonts;
+};
+
+constexpr Size kWide{860, 406};
+constexpr Size kUpright{582, 728};
+constexpr Size kUprightTable{509, 654};
+constexpr ZoomStrip kWideStrip{"bg/bg_scale_bg.png", {130, 36}, {6.5f, 267 - 6.5f}, anchor::kTopLeft};
+constexpr ZoomStrip kUprightStrip{"vertical/bg/bg_scale_bg_vertical.png", {451, 42}, {464 / 2, 6}, anchor::kBottom};
+
+constexpr Layout kLandscape{
+    .panel = {kWide, {0, 157}},
+    .lift = 0,
+    .tabScale = 0.7f,
+    .head = {215, 290},
+    .accountLine = {"bg/bg_seting_line.png", {429, kWide.height / 2}},
+    .privacy = {{{kWide.width / 2 - 300, -25}, {kWide.width / 2 - 35, -25}, {kWide.width / 2 + 270, -25}}},
+    .rows = {{55, 332}, 87, 255},
+    .hiddenTaps = true,
+    .dialectScale = 1,
+    .preview = {270, 245},
+    .zoom = true,
+    .strip = kWideStrip,
+    .firstCloth = {706, 319},
+    .clothStep = {0, -116},
+    .clothScale = 1,
+    .fonts = {{70, 45}, 95}};
+constexpr Layout kPortrait{
+    .panel = {kUpright, {-5, 151}},
+    .lift = 18,
+    .tabScale = 0.72f,
+    .head = {kUpright.width / 2, kUpright.height - 110},
+    .accountLine = {"vertical/bg/bg_seting_line_vertical.png", {kUpright.width / 2, kUpright.height - 110 - 140}},
+    .privacy = {{{kUpright.width / 2 - 130, 38}, {kUpright.width / 2 + 130, 38}, {kUpright.width / 2, 78}}},
+    .rows = {{86, 652}, 80, 348},
+    .hiddenTaps = false,
+    .dialectScale = 1.15f,
+    .preview = {kUpright.width / 2, kUpright.height - 170},
+    .zoom = true,
+    .strip = kUprightStrip,
+    .firstCloth = {kUpright.width / 2 - 185, kUpright.height - 390},
+    .clothStep = {185, 0},
+    .clothScale = 1,
+    .fonts = {{kUpright.width / 2 - 220, kUpright.height - 500}, 95}};
+// At a table the account tab is left out.
+constexpr Layout kPortraitTable{.panel = {kUprightTable, {-4, 138}},
+                                .lift = 18,
+                                .tabScale = 0.72f,
+                                .head = kPortrait.head,
+                                .accountLine = kPortrait.accountLine,
+                                .privacy = kPortrait.privacy,
+                                .rows = {{45, 600}, 65, 350},
+                                .hiddenTaps = false,
+                                .dialectScale = 1.15f,
+                                .preview = {kUprightTable.width / 2, kUprightTable.height - 170},
+                                .zoom = false,
+                                .strip = kUprightStrip,
+                                .firstCloth = {kUprightTable.width / 2 - 160, kUprightTable.height - 390},
+                                .clothStep = {160, 0},
+                                .clothScale = 0.82f,
+                                .fonts = {{kUprightTable.width / 2 - 220, kUprightTable.height - 500}, 95}};
+
+constexpr DialectGrid kUprightDialects{228, {104, 348}, 102};
+constexpr DialectGrid kUprightTableDialects{kUprightTable.height - 450, {68, 312}, 87};
+
+Layout layout(bool atTable) { return oriented(kLandscape, atTable ? kPortraitTable : kPortrait); }
 constexpr std::array<const char*, kSwitchRows> kSwitchNames{"静音模式", "游戏音乐", "游戏音效", "夜间模式"};
 
 constexpr std::array<const char*, 3> kTitles{"账 号", "音 效", "牌 桌"};
@@ -109,7 +213,7 @@ void save(const char* key, bool value) { LMVReaderWriter::SaveBooleanToXML(key, 
 // The cloth's own scale in the small preview, which a picture of the player's is measured against.
 Point builtInScale() {
   const Size stageSize = stage().size();
-  const float scale = isPortraitLayout() ? 451 / stageSize.height : 454 / stageSize.width;
+  const float scale = oriented(454 / stageSize.width, 451 / stageSize.height);
   return {scale, scale};
 }
 
@@ -129,9 +233,9 @@ void LMVSettingDialog::picked(bool success) {
 void LMVSettingDialog::initSize() {
   tableMode_ = currentScene() == SCENE::kGame;
   const FrameSize& frames = oriented(kLandscapeFrame, kPortraitFrame);
-  const bool leaf = tableMode_ || isPortraitLayout();
+  const DialogFrame away = oriented(DialogFrame::kCommon, DialogFrame::kLeaf);
   style_ = {.size = tableMode_ ? frames.table : frames.other,
-            .frame = leaf ? DialogFrame::kLeaf : DialogFrame::kCommon,
+            .frame = tableMode_ ? DialogFrame::kLeaf : away,
             .title = "设 置",
             .name = "LMVSettingDialog"};
 }
@@ -139,7 +243,7 @@ void LMVSettingDialog::initSize() {
 void LMVSettingDialog::initContent() {
   initContentTabButtons();
   updateView(tableMode_ ? kSoundTab : kAccountTab);
-  if (isPortraitLayout()) container_->setY(container_->y() + kPortraitLift);
+  container_->setY(container_->y() + layout(tableMode_).lift);
 }
 
 void LMVSettingDialog::onEnter() {
@@ -156,11 +260,11 @@ void LMVSettingDialog::onExit() {
 }
 
 void LMVSettingDialog::initContentTabButtons() {
-  const PanelPlace& place = isPortraitLayout() ? (tableMode_ ? kPortraitTablePanel : kPortraitPanel) : kLandscapePanel;
+  const PanelPlace place = layout(tableMode_).panel;
   panel_ = container_->add(
       GetScale9Sprite("bg/bg_dialog_bottom.png", place.size),
       {.at = Point{dialogWidth() / 2 + place.fromTop.x, dialogHeight() - place.fromTop.y}, .anchor = anchor::kTop});
-  const float scale = oriented(0.7f, 0.72f);
+  const float scale = layout(tableMode_).tabScale;
   const float pitch = 250 * scale + 8;
   const float firstX = panel_->x() - panel_->width() / 2 + pitch / 2 + 10;
   for (int tab = 0, place = 0; tab < 3; ++tab) {
@@ -296,34 +400,23 @@ void LMVSettingDialog::onClickChange(int tag) {
 // The account tab
 
 void LMVSettingDialog::initContentAccount() {
-  const bool portrait = isPortraitLayout();
+  const Layout at = layout(tableMode_);
   const KKUSERINFO me = getModel<LMVUserModel>().getMyUserInfo();
-  const Point headAt = portrait ? Point{panel_->width() / 2, panel_->height() - 110} : Point{215, 290};
+  const Point headAt = at.head;
   const auto frame = panel_->add(sprite("bg/bg_seting_headbg.png"), {.at = headAt});
   const float face = oriented(133.f, 131.f) - 14;
   frame->add(LMVHead::create(me.faceId, me.avatarUrl, {face, face}),
              {.at = frame->centre(), .anchor = anchor::kCentre});
   panel_->add(GetZyLabel(28, me.nickname, kNameBrown), {.at = headAt - Point{0, 100}});
-  if (portrait) {
-    panel_->add(sprite("vertical/bg/bg_seting_line_vertical.png"), {.at = Point{panel_->width() / 2, headAt.y - 140}});
-  } else {
-    panel_->add(sprite("bg/bg_seting_line.png"), {.at = Point{429, panel_->height() / 2}});
-  }
+  panel_->add(sprite(at.accountLine.picture), {.at = at.accountLine.at});
   addAccountButtons();
 
-  const float middle = panel_->width() / 2;
-  const auto privacy = [this](const char* picture, int tag, Point at) {
-    panel_->add(LMVLabelButton::createClickedGrayButton(picture, [this, tag] { onClicked(tag); }), {.at = at});
+  const auto privacy = [this](const char* picture, int tag, Point place) {
+    panel_->add(LMVLabelButton::createClickedGrayButton(picture, [this, tag] { onClicked(tag); }), {.at = place});
   };
-  if (portrait) {
-    privacy("button/btn_setting_privacy.png", kPrivacy, {middle - 130, 38});
-    privacy("button/btn_setting_service.png", kService, {middle + 130, 38});
-    privacy("button/btn_setting_privacy_children.png", kChildrenPrivacy, {middle, 78});
-  } else {
-    privacy("button/btn_setting_privacy.png", kPrivacy, {middle - 300, -25});
-    privacy("button/btn_setting_service.png", kService, {middle - 35, -25});
-    privacy("button/btn_setting_privacy_children.png", kChildrenPrivacy, {middle + 270, -25});
-  }
+  privacy("button/btn_setting_privacy.png", kPrivacy, at.privacy[0]);
+  privacy("button/btn_setting_service.png", kService, at.privacy[1]);
+  privacy("button/btn_setting_privacy_children.png", kChildrenPrivacy, at.privacy[2]);
 }
 
 void LMVSettingDialog::addAccountButtons() {
@@ -365,13 +458,12 @@ void LMVSettingDialog::checkVersion() {
 // The sound tab
 
 void LMVSettingDialog::initContentSound() {
-  const bool portrait = isPortraitLayout();
-  const SoundRows& rows = portrait ? (tableMode_ ? kPortraitTableRows : kPortraitRows) : kLandscapeRows;
+  const SoundRows rows = layout(tableMode_).rows;
   for (int row = 0; row < kSwitchRows; ++row) {
     const Point at = rows.first - Point{0, rows.pitch * row};
     panel_->add(GetZyLabel(32, kSwitchNames[row], kDialogBrown), {.at = at, .anchor = anchor::kLeft});
     addSwitch(row, at, rows.switchDistance);
-    if (!portrait && row < 2) {
+    if (layout(tableMode_).hiddenTaps && row < 2) {
       const auto hidden =
           panel_->add(LMVLabelButton::createClickedGrayButton("button/btn_txt_join.png",
                                                               Click::silent([this, row] { onClickChange(row); })),
@@ -407,9 +499,8 @@ void LMVSettingDialog::addDialects() {
     addCheckEntry(kDialectTag, "Quorvel", {590, height - 150}, 90, 34, 1);
     return;
   }
-  const float firstRow = tableMode_ ? height - 450 : 228;
-  const std::array<float, 2> boxes = tableMode_ ? std::array{68.f, 312.f} : std::array{104.f, 348.f};
-  const float labelDistance = tableMode_ ? 87 : 102;
+  const DialectGrid& grid = tableMode_ ? kUprightTableDialects : kUprightDialects;
+  const float firstRow = grid.firstRow;
   const float separatorY = firstRow + 140;
   if (tableMode_) {
     const auto line =
@@ -420,8 +511,8 @@ void LMVSettingDialog::addDialects() {
   }
   panel_->add(GetZyLabel(34, "方言选择", kDialogBrown), {.at = Point{panel_->width() / 2, firstRow + 80}});
   for (int voice = 0; voice < static_cast<int>(kDialects.size()); ++voice) {
-    const Point box{boxes[voice % 2], firstRow - 74.f * (voice / 2)};
-    addCheckEntry(kDialectTag + voice, kDialects[voice], box, labelDistance, 34, 1.15f);
+    const Point box{grid.boxes[voice % 2], firstRow - 74.f * (voice / 2)};
+    addCheckEntry(kDialectTag + voice, kDialects[voice], box, grid.labelDistance, 34, layout(tableMode_).dialectScale);
   }
 }
 
@@ -486,30 +577,21 @@ void LMVSettingDialog::updateNightState() {
 // The table tab
 
 void LMVSettingDialog::initContentPicture() {
-  const bool portrait = isPortraitLayout();
-  const Point frameAt = portrait ? Point{panel_->width() / 2, panel_->height() - 170} : Point{270, 245};
-  previewFrame_ = panel_->add(GetScale9Sprite("bg/bg_seting_bottom.png", {464, 267}), {.at = frameAt});
+  const Layout at = layout(tableMode_);
+  previewFrame_ = panel_->add(GetScale9Sprite("bg/bg_seting_bottom.png", {464, 267}), {.at = at.preview});
   preview_ = previewFrame_->add(Sprite::create(), {.at = previewFrame_->centre(), .z = 1});
-  if (!(portrait && tableMode_)) {
+  if (at.zoom) {
     const auto zoom = Node::create(previewFrame_->size());
     previewFrame_->add(button(zoom, Click::silent([this] { deskShow(); })), {.at = previewFrame_->centre(), .z = 2});
-    if (portrait) {
-      const auto strip =
-          previewFrame_->add(GetScale9Sprite("vertical/bg/bg_scale_bg_vertical.png", {451, 42}),
-                             {.at = Point{previewFrame_->width() / 2, 6}, .anchor = anchor::kBottom, .z = 999});
-      strip->add(GetZyLabel(24, "点击放大"), {.at = strip->centre()});
-    } else {
-      const auto strip =
-          previewFrame_->add(GetScale9Sprite("bg/bg_scale_bg.png", {130, 36}),
-                             {.at = Point{6.5f, previewFrame_->height() - 6.5f}, .anchor = anchor::kTopLeft, .z = 999});
-      strip->add(GetZyLabel(24, "点击放大"), {.at = strip->centre()});
-    }
+    const auto strip = previewFrame_->add(GetScale9Sprite(at.strip.picture, at.strip.size),
+                                          {.at = at.strip.at, .anchor = at.strip.anchor, .z = 999});
+    strip->add(GetZyLabel(24, "点击放大"), {.at = strip->centre()});
   }
   addLeftButton();
 }
 
 void LMVSettingDialog::addLeftButton() {
-  const bool portrait = isPortraitLayout();
+  const Layout at = layout(tableMode_);
   struct Cloth {
     const char* picture;
     int tag;
@@ -518,17 +600,14 @@ void LMVSettingDialog::addLeftButton() {
                                           {"button/btn_setting_yellow.png", kDefaultClothTag},
                                           {"button/btn_setting_custom.png", kCustomCloth}}};
   for (int index = 0; const Cloth& cloth : kCloths) {
-    const float pitch = tableMode_ ? 160 : 185;
-    const Point at = portrait ? Point{panel_->width() / 2 + pitch * (index - 1), panel_->height() - 390}
-                              : Point{706, 319 - 116.f * index};
-    panel_->add(button(cloth.picture, [this, tag = cloth.tag] { onClicked(tag); }),
-                {.at = at, .scale = portrait && tableMode_ ? 0.82f : 1.f, .tag = cloth.tag});
+    panel_->add(
+        button(cloth.picture, [this, tag = cloth.tag] { onClicked(tag); }),
+        {.at = at.firstCloth + at.clothStep * static_cast<float>(index), .scale = at.clothScale, .tag = cloth.tag});
     ++index;
   }
-  const float fontRow = portrait ? panel_->height() - 500 : 45;
-  const float firstBox = portrait ? panel_->width() / 2 - 220 : 70;
-  addCheckEntry(kFontOne, "牌面字体1", {firstBox, fontRow}, 95, 30, 1);
-  addCheckEntry(kFontTwo, "牌面字体2", {firstBox + 240, fontRow}, 95, 30, 1);
+  const Point firstBox = at.fonts.firstBox;
+  addCheckEntry(kFontOne, "牌面字体1", firstBox, at.fonts.labelDistance, 30, 1);
+  addCheckEntry(kFontTwo, "牌面字体2", firstBox + Point{240, 0}, at.fonts.labelDistance, 30, 1);
   updateBackAndZiti();
 }
 
@@ -553,7 +632,7 @@ void LMVSettingDialog::updateDuiHao() {
   float scale = 1;
   if (currentTab_ == kSoundTab) {
     tag = kDialectTag + storage().getGameVoiceName();
-    scale = isPortraitLayout() ? 1.15f : 1;
+    scale = layout(tableMode_).dialectScale;
   } else if (currentTab_ == kTableTab) {
     tag = storage().getCardTxtType() == 0 ? kFontOne : kFontTwo;
   } else {
@@ -582,7 +661,7 @@ void LMVSettingDialog::deskShow() {
 
 void LMVSettingDialog::openImagePicker() {
   const Size device = stage().size();
-  const int side = static_cast<int>(isPortraitLayout() ? device.height : device.width);
+  const int side = static_cast<int>(oriented(device.width, device.height));
   ImagePicker::open(side, customClothFile(), [](bool success) { picked(success); });
 }
 

@@ -35,14 +35,90 @@ constexpr Colour kSelectedColour{142, 41, 2};
 constexpr Colour kOtherColour{201, 105, 49};
 constexpr Colour kUprightColour{200, 120, 74};
 
+struct Decoration {
+  const char* picture;
+  Point at;
+};
+
+struct ButtonLook {
+  const char* normal;
+  const char* selected;
+  Colour title;  // when not selected
+  Point titleAnchor;
+  float titleShift;  // from the anchor's point on the button
+};
+
+// Lying down, an activity's picture stands beside the list, in a view of its own; upright there is no room for it,
+// and the picture opens under the activity's button in the list. The notice lies on a panel of its own lying down;
+// upright the dialog's bottom panel serves both pages.
 struct Layout {
   Size size;
   Point close;
   float tabY;
   Rect list;  // top left, size
+  bool picturesInList;
+  Size bottom;  // the upright dialog's panel, none lying down
+  Decoration scroll;
+  const char* fish;
+  ButtonLook button;
+  float rowGap;
+  float listTop;    // room above the first row, where its red point reaches
+  float rowShift;   // of the rows, to the left of the list's middle
+  Size noticeBack;  // none upright
+  LMVScrollViewTxt::Settings notice;
 };
-constexpr Layout kLandscape{{1060, 650}, {1018, 598}, 623, {30, 650 - 94, 260, 525}};
-constexpr Layout kPortrait{{636, 1060}, {612, 987}, 1015, {30, 1060 - 110, 600, 900}};
+
+constexpr Colour kNoticeTitle{197, 82, 46};
+constexpr Colour kNoticeBody{140, 85, 38};
+
+constexpr Layout kLandscape{
+    .size = {1060, 650},
+    .close = {1018, 598},
+    .tabY = 623,
+    .list = {30, 650 - 94, 260, 525},
+    .picturesInList = false,
+    .bottom = {0, 0},
+    .scroll = {"bg/bg_scroll.png", {160, 310}},
+    .fish = "bg/bg_activit_fish.png",
+    .button = {"button/button_223_85_1.png", "button/button_260_91_1.png", kOtherColour, anchor::kCentre, -4},
+    .rowGap = 8,
+    .listTop = 0,
+    .rowShift = 0,
+    .noticeBack = {984, 520},
+    .notice = {.scroll = {974, 510},
+               .decoration = {915, 18},
+               .titleSpacing = 74,
+               .bodySpacing = 54,
+               .titleSize = 34,
+               .bodySize = 30,
+               .titleColour = kNoticeTitle,
+               .bodyColour = kNoticeBody,
+               .bodyX = 60}};
+constexpr Layout kPortrait{
+    .size = {636, 1060},
+    .close = {612, 987},
+    .tabY = 1015,
+    .list = {30, 1060 - 110, 600, 900},
+    .picturesInList = true,
+    .bottom = {636 - 56, 1060 - 140},
+    .scroll = {"vertical/bg/bg_scroll_vertical.png", {636 / 2, 1060 / 2 - 40}},
+    .fish = "vertical/bg/bg_activit_fish_vertical.png",
+    .button = {"vertical/button/button_223_85_1_vertical.png", "vertical/button/button_260_91_1_vertical.png",
+               kUprightColour, anchor::kLeft, 23},
+    .rowGap = 13,
+    .listTop = kRedPointRadius,
+    .rowShift = 1,
+    .noticeBack = {0, 0},
+    .notice = {.scroll = {626, 933},
+               .decoration = {535, 18},
+               .titleSpacing = 79,
+               .bodySpacing = 48,
+               .titleSize = 34,
+               .bodySize = 30,
+               .titleColour = kNoticeTitle,
+               .bodyColour = kNoticeBody,
+               .bodyX = -125,
+               .contentHeight = 46}};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVActivityModel& activities() { return getModel<LMVActivityModel>(); }
@@ -58,30 +134,6 @@ class PictureView : public ScrollView {
   }
   std::function<void()> tapped_;
 };
-
-LMVScrollViewTxt::Settings noticeSettings() {
-  if (isPortraitLayout()) {
-    return {.scroll = {626, 933},
-            .decoration = {535, 18},
-            .titleSpacing = 79,
-            .bodySpacing = 48,
-            .titleSize = 34,
-            .bodySize = 30,
-            .titleColour = {197, 82, 46},
-            .bodyColour = {140, 85, 38},
-            .bodyX = -125,
-            .contentHeight = 46};
-  }
-  return {.scroll = {974, 510},
-          .decoration = {915, 18},
-          .titleSpacing = 74,
-          .bodySpacing = 54,
-          .titleSize = 34,
-          .bodySize = 30,
-          .titleColour = {197, 82, 46},
-          .bodyColour = {140, 85, 38},
-          .bodyX = 60};
-}
 
 }  // namespace
 
@@ -161,15 +213,13 @@ void LMVAcitivityDialog::initMenu() {
 void LMVAcitivityDialog::initContent() {
   for (int i = 0; i < activities().getActivityInfoSize(); ++i)
     activities_.push_back(activities().getActivityInfoAtIndex(i));
-  if (!isPortraitLayout()) {
-    container_->add(sprite("bg/bg_scroll.png"), {.at = {160, 310}});
-    container_->add(sprite("bg/bg_activit_fish.png"), {.at = {dialogWidth() - 90, 70}});
-  } else {
-    container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", {dialogWidth() - 56, dialogHeight() - 140}),
+  const Layout at = layout();
+  if (at.bottom.width > 0) {
+    container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", at.bottom),
                     {.at = {dialogWidth() / 2, 30}, .anchor = anchor::kBottom});
-    container_->add(sprite("vertical/bg/bg_scroll_vertical.png"), {.at = {dialogWidth() / 2, dialogHeight() / 2 - 40}});
-    container_->add(sprite("vertical/bg/bg_activit_fish_vertical.png"), {.at = {dialogWidth() - 90, 70}});
   }
+  container_->add(sprite(at.scroll.picture), {.at = at.scroll.at});
+  container_->add(sprite(at.fish), {.at = {dialogWidth() - 90, 70}});
   addTabs();
   buildActivityPage();
   buildNoticePage();
@@ -192,17 +242,18 @@ void LMVAcitivityDialog::addTabs() {
     const auto area = Node::create();
     area->setSize({180, 50});
     area->add(styledLabel("fonts/fnt_lmv_25.fnt", title), {.at = area->centre()});
-    container_->add(button(area, Click::silent([this, kind, report] {
-                             if (tab_ == kind) return;
-                             reportClick(report);
-                             playClickSound();
-                             showTab(kind);
-                             if (kind == kNoticeTab) app->onlineParams().saveNoticePanel();
-                             if (kind == kActivityTab && isPortraitLayout() && selected_ < 0 && !activities_.empty()) {
-                               after("select first", 0.5f, [this] { select(0); });
-                             }
-                           })),
-                    {.at = at});
+    container_->add(
+        button(area, Click::silent([this, kind, report] {
+                 if (tab_ == kind) return;
+                 reportClick(report);
+                 playClickSound();
+                 showTab(kind);
+                 if (kind == kNoticeTab) app->onlineParams().saveNoticePanel();
+                 if (kind == kActivityTab && layout().picturesInList && selected_ < 0 && !activities_.empty()) {
+                   after("select first", 0.5f, [this] { select(0); });
+                 }
+               })),
+        {.at = at});
     return highlight;
   };
   activityHighlight_ = tab(-92, "活 动", kActivityTab, "活动界面-点击活动");
@@ -224,41 +275,34 @@ void LMVAcitivityDialog::buildActivityPage() {
     return;
   }
   const Rect list = layout().list;
-  if (!isPortraitLayout()) {
+  const bool besideList = !layout().picturesInList;
+  if (besideList) {
     activityPage_->add(util::GetScale9Sprite("bg/bg_activity_back.png", {765, 544}, {10, 10, 2, 2}),
                        {.at = {640, 290}, .name = "back"});
   }
   list_ = activityPage_->add(ScrollView::create(list.size), {.at = list.origin, .anchor = anchor::kTopLeft});
-  if (!isPortraitLayout()) {
+  if (besideList) {
     picture_ = activityPage_->add(std::make_shared<PictureView>(kPictureView, [this] { jump(); }),
                                   {.at = {kPictureLeft, dialogHeight() - 96}, .anchor = anchor::kTopLeft});
-    rebuildList();
-    select(0);
-  } else {
-    rebuildList();
   }
+  rebuildList();
+  if (besideList) select(0);
 }
 
 NodePtr LMVAcitivityDialog::makeActivityButton(int index, bool selected) {
   const KKACTIVITYINFO& activity = activities_[index];
-  const bool portrait = isPortraitLayout();
-  const char* picture = portrait ? (selected ? "vertical/button/button_260_91_1_vertical.png"
-                                             : "vertical/button/button_223_85_1_vertical.png")
-                                 : (selected ? "button/button_260_91_1.png" : "button/button_223_85_1.png");
-  const NodePtr look = sprite(picture);
-  if (portrait) {
-    look->add(util::GetZyLabel(30, activity.title, selected ? kSelectedColour : kUprightColour),
-              {.at = {23, look->height() / 2}, .anchor = anchor::kLeft});
-  } else {
-    look->add(util::GetZyLabel(30, activity.title, selected ? kSelectedColour : kOtherColour),
-              {.at = {look->width() / 2 - 4, look->height() / 2}});
-  }
+  const Layout at = layout();
+  const ButtonLook& kind = at.button;
+  const NodePtr look = sprite(selected ? kind.selected : kind.normal);
+  look->add(
+      util::GetZyLabel(30, activity.title, selected ? kSelectedColour : kind.title),
+      {.at = {look->width() * kind.titleAnchor.x + kind.titleShift, look->height() / 2}, .anchor = kind.titleAnchor});
   if (!activity.seen) {
-    // Landscape, inside the corner, so that the picture beside the list does not cover it; upright, over the badge.
-    const Rect list = layout().list;
+    // Beside the picture, inside the corner, so that the picture does not cover it; in the list, over the badge.
+    const Rect list = at.list;
     const float hidden = std::max(0.f, list.origin.x + (list.size.width + look->width()) / 2 - kPictureLeft);
     look->add(sprite("bg/activity_red_point.png"),
-              portrait
+              at.picturesInList
                   ? Placement{.at = {0, look->height()}, .z = 1, .tag = 101}
                   : Placement{.at = {look->width() - hidden, look->height()}, .anchor = anchor::kTopRight, .tag = 101});
   }
@@ -267,7 +311,7 @@ NodePtr LMVAcitivityDialog::makeActivityButton(int index, bool selected) {
               {.at = {2, look->height() - 3}, .anchor = anchor::kTopLeft, .tag = activity.tag});
   }
   return button(look, Click::silent([this, index] {
-                  if (index == selected_ && !isPortraitLayout()) return;
+                  if (index == selected_ && !layout().picturesInList) return;
                   if (index == selected_) {
                     rowOpen_ = !rowOpen_;
                     return rebuildList();
@@ -282,12 +326,12 @@ NodePtr LMVAcitivityDialog::makeActivityButton(int index, bool selected) {
 void LMVAcitivityDialog::rebuildList() {
   const NodePtr& content = list_->content();
   content->removeAllChildren();
-  const bool portrait = isPortraitLayout();
-  const float gap = portrait ? 13 : 8;
+  const Layout at = layout();
+  const float gap = at.rowGap;
   std::vector<NodePtr> rows;
   for (int i = 0; i < std::ssize(activities_); ++i) {
     rows.push_back(makeActivityButton(i, i == selected_));
-    if (!portrait || i != selected_ || !rowOpen_) continue;
+    if (!at.picturesInList || i != selected_ || !rowOpen_) continue;
     const auto panel =
         util::GetScale9Sprite("bg/bg_activity_back.png", {dialogWidth() - 58, kUprightFlatHeight + 29}, {10, 10, 2, 2});
     panel->setName("back");
@@ -296,13 +340,13 @@ void LMVAcitivityDialog::rebuildList() {
     rows.push_back(panel);
   }
   // Upright, the first red point stands above its button's corner.
-  const float top = portrait ? kRedPointRadius : 0;
+  const float top = at.listTop;
   float height = top;
   for (const NodePtr& row : rows) height += row->height() * row->scale() + gap;
   height = std::max(height, list_->height());
   float y = height - top;
   for (const NodePtr& row : rows) {
-    content->add(row, {.at = {list_->width() / 2 - (portrait ? 1.f : 0.f), y - row->height() / 2}});
+    content->add(row, {.at = {list_->width() / 2 - at.rowShift, y - row->height() / 2}});
     y -= row->height() + gap;
   }
   list_->setContentSize({list_->width(), height});
@@ -311,7 +355,7 @@ void LMVAcitivityDialog::rebuildList() {
 void LMVAcitivityDialog::setSelectBtnByActivityId(int id) {
   if (id == LMVActivityModel::kNoActivity || activities_.empty()) return;
   const int index = activities().getActivityIndexById(id);
-  if (!isPortraitLayout()) return select(index);
+  if (!layout().picturesInList) return select(index);
   after("select", 0.5f, [this, index] { select(index); });
 }
 
@@ -322,7 +366,7 @@ void LMVAcitivityDialog::select(int index) {
   const bool wasUnseen = !activities_[index].seen;
   activities().setAcitivityRedPointShow(activities_[index].id, true);
   activities_[index].seen = true;
-  if (!isPortraitLayout()) {
+  if (!layout().picturesInList) {
     const NodePtr& content = picture_->content();
     content->removeAllChildren();
     holder_ = content->add(Node::create(), {.at = {kPictureView.width / 2, kPictureView.height / 2}});
@@ -330,7 +374,7 @@ void LMVAcitivityDialog::select(int index) {
     showPicture(index, *holder_);
   }
   rebuildList();
-  if (wasUnseen || isPortraitLayout()) dispatchEvent(NTF_UPDATE_RED_POINT);
+  if (wasUnseen || layout().picturesInList) dispatchEvent(NTF_UPDATE_RED_POINT);
 }
 
 void LMVAcitivityDialog::showPicture(int index, Node& holder) {
@@ -348,7 +392,7 @@ void LMVAcitivityDialog::onImageLoaded() {
   if (!holder_) return;
   const NodePtr image = holder_->childByName<Node>("image");
   if (!image || image->width() <= 0) return;
-  if (!isPortraitLayout()) {
+  if (!layout().picturesInList) {
     const float factor = kPictureWidth / image->width();
     const float height =
         image->height() * factor > kPictureView.height ? image->height() * factor : kPictureView.height;
@@ -365,12 +409,13 @@ void LMVAcitivityDialog::onImageLoaded() {
 void LMVAcitivityDialog::buildNoticePage() {
   noticePage_ = container_->add(Node::create());
   NodePtr parent = noticePage_;
-  if (!isPortraitLayout()) {
-    parent = noticePage_->add(util::GetScale9Sprite("bg/bg_activity_back.png", {984, 520}, {10, 10, 2, 2}),
+  const Layout at = layout();
+  if (at.noticeBack.width > 0) {
+    parent = noticePage_->add(util::GetScale9Sprite("bg/bg_activity_back.png", at.noticeBack, {10, 10, 2, 2}),
                               {.at = {dialogWidth() / 2, 295}});
   }
   const auto text =
-      parent->add(std::make_shared<LMVScrollViewTxt>(noticeSettings()), {.at = {5, 5}, .anchor = anchor::kBottomLeft});
+      parent->add(std::make_shared<LMVScrollViewTxt>(at.notice), {.at = {5, 5}, .anchor = anchor::kBottomLeft});
   text->loadData(noticeLines(app->onlineParams().getLobbyGlobalNotice()));
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/core/held.h"
-#include "app/core/mediator.h"
 #include "app/core/menu_id.h"
 #include "app/core/scene_layer.h"
 
@@ -19,21 +17,6 @@ class LMVFriendLayer : public LMVSceneLayer {
   void onEnter() override;
 
   NodePtr create_, join_, records_;
-};
-
-class LMVFriendMediator : public LMVMediator {
- public:
-  static constexpr std::string_view NAME = "LMVFriendMediator";
-
-  void listEventNames() override;
-  void onRegister() override;
-  void onRemove() override;
-
- private:
-  void onMenuClick(MENU id);
-
-  Held<LMVFriendLayer> page_;
-  Held<> pad_;
 };
 
 }  // namespace quorvel

@@ -6,7 +6,6 @@
 #include "engine/animation/armature.h"
 #include "features/hall/lobby.h"
 #include "features/hall/rooms/room_level_item.h"
-#include "features/shop/offers/level_prompts.h"
 #include "widgets/node_move_anim.h"
 #include "widgets/page.h"
 
@@ -104,13 +103,5 @@ void LMVRoomLevelLayer::initQucikBtn(const std::string& roomName, int roomCount)
   add(button(look, [] { dispatchEvent(EVT_QUICK_JOIN_ROOM); }),
       {.at = oriented<Point>({roomCount == 4 ? 729 : 826, 96}, {width() / 2, 212})});
 }
-
-void LMVRoomLevelMediator::listEventNames() {
-  on(NTF_SCENE_EXIT, [this] { page_->exitScene(); });
-  on(NTF_TIP_DEGRADE, [this] { page_->add(makeView<LMVDegradeDialog>()); });
-  on(NTF_TIP_UPGRADE, [this] { page_->add(makeView<LMVUpgradeDialog>()); });
-}
-
-void LMVRoomLevelMediator::onRegister() { page_.show(LAYER::kPage, makePage<LMVRoomLevelLayer>()); }
 
 }  // namespace quorvel

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/core/held.h"
-#include "app/core/mediator.h"
 #include "app/core/scene_layer.h"
 
 namespace quorvel {
@@ -17,18 +15,6 @@ class LMVRoomLevelLayer : public LMVSceneLayer {
   void initView() override;
   void updateRooms(const std::vector<PKROOM>& rooms, int recommended);
   void initQucikBtn(const std::string& roomName, int roomCount);
-};
-
-class LMVRoomLevelMediator : public LMVMediator {
- public:
-  static constexpr std::string_view NAME = "LMVRoomLevelMediator";
-
-  void listEventNames() override;
-  void onRegister() override;
-  void onRemove() override { page_.reset(); }
-
- private:
-  Held<LMVRoomLevelLayer> page_;
 };
 
 }  // namespace quorvel

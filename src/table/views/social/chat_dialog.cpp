@@ -73,7 +73,7 @@ void LMVChatDialog::initTabs() {
 }
 
 void LMVChatDialog::initTyping() {
-  constexpr Colour kInk{173, 129, 90};
+  constexpr Colour kInk{150, 105, 70};
   const NodePtr field = container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", {348, 68}),
                                         {.at = {24, 29}, .anchor = anchor::kBottomLeft});
   const auto box = field->add(EditBox::create({324, 68}, {.size = 28, .fill = kInk}), {.at = field->centre()});
