@@ -131,7 +131,7 @@ void LMVTipDialog::addRecordQuestion() {
   append(fmt::format("胜率：{}　{}", me.winRate, me.wins), kDialogBrown);
   append("胜", {227, 67, 24});
   append(fmt::format("/{}", me.losses), kDialogBrown);
-  append("负", {2, 166, 33});
+  append("负", {0, 140, 30});  // darker than (2, 166, 33), which stood at 2.9:1 on the cream
   append(fmt::format("/{}", me.draws), kDialogBrown);
   append("平", {25, 142, 185});
   container_->add(record, {.at = Point{kLeftEdge, dialogHeight() / 2 + kFactRise}, .anchor = anchor::kLeft});

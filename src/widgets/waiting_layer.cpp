@@ -68,7 +68,12 @@ LMVConnectingLayer* LMVConnectingLayer::getInstance() {
 void LMVConnectingLayer::show(std::string_view text, float seconds) {
   hide();
   const auto layer = makeView<util::LMVModalLayer>();
-  layer->add(util::GetZyLabel(kTextSize, text), {.at = Point{layer->width() / 2, 300}});
+  // The line stands on the toast's dark bar, so that it reads over any screen that the dim lets through.
+  const Point at{layer->width() / 2, 300};
+  const auto words = util::GetZyLabel(kTextSize, text);
+  layer->add(util::GetScale9Sprite("bg/bg_tip.png", {words->width() + 80, words->height() + 30}, {}), {.at = at})
+      ->setOpacity(200);
+  layer->add(words, {.at = at});
   if (seconds > 0) layer->run(sequence(delay(seconds), removeSelf()));
   addAboveLayers(layer);
   shown_ = layer;

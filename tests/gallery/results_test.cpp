@@ -76,6 +76,7 @@ GALLERY(result_loss) {
   result.player_list[0].fangPao = result.player_list[2].limit = true;
   result.player_list[2].moneyTotal = 0;
   openHand(result);
+  dismissNetworkErrors();  // the matched room's requests find no server here
   snapshot("streak_broken");
   setStreak(5);
   dispatchEvent(NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG);

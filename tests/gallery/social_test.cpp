@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/events/social.h"
+#include "app/util/node_factories.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "engine/base/files.h"
@@ -117,10 +118,14 @@ GALLERY(horn_lines) {
       {{.r = 249, .g = 234, .b = 2, .text = "Tessolo开奖啦，快去看看吧"},
        {.kind = 2, .action = {.linkKind = 5, .gotoType = -1}}},
   };
+  // On the board's dark panel, where the server's colours are meant to be read.
+  Node* page = appView->getLayer(LAYER::kPage);
+  const float width = oriented(870.f, 490.f);
   float y = stage().size().height - 150;
+  page->add(util::GetScale9Sprite("bg/bg_notice_bg.png", {width + 48, 120.f * messages.size()}, {24, 24, 2, 2}),
+            {.at = Point{stage().size().width / 2, y + 60}, .anchor = anchor::kTop});
   for (const auto& runs : messages) {
-    appView->getLayer(LAYER::kPage)
-        ->add(LMVMultipleLine::create(oriented(870.f, 490.f), 26, runs, kShowOnBoard),
+    page->add(LMVMultipleLine::create(width, 26, runs, kShowOnBoard),
               {.at = Point{stage().size().width / 2, y}, .anchor = anchor::kCentre});
     y -= 120;
   }

@@ -104,8 +104,8 @@ bool ColumnResult::addStreakBanner(PlayerColumn& column, bool winner) const {
 
 void ColumnResult::addStake(std::string_view text, int line) {
   if (appModel->getRoomType() != ROOMTYPE::kMatched) return;
-  container_->add(util::GetZyLabel(25, text, layout().stakeColour),
-                  {.at = layout().stakes - Point{0, 32 * line}, .anchor = anchor::kLeft});
+  container_->add(onShade(util::GetZyLabel(25, text, layout().stakeColour)),
+                  {.at = layout().stakes - Point{14, 32 * line}, .anchor = anchor::kLeft});
 }
 
 void ColumnResult::initMenu() {

@@ -23,6 +23,13 @@ NodePtr inRow(const std::vector<NodePtr>& nodes, float gap) {
   return row;
 }
 
+NodePtr onShade(NodePtr words) {
+  const Size size = words->boundingBox().size;
+  const auto pill = util::GetScale9Sprite("bg/bg_game_des.png", {size.width + 28, std::max(size.height, 32.f)});
+  pill->add(words, {.at = pill->centre()});
+  return pill;
+}
+
 NodePtr fitted(NodePtr node, float width) {
   if (node->boundingBox().size.width > width) node->setScale(width / node->width());
   return node;

@@ -19,6 +19,8 @@ inline constexpr Colour kResultLemon{255, 255, 107};
 NodePtr inRow(const std::vector<NodePtr>& nodes, float gap = 0);
 // Makes the node smaller if it is wider than that.
 NodePtr fitted(NodePtr node, float width);
+// Text that stands on the dim beside the dialog, on a faint dark pill of its own. Anchored at its centre.
+NodePtr onShade(NodePtr words);
 NodePtr scaled(NodePtr node, float scale);
 NodePtr mirrored(std::string_view picture, bool mirror = true);
 // A player's picture, anchored at its centre.

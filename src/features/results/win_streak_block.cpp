@@ -52,7 +52,7 @@ NodePtr nextRewardBubble(bool broken) {
   const auto text = util::GetZyLabel(20,
                                      fmt::format("{}连胜可获得{}{}", task->target, config::getPropName(award.propId),
                                                  config::getCalculateMoney(award.count)),
-                                     broken ? Colour{128, 128, 128} : Colour{192, 14, 20});
+                                     broken ? Colour{96, 96, 96} : Colour{192, 14, 20});
   const NodePtr bubble = Node::create({text->width() + 30, 54});
   // Mirrored, so that its tail points at the button.
   bubble
@@ -110,7 +110,7 @@ NodePtr winStreakBlock(const StreakLayout& layout, const KKCONTINUEWINRESULTINFO
   addStreakButton(*block, layout);
   if (protection.propId != kPropBean) return block;
   if (protection.code == 0) {
-    block->add(costLine(protection.useNum, layout.costSize), {.at = layout.costLine});
+    block->add(onShade(costLine(protection.useNum, layout.costSize)), {.at = layout.costLine});
   } else if (!protection.reason.empty()) {
     toast(protection.reason);
   }

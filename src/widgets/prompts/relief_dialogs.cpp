@@ -45,9 +45,9 @@ void announceOwnBeans() {
 
 }  // namespace
 
-void ReliefDialog::addMessage(std::string_view text, Point topLeft) {
-  message_ =
-      container_->add(paragraph(text, 35, oriented(530.f, 470.f), 45), {.at = topLeft, .anchor = anchor::kTopLeft});
+void ReliefDialog::addMessage(std::string_view text, Point topLeft, float portraitWidth) {
+  message_ = container_->add(paragraph(text, 35, oriented(530.f, portraitWidth), 45),
+                             {.at = topLeft, .anchor = anchor::kTopLeft});
 }
 
 void ReliefDialog::closeOn(Event<> granted) { addEventListener(granted, &ReliefDialog::closeRelieved); }
@@ -167,8 +167,9 @@ void LMVCharityDialog::onPressKeyBack() {
 void LMVShareCharityDialog::initSize() { style_ = promptStyle(440); }
 
 void LMVShareCharityDialog::initContent() {
+  // Upright 480 wide, not 470: at 470 "次！" went to a line of its own, away from its number.
   addMessage(fmt::format("今天您已经领过{}次救济金，继续领取救济金需要分享1次！", relief().total),
-             {80, oriented(295, 325)});
+             {80, oriented(295, 325)}, 480);
   addButton(kBigYellowButton, "分享领救济金", midX(125, -4), [] { shareForReward({.type = kShareEarnBeans}); });
 }
 

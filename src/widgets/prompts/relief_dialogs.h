@@ -9,7 +9,7 @@ namespace quorvel {
 // The offers of beans to a player who has lost them. A touch beside them does not close them.
 class ReliefDialog : public PromptDialog {
  protected:
-  void addMessage(std::string_view text, Point topLeft);
+  void addMessage(std::string_view text, Point topLeft, float portraitWidth = 470);
   // The event tells that the beans have been granted.
   void closeOn(Event<> granted);
   void closeRelieved();

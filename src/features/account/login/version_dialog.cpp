@@ -27,9 +27,10 @@ struct Layout {
   Point current, next;
   float buttonY;
 };
+// Upright the log is 26, not 28: at 28 a line of it left a character alone on the next.
 constexpr Layout kLandscape{{907, 633}, {773, 288}, {0, 223}, {90, 455},  30,         718,
                             {720, 200}, {90, 244},  35,       {200, 160}, {543, 160}, 90};
-constexpr Layout kPortrait{{620, 674}, {544, 346}, {-4, 228}, {46, 522}, 28,         516,
+constexpr Layout kPortrait{{620, 674}, {544, 346}, {-4, 228}, {46, 522}, 26,         516,
                            {544, 276}, {46, 230},  30,        {76, 170}, {394, 170}, 98};
 
 }  // namespace

@@ -17,7 +17,7 @@ using util::GetZyLabel;
 
 constexpr float kSlideSeconds = 0.3f;
 constexpr const char* kTitle = "关于&反馈";
-constexpr Colour kChannelColour{202, 142, 89};
+constexpr Colour kChannelColour{165, 105, 60};
 constexpr float kStarPitch = 40;
 
 enum Contact : int { kService = 0, kQQGroup = 1 };

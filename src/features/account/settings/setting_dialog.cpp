@@ -45,7 +45,8 @@ constexpr const char* kCheckMark = "icon/icon_duihao1.png";
 constexpr const char* kCheckBox = "bg/bg_setting_kuang.png";
 constexpr Colour kGrey{166, 166, 166};
 constexpr Colour kNameBrown{91, 78, 47};
-constexpr Colour kOffBrown{183, 125, 62};
+constexpr Colour kOffBrown{150, 95, 45};
+constexpr Colour kOnOutline{23, 104, 76};  // sets the white "打开" off the jade track
 constexpr const char* kGestureTimer = "onDelayTime";
 constexpr float kGestureSeconds = 10;
 constexpr int kGestureTaps = 10;  // the tap after these acts
@@ -464,11 +465,10 @@ void LMVSettingDialog::initContentSound() {
     panel_->add(GetZyLabel(32, kSwitchNames[row], kDialogBrown), {.at = at, .anchor = anchor::kLeft});
     addSwitch(row, at, rows.switchDistance);
     if (layout(tableMode_).hiddenTaps && row < 2) {
-      const auto hidden =
-          panel_->add(LMVLabelButton::createClickedGrayButton("button/btn_txt_join.png",
-                                                              Click::silent([this, row] { onClickChange(row); })),
-                      {.at = Point{115, at.y}, .anchor = anchor::kLeft});
-      hidden->setOpacity(0);
+      // An area as large as the join button's picture, which it never shows.
+      const NodePtr area = Node::create(sprite("button/btn_txt_join.png")->size());
+      panel_->add(button(area, Click::silent([this, row] { onClickChange(row); })),
+                  {.at = Point{115, at.y}, .anchor = anchor::kLeft});
     }
   }
   addDialects();
@@ -483,8 +483,9 @@ void LMVSettingDialog::addSwitch(int row, Point label, float switchDistance) {
     const auto track = sprite(on ? "bg/bg_seting_openbg.png" : "bg/bg_setingbg2.png");
     track->add(sprite(on ? "bg/bg_seting_open.png" : "bg/bg_seting_close.png"),
                {.at = Point{on ? track->width() - 23 : 23, track->height() / 2}});
-    track->add(GetZyLabel(28, on ? "打开" : "关闭", on ? kWhite : kOffBrown),
-               {.at = Point{on ? 50.f : 85.f, track->height() / 2}});
+    const auto words = track->add(GetZyLabel(28, on ? "打开" : "关闭", on ? kWhite : kOffBrown),
+                                  {.at = Point{on ? 50.f : 85.f, track->height() / 2}});
+    if (on) words->setOutline(kOnOutline, 2);
     switches_[tag] = panel_->add(button(track, [this, tag] { onClicked(tag); }),
                                  {.at = label + Point{switchDistance, 0}, .tag = tag});
   }

@@ -33,7 +33,7 @@ constexpr float kUprightPictureWidth = 544;
 constexpr float kUprightFlatHeight = 381;
 constexpr Colour kSelectedColour{142, 41, 2};
 constexpr Colour kOtherColour{201, 105, 49};
-constexpr Colour kUprightColour{200, 120, 74};
+constexpr Colour kUprightColour{180, 100, 55};  // (200, 120, 74) stood at 2.9:1 on the cream buttons
 
 struct Decoration {
   const char* picture;

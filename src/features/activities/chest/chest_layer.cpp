@@ -125,6 +125,10 @@ void LMVChestLayer::updataNum() {
   append("选择一张牌抽奖，剩余", kLineText);
   append(std::to_string(chest().getChessProgress().count), kChancesText);
   append("次机会", kLineText);
+  // On a dark bar, as a toast is: the light dim alone lets whatever lies under it show through.
+  const float barHeight = chancesLine_->children().front()->height() + 24;
+  chancesLine_->add(util::GetScale9Sprite("bg/bg_tip.png", {x + 80, barHeight}, {}), {.at = Point{x / 2, 0}, .z = -1})
+      ->setOpacity(200);
   chancesLine_->setPosition({width() / 2 - x / 2, layout().chancesY});
 }
 

@@ -21,7 +21,7 @@ namespace quorvel {
 namespace {
 
 constexpr Colour kStressed{231, 44, 14};
-constexpr Colour kRuleSetCaption{182, 88, 35};
+constexpr Colour kRuleSetCaption{120, 55, 15};  // (182, 88, 35) stood at 2.3:1 on the gold button
 constexpr float kTextSize = 32;
 constexpr float kFirstLine = 283, kSecondLine = 227;
 constexpr std::int64_t kUsualEarnLimit = 3000;
@@ -143,8 +143,9 @@ void LMVEarnUpgradeDialog::initContent() {
     return;
   }
   const float x = oriented(91, 62);
-  addLine({{fmt::format("您的豆子超过了{}，不能待在", limit)}, {"赚", true}}, {x, 282});
-  addLine({{"豆场", true}, {"了，去其它的场次游戏吧！"}}, {x, kSecondLine});
+  // "赚豆场" is one word, so it starts the second line whole.
+  addLine({{fmt::format("您的豆子超过了{}，不能待在", limit)}}, {x, 282});
+  addLine({{"赚豆场", true}, {"了，去其它的场次游戏吧！"}}, {x, kSecondLine});
 
   const Offer offered = offer(true);
   const auto look = [&](bool pressed) {

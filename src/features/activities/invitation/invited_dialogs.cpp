@@ -29,7 +29,7 @@ constexpr float kFullBar = 250;
 constexpr int kRedPacketCodeText = 1;  // the share panel words the red-packet code
 constexpr float kSliver = 27;
 constexpr Colour kTitle{187, 90, 11};
-constexpr Colour kGreen{0, 166, 79};
+constexpr Colour kGreen{0, 130, 62};  // (0, 166, 79) stood at 2.4:1 on the sunken panel
 constexpr Colour kCardText{193, 77, 40};
 
 LMVInvitedModel& invited() { return getModel<LMVInvitedModel>(); }

@@ -13,7 +13,7 @@ namespace {
 constexpr int kClosingGuide = 0;
 constexpr int kTextTag = 1;
 constexpr Colour kBrown{140, 85, 38};
-constexpr Colour kTyped{189, 143, 109};
+constexpr Colour kTyped{150, 105, 70};  // (189, 143, 109) stood at 2.2:1 on the field
 constexpr std::string_view kPlaceholder = "有奖征集反馈！";
 
 struct Rows {

@@ -50,7 +50,7 @@ struct PickerLayout {
   Point closeInset{56, 515};  // from the right; the height as it is
 };
 constexpr PickerLayout kLayout;
-constexpr Colour kCountColour{200, 55, 53};
+constexpr Colour kCountColour{150, 28, 22};  // (200, 55, 53) stood at 2.1:1 on the gold button
 constexpr Colour kTextColour{255, 199, 78};
 
 int voiceOf(MENU menu) {
@@ -143,8 +143,12 @@ LMVRaradireQuickGameDialog::LMVRaradireQuickGameDialog() {
     container_->add(smallButton(place, offered[place + 1]), {.at = kSmall[place].at, .anchor = anchor::kBottom});
   }
 
+  // Under the panel, on the dim: each on a faint dark pill of its own.
   const auto textButton = [this](const char* text, MENU menu) {
-    return button(util::GetZyLabel(28, text, kTextColour), Click::silent([this, menu] { onMenu(menu); }));
+    const auto words = util::GetZyLabel(28, text, kTextColour);
+    const auto look = util::GetScale9Sprite("bg/bg_game_des.png", {words->width() + 40, words->height() + 8});
+    look->add(words, {.at = look->centre()});
+    return button(look, Click::silent([this, menu] { onMenu(menu); }));
   };
   const bool friends = profile::isFriendEnabled();
   container_->add(textButton("去玩单机", MENU::kOffline), {.at = {friends ? middle - at.textDx : middle, at.textY}});

@@ -21,6 +21,7 @@ namespace quorvel {
 namespace {
 
 constexpr Colour kRewardNameCream{253, 241, 187};
+constexpr Colour kStreakOutline{94, 48, 22};
 constexpr const char* kClaimCaption = "领取奖励";
 constexpr const char* kButtonBone = "btn_pt";
 constexpr const char* kParticleBone = "part_pt";
@@ -136,9 +137,11 @@ void LMVContinueWinTaskCompleteDialog::initView() {
   if (!task_.award.empty()) {
     const KKAWARDPROPINFO& reward = task_.award.front();
     group->add(util::GetSpriteFromFile(config::getPropIcon(reward.propId)), {.at = Point{0, -120}});
-    group->add(util::GetZyLabel(27, fmt::format("x{}{}", config::getCalculateMoney(reward.count),
-                                                config::getPropsInfoById(reward.propId).unit)),
-               {.at = Point{0, -188}});
+    group
+        ->add(util::GetZyLabel(27, fmt::format("x{}{}", config::getCalculateMoney(reward.count),
+                                               config::getPropsInfoById(reward.propId).unit)),
+              {.at = Point{0, -188}})
+        ->setOutline(kStreakOutline, 2);  // the glow behind it is nearly as light as the text
   }
   group->setCascading(true);
   group->setOpacity(0);

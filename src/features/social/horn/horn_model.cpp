@@ -60,7 +60,7 @@ std::string LMVHornModel::getSystemHorns() const {
 Colour LMVHornModel::getNickColor(const KKCOMMONVIPINFO& sender) {
   switch (sender.vipKind) {
     case 1:
-      return {255, 0, 180};
+      return {255, 80, 200};  // a little lighter than (255, 0, 180), which the dark board and ticker hardly set off
     case 2:
       return {255, 66, 0};
     default:

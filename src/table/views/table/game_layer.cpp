@@ -106,7 +106,7 @@ void LMVGameLayer::updateBack() {
 }
 
 void LMVGameLayer::colourTexts(const std::string& cloth) {
-  constexpr Colour kFaint = kWhite.withAlpha(165), kSand{236, 218, 176}, kTan{226, 208, 160};
+  constexpr Colour kFaint = kWhite.withAlpha(165), kSand{236, 218, 176}, kTan{250, 238, 205};
   const bool photo = !isBlue(cloth) && !isGradient(cloth);
   Colour description = kFaint, room = kFaint;
   if (!isBlue(cloth)) {
