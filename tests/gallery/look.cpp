@@ -569,8 +569,6 @@ bool isStillBeingMended(const std::string& picture) {
       "free_beans_landscape",
       "friends_create_room_portrait",
       "friends_record_detail_portrait",
-      "friends_records_landscape",
-      "friends_records_portrait",
       "hall_offers_landscape",
       "hall_offers_more_landscape",
       "hall_offers_more_portrait",
