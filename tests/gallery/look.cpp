@@ -573,8 +573,6 @@ bool isStillBeingMended(const std::string& picture) {
       "hall_offers_more_landscape",
       "hall_offers_more_portrait",
       "hall_offers_portrait",
-      "horn_board_builtin_portrait",
-      "horn_board_portrait",
       "mail_detail_link_scrolling_landscape",
       "mail_detail_link_scrolling_portrait",
       "mailbox_landscape",
