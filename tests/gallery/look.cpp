@@ -613,7 +613,6 @@ bool isStillBeingMended(const std::string& picture) {
       "red_packet_welcome_portrait",
       "result_blood_flow_loss_portrait",
       "result_blood_flow_poster_landscape",
-      "result_blood_flow_win_portrait",
       "result_crowded_landscape",
       "result_four_seats_portrait",
       "result_totals_of_four_portrait",
