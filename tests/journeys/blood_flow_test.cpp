@@ -3,11 +3,15 @@
 
 #include "app/events/app.h"
 #include "app/events/rooms.h"
+#include "app/util/number_text.h"
+#include "features/results/xue_liu_share_layer.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "journeys/online_table.h"
 #include "model/game_model.h"
 #include "model/local_storage_model.h"
+#include "model/room_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "standin/web/service.h"
 #include "table/views/cards/deck.h"
 #include "table/views/dialogs/introduce_dialogs.h"
 #include "table/views/dialogs/water_list_detail_dialog.h"
@@ -163,6 +167,49 @@ TEST_F(BloodFlow, PlayGoesOnAfterEachWinUntilTheTotalsCloseTheHand) {
     EXPECT_EQ(item.handsWon, std::ranges::count(winners, static_cast<std::int64_t>(item.userId)));
   }
   EXPECT_EQ(rejoins(), 0);
+}
+
+// The room's two wild cards are dealt and named at the table, and a wild card that a seat draws stays in its hand.
+TEST_F(BloodFlow, TheRoomsWildCardsAreDealtAndKeptInTheHands) {
+  setSeed(3);
+  sitDown(PLAYTYPE::kBloodFlow);
+  EXPECT_TRUE(player.sees("15胡息起胡 血流2王霸"));
+  int mostHeld = 0;
+  playUntil([&] {
+    const standin::TableState now = table();
+    int held = 0;
+    for (const auto& seat : now.seats) held += static_cast<int>(std::ranges::count(seat.hand, kWildCard));
+    mostHeld = std::max(mostHeld, held);
+    return !now.inHand;
+  });
+  EXPECT_GE(mostHeld, 1);
+  waitForResult();
+  EXPECT_EQ(rejoins(), 0);
+}
+
+// A hand that wins as it is dealt is a win like any other: the deal goes on, and the match is played to its end. The
+// stand-in's dealing option gives the player such a hand, at many times the base, which ends in the share poster.
+TEST_F(BloodFlow, AHandThatWinsAsDealtPlaysOnAndABigMatchEndsInThePoster) {
+  game.changeOptions([](standin::GameOptions& options) { options.dealsBigWin = true; });
+  web.edit([](standin::WebService& service) { service.newAccount.beans = 600'000; });
+  setSeed(1);
+  sitDown(PLAYTYPE::kBloodFlow);
+  ASSERT_EQ(getModel<LMVRoomModel>().getCurrentRoomInfo().roomid, 1204);
+  player.expect([this] { return !table().winners.empty(); }, "the win as dealt");
+  EXPECT_EQ(table().winners.front(), kMyUserId);
+  const int movesAtTheWin = table().movesMade;
+  int moves = movesAtTheWin;
+  playUntil([&] {
+    moves = std::max(moves, table().movesMade);
+    return !table().inHand;
+  });
+  EXPECT_GT(moves, movesAtTheWin + 10);
+  const auto poster = player.waitFor<LMVXueLiuShareLayer>();
+  const KKXLRESULT total = getModel<LMVGameModel>().getXLTotalResult();
+  ASSERT_FALSE(total.items.empty());
+  EXPECT_GE(total.items.front().moneyChange, 300 * getModel<LMVRoomModel>().getCurrentRoomInfo().base);
+  EXPECT_TRUE(
+      player.sees(fmt::format("恭喜您，赢得{}豆！", config::getCalculateMoney(total.items.front().moneyChange))));
 }
 
 TEST_F(BloodFlow, APlayerWhoHasGivenUpChangesToAnotherTable) {

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <random>
 
 #include "app/core/menu_id.h"
@@ -17,6 +18,7 @@
 #include "model/remote_model.h"
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "rules/scoring.h"
 #include "table/views/cards/card.h"
 #include "table/views/social/anim_exp_node.h"
 #include "table/views/social/chat_dialog.h"
@@ -178,6 +180,60 @@ TEST_F(MatchedRoom, ASeriesIsPlayedToItsTotalsAtTheStakesChosenByTap) {
   waitForDeal();
   EXPECT_EQ(game.count("REQPlayTuo"), 2);
   EXPECT_EQ(table().seats[0].score, 0);
+}
+
+// Crooked hu pays its hu-xi counted up to the next five, and only the player of a discard that is won on pays for it.
+TEST_F(MatchedRoom, ACrookedWinPaysItsHuXiUpToTheNextFive) {
+  setSeed(4);
+  sitDown(PLAYTYPE::kYueyang);
+  KKGAMERESULT result;
+  for (int hand = 1;; continueFromResult(), ++hand) {
+    ASSERT_LE(hand, 6) << "a won hand";
+    playToTheEnd();
+    waitForResult();
+    result = getModel<LMVGameModel>().getGameResult();
+    if (result.type != KKGAMERESULT::kNoWinner) break;
+  }
+  EXPECT_EQ(result.base_tun, 0);
+  ASSERT_GT(result.total_fan, 0);
+  const bool capped = std::ranges::any_of(result.player_list, &KKPLAYINFO::limit);
+  EXPECT_EQ(result.total_mult, capped ? 64 : CardsUtil::getAccrualCrook(result.total_fan));
+  const bool onDiscard = std::ranges::any_of(result.player_list, &KKPLAYINFO::fangPao);
+  const std::int64_t stake = std::int64_t{result.total_mult} * result.base;
+  for (const KKPLAYINFO& row : result.player_list) {
+    const std::int64_t due = row.userId == result.win    ? (onDiscard ? 1 : 2) * stake
+                             : row.fangPao || !onDiscard ? -stake
+                                                         : 0;
+    EXPECT_EQ(row.moneyChange, due) << "seat " << row.seat;
+  }
+  EXPECT_TRUE(game.agreesWithApp());
+}
+
+// A hand of rule set 5 that nobody wins costs whoever still holds a wild card 5 for each of them to every other seat.
+TEST_F(MatchedRoom, WildCardsLeftInAHandThatNobodyWinsPayEveryOtherSeat) {
+  constexpr int kNoviceBase = 20;
+  setSeed(5);
+  sitDown(PLAYTYPE::kYongzhou);
+  const Heard shownScores(NTF_RESULT_SCORE_ACTION);
+  const standin::TableState dealt = table();
+  std::vector<int> wilds;
+  for (const auto& seat : dealt.seats) wilds.push_back(static_cast<int>(std::ranges::count(seat.hand, kWildCard)));
+  const int allWilds = std::accumulate(wilds.begin(), wilds.end(), 0);
+  ASSERT_GT(allWilds, 0) << "a deal with a wild card in a hand";
+  game.scriptHandEnd(kMyUserId);
+  waitForResult();
+  settle();
+
+  const standin::TableState end = table();
+  ASSERT_EQ(shownScores.count(), static_cast<int>(end.seats.size()));
+  for (std::size_t seat = 0; seat < end.seats.size(); ++seat) {
+    const int due = kNoviceBase * (5 * allWilds - 15 * wilds[seat]);
+    EXPECT_EQ(end.seats[seat].beans - dealt.seats[seat].beans, due) << "seat " << seat;
+    const auto shown = std::ranges::find(shownScores.payloads, static_cast<int>(seat), &SeatScore::seat);
+    ASSERT_NE(shown, shownScores.payloads.end());
+    EXPECT_EQ(shown->score, due) << "seat " << seat;
+  }
+  EXPECT_TRUE(game.agreesWithApp());
 }
 
 TEST_F(MatchedRoom, AnAppThatWasClosedInMidHandComesBackToIt) {

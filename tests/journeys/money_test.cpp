@@ -19,6 +19,7 @@
 #include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/offers/one_yuan_dialog.h"
+#include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
@@ -510,6 +511,15 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     player.expect([this] { return !player.find<LMVMonthCardDialog>(); }, "the month card closed");
   }
 
+  // A hand that has taken all the beans is followed by the bankrupt's offers, one at a time, which are closed.
+  void declineTheBankruptsOffers() {
+    player.wait(1);
+    for (int offer = 0; offer < 3 && (player.find<LMVSuperGiftDialog>() || player.sees("分享领豆")); ++offer) {
+      player.tap("close");
+      player.wait(1);
+    }
+  }
+
   // The stand-in has counted nine hands since the last draw; the tenth, at a matched table, earns the next.
   void drawFromTheChest(std::mt19937& random) {
     web.edit([](standin::WebService& service) {
@@ -529,6 +539,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     player.back();
     player.waitFor("准 备");
     settle();
+    declineTheBankruptsOffers();
     // The panel of more awards opens by itself on the chance that the hand earned.
     player.wait(1);
     if (!player.sees("icon/icon_card_open.png")) player.tap("moreAward");

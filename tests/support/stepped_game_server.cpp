@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <ctime>
 #include <thread>
 
 #include "app/core/app_main.h"
@@ -16,6 +17,12 @@
 
 namespace quorvel {
 namespace {
+
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 void waitForSocket() {
   while (app && app->connectProxy().socketProxy().isBusy()) std::this_thread::yield();
@@ -80,7 +87,9 @@ SteppedGameServer::SteppedGameServer(const Clock& clock, standin::GameOptions op
 void SteppedGameServer::catchUp() {
   waitForSocket();
   const double now = clock_.steadySeconds();
+  const double began = threadSeconds();
   advance(now - std::exchange(seconds_, now));
+  serverSeconds_ += threadSeconds() - began;
   waitForSocket();
 }
 

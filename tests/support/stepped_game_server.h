@@ -16,6 +16,9 @@ class SteppedGameServer : public standin::GameServer {
   // Lets the time pass that the clock has moved on, and returns once the app has read whatever was written to it.
   void catchUp();
 
+  // The processor time that the server has spent on this thread.
+  double serverSeconds() const { return serverSeconds_; }
+
   int count(std::string_view requestName) const { return static_cast<int>(requests(requestName).size()); }
   // The own hand, and every seat's melds, discards and beans or score, as the app's models have them.
   testing::AssertionResult agreesWithApp() const;
@@ -23,6 +26,7 @@ class SteppedGameServer : public standin::GameServer {
  private:
   const Clock& clock_;
   double seconds_;
+  double serverSeconds_ = 0;
 };
 
 }  // namespace quorvel

@@ -68,6 +68,7 @@ struct GameRoom {
   std::int64_t minBeans = 0;
   std::int64_t maxBeans = -1;  // -1: no limit
   int maxMultiple = 0;         // 0 or less: no cap
+  int wildCards = 2;           // in the deck of a rule set that plays with them
 };
 
 // A friends' room that ended after its first deal, as its players' records keep it. The messages are serialised, as
@@ -150,6 +151,9 @@ struct GameOptions {
   // At a matched table the winner gains no more than the beans brought to the hand, so that a win can fall short.
   bool winsCappedAtBeans = false;
   bool computersShareAddress = false;
+  // In blood flow a person is dealt a hand that wins as it is dealt, at many times the room's cap: the road to the
+  // share poster of a big win.
+  bool dealsBigWin = false;
   // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their
   // own, so that a horn never comes between the frames that they expect.
   double hornSeconds = 0;
@@ -172,6 +176,7 @@ struct TableState {
   std::vector<Seat> seats;  // the user first, then in playing order; empty when the user sits nowhere
   int number = 0;           // of the room
   int handsFinished = 0;
+  int movesMade = 0;  // draws, plays and melds at the table so far
   bool inHand = false;
   int stock = 0;
   Awaited awaited = Awaited::kNothing;  // of the user

@@ -77,6 +77,10 @@ const std::vector<Option>& table() {
        }},
       {"come-back", "", "", "Every player is a returning one, with the returning player's gifts",
        [](ProgramOptions& options, std::string_view) { return options.comeBack = true; }},
+      {"big-win", "", "",
+       "In blood flow the player is dealt a hand that wins as dealt, many times over the cap of a room; won in a room "
+       "without a cap (高手场, with --beans=600000) the match ends in the share poster",
+       [](ProgramOptions& options, std::string_view) { return options.bigWin = true; }},
       {"red-packet-exchange", "", "", "The red packets' balance is exchanged for beans",
        [](ProgramOptions& options, std::string_view) { return options.redPacketExchange = true; }},
       {"real-name-level", "N", "", "A new account's own real-name level",

@@ -22,6 +22,7 @@ struct ProgramOptions {
   bool comeBack = false;
   bool redPacketExchange = false;
   int chestHands = 10;
+  bool bigWin = false;  // GameOptions::dealsBigWin
 };
 
 // The options of the command line, without the program's name; or what is wrong with them.

@@ -1,6 +1,7 @@
 // The deal, the start of a hand and its end.
 #include "offline/referee/referee.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <stdexcept>
@@ -93,6 +94,11 @@ void Rules::reset(PLAYTYPE playType, int banker) {
   init(playType);
   Rand48 random(seedSource_());
   CardIds deck = deckOf(playType);
+  if (wildCards_) {
+    std::erase(deck, kWildCard);
+    deck.insert(deck.end(), *wildCards_, kWildCard);
+  }
+  wildCardsDealt_ = static_cast<int>(std::ranges::count(deck, kWildCard));
   if (CardIds fixed = std::exchange(fixedDeck_, {}); fixed.empty()) {
     wash(deck, random);
   } else if (yzJudageVec(fixed, deck)) {

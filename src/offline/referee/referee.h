@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "offline/referee/history.h"
@@ -55,6 +56,8 @@ class Rules {
   void setFixedDeck(CardIds deck) { fixedDeck_ = std::move(deck); }
   // The unshuffled cards of a rule set.
   static CardIds deckOf(PLAYTYPE playType);
+  // From the next deal on, the deck holds so many wild cards, as blood flow's is online.
+  void setWildCards(int count) { wildCards_ = count; }
 
   // Deals a new hand. A banker who is no seat is chosen by chance.
   void reset(PLAYTYPE playType, int banker);
@@ -322,6 +325,8 @@ class Rules {
   std::vector<std::unique_ptr<PlayerCardsInfo>> players_;
   SeedSource seedSource_;
   CardIds fixedDeck_;
+  std::optional<int> wildCards_;
+  int wildCardsDealt_ = 0;
 };
 
 }  // namespace quorvel

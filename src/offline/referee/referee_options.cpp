@@ -106,7 +106,9 @@ WinResult Rules::testWin(int seat, int card, bool ownCard, bool bankerAtStart) c
   const Melds& hand = getPlayerHandCards(seat);
   const Melds& laid = getPlayerEnterCardsInfo(seat);
   const EnterType entry = check_.entries[seat];
-  if (getPlayType() != PLAYTYPE::kYongzhou) return judgeIsCanWin(card, hand, laid, entry, getPlayType(), bankerAtStart);
+  if (getPlayType() != PLAYTYPE::kYongzhou && wildCardsDealt_ == 0) {
+    return judgeIsCanWin(card, hand, laid, entry, getPlayType(), bankerAtStart);
+  }
   return yzJudgeIsCanWin(card, hand, laid, entry, getPlayType(), ownCard, getFanXingData(), getRuleInfo());
 }
 

@@ -20,6 +20,7 @@ class CrookHand : public Hand {
   void describeOffer(int seat, NTFGameAllOption& offer) const override;
   void complete(__OPTION__& option) const override;
   void nobodyTakes() override;
+  HandScore score(ResultKind kind) const override { return scoreCrookHand(crook(), kind); }
   // The turn, without asking for the sleek that was declined.
   void playOn();
   bool passForfeits() const override { return !sleekOffer_ && !startOffer_; }

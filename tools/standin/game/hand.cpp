@@ -23,6 +23,25 @@ bool holds(CardIds hand, const CardIds& cards) {
 
 __OPTION__ passOf(int seat) { return {.seat = seat, .type = Option::kPass}; }
 
+// Five times four of a kind, all small black cards: a win as dealt, of patterns that multiply, whichever three cards
+// are changed.
+CardIds bigWinDeck(const Table& table, CardIds deck, std::mt19937& random) {
+  const CardIds big{101, 101, 101, 101, 103, 103, 103, 103, 104, 104, 104, 104, 105, 105, 105, 105, 106, 106, 106, 106};
+  for (const int card : big) CardsUtil::yzDeletOneCardId(card, deck);
+  std::ranges::shuffle(deck, random);
+  CardIds dealt;
+  bool given = false;
+  for (int seat = 0; seat < table.seats(); ++seat) {
+    const bool person = !given && !table.at(seat).computer;
+    given = given || person;
+    const auto share = person ? big : CardIds(deck.end() - static_cast<std::ptrdiff_t>(big.size()), deck.end());
+    if (!person) deck.resize(deck.size() - big.size());
+    dealt.insert(dealt.end(), share.begin(), share.end());
+  }
+  dealt.insert(dealt.end(), deck.begin(), deck.end());
+  return dealt;
+}
+
 }  // namespace
 
 template <class Referee>
@@ -43,13 +62,16 @@ void OnlineRules<Referee>::goOnAfterWin(const Melds& hand, const Melds& laid) {
   if (state.curCard == kWildCard) CardsUtil::yzDeletOneCardId(kWildCard, cards);
   this->player(winner).setHandsCards(CardsUtil::arrangeHand(cards, this->getPlayType()));
   this->player(winner).setEnterCardIds(laid);
-  state.gameOver = state.wonAtStart = state.firstPlay = state.cardToHand = false;
+  state.gameOver = state.wonAtStart = state.cardToHand = false;
   state.winSeat = Rules::kNoSeat;
   state.huCards.clear();
+  this->clearQueues();
+  // Before the bright card the banker is still to take it and play first.
+  if (this->getBrightCard() == 0) return;
+  state.firstPlay = false;
   state.turn = this->seatAfter(winner);
   this->check_.discarded = true;
   this->check_.tiOrPao = false;
-  this->clearQueues();
 }
 
 template class OnlineRules<Rules>;
@@ -70,6 +92,12 @@ Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t 
       choices_(table.seats()),
       huCards_(table.seats()) {
   rules_.setSeedSource([this] { return random_(); });
+  if (CardsUtil::usesWildCards(config.playType)) rules_.setWildCards(table.room().wildCards);
+  if (config.playType == PLAYTYPE::kBloodFlow && table.options().dealsBigWin) {
+    CardIds deck = Rules::deckOf(config.playType);
+    deck.insert(deck.end(), table.room().wildCards, kWildCard);
+    rules_.setFixedDeck(bigWinDeck(table, std::move(deck), random_));
+  }
   rules_.reset(config.playType, banker);
   rules_.initMTInfo(config);
   online_.allowWinsOnDiscards();
@@ -206,10 +234,18 @@ void Hand::finishSwitch() {
 // ---- Turns ----
 
 void Hand::turnUpBrightCard() {
-  if (rules_.checkTianHu() != Rules::kNoSeat) return reportWin();
+  if (const int seat = rules_.checkTianHu(); seat != Rules::kNoSeat) {
+    keepCardsOf(seat);
+    return reportWin();
+  }
+  showBrightCard();
+}
+
+void Hand::showBrightCard() {
   rules_.onDealLigntCard();
   cardOwner_ = rules_.getFirst();
   const bool offered = rules_.checkSelectTianHu() != Rules::kNoSeat;
+  keepCardsOf(rules_.getFirst());
   const bool won = rules_.checkBrightTianhu();
   brightOnTable_ = offered && !won;
   announceDraw(true, !brightOnTable_);
@@ -247,6 +283,7 @@ void Hand::nextTurn() {
 
 void Hand::draw() {
   if (rules_.onDraw() == 0) return endDrawn();
+  table_.countMove();
   cardOwner_ = rules_.getTurn();
   cardShown_ = rules_.IsShowCard();
   // A wild card goes into the drawer's hand before anybody is asked about it.
@@ -265,6 +302,7 @@ void Hand::onPlay(int seat, int card) {
 
 void Hand::play(int seat, int card) {
   rules_.onPlay(seat, card);
+  table_.countMove();
   cardOwner_ = seat;
   cardShown_ = true;
   for (int viewer = 0; viewer < seats(); ++viewer) {
@@ -374,6 +412,7 @@ void Hand::carryOut(__OPTION__ option) {
   if (isHu(option.type)) return win(option);
   complete(option);
   rules_.carryOut(option);
+  table_.countMove();
   // A four tells whether it was made of the hand or of a meld that lay on the table.
   const bool isFour = option.type == Option::kTi || option.type == Option::kPao || option.type == Option::kSleek;
   announce(option, isFour ? option.show : 0);

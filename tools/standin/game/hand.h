@@ -1,5 +1,6 @@
 #pragma once
 
+#include "offline/referee/hand_score.h"
 #include "offline/referee/referee.h"
 #include "standin/game/table.h"
 
@@ -13,8 +14,8 @@ class OnlineMoves {
 
   virtual void allowWinsOnDiscards() = 0;
   virtual void exchange(int seat, const CardIds& given, const CardIds& received) = 0;
-  // Blood flow goes on after a win: the winner keeps the cards that it held before it, the winning card is set aside,
-  // and the seat after the winner draws next.
+  // Blood flow goes on after a win: the winner keeps the cards that it held before it and the winning card is set
+  // aside. The seat after the winner draws next, but for a win before the bright card, after which the deal goes on.
   virtual void goOnAfterWin(const Melds& hand, const Melds& laid) = 0;
 };
 
@@ -84,6 +85,7 @@ class Hand {
   void finishSwitch();
 
   virtual void turnUpBrightCard();
+  void showBrightCard();
   void giveBrightCard();
   void layDealtTis();
   virtual void nextTurn();
@@ -115,10 +117,15 @@ class Hand {
   std::string markOf(int seat) const { return CardsUtil::getMark(rules_.getPlayerCards(seat)); }
 
   // hand_result.cpp
+  // What the hand is worth, as the rules of its kind score it.
+  virtual HandScore score(ResultKind kind) const;
   void freezeCards();
   void win(const __OPTION__& hu);
   void reportWin();
+  void reportBloodFlowWin();
   void goOn();
+  void goOnFromDeal();
+  void keepCardsOf(int seat);
   NTFGameResult resultFrame() const;
   void close();
   void end();

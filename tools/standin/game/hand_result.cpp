@@ -1,5 +1,6 @@
 // The end of a hand, and what a win is worth in points.
 
+#include "offline/referee/hand_score.h"
 #include "rules/scoring.h"
 #include "rules/win.h"
 #include "standin/game/hand.h"
@@ -8,7 +9,6 @@ namespace quorvel::standin {
 namespace {
 
 constexpr int kWonOnDiscard = 3;  // NTFGameOption::tag
-constexpr int kFanXingPattern = 214;
 constexpr int kHuAnimationSeconds = 2;
 enum MeldPlace { kInHand = 0, kOnTable = 1 };
 
@@ -20,13 +20,7 @@ void addMelds(const Melds& melds, MeldPlace place, NTFGameResult& result) {
   }
 }
 
-// Turns up the bonus card, and returns the tun that it adds.
-int addFanXing(const Rules& rules, NTFGameResult& result) {
-  const int winner = rules.getWinSeat();
-  __KKFANXINGDATA__ turned = rules.getFanXingData();
-  const int tun = CardsUtil::yzGetTunNum(turned, rules.getPlayerHandCards(winner),
-                                         rules.getPlayerEnterCardsInfo(winner), {}, false);
-  FanXingInfo& info = *result.mutable_fanxinginfo();
+void describe(const __KKFANXINGDATA__& turned, FanXingInfo& info) {
   info.set_type(static_cast<int>(turned.mode));
   fill(info.mutable_all_cards(), turned.turnedCards);
   for (const KKFANXINGCARD& hit : turned.hits) {
@@ -34,15 +28,30 @@ int addFanXing(const Rules& rules, NTFGameResult& result) {
     item.set_cardid(hit.card);
     item.set_addtun(hit.count);
   }
-  describe({.id = kFanXingPattern, .value = tun, .name = "翻醒"}, *result.add_mt_list());
-  if (!result.remain_cards().empty()) result.mutable_remain_cards()->RemoveLast();
-  return tun;
 }
 
-// Each loser pays the multiple; whoever played the winning card pays for both.
-void charge(const GameRoom& room, int seats, int winner, std::optional<int> discarder, NTFGameResult& result) {
+// The room's cap on the multiple, if the win reaches it.
+bool cap(const GameRoom& room, NTFGameResult& result) {
   const bool capped = room.maxMultiple > 0 && result.total_mult() > room.maxMultiple;
   if (capped) result.set_total_mult(room.maxMultiple);
+  return capped;
+}
+
+// As the rules score the hand, at the room's cap.
+void charge(const GameRoom& room, const HandScore& score, NTFGameResult& result) {
+  const bool capped = cap(room, result);
+  for (int seat = 0; seat < result.player_list_size(); ++seat) {
+    ResultPlayerInfo& row = *result.mutable_player_list(seat);
+    row.set_limit(capped);
+    row.set_fangpao(seat == score.discarder);
+    row.set_score_chg(static_cast<int>(score.pointsOf(seat, result.total_mult())));
+  }
+  result.set_win(result.player_list(score.winSeat).userid());
+}
+
+// Blood flow's: each loser pays the multiple; whoever played the winning card pays for both.
+void chargeBloodFlow(const GameRoom& room, int seats, int winner, std::optional<int> discarder, NTFGameResult& result) {
+  const bool capped = cap(room, result);
   const int pot = result.total_mult() * (seats - 1);
   for (int seat = 0; seat < seats; ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
@@ -66,12 +75,14 @@ void Hand::freezeCards() {
   lastCards_ = std::move(cards);
 }
 
+// Blood flow's winner plays on with what it held before the win.
+void Hand::keepCardsOf(int seat) {
+  if (isBloodFlow()) beforeWin_ = {rules_.getPlayerHandCards(seat), rules_.getPlayerEnterCardsInfo(seat)};
+}
+
 void Hand::win(const __OPTION__& hu) {
-  if (isBloodFlow()) {
-    beforeWin_ = {rules_.getPlayerHandCards(hu.seat), rules_.getPlayerEnterCardsInfo(hu.seat)};
-  } else {
-    freezeCards();
-  }
+  keepCardsOf(hu.seat);
+  if (!isBloodFlow()) freezeCards();
   announce(hu, rules_.getIsDrawCard() ? 0 : kWonOnDiscard);
   rules_.carryOut(hu);
   reportWin();
@@ -91,7 +102,38 @@ NTFGameResult Hand::resultFrame() const {
   return result;
 }
 
+HandScore Hand::score(ResultKind kind) const { return scoreHand(rules_, kind); }
+
 void Hand::reportWin() {
+  if (isBloodFlow()) return reportBloodFlowWin();
+  const bool atStart = rules_.getIsTianHu();
+  const HandScore score = this->score(atStart ? ResultKind::kAtStart : ResultKind::kInPlay);
+  NTFGameResult result = resultFrame();
+  result.set_type(score.type);
+  result.set_self_draw(!score.discarder && score.winSeat == cardOwner_);
+  result.set_accrual(score.accrual);
+  addMelds(score.hand, kInHand, result);
+  addMelds(score.laid, kOnTable, result);
+  fill(result.mutable_hu_cards(), rules_.getHuCards());
+  for (const KKREASONWINTYPE& pattern : score.patterns) describe(pattern, *result.add_mt_list());
+  if (score.fanXing) {
+    describe(*score.fanXing, *result.mutable_fanxinginfo());
+    for (std::size_t turned = 0; turned < score.fanXing->turnedCards.size() && !result.remain_cards().empty();
+         ++turned) {
+      result.mutable_remain_cards()->RemoveLast();
+    }
+  }
+  result.set_base_tun(score.baseTun);
+  result.set_total_tun(score.totalTun);
+  result.set_total_fan(score.totalFan);
+  result.set_total_mult(score.totalMult);
+  charge(table_.room(), score, result);
+  table_.onResult(result);
+  close();
+}
+
+// Blood flow's patterns multiply the tun.
+void Hand::reportBloodFlowWin() {
   const int seat = rules_.getWinSeat();
   const bool atStart = rules_.getIsTianHu();
   const bool onDiscard = !atStart && !rules_.getIsDrawCard();
@@ -105,6 +147,7 @@ void Hand::reportWin() {
                          .selfDraw = !onDiscard && seat == cardOwner_,
                          .fangPao = onDiscard,
                          .tiAtDeal = rules_.getBrightTi(seat),
+                         .wildWin = rules_.getYZWangBa(),
                          .discards = rules_.getCurPlay()};
   const Scoring scoring = CardsUtil::getScoring(win, rules_.getRuleInfo());
   const int huXi = CardsUtil::getAccrualByHandCards(win.hand) + CardsUtil::getAccrualByEnterCards(win.laid);
@@ -117,30 +160,29 @@ void Hand::reportWin() {
   addMelds(win.laid, kOnTable, result);
   fill(result.mutable_hu_cards(), rules_.getHuCards());
   for (const KKREASONWINTYPE& pattern : scoring.patterns) describe(pattern, *result.add_mt_list());
-
-  // Blood flow's patterns multiply the tun; Quorvel's add to them.
-  int tun = std::max(CardsUtil::getTotalStoreCount(huXi, win.selfDraw, rules_.getPlayType()), 1);
-  if (!isBloodFlow()) tun += (scoring.patterns.empty() ? 0 : scoring.multiplier) + addFanXing(rules_, result);
+  const int tun = std::max(CardsUtil::getTotalStoreCount(huXi, win.selfDraw, rules_.getPlayType()), 1);
   result.set_base_tun(std::max(CardsUtil::getStoreCount(huXi, rules_.getPlayType()), 1));
   result.set_total_tun(tun);
-  result.set_total_fan(isBloodFlow() ? scoring.multiplier : 1);
+  result.set_total_fan(scoring.multiplier);
   result.set_total_mult(tun * result.total_fan());
-  charge(table_.room(), seats(), seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
-
-  if (!isBloodFlow()) {
-    table_.onResult(result);
-    return close();
-  }
-  huCards_[seat].push_back(result.curcard());
+  chargeBloodFlow(table_.room(), seats(), seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
+  if (result.curcard() != 0) huCards_[seat].push_back(result.curcard());
   table_.onResult(result);
-  // A win at the deal has no hand to go on from.
-  atStart ? close() : goOn();
+  atStart ? goOnFromDeal() : goOn();
 }
 
 // The next player draws once the win has been shown.
 void Hand::goOn() {
   online_.goOnAfterWin(beforeWin_.first, beforeWin_.second);
   after(pace().deal, Phase::kBetweenMoves, &Hand::nextTurn);
+}
+
+// A win at the deal, on the bright card or before it: the deal goes on from where it was.
+void Hand::goOnFromDeal() {
+  const bool turnedUp = rules_.getBrightCard() != 0;
+  online_.goOnAfterWin(beforeWin_.first, beforeWin_.second);
+  brightOnTable_ = false;
+  after(pace().deal, Phase::kBetweenMoves, turnedUp ? &Hand::layDealtTis : &Hand::showBrightCard);
 }
 
 void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {
@@ -157,7 +199,7 @@ void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {
   result.set_total_tun(1);
   result.set_total_fan(multiple);
   result.set_total_mult(multiple);
-  charge(table_.room(), seats(), seat, std::nullopt, result);
+  chargeBloodFlow(table_.room(), seats(), seat, std::nullopt, result);
   if (!isBloodFlow()) {
     table_.onResult(result);
     return close();
@@ -171,6 +213,11 @@ void Hand::endDrawn() {
   NTFGameResult result = resultFrame();
   result.set_type(kNoWinner);
   result.set_win(-1);
+  // Where the rules charge for the wild cards left in the hands.
+  const HandScore score = this->score(ResultKind::kNoWinner);
+  for (int seat = 0; seat < seats() && score.listsSeats(); ++seat) {
+    result.mutable_player_list(seat)->set_score_chg(static_cast<int>(score.pointsOf(seat)));
+  }
   table_.onResult(result);
   close();
 }

@@ -61,24 +61,31 @@ void MatchedTable::deal() {
   for (int seat = 0; seat < seats(); ++seat) broadcast(moneyOf(at(seat)));
 }
 
-// Nobody pays more than they have, and the winner gets what is paid.
+// Nobody pays more than they have, and those who are owed share what is paid, each up to what they are owed: the
+// winner, or the seats that a hand without a winner pays for wild cards.
 void MatchedTable::pay(NTFGameResult& result) {
-  std::int64_t mostToWin = std::numeric_limits<std::int64_t>::max();
-  for (int seat = 0; seat < seats() && options_.winsCappedAtBeans; ++seat) {
-    if (result.player_list(seat).score_chg() > 0) mostToWin = at(seat).beans;
+  std::int64_t canBePaid = 0;
+  for (int seat = 0; seat < seats(); ++seat) {
+    const std::int64_t due = std::int64_t{result.player_list(seat).score_chg()} * room().base;
+    if (due > 0) canBePaid += options_.winsCappedAtBeans ? std::min(due, at(seat).beans) : due;
   }
   std::int64_t paid = 0;
   for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
     const std::int64_t due = std::int64_t{row.score_chg()} * room().base;
     row.set_should64(std::abs(due));
-    const std::int64_t owed = std::min(-std::clamp<std::int64_t>(due, -at(seat).beans, 0), mostToWin - paid);
+    const std::int64_t owed = std::min(-std::clamp<std::int64_t>(due, -at(seat).beans, 0), canBePaid - paid);
     row.set_money_chg64(-owed);
     paid += owed;
   }
   for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
-    if (row.score_chg() > 0) row.set_money_chg64(paid);
+    const std::int64_t due = std::int64_t{row.score_chg()} * room().base;
+    if (due > 0) {
+      const std::int64_t share = std::min({due, paid, options_.winsCappedAtBeans ? at(seat).beans : due});
+      row.set_money_chg64(share);
+      paid -= share;
+    }
     row.set_actual64(std::abs(row.money_chg64()));
     row.set_money_total64(at(seat).beans += row.money_chg64());
     if (!isBloodFlow() && lostHeavily(seat, row.money_chg64())) row.set_lose_condition(kHeavyLoss);
@@ -94,9 +101,9 @@ void MatchedTable::onResult(NTFGameResult result) {
   const bool decided = !isBloodFlow() && result.type() != Hand::kNoWinner;
   for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
-    const HandOutcome outcome = !decided              ? HandOutcome::kDrawn
-                                : row.score_chg() > 0 ? HandOutcome::kWon
-                                                      : HandOutcome::kLost;
+    const HandOutcome outcome = !decided                       ? HandOutcome::kDrawn
+                                : row.userid() == result.win() ? HandOutcome::kWon
+                                                               : HandOutcome::kLost;
     tellStreak(row, at(seat), decide(at(seat), isBloodFlow() ? std::nullopt : std::optional(outcome)));
   }
   broadcast(result);

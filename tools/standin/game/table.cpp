@@ -235,7 +235,8 @@ NTFMoneyChange Table::moneyOf(const User& user) const {
 }
 
 TableState Table::stateFor(const User& user) const {
-  TableState state{.number = number_, .handsFinished = handsFinished_, .inHand = hand() != nullptr};
+  TableState state{
+      .number = number_, .handsFinished = handsFinished_, .movesMade = movesMade_, .inHand = hand() != nullptr};
   const int own = seatOf(user);
   for (int step = 0; step < seats(); ++step) {
     const int seat = (own + step) % seats();

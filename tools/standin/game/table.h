@@ -55,11 +55,14 @@ class Table : public std::enable_shared_from_this<Table> {
   // What the hand reports: each win with the points in score_chg, and its end. A drawn hand is a result with no winner.
   virtual void onResult(NTFGameResult result) = 0;
   virtual void onHandOver();
+  // A draw, a play or a meld has been carried out.
+  void countMove() { ++movesMade_; }
 
   virtual TableState stateFor(const User& user) const;
   int number() const { return number_; }
   const GameRoom& room() const { return room_; }
   const GamePace& pace() const { return options_.pace; }
+  const GameOptions& options() const { return options_; }
   User& at(int seat) const { return *seats_[static_cast<std::size_t>(seat % seats())]; }
   int seats() const { return static_cast<int>(seats_.size()); }
   int seatOf(const User& user) const;
@@ -90,6 +93,7 @@ class Table : public std::enable_shared_from_this<Table> {
   std::unique_ptr<Hand> hand_;  // the last one stays until the next deal
   int handsDealt_ = 0;
   int handsFinished_ = 0;
+  int movesMade_ = 0;
   int nextBanker_ = -1;
 
  private:

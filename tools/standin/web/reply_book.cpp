@@ -133,7 +133,8 @@ std::optional<GameRoom> ReplyBook::findRoom(std::int64_t roomId) const {
                     .cost = room["cost"].GetInt(),
                     .minBeans = room["money_min"].GetInt64(),
                     .maxBeans = room["money_max"].GetInt64(),
-                    .maxMultiple = room["max_mult"].GetInt()};
+                    .maxMultiple = room["max_mult"].GetInt(),
+                    .wildCards = room["wangbanum"].GetInt()};
   }
   return std::nullopt;
 }
