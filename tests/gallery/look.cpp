@@ -615,7 +615,6 @@ bool isStillBeingMended(const std::string& picture) {
       "result_blood_flow_poster_landscape",
       "result_crowded_landscape",
       "result_four_seats_portrait",
-      "result_totals_of_four_portrait",
       "room_levels_one_closed_landscape",
       "share_link_layer_landscape",
       "share_link_layer_portrait",
