@@ -5,11 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/base/log.h"
-#include "engine/draw/canvas.h"
-#include "engine/scene/stage.h"
 #include "journeys/online_table.h"
 #include "model/game_model.h"
-#include "table/views/cards/deck.h"
+#include "table_frames.h"
 
 namespace quorvel {
 namespace {
@@ -61,32 +59,15 @@ BENCHMARK(ServerTimePerMove)->DenseRange(0, kPlayTypeCount - 1)->Iterations(3)->
 void OnlineTableFrame(benchmark::State& state) {
   OnlineSitting table(static_cast<PLAYTYPE>(state.range(0)));
   table.playUntilIt([&] { return table.me.isAsked() && getModel<LMVGameModel>().getLeftCardNum() <= 4; });
-  Canvas canvas, shown;
-  for (auto _ : state) {
-    stage().advance(Player::kFrame);
-    stage().draw(canvas, 1);
-    benchmark::DoNotOptimize(canvas.looksLike(shown));
-    std::swap(canvas, shown);
-  }
-  state.counters["batches"] = static_cast<double>(shown.batches().size());
+  layOutFrames(state);
 }
 BENCHMARK(OnlineTableFrame)->Arg(7)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// A card goes back and forth between two columns of the hand, and the frame that shows it is laid out.
+// At the player's turn to play, as HandRedraw at an offline table.
 void OnlineHandRedraw(benchmark::State& state) {
   OnlineSitting table(static_cast<PLAYTYPE>(state.range(0)));
   table.playUntilIt([&] { return table.me.mustPlay(); });
-  std::array<Columns, 2> hands;
-  hands.fill(getModel<LMVGameModel>().getCardIds());
-  hands[1].push_back({hands[1].front().back()});
-  hands[1].front().pop_back();
-  const auto deck = table.me.hand();
-  Canvas canvas;
-  for (auto _ : state) {
-    std::swap(hands[0], hands[1]);
-    deck->update(hands[0]);
-    stage().draw(canvas, 1);
-  }
+  moveACardToAndFro(state, table.me.hand());
 }
 BENCHMARK(OnlineHandRedraw)->Arg(7)->Arg(8)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 #include "model/game_model.h"
 #include "support/table_player.h"
 #include "table/views/cards/deck.h"
+#include "table_frames.h"
 
 namespace quorvel {
 namespace {
@@ -70,14 +71,7 @@ double residentMegabytes() {
 void TableFrame(benchmark::State& state) {
   Sitting table;
   table.playUntil([&] { return table.me.isAsked() && getModel<LMVGameModel>().getLeftCardNum() <= 4; });
-  Canvas canvas, shown;
-  for (auto _ : state) {
-    stage().advance(Player::kFrame);
-    stage().draw(canvas, 1);
-    benchmark::DoNotOptimize(canvas.looksLike(shown));
-    std::swap(canvas, shown);
-  }
-  state.counters["batches"] = static_cast<double>(shown.batches().size());
+  layOutFrames(state);
 }
 BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
 
@@ -85,17 +79,7 @@ BENCHMARK(TableFrame)->Unit(benchmark::kMillisecond);
 void HandRedraw(benchmark::State& state) {
   Sitting table;
   table.playUntil([&] { return table.me.mustPlay() && table.me.cards().size() == 21; });
-  std::array<Columns, 2> hands;
-  hands.fill(getModel<LMVGameModel>().getCardIds());
-  hands[1].push_back({hands[1].front().back()});
-  hands[1].front().pop_back();
-  const auto deck = table.me.hand();
-  Canvas canvas;
-  for (auto _ : state) {
-    std::swap(hands[0], hands[1]);
-    deck->update(hands[0]);
-    stage().draw(canvas, 1);
-  }
+  moveACardToAndFro(state, table.me.hand());
 }
 BENCHMARK(HandRedraw)->Unit(benchmark::kMillisecond);
 

@@ -155,8 +155,16 @@ TEST_F(PlatformTest, EffectsLoopUntilStoppedAndSilenceSurvivesARestart) {
   Music::StopEffect(loop);
   EXPECT_TRUE(audio().loopingEffects().empty());
 
+  // The players' voices are built for both folders; a voice that is not built is skipped without a word.
+  for (const char* folder : {"music/boysound/", "music/girlsound/"}) {
+    for (const char* voice :
+         {"sfx_peng.mp3", "sfx_small_1.mp3", "sfx_big_10.mp3", "sfx_chat_word_9.mp3",
+          "interest/sfx_lmv_wangba_youlaile.mp3", "4/sfx_lmv_huangzhuang.mp3", "mingtang/sfx_lmv_mingtang_20.mp3"}) {
+      EXPECT_NE(Music::PlayEffectMusic(std::string(folder) + voice), 0u) << folder << voice;
+    }
+  }
   files::takeUnusable();
-  EXPECT_EQ(Music::PlayEffectMusic("music/boysound/sfx_small_1.mp3"), 0u);
+  EXPECT_EQ(Music::PlayEffectMusic("music/boysound/mingtang/sfx_lmv_mingtang_3.mp3"), 0u);
   EXPECT_TRUE(files::takeUnusable().empty());
 
   Music::set_Silent_Mode(true);

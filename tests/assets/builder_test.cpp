@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace quorvel::artgen {
 namespace {
 
@@ -60,6 +63,8 @@ TEST_F(Artgen, SaysWhereAManifestIsWrong) {
       {"x = { layers = [{ like = 'x' }] }", "inherits from itself"},
       {"x = { like = 'y' }", "no manifest has"},
       {"\nx = {", "a.toml:2"},
+      {"'x.wav' = { kind = 'speech', speaker = 'child', text = '碰' }", "a speaker is"},
+      {"'x.wav' = { kind = 'speech', speaker = 'man' }", "speech needs a text"},
   };
   for (const auto& [manifest, complaint] : cases) {
     const std::string report = run(manifest);
@@ -92,6 +97,28 @@ TEST_F(Artgen, LocksTheArchiveAndPaintsTheSameEveryTime) {
   for (const Path& picture : {unpacked("a/b.png"), root / "out/resources/baseRes/c.jpg"}) {
     EXPECT_LT(readFile(picture).find("quorvel-size=31x20"), 200u) << picture;
   }
+}
+
+// Mandarin in either voice: not silent, the voices apart, and a longer text takes longer to say.
+TEST_F(Artgen, SpeaksItsTextInEitherVoice) {
+  ASSERT_EQ(run(R"("{man,woman}_{short,long}.wav" = { kind = "speech", speaker = "$1", each = { text = [
+                     "碰", "王霸又来了"] } })"),
+            "");
+  constexpr size_t kHeader = 44;
+  const auto samples = [&](const std::string& name) {
+    const std::string wave = readFile(unpacked(name + ".wav"));
+    std::vector<short> pcm((wave.size() - kHeader) / sizeof(short));
+    std::memcpy(pcm.data(), wave.data() + kHeader, pcm.size() * sizeof(short));
+    return pcm;
+  };
+  constexpr double kRate = 44100;
+  for (const std::string speaker : {"man", "woman"}) {
+    const std::vector<short> word = samples(speaker + "_short"), sentence = samples(speaker + "_long");
+    EXPECT_GT(static_cast<double>(word.size()) / kRate, 0.2) << speaker;
+    EXPECT_GT(sentence.size(), 2 * word.size()) << speaker;
+    EXPECT_GT(*std::ranges::max_element(word), 16'000) << speaker << ": loud enough to hear";
+  }
+  EXPECT_NE(samples("man_short"), samples("woman_short"));
 }
 
 }  // namespace

@@ -348,10 +348,10 @@ TEST_F(TaskClaims, AReportedTaskIsClaimedAtOnceAtTheTable) {
   query();
   showScene(SCENE::kGame);
   const std::int64_t before = beans();
-  dispatchEvent(EVT_POST_TASKINFOR, {.success = true, .taskid = 51});
+  dispatchEvent(EVT_POST_TASKINFOR, {.success = true, .taskid = kBankruptShareTask});  // as every share reports
   player.wait(1);
   EXPECT_EQ(web.requests("/task/reward").size(), 1u);
-  EXPECT_EQ(beans(), before + 500);
+  EXPECT_EQ(beans(), before + 1500);
 }
 
 }  // namespace

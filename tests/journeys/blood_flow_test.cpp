@@ -193,7 +193,14 @@ TEST_F(BloodFlow, AHandThatWinsAsDealtPlaysOnAndABigMatchEndsInThePoster) {
   game.changeOptions([](standin::GameOptions& options) { options.dealsBigWin = true; });
   web.edit([](standin::WebService& service) { service.newAccount.beans = 600'000; });
   setSeed(1);
-  sitDown(PLAYTYPE::kBloodFlow);
+  setHandsWon(1);
+  launchAndLogIn();
+  player.tap("button/btn_qvrl_hall_game2.png");
+  waitForScene(SCENE::kRoomLevel);
+  player.tap("txt/txt_quick_start.png");
+  player.tap("知道了");
+  player.tap("准 备");
+  waitForDeal();
   ASSERT_EQ(getModel<LMVRoomModel>().getCurrentRoomInfo().roomid, 1204);
   player.expect([this] { return !table().winners.empty(); }, "the win as dealt");
   EXPECT_EQ(table().winners.front(), kMyUserId);

@@ -4,6 +4,7 @@
 #include "features/account/login/version_dialog.h"
 #include "features/account/settings/setting_dialog.h"
 #include "features/activities/tasks/free_bean_dialog.h"
+#include "features/activities/tasks/task_model.h"
 #include "support/journey_test.h"
 
 namespace quorvel {
@@ -54,6 +55,8 @@ TEST_F(DesktopJourney, EscInTheHallAsksBeforeTheProgramEndsAndOnAPopUpClosesOnly
   EXPECT_TRUE(stage().isQuitting());
 }
 
+constexpr int kShareTarget = 4;  // a task row that shares the app
+
 class DesktopTrialsJourney : public DesktopJourney {
  protected:
   DesktopTrialsJourney() : DesktopJourney({.sharesSucceedAfter = 4, .updateVersion = "2.0.1"}) {}
@@ -74,6 +77,18 @@ TEST_F(DesktopTrialsJourney, TheUpdateCheckFindsTheVersionAndAShareCountsAfterTh
   EXPECT_FALSE(player.sees("分享成功")) << "not before the delay";
   player.expect([this] { return player.seesTextWith("任务完成"); }, "the share counted", 1);
   EXPECT_EQ(web.requests("/task/report").size(), 1u);
+
+  // The share counted for every share in the list, and its row now pays it.
+  player.wait(4);
+  for (const KKTASKDATAINFO& task : getModel<LMVTaskModel>().getTaskDataVecByType(kFreeBeanTasks)) {
+    if (task.targettype == kShareTarget) {
+      EXPECT_TRUE(task.compelete) << task.name;
+    }
+  }
+  const std::int64_t beans = web.findAccount(kMyUserId)->beans;
+  player.tap("icon/icon_freebean_share.png");
+  player.expect([&] { return web.findAccount(kMyUserId)->beans == beans + 1500; }, "the share's beans", 3);
+  EXPECT_EQ(web.requests("/task/reward").size(), 1u);
 }
 
 }  // namespace

@@ -283,6 +283,7 @@ TEST_F(OnlineHandTest, ARoomThatCannotBePlayedIsRefusedInWordsAndATableCanBeEsca
 TEST_F(OnlineHandTest, AFriendsRoomPlaysItsHandsForPointsAndEndsInTotals) {
   const Heard shownAtOnce(NTF_TOTAL_RESULT);
   keepEndedRooms();
+  const std::int64_t created = clock->wallSeconds();
   createRoom(3);
   EXPECT_EQ(getModel<LMVFriendModel>().getOwner(), static_cast<UserId>(kMe));
   EXPECT_EQ(getModel<LMVRoomModel>().getCurRoomInfo().games, 3);
@@ -303,6 +304,8 @@ TEST_F(OnlineHandTest, AFriendsRoomPlaysItsHandsForPointsAndEndsInTotals) {
   ASSERT_EQ(endedRooms_.size(), 1u);
   const standin::PlayedFriendRoom& room = endedRooms_.front();
   EXPECT_FALSE(room.dissolved);
+  EXPECT_GE(room.began, created) << "the server's clock";
+  EXPECT_LT(room.began, clock->wallSeconds());
   EXPECT_EQ(room.seats.front(), kMe);
   EXPECT_EQ(parsed<NTFFriendTableInfo>(room.table).table_no(), getModel<LMVRoomModel>().getCurRoomInfo().tableNumber);
   const auto totals = parsed<NTFTotalResult>(room.totals);

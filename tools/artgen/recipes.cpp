@@ -74,6 +74,7 @@ std::string produce(const Resource& resource, const Path& assets) {
   if (kind == "json") return resource.recipe["content"].toJson();
   if (kind == "copy") return readFile(assets / resource.recipe["file"].text());
   if (kind == "sound") return synthesiseSound(resource);
+  if (kind == "speech") return speakWords(resource);
   return paintPicture(resource, assets);
 }
 

@@ -17,6 +17,7 @@ Resource indexOfAnimations(const std::vector<Resource>& files, std::vector<std::
 bool isPictureKey(const std::string& key);
 std::string paintPicture(const Resource& resource, const Path& assets);
 std::string synthesiseSound(const Resource& resource);
+std::string speakWords(const Resource& resource);
 std::vector<Resource> splitAnimation(const Resource& resource);
 
 }  // namespace quorvel::artgen

@@ -1,6 +1,9 @@
+#include <espeak-ng/speak_lib.h>
 #include <lame/lame.h>
 
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <sstream>
 
 #include "canvas.h"
@@ -10,6 +13,7 @@ namespace quorvel::artgen {
 namespace {
 
 constexpr int kSampleRate = 44100;
+constexpr int kWordsPerMinute = 170;
 
 struct Partial {
   double ratio, level, damping;
@@ -127,7 +131,70 @@ std::string encodeMp3(const std::vector<short>& pcm) {
   return {bytes.begin(), bytes.begin() + size};
 }
 
+// The synthesiser has one state for the process: one sentence at a time.
+std::mutex speaking;
+std::vector<short>* heard = nullptr;
+
+int hear(short* wave, int count, espeak_EVENT* /*events*/) {
+  if (wave && count > 0) heard->insert(heard->end(), wave, wave + count);
+  return 0;
+}
+
+int startSpeaking() {
+  static const int rate = [] {
+    const int started = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (started <= 0) throw RecipeError("the speech synthesiser does not start");
+    espeak_SetSynthCallback(hear);
+    return started;
+  }();
+  return rate;
+}
+
+// Mandarin, in a man's voice or a woman's.
+const char* voiceOf(const std::string& speaker) {
+  if (speaker == "man") return "cmn";
+  if (speaker == "woman") return "cmn+f3";
+  throw RecipeError("a speaker is a \"man\" or a \"woman\"");
+}
+
+// The synthesiser's samples, at its own rate, brought to ours.
+Samples spoken(const std::string& text, const std::string& speaker, int wordsPerMinute) {
+  std::vector<short> wave;
+  int rate = 0;
+  {
+    const std::scoped_lock lock(speaking);
+    rate = startSpeaking();
+    if (espeak_SetVoiceByName(voiceOf(speaker)) != EE_OK) throw RecipeError("no Mandarin voice to speak with");
+    espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
+    heard = &wave;
+    const espeak_ERROR status =
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+    espeak_Synchronize();
+    heard = nullptr;
+    if (status != EE_OK) throw RecipeError("the speech synthesiser failed");
+  }
+  Samples samples;
+  const double step = static_cast<double>(rate) / kSampleRate;
+  for (double at = 0; at + 1 < static_cast<double>(wave.size()); at += step) {
+    const auto index = static_cast<size_t>(at);
+    const double part = at - static_cast<double>(index);
+    samples.push_back(wave[index] * (1 - part) + wave[index + 1] * part);
+  }
+  return samples;
+}
+
 }  // namespace
+
+std::string speakWords(const Resource& resource) {
+  const Value& recipe = resource.recipe;
+  const std::string text = recipe["text"].text();
+  if (text.empty()) throw RecipeError("speech needs a text");
+  const Samples samples =
+      spoken(text, recipe["speaker"].text(), static_cast<int>(recipe["speed"].number(kWordsPerMinute)));
+  if (samples.empty()) throw RecipeError("the speech synthesiser said nothing");
+  const std::vector<short> pcm = quantised(samples, recipe["volume"].number(0.8));
+  return resource.name.ends_with(".wav") ? encodeWav(pcm) : encodeMp3(pcm);
+}
 
 std::string synthesiseSound(const Resource& resource) {
   const Value& recipe = resource.recipe;

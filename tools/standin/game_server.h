@@ -42,9 +42,10 @@ struct GameAccount {
   int draws = 0;
   int escapes = 0;
 
-  // What the account holds of a prop by its id: beans and coins are counted apart from the other props.
+  // What the account holds of a prop by its id in a reward list: beans (800) and coins (801) are counted apart from
+  // the other props.
   std::int64_t& holding(int prop) {
-    constexpr int kBeanProp = 800, kCoinProp = 900;
+    constexpr int kBeanProp = 800, kCoinProp = 801;
     return prop == kBeanProp ? beans : prop == kCoinProp ? coins : props[prop];
   }
 };
@@ -85,10 +86,10 @@ struct PlayedFriendRoom {
   std::vector<std::int64_t> seats;  // computer players too
   int playType = 0;
   bool dissolved = false;
-  std::chrono::system_clock::time_point began{};  // the first deal
-  std::string table;                              // NTFFriendTableInfo
-  std::vector<Hand> hands;                        // in the order played
-  std::string totals;                             // NTFTotalResult
+  std::int64_t began = 0;   // the first deal, in seconds of the wall clock
+  std::string table;        // NTFFriendTableInfo
+  std::vector<Hand> hands;  // in the order played
+  std::string totals;       // NTFTotalResult
 };
 
 // What a table tells the web side of a hand, one seat at a time, and what the web side answers to it.

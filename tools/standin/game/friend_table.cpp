@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/clock.h"
 #include "standin/game/hand.h"
 
 namespace quorvel::standin {
@@ -63,7 +64,7 @@ FriendPlayInfo FriendTable::playInfo() const {
 }
 
 void FriendTable::deal() {
-  if (handsDealt_ == 0) began_ = std::chrono::system_clock::now();
+  if (handsDealt_ == 0) began_ = theClock().wallSeconds();
   Table::deal();
 }
 

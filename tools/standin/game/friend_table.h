@@ -48,7 +48,7 @@ class FriendTable : public Table {
   std::vector<int> winsInARow_;
   std::optional<NTFUserDissolve> vote_;
   Timer computerVotes_, voteDeadline_;
-  std::chrono::system_clock::time_point began_{};
+  std::int64_t began_ = 0;
   std::vector<RecordedHand> handsPlayed_;
 };
 

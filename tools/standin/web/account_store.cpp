@@ -1,7 +1,9 @@
 #include "standin/web/account_store.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <rapidjson/document.h>
 #include <rapidjson/writer.h>
 #include <sqlite3.h>
@@ -17,6 +19,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS features (user INTEGER NOT NULL, feature TEXT NOT NULL, state TEXT NOT NULL,
                                        PRIMARY KEY (user, feature));
 )";
+
+constexpr int kBusyMilliseconds = 10'000;
 
 // One statement, whose values are bound, never written into its text.
 class Statement {
@@ -77,6 +81,8 @@ AccountStore::AccountStore(const std::string& file) {
   const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   database_.reset(opened);
   if (status != SQLITE_OK) throw std::runtime_error(fmt::format("cannot open the accounts in {}", file));
+  // Two programs on one data folder share the file: a write waits for the other's to end.
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
   run(kSchema);
 }
 
@@ -105,12 +111,14 @@ AccountStore::Kept AccountStore::load() const {
 void AccountStore::save(std::int64_t user, const std::string& device, const GameAccount& account,
                         const std::map<std::string, std::string>& features) {
   sqlite3* database = database_.get();
-  run("BEGIN");
+  run("BEGIN IMMEDIATE");
   try {
-    Statement(database, "INSERT OR REPLACE INTO devices (device, user) VALUES (?, ?)")
-        .bind(1, device)
-        .bind(2, user)
-        .step();
+    if (!device.empty()) {
+      Statement(database, "INSERT OR REPLACE INTO devices (device, user) VALUES (?, ?)")
+          .bind(1, device)
+          .bind(2, user)
+          .step();
+    }
     Statement(database, "INSERT OR REPLACE INTO purses (user, purse) VALUES (?, ?)")
         .bind(1, user)
         .bind(2, purseJson(account))
@@ -129,14 +137,45 @@ void AccountStore::save(std::int64_t user, const std::string& device, const Game
   }
 }
 
+namespace {
+
+std::string hex(const unsigned char* bytes, std::size_t size) {
+  std::string text;
+  for (std::size_t index = 0; index < size; ++index) text += fmt::format("{:02x}", bytes[index]);
+  return text;
+}
+
+constexpr int kPasswordRounds = 10'000;
+constexpr std::size_t kSaltBytes = 16, kPasswordDigestBytes = 32;
+
+}  // namespace
+
+PasswordDigest PasswordDigest::of(std::string_view password) {
+  unsigned char salt[kSaltBytes];
+  if (RAND_bytes(salt, sizeof salt) != 1) throw std::runtime_error("no salt for a password");
+  return of(password, hex(salt, sizeof salt));
+}
+
+PasswordDigest PasswordDigest::of(std::string_view password, std::string salt) {
+  unsigned char digest[kPasswordDigestBytes];
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                        reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                        kPasswordRounds, EVP_sha256(), sizeof digest, digest) != 1)
+    throw std::runtime_error("no digest of a password");
+  return {std::move(salt), hex(digest, sizeof digest)};
+}
+
+bool PasswordDigest::matches(std::string_view password) const {
+  const PasswordDigest other = of(password, salt);
+  return other.digest.size() == digest.size() && CRYPTO_memcmp(other.digest.data(), digest.data(), digest.size()) == 0;
+}
+
 std::string deviceKey(std::string_view deviceId) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   if (!EVP_Digest(deviceId.data(), deviceId.size(), digest, &size, EVP_sha256(), nullptr))
     throw std::runtime_error("no digest of a device");
-  std::string key;
-  for (unsigned int index = 0; index < size; ++index) key += fmt::format("{:02x}", digest[index]);
-  return key;
+  return hex(digest, size);
 }
 
 namespace {

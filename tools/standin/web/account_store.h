@@ -28,7 +28,8 @@ class AccountStore {
   ~AccountStore();
 
   Kept load() const;
-  // All or nothing: the key of the device that has the account, its purse and its features.
+  // All or nothing: the key of the device that has the account (none for an account found by its mobile number), its
+  // purse and its features.
   void save(std::int64_t user, const std::string& device, const GameAccount& account,
             const std::map<std::string, std::string>& features);
 
@@ -43,6 +44,15 @@ class AccountStore {
 
 // What a device is known by, here and in the file: a digest of its id, which the client keeps as a secret.
 std::string deviceKey(std::string_view deviceId);
+
+// A password as it is kept: salted and stretched, never as it was typed.
+struct PasswordDigest {
+  std::string salt, digest;  // hex
+
+  static PasswordDigest of(std::string_view password);  // with a fresh salt
+  static PasswordDigest of(std::string_view password, std::string salt);
+  bool matches(std::string_view password) const;
+};
 
 // A purse as JSON and back; what is missing from the JSON is as in `blank`. The session is never kept.
 std::string purseJson(const GameAccount& account);

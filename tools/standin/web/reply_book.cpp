@@ -169,10 +169,6 @@ std::string localTime(std::int64_t seconds) {
   return text;
 }
 
-std::string localTime(std::chrono::system_clock::time_point time) {
-  return localTime(static_cast<std::int64_t>(std::chrono::system_clock::to_time_t(time)));
-}
-
 std::string localNow() { return localTime(nowSeconds()); }
 
 std::string overlaid(const std::string& object, const std::string& members) {

@@ -46,7 +46,6 @@ std::int64_t nowSeconds();
 std::int64_t localDay(std::int64_t seconds);
 // The local time as "2024-03-09 18:30:00", the way the servers write their times; the date alone as "2024-03-09".
 std::string localTime(std::int64_t seconds);
-std::string localTime(std::chrono::system_clock::time_point time);
 std::string localDate(std::int64_t seconds);
 // "2024-03-09" of a local day counted from 1970-01-01.
 std::string dateOfDay(std::int64_t day);

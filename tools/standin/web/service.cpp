@@ -103,16 +103,16 @@ void WebService::keepAccountsIn(const std::string& file) {
 }
 
 void WebService::saveAccount(std::int64_t user) {
-  // Only an account that a device logs in to can be found again.
+  // An account that no device logs in to is found again by its mobile number.
   const auto account = accounts.find(user);
   const auto device = std::ranges::find(usersByDevice_, user, &decltype(usersByDevice_)::value_type::second);
-  if (!store_ || account == accounts.end() || device == usersByDevice_.end()) return;
+  if (!store_ || account == accounts.end()) return;
   std::map<std::string, std::string> states;
   for (const auto& feature : features_) {
     if (feature->savedAs().empty()) continue;
     if (std::string state = feature->save(user); !state.empty()) states[std::string(feature->savedAs())] = state;
   }
-  store_->save(user, device->first, account->second, states);
+  store_->save(user, device == usersByDevice_.end() ? std::string() : device->first, account->second, states);
 }
 
 void WebService::saveAccounts() {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 #include "standin/web/reply_book.h"
+#include "standin/web/saved_state.h"
 #include "standin/web/service.h"
 
 namespace quorvel::standin {
@@ -15,15 +15,12 @@ namespace {
 constexpr int kRegistered = 2;
 constexpr int kAdultAge = 18;
 
-// By the birth date in places 7 to 14 of the ID number, against today.
+// By the birth date in places 7 to 14 of the ID number, against the server's today.
 bool isAdult(const std::string& id) {
   if (id.size() != 18) return false;
   const int born = std::atoi(id.substr(6, 8).c_str());
-  const auto today =
-      std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-  const int now = static_cast<int>(today.year()) * 10'000 +
-                  static_cast<int>(static_cast<unsigned>(today.month())) * 100 +
-                  static_cast<int>(static_cast<unsigned>(today.day()));
+  const std::string today = localDate(nowSeconds());  // "2024-03-09"
+  const int now = std::atoi((today.substr(0, 4) + today.substr(5, 2) + today.substr(8, 2)).c_str());
   return now - born >= kAdultAge * 10'000;
 }
 
@@ -88,7 +85,7 @@ std::optional<std::int64_t> AccountReplies::accountFor(const WebRequest& login) 
   if (login.path != "/login/v2") return std::nullopt;
   const auto found = mobiles_.find(login.value("user"));
   if (found == mobiles_.end()) return std::nullopt;
-  return found->second.password == login.value("passwd") ? found->second.user : -1;
+  return found->second.password.matches(login.value("passwd")) ? found->second.user : -1;
 }
 
 std::optional<std::string> AccountReplies::answerMobiles(WebCall& call) {
@@ -123,7 +120,7 @@ std::string AccountReplies::commit(WebCall& call, std::int64_t user) {
     user = nextUser_++;
     call.service.accounts.try_emplace(user, call.service.newAccount);
   }
-  mobiles_[pending->second.mobile] = {pending->second.password, user};
+  mobiles_[pending->second.mobile] = {PasswordDigest::of(pending->second.password), user};
   Player& player = playerOf(user, call.service.accounts.at(user));
   player.realName = {.level = player.realName.level,
                      .state = registrationState_,
@@ -177,6 +174,41 @@ std::optional<std::string> AccountReplies::value(const std::string& name, std::i
     return fmt::format(R"({{"status":{},"lefttime":{}}})", player.allowance.status, player.allowance.seconds);
   }
   return std::nullopt;
+}
+
+std::string AccountReplies::save(std::int64_t user) const {
+  const auto mobile = std::ranges::find(mobiles_, user, [](const auto& entry) { return entry.second.user; });
+  if (mobile == mobiles_.end()) return {};
+  const Player* player = find(user);
+  const RealName realName = player ? player->realName : RealName{};
+  return fmt::format(
+      R"({{"mobile":{},"salt":{},"digest":{},"realName":{{"level":{},"state":{},"name":{},"id":{},"freshTime":{},)"
+      R"("reason":{},"adult":{}}},"avatar":{}}})",
+      jsonText(mobile->first), jsonText(mobile->second.password.salt), jsonText(mobile->second.password.digest),
+      realName.level, realName.state, jsonText(realName.name), jsonText(realName.id), jsonText(realName.freshTime),
+      jsonText(realName.reason), realName.adult, jsonText(player ? player->avatar : Player{}.avatar));
+}
+
+void AccountReplies::load(std::int64_t user, const std::string& saved) {
+  rapidjson::Document state;
+  if (state.Parse(saved.c_str()).HasParseError() || !state.IsObject()) return;
+  const std::string mobile = saved::text(state, "mobile");
+  PasswordDigest password{saved::text(state, "salt"), saved::text(state, "digest")};
+  if (mobile.empty() || password.salt.empty() || password.digest.empty()) return;
+  mobiles_[mobile] = {std::move(password), user};
+  nextUser_ = std::max(nextUser_, user + 1);
+  Player& player = players_[user];
+  if (const auto kept = state.FindMember("realName"); kept != state.MemberEnd() && kept->value.IsObject()) {
+    const rapidjson::Value& record = kept->value;
+    player.realName = {.level = static_cast<int>(saved::integer(record, "level")),
+                       .state = static_cast<int>(saved::integer(record, "state", kRegistered)),
+                       .name = saved::text(record, "name"),
+                       .id = saved::text(record, "id"),
+                       .freshTime = saved::text(record, "freshTime"),
+                       .reason = saved::text(record, "reason"),
+                       .adult = saved::flag(record, "adult")};
+  }
+  if (std::string avatar = saved::text(state, "avatar"); !avatar.empty()) player.avatar = std::move(avatar);
 }
 
 }  // namespace quorvel::standin

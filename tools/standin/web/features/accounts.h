@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "standin/web/account_store.h"
 #include "standin/web/feature.h"
 
 namespace quorvel::standin {
@@ -34,6 +35,11 @@ class AccountReplies : public WebFeature {
   int secondsLeft(std::int64_t user) const;
   std::vector<int> reportedSeconds() const { return reported_; }
 
+  // An account's mobile number and password, with the real name that its registration gave.
+  std::string_view savedAs() const override { return "mobile"; }
+  std::string save(std::int64_t user) const override;
+  void load(std::int64_t user, const std::string& saved) override;
+
  private:
   struct RealName {
     int level = 0;
@@ -52,7 +58,7 @@ class AccountReplies : public WebFeature {
   };
 
   struct Mobile {
-    std::string password;
+    PasswordDigest password;
     std::int64_t user = 0;
   };
   struct Pending {

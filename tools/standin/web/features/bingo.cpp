@@ -1,6 +1,5 @@
 #include "standin/web/features/bingo.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,11 +10,13 @@
 
 #include "standin/web/picture.h"
 #include "standin/web/reply_book.h"
+#include "standin/web/saved_state.h"
 #include "standin/web/service.h"
 
 namespace quorvel::standin {
 namespace {
 
+// The board's replies name the coins 900, where every reward list elsewhere has 801.
 enum Prop { kBeans = 800, kCoins = 900, kHorn = 1010, kSilverTicket = 2002, kGoldTicket = 2003 };
 enum Code { kOk = 0, kShort = 1, kBoxShort = 2, kWaiting = 3, kNoSuchBoard = 4, kAllLit = 5, kStale = 5500 };
 enum BoxStatus { kNotEarned = 0, kReady = 1, kTaken = 2 };
@@ -93,8 +94,10 @@ const char* propName(int prop) {
 
 bool isBoard(int type) { return type >= 1 && type <= kTypes; }
 
+std::int64_t& holding(GameAccount& account, int prop) { return prop == kCoins ? account.coins : account.holding(prop); }
+
 std::string change(GameAccount& account, int prop, std::int64_t by) {
-  std::int64_t& total = account.holding(prop);
+  std::int64_t& total = holding(account, prop);
   total += by;
   return fmt::format(R"({{"propid":{},"propchg":{},"propnum":{}}})", prop, by < 0 ? -by : by, total);
 }
@@ -167,12 +170,71 @@ BingoReplies::Player& BingoReplies::playerOf(WebCall& call) {
   return found->second;
 }
 
+// Each board with its unlit cells in the order in which they will light, and the records, newest first.
 std::string BingoReplies::save(std::int64_t user) const {
-  return players_.contains(user) || stocked_.contains(user) ? R"({"stocked":true})" : "";
+  const auto found = players_.find(user);
+  if (found == players_.end()) return stocked_.contains(user) ? R"({"stocked":true})" : "";
+  std::vector<std::string> boards, records;
+  for (const auto& [type, board] : found->second.boards) {
+    std::vector<std::string> taken;
+    for (const auto& [box, multiple] : board.takenAt) taken.push_back(fmt::format("[{},{}]", box, multiple));
+    boards.push_back(
+        fmt::format(R"({{"type":{},"order":[{}],"lit":[{}],"boxes":[{}],"energy":{},"takenAt":[{}],"freeAgainAt":{}}})",
+                    type, fmt::join(board.order, ","), fmt::join(board.lit, ","), fmt::join(board.boxes, ","),
+                    board.energy, fmt::join(taken, ","), board.freeAgainAt));
+  }
+  for (const std::string& record : found->second.records) records.push_back(jsonText(record));
+  return fmt::format(R"({{"stocked":true,"boards":[{}],"records":[{}]}})", fmt::join(boards, ","),
+                     fmt::join(records, ","));
 }
 
+namespace {
+
+std::vector<int> numbers(const rapidjson::Value& object, const char* name) {
+  std::vector<int> found;
+  for (const rapidjson::Value* element : saved::elements(object, name)) {
+    if (element->IsInt()) found.push_back(element->GetInt());
+  }
+  return found;
+}
+
+bool isCell(int cell) { return cell >= 1 && cell <= kLines * kCellsPerLine; }
+
+}  // namespace
+
+// A board that does not add up, as from another build, starts afresh; so does one that is missing.
 void BingoReplies::load(std::int64_t user, const std::string& saved) {
-  if (saved.find(R"("stocked":true)") != std::string::npos) stocked_.insert(user);
+  rapidjson::Document state;
+  if (state.Parse(saved.c_str()).HasParseError() || !state.IsObject()) return;
+  if (saved::flag(state, "stocked")) stocked_.insert(user);
+  if (!state.HasMember("boards")) return;
+  Player player;
+  for (const rapidjson::Value* kept : saved::elements(state, "boards")) {
+    if (!kept->IsObject()) continue;
+    const int type = static_cast<int>(saved::integer(*kept, "type"));
+    Board board{.order = numbers(*kept, "order"),
+                .boxes = numbers(*kept, "boxes"),
+                .energy = static_cast<int>(saved::integer(*kept, "energy")),
+                .freeAgainAt = saved::integer(*kept, "freeAgainAt")};
+    for (const int cell : numbers(*kept, "lit")) board.lit.insert(cell);
+    for (const rapidjson::Value* taken : saved::elements(*kept, "takenAt")) {
+      if (taken->IsArray() && taken->Size() == 2 && (*taken)[0].IsInt() && (*taken)[1].IsInt())
+        board.takenAt[(*taken)[0].GetInt()] = (*taken)[1].GetInt();
+    }
+    std::set<int> cells(board.order.begin(), board.order.end());
+    cells.insert(board.lit.begin(), board.lit.end());
+    const bool sound = isBoard(type) && board.energy >= 0 && std::ssize(board.boxes) == kBoxes &&
+                       std::ranges::all_of(board.boxes, [](int box) { return box >= kNotEarned && box <= kTaken; }) &&
+                       std::ssize(cells) == kLines * kCellsPerLine &&
+                       std::ssize(board.order) + std::ssize(board.lit) == kLines * kCellsPerLine &&
+                       std::ranges::all_of(cells, isCell);
+    if (sound) player.boards[type] = std::move(board);
+  }
+  for (int type = 1; type <= kTypes; ++type) player.boards.try_emplace(type, freshBoard(user, type));
+  for (const rapidjson::Value* record : saved::elements(state, "records")) {
+    if (record->IsString()) player.records.emplace_back(record->GetString());
+  }
+  players_[user] = std::move(player);
 }
 
 BingoReplies::Board BingoReplies::freshBoard(std::int64_t user, int type) const {
@@ -199,16 +261,14 @@ std::string BingoReplies::boardJson(int type, const Board& board) const {
     cells.push_back(fmt::format(R"({{"benkoid":{},"id":{},"num":{},"linenum":{}}})", cellId(i), prize.prop, prize.count,
                                 lineOf(cellId(i))));
   }
-  const auto waited =
-      std::chrono::duration_cast<std::chrono::seconds>(board.freeAgainAt - std::chrono::steady_clock::now());
   const Cost cost = costOf(type);
   const std::string costInfo = cost.count == 0 ? ""
                                                : fmt::format(R"("costinfo":{{"id":{},"num":{},"desc":"{}张{}"}},)",
                                                              cost.prop, cost.count, cost.count, propName(cost.prop));
   return fmt::format(
       R"({{"type":{},"energy":{},"timeleft":{},{}"multiplelist":[{}],"boxinfolist":{},"lightlist":[{}],"propinfolist":[{}]}})",
-      type, board.energy, std::max<std::int64_t>(0, waited.count()), costInfo, fmt::join(multiplesOf(type), ","),
-      boxesJson(board.boxes), fmt::join(board.lit, ","), fmt::join(cells, ","));
+      type, board.energy, std::max<std::int64_t>(0, board.freeAgainAt - nowSeconds()), costInfo,
+      fmt::join(multiplesOf(type), ","), boxesJson(board.boxes), fmt::join(board.lit, ","), fmt::join(cells, ","));
 }
 
 std::string BingoReplies::light(WebCall& call, Player& player) {
@@ -217,13 +277,13 @@ std::string BingoReplies::light(WebCall& call, Player& player) {
   const int multiple = std::max(1, number(call, "multiple"));
   if (!isBoard(type)) return refusal(kNoSuchBoard, "没有这种玩法");
   Board& board = player.boards.at(type);
-  if (type == kFreeType && board.freeAgainAt > std::chrono::steady_clock::now()) {
+  if (type == kFreeType && board.freeAgainAt > nowSeconds()) {
     return refusal(kWaiting, "幸运盘倒计时中，请稍后再来");
   }
   if (board.order.empty()) return refusal(kAllLit, "格子已全部点亮，请先领取宝箱奖励");
   const Cost cost = costOf(type);
   const std::int64_t price = static_cast<std::int64_t>(cost.count) * multiple;
-  if (cost.count > 0 && call.account.holding(cost.prop) < price) return refusal(kShort, "道具不足");
+  if (cost.count > 0 && holding(call.account, cost.prop) < price) return refusal(kShort, "道具不足");
 
   auto next = board.order.begin();
   if (const auto named = named_.find(type); named != named_.end()) {
@@ -239,7 +299,7 @@ std::string BingoReplies::light(WebCall& call, Player& player) {
     if (board.boxes[box] == kNotEarned) board.boxes[box] = kReady;
   }
   if (type != kFreeType) board.energy += kEnergyPerLight;
-  if (type == kFreeType) board.freeAgainAt = std::chrono::steady_clock::now() + std::chrono::seconds(kFreeWait);
+  if (type == kFreeType) board.freeAgainAt = nowSeconds() + kFreeWait;
 
   const std::string costs = cost.count > 0 ? change(call.account, cost.prop, -price) : "";
   const Prize prize = prizeOf(type, cell);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <set>
 #include <string>
@@ -29,7 +28,7 @@ class BingoReplies : public WebFeature {
   // Gives the account's board of that type so much energy.
   void setEnergy(std::int64_t user, int type, int energy);
 
-  // Only that the account has had its first tickets: the boards start afresh.
+  // The boards and the records of the account, and that it has had its first tickets.
   std::string_view savedAs() const override { return "bingo"; }
   std::string save(std::int64_t user) const override;
   void load(std::int64_t user, const std::string& saved) override;
@@ -40,8 +39,8 @@ class BingoReplies : public WebFeature {
     std::set<int> lit;
     std::vector<int> boxes;  // statuses
     int energy = 0;
-    std::map<int, int> takenAt;  // multiples by box id
-    std::chrono::steady_clock::time_point freeAgainAt{};
+    std::map<int, int> takenAt;    // multiples by box id
+    std::int64_t freeAgainAt = 0;  // in seconds of the server's clock
   };
   struct Player {
     std::map<int, Board> boards;

@@ -167,6 +167,7 @@ std::string ShopReplies::placeOrder(WebCall& call) {
   const MoneyProduct* product = goods::findProduct(request.value("productid"));
   if (!product) return refusal(1, "商品不存在");
   if (ending_ == Ending::kRefused) return refusal(3, "下单失败，请稍后再试");
+  if (isSoldOut(call.user, *product, request.value("giftsId"))) return refusal(4, "该礼包已购买，不能重复购买");
   Order order{.id = fmt::format("QV{}{:04}", call.user, nextOrder_++),
               .productId = std::string(product->id),
               .payment = numberOf(request, "payment"),
@@ -179,6 +180,17 @@ std::string ShopReplies::placeOrder(WebCall& call) {
   orders_[call.user].push_back(order);
   return fmt::format(R"({{"code":0,"orderid":"{}","productid":"{}","count":1,"payment":{}}})", order.id,
                      order.productId, order.payment);
+}
+
+// The one-yuan pack is sold once and the daily card once a day: an order paid for and not yet delivered counts too,
+// so that a second purchase made before the first is delivered does not pay twice.
+bool ShopReplies::isSoldOut(std::int64_t user, const MoneyProduct& product, const std::string& giftsId) {
+  const std::int64_t today = localDay(nowSeconds());
+  return std::ranges::any_of(orders_[user], [&](const Order& order) {
+    if (!order.paid) return false;
+    if (product.id == goods::kOneYuanProduct) return order.productId == goods::kOneYuanProduct;
+    return giftsId == goods::kDailyCard && order.giftsId == goods::kDailyCard && localDay(order.placedAt) == today;
+  });
 }
 
 // An order is paid for once, at the first listing that shows it delivered: its product, the product's gifts and those

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "standin/web/feature.h"
+#include "standin/web/features/shop_goods.h"
 
 namespace quorvel::standin {
 
@@ -46,6 +47,7 @@ class ShopReplies : public WebFeature {
 
  private:
   std::string placeOrder(WebCall& call);
+  bool isSoldOut(std::int64_t user, const MoneyProduct& product, const std::string& giftsId);
   std::string deliver(WebCall& call);
   std::string buyProps(WebCall& call);
   std::string useCard(WebCall& call, int card);

@@ -87,14 +87,6 @@ std::string rewardsJson(const std::vector<Reward>& rewards) {
   return fmt::format("[{}]", fmt::join(items, ","));
 }
 
-void credit(GameAccount& account, const Reward& reward) {
-  if (reward.prop == kBeans) {
-    account.beans += reward.amount;
-  } else if (reward.prop == kCoins) {
-    account.coins += reward.amount;
-  } else {
-    account.props[reward.prop] += reward.amount;
-  }
-}
+void credit(GameAccount& account, const Reward& reward) { account.holding(reward.prop) += reward.amount; }
 
 }  // namespace quorvel::standin::goods
