@@ -580,14 +580,9 @@ std::vector<Finding> inspect(const std::set<const Node*>& moving) { return Inspe
 
 bool isStillBeingMended(const std::string& picture) {
   static const std::set<std::string, std::less<>> kRows = {
-      "fittings_blood_flow_automatic_win_portrait",
-      "fittings_blood_flow_landscape",
-      "friends_create_room_portrait",
-      "result_blood_flow_poster_landscape",
-      "result_crowded_landscape",
-      "result_four_seats_portrait",
-      "room_levels_one_closed_landscape",
-      "table_of_four_in_play_landscape",
+      "fittings_blood_flow_automatic_win_portrait", "fittings_blood_flow_landscape",   "friends_create_room_portrait",
+      "result_blood_flow_poster_landscape",         "result_crowded_landscape",        "result_four_seats_portrait",
+      "room_levels_one_closed_landscape",           "table_of_four_in_play_landscape",
   };
   return kRows.contains(picture);
 }
