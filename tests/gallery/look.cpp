@@ -580,29 +580,9 @@ std::vector<Finding> inspect(const std::set<const Node*>& moving) { return Inspe
 
 bool isStillBeingMended(const std::string& picture) {
   static const std::set<std::string, std::less<>> kRows = {
-      "chest_entry_portrait",
-      "chest_entry_progress_portrait",
-      "fittings_blood_flow_automatic_win_portrait",
-      "fittings_blood_flow_landscape",
-      "fittings_blood_flow_portrait",
-      "friend_invitation_landscape",
-      "friend_invitation_portrait",
-      "friends_create_room_portrait",
-      "friends_records_landscape",
-      "friends_records_portrait",
-      "guest_login_tip_landscape",
-      "guest_login_tip_portrait",
-      "horn_board_builtin_portrait",
-      "horn_board_portrait",
-      "real_name_form_after_a_failure_portrait",
-      "real_name_form_portrait",
-      "result_blood_flow_poster_landscape",
-      "result_blood_flow_win_portrait",
-      "result_crowded_landscape",
-      "result_four_seats_portrait",
-      "result_totals_of_four_portrait",
-      "room_levels_one_closed_landscape",
-      "table_of_four_in_play_landscape",
+      "fittings_blood_flow_automatic_win_portrait", "fittings_blood_flow_landscape",   "friends_create_room_portrait",
+      "result_blood_flow_poster_landscape",         "result_crowded_landscape",        "result_four_seats_portrait",
+      "room_levels_one_closed_landscape",           "table_of_four_in_play_landscape",
   };
   return kRows.contains(picture);
 }
