@@ -458,11 +458,26 @@ class Inspection {
     return false;
   }
 
-  void lookAtContrast(const Text& text) {
+  // The pixels that the text itself draws. Where another text's box meets its own, as a tip's or an open list's does
+  // over what it covers, the other's glyphs would be taken for its own: it is drawn alone.
+  std::vector<std::pair<int, int>> ownInk(Text& text) {
+    const bool crowded = std::ranges::any_of(
+        texts_, [&](const Text& other) { return &other != &text && inset(text.box, -2, -2).intersects(other.box); });
+    if (!crowded) return text.inkPixels;
+    aloneInk(text);
+    std::vector<std::pair<int, int>> pixels;
+    pixels.reserve(text.alonePixels.size());
+    for (const int at : text.alonePixels) pixels.emplace_back(at % drawn_->width(), at / drawn_->width());
+    return pixels;
+  }
+
+  void lookAtContrast(Text& text) {
     if (isShadedOver(text)) return;
+    const std::vector<std::pair<int, int>> ink = ownInk(text);
+    if (ink.size() < 4) return;  // hidden under what covers it
     std::vector<double> under;
-    under.reserve(text.inkPixels.size());
-    for (const auto& [x, y] : text.inkPixels) under.push_back(luminance(bare_->at(x, y)));
+    under.reserve(ink.size());
+    for (const auto& [x, y] : ink) under.push_back(luminance(bare_->at(x, y)));
     std::ranges::nth_element(under, under.begin() + static_cast<std::ptrdiff_t>(under.size() / 2));
     const double background = under[under.size() / 2];
 
@@ -493,7 +508,8 @@ class Inspection {
         if (one.group == other.group || one.label->text() == other.label->text()) continue;
         if (!inset(one.box, -2, -2).intersects(other.box)) continue;
         const Rect shared = overlapOf(inset(aloneInk(one), 1, 1), inset(aloneInk(other), 1, 1));
-        if (shared.size.width > 1 && shared.size.height > 1 && shareInk(one, other)) {
+        if (shared.size.width > 1 && shared.size.height > 1 && shareInk(one, other) &&
+            !isPanelBetween(*one.label, *other.label, shared, 60)) {
           report(Kind::kOverlap, one, fmt::format("over \"{}\" at {}", other.label->text(), where(shared)));
         }
       }
@@ -510,23 +526,44 @@ class Inspection {
         // A caption laid over the button from outside it is its own.
         if (holds(inset(box, -1, -1), meant)) continue;
         const Rect shared = overlapOf(meant, face);
-        if (shared.size.width > 1 && shared.size.height > 1 && !isCoveredBetween(one, *button, shared)) {
+        if (shared.size.width > 1 && shared.size.height > 1 && !isCoveredBetween(one, *button, shared) &&
+            !isUnderAPopUp(one, *button, shared)) {
           report(Kind::kOverlap, one, fmt::format("over a button's face at {}", where(shared)));
         }
       }
     }
   }
 
-  // Whether a picture drawn over the button and under the text hides the button there, as a panel that folds out over
-  // the screen's buttons does.
+  std::vector<NodePtr>::const_iterator placeOf(const Node& node) const {
+    return std::ranges::find_if(shown_, [&](const NodePtr& shown) { return shown.get() == &node; });
+  }
+
+  // Whether a picture drawn over the lower node and under the upper one hides the lower there, as a panel that folds
+  // out over the screen does, or a pop-up's own plate over the text it covers.
+  bool isPanelBetween(const Node& upper, const Node& lower, const Rect& area, int leastOpacity) const {
+    const auto below = placeOf(lower);
+    for (auto node = std::next(placeOf(upper)); node < below; ++node) {
+      if (!dynamic_cast<const Sprite*>(node->get()) || (*node)->isWithin(upper) || (*node)->isWithin(lower) ||
+          lower.isWithin(**node)) {
+        continue;
+      }
+      if ((*node)->opacity() >= leastOpacity && holds(inset((*node)->worldBox(), -1, -1), area)) return true;
+    }
+    return false;
+  }
+
   bool isCoveredBetween(const Text& text, const Node& button, const Rect& area) const {
-    const auto at = [&](const Node& node) {
-      return std::ranges::find_if(shown_, [&](const NodePtr& shown) { return shown.get() == &node; });
-    };
-    const auto below = at(button);
-    for (auto node = std::next(at(*text.label)); node < below; ++node) {
-      if (!dynamic_cast<const Sprite*>(node->get()) || (*node)->isWithin(button)) continue;
-      if ((*node)->opacity() >= 200 && holds(inset((*node)->worldBox(), -1, -1), area)) return true;
+    return isPanelBetween(*text.label, button, area, 200);
+  }
+
+  // Whether the button is drawn over the text from a pop-up: on a panel laid over the text, or in a layer of its own
+  // over the whole screen, as the choices of a move rise over the cloth. The text lies under it there.
+  bool isUnderAPopUp(const Text& text, const Node& button, const Rect& area) const {
+    if (placeOf(button) > placeOf(*text.label)) return false;  // drawn below the text
+    if (isPanelBetween(button, *text.label, area, 60)) return true;
+    for (const Node* above = button.parent(); above; above = above->parent()) {
+      if (text.label->isWithin(*above)) return false;
+      if (dynamic_cast<const Layer*>(above)) return true;
     }
     return false;
   }
@@ -580,9 +617,8 @@ std::vector<Finding> inspect(const std::set<const Node*>& moving) { return Inspe
 
 bool isStillBeingMended(const std::string& picture) {
   static const std::set<std::string, std::less<>> kRows = {
-      "fittings_blood_flow_automatic_win_portrait", "fittings_blood_flow_landscape",   "friends_create_room_portrait",
-      "result_blood_flow_poster_landscape",         "result_crowded_landscape",        "result_four_seats_portrait",
-      "room_levels_one_closed_landscape",           "table_of_four_in_play_landscape",
+      "result_four_seats_portrait",
+      "room_levels_one_closed_landscape",
   };
   return kRows.contains(picture);
 }

@@ -70,6 +70,12 @@ TEST_F(LookCheck, findsEachFault) {
          sheet.add(label("快速开始", 30, kInk), {.at = {10, 360}});
        },
        look::Kind::kOutside},
+      {"a button laid over text of its own view",
+       [](Node& sheet) {
+         sheet.add(label("衡阳六胡抢", 40, kInk), {.at = {640, 380}});
+         sheet.add(button(kYellowButton, "过", [] {}), {.at = {640, 340}});
+       },
+       look::Kind::kOverlap},
       {"cut by a clip",
        [](Node& sheet) {
          const auto clip = sheet.add(Clip::create({600, 300, 200, 60}));
@@ -114,6 +120,30 @@ TEST_F(LookCheck, passesPlainTextOnCream) {
     // A choice that cannot be taken, under a grey shade.
     sheet.add(label("7天", 24, kInk), {.at = {200, 600}});
     sheet.add(sprite("bg/bg_weekcard_gray.png"), {.at = {200, 600}});
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
+}
+
+// What a pop-up covers lies under it: a tip opened over a caption hides most of it, and the tip's own words are not
+// the caption's ink; a notice on its bar over a countdown; the choices of a move rising in their own layer over the
+// cloth's caption.
+TEST_F(LookCheck, passesTextUnderAPopUp) {
+  const auto findings = findingsOf([](Node& sheet) {
+    const auto plate =
+        sheet.add(util::GetRoundRect({400, 120}, 8, kInk), {.at = {640, 360}, .anchor = anchor::kCentre});
+    plate->add(label("总囤数：6", 30, rgb(0xffd24a)), {.at = plate->centre()});
+    const auto tip =
+        sheet.add(util::GetRoundRect({220, 110}, 12, kCream), {.at = {690, 360}, .anchor = anchor::kCentre});
+    tip->add(paragraph("三提五坎：\n起手三门提牌\n直接胡牌", 24, 210, 0, kInk), {.at = tip->centre()});
+
+    sheet.add(label("04:58", 26, kInk), {.at = {300, 150}});
+    const auto bar = sheet.add(sprite("bg/bg_weekcard_item_1.png"), {.at = {300, 150}});
+    bar->setOpacity(150);
+    bar->add(label("自动胡牌中", 30, kInk), {.at = bar->centre()});
+
+    sheet.add(label("衡阳六胡抢", 40, kInk), {.at = {640, 600}});
+    const auto choices = sheet.add(Layer::create());
+    choices->add(button(kYellowButton, "过", [] {}), {.at = {640, 560}});
   });
   for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }
