@@ -8,7 +8,9 @@
 #include "features/results/records/record_dialogs.h"
 #include "features/shop/store/shop_dialog.h"
 #include "journeys/online_table.h"
+#include "model/continue_game_model.h"
 #include "model/friend_model.h"
+#include "model/game_model.h"
 #include "model/props_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "support/past_rooms.h"
@@ -79,6 +81,13 @@ class FriendRoomJourney : public OnlineTableTest {
 
   void waitForText(std::string_view part) {
     player.expect([&] { return player.seesTextWith(part); }, part);
+  }
+
+  // A series that nobody brought to a hundred hu-xi says so first.
+  void viewTotals() {
+    waitForResult();
+    if (player.sees("知道了")) player.tap("知道了");
+    player.tap("查看战绩");
   }
 
   void leaveFromTotals() {
@@ -220,13 +229,62 @@ TEST_F(FriendRoomJourney, ARefusedRoomLeavesTheDialogOpen) {
   EXPECT_EQ(currentScene(), SCENE::kFriend);
 }
 
-TEST_F(FriendRoomJourney, ARoomOfTheSeriesIsRefusedInWords) {
+// The stakes are chosen by a tap; each hand adds its hu-xi, the next follows by itself, and the last one settles the
+// series in the room's points.
+TEST_F(FriendRoomJourney, ASeriesRunsToTheRoomsLastHandAndIsSettledInPoints) {
   goToLobby(SCREENDIR::kLandscape);
+  keepPastRooms(web, kMyUserId);
   player.tap(kCreateDoor);
   pick(PLAYTYPE::kXiangxiang);
+  player.tap("2局");
   player.tap("create");
-  waitForText("不开放连局玩法");
-  EXPECT_EQ(currentScene(), SCENE::kFriend);
+  waitForScene(SCENE::kGame);
+  agreeAndStart();
+  REQPlayTuo raise;
+  ASSERT_EQ(game.count("REQPlayTuo"), 1);
+  ASSERT_TRUE(raise.ParseFromString(game.requests("REQPlayTuo").at(0).body()));
+  EXPECT_TRUE(raise.playtuo());
+
+  playToTheEnd();
+  waitForResult();
+  const standin::TableState first = table();
+  const bool drawn = player.sees("bg/bg_huangzhuang.png");  // which shows nothing of the hand
+  for (const auto& seat : first.seats) EXPECT_TRUE(drawn || player.sees(fmt::format("（累计:{}）", seat.score)));
+  continueFromResult();
+  EXPECT_EQ(game.count("REQNextRoundReady"), 0);  // the room's hands follow by themselves
+  EXPECT_EQ(table().seats.at(0).score, first.seats.at(0).score);
+
+  playToTheEnd();
+  waitForResult();
+  const std::vector<KKPLAYINFO> lastHand = getModel<LMVGameModel>().getGameResult().player_list;
+  viewTotals();
+  player.waitFor("累计胡息:");
+  const KKCONTINUOUSRESULT series = getModel<LMVContinueGameModel>().getContinuousResult();
+  EXPECT_EQ(series.totalHands, 2);
+  ASSERT_EQ(series.rows.size(), first.seats.size());
+  std::int64_t paid = 0;
+  for (const KKCLASSICALTOTALRESULT& row : series.rows) {
+    const auto hand = std::ranges::find(lastHand, row.userId, &KKPLAYINFO::userId);
+    ASSERT_NE(hand, lastHand.end());
+    EXPECT_EQ(row.totalAccrual, hand->accrualTotal);
+    paid += row.moneyChange;
+  }
+  EXPECT_EQ(paid, 0);  // points, which nobody runs short of
+  EXPECT_TRUE(series.rows.front().playTuo);
+
+  // The room's totals are the series' settlement, and lead the records.
+  const KKTOTALRESULT totals = getModel<LMVFriendModel>().getTotalResult();
+  for (const KKCLASSICALTOTALRESULT& row : series.rows) {
+    const auto total = std::ranges::find(totals.users, row.userId, &KKTOTALRESULTUSER::userId);
+    ASSERT_NE(total, totals.users.end());
+    EXPECT_EQ(total->totalScore, row.moneyChange);
+  }
+  leaveFromTotals();
+  player.tap("button/btn_gerenzhnji.png");
+  player.waitFor<LMVRecordDialog>();
+  const KKRECORDDATAINFO newest = getModel<LMVFriendModel>().getTotalRecord().at(0);
+  EXPECT_EQ(newest.tableNumber, first.number);
+  EXPECT_EQ(newest.playType, static_cast<int>(PLAYTYPE::kXiangxiang));
 }
 
 TEST_F(FriendRoomJourney, AVoteDoesNotOutliveADroppedConnection) {
@@ -349,6 +407,7 @@ std::vector<FriendRoomCase> friendRoomCases() {
     cases.push_back({playType, SCREENDIR::kLandscape});
   }
   cases.push_back({PLAYTYPE::kChenzhou, SCREENDIR::kPortrait});
+  cases.push_back({PLAYTYPE::kXiangxiang, SCREENDIR::kPortrait});
   return cases;
 }
 
@@ -376,7 +435,7 @@ TEST_P(EveryRuleSetsRoom, IsPlayedToItsTotalsAndLeadsTheRecords) {
   const standin::TableState last = table();  // the room closes with its last hand
   continueFromResult();
   playToTheEnd();
-  player.tap("查看战绩");
+  viewTotals();
   player.waitFor("离开房间");
   const KKTOTALRESULT totals = getModel<LMVFriendModel>().getTotalResult();
   ASSERT_EQ(totals.users.size(), last.seats.size());

@@ -34,14 +34,18 @@ struct Session {
   unsigned seed;
 };
 
-// QUORVEL_SEEDS=n tries that many seeds of each kind in place of one.
-std::vector<Session> sessions() {
+// QUORVEL_SEEDS=n tries that many seeds of each kind in place of one. Each session keeps its seed when some are left
+// out.
+std::vector<Session> sessions(std::optional<SCREENDIR> only = std::nullopt,
+                              std::optional<PLAYTYPE> without = std::nullopt) {
   const char* wanted = std::getenv("QUORVEL_SEEDS");
   std::vector<Session> all;
+  unsigned seed = 0;
   for (int round = 0; round < (wanted ? std::atoi(wanted) : 1); ++round) {
     for (int playType = 0; playType < kPlayTypeCount; ++playType) {
       for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
-        all.push_back({PLAYTYPE(playType), direction, static_cast<unsigned>(all.size()) + 1});
+        const Session session{PLAYTYPE(playType), direction, ++seed};
+        if (only.value_or(direction) == direction && without != session.playType) all.push_back(session);
       }
     }
   }
@@ -67,7 +71,19 @@ class SeededMatch : public OnlineTableTest, public testing::WithParamInterface<S
  protected:
   void SetUp() override {
     setSeed(GetParam().seed);
-    sitDown(GetParam().playType, GetParam().direction);
+    sitDown(GetParam().playType, GetParam().direction, true);
+  }
+
+  // At a random step where the player is to play, for nothing covers the button then.
+  void turnUpright() {
+    playFor(static_cast<float>(random() % 100) / 10);
+    while (!player.sees("vertical/button/btn_screen_change.png") || table().awaited != Awaited::kPlay) {
+      if (!table().inHand) continueFromResult();
+      playUntil([this] { return table().awaited == Awaited::kPlay || !table().inHand; });
+    }
+    player.tap("vertical/button/btn_screen_change.png");
+    player.expect(isPortraitLayout, "the turn");
+    settle();
   }
 
   // The player goes on tapping while nothing arrives, and whatever is on the line is lost with it.
@@ -84,6 +100,38 @@ class SeededMatch : public OnlineTableTest, public testing::WithParamInterface<S
     game.setListening(true);
     if (table().inHand) player.expect([&] { return rejoined.count() > 0; }, "the rejoin");
     settle();
+  }
+
+  // Each time in mid-hand, at a random step; the table is compared with the server's after each rejoin.
+  void loseConnectionsAndFinish(int losses) {
+    for (int lost = 0; lost < losses;) {
+      playFor(static_cast<float>(random() % 100) / 10);
+      if (table().inHand) {
+        ++lost;
+        loseConnection(static_cast<float>(random() % 4), random() % 4 == 0 ? 22 : 0);
+      }
+      if (!table().inHand) {
+        // A result that was lost is not sent again, and the table offers the next hand.
+        player.expect([this] { return player.sees("继续游戏") || player.sees("准 备"); }, "a way to the next hand");
+        player.tap(player.sees("继续游戏") ? "继续游戏" : "准 备");
+        waitForDeal();
+        continue;
+      }
+      // Three cards that have been put forward are out of the player's hand before they leave the server's.
+      if (!hasPutCardsForward()) {
+        ASSERT_TRUE(game.agreesWithApp());
+      }
+      ASSERT_EQ(me.mustPlay(), table().awaited == Awaited::kPlay && !table().seats[0].trustee);
+      ASSERT_EQ(me.offer().size(), table().offered.size());
+      ASSERT_FALSE(showsCardInPlay(player) && table().awaited == Awaited::kPlay);
+      if (table().seats[0].trustee) {
+        player.tapAt(centreOf(*player.waitFor("取消托管", 0)));
+        settle();
+      }
+    }
+    playToTheEnd();
+    EXPECT_TRUE(game.agreesWithApp());
+    waitForResult();
   }
 
   std::mt19937 random{GetParam().seed};
@@ -103,40 +151,28 @@ TEST_P(SeededMatch, StaysInStepWithTheServerWithoutARejoin) {
 }
 
 TEST_P(SeededMatch, IsRebuiltAfterEveryLostConnectionAndFinished) {
-  int losses = 0;
-  while (losses < 6) {
-    playFor(static_cast<float>(random() % 100) / 10);
-    if (table().inHand) {
-      ++losses;
-      loseConnection(static_cast<float>(random() % 4), random() % 4 == 0 ? 22 : 0);
-    }
-    if (!table().inHand) {
-      // A result that was lost is not sent again, and the table offers the next hand.
-      player.expect([this] { return player.sees("继续游戏") || player.sees("准 备"); }, "a way to the next hand");
-      player.tap(player.sees("继续游戏") ? "继续游戏" : "准 备");
-      waitForDeal();
-      continue;
-    }
-    // Three cards that have been put forward are out of the player's hand before they leave the server's.
-    if (!hasPutCardsForward()) {
-      ASSERT_TRUE(game.agreesWithApp());
-    }
-    ASSERT_EQ(me.mustPlay(), table().awaited == Awaited::kPlay && !table().seats[0].trustee);
-    ASSERT_EQ(me.offer().size(), table().offered.size());
-    ASSERT_FALSE(showsCardInPlay(player) && table().awaited == Awaited::kPlay);
-    if (table().seats[0].trustee) {
-      player.tapAt(centreOf(*player.waitFor("取消托管", 0)));
-      settle();
-    }
-  }
-  playToTheEnd();
-  EXPECT_TRUE(game.agreesWithApp());
-  waitForResult();
+  constexpr int kLosses = 6;
+  loseConnectionsAndFinish(kLosses);
   // A move that arrives between the login and the state does not fit the old table, and is asked about once more.
-  EXPECT_LE(rejoins(), 2 * losses);
+  EXPECT_LE(rejoins(), 2 * kLosses);
+}
+
+// A screen that lies down is turned upright in mid-hand, which asks for the table again, and then the connection is
+// lost, as above.
+using SeededTurn = SeededMatch;
+
+TEST_P(SeededTurn, IsRebuiltAfterATurnAndEveryLostConnection) {
+  constexpr int kLosses = 3;
+  turnUpright();
+  ASSERT_TRUE(showsServersTable()) << "after the turn";
+  EXPECT_EQ(rejoins(), 1);
+  loseConnectionsAndFinish(kLosses);
+  EXPECT_LE(rejoins(), 1 + 2 * kLosses);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeededMatch, testing::ValuesIn(sessions()), nameOf);
+// A phone that is held upright keeps its table upright, and Qidong's four seats are played lying down only.
+INSTANTIATE_TEST_SUITE_P(, SeededTurn, testing::ValuesIn(sessions(SCREENDIR::kLandscape, PLAYTYPE::kQidong)), nameOf);
 
 using MatchedRoom = OnlineTableTest;
 
@@ -180,6 +216,36 @@ TEST_F(MatchedRoom, ASeriesIsPlayedToItsTotalsAtTheStakesChosenByTap) {
   waitForDeal();
   EXPECT_EQ(game.count("REQPlayTuo"), 2);
   EXPECT_EQ(table().seats[0].score, 0);
+}
+
+// Between two hands a player who comes back waits for the next; in a hand, an app that was closed is given the series'
+// stakes, hu-xi and hand number.
+TEST_F(MatchedRoom, ASeriesComesBackWithItsStakesHuXiAndHand) {
+  sitDown(PLAYTYPE::kXiangxiang);
+  playToTheEnd();
+  waitForResult();
+  const int readies = game.count("REQUserReady");
+  game.setListening(false);
+  game.dropConnections();
+  player.wait(2);
+  game.setListening(true);
+  player.expect(isOnline, "the login");
+  settle();
+  EXPECT_EQ(rejoins(), 1);
+  EXPECT_FALSE(player.sees("准 备"));
+  waitForDeal();
+  EXPECT_EQ(game.count("REQUserReady"), readies);
+
+  playFor(10);
+  shutDown();
+  launchAndLogIn();
+  waitForScene(SCENE::kGame);
+  settle();
+  ASSERT_TRUE(table().inHand);
+  EXPECT_TRUE(showsServersTable());
+  EXPECT_TRUE(player.sees("第2局"));
+  EXPECT_TRUE(table().seats.at(0).raised);
+  playToTheEnd();
 }
 
 // Crooked hu pays its hu-xi counted up to the next five, and only the player of a discard that is won on pays for it.

@@ -64,7 +64,8 @@ std::vector<Start> allStarts() {
                             {"MatchedRoom", Start::kMatchedRoom},
                             {"BloodFlowRoom", Start::kMatchedRoom, PLAYTYPE::kBloodFlow},
                             {"FriendLobby", Start::kFriendLobby},
-                            {"FriendRoom", Start::kFriendRoom}};
+                            {"FriendRoom", Start::kFriendRoom},
+                            {"FriendSeries", Start::kFriendRoom, PLAYTYPE::kXiangxiang}};
   for (int ruleSet = 0; ruleSet <= static_cast<int>(PLAYTYPE::kBloodFlow); ++ruleSet) {
     starts.push_back({fmt::format("Offline{}", ruleSet), Start::kOfflineTable, static_cast<PLAYTYPE>(ruleSet)});
   }
@@ -208,6 +209,7 @@ void MonkeyTest::headForStart() {
   player.wait(1);
   if (currentScene() == SCENE::kRoomLevel) dispatchEvent(EVT_QUICK_JOIN_ROOM);
   if (place == Start::kFriendRoom && isOnline()) {
+    appModel->setPlayType(playType);  // as the dialog that creates it does
     dispatchEvent(EVT_CREATE_FRIEND_ROOM, {.playType = playType, .games = 2});
   } else if (place == Start::kFriendLobby && monkey.oneIn(3)) {
     dispatchEvent(EVT_GET_FRIEND_ROOMINFO, standin::GameServer::kOpenRoomNumber);

@@ -57,10 +57,11 @@ void OnlineTableTest::setSeed(unsigned seed) {
   me.setSeed(seed);
 }
 
-void OnlineTableTest::sitDown(PLAYTYPE playType, SCREENDIR direction) {
+void OnlineTableTest::sitDown(PLAYTYPE playType, SCREENDIR direction, bool turnable) {
   setHandsWon(1);
   startAndLogIn(direction);
   getModel<LMVLocalStorageModel>().setXueLiuIntroduceShowed();
+  if (turnable) getModel<LMVLocalStorageModel>().setShowVerticalButton(true);
   dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(playType));
   waitForDeal();
 }

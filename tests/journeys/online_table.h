@@ -16,8 +16,9 @@ class OnlineTableTest : public JourneyTest {
 
   // The seed decides the server's deals and the player's random moves.
   void setSeed(unsigned seed);
-  // Logs in and joins the lowest room, and returns once the cards have been dealt.
-  void sitDown(PLAYTYPE playType, SCREENDIR direction = SCREENDIR::kLandscape);
+  // Logs in and joins the lowest room, and returns once the cards have been dealt; the table may offer to turn the
+  // screen, as the server's configuration says.
+  void sitDown(PLAYTYPE playType, SCREENDIR direction = SCREENDIR::kLandscape, bool turnable = false);
   void waitForDeal();
 
   standin::TableState table() const { return game.tableOf(kMyUserId); }

@@ -43,9 +43,10 @@ std::string describe(const Melds& melds) {
 using Fields = std::vector<std::pair<std::string_view, std::string>>;
 
 Fields describe(const standin::TableState::Seat& seat) {
-  return {{"user", fmt::format("{}", seat.userId)}, {"hand", fmt::format("{}", seat.hand)},
-          {"melds", describe(seat.melds)},          {"discards", fmt::format("{}", seat.discards)},
-          {"beans", fmt::format("{}", seat.beans)}, {"score", fmt::format("{}", seat.score)}};
+  return {{"user", fmt::format("{}", seat.userId)},  {"hand", fmt::format("{}", seat.hand)},
+          {"melds", describe(seat.melds)},           {"discards", fmt::format("{}", seat.discards)},
+          {"beans", fmt::format("{}", seat.beans)},  {"score", fmt::format("{}", seat.score)},
+          {"raised", fmt::format("{}", seat.raised)}};
 }
 
 std::string join(const Fields& fields) {
@@ -68,7 +69,8 @@ standin::TableState::Seat seatInApp(SEAT seat) {
   const auto& game = getModel<LMVGameModel>();
   const KKGAMEINFO record = getModel<LMVUserModel>().getGameInfo(user);
   const bool showsScore = appModel->getRoomType() == ROOMTYPE::kFriend;  // elsewhere the last room's lingers unseen
-  const bool inSeries = !showsScore && appModel->getPlayType() == PLAYTYPE::kXiangxiang;
+  const bool series = appModel->getPlayType() == PLAYTYPE::kXiangxiang;
+  const bool inSeries = !showsScore && series;
   return {.userId = static_cast<std::int64_t>(user),
           .hand = seat == kOwnSeat ? sorted(game.getMyCardIds()) : CardIds{},
           .melds = game.getEnterCard(user),
@@ -76,7 +78,8 @@ standin::TableState::Seat seatInApp(SEAT seat) {
           .beans = record.money,
           .score = showsScore ? record.friendScore
                    : inSeries ? getModel<LMVContinueGameModel>().getPlayAccrual(user)
-                              : 0};
+                              : 0,
+          .raised = series && getModel<LMVContinueGameModel>().getHasDaTuo(user)};
 }
 
 }  // namespace
@@ -104,6 +107,11 @@ testing::AssertionResult SteppedGameServer::agreesWithApp() const {
       return testing::AssertionFailure() << "in the " << differences(truth, belief) << " of seat " << seat
                                          << "\nserver: " << join(truth) << "\napp:    " << join(belief);
     }
+  }
+  const int handShown = getModel<LMVContinueGameModel>().getCurGameNum();
+  if (table.seriesHand > 0 && handShown != table.seriesHand) {
+    return testing::AssertionFailure() << "in the hand of the series: server " << table.seriesHand << ", app "
+                                       << handShown;
   }
   return testing::AssertionSuccess();
 }

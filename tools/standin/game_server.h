@@ -175,6 +175,7 @@ struct TableState {
     std::int64_t beans = 0;
     int score = 0;  // in a friends' room; the hu-xi gathered in a series
     bool trustee = false;
+    bool raised = false;  // the stakes of a series
   };
 
   std::vector<Seat> seats;  // the user first, then in playing order; empty when the user sits nowhere
@@ -187,6 +188,7 @@ struct TableState {
   CardIds playable;
   std::vector<Option> offered;
   std::vector<std::int64_t> winners;  // of the blood-flow hand so far, one for each win
+  int seriesHand = 0;                 // the number of a series' hand in play or next; 0 outside a series
 };
 
 struct GameRequest {
@@ -197,7 +199,7 @@ struct GameRequest {
 };
 
 // A game server on loopback, for tests and for trying the app. It deals real hands of every rule set against computer
-// players, in matched rooms and in friends' rooms (all but the series). Any thread may call it.
+// players, in matched rooms and in friends' rooms. Any thread may call it.
 class GameServer {
  public:
   // A friends' room that is always open, for a lone player who wants to try joining by number.

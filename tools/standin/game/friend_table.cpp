@@ -48,10 +48,10 @@ void FriendTable::welcome() {
 bool FriendTable::takesGuests() const {
   bool free = false;
   for (int seat = 1; seat < seats(); ++seat) free |= at(seat).computer;
-  return handsDealt_ == 0 && free;
+  return !hasBegun() && free;
 }
 
-std::string FriendTable::objectionToLeaving() const { return handsDealt_ > 0 ? "牌局已经开始，请申请解散房间" : ""; }
+std::string FriendTable::objectionToLeaving() const { return hasBegun() ? "牌局已经开始，请申请解散房间" : ""; }
 
 FriendPlayInfo FriendTable::playInfo() const {
   FriendPlayInfo info;

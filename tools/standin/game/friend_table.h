@@ -21,8 +21,16 @@ class FriendTable : public Table {
   void onResult(NTFGameResult result) override;
   void onHandOver() override;
 
- private:
+ protected:
   void deal() override;
+  int games() const { return choice_.games(); }
+  // Whether play has begun, after which nobody joins or leaves.
+  virtual bool hasBegun() const { return handsDealt_ > 0; }
+  // Sets what the room's totals give the seat in the place of its score.
+  void settle(int seat, int score) { totals_[seat].set_total_score(score); }
+  virtual void sendTotalsAndClose(bool dissolved);
+
+ private:
   KKRULECONFIGE rules() const override;
   NTFFriendTableInfo friendTableInfo() const;
   void describeTo(const User& user) const override;
@@ -37,7 +45,6 @@ class FriendTable : public Table {
   void castVote(int seat, bool agree);
   void voteForTheSilent(bool peopleToo);
   void count(int seat, const NTFGameResult& result);
-  void sendTotalsAndClose(bool dissolved);
   void keepRecord(const NTFTotalResult& total, bool dissolved);
 
   using RecordedHand = PlayedFriendRoom::Hand;

@@ -1,5 +1,6 @@
 #include "standin/game/lobby.h"
 
+#include "standin/game/friend_series_table.h"
 #include "standin/game/friend_table.h"
 #include "standin/game/hand.h"
 #include "standin/game/matched_table.h"
@@ -27,10 +28,21 @@ constexpr std::array<MakeTable, kPlayTypeCount> kMatchedTables{
 
 bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
 
-// A friends' room plays single hands, which the series of Xiangxiang is not.
-bool hasFriendsRooms(int playType) {
-  return isRuleSet(playType) && playType != static_cast<int>(PLAYTYPE::kXiangxiang);
+using MakeFriendTable = std::shared_ptr<FriendTable> (*)(const GameOptions&, std::uint32_t, int,
+                                                         const REQCreateFriendTable&);
+
+template <class Kind>
+std::shared_ptr<FriendTable> makeFriends(const GameOptions& options, std::uint32_t seed, int number,
+                                         const REQCreateFriendTable& choice) {
+  return std::make_shared<Kind>(options, seed, number, choice);
 }
+
+// The kind of friends' room in which each rule set is played.
+constexpr std::array<MakeFriendTable, kPlayTypeCount> kFriendTables{
+    makeFriends<FriendTable>, makeFriends<FriendTable>, makeFriends<FriendTable>,       makeFriends<FriendTable>,
+    makeFriends<FriendTable>, makeFriends<FriendTable>, makeFriends<FriendTable>,       makeFriends<FriendTable>,
+    makeFriends<FriendTable>, makeFriends<FriendTable>, makeFriends<FriendSeriesTable>, makeFriends<FriendTable>,
+    makeFriends<FriendTable>};
 
 // Calls `handler` if the request is a `Message`.
 template <class Message, class Handler>
@@ -228,13 +240,13 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
 
 void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& request) {
   const int playType = request.playtype();
-  if (!hasFriendsRooms(playType))
-    return user->reply<ACKCreateFriendTable>(kRefused, "试玩服务器的好友房不开放连局玩法");
+  if (!isRuleSet(playType)) return user->reply<ACKCreateFriendTable>(kRefused, "没有这个玩法");
   if (request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
     return user->reply<ACKCreateFriendTable>(kRefused, "这个玩法没有这么多人");
   }
   user->reply<ACKCreateFriendTable>();
-  seat(user, std::make_shared<FriendTable>(options_, nextTableSeed(), nextRoomNumber_++, request), 0);
+  const auto make = kFriendTables[static_cast<std::size_t>(playType)];
+  seat(user, make(options_, nextTableSeed(), nextRoomNumber_++, request), 0);
 }
 
 std::shared_ptr<FriendTable> Lobby::findFriendTable(int number) {

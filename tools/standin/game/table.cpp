@@ -147,14 +147,20 @@ HandReport::Reply Table::report(HandReport news) const {
 }
 
 void Table::onRejoin(User& user) {
+  const std::optional<NTFReconnInfo> play = playFor(seatOf(user));
   ACKUserReconn reply;
   reply.set_playtype(static_cast<int>(room_.playType));
-  reply.set_game_state(hand() ? kInPlay : kWaiting);
+  reply.set_game_state(play ? kInPlay : kWaiting);
   user.reply(0, "", reply);
   describeTo(user);
-  if (!hand()) return;
-  user.send(hand_->stateFor(seatOf(user)));
-  if (user.trustee) setTrustee(user, true);
+  if (!play) return;
+  user.send(*play);
+  if (hand() && user.trustee) setTrustee(user, true);
+}
+
+std::optional<NTFReconnInfo> Table::playFor(int seat) const {
+  if (!hand()) return std::nullopt;
+  return hand_->stateFor(seat);
 }
 
 void Table::describeTo(const User& user) const {
@@ -247,6 +253,7 @@ TableState Table::stateFor(const User& user) const {
     row.beans = at(seat).beans;
     row.score = scoreOf(seat);
     row.trustee = at(seat).trustee;
+    row.raised = raised(seat);
   }
   if (hand()) hand_->describeTurn(own, state);
   return state;

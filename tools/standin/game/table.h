@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -74,6 +75,8 @@ class Table : public std::enable_shared_from_this<Table> {
  protected:
   virtual void deal();
   virtual KKRULECONFIGE rules() const { return RuleInfo(room_.playType).getRuleInfo(); }
+  // What a player who comes back is told of the table's play, if anything is in play.
+  virtual std::optional<NTFReconnInfo> playFor(int seat) const;
   virtual void describeTo(const User& user) const;
   virtual NTFTableInfo tableInfo() const;
   virtual int scoreOf(int /*seat*/) const { return 0; }
