@@ -228,8 +228,8 @@ TEST_F(BloodFlow, AHandThatWinsAsDealtPlaysOnAndABigMatchEndsInThePoster) {
 // The bright card makes the banker's third ti: the banker wins on it and keeps the twenty cards dealt, which lay their
 // two ti; the card is set aside, and the seat after the banker draws.
 TEST_F(BloodFlow, ABankerWhoWinsOnTheBrightCardPlaysOnWithoutIt) {
-  const CardIds banker{201, 201, 201, 201, 202, 202, 202, 202, 203, 203, 203,
-                       101, 102, 103, 104, 105, 106, 107, 108, 109};
+  const CardIds banker{201, 201, 201, 201, 202, 202, 202, 202, 203, 203,
+                       203, 101, 102, 103, 104, 105, 106, 107, 108, 109};
   constexpr int kBright = 203;
   CardIds rest(CardDeck.begin(), CardDeck.end());
   rest.insert(rest.end(), 2, kWildCard);
