@@ -28,8 +28,9 @@ struct Finding {
 // - text whose contrast with the pixels under it is under 3:1.
 // Only what lies above the topmost dimmed layer counts: what is below is shaded off on purpose, as is text seen through
 // a picture laid over it. Only what its scroll windows show of a text counts, and text over a button counts only where
-// no panel lies between them. What a pop-up covers, from a panel or a layer of its own drawn over it, lies under it, and
-// a text's contrast is judged on its own glyphs. Text that is `moving` through a window, as a ticker's does, may be cut at its ends.
+// no panel lies between them. What a pop-up covers, from a panel or a layer of its own drawn over it, lies under it,
+// and a text's contrast is judged on its own glyphs. Text that is `moving` through a window, as a ticker's does, may be
+// cut at its ends.
 std::vector<Finding> inspect(const std::set<const Node*>& moving);
 
 // Rows whose pictures still show findings, as "<row>_<orientation>". Their findings are printed, not failed; a row that
