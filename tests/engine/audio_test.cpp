@@ -27,6 +27,34 @@ TEST_F(AudioTest, EffectsThatStayPausedLeaveRoomForNewOnes) {
   }
 }
 
+// What a screen played once is not kept for good; what still sounds, or sounded lately, is.
+TEST_F(AudioTest, AnEffectThatHasNotPlayedForAWhileGivesItsSamplesBack) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto device = openAudioDevice();
+  ASSERT_TRUE(device);
+  std::vector<std::string> effects;
+  for (const char* name : {"loop.mp3", "back.mp3", "card.mp3", "light.mp3"}) {
+    effects.push_back(dataFolder + name);
+    files::write(effects.back(), files::read("baseRes/sfx_lmv_click.mp3").value());
+  }
+  ASSERT_TRUE(device->playEffect(1, effects[0], /*loop=*/true));
+  ASSERT_TRUE(device->playEffect(2, effects[1], /*loop=*/false));
+  device->stopEffect(2);
+  EXPECT_EQ(device->keptSounds(), 2u);
+
+  clock->advance(20);
+  ASSERT_TRUE(device->playEffect(3, effects[2], /*loop=*/false));
+  device->stopEffect(3);
+  clock->advance(20);
+  ASSERT_TRUE(device->playEffect(4, effects[3], /*loop=*/false));
+  EXPECT_EQ(device->keptSounds(), 3u) << "the loop that still sounds, the one of 20 s ago and the new one";
+
+  device->stopEffects();
+  clock->advance(60);
+  ASSERT_TRUE(device->playEffect(5, effects[1], /*loop=*/false));
+  EXPECT_EQ(device->keptSounds(), 1u);
+}
+
 TEST_F(AudioTest, AMissingOrCorruptSoundIsLoggedOnceAndStaysSilent) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   audio().reset(openAudioDevice());

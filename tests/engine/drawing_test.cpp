@@ -1,3 +1,4 @@
+#include "engine/animation/particles.h"
 #include "engine/backend/renderer.h"
 #include "engine/base/files.h"
 #include "engine/draw/damage.h"
@@ -136,6 +137,17 @@ TEST_F(DrawingTest, WhileOnlyDecorationMovesTwentyFramesASecondAreLaidOut) {
   EXPECT_EQ(framesLaidOut(player, 2), 0);
 }
 
+TEST_F(DrawingTest, ParticlesUnderAHiddenNodeLayOutNoFrameUntilTheyShow) {
+  const std::string design = dataFolder + "stars.plist";
+  files::write(design, R"({"picture": "action/shared/sparkle.png", "count": 3, "rate": 5, "duration": -1})");
+  const NodePtr holder = scene->add(Node::create(), {.visible = false});
+  holder->add(Particles::create(design));
+  framesLaidOut(player, 1);
+  EXPECT_EQ(framesLaidOut(player, 60), 0);
+  holder->setVisible(true);
+  EXPECT_EQ(framesLaidOut(player, 60), 20) << "shown at once, and then every third frame";
+}
+
 // Boxes in the order of their corners, for comparing.
 std::vector<Rect> sorted(std::vector<Rect> boxes) {
   std::ranges::sort(boxes, {}, [](const Rect& box) { return std::pair(box.left(), box.bottom()); });
@@ -164,6 +176,11 @@ TEST_F(DrawingTest, TheDamageIsABoxForEachPlaceWhereSomethingCameWentOrMoved) {
       << "what is drawn between something that came and something that moved has not changed";
   EXPECT_EQ(damageOf([&] { first->setX(20), third->setY(480); }), Boxes({{0, 0, 30, 10}, {505, 480, 10, 30}}))
       << "what lies close is one box";
+  const NodePtr bar = scene->add(ColourLayer::create(kRed, Size{200, 20}), {.at = {700, 100}});
+  const NodePtr post = scene->add(ColourLayer::create(kRed, Size{20, 200}), {.at = {880, 110}});
+  EXPECT_EQ(damageOf([&] { bar->setOpacity(100), post->setOpacity(100); }),
+            Boxes({{700, 100, 200, 20}, {880, 110, 20, 200}}))
+      << "two that only overlap at a corner are cheaper drawn apart";
   EXPECT_EQ(damageOf([&] { stage().setSize({720, 1280}); }), Boxes({{0, 0, 720, 1280}}));
 }
 

@@ -1,6 +1,8 @@
+#include <cmath>
 #include <filesystem>
 #include <set>
 
+#include "app/util/node_factories.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/particles.h"
 #include "engine/base/files.h"
@@ -42,9 +44,39 @@ GALLERY_LANDSCAPE(recipes) {
   showGrid(resourcesIn("samples/", ".png"), 10, sprite);
 }
 
+double luminance(Colour colour) {
+  const auto channel = [](std::uint8_t value) {
+    const double share = value / 255.0;
+    return share <= 0.03928 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b);
+}
+
+double contrast(Colour one, Colour other) {
+  const double a = luminance(one), b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// A style without an outline is made for a ground of its own: one that reads poorly on the cloth is shown on a cream
+// panel or on a wood one, whichever sets it off better.
+NodePtr onItsGround(NodePtr words, const TextStyle& style) {
+  constexpr Colour kCloth = rgb(0x2f8f74), kPaper = rgb(0xfffdf4), kWood = rgb(0x5e3016);
+  const auto against = [&](Colour ground) {
+    return std::min(contrast(style.fill, ground), contrast(style.fillBottom.value_or(style.fill), ground));
+  };
+  if (style.outlineWidth > 0 || against(kCloth) >= 3) return words;
+  const Colour ground = against(kPaper) > against(kWood) ? kPaper : kWood;
+  const NodePtr plate = util::GetRoundRect({words->width() + 24, words->height() + 12}, 10, ground);
+  plate->add(words, {.at = plate->centre()});
+  return plate;
+}
+
 GALLERY_LANDSCAPE(text_styles) {
   setBackdrop("bg/bg_blue_gradient.jpg");
-  showGrid(resourcesIn("fonts/", ".fnt"), 6, [](const std::string& style) { return styledLabel(style, "胡牌 88"); });
+  showGrid(resourcesIn("fonts/", ".fnt"), 6, [](const std::string& style) {
+    const auto words = styledLabel(style, "胡牌 88");
+    return onItsGround(words, words->style());
+  });
 }
 
 GALLERY_LANDSCAPE(animations) {

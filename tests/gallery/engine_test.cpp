@@ -118,7 +118,7 @@ std::vector<std::pair<const char*, NodePtr>> samples() {
       {"rich text", with(RichText::create(170),
                          [](RichText& text) {
                            text.append("赢得", 24, kWhite).append(sprite("icon/icon_money_small.png"));
-                           text.append("8000豆，再来一局", 28, rgb(0xffc74e));
+                           text.append("8000豆，再来一局", 28, rgb(0xfff0b0));
                          })},
       {"password", editBox(true)},
       {"edit box", editBox(false)},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr float kSmallestGlyph = 14;
 constexpr double kLeastContrast = 3;
+constexpr std::size_t kSharedInk = 4;  // pixels that two texts' glyphs must share to be one over the other
 // How much of the em the tallest glyphs fill: an ideograph nearly all of it, a digit or capital less.
 constexpr float kIdeographHeight = 0.9f, kDigitHeight = 0.72f;
 
@@ -104,7 +106,8 @@ struct Text {
   Rect box;    // the label's node, on the screen
   Pixels ink;  // where drawing the text changed the picture
   std::vector<std::pair<int, int>> inkPixels;
-  std::optional<Rect> alone;  // its own ink, drawn with no other text
+  std::optional<Rect> alone;     // its own ink, drawn with no other text
+  std::vector<int> alonePixels;  // the same, as pixels counted row by row from the top left
 };
 
 const util::LMVModalLayer* dialogOf(const Node& node) {
@@ -216,19 +219,23 @@ class Inspection {
            1;
   }
 
-  void findInk(Text& text) const {
+  // Where drawing the text changed the picture from the one without any text, about its node and inside the windows
+  // that it scrolls in.
+  Pixels inkOf(const Text& text, const Picture& picture, std::vector<std::pair<int, int>>* pixels = nullptr) const {
     const float margin = marginOf(text);
-    const Pixels area = drawn_->cover(inset(text.box, -margin, -margin));
+    const Pixels area = picture.cover(shownPart(*text.label, inset(text.box, -margin, -margin)));
     Pixels ink{area.right, area.bottom, area.left, area.top};
     for (int y = area.top; y < area.bottom; ++y) {
       for (int x = area.left; x < area.right; ++x) {
-        if (!differs(drawn_->at(x, y), bare_->at(x, y))) continue;
-        text.inkPixels.emplace_back(x, y);
+        if (!differs(picture.at(x, y), bare_->at(x, y))) continue;
+        if (pixels) pixels->emplace_back(x, y);
         ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
       }
     }
-    text.ink = ink;
+    return ink;
   }
+
+  void findInk(Text& text) const { text.ink = inkOf(text, *drawn_, &text.inkPixels); }
 
   // Its own ink, drawn with all other text hidden, for telling what overlaps what.
   Rect aloneInk(Text& text) {
@@ -238,19 +245,24 @@ class Inspection {
       if (words != text.label) others.push_back(words);
     }
     text.alone = drawn_->world(text.ink);
+    std::vector<std::pair<int, int>> pixels = text.inkPixels;
     if (const std::optional<Picture> only = captureWithout(others)) {
-      const float margin = marginOf(text);
-      const Pixels area = only->cover(inset(text.box, -margin, -margin));
-      Pixels ink{area.right, area.bottom, area.left, area.top};
-      for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-          if (!differs(only->at(x, y), bare_->at(x, y))) continue;
-          ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
-        }
-      }
+      pixels.clear();
+      const Pixels ink = inkOf(text, *only, &pixels);
       text.alone = ink.empty() ? Rect{} : only->world(ink);
     }
+    for (const auto& [x, y] : pixels) text.alonePixels.push_back(y * drawn_->width() + x);
     return *text.alone;
+  }
+
+  // Whether the glyphs of two texts, each drawn alone, touch: a number set into the room that another text leaves for
+  // it shares no ink with it.
+  bool shareInk(Text& one, Text& other) {
+    aloneInk(one);
+    aloneInk(other);
+    std::vector<int> shared;
+    std::ranges::set_intersection(one.alonePixels, other.alonePixels, std::back_inserter(shared));
+    return shared.size() >= kSharedInk;
   }
 
   void lookAtSize(const Text& text) {
@@ -276,8 +288,10 @@ class Inspection {
     lookAtClips(text);
   }
 
-  // Every point of the text lies on some picture of the dialog: a frame may be drawn in pieces.
+  // Every point of the text lies on some picture of the dialog: a frame may be drawn in pieces. Text set on the
+  // dialog's layer itself, with no panel, is a message over the whole screen, as a page's waiting line is.
   bool isOnAPicture(const Text& text, const Rect& ink) const {
+    if (text.label->parent() == text.dialog) return true;
     std::vector<Rect> pictures;
     for (const NodePtr& node : shown_) {
       if (!node->isWithin(*text.dialog)) continue;
@@ -309,6 +323,14 @@ class Inspection {
       if (clip && std::ranges::any_of(corners, [&](Point p) { return ClipWindow::cuts(*clip, p); })) return false;
     }
     return true;
+  }
+
+  // What the scroll views that the node lies in show of the rectangle: text scrolled out of its window is not there.
+  static Rect shownPart(const Node& node, Rect rect) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+      if (dynamic_cast<const ScrollView*>(above)) rect = overlapOf(rect, above->worldBox());
+    }
+    return rect;
   }
 
   // A clip cuts the text where its drawing stops at the clip's edge while the text goes on beyond.
@@ -425,7 +447,19 @@ class Inspection {
     }
   }
 
+  // A picture laid over the whole text that the text still shows through, as a shade over what cannot be chosen: the
+  // text is dimmed with what is under it, on purpose.
+  bool isShadedOver(const Text& text) const {
+    for (const NodePtr& node : shown_) {
+      if (node == text.label) return false;  // the rest is drawn below it
+      if (!dynamic_cast<const Sprite*>(node.get()) || text.label->isWithin(*node)) continue;
+      if (holds(inset(node->worldBox(), -1, -1), text.box) && isShownThrough(*node, text.box)) return true;
+    }
+    return false;
+  }
+
   void lookAtContrast(const Text& text) {
+    if (isShadedOver(text)) return;
     std::vector<double> under;
     under.reserve(text.inkPixels.size());
     for (const auto& [x, y] : text.inkPixels) under.push_back(luminance(bare_->at(x, y)));
@@ -459,7 +493,7 @@ class Inspection {
         if (one.group == other.group || one.label->text() == other.label->text()) continue;
         if (!inset(one.box, -2, -2).intersects(other.box)) continue;
         const Rect shared = overlapOf(inset(aloneInk(one), 1, 1), inset(aloneInk(other), 1, 1));
-        if (shared.size.width > 1 && shared.size.height > 1) {
+        if (shared.size.width > 1 && shared.size.height > 1 && shareInk(one, other)) {
           report(Kind::kOverlap, one, fmt::format("over \"{}\" at {}", other.label->text(), where(shared)));
         }
       }
@@ -472,15 +506,29 @@ class Inspection {
         if (!face.intersects(one.box)) continue;
         // The button may hide what it covers, so the text is taken where it is laid out.
         const float em = one.label->style().size * verticalScale(*one.label);
-        const Rect meant = inset(one.box, 1, std::min(em * 0.15f, one.box.size.height / 4));
+        const Rect meant = shownPart(*one.label, inset(one.box, 1, std::min(em * 0.15f, one.box.size.height / 4)));
         // A caption laid over the button from outside it is its own.
         if (holds(inset(box, -1, -1), meant)) continue;
         const Rect shared = overlapOf(meant, face);
-        if (shared.size.width > 1 && shared.size.height > 1) {
+        if (shared.size.width > 1 && shared.size.height > 1 && !isCoveredBetween(one, *button, shared)) {
           report(Kind::kOverlap, one, fmt::format("over a button's face at {}", where(shared)));
         }
       }
     }
+  }
+
+  // Whether a picture drawn over the button and under the text hides the button there, as a panel that folds out over
+  // the screen's buttons does.
+  bool isCoveredBetween(const Text& text, const Node& button, const Rect& area) const {
+    const auto at = [&](const Node& node) {
+      return std::ranges::find_if(shown_, [&](const NodePtr& shown) { return shown.get() == &node; });
+    };
+    const auto below = at(button);
+    for (auto node = std::next(at(*text.label)); node < below; ++node) {
+      if (!dynamic_cast<const Sprite*>(node->get()) || (*node)->isWithin(button)) continue;
+      if ((*node)->opacity() >= 200 && holds(inset((*node)->worldBox(), -1, -1), area)) return true;
+    }
+    return false;
   }
 
   const std::set<const Node*>& moving_;
@@ -532,124 +580,9 @@ std::vector<Finding> inspect(const std::set<const Node*>& moving) { return Inspe
 
 bool isStillBeingMended(const std::string& picture) {
   static const std::set<std::string, std::less<>> kRows = {
-      "attached_game_list_portrait",
-      "bingo_box_confirm_landscape",
-      "bingo_entries_landscape",
-      "bingo_free_board_landscape",
-      "bingo_from_the_hall_landscape",
-      "bingo_records_landscape",
-      "buy_props_choosing_the_way_to_pay_landscape",
-      "buy_props_choosing_the_way_to_pay_portrait",
-      "buy_props_short_of_coins_landscape",
-      "buy_props_short_of_coins_portrait",
-      "buy_props_with_coins_landscape",
-      "buy_props_with_coins_portrait",
-      "chest_entry_portrait",
-      "chest_entry_progress_portrait",
-      "desktop_web_panel_landscape",
-      "desktop_web_panel_portrait",
-      "engine_nodes_landscape",
-      "engine_nodes_portrait",
-      "exchange_centre_beans_landscape",
-      "exchange_centre_beans_portrait",
-      "exchange_centre_lottery_landscape",
-      "exchange_centre_lottery_portrait",
-      "exchange_centre_records_landscape",
-      "exchange_centre_records_portrait",
-      "exchange_centre_tickets_landscape",
-      "exchange_centre_tickets_portrait",
-      "exchange_detail_failed_landscape",
-      "exchange_detail_failed_portrait",
-      "exchange_detail_failed_with_page_landscape",
-      "exchange_detail_failed_with_page_portrait",
-      "exchange_detail_processing_landscape",
-      "exchange_detail_processing_portrait",
-      "exchange_success_next_landscape",
-      "exchange_success_next_portrait",
-      "fittings_blood_flow_automatic_win_portrait",
-      "fittings_blood_flow_landscape",
-      "fittings_blood_flow_portrait",
-      "free_beans_landscape",
-      "friend_invitation_landscape",
-      "friend_invitation_portrait",
-      "friends_create_room_portrait",
-      "friends_record_detail_portrait",
-      "friends_records_landscape",
-      "friends_records_portrait",
-      "friends_room_info_landscape",
-      "guest_login_tip_landscape",
-      "guest_login_tip_portrait",
-      "hall_offers_landscape",
-      "hall_offers_more_landscape",
-      "hall_offers_more_portrait",
-      "hall_offers_portrait",
-      "horn_board_builtin_portrait",
-      "horn_board_portrait",
-      "mail_detail_link_scrolling_landscape",
-      "mail_detail_link_scrolling_portrait",
-      "mailbox_landscape",
-      "mailbox_portrait",
-      "offer_bankruptcy_first_charge_landscape",
-      "offer_bankruptcy_first_charge_one_landscape",
-      "offer_bankruptcy_first_charge_one_portrait",
-      "offer_bankruptcy_first_charge_portrait",
-      "offer_first_charge_claim_one_landscape",
-      "offer_first_charge_claim_one_portrait",
-      "offer_first_charge_claim_two_landscape",
-      "offer_first_charge_claim_two_portrait",
-      "offer_first_charge_landscape",
-      "offer_first_charge_many_rewards_landscape",
-      "offer_first_charge_many_rewards_portrait",
-      "offer_first_charge_portrait",
-      "offer_first_charge_rewards_landscape",
-      "offer_first_charge_rewards_portrait",
-      "offer_quick_pay_coins_landscape",
-      "offer_quick_pay_coins_portrait",
-      "offer_win_less_landscape",
-      "offer_win_less_portrait",
-      "pay_type_three_landscape",
-      "pay_type_three_portrait",
-      "pay_type_two_landscape",
-      "pay_type_two_portrait",
-      "real_name_form_after_a_failure_portrait",
-      "real_name_form_portrait",
-      "red_packet_balance_exchange_landscape",
-      "red_packet_balance_exchange_portrait",
-      "red_packet_balance_landscape",
-      "red_packet_balance_portrait",
-      "red_packet_closed_landscape",
-      "red_packet_closed_over_the_hall_landscape",
-      "red_packet_closed_over_the_hall_portrait",
-      "red_packet_closed_portrait",
-      "red_packet_welcome_exchange_landscape",
-      "red_packet_welcome_exchange_portrait",
-      "red_packet_welcome_landscape",
-      "red_packet_welcome_portrait",
-      "result_blood_flow_loss_portrait",
-      "result_blood_flow_poster_landscape",
-      "result_blood_flow_win_portrait",
-      "result_crowded_landscape",
-      "result_four_seats_portrait",
-      "result_totals_of_four_portrait",
-      "room_levels_one_closed_landscape",
-      "share_link_layer_landscape",
-      "share_link_layer_portrait",
-      "small_widgets_landscape",
-      "super_gift_landscape",
-      "super_gift_portrait",
-      "table_of_four_in_play_landscape",
-      "text_styles_landscape",
-      "user_props_scrolled_landscape",
-      "web_page_landscape",
-      "web_page_portrait",
-      "week_card_claimed_landscape",
-      "week_card_claimed_portrait",
-      "week_card_held_landscape",
-      "week_card_held_portrait",
-      "week_card_offer_landscape",
-      "week_card_offer_portrait",
-      "week_card_two_tiers_landscape",
-      "week_card_two_tiers_portrait",
+      "fittings_blood_flow_automatic_win_portrait", "fittings_blood_flow_landscape",   "friends_create_room_portrait",
+      "result_blood_flow_poster_landscape",         "result_crowded_landscape",        "result_four_seats_portrait",
+      "room_levels_one_closed_landscape",           "table_of_four_in_play_landscape",
   };
   return kRows.contains(picture);
 }

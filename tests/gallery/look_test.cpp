@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/util/modal_layer.h"
+#include "app/util/node_factories.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "support/app_test.h"
+#include "widgets/label_button.h"
+#include "widgets/view.h"
 
 namespace quorvel {
 namespace {
@@ -84,6 +89,39 @@ TEST_F(LookCheck, passesPlainTextOnCream) {
   const auto findings = findingsOf([](Node& sheet) {
     sheet.add(label("连续签到七天，奖励翻倍", 26, kInk), {.at = {640, 400}});
     sheet.add(label("2000豆", 24, kInk), {.at = {640, 340}});
+    // A long letter runs on below its window, where a button stands.
+    const auto window = sheet.add(ScrollView::create({400, 80}), {.at = {440, 200}, .anchor = anchor::kBottomLeft});
+    window->setContentSize({400, 400});
+    window->content()->add(paragraph("第一行：感谢您的支持。\n第二行：新的玩法正在上线。\n第三行：感谢您的支持。\n"
+                                     "第四行：新的玩法正在上线。\n第五行：感谢您的支持。",
+                                     26, 400, 0, kInk),
+                           {.at = {0, 400}, .anchor = anchor::kTopLeft});
+    sheet.add(button(kYellowButton, "立即前往", [] {}), {.at = {640, 120}});
+    // A record scrolled out of its window, where a clock on a dark plate shows below the window.
+    const auto records = sheet.add(ScrollView::create({200, 40}), {.at = {400, 560}, .anchor = anchor::kBottomLeft});
+    records->setContentSize({200, 120});
+    records->content()->add(label("消耗50银票", 24, kInk), {.at = {100, 100}});
+    records->content()->add(label("21:45:00", 24, kInk), {.at = {100, 40}});
+    const auto plate = sheet.add(util::GetRoundRect({90, 36}, 8, kInk), {.at = {500, 520}, .anchor = anchor::kCentre});
+    plate->add(label("62:03", 20, kWhite), {.at = plate->centre()});
+    // A panel folded out over a button, with its own text.
+    sheet.add(button(kYellowButton, "购 买", [] {}), {.at = {1050, 250}});
+    sheet.add(sprite("bg/bg_weekcard_item_1.png"), {.at = {1050, 250}});
+    sheet.add(label("未激活", 24, kInk), {.at = {1150, 250}});
+    // A day's number set into the room that its caption leaves.
+    sheet.add(label("第　天", 30, kInk), {.at = {1000, 600}});
+    sheet.add(label("5", 30, kInk), {.at = {1000, 600}});
+    // A choice that cannot be taken, under a grey shade.
+    sheet.add(label("7天", 24, kInk), {.at = {200, 600}});
+    sheet.add(sprite("bg/bg_weekcard_gray.png"), {.at = {200, 600}});
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
+}
+
+TEST_F(LookCheck, passesAMessageOnTheDimmedScreen) {
+  const auto findings = findingsOf([](Node& sheet) {
+    const auto layer = sheet.add(std::make_shared<util::LMVModalLayer>());
+    layer->add(label("客官稍等，精彩内容马上就来...", 26, kWhite), {.at = layer->centre()});
   });
   for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }

@@ -42,7 +42,10 @@ GALLERY_LANDSCAPE(sample_minigame) {
   const std::string folder = files::writableFolder() + "smallgame/";
   files::makeFolders(folder);
   const std::string package = folder + "sample.zip";
-  files::write(package, files::read(files::executableFolder() + "standin-files/sample.zip").value_or(""));
+  // Found where the build packed it, so that a copy of the program elsewhere shows it too.
+  const std::optional<std::string> packed = files::read(QUORVEL_SAMPLE_PACKAGE);
+  ASSERT_TRUE(packed) << QUORVEL_SAMPLE_PACKAGE;
+  files::write(package, *packed);
   ASSERT_TRUE(extractZip(package, folder, nullptr));
   getModel<LMVAttachedGameModel>().setAttachedGameConfig(
       {{.id = 3, .name = "示例小游戏", .mainScript = "main.lua", .packageName = "quorvel_sample", .active = true}});

@@ -21,7 +21,7 @@ void recordState(int state, int level = 3) {
 }
 
 void openForm(int kind) {
-  const auto form = makeView<LMVRealnameRegisterDialog>();
+  const auto form = makeView<LMVRealnameRegisterDialog>(kind);
   form->setType(kind);
   addAboveLayers(form);
 }

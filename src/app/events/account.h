@@ -128,6 +128,7 @@ inline constexpr Event<> NTF_ACCOUNT_UP_PROMPT{"NTF_ACCOUNT_UP_PROMPT"};
 inline constexpr Event<> NTF_ACCOUNT_USERRULE{"NTF_ACCOUNT_USERRULE"};
 inline constexpr Event<> NTF_APPLE_LOGIN{"NTF_APPLE_LOGIN"};
 inline constexpr Event<> NTF_CHANGE_SERVER{"NTF_CHANGE_SERVER"};
+inline constexpr Event<> EVT_OPEN_CHANGE_SERVER{"EVT_OPEN_CHANGE_SERVER"};  // Where the hall's bars hear the gesture.
 inline constexpr Event<> NTF_DELETEGUEST_PROMPT{"NTF_DELETEGUEST_PROMPT"};
 inline constexpr Event<> NTF_GET_MYCONFIG{"NTF_GET_MYCONFIG"};
 inline constexpr Event<> NTF_GUESTLOGIN_TIP{"NTF_GUESTLOGIN_TIP"};

@@ -123,6 +123,7 @@ inline constexpr Event<int> NTF_POST_TASKINFOR{"NTF_POST_TASKINFOR"};      // Ta
 inline constexpr Event<int> NTF_REQUEST_TASKINFO{"NTF_REQUEST_TASKINFO"};  // Task list.
 inline constexpr Event<> NTF_TASKINFO_CHANGE{"NTF_TASKINFO_CHANGE"};
 inline constexpr Event<int> NTF_TASK_ACTIVEBOX_HIDETIP{"NTF_TASK_ACTIVEBOX_HIDETIP"};  // The task that keeps its tip.
+inline constexpr Event<int> NTF_TASK_REWARD_CLAIMED{"NTF_TASK_REWARD_CLAIMED"};        // Task id.
 
 // Activity centre, newcomers and earning beans
 inline constexpr Event<EarnQuery> EVT_GET_EARN_INFO{"EVT_GET_EARN_INFO"};

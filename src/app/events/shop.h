@@ -98,7 +98,9 @@ inline constexpr Event<int> NTF_GET_EXCHANGE_CFG{"NTF_GET_EXCHANGE_CFG"};  // Ta
 inline constexpr Event<> NTF_GET_EXCHANGE_RECODE{"NTF_GET_EXCHANGE_RECODE"};
 inline constexpr Event<QuickExchange> NTF_GET_QUICK_ECHANGE_INFO{"NTF_GET_QUICK_ECHANGE_INFO"};
 inline constexpr Event<> NTF_OPEN_EXCHANGEPANEL{"NTF_OPEN_EXCHANGEPANEL"};
+inline constexpr Event<> EVT_OPEN_EXCHANGE_PANEL{"EVT_OPEN_EXCHANGE_PANEL"};  // Over the lobby's screens.
 inline constexpr Event<QuickExchange> NTF_QUICK_EXCHANGE{"NTF_QUICK_EXCHANGE"};
+inline constexpr Event<QuickExchange> EVT_OPEN_QUICK_EXCHANGE{"EVT_OPEN_QUICK_EXCHANGE"};  // Over the lobby's screens.
 inline constexpr Event<> NTF_REFRESH_EXCHANGE_RECODE{"NTF_REFRESH_EXCHANGE_RECODE"};
 inline constexpr Event<ExchangeRequest> NTF_REQ_EXCHANGE{"NTF_REQ_EXCHANGE"};
 inline constexpr Event<int> NTF_SELECT_PAG{"NTF_SELECT_PAG"};                        // Tab.
@@ -153,6 +155,7 @@ inline constexpr Event<> NTF_GAME_BANKSHARE{"NTF_GAME_BANKSHARE"};
 inline constexpr Event<> NTF_GAME_WINLESS{"NTF_GAME_WINLESS"};
 inline constexpr Event<> NTF_GET_PREFERCFG{"NTF_GET_PREFERCFG"};
 inline constexpr Event<> NTF_HALL_BANKSHARE{"NTF_HALL_BANKSHARE"};
+inline constexpr Event<> EVT_OFFER_BANKRUPT_SHARE{"EVT_OFFER_BANKRUPT_SHARE"};  // Over the lobby's screens.
 inline constexpr Event<> NTF_ONEPAY_BUTTON{"NTF_ONEPAY_BUTTON"};
 inline constexpr Event<> NTF_REMOVE_BUY_GIFT_BTN{"NTF_REMOVE_BUY_GIFT_BTN"};
 inline constexpr Event<bool> NTF_SHOW_BUY_GIFT_BTN{"NTF_SHOW_BUY_GIFT_BTN"};

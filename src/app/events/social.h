@@ -52,6 +52,10 @@ inline constexpr Event<bool> VIEW_NOTICE_SHOW{"VIEW_NOTICE_SHOW"};
 inline constexpr Event<ShareOutcome> EVT_QUERY_SHAREAWARD{"EVT_QUERY_SHAREAWARD"};
 inline constexpr Event<> EVT_QUERY_SHAREINFO{"EVT_QUERY_SHAREINFO"};
 inline constexpr Event<KKSHAREDATA> EVT_SHARE{"EVT_SHARE"};
+// The share that a web page's link describes.
+inline constexpr Event<std::string> EVT_SHARE_FROM_PAGE{"EVT_SHARE_FROM_PAGE"};
+// The hall's menu asks for the code to scan.
+inline constexpr Event<> EVT_OPEN_QRCODE{"EVT_OPEN_QRCODE"};
 inline constexpr Event<ShareResult> EVT_SHARE_RESULT{"EVT_SHARE_RESULT"};
 inline constexpr Event<> NTF_CLOSE_LINK_SHAREIMAGE{"NTF_CLOSE_LINK_SHAREIMAGE"};
 inline constexpr Event<bool> NTF_NOSHOWBUTTON{"NTF_NOSHOWBUTTON"};  // The buttons are visible.

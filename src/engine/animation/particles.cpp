@@ -87,7 +87,8 @@ void Particles::emit(float seconds) {
 }
 
 void Particles::update(float seconds) {
-  if (emitting_ || !particles_.empty()) {
+  // Hidden, they go on aging but lay out no frame: showing them again is a change of its own.
+  if ((emitting_ || !particles_.empty()) && isShown()) {
     const Changes::Decorating decoration;
     Changes::mark();
   }

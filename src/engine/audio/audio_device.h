@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ class AudioDevice {
   virtual void stopEffects() = 0;
   virtual void setEffectsPaused(bool paused) = 0;
   virtual void setEffectVolume(float volume) = 0;
+
+  // How many decoded effects it keeps for playing again.
+  virtual std::size_t keptSounds() const = 0;
 };
 
 // The machine's sound output; null, with a log line, when it has none.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/audio/audio_device.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 
 namespace quorvel {
@@ -17,6 +18,10 @@ constexpr int kChannels = 16;
 constexpr int kEveryChannel = -1;
 constexpr int kAnyFreeChannel = -1;
 constexpr int kForever = -1;
+// An effect that has not been started for this long gives its samples back, unless a channel still holds it; it is
+// decoded again when it is next played. The cache is looked over at most this often.
+constexpr double kIdleSoundSeconds = 30;
+constexpr double kSoundSweepSeconds = 5;
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
@@ -53,11 +58,14 @@ class MixerDevice final : public AudioDevice {
   }
 
   bool playEffect(unsigned id, const std::string& path, bool loop) override {
-    Sound& sound = sounds_[path];
-    if (!sound) sound.reset(Mix_LoadWAV(path.c_str()));
-    if (!sound) return false;
+    const double now = theClock().steadySeconds();
+    releaseIdleSounds(now);
+    Cached& cached = sounds_[path];
+    cached.lastPlayed = now;
+    if (!cached.sound) cached.sound.reset(Mix_LoadWAV(path.c_str()));
+    if (!cached.sound) return false;
     // When every channel is busy the effect goes unheard, which is no fault of its file.
-    const int channel = Mix_PlayChannel(channelForNewEffect(), sound.get(), loop ? kForever : 0);
+    const int channel = Mix_PlayChannel(channelForNewEffect(), cached.sound.get(), loop ? kForever : 0);
     if (channel >= 0) effectOn_[static_cast<size_t>(channel)] = id;
     return true;
   }
@@ -79,15 +87,39 @@ class MixerDevice final : public AudioDevice {
   void setEffectsPaused(bool paused) override { paused ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel); }
   void setEffectVolume(float volume) override { Mix_Volume(kEveryChannel, mixerVolume(volume)); }
 
+  std::size_t keptSounds() const override { return sounds_.size(); }
+
  private:
   struct Free {
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     void operator()(Mix_Chunk* sound) const { Mix_FreeChunk(sound); }
   };
   using Sound = std::unique_ptr<Mix_Chunk, Free>;
+  struct Cached {
+    Sound sound;
+    double lastPlayed = 0;
+  };
+
+  // A paused or looping effect counts as playing, however long ago it started.
+  static bool isOnAChannel(const Mix_Chunk* sound) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == sound) return true;
+    }
+    return false;
+  }
+
+  void releaseIdleSounds(double now) {
+    if (now - lastSweep_ < kSoundSweepSeconds && now >= lastSweep_) return;
+    lastSweep_ = now;
+    std::erase_if(sounds_, [now](const auto& entry) {
+      const Cached& cached = entry.second;
+      return now - cached.lastPlayed >= kIdleSoundSeconds && !isOnAChannel(cached.sound.get());
+    });
+  }
 
   std::unique_ptr<Mix_Music, Free> music_;
-  std::unordered_map<std::string, Sound> sounds_;
+  std::unordered_map<std::string, Cached> sounds_;
+  double lastSweep_ = 0;
   std::array<unsigned, kChannels> effectOn_{};
 };
 

@@ -28,7 +28,8 @@ std::vector<Triangle> trianglesOf(const Canvas& canvas) {
   return triangles;
 }
 
-// Two boxes are drawn as one where they overlap, or where the box around both covers no more than this beyond them.
+// Two boxes are drawn as one where the box around both covers no more than this beyond the two drawn apart, whose
+// overlap is drawn twice.
 constexpr float kCloseArea = 48 * 48;
 
 float areaOf(const Rect& box) { return box.size.width * box.size.height; }
@@ -39,9 +40,9 @@ Rect united(const Rect& one, const Rect& other) {
   return {low, {high.x - low.x, high.y - low.y}};
 }
 
-// What joining them adds to the area drawn.
+// What joining them adds to the area drawn: a corner of one that reaches into the other does not make the box around
+// both any cheaper.
 float joiningCost(const Rect& one, const Rect& other) {
-  if (one.intersects(other)) return 0;
   return areaOf(united(one, other)) - areaOf(one) - areaOf(other);
 }
 

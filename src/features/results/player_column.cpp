@@ -55,9 +55,12 @@ void PlayerColumn::addLine(const NodePtr& line, float y) {
       {.at = {0, y}, .anchor = anchor::kCentre});
 }
 
+// Digits stand a tenth larger than their caption, whose ideographs fill more of the em, so that both read alike when
+// four columns share an upright screen.
 NodePtr PlayerColumn::figure(std::string_view caption, int value, float size) const {
-  return inRow(
-      {util::GetZyLabel(size, caption, inks_.caption), util::GetZyLabel(size, std::to_string(value), inks_.value)}, 8);
+  return inRow({util::GetZyLabel(size, caption, inks_.caption),
+                util::GetZyLabel(size * 1.1f, std::to_string(value), inks_.value)},
+               8);
 }
 
 void PlayerColumn::addRule(float y) {

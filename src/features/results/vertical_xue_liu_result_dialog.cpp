@@ -29,7 +29,8 @@ void LMVVerticalXueLiuResultDialog::addPlayer(const KKXLRESULTITEM& player, bool
   column.addLine(column.figure("胡牌次数:", player.handsWon, at.figureSize), at.first);
 
   const NodePtr look = util::GetSpriteFromFile("button/btn_result_water.png");
-  look->add(util::GetZyLabel(24, "查看流水"), {.at = look->centre() + Point{0, 1}});
+  // A dark jade outline sets the white caption off the jade button.
+  look->add(util::GetZyLabel(24, "查看流水"), {.at = look->centre() + Point{0, 1}})->setOutline({23, 104, 76}, 2);
   column.addLine(button(look, [this, &player] { onClickWaterList(player); }), at.second);
   if (mine) addStreakBanner(column, player.won);
 }

@@ -8,9 +8,11 @@
 #include "app/events/account.h"
 #include "app/events/bingo.h"
 #include "app/util/props.h"
+#include "minigames/bingo/dizir_layer.h"
 #include "minigames/bingo/dizir_model.h"
 #include "minigames/bingo/dizir_text.h"
 #include "model/props_model.h"
+#include "model/remote_model.h"
 #include "model/user_model.h"
 #include "net/web/results/bingo.h"
 #include "net/web/web_manager.h"
@@ -55,6 +57,14 @@ bool setTotal(const KKPROPITEMNUM& item) {
   return false;
 }
 
+// Upright, only a table of the four-seat rule set keeps the wide layout that the board needs.
+void openOverTheLobby() {
+  if (!getModel<LMVRemoteModel>().checkOnline()) return;
+  if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
+  dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
+  openView<DizirLayer>(LAYER::kDialog, false);
+}
+
 }  // namespace
 
 void DizirController::listEventNames() {
@@ -64,6 +74,7 @@ void DizirController::listEventNames() {
   on(NTF_DIZIR_REWARD_ADD, &DizirController::onPropsAdd);
   on(EVT_DIZIR_BOX_CONFIG, &DizirController::doGetDizirBoxConfig);
   on(EVT_DIZIR_BOX_REWARD, &DizirController::doGetDizirBoxReward);
+  on(EVT_OPEN_DIZIR_LAYER, [] { openOverTheLobby(); });
 }
 
 void DizirController::doGetDizirConfig(bool silent) {

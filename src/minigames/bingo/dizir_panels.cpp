@@ -204,7 +204,7 @@ void DizirBoxConfirmDialog::initContent() {
   initText();
   richText_->clear();
   richText_->append(dizir::confirmText(box_.multiple, box_.energy), 30, kBlue);
-  richText_->setWrapWidth(550);
+  richText_->setWrapWidth(570);
   richText_->setLineGap(12);
   richText_->setAnchor(anchor::kCentre);
   richText_->setPosition(midX(dialogHeight() - 210));

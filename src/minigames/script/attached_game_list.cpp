@@ -73,7 +73,10 @@ void LMVAttachedGameList::addScriptGames(float& x, bool firstGroup) {
     item->setName(game.name);
     scroll_->content()->add(item, {.at = {x + item->width() / 2, kSize.height / 2}});
     auto badge = std::make_shared<LMVDownloadProgress>();
-    item->add(badge, {.at = item->centre(), .anchor = {0.5f, 0.5f}, .tag = game.id, .visible = false});
+    // Upright the strip is shrunk to the screen's width; the badge keeps its words large enough to be read.
+    item->add(
+        badge,
+        {.at = item->centre(), .anchor = {0.5f, 0.5f}, .scale = oriented(1.f, 1.2f), .tag = game.id, .visible = false});
     buttons_[game.id] = item;
     badges_[game.id] = badge;
     x += item->width();

@@ -35,7 +35,7 @@ namespace {
 using namespace table;
 
 constexpr Colour kOnDefaultCloth{255, 232, 170};
-constexpr int kFaint = 165;
+constexpr int kFaint = 195;  // 165 left the white base score at 2.9:1 on the cloth
 
 void arrangeAroundWaitingCard() {
   const auto columns =

@@ -63,7 +63,7 @@ void LMVGuestLoginTipDialog::initContent() {
 }
 
 void LMVGuestLoginTipDialog::addRecommendation() {
-  const auto heading = container_->add(util::GetZyLabel(kTextSize, "推荐登录", {203, 139, 84}),
+  const auto heading = container_->add(util::GetZyLabel(kTextSize, "推荐登录", {165, 105, 60}),
                                        {.at = layout().recommendation, .anchor = anchor::kLeft});
   const Point ruleStart = layout().recommendation + Point{heading->width() + 5, -2};
   container_->add(util::GetScale9Sprite("bg/bg_fefeff.png", {425, 1}), {.at = ruleStart, .anchor = anchor::kLeft})

@@ -7,6 +7,7 @@
 #include "app/util/profile.h"
 #include "app/util/text.h"
 #include "engine/base/log.h"
+#include "features/account/login/change_server_dialog.h"
 #include "features/account/real_name/guide_real_name_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
@@ -86,6 +87,8 @@ void LMVLoginController::listEventNames() {
     if (!handedToChannel()) doGuestLogin();
   });
   on(EVT_CHSNNEL_LOGIN, &LMVLoginController::doChannelSdkLogin);
+  // Above the settings dialog, whose hidden gesture asks for it.
+  on(EVT_OPEN_CHANGE_SERVER, [] { openView<LMVChangeServerDialog>(LAYER::kControllerDialog); });
   on(EVT_WECHAT_LOGIN_AUTH, askWeChat);
   on(NTF_WECHAT_LOGIN_AUTH, &LMVLoginController::onWechatAuth);
   on(NTF_WECHAT_LOGIN_CODE_AUTH, &LMVLoginController::onWechatCodeAuth);

@@ -26,11 +26,43 @@ struct Layout {
   Point firstFace;  // from the top left corner, before half a face is added
   Size area;
   Point areaAt;
+  const char* close;
+  float closeMargin;
+  Point closeFromCorner;  // the top right one
+  float closeScale;
 };
-constexpr Layout kLandscape{{730, 515}, 10,  {28, 30}, {-4, 5}, 58,         {5, 3},
-                            0.373f,     122, 19,       {0, 95}, {665, 405}, {365, 232}};
-constexpr Layout kPortrait{{514, 874}, 0,   {22, 25}, {-3, 5},   48,         {3, 5},
-                           0.39f,      126, 20,       {58, 125}, {440, 717}, {254, 416}};
+constexpr Layout kLandscape{{730, 515},
+                            10,
+                            {28, 30},
+                            {-4, 5},
+                            58,
+                            {5, 3},
+                            0.373f,
+                            122,
+                            19,
+                            {0, 95},
+                            {665, 405},
+                            {365, 232},
+                            "baseRes/button_common_close.png",
+                            0,
+                            {20, 20},
+                            0.9f};
+constexpr Layout kPortrait{{514, 874},
+                           0,
+                           {22, 25},
+                           {-3, 5},
+                           48,
+                           {3, 5},
+                           0.39f,
+                           126,
+                           20,
+                           {58, 125},
+                           {440, 717},
+                           {254, 416},
+                           "vertical/button/btn_vertical_close.png",
+                           20,
+                           {40, 33},
+                           0.95f};
 
 int faceIndex(const std::string& avatar) { return getValidFace(avatar); }
 
@@ -73,14 +105,11 @@ LMVSetFaceDialogs::LMVSetFaceDialogs() {
   marker_ = panel_->add(GetScale9Sprite("icon/icon_head_sel.png", {layout.frameSide, layout.frameSide}), {.z = 2});
   markCurrentFace();
 
-  const bool portrait = isPortraitLayout();
-  const auto close = LMVLabelButton::createClickedGrayButton(
-      portrait ? "vertical/button/btn_vertical_close.png" : "baseRes/button_common_close.png",
-      Click::silent([this] { menuClose(); }), portrait ? 20 : 0);
-  panel_->add(close, {.at = portrait ? Point{panelSize.width - 40, panelSize.height - 33}
-                                     : Point{panelSize.width - 20, panelSize.height - 20},
-                      .scale = portrait ? 0.95f : 0.9f,
-                      .z = 3});
+  const auto close =
+      LMVLabelButton::createClickedGrayButton(layout.close, Click::silent([this] { menuClose(); }), layout.closeMargin);
+  panel_->add(
+      close,
+      {.at = Point{panelSize.width, panelSize.height} - layout.closeFromCorner, .scale = layout.closeScale, .z = 3});
   listenToBackKey([this] {
     menuClose();
     return true;

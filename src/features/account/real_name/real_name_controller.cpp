@@ -41,7 +41,7 @@ void openStatusPage(int state, bool openBuy = false) {
 }
 
 void openForm(int kind) {
-  const auto form = makeView<LMVRealnameRegisterDialog>();
+  const auto form = makeView<LMVRealnameRegisterDialog>(kind);
   form->setType(kind);
   addAboveLayers(form);
 }

@@ -52,15 +52,20 @@ constexpr FormLayout kLandscapeForm{{915, 642}, 28, 32, 300, {460, 70}};
 constexpr FormLayout kPortraitForm{{622, 665}, 22, 31, 215, {360, 66}};
 
 constexpr FormRows kLandscapeRows{120, 560, 32, 680, 415, 330, 235, 95, 28};
-constexpr FormRows kPortraitRows{50, 585, 27, 525, 440, 350, 255, 110, 40};
+// Upright the sentence wraps at 550, not 525, at which its last character stood alone on a fourth line.
+constexpr FormRows kPortraitRows{50, 585, 27, 550, 440, 350, 255, 110, 40};
 constexpr FormRows kLandscapeAllowanceRows{60, 350, 24, 795, 270, 210, 132, 66, 14};
 constexpr FormRows kPortraitAllowanceRows{40, 382, 20, 545, 290, 234, 156, 80, 26};
+// Upright the allowance's notice takes a frame 120 taller, when it is known in time, so that the rows keep their room.
+constexpr Size kTallFrame{622, 785};
+constexpr FormRows kTallAllowanceRows{40, 445, 22, 545, 325, 262, 182, 100, 38};
 struct NoticePlace {
   Point topLeft;
   float width, size, captionY;
 };
 constexpr NoticePlace kLandscapeNotice{{60, 565}, 795, 26, 375};
 constexpr NoticePlace kPortraitNotice{{40, 572}, 545, 21, 402};
+constexpr NoticePlace kTallNotice{{40, 690}, 545, 21, 470};
 
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
 LMVExperienceModel& experience() { return getModel<LMVExperienceModel>(); }
@@ -95,7 +100,8 @@ void endLogin() {
 
 void LMVRealnameRegisterDialog::initSize() {
   const FormLayout& layout = oriented(kLandscapeForm, kPortraitForm);
-  style_ = {.size = layout.size,
+  const bool tall = isPortraitLayout() && plannedKind_ == kFormWithAllowance;
+  style_ = {.size = tall ? kTallFrame : layout.size,
             .frame = isPortraitLayout() ? DialogFrame::kLeaf : DialogFrame::kCommon,
             .title = "实名认证",
             .name = "LMVRealnameRegisterDialog"};
@@ -174,9 +180,10 @@ void LMVRealnameRegisterDialog::setType(int kind) {
 }
 
 void LMVRealnameRegisterDialog::addAllowanceNotice() {
-  placeRows(oriented(kLandscapeAllowanceRows, kPortraitAllowanceRows));
+  const bool tall = dialogHeight() >= kTallFrame.height;
+  placeRows(tall ? kTallAllowanceRows : oriented(kLandscapeAllowanceRows, kPortraitAllowanceRows));
   if (const NodePtr submit = container_->childByName("submit")) submit->setScale(0.85f);
-  const NoticePlace& place = oriented(kLandscapeNotice, kPortraitNotice);
+  const NoticePlace& place = tall ? kTallNotice : oriented(kLandscapeNotice, kPortraitNotice);
   const auto notice = gappedParagraph(
       "亲爱的玩家：\n　　您的游戏账号　　　　　　　，根据国家法律法规要求，未进行实名认证的用户在15天内只能以体验模式进"
       "行 "

@@ -13,6 +13,9 @@ class LMVRealnameRegisterDialog : public LMVBaseEditDialog {
  public:
   enum Box : int { kNameBox = 1, kIdBox = 2 };
 
+  // The kind that setType will be given, known in advance so that the frame can be sized for it.
+  explicit LMVRealnameRegisterDialog(int plannedKind = 0) : plannedKind_(plannedKind) {}
+
   // Kind is a RealNameFormKind, or 0 for the form on its own.
   void setType(int kind);
   int type() const { return type_; }
@@ -31,6 +34,7 @@ class LMVRealnameRegisterDialog : public LMVBaseEditDialog {
   void onAccountResister();
   void onExpClick();
 
+  int plannedKind_;
   int type_ = 0;
   std::shared_ptr<Label> allowanceCaption_;
   std::shared_ptr<Label> countdown_;

@@ -46,6 +46,7 @@ void LMVComeBackController::listEventNames() {
   on(EVT_QUERY_COMEBACK_SEVEN, &LMVComeBackController::doQueryComeBackSevenInfo);
   on(EVT_RECEIVE_COMEBACK_SEVEN, &LMVComeBackController::doQueryComeBackSevenAward);
   on(NTF_AUTOPOP_COMEBACK, &LMVComeBackController::onPanelClosed);
+  on(NTF_TASK_REWARD_CLAIMED, [](int taskId) { comeBack().setRewardIsTrue(taskId); });
 }
 
 void LMVComeBackController::showWaitingUnlessAuto() const {

@@ -26,6 +26,16 @@ struct Grid {
 constexpr Grid kLandscapeGrid{168, 60, 465, 41, 260};
 constexpr Grid kPortraitGrid{96, 69, 928, 44, 708};
 
+// What the month shows besides its grid.
+struct MonthFace {
+  float todayScale;
+  float daySize;
+  const char* title;
+  Point titleAt, titleAnchor;
+};
+constexpr MonthFace kLandscapeFace{1, 26, "bg/bg_sign_time.png", {347.5f, 562}, anchor::kCentre};
+constexpr MonthFace kPortraitFace{0.9f, 25, "vertical/bg/bg_sign_time_vertical.png", {302, 1075}, anchor::kTop};
+
 Action giftShake() {
   return forever(sequence(delay(1), rotateTo(0.1f, 20), rotateTo(0.2f, -20), rotateTo(0.2f, 20), rotateTo(0.2f, -5),
                           rotateTo(0.1f, 0), delay(3)));
@@ -73,17 +83,14 @@ void LMVSignCalendar::setTime(const std::string& date) {
   const int month = time.tm_mon + 1;
   const int today = time.tm_mday;
   offset_ = firstWeekdayOf(today, time.tm_wday);
-  const bool portrait = isPortraitLayout();
-  if (today > 0)
-    labels_->add(sprite("icon/icon_sign_today.png"), {.at = getPosByDay(today), .scale = portrait ? 0.9f : 1});
+  const MonthFace face = oriented(kLandscapeFace, kPortraitFace);
+  if (today > 0) labels_->add(sprite("icon/icon_sign_today.png"), {.at = getPosByDay(today), .scale = face.todayScale});
   const int days = util::LMVTimeUtil::GetDaysByYearAndMonth(year, month);
   for (int day = 1; day <= days; ++day) {
-    labels_->add(util::GetZyLabel(portrait ? 25 : 26, std::to_string(day), day == today ? kTodayColour : kDayColour),
+    labels_->add(util::GetZyLabel(face.daySize, std::to_string(day), day == today ? kTodayColour : kDayColour),
                  {.at = getPosByDay(day)});
   }
-  const auto title = portrait ? labels_->add(sprite("vertical/bg/bg_sign_time_vertical.png"),
-                                             {.at = {302, 1075}, .anchor = anchor::kTop})
-                              : labels_->add(sprite("bg/bg_sign_time.png"), {.at = {347.5f, 562}});
+  const auto title = labels_->add(sprite(face.title), {.at = face.titleAt, .anchor = face.titleAnchor});
   title->add(util::GetZyLabel(26, fmt::format("{}年{}月", year, month)), {.at = title->centre()});
 }
 

@@ -46,7 +46,9 @@ struct Layout {
   const char* cardsBefore;  // around the number of resign cards
   const char* cardsAfter;
   bool buyFollowsRow;
-  Point buy;  // from the end of the first row if it follows it
+  Point buy;               // from the end of the first row if it follows it
+  const char* boxPicture;  // of the box with the given number
+  float boxIconY, boxIconScale;
 };
 constexpr Layout kLandscape{.bar = {864, 462},
                             .rowOne = {483, 150},
@@ -67,7 +69,10 @@ constexpr Layout kLandscape{.bar = {864, 462},
                             .cardsBefore = "拥有补签卡：",
                             .cardsAfter = "张",
                             .buyFollowsRow = true,
-                            .buy = {-10, 150}};
+                            .buy = {-10, 150},
+                            .boxPicture = "bg/bg_box{}.png",
+                            .boxIconY = 72,
+                            .boxIconScale = 1};
 constexpr Layout kPortrait{.bar = {302, 536},
                            .rowOne = {82, 335},
                            .rowTwo = {82, 300},
@@ -87,7 +92,10 @@ constexpr Layout kPortrait{.bar = {302, 536},
                            .cardsBefore = "拥有",
                            .cardsAfter = "张补签卡",
                            .buyFollowsRow = false,
-                           .buy = {430, 315}};
+                           .buy = {430, 315},
+                           .boxPicture = "vertical/bg/bg_box{}_vertical.png",
+                           .boxIconY = 50,
+                           .boxIconScale = 0.9f};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVSignModel& signIn() { return getModel<LMVSignModel>(); }
@@ -284,14 +292,11 @@ void LMVSignNode::setRewardedBtn(int received) {
   boxes_->removeAllChildren();
   boxPositions_.clear();
   const Layout at = layout();
-  const bool portrait = isPortraitLayout();
   for (int i = 0; i < 4; ++i) {
     const Point position{at.firstBox + at.boxPitch * i, at.boxY};
     boxPositions_.push_back(position);
-    const NodePtr look = sprite(portrait ? fmt::format("vertical/bg/bg_box{}_vertical.png", i + 1)
-                                         : fmt::format("bg/bg_box{}.png", i + 1));
-    look->add(sprite("icon/icon_box_big.png"),
-              {.at = {look->width() / 2, portrait ? 50.f : 72.f}, .scale = portrait ? 0.9f : 1});
+    const NodePtr look = sprite(fmt::format(fmt::runtime(at.boxPicture), i + 1));
+    look->add(sprite("icon/icon_box_big.png"), {.at = {look->width() / 2, at.boxIconY}, .scale = at.boxIconScale});
     const auto box = boxes_->add(button(look, Click::silent([this, i] { onClick(i + 1); }), 30),
                                  {.at = position, .anchor = anchor::kTop});
     if (i < received) {

@@ -28,11 +28,26 @@ struct RowLayout {
   Colour titleColour, descriptionColour;
   float descriptionSize;
   float buttonX, buttonScale;
+  const char* dividerPicture;
+  float dividerRise, buttonRise;  // from the row's middle
 };
-constexpr RowLayout kRowsLandscape{{956, 134},    {28, 37, 960, 504}, 10, 165,       190,
-                                   {189, 95, 20}, {140, 85, 38},      30, 956 - 117, 0.9f};
-constexpr RowLayout kRowsPortrait{{684, 150},    {8, 0, 684, 977}, 5,  150,       166,
-                                  {187, 90, 11}, {114, 67, 14},    24, 684 - 105, 0.8f};
+constexpr RowLayout kRowsLandscape{
+    {956, 134}, {28, 37, 960, 504},       10, 165, 190, {189, 95, 20}, {140, 85, 38}, 30, 956 - 117,
+    0.9f,       "bg/bg_sharedivider.png", 0,  3};
+// Upright the list fills the dialog below its title, and reaches under the frame's foot.
+constexpr RowLayout kRowsPortrait{{684, 150},
+                                  {8, 20 - 40 + 10, 700 - 16, 997 - 20 - 70},
+                                  5,
+                                  150,
+                                  166,
+                                  {187, 90, 11},
+                                  {114, 67, 14},
+                                  24,
+                                  684 - 105,
+                                  0.8f,
+                                  "bg/bg_task_item_line.png",
+                                  4,
+                                  0};
 RowLayout rowLayout() { return oriented(kRowsLandscape, kRowsPortrait); }
 
 std::string rewardLine(const KKTASKDATAINFO& entry) {
@@ -164,8 +179,7 @@ void LMVFreeBeanDialogVertical::updateTable() {
   if (entries_.empty()) return;
   if (table_) table_->removeFromParent();
   const RowLayout layout = rowLayout();
-  Rect view = layout.view;
-  if (isPortraitLayout()) view = {8, 20 - 40 + 10, dialogWidth() - 16, dialogHeight() - 20 - 70};
+  const Rect view = layout.view;
   table_ = container_->add(
       TableView::create(view.size, {.count = [this] { return static_cast<int>(entries_.size()); },
                                     .cellSize =
@@ -195,8 +209,7 @@ void LMVFreeBeanDialogVertical::fillRow(Node& cell, int index) {
   row->add(sprite("bg/bg_sharelight.png"), {.at = {85, y}});
   row->add(sprite(taskIconPath(entry.icon)), {.at = {85, y}});
   row->add(sprite("bg/bg_sharelightpoint.png"), {.at = {85, y}});
-  row->add(sprite(portrait ? "bg/bg_task_item_line.png" : "bg/bg_sharedivider.png"),
-           {.at = {layout.divider, portrait ? y + 4 : y}});
+  row->add(sprite(layout.dividerPicture), {.at = {layout.divider, y + layout.dividerRise}});
 
   std::string text = description(entry);
   if (portrait) text = withoutFirstBreak(text);
@@ -217,7 +230,7 @@ void LMVFreeBeanDialogVertical::fillRow(Node& cell, int index) {
                                                                 : entry.txt_reward;
   const std::string report = fmt::format("领豆-{}-大厅-{}", entry.name, entry.compelete ? "领取" : "去完成");
   row->add(button(yellow ? kYellowButton : kBlueButton, caption, {report, [entry] { openEntry(entry); }}),
-           {.at = {layout.buttonX, portrait ? y : y + 3}, .scale = layout.buttonScale});
+           {.at = {layout.buttonX, y + layout.buttonRise}, .scale = layout.buttonScale});
 }
 
 }  // namespace quorvel

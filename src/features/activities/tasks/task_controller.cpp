@@ -11,16 +11,14 @@
 #include "app/events/minigames.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
+#include "app/events/social.h"
 #include "app/platform/platform_function.h"
-#include "app/util/json.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "app/util/settings.h"
 #include "engine/base/log.h"
-#include "engine/scene/stage.h"
 #include "features/account/real_name/guide_real_name_model.h"
 #include "features/activities/activity_centre/activity_model.h"
-#include "features/activities/come_back/come_back_model.h"
 #include "features/activities/navigation.h"
 #include "features/activities/rewards.h"
 #include "features/activities/tasks/task_dialogs.h"
@@ -28,11 +26,9 @@
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/lobby.h"
 #include "features/shop/store/shop_model.h"
-#include "features/social/share/share_dialogs.h"
 #include "model/attached_game_model.h"
 #include "model/props_model.h"
 #include "net/game/global_channel.h"
-#include "net/web/online_params.h"
 #include "net/web/results/activities.h"
 #include "net/web/results/tasks.h"
 #include "net/web/web_manager.h"
@@ -198,31 +194,6 @@ const TaskKind* kindOf(const KKTASKDATAINFO& task) {
   return kind != std::end(kTaskKinds) ? &*kind : nullptr;
 }
 
-// A share that the web page describes in its link.
-void shareFromPage(const std::string& extra) {
-  const JsonDocument document(extra);
-  const Json json = document.root();
-  if (!json.isObject()) return;
-  const auto text = [&](const char* key) { return json[key].toString(); };
-  const auto number = [&](const char* key) { return json[key].toInt32(); };
-  const int kind = number("type");
-  if (kind == 0) {
-    const KKSHAREITEM item{.type = kind,
-                           .imageType = number("imageType"),
-                           .displayType = number("displayType"),
-                           .title = text("title"),
-                           .content = text("content"),
-                           .image = text("image"),
-                           .link = text("link")};
-    if (const NodePtr& scene = stage().scene()) scene->add(LMVShareLinkLayer::create(item));
-    return;
-  }
-  if (kind != 1) return;
-  std::string link = text("link");
-  if (link.empty()) link = app->onlineParams().getDynamicRedirectLink();
-  PlatformFunction::share(PlatformFunction::kWeChatFriends, link, text("content"), text("title"), "", 0);
-}
-
 void sendHornFromPage(const KKINNERLINK& link) {
   if (getModel<LMVPropsModel>().getPropNum(kPropHorn) < 1) return dispatchEvent(EVT_QUICK_SHOP, kPropHorn);
   if (!link.data.empty()) app->globalChannel().doSendHornInfo(link.fstlevel, link.data);
@@ -240,9 +211,10 @@ void announceRealNameReward() {
   }
 }
 
+// The returning player's tasks are among them.
 void markClaimed(int taskId) {
   tasks().setRewardIsTrue(taskId);
-  getModel<LMVComeBackModel>().setRewardIsTrue(taskId);
+  dispatchEvent(NTF_TASK_REWARD_CLAIMED, taskId);
 }
 
 void onGotActivities(const LMVActivityInfoCommandResult& result) {
@@ -250,6 +222,14 @@ void onGotActivities(const LMVActivityInfoCommandResult& result) {
   activities.setActivityInfoVec(result.activities);
   activities.setHallShowActivityInfoVec(result.hallEntries);
   activities.setAutoPopId(result.popupId);
+}
+
+// Only for a player who has no cheaper room to go to.
+void offerBankruptShare() {
+  const PKROOM lowest = lobby::rooms().getRoomInfoMin(appModel->getPlayType(), appModel->getRoomType());
+  if (lobby::currentRooms().size() < 2 || lobby::users().getMyDisplayedInfo().money < lowest.money_min) {
+    openView<LMVBankRupShareDialog>(LAYER::kDialog);
+  }
 }
 
 }  // namespace
@@ -290,7 +270,7 @@ void doWebviewTouched(const KKINNERLINK& link) {
     case kLinkHorn:
       return sendHornFromPage(link);
     case kLinkShare:
-      return shareFromPage(link.data);
+      return dispatchEvent(EVT_SHARE_FROM_PAGE, link.data);
     case kLinkPage:
       if (link.fstlevel == 0) dispatchEvent(NTF_SHOW_WEBVIEW, link.data);
       if (link.fstlevel == 1) PlatformFunction::openURL(link.data);
@@ -304,6 +284,7 @@ void doWebviewTouched(const KKINNERLINK& link) {
 
 void LMVTaskController::listEventNames() {
   on(EVT_GET_REWARD, &LMVTaskController::doGetTaskReward);
+  on(EVT_OFFER_BANKRUPT_SHARE, [] { offerBankruptShare(); });
   on(EVT_POST_TASKINFOR, [this](const ShareOutcome& outcome) {
     if (outcome.success) doPostTask(outcome.taskid);
   });

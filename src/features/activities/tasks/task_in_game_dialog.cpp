@@ -9,6 +9,14 @@ namespace quorvel {
 
 namespace {
 
+// Lying down the tabs stand in a column left of the list; upright they make a row above it.
+struct Tabs {
+  Point first, step;
+  Point anchor;
+  float scale;
+  Point redDot;  // from the tab's place
+};
+
 struct Layout {
   Size size;
   Point receiveAll;
@@ -17,10 +25,14 @@ struct Layout {
   Point bar;
   Rect list;
   Size row;
+  Tabs tabs;
 };
-constexpr Layout kLandscape{{1012, 644}, {137, 100},          0.75f,     {264, 37, 716, 516},
-                            {371, 480},  {275, 54, 694, 370}, {694, 130}};
-constexpr Layout kPortrait{{644, 1064}, {318, 92}, 1, {23, 170, 590, 728}, {112, 818}, {31, 184, 574, 580}, {574, 128}};
+constexpr Layout kLandscape{
+    {1012, 644}, {137, 100},          0.75f,      {264, 37, 716, 516},
+    {371, 480},  {275, 54, 694, 370}, {694, 130}, {{27, 514}, {0, -95}, anchor::kLeft, 1, {182, 25}}};
+constexpr Layout kPortrait{
+    {644, 1064}, {318, 92},           1,          {23, 170, 590, 728},
+    {112, 818},  {31, 184, 574, 580}, {574, 128}, {{644 / 2 - 190, 959}, {190, 0}, anchor::kTop, 0.8f, {70, -10}}};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 constexpr Colour kSelectedColour{142, 41, 2};
@@ -35,17 +47,13 @@ void LMVTaskInGameDialog::initSize() {
 void LMVTaskInGameDialog::initContent() {
   for (int index = 0; index < std::ssize(kTabs); ++index) {
     const Tab tab = kTabs[index];
-    const bool portrait = isPortraitLayout();
-    const Point at = portrait ? Point{dialogWidth() / 2 + (index - 1) * 190, 959} : Point{27, 514 - 95.f * index};
+    const Tabs tabs = layout().tabs;
+    const Point at = tabs.first + tabs.step * static_cast<float>(index);
     tabButtons_[tab.list] =
         container_->add(button(tabLook(tab, false), Click::silent([this, tab] { onClicked(tagOf(tab.list)); })),
-                        {.at = at,
-                         .anchor = portrait ? anchor::kTop : anchor::kLeft,
-                         .scale = portrait ? 0.8f : 1,
-                         .tag = tagOf(tab.list)});
+                        {.at = at, .anchor = tabs.anchor, .scale = tabs.scale, .tag = tagOf(tab.list)});
     redDots_[tab.list] =
-        container_->add(sprite("icon/icon_red_dot.png"),
-                        {.at = at + (portrait ? Point{70, -10} : Point{182, 25}), .z = 3, .visible = false});
+        container_->add(sprite("icon/icon_red_dot.png"), {.at = at + tabs.redDot, .z = 3, .visible = false});
   }
   receiveAll_ = container_->add(
       LMVLabelButton::createClickedGrayButton("button/btn_task_receiveall.png",

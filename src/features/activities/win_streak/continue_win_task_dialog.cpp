@@ -66,12 +66,44 @@ struct TaskButtonLook {
   const char* caption;
 };
 
+// Lying down the tasks are cards in a row, upright rows in a column.
+struct TaskList {
+  Size view;
+  ScrollAxis axis;
+  Point at, anchor;   // of the view, in the dialog
+  float pitch;        // from one task to the next, along the axis
+  Point first, step;  // of the tasks' middles, the first from the content's top left
+  ButtonSkin claim, claimed;
+  Point claimAt;  // in a task, from the middle of its foot
+  float claimScale;
+};
+constexpr TaskList kLandscapeList{.view = {935, 262},
+                                  .axis = ScrollAxis::kHorizontal,
+                                  .at = {31, 280},
+                                  .anchor = anchor::kLeft,
+                                  .pitch = 206,
+                                  .first = {103, -131},
+                                  .step = {206, 0},
+                                  .claim = {"button/btn_common_bule_big_ping.png", "fonts/fnt_lmv_9.fnt"},
+                                  .claimed = {"button/btn_common_paleyellow_big_ping.png", "fonts/fnt_lmv_8.fnt"},
+                                  .claimAt = {0, 52},
+                                  .claimScale = 0.6f};
+constexpr TaskList kPortraitList{.view = {556, 580},
+                                 .axis = ScrollAxis::kVertical,
+                                 .at = {kPortrait.size.width / 2, 742},
+                                 .anchor = anchor::kTop,
+                                 .pitch = 135,
+                                 .first = {278, -67},
+                                 .step = {0, -135},
+                                 .claim = {"button/btn_common_bule_mid.png", "fonts/fnt_lmv_9.fnt"},
+                                 .claimed = {"baseRes/btn_common_paleyellow_mid.png", "fonts/fnt_lmv_8.fnt"},
+                                 .claimAt = {455 - 556 / 2, 4 + 128 / 2},
+                                 .claimScale = 0.7f};
+TaskList taskList() { return oriented(kLandscapeList, kPortraitList); }
+
 std::optional<TaskButtonLook> taskButtonLook(int status) {
-  const bool portrait = isPortraitLayout();
-  const ButtonSkin blue = portrait ? ButtonSkin{"button/btn_common_bule_mid.png", "fonts/fnt_lmv_9.fnt"}
-                                   : ButtonSkin{"button/btn_common_bule_big_ping.png", "fonts/fnt_lmv_9.fnt"};
-  const ButtonSkin pale = portrait ? ButtonSkin{"baseRes/btn_common_paleyellow_mid.png", "fonts/fnt_lmv_8.fnt"}
-                                   : ButtonSkin{"button/btn_common_paleyellow_big_ping.png", "fonts/fnt_lmv_8.fnt"};
+  const ButtonSkin blue = taskList().claim;
+  const ButtonSkin pale = taskList().claimed;
   switch (status) {
     case kTaskReached:
       return TaskButtonLook{blue, "领 取"};
@@ -126,7 +158,7 @@ void LMVContinueWinTaskItem::initView() {
   const auto claim = button(look->skin, look->caption, {"连胜-连胜挑战弹窗-领取奖励-点击", [this] { onClicked(); }});
   claim->setEnabled(task_.status == kTaskReached);
   claim->setGrey(task_.status == kTaskClaimed);
-  add(claim, {.at = portrait ? Point{455, 4 + height() / 2} : Point{width() / 2, 52}, .scale = portrait ? 0.7f : 0.6f});
+  add(claim, {.at = Point{width() / 2, 0} + taskList().claimAt, .scale = taskList().claimScale});
 }
 
 void LMVContinueWinTaskItem::onClicked() const { dispatchEvent(EVT_GET_CONTINUEWIN_TASK_REWARD, task_.taskid); }
@@ -274,20 +306,19 @@ void LMVContinueWinTaskDialog::switchProtection() {
 void LMVContinueWinTaskDialog::refreshTaskView() {
   const std::vector<KKCONTINUEWINTASKINFO> tasks = streaks().getContinueWinTaskData();
   const float count = static_cast<float>(tasks.size());
-  const bool portrait = isPortraitLayout();
+  const TaskList list = taskList();
   if (!tasks_) {
-    tasks_ = portrait ? ScrollView::create({556, 580}, ScrollAxis::kVertical)
-                      : ScrollView::create({935, 262}, ScrollAxis::kHorizontal);
-    container_->add(tasks_, portrait ? Placement{.at = midX(742), .anchor = anchor::kTop}
-                                     : Placement{.at = Point{31, 280}, .anchor = anchor::kLeft});
+    tasks_ = ScrollView::create(list.view, list.axis);
+    container_->add(tasks_, {.at = list.at, .anchor = list.anchor});
   }
   tasks_->content()->removeAllChildren();
-  const Size content = portrait ? Size{556, count * 135} : Size{count * 206, 262};
+  const Size content = list.axis == ScrollAxis::kVertical ? Size{list.view.width, count * list.pitch}
+                                                          : Size{count * list.pitch, list.view.height};
   tasks_->setContentSize(content);
   for (std::size_t index = 0; index < tasks.size(); ++index) {
     const float i = static_cast<float>(index);
     tasks_->content()->add(LMVContinueWinTaskItem::create(tasks[index]),
-                           {.at = portrait ? Point{278, content.height - 67 - i * 135} : Point{i * 206 + 103, 131}});
+                           {.at = Point{0, content.height} + list.first + list.step * i});
   }
 }
 

@@ -76,11 +76,10 @@ void LMVHeaderMenu::updateMailUnReadNum() {
   mail_->removeChildByName(kMailBadge);
   const int unread = getModel<LMVMailModel>().getUnread();
   if (unread <= 0) return;
-  const bool many = unread >= 10;
-  const NodePtr dot =
-      mail_->add(util::GetSpriteFromFile("icon/icon_red_dot.png"),
-                 {.at = mail_->size().at(0.85f, 0.85f), .scale = many ? 0.9f : 0.7f, .name = kMailBadge});
-  dot->add(util::GetZyLabel(many ? 18 : 22, std::to_string(unread)), {.at = dot->centre() + Point{0, 1}});
+  // One size of dot and of number, both large enough to be read.
+  const NodePtr dot = mail_->add(util::GetSpriteFromFile("icon/icon_red_dot.png"),
+                                 {.at = mail_->size().at(0.85f, 0.85f), .scale = 0.9f, .name = kMailBadge});
+  dot->add(util::GetZyLabel(22, std::to_string(unread)), {.at = dot->centre() + Point{0, 1}});
 }
 
 void LMVHeaderMenu::onEnterAnimation() {

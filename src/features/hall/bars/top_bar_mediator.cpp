@@ -11,25 +11,19 @@
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
-#include "features/account/login/change_server_dialog.h"
 #include "features/account/login/guest_login_tip_dialog.h"
 #include "features/account/login/switch_account_dialog.h"
 #include "features/account/profile/user_center_panel.h"
 #include "features/account/profile/user_info_panel.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
-#include "features/activities/tasks/task_dialogs.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/bars/header_layer.h"
 #include "features/hall/bars/top_layer.h"
 #include "features/hall/lobby.h"
 #include "features/results/friend_room/room_info_dialog.h"
-#include "features/shop/exchange/exchange_model.h"
-#include "features/shop/exchange/exchange_panel.h"
-#include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/props/prop_tip_dialog.h"
 #include "features/shop/store/shop_dialog.h"
-#include "minigames/bingo/dizir_layer.h"
 #include "net/web/online_params.h"
 #include "widgets/tip_dialog.h"
 #include "widgets/waiting_layer.h"
@@ -77,21 +71,6 @@ void autoShowRealName() {
   dispatchEvent(NTF_REALNAME_REGISTER);
 }
 
-void showBingo() {
-  if (!checkOnline()) return;
-  if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
-  dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
-  openView<DizirLayer>(LAYER::kDialog, false);
-}
-
-// Only for a player who has no cheaper room to go to.
-void offerBankruptShare() {
-  const PKROOM lowest = rooms().getRoomInfoMin(appModel->getPlayType(), appModel->getRoomType());
-  if (currentRooms().size() < 2 || users().getMyDisplayedInfo().money < lowest.money_min) {
-    openView<LMVBankRupShareDialog>(LAYER::kDialog);
-  }
-}
-
 void openStore(int tab) {
   dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
   getModel<LMVShopModel>().setShopType(tab);
@@ -137,12 +116,12 @@ void LMVTopBarMeditor::listDialogEvents() {
     dialogs_->add(std::make_shared<LMVUserCenterPanel>());
   });
   // Above the settings dialog, whose hidden gesture asks for it.
-  on(NTF_CHANGE_SERVER, [] { openView<LMVChangeServerDialog>(LAYER::kControllerDialog); });
+  on(NTF_CHANGE_SERVER, [] { dispatchEvent(EVT_OPEN_CHANGE_SERVER); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
   on(NTF_AUTOSHOW_ACTIVITY, &LMVTopBarMeditor::autoShowActivity);
   on(NTF_OPEN_ACTIVITY_PANEL, [this](int activityId) { openActivities(LMVAcitivityDialog::kActivityTab, activityId); });
-  on(NTF_SHOW_DIZIR_LAYER, [] { showBingo(); });
-  on(NTF_HALL_BANKSHARE, [] { offerBankruptShare(); });
+  on(NTF_SHOW_DIZIR_LAYER, [] { dispatchEvent(EVT_OPEN_DIZIR_LAYER); });
+  on(NTF_HALL_BANKSHARE, [] { dispatchEvent(EVT_OFFER_BANKRUPT_SHARE); });
   on(EVT_GET_FRIEND_ROOMINFO_COMPLETE, [this] {
     hideWaiting();
     dispatchEvent(NTF_REMOVE_NOTICE_DIALOG);
@@ -168,8 +147,8 @@ void LMVTopBarMeditor::listShopEvents() {
   });
   on(NTF_SHOP_PROPTIP, [this](int propId) { dialogs_->add(makeView<LMVPropTipDialog>(propId)); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });
-  on(NTF_OPEN_EXCHANGEPANEL, openExchangePanel);
-  on(NTF_QUICK_EXCHANGE, [](QuickExchange asked) { exchange::openQuickExchange(asked, LAYER::kDialog); });
+  on(NTF_OPEN_EXCHANGEPANEL, [] { dispatchEvent(EVT_OPEN_EXCHANGE_PANEL); });
+  on(NTF_QUICK_EXCHANGE, [](QuickExchange asked) { dispatchEvent(EVT_OPEN_QUICK_EXCHANGE, asked); });
 }
 
 // One at a time.
@@ -202,12 +181,6 @@ void LMVTopBarMeditor::onCreateTopLayer(std::string_view title) {
 
 void LMVTopBarMeditor::onMyInfoUpdate() {
   if (userCard_) userCard_->updateInfo(users().getMyUserInfo());
-}
-
-void LMVTopBarMeditor::openExchangePanel() {
-  isPortraitLayout() ? openView<LMVExchangeNewPanelVertical>(LAYER::kControllerDialog)
-                     : openView<LMVExchangeNewPanel>(LAYER::kControllerDialog);
-  dispatchEvent(NTF_GET_EXCHANGE_CFG, static_cast<int>(getModel<LMVExchangeModel>().getShowTag()));
 }
 
 // A new lobby notice is shown in place of the activities. The centre moves the queue on as it leaves.

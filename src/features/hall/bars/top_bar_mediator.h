@@ -21,8 +21,6 @@ class LMVTopBarMeditor : public LMVMediator {
   void onRegister() override;
   void onRemove() override;
 
-  static void openExchangePanel();
-
  private:
   void listBarEvents();
   void listDialogEvents();

@@ -15,7 +15,6 @@
 #include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/one_yuan_dialog.h"
-#include "features/social/share/share_dialogs.h"
 #include "model/lookup.h"
 #include "widgets/view.h"
 
@@ -89,11 +88,11 @@ const std::vector<MenuAction> kActions{
     {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { openView<LMVSettingDialog>(LAYER::kControllerDialog); }},
     {MENU::kHelp, "", kNoOtherDialog, [] { appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create()); }},
     {MENU::kService, "大厅-点击客服", kNothing, [] { dispatchEvent(NTF_QZ_SERVICE_DIALOG); }},
-    {MENU::kQrcode, "大厅-点击二维码", kNoOtherDialog, [] { openView<LMVQrcodeDialog>(LAYER::kDialog); }},
+    {MENU::kQrcode, "大厅-点击二维码", kNoOtherDialog, [] { dispatchEvent(EVT_OPEN_QRCODE); }},
     {MENU::kMail, "大厅-点击邮件", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_MAIL_UPDATE_LIST, kFetchAndOpen); }},
 
     {MENU::kShop, "大厅-点击商城", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, std::nullopt); }},
-    {MENU::kExchange, "大厅-点击兑换", kOnline | kNoOtherDialog, LMVTopBarMeditor::openExchangePanel},
+    {MENU::kExchange, "大厅-点击兑换", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_OPEN_EXCHANGE_PANEL); }},
     {MENU::kFirstCharge, "", kOnline | kNoOtherDialog, openFirstCharge},
     {MENU::kOneYuan, "大厅-点击一元购", kOnline | kNoOtherDialog, [] { appView->addTo(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); }},
     {MENU::kDailyCard, "大厅-点击日卡", kNothing, [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create()); }},

@@ -19,9 +19,9 @@ struct Layout {
   const char* rulesIndent;  // leaves room for the caption in the first line
   float buttonY;
 };
-constexpr Layout kLandscape{
-    {908, 636}, DialogFrame::kCommon, {79, 448}, {474, 448}, {79, 344}, {474, 344}, 186, {79, 250}, {79, 250}, 748,
-    36,         "　　　　  ",         92};
+// Lying down the rules hang beside their caption, as they do upright, in place of a first line indented under it.
+constexpr Layout kLandscape{{908, 636}, DialogFrame::kCommon, {79, 448}, {474, 448}, {79, 344}, {474, 344}, 186,
+                            {79, 250},  {245, 250},           586,       36,         "",        92};
 constexpr Layout kPortrait{{615, 665}, DialogFrame::kLeaf, {54, 540}, {54, 460}, {54, 380}, {54, 300}, 320,
                            {54, 250},  {225, 250},         350,       32,        "",        102};
 Layout layout() { return oriented(kLandscape, kPortrait); }

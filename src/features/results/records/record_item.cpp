@@ -13,18 +13,20 @@ using util::GetZyLabel;
 
 struct Players {
   float fontSize, step;
+  int nameLength;
 };
 struct Layout {
   Size size;
   float scale, iconScale, iconX, dividerX;
   float left, right, headlineY, nameSize, detailSize, timeX;
   float playersY;
-  int nameLength;
   Players three, four;
   const char* scoreGap;
 };
-constexpr Layout kLandscape{{952, 134}, 1, 1, 72, 137, 152, 928, 99, 30, 28, 375, 38, 7, {26, 260}, {25, 196}, "  "};
-constexpr Layout kPortrait{{605, 122}, 0.8f, 0.7f, 46, 87, 95, 592, 90, 24, 21, 238, 34, 4, {22, 168}, {20, 125}, ""};
+// Upright four names keep three characters, so that what is left of each stays readable beside its score.
+constexpr Layout kLandscape{{952, 134}, 1, 1, 72, 137, 152, 928, 99, 30, 28, 375, 38, {26, 260, 7}, {25, 196, 7}, "  "};
+constexpr Layout kPortrait{{605, 122}, 0.8f, 0.7f, 46, 87,           95,           592, 90,
+                           24,         21,   238,  34, {22, 168, 4}, {20, 125, 3}, ""};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 const char* iconOf(KKRECORDDATAINFO::Outcome outcome) {
@@ -72,10 +74,12 @@ void LMVRecordItemData::addPlayers(const KKRECORDDATAINFO& record) {
   const Players players = record.users.size() > 3 ? layout().four : layout().three;
   Point at{layout().left, layout().playersY};
   for (const KKRECORDUSERINFO& user : ownFirst(record.users, &KKRECORDUSERINFO::userId)) {
-    const auto name = resultNickname(user.nick, players.fontSize, kDialogBrown, layout().nameLength);
+    // The score keeps its size; a name too long for what is left gives way.
     const auto score =
         GetZyLabel(players.fontSize, fmt::format("{}{:+}", layout().scoreGap, user.totalScore), kScoreColour);
-    add(fitted(inRow({name, score}), players.step - 6), {.at = at, .anchor = anchor::kLeft});
+    const auto name = fitted(resultNickname(user.nick, players.fontSize, kDialogBrown, players.nameLength),
+                             players.step - 6 - score->width());
+    add(inRow({name, score}), {.at = at, .anchor = anchor::kLeft});
     at.x += players.step;
   }
 }

@@ -7,6 +7,7 @@
 #include "app/util/props.h"
 #include "features/shop/exchange/exchange_model.h"
 #include "features/shop/exchange/exchange_orders.h"
+#include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
 #include "model/user_model.h"
 #include "net/web/results/config.h"
@@ -24,6 +25,12 @@ constexpr int kCompleted = 3;
 constexpr int kNeedsInformation = 5;
 
 LMVExchangeModel& goods() { return getModel<LMVExchangeModel>(); }
+
+void openExchangePanel() {
+  isPortraitLayout() ? openView<LMVExchangeNewPanelVertical>(LAYER::kControllerDialog)
+                     : openView<LMVExchangeNewPanel>(LAYER::kControllerDialog);
+  dispatchEvent(NTF_GET_EXCHANGE_CFG, static_cast<int>(getModel<LMVExchangeModel>().getShowTag()));
+}
 
 }  // namespace
 
@@ -56,6 +63,8 @@ void LMVExchangeController::listEventNames() {
   on(NTF_GET_EXCHANGE_RECODE, &LMVExchangeController::doGetExchangeRecode);
   on(NTF_GET_QUICK_ECHANGE_INFO, &LMVExchangeController::doQuickExchangeCfg);
   on(EVT_QUERY_EXCHANGE_DETAIL, &LMVExchangeController::doGetExchangeDetail);
+  on(EVT_OPEN_EXCHANGE_PANEL, [] { openExchangePanel(); });
+  on(EVT_OPEN_QUICK_EXCHANGE, [](QuickExchange asked) { exchange::openQuickExchange(asked, LAYER::kDialog); });
 }
 
 void LMVExchangeController::doExchangeCfg(int tab) {

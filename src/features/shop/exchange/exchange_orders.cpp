@@ -15,9 +15,9 @@
 namespace quorvel {
 namespace {
 
-constexpr Colour kHintColour{202, 142, 89};
+constexpr Colour kHintColour{174, 122, 77};
 constexpr Colour kColumnColour{165, 98, 34};
-constexpr Colour kLinkRed{254, 41, 41};
+constexpr Colour kLinkRed{228, 36, 36};
 constexpr float kRowHeight = 80;
 constexpr float kDividerHeight = 40;
 
@@ -30,9 +30,9 @@ struct StatusLook {
   std::string_view detailWord;
 };
 constexpr StatusLook kStatuses[] = {
-    {kProcessing, "处理中", {234, 129, 16}, "处理中"}, {kCompleted, "已完成", {35, 135, 40}, "已完成"},
-    {kFailed, "处理异常", {83, 83, 83}, "处理异常"},   {kNeedsInformation, "待完善", {13, 172, 255}, "需填写兑换信息"},
-    {kCancelled, "已取消", {254, 41, 41}, "已取消"},
+    {kProcessing, "处理中", {185, 102, 13}, "处理中"}, {kCompleted, "已完成", {35, 135, 40}, "已完成"},
+    {kFailed, "处理异常", {83, 83, 83}, "处理异常"},   {kNeedsInformation, "待完善", {10, 129, 191}, "需填写兑换信息"},
+    {kCancelled, "已取消", {228, 36, 36}, "已取消"},
 };
 
 const StatusLook* lookOf(int status) {

@@ -26,7 +26,7 @@ namespace {
 using shop::kOfferCost;
 using shop::kOfferTileBeans;
 constexpr float kTile = 200;
-constexpr Colour kAmountColour{202, 96, 32};
+constexpr Colour kAmountColour{188, 89, 30};
 constexpr Colour kPriceColour{216, 21, 12};
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
@@ -158,7 +158,7 @@ void LMVBankRupDialog::updateContent() {
 
   const bool portrait = isPortraitLayout();
   container_->add(label("赠品需到首充领取", 26, kDialogOrange),
-                  {.at = midX(38, portrait ? 90 : 100), .anchor = anchor::kLeft});
+                  {.at = midX(35, portrait ? 90 : 100), .anchor = anchor::kLeft});
   const NodePtr row = container_->add(Node::create(), {.at = {0, rowY()}});
   beanTile_ = row->add(LMVAwardItem::create({.propId = kPropBean, .count = kOfferTileBeans}), {.at = {0, 0}});
   const int n = static_cast<int>(rewards.size());

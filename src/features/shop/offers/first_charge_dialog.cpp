@@ -74,6 +74,8 @@ constexpr Layout kPortrait{.size = {691, 832},
                            .buttonsDx = 0,
                            .buttonsY = 135};
 
+constexpr float kPriceMargin = 8;
+
 const Layout& layout() { return isPortraitLayout() ? kPortrait : kLandscape; }
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
@@ -140,16 +142,18 @@ void LMVFirstChargeDialog::initView() {
   if (portrait) {
     constexpr const char* kLine = "fonts/fnt_lmv_21.fnt";
     container_->add(styledLabel(kLine, "首充　　 ！即可"), {.at = {209, 660}, .anchor = anchor::kLeft});
-    // The price stands in the room that the blanks leave, however wide the font draws them.
+    // The price stands in the room that the blanks leave, however wide the font draws them, clear of its neighbours'
+    // outlines.
     const float room = styledLabel(kLine, "　　 ")->width();
-    container_->add(styledLabel("fonts/fnt_lmv_22.fnt", "6元"),
-                    {.at = {209 + styledLabel(kLine, "首充")->width() + room / 2, 665},
-                     .scale = std::min(1.2f, room / styledLabel("fonts/fnt_lmv_22.fnt", "6元")->width())});
+    container_->add(
+        styledLabel("fonts/fnt_lmv_22.fnt", "6元"),
+        {.at = {209 + styledLabel(kLine, "首充")->width() + room / 2, 665},
+         .scale = std::min(1.2f, (room - kPriceMargin) / styledLabel("fonts/fnt_lmv_22.fnt", "6元")->width())});
   } else {
     container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "首充6元！即可"), {.at = {464, 458}, .anchor = anchor::kLeft});
   }
   container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "获得超级豪华大礼包！"),
-                  {.at = portrait ? Point{at.size.width / 2, 595} : Point{580, 415}});
+                  {.at = portrait ? Point{at.size.width / 2, 595} : Point{580, 411}});
 
   strip_ = container_->add(ScrollView::create({at.stripWidth, kStripHeight}, ScrollAxis::kHorizontal),
                            {.at = at.strip, .anchor = at.stripAnchor});

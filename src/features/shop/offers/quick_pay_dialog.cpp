@@ -54,7 +54,7 @@ void LMVQuickPayDialog::updateShopInfo(SHOP_TYPE type) {
   container_->add(styledLabel("fonts/fnt_lmv_19.fnt", offer.amount), {.at = {460, 288}});
   const auto description = util::GetZyLabel(30, offer.description, kDialogBrown);
   description->setAlign(Align::kCentre);
-  description->setMaxLineWidth(310);
+  description->setMaxLineWidth(330);
   container_->add(description, {.at = {460, 230}, .anchor = anchor::kTop});
   container_->add(util::GetSpriteFromFile("bg/bg_shop_light.png"), {.at = {165, 242}, .scale = 1.4f});
   container_->add(util::GetSpriteFromFile(offer.icon), {.at = {165, 242}});

@@ -17,18 +17,29 @@
 namespace quorvel {
 namespace {
 
-constexpr Size kSize{1021, 560};
+// Lying down the two packs stand side by side beside the girl. Upright they stand one above the other in a tall frame
+// of their own, at their full size: side by side the box would have to shrink to 0.7.
+struct Layout {
+  const char* frame;
+  Size size;
+  Point close, title, girl;
+  Point packs[2];  // the packs' centres
+};
+constexpr Layout kLandscape{"bg/bg_supergift.png", {1021, 560}, {944, 447},
+                            {522.5f, 510},         {80, 175},   {{341, 217}, {687, 217}}};
+constexpr Layout kPortrait{
+    "vertical/bg/bg_supergift_vertical.png", {700, 1000}, {623, 887}, {350, 950}, {80, 460}, {{350, 655}, {350, 265}}};
+const Layout& layout() { return isPortraitLayout() ? kPortrait : kLandscape; }
 constexpr std::int64_t kBeansAYuan = 10000;
 
 struct PackLook {
   const char* plate;
   const char* icon;
-  float dx;
   Colour amount, listPrice;
 };
 constexpr PackLook kPackLooks[] = {
-    {"bg/bg_supergift_item_di1.png", "icon/icon_doudou4.png", -169.5f, {52, 148, 113}, {114, 178, 150}},
-    {"bg/bg_supergift_item_di2.png", "icon/icon_doudou7.png", 176.5f, {209, 118, 37}, {222, 170, 131}},
+    {"bg/bg_supergift_item_di1.png", "icon/icon_doudou4.png", {52, 148, 113}, {89, 139, 117}},
+    {"bg/bg_supergift_item_di2.png", "icon/icon_doudou7.png", {190, 107, 34}, {155, 119, 92}},
 };
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
@@ -63,19 +74,19 @@ std::string superGiftReason(int reason) {
 }  // namespace shop
 
 void LMVSuperGiftDialog::initSize() {
-  style_ = {.size = kSize, .frame = DialogFrame::kNone, .title = "购买游戏豆", .name = kName, .unCanClose = true};
+  style_ = {
+      .size = layout().size, .frame = DialogFrame::kNone, .title = "购买游戏豆", .name = kName, .unCanClose = true};
 }
 
 void LMVSuperGiftDialog::initContent() {
-  container_->add(util::GetScale9Sprite("bg/bg_supergift.png", kSize), {.anchor = anchor::kBottomLeft});
+  const Layout& at = layout();
+  container_->add(util::GetScale9Sprite(at.frame, at.size), {.anchor = anchor::kBottomLeft});
   container_->add(button("button/btn_comeback_close.png", Click::silent([this] { onClose(); }), kTouchMargin),
-                  {.at = {944, 447}, .z = 2, .name = "close"});
+                  {.at = at.close, .z = 2, .name = "close"});
   if (shopModel().getDegradeInfo().size() < 2) return;
-  container_->add(util::GetSpriteFromFile("txt/txt_supergift.png"),
-                  {.at = {dialogWidth() / 2 + 12, dialogHeight() - 50}});
-  container_->add(util::GetSpriteFromFile("bg/bg_girl.png"), {.at = {80, 175}});
+  container_->add(util::GetSpriteFromFile("txt/txt_supergift.png"), {.at = at.title});
+  container_->add(util::GetSpriteFromFile("bg/bg_girl.png"), {.at = at.girl});
   for (int index = 0; index < 2; ++index) addPack(index);
-  // Upright, the box is scaled down to the width of the screen and stays in its middle.
   if (!isPortraitLayout()) container_->setX(stage().size().width / 2 + 55);
 }
 
@@ -99,8 +110,7 @@ void LMVSuperGiftDialog::addPack(int index) {
   views_.push_back(view);
 
   // It darkens while pressed.
-  container_->add(button(plate, [this, index] { buy(index); }),
-                  {.at = {dialogWidth() / 2 + look.dx, dialogHeight() / 2 - 63}, .tag = index});
+  container_->add(button(plate, [this, index] { buy(index); }), {.at = layout().packs[index], .tag = index});
 }
 
 void LMVSuperGiftDialog::updateContent(const std::vector<KKGIFTINFO>& packs, int reason) {

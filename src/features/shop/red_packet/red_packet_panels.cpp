@@ -26,6 +26,11 @@ constexpr const char* kClosePicture = "baseRes/button_common_close.png";
 constexpr Colour kRuleText{107, 54, 38};
 constexpr Colour kTitleBrown{146, 88, 39};
 constexpr Colour kAwardYellow{255, 245, 80};
+constexpr Colour kCountStrip = rgb(0x5e3016);
+// A day still to come, and the line about the daily packet, large enough to be read where the panel is shrunk.
+constexpr float kDayCaptionSize = 18, kDayNumberSize = 20, kDailyLineSize = 16;
+// The welcome message keeps an amount with its unit on one line.
+constexpr float kWelcomeMessageWidth = 300;
 constexpr float kDayPitch = 96;
 constexpr int kDayOpenNow = 3;
 
@@ -111,7 +116,8 @@ std::shared_ptr<Label> addRules(Node& frame, const RulesLayout& layout) {
   }
   // It follows the second line, which a wide face may take further.
   const float fifthX = std::max(layout.fifth.x, second->x() + second->width() + 4);
-  frame.add(redText("每天登录可免费开启一次红包！", 15), {.at = {fifthX, layout.fifth.y}, .anchor = anchor::kLeft});
+  frame.add(redText("每天登录可免费开启一次红包！", kDailyLineSize),
+            {.at = {fifthX, layout.fifth.y}, .anchor = anchor::kLeft});
   frame.add(sprite("bg/bg_redpacket_money_des.png"), {.at = layout.moneyPicture, .anchor = anchor::kLeft});
   return frame.add(redText(redPacketMoneyText(offer.totalMoney), 30), {.at = layout.balance});
 }
@@ -207,7 +213,12 @@ void LMVRedPacketPanel::initCloseView() {
   content_->add(
       yellowButton("开红包", {"迎新红包开红包界面-点击打开红包", [] { dispatchEvent(EVT_RECEIVE_REDPACKET, true); }}),
       {.at = Point{640, 165} + lift});
-  content_->add(util::GetZyLabel(29, "今日可领取次数：1"), {.at = Point{645, 88} + lift})->setOutline(kWhite, 1);
+  // The count hangs below the packet on a strip of its own.
+  const auto count = util::GetZyLabel(29, "今日可领取次数：1");
+  count->setOutline(kWhite, 1);
+  content_->add(util::GetRoundRect({count->width() + 40, count->height() + 12}, 20, kCountStrip),
+                {.at = Point{645, 88} + lift, .anchor = anchor::kCentre});
+  content_->add(count, {.at = Point{645, 88} + lift});
 }
 
 void LMVRedPacketPanel::initOpenView() {
@@ -260,8 +271,8 @@ LMVRedPacketItem::LMVRedPacketItem(const KKPACKETSTATE& day) : status_(day.statu
       break;
     case kPacketToCome:
       picture_ = sprite("bg/bg_redpacket_status.png");
-      picture_->add(util::GetZyLabel(14, "第　天", {125, 57, 37}), {.at = {44, 62}});
-      picture_->add(redText(fmt::format("{}", day_), 15), {.at = {44, 66}});
+      picture_->add(util::GetZyLabel(kDayCaptionSize, "第　天", {125, 57, 37}), {.at = {44, 62}});
+      picture_->add(redText(fmt::format("{}", day_), kDayNumberSize), {.at = {44, 66}});
       break;
     default:
       picture_ = button("bg/bg_redpacket_wait.png", [] { dispatchEvent(EVT_RECEIVE_REDPACKET, false); });
@@ -286,7 +297,7 @@ void LMVRedPacketDetailOnePanel::initView() {
   content_->add(sprite("bg/bg_redpacket_icon.png"), {.at = at.icon, .anchor = anchor::kTopLeft});
   content_->add(sprite("bg/bg_redpacket_bg.png"), {.at = at.lanterns, .anchor = anchor::kTopLeft});
   addRules(*frame, kWelcomeRules);
-  frame->add(util::GetZyLabel(26, "领取情况", {236, 161, 87}), {.at = {356, 260}});
+  frame->add(util::GetZyLabel(26, "领取情况", {179, 122, 66}), {.at = {356, 260}});
   frame->add(sprite("bg/bg_black_tao.png"), {.at = {292, 248}, .anchor = anchor::kBottomLeft})->setScaleX(-1);
   frame->add(sprite("bg/bg_black_tao.png"), {.at = {422, 248}, .anchor = anchor::kBottomLeft});
   addDayItems(*frame, offer.details, {70, 180}, kDayPitch, 1);
@@ -297,7 +308,7 @@ void LMVRedPacketDetailOnePanel::initView() {
   if (const std::string award = awardLine(opened); !award.empty()) {
     packet->add(util::GetZyLabel(32, award, kAwardYellow), {.at = {228, 357}});
   }
-  packet->add(paragraph(red_packet::welcomeMessage(offer), 26, 260, 35, kWhite),
+  packet->add(paragraph(red_packet::welcomeMessage(offer), 26, kWelcomeMessageWidth, 35, kWhite),
               {.at = {95, 179}, .anchor = anchor::kLeft});
   packet->add(exchangeOrStartButton(), {.at = {228, 62}});
 }

@@ -24,9 +24,9 @@ namespace quorvel {
 
 namespace {
 
-constexpr Colour kPriceRed{232, 89, 39};
+constexpr Colour kPriceRed{209, 80, 35};
 constexpr Colour kContactColour{187, 90, 11};
-constexpr Colour kModeration{201, 135, 89};
+constexpr Colour kModeration{176, 118, 78};
 constexpr Size kPayFrame{148, 120};
 constexpr Size kPayIcon{80, 80};
 constexpr float kBarCell = 84, kBarHeight = 81;

@@ -34,6 +34,7 @@ constexpr ButtonSkin kClaimSkin{"button/btn_weekcard_buy.png", "fonts/fnt_lmv_40
 constexpr Colour kBuyText{170, 68, 20};
 constexpr Colour kGreyText{70, 70, 70};
 constexpr Colour kItemText{255, 248, 226};
+constexpr Colour kNoteStrip = rgb(0x5e3016);
 // Lying down the tiers stand side by side. Upright they stand two above one in a tall frame, at their full size: side
 // by side they would have to shrink to 0.62 to fit, where their smaller texts can no longer be read.
 struct Layout {
@@ -98,7 +99,7 @@ void LMVWeekCardItem::init(const KKWEEKCARDINFO& tier) {
 
 void LMVWeekCardItem::initOfferView() {
   const float middle = background_->width() / 2;
-  background_->add(util::GetZyLabel(24, "7天", kDialogBrown), {.at = {287, 340}, .anchor = anchor::kRight});
+  background_->add(util::GetZyLabel(24, "7天", kDialogBrown), {.at = {287, 340}, .anchor = anchor::kTopRight});
   addCaption("立即获得", 302);
   addAmount(tier_.firstChips, {middle, 230});
   addCaption("每日领取", 157);
@@ -119,7 +120,7 @@ void LMVWeekCardItem::initOfferView() {
 void LMVWeekCardItem::initHeldView() {
   const bool claimed = tier_.daily;
   background_->add(util::GetZyLabel(24, fmt::format("还可领{}次", tier_.spare), kDialogBrown),
-                   {.at = {287, 340}, .anchor = anchor::kRight});
+                   {.at = {287, 340}, .anchor = anchor::kTopRight});
   addCaption(claimed ? "已领取" : "待领取", 302);
   background_->add(sprite("icon/icon_doudou7.png"), {.at = background_->centre() - Point{0, 14}});
   const ButtonPtr claim =
@@ -201,7 +202,11 @@ void LMVWeekCardDialog::initContent() {
   container_->add(sprite("txt/txt_weekcard_title.png"), {.at = places.title});
   container_->add(sprite("icon/icon_weekcard_pop.png"), {.at = places.gift});
   container_->add(sprite("icon/icon_weekcard_dou.png"), {.at = places.beans});
-  container_->add(util::GetZyLabel(25, "周卡奖励每日0点刷新，当日未领取次日不可补领！"), {.at = places.note});
+  // The note hangs below the frame on a strip of its own.
+  const auto note = util::GetZyLabel(25, "周卡奖励每日0点刷新，当日未领取次日不可补领！");
+  container_->add(util::GetRoundRect({note->width() + 40, note->height() + 12}, 20, kNoteStrip),
+                  {.at = places.note, .anchor = anchor::kCentre});
+  container_->add(note, {.at = places.note});
   items_ = container_->add(Node::create(), {.at = midX(dialogHeight() / 2 - 10)});
   if (weekCard().getWeekCardInfos().empty()) return dispatchEvent(EVT_GET_WEEK_CARD_INFO, kFetchSilently);
   refreshItem();

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 #include "app/core/app_model.h"
 #include "app/events/bingo.h"
@@ -12,6 +14,7 @@
 #include "app/util/profile.h"
 #include "engine/scene/shapes.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/utf8.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
 
@@ -31,6 +34,23 @@ bool joinsRoom(int linkKind) { return linkKind >= kFriendRoom && linkKind <= kLa
 bool atTable() { return currentScene() == SCENE::kGame; }
 
 TextStyle textStyle(float size, Colour colour = kWhite) { return {.size = size, .fill = colour}; }
+
+bool isMark(char32_t c) {
+  static const std::u32string kMarks = U" \t.,:;!?)、，。：；！？）》」』】…·";
+  return kMarks.find(c) != std::u32string::npos;
+}
+
+// Whether the last of two or more lines of text holds a single character, whatever pictures stand beside it.
+bool endsWithALoneCharacter(const RichText& text) {
+  if (text.children().empty()) return false;
+  std::map<float, std::u32string> lines;  // by height, the lowest first
+  for (const NodePtr& piece : text.children().front()->children()) {
+    const auto label = std::dynamic_pointer_cast<Label>(piece);
+    if (label) lines[std::round(piece->y())] += decodeUtf8(label->text());
+  }
+  if (lines.size() < 2) return false;
+  return std::ranges::count_if(lines.begin()->second, [](char32_t c) { return !isMark(c); }) == 1;
+}
 
 }  // namespace
 
@@ -89,7 +109,10 @@ void LMVMultipleLine::init(const std::vector<KKRICHTEXT>& runs) {
       text->append(run.text, textStyle(fontSize_, {run.r, run.g, run.b}));
     }
   }
-  add(text, {.at = centre(), .anchor = anchor::kCentre});
+  // A last line of one character takes the one before it along; the lines still start at the left.
+  const bool narrowed = endsWithALoneCharacter(*text);
+  if (narrowed) text->setWrapWidth(width_ - fontSize_);
+  add(text, {.at = centre() - Point{narrowed ? fontSize_ / 2 : 0, 0}, .anchor = anchor::kCentre});
 }
 
 NodePtr LMVMultipleLine::makePicture(const std::string& picture) const {

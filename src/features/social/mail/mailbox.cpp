@@ -70,7 +70,7 @@ LMVMailListItem::LMVMailListItem() {
   background_ = add(util::GetScale9Sprite(layout.background, layout.size, {160, 0, 1, 111}),
                     {.at = Point{layout.backgroundX, 8}, .anchor = anchor::kBottom});
   const float height = layout.size.height;
-  const Colour daysColour{172, 115, 81};
+  const Colour daysColour{165, 110, 78};
   if (isPortraitLayout()) {
     days_ = background_->add(util::GetZyLabel(24, "", daysColour),
                              {.at = Point{155, height - layout.daysDrop}, .anchor = anchor::kLeft});
@@ -82,7 +82,7 @@ LMVMailListItem::LMVMailListItem() {
   title_ = background_->add(util::GetZyLabel(26, "", kDialogBrown),
                             {.at = Point{layout.title.x, height - layout.title.y}, .anchor = anchor::kTopLeft});
   title_->setAlign(Align::kLeft);
-  sender_ = background_->add(util::GetZyLabel(22, "发件人：", {204, 131, 77}),
+  sender_ = background_->add(util::GetZyLabel(22, "发件人：", {186, 119, 70}),
                              {.at = Point{layout.title.x, layout.senderY}, .anchor = anchor::kBottomLeft});
   sender_->setAlign(Align::kLeft);
   iconHolder_ = background_->add(Node::create(), {.at = Point{72, height / 2 + 6}});

@@ -14,9 +14,12 @@
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/platform/platform_function.h"
+#include "app/util/json.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "engine/scene/stage.h"
 #include "features/activities/rewards.h"
+#include "features/social/share/share_dialogs.h"
 #include "features/social/share/share_model.h"
 #include "model/props_model.h"
 #include "model/records/chat.h"
@@ -94,11 +97,38 @@ void tellTheScreen(int type) {
   }
 }
 
+// A share that the web page describes in its link.
+void shareFromPage(const std::string& extra) {
+  const JsonDocument document(extra);
+  const Json json = document.root();
+  if (!json.isObject()) return;
+  const auto text = [&](const char* key) { return json[key].toString(); };
+  const auto number = [&](const char* key) { return json[key].toInt32(); };
+  const int kind = number("type");
+  if (kind == 0) {
+    const KKSHAREITEM item{.type = kind,
+                           .imageType = number("imageType"),
+                           .displayType = number("displayType"),
+                           .title = text("title"),
+                           .content = text("content"),
+                           .image = text("image"),
+                           .link = text("link")};
+    if (const NodePtr& scene = stage().scene()) scene->add(LMVShareLinkLayer::create(item));
+    return;
+  }
+  if (kind != 1) return;
+  std::string link = text("link");
+  if (link.empty()) link = app->onlineParams().getDynamicRedirectLink();
+  PlatformFunction::share(PlatformFunction::kWeChatFriends, link, text("content"), text("title"), "", 0);
+}
+
 }  // namespace
 
 void LMVShareController::listEventNames() {
   on(EVT_SHARE_RESULT, &LMVShareController::onShareResult);
   on(EVT_SHARE, &LMVShareController::share);
+  on(EVT_SHARE_FROM_PAGE, [](const std::string& extra) { shareFromPage(extra); });
+  on(EVT_OPEN_QRCODE, [] { openView<LMVQrcodeDialog>(LAYER::kDialog); });
   on(EVT_QUERY_SHAREINFO, &LMVShareController::doQueryShareInfo);
   on(EVT_QUERY_SHAREAWARD, [this](const ShareOutcome& outcome) {
     if (!outcome.success) return;

@@ -73,7 +73,7 @@ void LMVFriendInvitePanel::addHornButton(Node& background) {
   const NodePtr horn = util::GetSpriteFromFile("icon/icon_hornshare.png");
   hornBadge_ = horn->add(util::GetScale9Sprite("bg/bg_notice_num.png", {}),
                          {.at = {78, 24}, .anchor = anchor::kLeft, .scale = 0.8f});
-  hornCountLabel_ = hornBadge_->add(util::GetLabel(25, ""));
+  hornCountLabel_ = hornBadge_->add(util::GetLabel(32, ""));  // 25 came to 12 px under the badge's and button's scales
   onUpdateHornNum();
   background.add(button(horn, soundHorn), {.at = {386, kButtonY}, .scale = kButtonScale});
 }

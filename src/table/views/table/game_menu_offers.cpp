@@ -232,7 +232,8 @@ void LMVGameMenu::onShowBuyGiftBtn(bool flyIn) {
   discountButton_ =
       add(button("icon/icon_buy_gift.png", openOffer),
           {.at = portrait_ ? Point{0, 50} : inTopRow(kDiscountSlots[emptyTopSlots()]), .scale = portrait_ ? 0.9f : 1});
-  discountTime_ = addCountdown(*discountButton_, portrait_ ? discountButton_->height() + 10 : -10, 20);
+  // Upright at 22: at 20 under the button's 0.9 its digits were 13 px tall.
+  discountTime_ = addCountdown(*discountButton_, portrait_ ? discountButton_->height() + 10 : -10, portrait_ ? 22 : 20);
   onUpdateVerticalBottomBtn();
   if (flyIn) {
     discountButton_->run(moveTo(1, discountButton_->position()));
