@@ -204,6 +204,12 @@ TEST_F(BloodFlow, AHandThatWinsAsDealtPlaysOnAndABigMatchEndsInThePoster) {
   ASSERT_EQ(getModel<LMVRoomModel>().getCurrentRoomInfo().roomid, 1204);
   player.expect([this] { return !table().winners.empty(); }, "the win as dealt");
   EXPECT_EQ(table().winners.front(), kMyUserId);
+  // No card completed it, so one of the hand stands for it in the running score and beside the seat.
+  player.expect([] { return !getModel<LMVGameModel>().getHuCards(kMyUserId).empty(); }, "the winning card set aside");
+  const CardIds huCards = getModel<LMVGameModel>().getHuCards(kMyUserId);
+  ASSERT_EQ(huCards.size(), 1u);
+  EXPECT_NE(huCards.front(), 0);
+  EXPECT_NE(huCards.front(), kWildCard);
   const int movesAtTheWin = table().movesMade;
   int moves = movesAtTheWin;
   playUntil([&] {
@@ -217,6 +223,44 @@ TEST_F(BloodFlow, AHandThatWinsAsDealtPlaysOnAndABigMatchEndsInThePoster) {
   EXPECT_GE(total.items.front().moneyChange, 300 * getModel<LMVRoomModel>().getCurrentRoomInfo().base);
   EXPECT_TRUE(
       player.sees(fmt::format("恭喜您，赢得{}豆！", config::getCalculateMoney(total.items.front().moneyChange))));
+}
+
+// The bright card makes the banker's third ti: the banker wins on it and keeps the twenty cards dealt, which lay their
+// two ti; the card is set aside, and the seat after the banker draws.
+TEST_F(BloodFlow, ABankerWhoWinsOnTheBrightCardPlaysOnWithoutIt) {
+  const CardIds banker{201, 201, 201, 201, 202, 202, 202, 202, 203, 203,
+                       203, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+  constexpr int kBright = 203;
+  CardIds rest(CardDeck.begin(), CardDeck.end());
+  rest.insert(rest.end(), 2, kWildCard);
+  CardsUtil::delCard(rest, banker);
+  CardsUtil::yzDeletOneCardId(kBright, rest);
+  // Dealt round, so that no other seat holds more than two of a kind, nor wins as dealt whatever it is given. The
+  // stock ends in the two wild cards, the last draws.
+  std::array<CardIds, 3> shares;
+  for (std::size_t i = 0; i < rest.size(); ++i) shares.at(i < 60 ? i % 3 : 2).push_back(rest[i]);
+  CardIds deck = banker;
+  for (const CardIds& share : shares) deck.insert(deck.end(), share.begin(), share.end());
+  deck.insert(deck.begin() + 60, kBright);
+  game.changeOptions([&](standin::GameOptions& options) { options.stackedDeck = deck; });
+
+  waitToChangeThree();
+  game.changeOptions([](standin::GameOptions& options) { options.stackedDeck.clear(); });
+  player.tap("换三张");
+  player.expect([this] { return !table().winners.empty(); }, "the win on the bright card");
+  EXPECT_EQ(table().winners.front(), kMyUserId);
+  player.expect([] { return !getModel<LMVGameModel>().getHuCards(kMyUserId).empty(); }, "the bright card set aside");
+  EXPECT_EQ(getModel<LMVGameModel>().getHuCards(kMyUserId), CardIds{kBright});
+
+  const int stock = table().stock;
+  player.expect([&] { return table().stock < stock; }, "the first draw");
+  const standin::TableState next = table();
+  EXPECT_TRUE(next.seats[0].discards.empty()) << "the banker has played before the next seat drew";
+  EXPECT_EQ(std::ranges::count(next.seats[0].hand, kBright), 3);
+  EXPECT_EQ(next.seats[0].melds.size(), 2u);
+  EXPECT_EQ(next.seats[0].hand.size() + 4 * next.seats[0].melds.size(), 20u);
+  playUntil([this] { return !table().inHand; });
+  waitForResult();
 }
 
 TEST_F(BloodFlow, APlayerWhoHasGivenUpChangesToAnotherTable) {

@@ -155,6 +155,9 @@ struct GameOptions {
   // In blood flow a person is dealt a hand that wins as it is dealt, at many times the room's cap: the road to the
   // share poster of a big win.
   bool dealsBigWin = false;
+  // For tests: when not empty, every hand is dealt from this deck. The seats' cards come first, seat by seat in playing
+  // order from the first person at the table, who deals; then the stock, whose first card is turned up first.
+  CardIds stackedDeck{};
   // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their
   // own, so that a horn never comes between the frames that they expect.
   double hornSeconds = 0;

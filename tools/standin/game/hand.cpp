@@ -42,6 +42,17 @@ CardIds bigWinDeck(const Table& table, CardIds deck, std::mt19937& random) {
   return dealt;
 }
 
+// The deck in the referee's order, from shares listed in playing order from the banker.
+CardIds stackedDeck(const CardIds& listed, int banker, int seats, PLAYTYPE playType) {
+  const auto share = static_cast<std::ptrdiff_t>(CardsUtil::getDealtCardCount(playType));
+  CardIds deck = listed;
+  for (int turn = 0; turn < seats; ++turn) {
+    const auto from = listed.begin() + turn * share;
+    std::copy(from, from + share, deck.begin() + ((banker + turn) % seats) * share);
+  }
+  return deck;
+}
+
 }  // namespace
 
 template <class Referee>
@@ -58,8 +69,8 @@ void OnlineRules<Referee>::goOnAfterWin(const Melds& hand, const Melds& laid) {
   const int winner = state.winSeat;
   CardIds cards;
   for (const CardsType& meld : hand) cards.insert(cards.end(), meld.cards.begin(), meld.cards.end());
-  // Only a drawn wild card was in the hand when it won.
-  if (state.curCard == kWildCard) CardsUtil::yzDeletOneCardId(kWildCard, cards);
+  // A wild card that the winner drew was in its hand when it won; one that another seat drew was not.
+  if (state.curCard == kWildCard && winner == state.turn) CardsUtil::yzDeletOneCardId(kWildCard, cards);
   this->player(winner).setHandsCards(CardsUtil::arrangeHand(cards, this->getPlayType()));
   this->player(winner).setEnterCardIds(laid);
   state.gameOver = state.wonAtStart = state.cardToHand = false;
@@ -97,6 +108,8 @@ Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t 
     CardIds deck = Rules::deckOf(config.playType);
     deck.insert(deck.end(), table.room().wildCards, kWildCard);
     rules_.setFixedDeck(bigWinDeck(table, std::move(deck), random_));
+  } else if (!table.options().stackedDeck.empty()) {
+    rules_.setFixedDeck(stackedDeck(table.options().stackedDeck, banker, table.seats(), config.playType));
   }
   rules_.reset(config.playType, banker);
   rules_.initMTInfo(config);
@@ -248,7 +261,8 @@ void Hand::showBrightCard() {
   keepCardsOf(rules_.getFirst());
   const bool won = rules_.checkBrightTianhu();
   brightOnTable_ = offered && !won;
-  announceDraw(true, !brightOnTable_);
+  // A blood-flow win on it sets it aside, so that it never joins the hand that plays on.
+  announceDraw(true, !brightOnTable_ && !(won && isBloodFlow()));
   if (won) return after(2 * pace().move, Phase::kBetweenMoves, &Hand::reportWin);
   if (brightOnTable_) return after(pace().move, Phase::kCardOnTable, &Hand::offerOptions);
   rules_.takeBrightCard();

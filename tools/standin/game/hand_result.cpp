@@ -62,6 +62,12 @@ void chargeBloodFlow(const GameRoom& room, int seats, int winner, std::optional<
   result.set_win(result.player_list(winner).userid());
 }
 
+// The first card of a hand that is not a wild card, which names no card of its own.
+int standInForWinningCard(const CardIds& cards) {
+  const auto card = std::ranges::find_if(cards, [](int id) { return id != kWildCard; });
+  return card == cards.end() ? cards.front() : *card;
+}
+
 }  // namespace
 
 std::optional<int> Hand::winner() const {
@@ -82,6 +88,8 @@ void Hand::keepCardsOf(int seat) {
 
 void Hand::win(const __OPTION__& hu) {
   keepCardsOf(hu.seat);
+  // A drawn wild card went into its drawer's hand at once; a win on it by another seat takes it from there.
+  if (rules_.getCurCard() == kWildCard && hu.seat != cardOwner_) online_.exchange(cardOwner_, {kWildCard}, {});
   if (!isBloodFlow()) freezeCards();
   announce(hu, rules_.getIsDrawCard() ? 0 : kWonOnDiscard);
   rules_.carryOut(hu);
@@ -153,6 +161,8 @@ void Hand::reportBloodFlowWin() {
   const int huXi = CardsUtil::getAccrualByHandCards(win.hand) + CardsUtil::getAccrualByEnterCards(win.laid);
 
   NTFGameResult result = resultFrame();
+  // A hand that wins as dealt, before the bright card, was completed by no card: one of its own stands for it.
+  if (result.curcard() == 0) result.set_curcard(standInForWinningCard(rules_.getPlayerCards(seat)));
   result.set_type(static_cast<int>(win.resultType));
   result.set_self_draw(win.selfDraw);
   result.set_accrual(huXi);
@@ -166,7 +176,7 @@ void Hand::reportBloodFlowWin() {
   result.set_total_fan(scoring.multiplier);
   result.set_total_mult(tun * result.total_fan());
   chargeBloodFlow(table_.room(), seats(), seat, onDiscard ? std::optional(cardOwner_) : std::nullopt, result);
-  if (result.curcard() != 0) huCards_[seat].push_back(result.curcard());
+  huCards_[seat].push_back(result.curcard());
   table_.onResult(result);
   atStart ? goOnFromDeal() : goOn();
 }
@@ -188,7 +198,7 @@ void Hand::goOnFromDeal() {
 void Hand::grantWin(int seat, const std::vector<KKREASONWINTYPE>& patterns) {
   if (!isBloodFlow()) freezeCards();
   NTFGameResult result = resultFrame();
-  if (result.curcard() == 0) result.set_curcard(rules_.getPlayerCards(seat).front());
+  if (result.curcard() == 0) result.set_curcard(standInForWinningCard(rules_.getPlayerCards(seat)));
   addMelds(rules_.getPlayerHandCards(seat), kInHand, result);
   addMelds(rules_.getPlayerEnterCardsInfo(seat), kOnTable, result);
   int multiple = 1;

@@ -112,7 +112,9 @@ void Table::introduce() {
 void Table::deal() {
   for (const auto& user : seats_) user->ready = user->trustee = false;
   ++handsDealt_;
-  hand_ = Hand::make(*this, rules(), nextBanker_, random_());
+  const auto person = std::ranges::find(seats_, false, &User::computer);
+  const int stackedBanker = person == seats_.end() ? 0 : static_cast<int>(person - seats_.begin());
+  hand_ = Hand::make(*this, rules(), options_.stackedDeck.empty() ? nextBanker_ : stackedBanker, random_());
   broadcast(tableInfo());
   hand_->start();
 }
