@@ -128,13 +128,13 @@ TEST_F(DrawingTest, AStillFrameIsNotLaidOutButAnyChangeThatShowsIsAtOnce) {
   }
 }
 
-TEST_F(DrawingTest, WhileOnlyDecorationMovesTwentyFramesASecondAreLaidOut) {
+TEST_F(DrawingTest, WhileOnlyDecorationMovesFifteenFramesASecondAreLaidOut) {
   const NodePtr wheel = scene->add(ColourLayer::create(kRed, Size{10, 10}));
   wheel->run(forever(rotateBy(1, 360)));
-  EXPECT_EQ(framesLaidOut(player, 61), 21) << "the first frame, and then every third";
+  EXPECT_EQ(framesLaidOut(player, 61), 16) << "the first frame, and then every fourth";
   scene->add(label("胡", 30));
   EXPECT_EQ(framesLaidOut(player, 1), 1) << "the game's change is not held back";
-  EXPECT_EQ(framesLaidOut(player, 2), 0);
+  EXPECT_EQ(framesLaidOut(player, 3), 0);
 }
 
 TEST_F(DrawingTest, ParticlesUnderAHiddenNodeLayOutNoFrameUntilTheyShow) {
@@ -145,7 +145,7 @@ TEST_F(DrawingTest, ParticlesUnderAHiddenNodeLayOutNoFrameUntilTheyShow) {
   framesLaidOut(player, 1);
   EXPECT_EQ(framesLaidOut(player, 60), 0);
   holder->setVisible(true);
-  EXPECT_EQ(framesLaidOut(player, 60), 20) << "shown at once, and then every third frame";
+  EXPECT_EQ(framesLaidOut(player, 60), 15) << "shown at once, and then every fourth frame";
 }
 
 // Boxes in the order of their corners, for comparing.

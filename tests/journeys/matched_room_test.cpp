@@ -20,6 +20,7 @@
 #include "net/proto/lumvarProtocol.pb.h"
 #include "rules/scoring.h"
 #include "table/views/cards/card.h"
+#include "table/views/dialogs/choice_panels.h"
 #include "table/views/social/anim_exp_node.h"
 #include "table/views/social/chat_dialog.h"
 
@@ -335,6 +336,24 @@ TEST_F(MatchedRoom, ARejoinTakesAwayAnOfferThatHasLapsedAndGivesTheTurnThatIsDue
   settle();
   ASSERT_EQ(table().awaited, Awaited::kPlay);
   EXPECT_TRUE(showsServersTable());
+}
+
+// In crooked hu the ways to eat come from the server, with the offer and with the table that a rejoin brings.
+TEST_F(MatchedRoom, ACrookedEatThatARejoinBringsBackIsChosenWithoutAskingAgain) {
+  sitDown(PLAYTYPE::kYueyang);
+  while (!me.isOffered(OPTION::kEat)) {
+    if (!table().inHand) continueFromResult();
+    playUntil([this] { return me.isOffered(OPTION::kEat) || !table().inHand; });
+  }
+  const Heard rejoined(NTF_RECCONE);
+  game.dropConnections();
+  player.expect([&] { return rejoined.count() > 0; }, "the rejoin");
+  settle();
+  ASSERT_TRUE(me.isOffered(OPTION::kEat));
+  player.tap("button/btn_eat.png");
+  settle();
+  EXPECT_TRUE(player.find<LMVEatDialog>());
+  EXPECT_EQ(rejoins(), 1);
 }
 
 TEST_F(MatchedRoom, ATableThatIsTurnedWhileAMoveArrivesIsRebuilt) {

@@ -15,9 +15,9 @@ namespace quorvel {
 namespace {
 
 constexpr Size kInitialSize{1280, 720};
-// While only decoration moves, a frame is laid out at most this often; a little less, so that every third frame of 60
+// While only decoration moves, a frame is laid out at most this often; a little less, so that every fourth frame of 60
 // a second is.
-constexpr float kDecorationFrame = 1.f / 20 - 1e-3f;
+constexpr float kDecorationFrame = 1.f / 15 - 1e-3f;
 // A picture that nothing has shown for this long gives its memory back; it is decoded again if it shows again.
 constexpr double kIdlePictureSeconds = 30;
 constexpr double kPictureSweepSeconds = 5;

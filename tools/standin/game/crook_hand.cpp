@@ -42,9 +42,9 @@ std::vector<Option> CrookHand::buttonsOf(int seat) const {
 }
 
 // The ways to eat, since a crook's cards may not eat with every card that they hold.
-void CrookHand::describeOffer(int seat, NTFGameAllOption& offer) const {
+void CrookHand::describeEatWays(int seat, google::protobuf::RepeatedPtrField<CardInfo>& ways) const {
   if (!rules_.findOption(seat, Option::kEat)) return;
-  for (const CardIds& way : crook().getEatWays(seat)) fill(offer.add_eat_list()->mutable_cards(), way);
+  for (const CardIds& way : crook().getEatWays(seat)) fill(ways.Add()->mutable_cards(), way);
 }
 
 // A sleek is made of four in the hand, or of a crook on the table and the fourth from the hand.

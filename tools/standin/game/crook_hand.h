@@ -17,7 +17,7 @@ class CrookHand : public Hand {
   void turnUpBrightCard() override;
   void nextTurn() override;
   std::vector<Option> buttonsOf(int seat) const override;
-  void describeOffer(int seat, NTFGameAllOption& offer) const override;
+  void describeEatWays(int seat, google::protobuf::RepeatedPtrField<CardInfo>& ways) const override;
   void complete(__OPTION__& option) const override;
   void nobodyTakes() override;
   HandScore score(ResultKind kind) const override { return scoreCrookHand(crook(), kind); }

@@ -370,7 +370,7 @@ void Hand::offerOptions() {
     offer.set_cardid(rules_.getCurCard());
     offer.set_seqid(offerNumber_);
     for (const Option button : buttons) offer.add_options(static_cast<int>(button));
-    describeOffer(seat, offer);
+    describeEatWays(seat, *offer.mutable_eat_list());
     passToken(seat, false);
     at(seat).send(offer);
   }

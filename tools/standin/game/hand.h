@@ -97,8 +97,8 @@ class Hand {
   virtual std::vector<Option> buttonsOf(int seat) const;
   // Fills in what the referee leaves open in an option that is about to be carried out.
   virtual void complete(__OPTION__& /*option*/) const {}
-  // What an offer tells beside its buttons.
-  virtual void describeOffer(int /*seat*/, NTFGameAllOption& /*offer*/) const {}
+  // The ways to eat that an offer, or the state of a rejoin, tells beside the buttons, where the rule set names them.
+  virtual void describeEatWays(int /*seat*/, google::protobuf::RepeatedPtrField<CardInfo>& /*ways*/) const {}
   __OPTION__ strongestOption(int seat) const;
   std::optional<__OPTION__> offeredOption(int seat, const REQGameOption& request) const;
   auto undecided() const { return std::count(choices_.begin(), choices_.end(), std::nullopt); }

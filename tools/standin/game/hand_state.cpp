@@ -91,6 +91,7 @@ NTFReconnInfo Hand::stateFor(int viewer) const {
   fill(own.mutable_handcards(), cardsOf(viewer, viewer).hand);
   for (const Option button : asked ? buttonsOf(viewer) : std::vector<Option>{})
     own.add_options(static_cast<int>(button));
+  if (asked) describeEatWays(viewer, *state.mutable_eat_list());
   const Exchange& exchange = exchanges_[viewer];
   fill(exchange.confirmed ? own.mutable_switchcards() : own.mutable_subswitchcards(), exchange.cards);
   return state;
