@@ -261,6 +261,7 @@ TEST_F(BloodFlow, ABankerWhoWinsOnTheBrightCardPlaysOnWithoutIt) {
   EXPECT_EQ(next.seats[0].hand.size() + 4 * next.seats[0].melds.size(), 20u);
   playUntil([this] { return !table().inHand; });
   waitForResult();
+  EXPECT_EQ(rejoins(), 0) << "the wild cards drawn at the end of the stock";
 }
 
 TEST_F(BloodFlow, APlayerWhoHasGivenUpChangesToAnotherTable) {

@@ -6,6 +6,8 @@
 #include "rules/hand_layout.h"
 #include "rules/legality.h"
 
+#include <algorithm>
+
 namespace quorvel::standin {
 namespace {
 
@@ -13,6 +15,8 @@ constexpr std::size_t kCardsExchanged = 3;
 constexpr int kSwitchConfirmed = 2;
 constexpr int kToTheNextPlayer = -1;  // NTFGameSwitchCardEnd::order
 constexpr int kDefending = 2;
+// The app takes a drawn wild card into the hand 1.7 s after the draw: its flight into play, then a pause.
+constexpr double kWildCardIntoHand = 2.0;
 enum DrawType { kBrightDraw = 0, kPlainDraw = 1 };
 
 CardIds listOf(const google::protobuf::RepeatedField<int>& field) { return {field.begin(), field.end()}; }
@@ -300,11 +304,17 @@ void Hand::draw() {
   table_.countMove();
   cardOwner_ = rules_.getTurn();
   cardShown_ = rules_.IsShowCard();
-  // A wild card goes into the drawer's hand before anybody is asked about it.
+  // A wild card goes into the drawer's hand before anybody is asked about it. The turn's mark counts it, so the card
+  // is shown first, and nobody is asked before the app has taken it into the hand.
   const bool wild = rules_.getCurCard() == kWildCard;
-  if (wild) rules_.takeWildCard();
+  if (wild) {
+    rules_.takeWildCard();
+    announceDraw(false, true);
+    passToken(cardOwner_, false);
+    return after(std::max(pace().move, kWildCardIntoHand), Phase::kCardOnTable, &Hand::checkOptions);
+  }
   passToken(cardOwner_, false);
-  announceDraw(false, wild);
+  announceDraw(false, false);
   after(pace().move, Phase::kCardOnTable, &Hand::checkOptions);
 }
 
