@@ -303,11 +303,7 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
   }
 
   void signIn() {
-    player.tap("icon/icon_getMoney.png");
-    player.waitFor<LMVFreeBeanDialog>();
-    player.tap("每日签到");
-    player.waitFor<LMVSignLayer>();
-    player.wait(1);
+    openSignIn();
     if (player.sees("签 到")) {
       player.tap("签 到");
       player.waitFor("icon/icon_award_title.png");

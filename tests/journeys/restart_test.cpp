@@ -5,8 +5,6 @@
 #include "app/util/settings.h"
 #include "app/util/time_util.h"
 #include "engine/base/files.h"
-#include "features/activities/sign_in/sign_layer.h"
-#include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_page.h"
 #include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/store/shop_layer.h"
@@ -134,13 +132,6 @@ TEST_F(RestartJourney, TheAccountWithItsBeansOrdersAndTasksOutlivesTheServerAndA
 
 // The day's sign-in is not paid again, and the one-yuan pack's hour goes on where it was.
 TEST_F(RestartJourney, TheDaysSignInAndTheOneYuanHourOutliveTheServer) {
-  const auto openSignIn = [this] {
-    player.tap("icon/icon_getMoney.png");
-    player.waitFor<LMVFreeBeanDialog>();
-    player.tap("每日签到");
-    player.waitFor<LMVSignLayer>();
-    player.wait(1);
-  };
   const auto openOneYuan = [this] {
     player.tap("icon/icon_hall_welfare.png");
     player.wait(0.5f);

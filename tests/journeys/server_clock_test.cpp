@@ -5,8 +5,6 @@
 #include "app/util/props.h"
 #include "app/util/time_util.h"
 #include "features/activities/activity_centre/activity_dialog.h"
-#include "features/activities/sign_in/sign_layer.h"
-#include "features/activities/tasks/free_bean_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/red_packet/red_packet_panels.h"
@@ -127,13 +125,6 @@ TEST_F(ServerClockJourney, TheRedPacketsExpiryAndTheSignInMonthFollowTheClockAcr
   player.tap("close");
   player.wait(1);
 
-  const auto openSignIn = [this] {
-    player.tap("icon/icon_getMoney.png");
-    player.waitFor<LMVFreeBeanDialog>();
-    player.tap("每日签到");
-    player.waitFor<LMVSignLayer>();
-    player.wait(1);
-  };
   openSignIn();
   EXPECT_TRUE(player.sees("2026年1月"));
   ASSERT_TRUE(player.sees("签 到")) << "a new player has signed no day";

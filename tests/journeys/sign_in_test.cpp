@@ -2,7 +2,6 @@
 #include "app/platform/java_callbacks.h"
 #include "app/util/props.h"
 #include "features/activities/sign_in/sign_layer.h"
-#include "features/activities/tasks/free_bean_dialog.h"
 #include "features/social/share/share_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
@@ -27,13 +26,11 @@ class SignInJourney : public JourneyTest, public testing::WithParamInterface<SCR
   void openSignIn() {
     if (GetParam() == SCREENDIR::kPortrait) {
       player.tap("vertical/icon/icon_sign_vertical.png");
+      player.waitFor<LMVSignLayer>();
+      player.wait(1);
     } else {
-      player.tap("icon/icon_getMoney.png");
-      player.waitFor<LMVFreeBeanDialog>();
-      player.tap("每日签到");
+      JourneyTest::openSignIn();
     }
-    player.waitFor<LMVSignLayer>();
-    player.wait(1);
   }
 
   static std::int64_t beans() { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }

@@ -6,6 +6,8 @@
 #include "app/util/settings.h"
 #include "app/util/time_util.h"
 #include "engine/base/in_flight.h"
+#include "features/activities/sign_in/sign_layer.h"
+#include "features/activities/tasks/free_bean_dialog.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "net/web/online_params.h"
@@ -46,6 +48,14 @@ void JourneyTest::startAndLogIn(SCREENDIR direction) {
   showScene(SCENE::kHall);
   dispatchEvent(EVT_AUTO_LOGIN);
   waitUntilOnline();
+}
+
+void JourneyTest::openSignIn() {
+  player.tap("icon/icon_getMoney.png");
+  player.waitFor<LMVFreeBeanDialog>();
+  player.tap("每日签到");
+  player.waitFor<LMVSignLayer>();
+  player.wait(1);
 }
 
 void JourneyTest::setLocalTime(const std::string& time) {

@@ -37,6 +37,8 @@ class JourneyTest : public AppTest {
   void setHandsWon(int wins);
   // The clock that the app and the stand-in servers read shows this local time, "2026-02-06 09:30:00", from now on.
   void setLocalTime(const std::string& time);
+  // Opens the sign-in calendar from the hall lying down, by way of the free beans, and lets it settle.
+  void openSignIn();
 
   // The paths that the web server has been asked for, oldest first.
   std::vector<std::string> askedPaths() const;
