@@ -1,5 +1,6 @@
 #include "engine/backend/window.h"
 
+#include <SDL.h>
 #include <sanitizer/lsan_interface.h>
 
 #include <cstdio>
@@ -44,6 +45,20 @@ TEST(WindowTurns, FitTheOpeningSizeToTheScreenEachTime) {
     EXPECT_EQ(Window::turnedSize(test.longSide, test.shortSide, test.portrait, test.screen), test.size)
         << test.longSide << "x" << test.shortSide << (test.portrait ? " upright" : " lying");
   }
+}
+
+// The pointer crossing the window's edge or the focus moving leaves the last frame on the screen, so that a still
+// screen stays undrawn; a window shown, uncovered, resized or restored may have lost it.
+TEST(WindowEvents, DrawTheWholeFrameAgainOnlyWhereTheLastMayBeGone) {
+  const struct {
+    SDL_WindowEventID event;
+    bool whole;
+  } kCases[] = {{SDL_WINDOWEVENT_ENTER, false},        {SDL_WINDOWEVENT_LEAVE, false},
+                {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_FOCUS_LOST, false},
+                {SDL_WINDOWEVENT_MOVED, false},        {SDL_WINDOWEVENT_TAKE_FOCUS, false},
+                {SDL_WINDOWEVENT_SHOWN, true},         {SDL_WINDOWEVENT_EXPOSED, true},
+                {SDL_WINDOWEVENT_SIZE_CHANGED, true},  {SDL_WINDOWEVENT_RESTORED, true}};
+  for (const auto& test : kCases) EXPECT_EQ(Window::losesTheFrame(test.event), test.whole) << test.event;
 }
 
 TEST_F(WindowTest, TakesAClickAndChineseTextInTheStagesProportions) {

@@ -164,9 +164,23 @@ void Window::handle(const SDL_Event& event, const Hooks& hooks) {
   }
 }
 
+bool Window::losesTheFrame(std::uint8_t windowEvent) {
+  switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Window::handleWindowEvent(const SDL_Event& event, const Hooks& hooks) {
-  damaged_ = true;
-  const int what = event.window.event;
+  const std::uint8_t what = event.window.event;
+  damaged_ |= losesTheFrame(what);
   if (what == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(minimised_, true)) {
     stage().input().cancelTouch();
     if (hooks.enteredBackground) hooks.enteredBackground();

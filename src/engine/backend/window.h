@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ class Window {
   void reshape(bool portrait);
   // The opening size `longSide` by `shortSide`, stood upright or laid down, and made smaller until it fits `screen`.
   static std::pair<int, int> turnedSize(int longSide, int shortSide, bool portrait, std::pair<int, int> screen);
+  // Whether what the window showed may be gone after that SDL window event, so that the next frame is drawn whole; the
+  // pointer coming or going and the focus leave it as it was.
+  static bool losesTheFrame(std::uint8_t windowEvent);
   std::string clipboard() const;
   void setClipboard(const std::string& text);
 
