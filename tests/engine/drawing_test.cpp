@@ -317,6 +317,37 @@ TEST_F(DrawingTest, APictureThatNothingHasShownForAWhileGivesItsPixelsBackAndIsD
   EXPECT_TRUE(uploaded(kGone) && uploaded("corner"));
 }
 
+// A large picture only ever drawn small is held from the first level that is read, and is read again when it is drawn
+// larger: it gives the pixels of the same picture held whole.
+TEST_F(DrawingTest, APictureDrawnSmallHoldsOnlyTheLevelsThatAreReadAndLooksTheSame) {
+  constexpr int kSide = 256;
+  Image image{kSide, kSide};
+  const auto channel = [](int value) { return static_cast<std::uint8_t>(value % 256); };
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const int x = i % kSide, y = i / kSide;
+    image.pixels.push_back({channel(x), channel(y * 3), channel((x ^ y) * 8), 255});
+  }
+  int asked = 0;
+  const auto again = std::make_shared<Texture>(
+      Size{kSide, kSide}, [&] { return ++asked, std::optional(image); }, true);
+  const NodePtr whole = scene->add(Sprite::create(Frame::whole(Texture::fromImage(image))));
+  const NodePtr read = scene->add(Sprite::create(Frame::whole(again)));
+  const auto drawnAt = [&](const NodePtr& shown, float scale) {
+    whole->setVisible(shown == whole), read->setVisible(shown == read);
+    shown->setScale(scale), shown->setPosition(Point{kSide / 2, kSide / 2} * scale);
+    return stage().capture(nullptr, Size{96, 96}).value().pixels;
+  };
+  // From the fifth level, the third, the third still, then whole, as the picture grows.
+  const struct {
+    float scale;
+    int asked;
+  } kDraws[] = {{0.03f, 1}, {0.1f, 2}, {0.06f, 2}, {0.2f, 3}, {0.05f, 3}, {0.37f, 3}};
+  for (const auto& draw : kDraws) {
+    EXPECT_TRUE(drawnAt(read, draw.scale) == drawnAt(whole, draw.scale)) << "at " << draw.scale;
+    EXPECT_EQ(asked, draw.asked) << "at " << draw.scale;
+  }
+}
+
 TEST_F(DrawingTest, TextIsMeasuredAtOnce) {
   const std::string cut = std::string("字牌").substr(0, 5);
   for (const auto& [text, width] :

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/base/clock.h"
@@ -192,6 +193,66 @@ GLuint newTexture(int width, int height, const void* pixels) {
   return handle;
 }
 
+void makeLevels() {
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+// The level of a picture's chain from which it may be held where the triangles are drawn at `scale` pixels a unit, so
+// that they read the same pixels as from the whole chain. Level n is read where a pixel spans 2^n texels or more, as
+// the bias of -0.5 and the nearest level make it; held from n, the picture must still be drawn shrunk there, so a pixel
+// must span more than 2^(n + 0.5), with a margin for the driver's logarithm, which may come out up to 0.09 low. The
+// whole chain (0) for a triangle turned, slanted or stretched more one way than the other.
+int levelToHoldFrom(std::span<const Vertex> triangles, int width, int height, float scale) {
+  constexpr float kMargin = 0.15f;
+  float fewestTexels = std::numeric_limits<float>::infinity();
+  for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
+    const Vertex* const vertex = &triangles[corner];
+    const Point along = (vertex[1].position - vertex[0].position) * scale;
+    const Point across = (vertex[2].position - vertex[0].position) * scale;
+    const float area = along.x * across.y - across.x * along.y;
+    if (std::abs(area) < 1e-6f) continue;
+    const Point uvAlong = vertex[1].uv - vertex[0].uv, uvAcross = vertex[2].uv - vertex[0].uv;
+    // Texels for a pixel to the right and for a pixel up: the texture's steps times the inverse of the screen's.
+    const float uRight = (uvAlong.x * across.y - uvAcross.x * along.y) / area * width;
+    const float vRight = (uvAlong.y * across.y - uvAcross.y * along.y) / area * height;
+    const float uUp = (uvAcross.x * along.x - uvAlong.x * across.x) / area * width;
+    const float vUp = (uvAcross.y * along.x - uvAlong.y * across.x) / area * height;
+    constexpr float kSkew = 1e-3f;
+    if (std::abs(vRight) > kSkew * std::abs(uRight) || std::abs(uUp) > kSkew * std::abs(vUp)) return 0;
+    if (std::abs(std::abs(uRight) - std::abs(vUp)) > kSkew * std::abs(uRight)) return 0;
+    fewestTexels = std::min(fewestTexels, std::abs(uRight));
+  }
+  if (!(fewestTexels > 1)) return 0;
+  return std::max(0, static_cast<int>(std::floor(std::log2(fewestTexels) - 0.5f - kMargin)));
+}
+
+// Only that level of the picture and those below it, made by the GPU as it makes all of them, so that every level
+// holds the same pixels as in the whole picture's chain. Zero if the driver cannot read a level back.
+GLuint levelsFrom(const Image& image, int level) {
+  const GLuint whole = newTexture(image.width, image.height, image.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  GLint drawnInto = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+  GLuint reading = 0, handle = 0;
+  glGenFramebuffers(1, &reading);
+  glBindFramebuffer(GL_FRAMEBUFFER, reading);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, level);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    const int width = image.width >> level, height = image.height >> level;
+    handle = newTexture(width, height, nullptr);
+    // The software driver may otherwise read a level before it is made, or make levels from one still being copied.
+    glFinish();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glFinish();
+    makeLevels();
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+  glDeleteFramebuffers(1, &reading);
+  glDeleteTextures(1, &whole);
+  return handle;
+}
+
 // While it lives, drawing goes into it and not to the window.
 class OffscreenTarget {
  public:
@@ -317,7 +378,8 @@ void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<c
         setScissor(scissorPixels(batch.state.scissor, redrawn, viewport.origin, scale));
       }
       applied = &batch.state;
-      if (!bind(batch.texture ? *batch.texture : *white_)) continue;
+      const auto triangles = std::span(canvas.vertices()).subspan(next - batch.vertexCount, batch.vertexCount);
+      if (!bind(batch.texture ? *batch.texture : *white_, triangles, scale)) continue;
       if (damage.empty()) {
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
         continue;
@@ -377,20 +439,48 @@ void Renderer::apply(const Batch::State& state, Size canvasSize) const {
   glStencilOp(GL_KEEP, GL_KEEP, colours ? GL_KEEP : state.target == Batch::Target::kRaiseMask ? GL_INCR : GL_DECR);
 }
 
-bool Renderer::bind(Texture& texture) {
-  if (const auto image = texture.source_ ? std::exchange(texture.source_, nullptr)() : std::nullopt) {
-    texture.handle_ = newTexture(image->width, image->height, image->pixels.data());
-    opacities().insert_or_assign(&texture, Opacity(*image));
-    // Backgrounds are never drawn small, and are what a software driver spends its time on.
-    constexpr int kLargePicture = 1'000'000;
-    if (hasMipmaps_ && image->width * image->height < kLargePicture) {
-      glGenerateMipmap(GL_TEXTURE_2D);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    }
+// A picture that is only drawn small holds only the levels that are read; drawn larger, it is read again.
+bool Renderer::bind(Texture& texture, std::span<const Vertex> triangles, float scale) {
+  if (texture.firstLevel_ > 0 &&
+      levelToHoldFrom(triangles, texture.width_, texture.height_, scale) < texture.firstLevel_) {
+    glDeleteTextures(1, &texture.handle_);
+    texture.handle_ = 0;
+    texture.firstLevel_ = 0;
   }
+  if (texture.handle_ == 0 && texture.source_) upload(texture, triangles, scale);
   glBindTexture(GL_TEXTURE_2D, texture.handle_);
   texture.lastDrawn_ = drawnAt_;
   return texture.handle_ != 0;
+}
+
+void Renderer::upload(Texture& texture, std::span<const Vertex> triangles, float scale) {
+  const auto image = texture.canAskAgain_ ? texture.source_() : std::exchange(texture.source_, nullptr)();
+  if (!image) {
+    texture.source_ = nullptr;
+    return;
+  }
+  texture.width_ = image->width;
+  texture.height_ = image->height;
+  opacities().insert_or_assign(&texture, Opacity(*image));
+  // Backgrounds are never drawn small, and are what a software driver spends its time on.
+  constexpr int kLargePicture = 1'000'000;
+  if (!hasMipmaps_ || image->width * image->height >= kLargePicture) {
+    texture.handle_ = newTexture(image->width, image->height, image->pixels.data());
+    return;
+  }
+  // Only where it saves much, and from the third level on: held from its second, a picture came out a shade off (up to
+  // 3 in 255) in a few pixels of some screens, for a reason not found.
+  constexpr int kWorthReducing = 256 * 256;
+  constexpr int kFirstReducedLevel = 2;
+  const bool reduces = texture.canAskAgain_ && image->width * image->height >= kWorthReducing;
+  int level = reduces ? levelToHoldFrom(triangles, image->width, image->height, scale) : 0;
+  while (level > 0 && (image->width % (1 << level) != 0 || image->height % (1 << level) != 0)) --level;
+  if (level >= kFirstReducedLevel && (texture.handle_ = levelsFrom(*image, level)) != 0) {
+    texture.firstLevel_ = level;
+    return;
+  }
+  texture.handle_ = newTexture(image->width, image->height, image->pixels.data());
+  makeLevels();
 }
 
 std::optional<Image> Renderer::drawToImage(const Canvas& canvas, const Canvas* over) {

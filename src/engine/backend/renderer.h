@@ -41,7 +41,8 @@ class Renderer {
   int firstShown(const Canvas& canvas, const Rect& area, float scale) const;
   void drawWithin(const std::vector<Vertex>& vertices, int first, int count, const Rect& area);
   void apply(const Batch::State& state, Size canvasSize) const;
-  bool bind(Texture& texture);
+  bool bind(Texture& texture, std::span<const Vertex> triangles, float scale);
+  void upload(Texture& texture, std::span<const Vertex> triangles, float scale);
 
   void* context_;
   std::array<Program, kProgramCount> programs_;

@@ -72,12 +72,15 @@ std::unique_ptr<Worker> worker;
 
 // Read when it is drawn, so that a picture that waits to be drawn holds only its name.
 TexturePtr readLater(const std::string& file, Size size) {
-  return std::make_shared<Texture>(size, [file] {
-    const auto bytes = files::read(file);
-    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
-    if (!image) files::reportUnusable("picture", file);
-    return image;
-  });
+  return std::make_shared<Texture>(
+      size,
+      [file] {
+        const auto bytes = files::read(file);
+        auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+        if (!image) files::reportUnusable("picture", file);
+        return image;
+      },
+      true);
 }
 
 // One of our own pictures says how large it is, so decoding can wait until it is drawn, which may be never.

@@ -34,8 +34,10 @@ class Texture {
   static std::shared_ptr<Texture> fromImage(Image image, std::optional<Size> size = {});
   static std::shared_ptr<Texture> fromBytes(std::string_view bytes);  // null if they are no picture
 
-  // The source is asked for the pixels when the texture is first drawn.
-  Texture(Size size, Source source) : size_(size), source_(std::move(source)) {}
+  // The source is asked for the pixels when the texture is first drawn. One that `canAskAgain` may be asked each time
+  // the texture is drawn larger than before, so that a picture only ever drawn small holds only its smaller levels.
+  Texture(Size size, Source source, bool canAskAgain = false)
+      : size_(size), source_(std::move(source)), canAskAgain_(canAskAgain) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -49,7 +51,10 @@ class Texture {
   friend class Renderer;
   Size size_;
   Source source_;
+  bool canAskAgain_ = false;
   unsigned handle_ = 0;
+  int firstLevel_ = 0;          // of the whole picture's levels, the one that the GPU holds as its own first
+  int width_ = 0, height_ = 0;  // of the whole picture, in pixels, once it has been uploaded
   double lastDrawn_ = 0;
 };
 
