@@ -6,9 +6,7 @@
 
 namespace quorvel {
 
-class LMVAcitivityDialog;
 class LMVHeaderLayer;
-class LMVUserInfoPanel;
 struct TipRequest;
 
 // On every screen of the lobby: shows the hall's header or a page's top bar, turns the bars' buttons into actions, and
@@ -27,18 +25,14 @@ class LMVTopBarMeditor : public LMVMediator {
   void listShopEvents();
   void openBuyDialog(const std::string& productId);
   void onCreateTopLayer(std::string_view title);
-  void onMyInfoUpdate();
-  void autoShowActivity();
-  // Takes the place of an open centre.
-  void openActivities(int tab, int activityId);
 
   // top_bar_menu.cpp
   void onMenuClick(MENU id);
 
   Held<LMVHeaderLayer> header_;
-  Held<LMVUserInfoPanel> userCard_;
-  Held<> topBar_, dialogs_, tipDialog_, loginBar_, buyDialog_;
-  Held<LMVAcitivityDialog> activities_;
+  // Views of other features, which they show in these holds.
+  Held<> userCard_, loginBar_, buyDialog_, activities_;
+  Held<> topBar_, dialogs_, tipDialog_;
 };
 
 }  // namespace quorvel
