@@ -100,7 +100,6 @@ void LMVTopBarMeditor::listDialogEvents() {
   // Above the settings dialog, whose hidden gesture asks for it.
   on(NTF_CHANGE_SERVER, [] { dispatchEvent(EVT_OPEN_CHANGE_SERVER); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
-  // A new lobby notice is shown in place of the activities. The centre moves the queue on as it leaves.
   on(NTF_AUTOSHOW_ACTIVITY, [this] { dispatchEvent(EVT_AUTOSHOW_ACTIVITY, {activities_}); });
   on(NTF_OPEN_ACTIVITY_PANEL, [this](int activityId) {
     dispatchEvent(EVT_OPEN_ACTIVITY_CENTRE, {activities_, activityId});

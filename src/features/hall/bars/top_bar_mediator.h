@@ -10,7 +10,8 @@ class LMVHeaderLayer;
 struct TipRequest;
 
 // On every screen of the lobby: shows the hall's header or a page's top bar, turns the bars' buttons into actions, and
-// opens the dialogs that those screens share.
+// decides when the dialogs that those screens share open. The features that own them show them in its holds or on its
+// layer of dialogs, which it takes away with the screen and its menu clears.
 class LMVTopBarMeditor : public LMVMediator {
  public:
   static constexpr std::string_view NAME = "LMVTopBarMeditor";
@@ -30,9 +31,10 @@ class LMVTopBarMeditor : public LMVMediator {
   void onMenuClick(MENU id);
 
   Held<LMVHeaderLayer> header_;
-  // Views of other features, which they show in these holds.
-  Held<> userCard_, loginBar_, buyDialog_, activities_;
-  Held<> topBar_, dialogs_, tipDialog_;
+  // The card, the switch-account bar, the buy dialog and the activity centre are filled by the features that own them.
+  Held<> userCard_;
+  Held<> topBar_, dialogs_, tipDialog_, loginBar_, buyDialog_;
+  Held<> activities_;
 };
 
 }  // namespace quorvel
