@@ -617,9 +617,7 @@ const char* nameOf(Kind kind) {
 std::vector<Finding> inspect(const std::set<const Node*>& moving) { return Inspection(moving).run(); }
 
 bool isStillBeingMended(const std::string& picture) {
-  static const std::set<std::string, std::less<>> kRows = {
-      "result_four_seats_portrait",
-  };
+  static const std::set<std::string, std::less<>> kRows = {};
   return kRows.contains(picture);
 }
 
