@@ -19,6 +19,8 @@ class OnlineTableTest : public JourneyTest {
   // Logs in and joins the lowest room, and returns once the cards have been dealt; the table may offer to turn the
   // screen, as the server's configuration says.
   void sitDown(PLAYTYPE playType, SCREENDIR direction = SCREENDIR::kLandscape, bool turnable = false);
+  // The same, but returns as soon as the room has been asked for.
+  void join(PLAYTYPE playType, SCREENDIR direction = SCREENDIR::kLandscape, bool turnable = false);
   void waitForDeal();
 
   standin::TableState table() const { return game.tableOf(kMyUserId); }
