@@ -13,6 +13,7 @@
 #include "model/game_model.h"
 #include "model/props_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "rules/rule_info.h"
 #include "support/past_rooms.h"
 
 namespace quorvel {
@@ -285,6 +286,62 @@ TEST_F(FriendRoomJourney, ASeriesRunsToTheRoomsLastHandAndIsSettledInPoints) {
   const KKRECORDDATAINFO newest = getModel<LMVFriendModel>().getTotalRecord().at(0);
   EXPECT_EQ(newest.tableNumber, first.number);
   EXPECT_EQ(newest.playType, static_cast<int>(PLAYTYPE::kXiangxiang));
+}
+
+// A vote in the second hand settles the series of the first at once, in the room's points, and the settlement is the
+// room's totals, a way out of it and the newest record.
+TEST_F(FriendRoomJourney, ASeriesThatAVoteDissolvesIsSettledInPointsAndLeadsTheRecords) {
+  goToLobby(SCREENDIR::kLandscape);
+  keepPastRooms(web, kMyUserId);
+  player.tap(kCreateDoor);
+  pick(PLAYTYPE::kXiangxiang);
+  player.tap("8局");
+  player.tap("create");
+  waitForScene(SCENE::kGame);
+  agreeAndStart();
+  game.scriptWin(kMyUserId, 1, {{.id = 213, .value = 3, .name = "自摸", .kind = kPatternHuXi}});
+  continueFromResult();
+  const standin::TableState first = table();
+  ASSERT_GT(first.seats.at(1).score, 0);
+
+  tapInMenu(kDissolveEntry);
+  player.waitFor<LMVDissolveDialog>();
+  waitForText("同意解散房间，房间解散成功");
+  player.waitFor("累计胡息:");
+  settle();
+  EXPECT_FALSE(player.sees("继续游戏"));
+  const KKCONTINUOUSRESULT series = getModel<LMVContinueGameModel>().getContinuousResult();
+  EXPECT_EQ(series.totalHands, 1);
+  ASSERT_EQ(series.rows.size(), first.seats.size());
+  std::int64_t paid = 0;
+  for (const auto& seat : first.seats) {
+    const auto row = std::ranges::find(series.rows, static_cast<UserId>(seat.userId), &KKCLASSICALTOTALRESULT::userId);
+    ASSERT_NE(row, series.rows.end());
+    EXPECT_EQ(row->totalAccrual, seat.score);
+    EXPECT_EQ(row->moneyChange > 0, seat.score > 0) << seat.userId;
+    paid += row->moneyChange;
+  }
+  EXPECT_EQ(paid, 0);
+  const KKTOTALRESULT totals = getModel<LMVFriendModel>().getTotalResult();
+  ASSERT_EQ(totals.users.size(), series.rows.size());
+  for (const KKCLASSICALTOTALRESULT& row : series.rows) {
+    const auto total = std::ranges::find(totals.users, row.userId, &KKTOTALRESULTUSER::userId);
+    ASSERT_NE(total, totals.users.end());
+    EXPECT_EQ(total->totalScore, row.moneyChange);
+  }
+
+  leaveFromTotals();
+  player.tap("button/btn_gerenzhnji.png");
+  player.waitFor<LMVRecordDialog>();
+  const KKRECORDDATAINFO newest = getModel<LMVFriendModel>().getTotalRecord().at(0);
+  EXPECT_EQ(newest.tableNumber, first.number);
+  EXPECT_EQ(newest.playType, static_cast<int>(PLAYTYPE::kXiangxiang));
+  EXPECT_NE(newest.dissolved, 0);
+  for (const KKRECORDUSERINFO& user : newest.users) {
+    const auto row = std::ranges::find(series.rows, user.userId, &KKCLASSICALTOTALRESULT::userId);
+    ASSERT_NE(row, series.rows.end());
+    EXPECT_EQ(user.totalScore, row->moneyChange);
+  }
 }
 
 TEST_F(FriendRoomJourney, AVoteDoesNotOutliveADroppedConnection) {
