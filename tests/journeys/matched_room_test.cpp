@@ -227,11 +227,7 @@ TEST_F(MatchedRoom, ASeriesComesBackWithItsStakesHuXiAndHand) {
   playToTheEnd();
   waitForResult();
   const int readies = game.count("REQUserReady");
-  game.setListening(false);
-  game.dropConnections();
-  player.wait(2);
-  game.setListening(true);
-  player.expect(isOnline, "the login");
+  dropConnection(2);
   settle();
   EXPECT_EQ(rejoins(), 1);
   EXPECT_FALSE(player.sees("准 备"));
@@ -270,11 +266,7 @@ TEST_P(AChoiceOfStakes, ThatIsOpenWhenThePlayerComesBackIsAskedAgain) {
     launchAndLogIn();
     waitForScene(SCENE::kGame);
   } else {
-    game.setListening(false);
-    game.dropConnections();
-    player.wait(2);
-    game.setListening(true);
-    player.expect(isOnline, "the login");
+    dropConnection(2);
   }
   settle();
   EXPECT_EQ(rejoins(), 1);

@@ -85,6 +85,14 @@ void OnlineTableTest::settle() {
   player.expect([] { return !hasBacklog(); }, "the messages to be handled");
 }
 
+void OnlineTableTest::dropConnection(float seconds) {
+  game.setListening(false);
+  game.dropConnections();
+  player.wait(seconds);
+  game.setListening(true);
+  player.expect(isOnline, "the login");
+}
+
 void OnlineTableTest::playUntil(const std::function<bool()>& done, Style style) {
   const auto step = [&] {
     if (done()) return true;

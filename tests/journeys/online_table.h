@@ -27,6 +27,8 @@ class OnlineTableTest : public JourneyTest {
   int rejoins() const { return game.count("REQUserReconn"); }
   // Waits until the app has handled all that it has been sent.
   void settle();
+  // The server cannot be reached for so long, and the app logs in again.
+  void dropConnection(float seconds);
 
   // Moves whenever the server waits for the player, each time after comparing the table with the server's.
   void playUntil(const std::function<bool()>& done, Style style = Style::kRandom);

@@ -68,9 +68,7 @@ std::optional<NTFReconnInfo> FriendSeriesTable::playFor(int seat) const {
 
 TableState FriendSeriesTable::stateFor(const User& user) const {
   TableState state = FriendTable::stateFor(user);
-  if (series_.awaitsRaise(seatOf(user))) state.awaited = TableState::Awaited::kRaise;
-  state.choosingStakes = series_.isRaising();
-  state.seriesHand = series_.handNumber();
+  series_.describe(seatOf(user), state);
   return state;
 }
 

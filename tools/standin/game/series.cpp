@@ -132,6 +132,12 @@ NTFReconnInfo Series::describeChoice() const {
   return state;
 }
 
+void Series::describe(int seat, TableState& state) const {
+  if (awaitsRaise(seat)) state.awaited = TableState::Awaited::kRaise;
+  state.choosingStakes = raising_;
+  state.seriesHand = handNumber();
+}
+
 bool Series::someoneReached() const {
   return std::ranges::any_of(huXi_, [](int gathered) { return gathered >= kHuXiThatEnds; });
 }

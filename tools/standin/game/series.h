@@ -44,6 +44,8 @@ class Series {
   // And while the choice is open, before the first hand is dealt: the table waits for nobody's turn, and says nothing
   // of the stakes, for a choice that is still to be made has no mark; the choices made are told by onRejoin.
   NTFReconnInfo describeChoice() const;
+  // What a test is told of the series, in the eyes of the seat.
+  void describe(int seat, TableState& state) const;
   // The number of the hand in play, or of the next one.
   int handNumber() const { return hands_ + 1; }
   // The totals, every change in points of the room's base; the series starts afresh after them.

@@ -102,9 +102,7 @@ std::optional<NTFReconnInfo> SeriesTable::playFor(int seat) const {
 
 TableState SeriesTable::stateFor(const User& user) const {
   TableState state = MatchedTable::stateFor(user);
-  if (series_.awaitsRaise(seatOf(user))) state.awaited = TableState::Awaited::kRaise;
-  state.choosingStakes = series_.isRaising();
-  state.seriesHand = series_.handNumber();
+  series_.describe(seatOf(user), state);
   return state;
 }
 
