@@ -349,12 +349,13 @@ class Inspection {
     for (const Node* above = text.label->parent(); above; above = above->parent()) {
       const auto* clip = dynamic_cast<const Clip*>(above);
       if (!clip) continue;
+      // Text on its way through the window, as a ticker's line rising through it, is cut where it is going or has been.
+      if (moving_.contains(text.label.get()) || hasActions(*text.label, *clip)) continue;
       const Point middle = ink.centre();
-      const bool still =
-          !moving_.contains(text.label.get()) && !hasActions(*text.label, *clip) && !isTicker(*clip, text, meant);
+      const bool whole = !isTicker(*clip, text, meant);
       const std::pair<Point, bool> sides[] = {
-          {{ink.left() - 1.5f, middle.y}, still && meant.left() < ink.left() - 2},
-          {{ink.right() + 1.5f, middle.y}, still && meant.right() > ink.right() + 2},
+          {{ink.left() - 1.5f, middle.y}, whole && meant.left() < ink.left() - 2},
+          {{ink.right() + 1.5f, middle.y}, whole && meant.right() > ink.right() + 2},
           {{middle.x, ink.bottom() - 1.5f}, meant.bottom() < ink.bottom() - 2},
           {{middle.x, ink.top() + 1.5f}, meant.top() > ink.top() + 2},
       };
@@ -367,7 +368,7 @@ class Inspection {
     }
   }
 
-  // Text that is made to move through a window, as a ticker's is, may be waiting to start.
+  // Text that is made to move through a window, as a ticker's is, may be waiting to start, or be on its way.
   static bool hasActions(const Node& node, const Node& window) {
     for (const Node* at = &node; at && at != &window; at = at->parent()) {
       if (at->actionCount() > 0) return true;
@@ -482,17 +483,18 @@ class Inspection {
     const double background = under[under.size() / 2];
 
     const TextStyle& style = text.label->style();
-    const Colour tint = text.label->colour();
+    // As drawn: a node above it may pass on its colour and opacity.
+    const Colour tint = text.label->drawnTint();
     const auto fillOf = [&](Colour fill) {
-      const double alpha = (fill.a / 255.0) * (text.label->opacity() / 255.0);
-      return alpha * luminance(fill * tint) + (1 - alpha) * background;
+      const double alpha = (fill.a / 255.0) * (tint.a / 255.0);
+      return alpha * luminance(fill * tint.withAlpha(255)) + (1 - alpha) * background;
     };
     const double fill = style.fillBottom ? (fillOf(style.fill) + fillOf(*style.fillBottom)) / 2 : fillOf(style.fill);
     double best = contrast(fill, background);
     // An outline as wide as a pixel sets the letters off by itself.
     if (style.outlineWidth * verticalScale(*text.label) >= 1 && style.outline.a > 128) {
-      best = std::max(
-          best, std::min(contrast(fill, luminance(style.outline * tint)), std::max(contrast(fill, background), 3.0)));
+      best = std::max(best, std::min(contrast(fill, luminance(style.outline * tint.withAlpha(255))),
+                                     std::max(contrast(fill, background), 3.0)));
     }
     if (best < kLeastContrast) {
       report(Kind::kContrast, text, fmt::format("{:.1f}:1 against what lies under it", best));
@@ -616,10 +618,7 @@ const char* nameOf(Kind kind) {
 std::vector<Finding> inspect(const std::set<const Node*>& moving) { return Inspection(moving).run(); }
 
 bool isStillBeingMended(const std::string& picture) {
-  static const std::set<std::string, std::less<>> kRows = {
-      "result_four_seats_portrait",
-      "room_levels_one_closed_landscape",
-  };
+  static const std::set<std::string, std::less<>> kRows = {};
   return kRows.contains(picture);
 }
 

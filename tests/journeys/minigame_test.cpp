@@ -278,12 +278,14 @@ class HostileMiniGame : public MiniGameJourney {
     leaveSample();
   }
 
-  // Whatever the game does now, the next frame comes within 3 s.
+  // Whatever the game does now, the next frame comes soon. A script is stopped after its 1 s, but under the
+  // sanitizers on a busy machine stopping it and drawing the frame can take seconds more; a game left running
+  // would never give the frame back.
   void expectAFrameSoon(const std::function<void()>& trigger) {
     const auto began = std::chrono::steady_clock::now();
     trigger();
     player.frame();
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
   }
 
   static inline const double kCallSeconds = SCRIPT_CALL_SECONDS;

@@ -33,30 +33,87 @@ constexpr Colour kReviewGreen{0, 126, 0};
 constexpr std::array<const char*, 7> kCaptions{"昵　称：", "性　别：", "游戏豆：", "Kestu币：",
                                                "魅力值：", "胜　率：", "积　分："};
 
+// The fields of the right column lying down and of the lower half upright. Upright the frame is narrower, so the
+// texts and the gender choices are smaller and closer; the charm's number keeps clear of its wider upright icon.
 struct FieldLayout {
   float captionX, fieldX, firstRow, pitch, textSize;
   Size nameFrame;
-  float genderPitch, amountX;
+  float genderPitch, genderScale, amountX, charmGap;
 };
-constexpr FieldLayout kLandscapeFields{445, 590, 0, 67, 32, {320, 50}, 180, 25};
-constexpr FieldLayout kPortraitFields{63, 199.5f, 489, 64, 30, {309, 47}, 140, 5};
+constexpr FieldLayout kLandscapeFields{445, 590, -90, 67, 32, {320, 50}, 180, 1, 25, 2};
+constexpr FieldLayout kPortraitFields{63, 199.5f, 489, 64, 30, {309, 47}, 140, 0.93f, 5, 41};
 
-// The player's number, the account line and the account buttons beside the face. Lying down, heights are taken from the
-// top of the body. Upright the two lines stand higher and the buttons lower than they first did, so that 切换账号
-// covers neither line.
+// The face, the player's number, the account line, the account buttons, the eye that hides the account and the real
+// name's row. Lying down the body is as tall as the screen allows, so heights are taken from its top; upright the body
+// has one size and heights are taken from its bottom. Upright the face is smaller, the number stands left-aligned
+// beside it, and the two lines stand higher and the buttons lower than they first did, so that 切换账号 covers neither
+// line.
 struct AccountLayout {
+  bool fromTop;
+  Point face;
+  float faceSide, frameSide;  // the frame of the face's button is a little larger than the face
+  Size bar;                   // under 点击更换头像
+  float barY, captionSize;
+  float textSize;
+  Point idAnchor;
   Point id, account, upgrade, change, single, onlySwitch;
   float buttonScale, onlySwitchScale;
-  bool fromTop;
+  Point eye;  // upright 56 from the body's right edge and 42 from its top
+  Point realNameIcon, realNameIconAnchor, realNameText;
+  float realNameSize;
+  Point realNameNote;
 };
-constexpr AccountLayout kLandscapeAccount{{205, -80},  {100, -430}, {205, -490}, {205, -585}, {205, -510},
-                                          {205, -510}, 1,           1,           true};
-constexpr AccountLayout kPortraitAccount{{368, 822}, {368, 784}, {466, 640}, {466, 718}, {368, 651},
-                                         {466, 678}, 0.9f,       0.94f,      false};
+constexpr AccountLayout kLandscapeAccount{.fromTop = true,
+                                          .face = {205, -255},
+                                          .faceSide = 290,
+                                          .frameSide = 308,
+                                          .bar = {290, 60},
+                                          .barY = 37,
+                                          .captionSize = 32,
+                                          .textSize = 32,
+                                          .idAnchor = anchor::kCentre,
+                                          .id = {205, -80},
+                                          .account = {100, -430},
+                                          .upgrade = {205, -490},
+                                          .change = {205, -585},
+                                          .single = {205, -510},
+                                          .onlySwitch = {205, -510},
+                                          .buttonScale = 1,
+                                          .onlySwitchScale = 1,
+                                          .eye = {62, -595},
+                                          .realNameIcon = {466, -563},
+                                          .realNameIconAnchor = anchor::kCentre,
+                                          .realNameText = {510, -569},
+                                          .realNameSize = 32,
+                                          .realNameNote = {660, -569}};
+constexpr AccountLayout kPortraitAccount{.fromTop = false,
+                                         .face = {162, 728},
+                                         .faceSide = 195,
+                                         .frameSide = 210,
+                                         .bar = {195, 40},
+                                         .barY = 27,
+                                         .captionSize = 22,
+                                         .textSize = 26,
+                                         .idAnchor = anchor::kLeft,
+                                         .id = {368, 822},
+                                         .account = {368, 784},
+                                         .upgrade = {466, 640},
+                                         .change = {466, 718},
+                                         .single = {368, 651},
+                                         .onlySwitch = {466, 678},
+                                         .buttonScale = 0.9f,
+                                         .onlySwitchScale = 0.94f,
+                                         .eye = {625, 842},
+                                         .realNameIcon = {63, 41},
+                                         .realNameIconAnchor = anchor::kLeft,
+                                         .realNameText = {116, 38},
+                                         .realNameSize = 30,
+                                         .realNameNote = {270, 39}};
 
 AccountLayout accountLayout() { return oriented(kLandscapeAccount, kPortraitAccount); }
-// A point of the table in the body's space.
-Point placed(Point at, float top) { return accountLayout().fromTop ? Point{at.x, top + at.y} : at; }
+// A height of the tables in the body's space.
+float placedY(float y, float top) { return accountLayout().fromTop ? top + y : y; }
+Point placed(Point at, float top) { return {at.x, placedY(at.y, top)}; }
 
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
 LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
@@ -74,33 +131,31 @@ bool LMVUserCenterPanel::readIsOpen() { return util::LMVReaderWriter::LoadBoolea
 
 // The left column in landscape, the top half in portrait.
 void LMVUserCenterPanel::initUserInfoLeft() {
-  const bool portrait = isPortraitLayout();
+  const AccountLayout layout = accountLayout();
   const float top = body_->height();
-  const Point faceAt = portrait ? Point{162, 728} : Point{205, top - 255};
-  const float faceSide = portrait ? 195 : 290;
-  if (portrait) {
+  // Upright a line of its own lies between the halves; lying down the dialog's line stands between the columns.
+  if (isPortraitLayout()) {
     body_->add(sprite("vertical/icon/icon_line_vertical.png"), {.at = Point{340.5f, 569}});
   } else {
     body_->add(GetScale9Sprite("icon/icon_line.png", {18, 574}), {.at = Point{0.315f * body_->width(), top - 340}});
   }
   // The face lies inside the frame of its button.
-  const float frameSide = portrait ? 210 : 308;
+  const float frameSide = layout.frameSide;
   const auto frame = GetScale9Sprite("bg/bg_head_frame.png", {frameSide, frameSide});
   face_ = frame->add(sprite(getFaceFilename(0)), {.at = frame->centre()});
-  avatarHolder_ = frame->add(Node::create({faceSide, faceSide}), {.at = frame->centre(), .anchor = anchor::kCentre});
+  avatarHolder_ =
+      frame->add(Node::create({layout.faceSide, layout.faceSide}), {.at = frame->centre(), .anchor = anchor::kCentre});
   const bool weChat = storage().getLoginType() == kLoginWeChat;
-  const Size bar = portrait ? Size{195, 40} : Size{290, 60};
-  const float barY = portrait ? 27 : 37;
-  frame->add(GetScale9Sprite("bg/bg_gray.png", bar), {.at = Point{frameSide / 2, barY}, .visible = !weChat});
-  frame->add(GetZyLabel(portrait ? 22 : 32, "点击更换头像", kGold),
-             {.at = Point{frameSide / 2, barY + 1}, .visible = !weChat});
-  body_->add(button(frame, Click::silent([this] { onMenuCall(kAvatar); })), {.at = faceAt, .tag = kAvatar});
+  frame->add(GetScale9Sprite("bg/bg_gray.png", layout.bar),
+             {.at = Point{frameSide / 2, layout.barY}, .visible = !weChat});
+  frame->add(GetZyLabel(layout.captionSize, "点击更换头像", kGold),
+             {.at = Point{frameSide / 2, layout.barY + 1}, .visible = !weChat});
+  body_->add(button(frame, Click::silent([this] { onMenuCall(kAvatar); })),
+             {.at = placed(layout.face, top), .tag = kAvatar});
 
-  const float size = portrait ? 26 : 32;
-  const Point idAt = placed(accountLayout().id, top);
-  idLabel_ = body_->add(GetZyLabel(size, "", kDialogBrown),
-                        {.at = idAt, .anchor = portrait ? anchor::kLeft : anchor::kCentre});
-  const Point accountAt = placed(accountLayout().account, top);
+  const float size = layout.textSize;
+  idLabel_ = body_->add(GetZyLabel(size, "", kDialogBrown), {.at = placed(layout.id, top), .anchor = layout.idAnchor});
+  const Point accountAt = placed(layout.account, top);
   accountLabel_ =
       body_->add(GetZyLabel(size, kFirstAccountText, kDialogBrown), {.at = accountAt, .anchor = anchor::kLeft});
   accountLabel_->setLetterSpacing(1);
@@ -116,9 +171,8 @@ void LMVUserCenterPanel::initUserInfoLeft() {
 }
 
 void LMVUserCenterPanel::InitUserInfoRight() {
-  const bool portrait = isPortraitLayout();
-  const FieldLayout& layout = portrait ? kPortraitFields : kLandscapeFields;
-  const float first = portrait ? layout.firstRow : body_->height() - 90;
+  const FieldLayout layout = oriented(kLandscapeFields, kPortraitFields);
+  const float first = placedY(layout.firstRow, body_->height());
   const auto rowY = [&](int row) { return first - layout.pitch * row; };
   for (int row = 0; row < static_cast<int>(kCaptions.size()); ++row) {
     body_->add(GetZyLabel(layout.textSize, kCaptions[row], kDialogBrown),
@@ -154,9 +208,9 @@ void LMVUserCenterPanel::InitUserInfoRight() {
 
   const auto charmIcon =
       body_->add(sprite("icon/icon_charm.png"), {.at = Point{layout.fieldX, rowY(4)}, .anchor = anchor::kLeft});
-  charm_ = body_->add(
-      GetZyLabel(layout.textSize, "0", kDialogBrown),
-      {.at = Point{layout.fieldX + charmIcon->width() + (portrait ? 41 : 2), rowY(4)}, .anchor = anchor::kLeft});
+  charm_ =
+      body_->add(GetZyLabel(layout.textSize, "0", kDialogBrown),
+                 {.at = Point{layout.fieldX + charmIcon->width() + layout.charmGap, rowY(4)}, .anchor = anchor::kLeft});
   addRecordLine({layout.fieldX, rowY(5)}, layout.textSize);
   score_ = body_->add(GetZyLabel(layout.textSize, "", kDialogBrown),
                       {.at = Point{layout.fieldX, rowY(6)}, .anchor = anchor::kLeft});
@@ -173,8 +227,8 @@ void LMVUserCenterPanel::addGenderChoices(float y) {
   constexpr std::array<Choice, 3> kChoices{{{"icon/icon_boy.png", "男", GENDER::kMale},
                                             {"icon/icon_gril.png", "女", GENDER::kFemale},
                                             {"icon/icon_secrecy.png", "保密", GENDER::kSecret}}};
-  const FieldLayout& layout = oriented(kLandscapeFields, kPortraitFields);
-  const float scale = isPortraitLayout() ? 0.93f : 1;
+  const FieldLayout layout = oriented(kLandscapeFields, kPortraitFields);
+  const float scale = layout.genderScale;
   for (std::size_t index = 0; index < kChoices.size(); ++index) {
     const Choice& choice = kChoices[index];
     const auto look = Node::create();
@@ -211,8 +265,7 @@ void LMVUserCenterPanel::addRecordLine(Point at, float size) {
 }
 
 void LMVUserCenterPanel::InitUserInfoBind() {
-  const bool portrait = isPortraitLayout();
-  const Point at = portrait ? Point{body_->width() - 56, body_->height() - 42} : Point{62, body_->height() - 595};
+  const Point at = placed(accountLayout().eye, body_->height());
   openEye_ = body_->add(LMVLabelButton::createClickedGrayButton(
                             "icon/icon_open.png", [this] { resetUserInfo(true); }, kTouchMargin),
                         {.at = at});
@@ -265,8 +318,7 @@ void LMVUserCenterPanel::onUpdateUserInfo() {
 }
 
 void LMVUserCenterPanel::updateDisplayFace(int faceId, const std::string& url) {
-  const bool portrait = isPortraitLayout();
-  const float side = portrait ? 195 : 290;
+  const float side = accountLayout().faceSide;
   avatarHolder_->removeAllChildren();
   if (!isHttp(url)) {
     face_->setVisible(true);
@@ -381,16 +433,14 @@ void LMVUserCenterPanel::onUpdateRealNameUI() {
   }
   const std::string_view text = look.text;
   const Colour colour = text == "审核中" ? kReviewGreen : text == "认证失败" ? kWinRed : kDialogBrown;
-  const bool portrait = isPortraitLayout();
+  const AccountLayout layout = accountLayout();
   const float top = body_->height();
-  const Point iconAt = portrait ? Point{63, 41} : Point{466, top - 563};
-  realNameRow_->add(sprite(look.icon), {.at = iconAt, .anchor = portrait ? anchor::kLeft : anchor::kCentre});
+  realNameRow_->add(sprite(look.icon), {.at = placed(layout.realNameIcon, top), .anchor = layout.realNameIconAnchor});
   realNameRow_->add(LMVLabelButton::createLabelButton(look.text, Click::silent([this] { onMenuAccountSafe(); }), colour,
-                                                      portrait ? 30 : 32, {}),
-                    {.at = portrait ? iconAt + Point{53, -3} : Point{510, top - 569}, .anchor = anchor::kLeft});
+                                                      layout.realNameSize, {}),
+                    {.at = placed(layout.realNameText, top), .anchor = anchor::kLeft});
   if (!third.empty()) {
-    realNameRow_->add(GetZyLabel(24, third, colour),
-                      {.at = portrait ? Point{270, 39} : Point{660, top - 569}, .anchor = anchor::kLeft});
+    realNameRow_->add(GetZyLabel(24, third, colour), {.at = placed(layout.realNameNote, top), .anchor = anchor::kLeft});
   }
 }
 

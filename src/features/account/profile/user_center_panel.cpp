@@ -89,6 +89,8 @@ void LMVUserCenterPanel::initPortrait() {
   add(LMVScrollNotice::create(kNoticeInLobby));
 }
 
+// Upright the tabs lie on the panel's top and a marker moves under the chosen one; lying down they stand above the
+// panel as pictures of their own, the chosen one taller.
 void LMVUserCenterPanel::addTab(int tag, Point at) {
   const auto tab = button(Node::create(), Click::silent([this, tag] {
                             playClickSound();

@@ -18,21 +18,31 @@ constexpr Size kLandscapeBox{757, 434};
 constexpr Size kPortraitBox{556, 312};
 constexpr Rect kFrameInsets{{11, 11}, {1, 1}};
 
+// The sample cards on the cloth take a share of the stage's length along the layout; lying down the cloth is wide and
+// low, so they are drawn larger than that share, and sit nearer to its middle.
+struct CardsLayout {
+  float share;
+  bool alongWidth;
+  float enlarge;
+  float pictureOffset;
+};
+constexpr CardsLayout kLandscapeCards{454, true, 1.65f, 262};
+constexpr CardsLayout kPortraitCards{451, false, 1, 492};
+
 }  // namespace
 
 void LMVDeskShowDialog::initSize() {
   const bool atTable = currentScene() == SCENE::kGame;
-  const bool leaf = atTable || isPortraitLayout();
   style_ = {.size = oriented(atTable ? kLandscapeTableFrame : kLandscapeFrame, kPortraitFrame),
-            .frame = leaf ? DialogFrame::kLeaf : DialogFrame::kCommon,
+            .frame = atTable ? DialogFrame::kLeaf : oriented(DialogFrame::kCommon, DialogFrame::kLeaf),
             .title = "牌桌预览",
             .name = "LMVDeskShowDialog"};
 }
 
 void LMVDeskShowDialog::initContent() {
-  const bool portrait = isPortraitLayout();
+  // Upright the cloth's box stands in the dialog itself; lying down it sits at the bottom of a panel of its own.
   NodePtr box;
-  if (portrait) {
+  if (isPortraitLayout()) {
     box = container_->add(util::GetScale9Sprite("bg/bg_seting_bottom.png", kPortraitBox, kFrameInsets),
                           {.at = Point{dialogWidth() / 2 - 4, 195}});
   } else {
@@ -53,10 +63,11 @@ void LMVDeskShowDialog::initContent() {
     cloth->setScale(std::min(fit.x, fit.y));
   }
 
+  const CardsLayout cards = oriented(kLandscapeCards, kPortraitCards);
   const Size stageSize = stage().size();
-  const float measure = portrait ? 451 / stageSize.height : 454 / stageSize.width * 1.65f;
-  addSampleCards(
-      *cloth, {.landscapeLook = false, .builtInScale = {measure, measure}, .pictureOffset = portrait ? 492.f : 262.f});
+  const float measure = cards.share / (cards.alongWidth ? stageSize.width : stageSize.height) * cards.enlarge;
+  addSampleCards(*cloth,
+                 {.landscapeLook = false, .builtInScale = {measure, measure}, .pictureOffset = cards.pictureOffset});
 }
 
 }  // namespace quorvel

@@ -29,9 +29,12 @@ struct Credit {
 const std::vector<Credit> kCredits{
     {"策划：", {"玩法组"}}, {"程序：", {"客户端组", "服务端组"}}, {"美术：", {"界面组"}}, {"测试：", {"质量组"}}};
 
-// Heights in the content are measured down from its top.
+// Heights in the content are measured down from its top. Lying down the contacts and the product stand side by side,
+// parted by an upright line; upright they stand one above the other, and the line lies across between them.
 struct AboutLayout {
   Size size;
+  Point line;
+  float lineTurn;
   float iconDepth;
   std::array<float, 2> twoColumns;
   float oneColumn;
@@ -40,8 +43,8 @@ struct AboutLayout {
   float channelDepth;
   float titleSize, rightsSize, roleSize;
 };
-constexpr AboutLayout kLandscapeAbout{{1280, 720}, 250, {169, 459}, 344, 960, 0, 630, 38, 32, 32};
-constexpr AboutLayout kPortraitAbout{{720, 1080}, 320, {200, 520}, 360, 360, 560, 1079, 34, 28, 30};
+constexpr AboutLayout kLandscapeAbout{{1280, 720}, {618, 380}, 0, 250, {169, 459}, 344, 960, 0, 630, 38, 32, 32};
+constexpr AboutLayout kPortraitAbout{{720, 1080}, {360, 590}, 90, 320, {200, 520}, 360, 360, 560, 1079, 34, 28, 30};
 
 }  // namespace
 
@@ -81,8 +84,9 @@ void LMVHelpPanel::initPortrait() {
   add(GetScale9Sprite("vertical/bg/bg_common_di_vertical.png", {680, 956}), {.at = centre() - Point{0, 33}});
   content_ = add(Node::create({device.width, device.height - 200}),
                  {.at = Point{0, 10}, .anchor = anchor::kBottomLeft, .z = 1});
+  // Its cords hang from above the screen, as on the other pages, so that the plaque stays clear of the ticker.
   const auto bar = add(sprite("vertical/bg/bg_title_vertical.png"),
-                       {.at = Point{device.width / 2, device.height}, .anchor = anchor::kTop, .z = 2});
+                       {.at = Point{device.width / 2, device.height + 55}, .anchor = anchor::kTop, .z = 2});
   bar->add(styledLabel("fonts/fnt_lmv_37.fnt", kTitle), {.at = Point{bar->width() / 2, 43}, .scale = 0.94f});
   const auto bottom = sprite("vertical/bg/bg_topbar_vertical.png");
   add(GetScale9Sprite("vertical/bg/bg_topbar_vertical.png", {device.width, bottom->height()}, {4, 0, 1, 113}),
@@ -109,8 +113,8 @@ LMVAboutDialog::LMVAboutDialog() {
   content_ =
       add(Node::create(layout.size), {.at = Point{device.width / 2, device.height - 76}, .anchor = anchor::kTop});
   const auto line = content_->add(GetScale9Sprite("icon/icon_line.png", {18, 556}),
-                                  {.at = isPortraitLayout() ? Point{360, layout.size.height - 590} : Point{618, 340}});
-  if (isPortraitLayout()) line->setRotation(90);
+                                  {.at = Point{layout.line.x, layout.size.height - layout.line.y}});
+  line->setRotation(layout.lineTurn);
   initLeftView();
   initRightView();
 }

@@ -21,7 +21,10 @@ namespace {
 constexpr const char* kTabCaptions[] = {"奖励记录", "奖励列表"};
 constexpr Colour kBubbleText = kDialogBrown;
 constexpr Colour kNumberText{187, 90, 11};
+constexpr float kListTile = 165;  // the height of a tile of the list of prizes, its gap under it included
 
+// Upright the frame is narrower and taller: three columns of tiles in place of five, the tabs and the title closer,
+// and the rows of the list of prizes tighter, all but the last overlapping the next by 2.
 struct Layout {
   Size frame, panel, plate;
   Point frameShift;  // from the stage's centre
@@ -33,6 +36,7 @@ struct Layout {
   Point probability;  // from the frame's right edge, and up
   float tabX[2], tabY, tabSelectedY;
   int columns;
+  float listOverlap;
   // With no records: a bubble, which upright holds the words in three lines, over a woman.
   const char* bubble;
   Point bubbleAt;
@@ -59,6 +63,7 @@ constexpr Layout kLandscape{.frame = {890, 595},
                             .tabY = 537,
                             .tabSelectedY = 528,
                             .columns = 5,
+                            .listOverlap = 0,
                             .bubble = "bg/bg_chest_bubble.png",
                             .bubbleAt = {302, 110},
                             .bubbleTextSize = 35,
@@ -82,6 +87,7 @@ constexpr Layout kPortrait{.frame = {580, 836},
                            .tabY = 774,
                            .tabSelectedY = 765,
                            .columns = 3,
+                           .listOverlap = 2,
                            .bubble = "vertical/bg/bg_chest_bubble_vertical.png",
                            .bubbleAt = {131, 416},
                            .bubbleTextSize = 32,
@@ -231,15 +237,15 @@ void LMVChestRecordLayer::updateRewardList() {
   removeEmptyState();
   const auto prizes = chest().getChestRecordList();
   const int count = static_cast<int>(prizes.size());
-  const int columns = layout().columns;
-  const bool portrait = columns == 3;
+  const Layout& at = layout();
+  const int columns = at.columns;
   const float height =
-      portrait ? 163.f * (count / 3) + (count % 3 != 0 ? 165.f : 0.f) : 165.f * ((count + columns - 1) / columns);
+      (kListTile - at.listOverlap) * static_cast<float>(count / columns) + (count % columns != 0 ? kListTile : 0.f);
   scroll_->setContentSize({scroll_->width(), height});
   const float top = scroll_->content()->height();
   for (int i = 0; i < count; ++i) {
     const auto tile = LMVRecordItem::create(prizes[i], false);
-    const float rowPitch = portrait ? tile->height() - 2 : tile->height();
+    const float rowPitch = tile->height() - at.listOverlap;
     scroll_->content()->add(tile,
                             {.at = Point{90 + (i % columns) * (tile->width() + 1), top - 82 - (i / columns) * rowPitch},
                              .anchor = anchor::kCentre});
