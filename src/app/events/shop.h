@@ -55,6 +55,12 @@ struct PropTipRequest {
   int propId = 0;
 };
 
+// The packs offered to a player who has gone bankrupt at a table, in its layer of dialogs.
+struct BankruptcyPacks {
+  Node& layer;
+  bool bloodFlow = false;
+};
+
 struct ExchangeRequest {
   std::string productId{};
   int num = 0;
@@ -131,6 +137,10 @@ inline constexpr Event<> EVT_RECEIVE_FREEPLAYCARD_AWARD{"EVT_RECEIVE_FREEPLAYCAR
 inline constexpr Event<> EVT_RECEIVE_MONTHCARD_AWARD{"EVT_RECEIVE_MONTHCARD_AWARD"};
 inline constexpr Event<> EVT_REFRESH_WEEK_CARD_DIALOG{"EVT_REFRESH_WEEK_CARD_DIALOG"};
 inline constexpr Event<> EVT_OPEN_DAILY_CARD{"EVT_OPEN_DAILY_CARD"};
+// At a table: from its menu, in its layer of dialogs, and after a bankruptcy, over it.
+inline constexpr Event<DialogLayer> EVT_OFFER_DAILY_CARD{"EVT_OFFER_DAILY_CARD"};
+inline constexpr Event<> EVT_OFFER_DAILY_CARD_TO_BANKRUPT{"EVT_OFFER_DAILY_CARD_TO_BANKRUPT"};
+inline constexpr Event<> EVT_OFFER_WEEK_CARD_TO_BANKRUPT{"EVT_OFFER_WEEK_CARD_TO_BANKRUPT"};
 inline constexpr Event<> EVT_UPDATE_DAILY_CARD_SHOW{"EVT_UPDATE_DAILY_CARD_SHOW"};
 inline constexpr Event<> EVT_UPDATE_WEEK_CARD_SHOW{"EVT_UPDATE_WEEK_CARD_SHOW"};
 inline constexpr Event<> NTF_AUTOSHOW_DAILYCARD{"NTF_AUTOSHOW_DAILYCARD"};
@@ -160,6 +170,16 @@ inline constexpr Event<bool> NTF_ALMS_RECEIVED{"NTF_ALMS_RECEIVED"};  // Whether
 inline constexpr Event<> EVT_GET_BUY_GIFTS_INFO{"EVT_GET_BUY_GIFTS_INFO"};
 inline constexpr Event<> EVT_OPEN_FIRST_CHARGE{"EVT_OPEN_FIRST_CHARGE"};
 inline constexpr Event<> EVT_OPEN_ONE_YUAN{"EVT_OPEN_ONE_YUAN"};
+// What a table offers in its layer of dialogs; it asks for the tasks itself.
+inline constexpr Event<DialogLayer> EVT_OFFER_FIRST_CHARGE{"EVT_OFFER_FIRST_CHARGE"};
+inline constexpr Event<DialogLayer> EVT_OFFER_ONE_YUAN{"EVT_OFFER_ONE_YUAN"};
+inline constexpr Event<BankruptcyPacks> EVT_OFFER_BANKRUPTCY_PACKS{"EVT_OFFER_BANKRUPTCY_PACKS"};
+inline constexpr Event<DialogLayer> EVT_OFFER_SUPER_GIFT{"EVT_OFFER_SUPER_GIFT"};  // The bankrupt's, as last fetched.
+inline constexpr Event<DialogLayer> EVT_TIP_DEGRADE{"EVT_TIP_DEGRADE"};
+inline constexpr Event<DialogLayer> EVT_TIP_UPGRADE{"EVT_TIP_UPGRADE"};
+inline constexpr Event<DialogLayer> EVT_TIP_WINLESS{"EVT_TIP_WINLESS"};
+inline constexpr Event<> EVT_OPEN_BANKRUPT_SHARE{"EVT_OPEN_BANKRUPT_SHARE"};  // Over the table.
+inline constexpr Event<ViewHold> EVT_OPEN_BUY_GIFT{"EVT_OPEN_BUY_GIFT"};
 inline constexpr Event<KKSUPERGIFTQUERYDATA> EVT_GET_SUPERGIFT{"EVT_GET_SUPERGIFT"};
 inline constexpr Event<> EVT_SHOW_BUY_GIFT_DIALOG{"EVT_SHOW_BUY_GIFT_DIALOG"};
 inline constexpr Event<std::optional<bool>> NTF_ADD_BANKRUPTCY{"NTF_ADD_BANKRUPTCY"};
