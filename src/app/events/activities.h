@@ -151,6 +151,7 @@ inline constexpr Event<EarnQuery> EVT_GET_EARN_INFO{"EVT_GET_EARN_INFO"};
 inline constexpr Event<ShareOutcome> EVT_REPORT_EARN_INFO{"EVT_REPORT_EARN_INFO"};
 inline constexpr Event<> EVT_SHOW_SHARE_EARN{"EVT_SHOW_SHARE_EARN"};
 inline constexpr Event<EarnGuideRequest> EVT_OPEN_EARN_GUIDE{"EVT_OPEN_EARN_GUIDE"};
+inline constexpr Event<> EVT_OPEN_EARN_INTRODUCTION{"EVT_OPEN_EARN_INTRODUCTION"};  // Of the earn-bean rooms.
 inline constexpr Event<> NTF_AUTOSHOW_ACTIVITY{"NTF_AUTOSHOW_ACTIVITY"};
 // The centre's turn among the hall's pop-ups, in the asker's hold.
 inline constexpr Event<ViewHold> EVT_AUTOSHOW_ACTIVITY{"EVT_AUTOSHOW_ACTIVITY"};

@@ -79,6 +79,7 @@ inline constexpr Event<PropsPackOffer> EVT_OFFER_PROPS_PACK{"EVT_OFFER_PROPS_PAC
 inline constexpr Event<int> EVT_OPEN_STORE{"EVT_OPEN_STORE"};          // Shop tab.
 inline constexpr Event<int> EVT_QUICK_SHOP{"EVT_QUICK_SHOP"};          // Prop id.
 inline constexpr Event<int> NTF_GAME_QUICK_PAY{"NTF_GAME_QUICK_PAY"};  // 0 beans, otherwise coins.
+inline constexpr Event<int> EVT_OPEN_QUICK_PAY{"EVT_OPEN_QUICK_PAY"};  // As NTF_GAME_QUICK_PAY.
 // Non-zero shows the waiting layer.
 inline constexpr Event<std::optional<int>> NTF_GET_SHOP_INFO{"NTF_GET_SHOP_INFO"};
 inline constexpr Event<int> NTF_OPEN_SHOPPING{"NTF_OPEN_SHOPPING"};                    // Shop tab.
@@ -122,7 +123,8 @@ inline constexpr Event<QuickExchange> NTF_GET_QUICK_ECHANGE_INFO{"NTF_GET_QUICK_
 inline constexpr Event<> NTF_OPEN_EXCHANGEPANEL{"NTF_OPEN_EXCHANGEPANEL"};
 inline constexpr Event<> EVT_OPEN_EXCHANGE_PANEL{"EVT_OPEN_EXCHANGE_PANEL"};  // Over the lobby's screens.
 inline constexpr Event<QuickExchange> NTF_QUICK_EXCHANGE{"NTF_QUICK_EXCHANGE"};
-inline constexpr Event<QuickExchange> EVT_OPEN_QUICK_EXCHANGE{"EVT_OPEN_QUICK_EXCHANGE"};  // Over the lobby's screens.
+// Over the lobby's screens and the table.
+inline constexpr Event<QuickExchange> EVT_OPEN_QUICK_EXCHANGE{"EVT_OPEN_QUICK_EXCHANGE"};
 inline constexpr Event<> NTF_REFRESH_EXCHANGE_RECODE{"NTF_REFRESH_EXCHANGE_RECODE"};
 inline constexpr Event<ExchangeRequest> NTF_REQ_EXCHANGE{"NTF_REQ_EXCHANGE"};
 inline constexpr Event<int> NTF_SELECT_PAG{"NTF_SELECT_PAG"};                        // Tab.

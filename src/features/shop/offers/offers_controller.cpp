@@ -1,7 +1,7 @@
 #include "features/shop/offers/offers_controller.h"
 
-#include "app/core/held.h"
 #include "app/core/app_model.h"
+#include "app/core/held.h"
 #include "app/events/activities.h"
 #include "app/events/shop.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
@@ -9,6 +9,7 @@
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/level_prompts.h"
 #include "features/shop/offers/one_yuan_dialog.h"
+#include "features/shop/offers/quick_pay_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
 
@@ -32,6 +33,7 @@ void LMVOffersController::listTableOffers() {
   on(EVT_TIP_DEGRADE, [](const DialogLayer& at) { at.layer.add(makeView<LMVDegradeDialog>()); });
   on(EVT_TIP_UPGRADE, [](const DialogLayer& at) { at.layer.add(makeView<LMVUpgradeDialog>()); });
   on(EVT_TIP_WINLESS, [](const DialogLayer& at) { at.layer.add(makeView<LMVWinLessDialog>()); });
+  on(EVT_OPEN_QUICK_PAY, &LMVQuickPayDialog::open);
   on(EVT_OPEN_BUY_GIFT, [](const ViewHold& hold) { hold.held.show(LAYER::kDialog, makeView<LMVBuyGiftDialog>()); });
 }
 
