@@ -42,14 +42,21 @@ class DrawingTest : public StageTest {
   const NodePtr scene = runEmptyScene();
 };
 
+// The tint that a node tells is the one that it is drawn with.
 TEST_F(DrawingTest, ColourAndOpacityCascadeOnlyWhenAsked) {
   const NodePtr parent = scene->add(Node::create());
-  parent->add(ColourLayer::create(kWhite));
+  const NodePtr layer = parent->add(ColourLayer::create(kWhite));
   parent->setColour(kRed);
   parent->setOpacity(128);
   expectPixels({{{5, 5}, kWhite}});
+  EXPECT_EQ(layer->drawnTint(), kWhite);
   parent->setCascading(true);
   expectPixels({{{5, 5}, {128, 0, 0}}});
+  EXPECT_EQ(layer->drawnTint(), kRed.withAlpha(128));
+  scene->setCascadeColour(true);
+  scene->setColour({0, 0, 128});
+  expectPixels({{{5, 5}, kBlack}});
+  EXPECT_EQ(layer->drawnTint(), kBlack.withAlpha(128));
 }
 
 TEST_F(DrawingTest, GreyReachesEverythingBelowANode) {

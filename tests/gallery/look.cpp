@@ -482,17 +482,18 @@ class Inspection {
     const double background = under[under.size() / 2];
 
     const TextStyle& style = text.label->style();
-    const Colour tint = text.label->colour();
+    // As drawn: a node above it may pass on its colour and opacity.
+    const Colour tint = text.label->drawnTint();
     const auto fillOf = [&](Colour fill) {
-      const double alpha = (fill.a / 255.0) * (text.label->opacity() / 255.0);
-      return alpha * luminance(fill * tint) + (1 - alpha) * background;
+      const double alpha = (fill.a / 255.0) * (tint.a / 255.0);
+      return alpha * luminance(fill * tint.withAlpha(255)) + (1 - alpha) * background;
     };
     const double fill = style.fillBottom ? (fillOf(style.fill) + fillOf(*style.fillBottom)) / 2 : fillOf(style.fill);
     double best = contrast(fill, background);
     // An outline as wide as a pixel sets the letters off by itself.
     if (style.outlineWidth * verticalScale(*text.label) >= 1 && style.outline.a > 128) {
-      best = std::max(
-          best, std::min(contrast(fill, luminance(style.outline * tint)), std::max(contrast(fill, background), 3.0)));
+      best = std::max(best, std::min(contrast(fill, luminance(style.outline * tint.withAlpha(255))),
+                                     std::max(contrast(fill, background), 3.0)));
     }
     if (best < kLeastContrast) {
       report(Kind::kContrast, text, fmt::format("{:.1f}:1 against what lies under it", best));
@@ -616,10 +617,7 @@ const char* nameOf(Kind kind) {
 std::vector<Finding> inspect(const std::set<const Node*>& moving) { return Inspection(moving).run(); }
 
 bool isStillBeingMended(const std::string& picture) {
-  static const std::set<std::string, std::less<>> kRows = {
-      "result_four_seats_portrait",
-      "room_levels_one_closed_landscape",
-  };
+  static const std::set<std::string, std::less<>> kRows = {};
   return kRows.contains(picture);
 }
 

@@ -76,6 +76,14 @@ TEST_F(LookCheck, findsEachFault) {
          sheet.add(button(kYellowButton, "过", [] {}), {.at = {640, 340}});
        },
        look::Kind::kOverlap},
+      {"text faded by what holds it",
+       [](Node& sheet) {
+         const auto faded = sheet.add(Node::create());
+         faded->add(label("每日签到", 30, kInk), {.at = {640, 360}});
+         faded->setCascading(true);
+         faded->setOpacity(50);
+       },
+       look::Kind::kContrast},
       {"cut by a clip",
        [](Node& sheet) {
          const auto clip = sheet.add(Clip::create({600, 300, 200, 60}));
@@ -117,6 +125,12 @@ TEST_F(LookCheck, passesPlainTextOnCream) {
     // A day's number set into the room that its caption leaves.
     sheet.add(label("第　天", 30, kInk), {.at = {1000, 600}});
     sheet.add(label("5", 30, kInk), {.at = {1000, 600}});
+    // A room that is closed: its card and the card's words are greyed together, the words darker for it.
+    const auto closed = sheet.add(Node::create());
+    closed->add(util::GetRoundRect({140, 44}, 12, kWhite), {.at = {800, 600}, .anchor = anchor::kCentre});
+    closed->add(label("317", 28, {20, 110, 14}), {.at = {800, 600}});
+    closed->setCascading(true);
+    closed->setColour({166, 166, 166});
     // A choice that cannot be taken, under a grey shade.
     sheet.add(label("7天", 24, kInk), {.at = {200, 600}});
     sheet.add(sprite("bg/bg_weekcard_gray.png"), {.at = {200, 600}});

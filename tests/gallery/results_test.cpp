@@ -107,6 +107,9 @@ GALLERY(result_four_seats) {
   result.remain_cards.resize(6);
   result.player_list[3].fangPao = true;
   openHand(result);
+  if (!isPortraitLayout()) return;
+  snapshot("score");
+  player.tap("turn page");
 }
 
 GALLERY(result_draw) {

@@ -179,18 +179,24 @@ void Node::setCascading(bool on) {
   for (const NodePtr& child : children_) child->setCascading(on);
 }
 
+Colour Node::passedOn(Colour tint) const {
+  return (cascadeColour_ ? tint : kWhite).withAlpha(cascadeOpacity_ ? tint.a : 255);
+}
+
+Colour Node::drawnTint() const { return parent_ ? parent_->passedOn(parent_->drawnTint()) * tint_ : tint_; }
+
 void Node::visit(Canvas& canvas, const Paint& inherited) {
   if (!visible_) return;
   drawTree(canvas, {inherited.transform * toParentTransform(), inherited.tint * tint_, inherited.grey || grey_});
 }
 
 void Node::drawTree(Canvas& canvas, const Paint& paint) {
-  Paint passedOn = paint;
-  passedOn.tint = (cascadeColour_ ? paint.tint : kWhite).withAlpha(cascadeOpacity_ ? paint.tint.a : 255);
+  Paint forChildren = paint;
+  forChildren.tint = passedOn(paint.tint);
   auto child = children_.begin();
-  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, passedOn);
+  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, forChildren);
   if (paint.tint.a > 0) draw(canvas, paint);
-  for (; child != children_.end(); ++child) (*child)->visit(canvas, passedOn);
+  for (; child != children_.end(); ++child) (*child)->visit(canvas, forChildren);
 }
 
 void Node::run(Action action, int tag) {

@@ -141,6 +141,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void setCascadeOpacity(bool on) { change(cascadeOpacity_, on); }
   void setCascadeColour(bool on) { change(cascadeColour_, on); }
   void setCascading(bool on);  // both, for the node and all that is below it now
+  // What the draw pass multiplies the node's drawing by: its own colour and opacity, and those that the nodes above it
+  // pass on.
+  Colour drawnTint() const;
   bool isGrey() const { return grey_; }
   void setGrey(bool grey) { change(grey_, grey); }  // for the node and all below it
 
@@ -194,6 +197,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void addChild(const NodePtr& child, const Placement& placement);
   void insertByZ(NodePtr child);
   void visit(Canvas& canvas, const Paint& inherited);
+  // What the node hands its children of the tint that it is drawn with.
+  Colour passedOn(Colour tint) const;
   void enter();
   void exit();
   void stopTree();

@@ -26,21 +26,34 @@ namespace {
 constexpr int kHeavyLoss = 1;
 // The result closes this long before the next hand of a series is dealt.
 constexpr int kSecondsOnClearedTable = 3;
+constexpr float kUprightMiddle = 360;
 
-// The heights of one player's row, and the size of its head and marks.
+// Where one player's row stands, by the middle of its back, and the size of its head and marks.
 struct Row {
-  float middle, name, gain;
+  Point middle;
+  float nameRise, gainDrop;  // from the middle
   float scale;
   bool narrow;
+  float shrink = 1;  // of the whole row
 };
 
-Row rowOf(SEAT seat, bool fourSeats) {
+// Lying down the rows stand one above another right of the hand, at four seats the others' narrower. Upright, at
+// four seats, they stand two by two under the title, a little smaller to leave a margin at the screen's edges.
+Row rowOf(SEAT seat, bool fourSeats, bool upright) {
   const auto place = static_cast<float>(seat);
-  if (!fourSeats) return {452 - 130 * place, 474 - 130 * place, 428 - 130 * place, 1, false};
-  if (seat == kOwnSeat) return {457, 479, 433, 1, false};
-  const float top = 457 - 90 * place;
-  return {top - 18, top, top - 35, 0.8f, true};
+  if (upright) {
+    constexpr Point kFirst{182, 882}, kPitch{356, -118};
+    const Point middle =
+        kFirst + Point{kPitch.x * static_cast<float>(seat % 2), kPitch.y * static_cast<float>(seat / 2)};
+    return {middle, 22, -24, 1, false, 0.95f};
+  }
+  if (!fourSeats) return {{1078, 452 - 130 * place}, 22, -24, 1, false};
+  if (seat == kOwnSeat) return {{1078, 457}, 22, -24, 1, false};
+  return {{1078, 439 - 90 * place}, 18, -17, 0.8f, true};
 }
+
+// The parts of a row, from the middle of its back.
+constexpr float kHeadX = -118, kMarksX = -150, kBankruptX = 171, kTextX = -56, kTextWidth = 226;
 
 const char* roomKindName() {
   constexpr const char* kNames[] = {"单机场", "经典场", "好友场", "赚豆场"};
@@ -50,12 +63,32 @@ const char* roomKindName() {
 
 }  // namespace
 
-LMVResultDialog::LMVResultDialog()
-    : SlidingResult({.viewTable = {1130, 62},
-                     .attachedGames = {120, 64},
-                     .partnerGame = {140, 60},
-                     .drawPartnerGame = {1130, 65},
-                     .streak = {.button = {1078, 586}, .bubble = {83, 100}, .costLine = {640, 104}, .costSize = 24}}) {}
+LMVResultDialog::LMVResultDialog() : LMVResultDialog(isPortraitLayout()) {}
+
+LMVResultDialog::LMVResultDialog(bool upright)
+    : SlidingResult(
+          !upright
+              ? Controls{.viewTable = {1130, 62},
+                         .attachedGames = {120, 64},
+                         .partnerGame = {140, 60},
+                         .drawPartnerGame = {1130, 65},
+                         .streak = {.button = {1078, 586}, .bubble = {83, 100}, .costLine = {640, 104}, .costSize = 24}}
+              : Controls{.design = {720, 1280},
+                         .rowY = 206,
+                         .drawRowY = 269,
+                         .shareSpread = 134,
+                         .keepStreakSpread = 142,
+                         .close = {665, 1228},
+                         .viewTable = {670, 208},
+                         .attachedGames = {120, 77},
+                         .partnerGame = {140, 90},
+                         .drawPartnerGame = {140, 90},
+                         .wayBack = {470, 45},
+                         .drawPicture = {kUprightMiddle, 740},
+                         .drawNoteY = 562,
+                         .streak = {.button = {634, 64}, .bubble = {83, 88}, .costLine = {384, 272}, .costSize = 24},
+                         .riseInPicture = 0}),
+      upright_(upright) {}
 
 void LMVResultDialog::initData() {
   result_ = game().getGameResult();
@@ -116,6 +149,7 @@ void LMVResultDialog::onShareClick() {
 // The title
 
 void LMVResultDialog::initBg() {
+  if (upright_) return initUprightBg();
   const std::string cloud = fmt::format("bg/bg_{}_cloud.png", hue());
   container_->add(sprite(looksWon() ? "bg/bg_result_back_win.png" : "bg/bg_result_back_lose.png"),
                   {.at = {640, 583}, .anchor = anchor::kTop});
@@ -126,6 +160,21 @@ void LMVResultDialog::initBg() {
   container_->add(fitted(second ? inRow({title(), second}, 8) : title(), 450), {.at = {640, 578}});
   addRoomCaption({.at = {193, 542}}, {50, 533}, PLAYTYPE::kQuorvel);
   addStreakNote({1079, 540});
+}
+
+void LMVResultDialog::initUprightBg() {
+  constexpr float kMiddle = kUprightMiddle;
+  const std::string half = fmt::format("vertical/bg/bg_result_back_{}_vertical.png", looksWon() ? "win" : "lose");
+  const std::string cloud = fmt::format("bg/bg_{}_cloud.png", hue());
+  container_->add(sprite(half), {.at = {kMiddle, 1064}, .anchor = anchor::kTopRight});
+  container_->add(mirrored(half), {.at = {kMiddle, 1064}, .anchor = anchor::kTopLeft});
+  container_->add(sprite(cloud), {.at = {200, 1128}, .anchor = anchor::kTopRight, .scale = 0.72f});
+  container_->add(mirrored(cloud), {.at = {520, 1128}, .anchor = anchor::kTopLeft, .scale = 0.72f});
+  container_->add(sprite(fmt::format("bg/bg_long_{}.png", hue())), {.at = {kMiddle, 1072}, .scale = 0.85f});
+  container_->add(title(), {.at = {kMiddle, 1072}, .scale = 0.85f});
+  container_->add(secondTitle(), {.at = {kMiddle, 1004}, .scale = 0.85f});
+  addRoomCaption({.at = {664, 315}, .anchor = anchor::kRight, .scale = 0.8f}, {57, 315}, PLAYTYPE::kChangde);
+  addStreakNote({kMiddle, 1004});
 }
 
 int LMVResultDialog::winnerWord() const {
@@ -177,6 +226,7 @@ NodePtr LMVResultDialog::panel(Size size) const {
 }
 
 void LMVResultDialog::addHand() {
+  if (upright_) return addUprightHand();
   constexpr std::size_t kTwoRows = 20;
   const bool crowded = result_.remain_cards.size() > kTwoRows;
   const float rise = crowded ? 20 : 0;
@@ -190,6 +240,35 @@ void LMVResultDialog::addHand() {
   tip_ = sheet->tip();
 }
 
+void LMVResultDialog::addUprightHand() {
+  constexpr float kMiddle = kUprightMiddle;
+  constexpr std::size_t kTwoRows = 26;
+  const bool crowded = result_.remain_cards.size() > kTwoRows;
+  const Size size{614, crowded ? 344 : 308};
+  const Placement top{.at = {kMiddle, 644}, .anchor = anchor::kTop};
+  container_->add(panel(size), top);
+  container_->add(button(Node::create(size), [this] { turnPage(); }), top);
+  arrow_ = container_->add(button("vertical/button/btn_result_change_vertical.png", [this] { turnPage(); }),
+                           {.at = {634, 490}, .name = "turn page"});
+  arrow_->setScaleX(-1);
+  arrow_->run(forever(sequence(moveBy(0.5f, {8, 0}), moveBy(0.5f, {-8, 0}))));
+
+  cardsPage_ = container_->add(Node::create(), {.visible = false});
+  cardsPage_->add(meldColumns(result_), {.at = {kMiddle, 618}, .scale = 0.86f});
+  cardsPage_->add(remainingCards(result_.remain_cards, 13), {.at = {112, crowded ? 359 : 377}, .scale = 0.82f});
+
+  const auto sheet = std::make_shared<ScoreSheet>(result_, hue(), ScoreSheet::Form::kWide);
+  scorePage_ = container_->add(sheet, {.at = {kMiddle, 610}, .z = 1});
+  tip_ = sheet->tip();
+}
+
+void LMVResultDialog::turnPage() {
+  setShown({tip_}, false);
+  scorePage_->setVisible(!scorePage_->isVisible());
+  cardsPage_->setVisible(!cardsPage_->isVisible());
+  arrow_->setScaleX(-arrow_->scaleX());
+}
+
 // The players
 
 NodePtr LMVResultDialog::headOf(const KKPLAYINFO& player) const {
@@ -200,9 +279,9 @@ NodePtr LMVResultDialog::headOf(const KKPLAYINFO& player) const {
   return head;
 }
 
-void LMVResultDialog::addMarks(const KKPLAYINFO& player, Point at, float scale) {
-  if (player.fangPao) container_->add(sprite("icon/icon_fanpao2.png"), {.at = at, .scale = scale});
-  if (player.limit) container_->add(sprite("icon/icon_limit.png"), {.at = at, .scale = scale});
+void LMVResultDialog::addMarks(Node& parent, const KKPLAYINFO& player, Point at, float scale) const {
+  if (player.fangPao) parent.add(sprite("icon/icon_fanpao2.png"), {.at = at, .scale = scale});
+  if (player.limit) parent.add(sprite("icon/icon_limit.png"), {.at = at, .scale = scale});
 }
 
 NodePtr LMVResultDialog::bankruptMark(const KKPLAYINFO& player) {
@@ -216,19 +295,22 @@ std::string LMVResultDialog::gainOf(const KKPLAYINFO& player) const {
 }
 
 void LMVResultDialog::addPlayer(const KKPLAYINFO& player) {
-  constexpr float kTextX = 1022, kTextWidth = 226;
   const bool mine = player.seat == kOwnSeat;
-  const Row row = rowOf(player.seat, seats().getSeats() == 4);
-  container_->add(
-      sprite(fmt::format("bg/bg_result_{}_round_{}{}.png", mine ? "my" : "other", hue(), row.narrow ? "_four" : "")),
-      {.at = {1078, row.middle}});
-  container_->add(headOf(player), {.at = {960, row.middle}, .scale = row.scale});
-  addMarks(player, {928, row.name + 4}, row.narrow ? 0.75f : 1);
+  const Row row = rowOf(player.seat, seats().getSeats() == 4, upright_);
+  const NodePtr back =
+      sprite(fmt::format("bg/bg_result_{}_round_{}{}.png", mine ? "my" : "other", hue(), row.narrow ? "_four" : ""));
+  const NodePtr line =
+      container_->add(Node::create(back->size()), {.at = row.middle, .anchor = anchor::kCentre, .scale = row.shrink});
+  const Point middle = line->centre();
+  const float name = middle.y + row.nameRise;
+  line->add(back, {.at = middle});
+  line->add(headOf(player), {.at = middle + Point{kHeadX, 0}, .scale = row.scale});
+  addMarks(*line, player, {middle.x + kMarksX, name + 4}, row.narrow ? 0.75f : 1);
 
-  const NodePtr bankrupt =
-      container_->add(bankruptMark(player), {.at = {1249, row.name}, .anchor = anchor::kRight, .scale = row.scale});
-  container_->add(resultNickname(player.nickname, 28, mine ? kResultLemon : kResultCream, bankrupt ? 5 : 7),
-                  {.at = {kTextX, row.name}, .anchor = anchor::kLeft});
+  const NodePtr bankrupt = line->add(
+      bankruptMark(player), {.at = {middle.x + kBankruptX, name}, .anchor = anchor::kRight, .scale = row.scale});
+  line->add(resultNickname(player.nickname, 28, mine ? kResultLemon : kResultCream, bankrupt ? 5 : 7),
+            {.at = {middle.x + kTextX, name}, .anchor = anchor::kLeft});
 
   const Colour colour = mine ? kResultGold : kResultCream;
   const float size = mine ? 34 : 28;
@@ -236,7 +318,7 @@ void LMVResultDialog::addPlayer(const KKPLAYINFO& player) {
                            ? inRow({util::GetZyLabel(size, gainOf(player), colour),
                                     util::GetZyLabel(24, fmt::format("（累计:{}）", player.accrualTotal), colour)})
                            : beanLine(gainOf(player), size, colour, 0.8f * row.scale);
-  container_->add(fitted(gain, kTextWidth), {.at = {kTextX, row.gain}, .anchor = anchor::kLeft});
+  line->add(fitted(gain, kTextWidth), {.at = {middle.x + kTextX, middle.y + row.gainDrop}, .anchor = anchor::kLeft});
 }
 
 }  // namespace quorvel

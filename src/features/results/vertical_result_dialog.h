@@ -4,20 +4,15 @@
 
 namespace quorvel {
 
-// The result of a hand on an upright screen: the three players side by side, and below them a panel with two pages,
-// the score and the winner's cards.
+// The result of a hand on an upright screen at a table of three: the players side by side, and below them the panel
+// with two pages, the score and the winner's cards.
 class LMVVerticalResultDialog : public LMVResultDialog {
  public:
-  LMVVerticalResultDialog();
+  LMVVerticalResultDialog() : LMVResultDialog(true) {}
 
  private:
   void initData() override;
-  void initBg() override;
-  void addHand() override;
   void addPlayer(const KKPLAYINFO& player) override;
-  void turnPage();
-
-  NodePtr scorePage_, cardsPage_, arrow_;
 };
 
 }  // namespace quorvel

@@ -29,6 +29,8 @@ constexpr Colour kPressedTint{166, 166, 166};
 constexpr const char* kJoinPicture = "button/btn_txt_join.png";
 constexpr const char* kBingoPicture = "button/btn_dizir_link.png";
 constexpr const char* kBackToHall = "请退回到大厅后再加入吧";
+// A scrolling message is drawn a little faded, but not so far that a bright colour fades into the bar.
+constexpr int kTickerOpacity = 140;
 
 bool joinsRoom(int linkKind) { return linkKind >= kFriendRoom && linkKind <= kLastRoomLink; }
 bool atTable() { return currentScene() == SCENE::kGame; }
@@ -231,7 +233,7 @@ void LMVSingleLine::showOneByOne() {
   if (message_) message_->removeFromParent();
   message_ = LMVMultipleLine::create(width_, fontSize_, runs_, kShowInTicker);
   message_->setCascading(true);
-  message_->setOpacity(128);
+  message_->setOpacity(kTickerOpacity);
   lineCount_ = lineCount(message_->height(), lineHeight_);
   currentLine_ = 0;
   playing_ = true;
