@@ -146,27 +146,20 @@ void LMVOnlineGameMediator::onAddBankRuped(std::optional<bool> showBankruptcy) {
 // The first offer that applies, in the order of preference.
 void LMVOnlineGameMediator::offerBeans() {
   // The super gift, the week card and the daily card raise NTF_GAME_BANKRUPMONEY themselves when they close unbought.
-  if (!shopModel().getDegradeInfo().empty()) {
-    return dispatchEvent(EVT_OFFER_SUPER_GIFT, {*dialogLayer_});
-  } else if (getModel<LMVWeekCardModel>().canPop()) {
+  if (!shopModel().getDegradeInfo().empty()) return dispatchEvent(EVT_OFFER_SUPER_GIFT, {*dialogLayer_});
+  if (getModel<LMVWeekCardModel>().canPop()) {
     storage().addTodayWeekCardPop();
     return dispatchEvent(EVT_OFFER_WEEK_CARD_TO_BANKRUPT);
-  } else if (shopModel().isDailyCardCanBuy()) {
+  }
+  if (shopModel().isDailyCardCanBuy()) {
     storage().addTodayDailyCardPop();
     return dispatchEvent(EVT_OFFER_DAILY_CARD_TO_BANKRUPT);
-  } else if (users().getBankRupt() && hasRelief()) {
-    return showRelief(false);
-  } else if (getModel<LMVTaskModel>().showFirstDialogs() && shopModel().getAlmsFirstCharge()) {
-    // It raises NTF_GAME_BANKRUPMONEY itself when it closes unbought.
-    return isReplaceFirCharge();
-  } else if (canGoShareOrEarn()) {
-    return;
-  } else {
-    // It raises NTF_GAME_BANKRUPMONEY itself when it closes unbought.
-    return dispatchEvent(EVT_OFFER_BANKRUPTCY_PACKS, {*dialogLayer_, false});
   }
-  // What the offers that are not built yet raise when they are closed.
-  dispatchEvent(NTF_GAME_BANKRUPMONEY);
+  if (users().getBankRupt() && hasRelief()) return showRelief(false);
+  // The first charge and the bankruptcy packs raise NTF_GAME_BANKRUPMONEY themselves too.
+  if (getModel<LMVTaskModel>().showFirstDialogs() && shopModel().getAlmsFirstCharge()) return isReplaceFirCharge();
+  if (canGoShareOrEarn()) return;
+  dispatchEvent(EVT_OFFER_BANKRUPTCY_PACKS, {*dialogLayer_, false});
 }
 
 void LMVOnlineGameMediator::isReplaceFirCharge() { dispatchEvent(EVT_OFFER_FIRST_CHARGE, {*dialogLayer_}); }
