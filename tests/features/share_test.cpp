@@ -185,5 +185,19 @@ TEST_F(ShareTest, TheBloodFlowCardClosesOnlyFromItsButtons) {
   EXPECT_EQ(javaPart.count("shareImage"), 1);
 }
 
+TEST_F(ShareTest, ACardWhosePictureIsMissingKeepsItsPanelInsideItsFrame) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    for (const ShareImageMode mode : {kShareLinkPicture, kShareView}) {
+      const auto card = LMVShareImageContent::create(files::writableFolder() + "no_such_picture.png", mode);
+      const NodePtr& frame = card->getShareBg();
+      ASSERT_FALSE(frame->children().empty());
+      const Size inner = frame->children().front()->size();
+      EXPECT_LT(inner.width, frame->width()) << static_cast<int>(direction) << " " << mode;
+      EXPECT_LT(inner.height, frame->height()) << static_cast<int>(direction) << " " << mode;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

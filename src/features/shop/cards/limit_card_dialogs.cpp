@@ -29,6 +29,46 @@ const LMVLimitCardDialog::Card kFreePlayCard{
     {"无限畅玩界面-点击激活", "无限畅玩界面-点击领取", "无限畅玩界面-点击续费"}};
 constexpr ButtonSkin kActivateSkin{"button/btn_common_paleyellow_big_ping.png", "fonts/fnt_lmv_8.fnt"};
 
+// The month card: a picture of its own in each orientation, upright taller and narrower, so the amounts, the buttons
+// and the note stand higher and closer together, and the offer breaks into two lines.
+struct MonthLayout {
+  Size size;
+  float shiftX;
+  const char* background;
+  Point daily, month;  // the two amounts, at their bottom left corners
+  Point closeInset;    // from the top right corner
+  float buttonsY, activateX, claimX, renewX;
+  Point expiry, offer;
+  const char* offerText;
+};
+constexpr MonthLayout kLandscapeMonth{.size = {909, 585},
+                                      .shiftX = -23,
+                                      .background = "bg/bg_monthcard_bg.png",
+                                      .daily = {612, 326},
+                                      .month = {590, 258},
+                                      .closeInset = {53, 86},
+                                      .buttonsY = 110,
+                                      .activateX = 490,
+                                      .claimX = 350,
+                                      .renewX = 610,
+                                      .expiry = {480, 167},
+                                      .offer = {480, 167},
+                                      .offerText = "消耗{}Kestu币激活月卡，每日可领取{}豆"};
+constexpr MonthLayout kPortraitMonth{.size = {629, 853},
+                                     .shiftX = -12,
+                                     .background = "vertical/bg/bg_monthcard_bg_vertical.png",
+                                     .daily = {348, 446},
+                                     .month = {326, 379},
+                                     .closeInset = {30, 98},
+                                     .buttonsY = 196,
+                                     .activateX = 327,
+                                     .claimX = 180,
+                                     .renewX = 450,
+                                     .expiry = {327, 300},
+                                     .offer = {327, 296},
+                                     .offerText = "消耗{}Kestu币激活月卡\n每日可领取{}豆"};
+MonthLayout monthLayout() { return oriented(kLandscapeMonth, kPortraitMonth); }
+
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
 
 void resetBackKeyInHall() {
@@ -143,21 +183,18 @@ LMVMonthCardDialog::LMVMonthCardDialog() : LMVLimitCardDialog(kMonthCard) {}
 
 void LMVMonthCardDialog::initView() {
   const std::int64_t daily = shop::dailyBeans(shopModel().getMonthCardInfo());
-  const bool portrait = isPortraitLayout();
-  makeContent(oriented(Size{909, 585}, Size{629, 853}), {oriented(-23.f, -12.f), 0});
-  content_->add(
-      util::GetSpriteFromFile(portrait ? "vertical/bg/bg_monthcard_bg_vertical.png" : "bg/bg_monthcard_bg.png"),
-      {.anchor = anchor::kBottomLeft});
+  const MonthLayout layout = monthLayout();
+  makeContent(layout.size, {layout.shiftX, 0});
+  content_->add(util::GetSpriteFromFile(layout.background), {.anchor = anchor::kBottomLeft});
   if (daily > 0) {
     content_->add(styledLabel("fonts/fnt_lmv_32.fnt", shop::getAwardStr(daily) + "游戏豆"),
-                  {.at = oriented(Point{612, 326}, Point{348, 446}), .anchor = anchor::kBottomLeft});
+                  {.at = layout.daily, .anchor = anchor::kBottomLeft});
     content_->add(styledLabel("fonts/fnt_lmv_32.fnt", shop::getAwardStr(shop::monthBeans(daily)) + "豆"),
-                  {.at = oriented(Point{590, 258}, Point{326, 379}), .anchor = anchor::kBottomLeft});
+                  {.at = layout.month, .anchor = anchor::kBottomLeft});
   }
   const Size size = content_->size();
-  content_->add(
-      button("button/btn_monthcard_close.png", Click::silent([this] { onClose(); }), kTouchMargin),
-      {.at = Point{size.width, size.height} - oriented(Point{53, 86}, Point{30, 98}), .z = 2, .name = "close"});
+  content_->add(button("button/btn_monthcard_close.png", Click::silent([this] { onClose(); }), kTouchMargin),
+                {.at = Point{size.width, size.height} - layout.closeInset, .z = 2, .name = "close"});
   holder_ = content_->add(Node::create(), {.anchor = anchor::kBottomLeft, .z = 1});
   updateShow();
 }
@@ -171,41 +208,40 @@ void LMVMonthCardDialog::onEnter() {
 void LMVMonthCardDialog::updateShow() {
   holder_->removeAllChildren();
   const KKMONTHCARDINFO card = shopModel().getMonthCardInfo();
-  const float y = oriented(110.f, 196.f);
-  const auto add = [&](ButtonPtr made, float landscapeX, float portraitX) {
-    return holder_->add(std::move(made), {.at = {oriented(landscapeX, portraitX), y}, .tag = 0});
+  const MonthLayout layout = monthLayout();
+  const auto add = [&](ButtonPtr made, float x) {
+    return holder_->add(std::move(made), {.at = {x, layout.buttonsY}, .tag = 0});
   };
   if (!card.active) {
-    add(button(kActivateSkin, "激 活", [this] { onClicked(kActivate); }), 490, 327);
+    add(button(kActivateSkin, "激 活", [this] { onClicked(kActivate); }), layout.activateX);
   } else {
     if (card.received) {
-      const auto claimed = add(button(kYellowButton, "已领取", [] {}), 350, 180);
+      const auto claimed = add(button(kYellowButton, "已领取", [] {}), layout.claimX);
       claimed->setGrey(true);
       claimed->setEnabled(false);
     } else {
-      add(button(kYellowButton, "领 取", [this] { onClicked(kClaim); }), 350, 180);
+      add(button(kYellowButton, "领 取", [this] { onClicked(kClaim); }), layout.claimX);
     }
-    add(button(kGreenButton, "续 费", [this] { onClicked(kRenew); }), 610, 450);
+    add(button(kGreenButton, "续 费", [this] { onClicked(kRenew); }), layout.renewX);
   }
   createDescLbl(card, shop::dailyBeans(card));
 }
 
 void LMVMonthCardDialog::createDescLbl(const KKMONTHCARDINFO& card, std::int64_t daily) {
+  const MonthLayout layout = monthLayout();
   if (card.active) {
     putInLine(*holder_,
               {util::GetZyLabel(28, "您的月卡于", kPale), util::GetZyLabel(28, card.endTime, kGold),
                util::GetZyLabel(28, "到期", kPale)},
-              oriented(Point{480, 167}, Point{327, 300}));
+              layout.expiry);
     return;
   }
   const int cost = cardCost(kPropMonthCard);
   std::string text = fmt::format("消耗{}Kestu币激活月卡", cost);
   if (daily > 0) {
-    text = fmt::format(
-        fmt::runtime(oriented("消耗{}Kestu币激活月卡，每日可领取{}豆", "消耗{}Kestu币激活月卡\n每日可领取{}豆")), cost,
-        config::getCalculateMoney(daily));
+    text = fmt::format(fmt::runtime(layout.offerText), cost, config::getCalculateMoney(daily));
   }
-  holder_->add(util::GetZyLabel(28, text, kPale), {.at = oriented(Point{480, 167}, Point{327, 296})});
+  holder_->add(util::GetZyLabel(28, text, kPale), {.at = layout.offer});
 }
 
 // ---- The free-play card ----

@@ -23,13 +23,18 @@ constexpr int kBuyTag = 1, kClaimTag = 2;
 constexpr float kRowY = 116;
 constexpr float kStripHeight = 232;
 
+// Upright the dialog is narrower: the rewards' strip starts at the left and is narrower and shorter with two rewards
+// or fewer, its tiles stand a little smaller and closer with the gift's mark above them, and the buttons sit centred
+// lower down.
 struct Layout {
   Size size;
   const char* background;
+  Point offer;  // 获得超级豪华大礼包
   Point strip;
   Point stripAnchor;
-  float stripWidth;
-  float contentBase, contentStep;  // the strip's content is base + step x rewards wide
+  float stripWidth, fewStripWidth;  // the second with two rewards or fewer
+  float tileScale, giftDrop;        // the gift's mark: from the tile's top
+  float contentBase, contentStep;   // the strip's content is base + step x rewards wide
   float beanX;
   float plusX, tileX, step;  // of the first reward, and the pitch of the rewards
   float plusScale;
@@ -41,9 +46,13 @@ struct Layout {
 
 constexpr Layout kLandscape{.size = {1058, 616},
                             .background = "bg/bg_first_dialog.png",
+                            .offer = {580, 411},
                             .strip = {598, 272},
                             .stripAnchor = anchor::kCentre,
                             .stripWidth = 626,
+                            .fewStripWidth = 626,
+                            .tileScale = 1,
+                            .giftDrop = 20,
                             .contentBase = 158,
                             .contentStep = 213,
                             .beanX = 101,
@@ -58,9 +67,13 @@ constexpr Layout kLandscape{.size = {1058, 616},
                             .buttonsY = 85};
 constexpr Layout kPortrait{.size = {691, 832},
                            .background = "vertical/bg/bg_first_dialog_vertical.png",
+                           .offer = {345.5f, 595},
                            .strip = {71, 385},
                            .stripAnchor = anchor::kLeft,
                            .stripWidth = 548,
+                           .fewStripWidth = 570,
+                           .tileScale = 0.96f,
+                           .giftDrop = -3,
                            .contentBase = 142,
                            .contentStep = 186,
                            .beanX = 88,
@@ -76,7 +89,7 @@ constexpr Layout kPortrait{.size = {691, 832},
 
 constexpr float kPriceMargin = 8;
 
-const Layout& layout() { return isPortraitLayout() ? kPortrait : kLandscape; }
+Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
 
@@ -111,12 +124,12 @@ std::shared_ptr<LMVAwardNode> LMVAwardNode::create(const KKAWARDPROPINFO& award,
   tile->add(util::GetSpriteFromFile(icon), {.at = {size.width / 2, 112}});
   tile->count_ =
       tile->add(util::GetZyLabel(24, shop::firstChargeAwardText(award), kDialogBrown), {.at = {size.width / 2, 29}});
-  const bool portrait = isPortraitLayout();
+  const Layout& at = layout();
   if (gift) {
     tile->add(util::GetSpriteFromFile("icon/icon_first_send.png"),
-              {.at = {size.width - 20, portrait ? size.height + 3 : size.height - 20}});
+              {.at = {size.width - 20, size.height - at.giftDrop}});
   }
-  if (portrait) tile->setScale(0.96f);
+  tile->setScale(at.tileScale);
   return tile;
 }
 
@@ -136,10 +149,10 @@ LMVFirstChargeDialog::LMVFirstChargeDialog() {
 
 void LMVFirstChargeDialog::initView() {
   const Layout& at = layout();
-  const bool portrait = isPortraitLayout();
   container_ = add(Node::create(at.size), {.at = centre(), .anchor = anchor::kCentre});
   container_->add(util::GetSpriteFromFile(at.background), {.at = container_->centre()});
-  if (portrait) {
+  // Upright the price stands out in a larger font of its own.
+  if (isPortraitLayout()) {
     constexpr const char* kLine = "fonts/fnt_lmv_21.fnt";
     container_->add(styledLabel(kLine, "首充　　 ！即可"), {.at = {209, 660}, .anchor = anchor::kLeft});
     // The price stands in the room that the blanks leave, however wide the font draws them, clear of its neighbours'
@@ -152,8 +165,7 @@ void LMVFirstChargeDialog::initView() {
   } else {
     container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "首充6元！即可"), {.at = {464, 458}, .anchor = anchor::kLeft});
   }
-  container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "获得超级豪华大礼包！"),
-                  {.at = portrait ? Point{at.size.width / 2, 595} : Point{580, 411}});
+  container_->add(styledLabel("fonts/fnt_lmv_21.fnt", "获得超级豪华大礼包！"), {.at = at.offer});
 
   strip_ = container_->add(ScrollView::create({at.stripWidth, kStripHeight}, ScrollAxis::kHorizontal),
                            {.at = at.strip, .anchor = at.stripAnchor});
@@ -189,7 +201,6 @@ void LMVFirstChargeDialog::updateDes() {
 
 void LMVFirstChargeDialog::updateBtn() {
   const Layout& at = layout();
-  const bool portrait = isPortraitLayout();
   const KKTASKDATAINFO task = firstChargeTask();
   const bool waiting = rewardsWait(task);
   buy_->setVisible(!waiting);
@@ -213,7 +224,7 @@ void LMVFirstChargeDialog::updateBtn() {
   }
   if (n <= 2) {
     strip_->setTouchEnabled(false);
-    if (portrait) strip_->setSize({570, kStripHeight});
+    strip_->setSize({at.fewStripWidth, kStripHeight});
   }
 
   beanTile_->setVisible(!waiting);

@@ -50,17 +50,53 @@ constexpr std::array<Slogan, kPlayTypeCount> kSlogans{{{"常德Lumvar", "地道�
                                                        {"", ""},
                                                        {"血流字牌", "一血到底"}}};
 
+// The strip under a shared picture. Upright it is taller and has no head: the date and the name share its bottom line,
+// with the rule set's slogan in two lines above them. A screenshot lying down has no head either, and the app's own
+// slogan centred.
 struct FrameLayout {
   float height;  // 0: the strip's own
   bool head;
   Point date, nickname, slogan;
-  bool sloganCentred;
+  bool sloganCentred, sloganTwoLines;
+  const char* fixedSlogan;  // null: the rule set's
   Colour dateColour;
   Point logoInset;  // from the bottom right corner
 };
-constexpr FrameLayout kWideFrame{0, true, {138, 10}, {138, 41}, {370, 14}, false, {255, 252, 0}, {15, 16}};
-constexpr FrameLayout kTallFrame{158, false, {250, 5}, {5, 5}, {10, 50}, false, {245, 237, 14}, {5, 5}};
-constexpr FrameLayout kWideScreenshotFrame{0, false, {40, 8}, {40, 41}, {0, 14}, true, {255, 252, 0}, {15, 16}};
+constexpr FrameLayout kWideFrame{0,     true,  {138, 10}, {138, 41},     {370, 14},
+                                 false, false, nullptr,   {255, 252, 0}, {15, 16}};
+constexpr FrameLayout kTallFrame{158, false, {250, 5}, {5, 5}, {10, 50}, false, true, nullptr, {245, 237, 14}, {5, 5}};
+constexpr FrameLayout kWideScreenshotFrame{0,    false, {40, 8},           {40, 41},      {0, 14},
+                                           true, false, kScreenshotSlogan, {255, 252, 0}, {15, 16}};
+
+// The card that shows a shared picture. Upright the bar beside the picture lies across under it, and a picture of the
+// link's own is framed to its size.
+struct CardLayout {
+  Size frame, inner, picture;
+  bool frameFitsPicture;
+};
+constexpr CardLayout kWideCard{{1158, 591}, {1129, 562}, {935, 525}, false};
+constexpr CardLayout kTallCard{{590, 1162}, {561, 1133}, {525, 935}, true};
+
+// The blood-flow rule set's card: its picture turns with the screen, and upright the card stands higher above the
+// buttons.
+struct BloodFlowLayout {
+  Size frame, picture;
+  float lift;
+};
+constexpr BloodFlowLayout kWideBloodFlow{{902, 524}, {874, 492}, 30};
+constexpr BloodFlowLayout kTallBloodFlow{{520, 902}, {492, 874}, 54};
+
+// The panel of places to share to. Lying down the places follow the title in its line; upright the panel is taller and
+// they stand in a line of their own under it.
+struct PanelLayout {
+  float height;
+  Point title;
+  bool afterTitle;
+  float firstX;  // after the title's end, where the places follow it
+  float pitch, y;
+};
+constexpr PanelLayout kWidePanel{200, {40, 100}, true, 90, 195, 100};
+constexpr PanelLayout kTallPanel{440, {30, 380}, false, 120, 160, 260};
 
 std::string todayText() {
   const std::tm today = theClock().localTime();
@@ -83,7 +119,7 @@ std::string frameNickname(std::string_view nickname) {
 }
 
 NodePtr shareFrame(Size size, bool screenshot) {
-  const FrameLayout layout = isPortraitLayout() ? kTallFrame : (screenshot ? kWideScreenshotFrame : kWideFrame);
+  const FrameLayout layout = oriented(screenshot ? kWideScreenshotFrame : kWideFrame, kTallFrame);
   const NodePtr frame = Node::create();
   const auto strip = frame->add(util::GetScale9Sprite("bg/bg_share_back.png", {}), {.anchor = anchor::kBottomLeft});
   if (!strip) return frame;
@@ -101,9 +137,9 @@ NodePtr shareFrame(Size size, bool screenshot) {
   };
   text(todayText(), layout.date, layout.dateColour);
   text(frameNickname(me.nickname), layout.nickname, kWhite);
-  const bool twoLines = isPortraitLayout();
-  const auto sloganLabel = styledLabel(
-      kSloganFont, screenshot && !isPortraitLayout() ? kScreenshotSlogan : slogan(appModel->getPlayType(), twoLines));
+  const auto sloganLabel =
+      styledLabel(kSloganFont, layout.fixedSlogan ? std::string(layout.fixedSlogan)
+                                                  : slogan(appModel->getPlayType(), layout.sloganTwoLines));
   sloganLabel->setAlign(Align::kLeft);
   if (layout.sloganCentred) {
     frame->add(sloganLabel, {.at = Point{size.width / 2, layout.slogan.y}, .anchor = anchor::kBottom});
@@ -139,32 +175,30 @@ LMVShareImageContent::LMVShareImageContent(const std::string& path, ShareImageMo
 }
 
 void LMVShareImageContent::addBloodFlowCard(const std::string& path) {
-  const bool portrait = isPortraitLayout();
-  frame_ = add(
-      util::GetScale9Sprite("bg/bg_share_white_bottom.png", oriented(Size{902, 524}, Size{520, 902}), {20, 20, 1, 1}),
-      {.at = centre() + Point{0, portrait ? 54.f : 30.f}});
+  const BloodFlowLayout layout = oriented(kWideBloodFlow, kTallBloodFlow);
+  frame_ = add(util::GetScale9Sprite("bg/bg_share_white_bottom.png", layout.frame, {20, 20, 1, 1}),
+               {.at = centre() + Point{0, layout.lift}});
   if (const auto picture = sprite(path)) {
-    picture->setSize(oriented(Size{874, 492}, Size{492, 874}));
+    picture->setSize(layout.picture);
     frame_->add(picture, {.at = frame_->centre() + Point{0, 4}});
   }
 }
 
 void LMVShareImageContent::addCard(const std::string& path, ShareImageMode mode) {
-  const bool portrait = isPortraitLayout();
-  Size frameSize = oriented(Size{1158, 591}, Size{590, 1162});
-  Size innerSize{1129, 562};
-  Size pictureSize = oriented(Size{935, 525}, Size{525, 935});
+  const CardLayout layout = oriented(kWideCard, kTallCard);
+  Size frameSize = layout.frame;
+  Size innerSize = layout.inner;
+  Size pictureSize = layout.picture;
   const auto picture = sprite(path);
   if (picture && mode == kShareLinkPicture) {
     const float scale =
         std::min(pictureSize.width / picture->width(), pictureSize.height / std::max(picture->height(), 1.f));
     pictureSize = {picture->width() * scale, picture->height() * scale};
-    if (portrait) {
+    if (layout.frameFitsPicture) {
       frameSize = {pictureSize.width * 1.1f, pictureSize.height * 1.2f};
       innerSize = {pictureSize.width * 1.05f, pictureSize.height * 1.1f};
     }
   }
-  if (portrait && mode != kShareLinkPicture) innerSize = {561, 1133};
   frame_ = add(util::GetScale9Sprite("baseRes/bg_dialog_bg0.png", frameSize, {110, 110, 1, 1}),
                {.at = centre() + Point{4, -5}});
   const auto inner = frame_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", innerSize, {25, 25, 2, 2}),
@@ -177,23 +211,24 @@ void LMVShareImageContent::addCard(const std::string& path, ShareImageMode mode)
   inner->add(util::GetSpriteFromFile("bg/bg_share_leaf3.png"),
              {.at = Point{inner->width(), 0}, .anchor = anchor::kBottomRight});
   const float barWidth = 159;
-  if (portrait) {
+  Point middle;  // of the room that the bar leaves
+  if (isPortraitLayout()) {
     const auto bar = inner->add(util::GetSpriteFromFile("bg/bg_share_right.png"),
                                 {.at = Point{inner->width() / 2, barWidth / 2}, .anchor = anchor::kCentre});
     if (bar) bar->setRotation(90);
     const auto line = inner->add(util::GetSpriteFromFile("bg/bg_share_line.png"),
                                  {.at = Point{inner->width() / 2, barWidth}, .anchor = anchor::kCentre});
     if (line) line->setRotation(90);
+    middle = {inner->width() / 2, (inner->height() + barWidth) / 2};
   } else {
     inner->add(util::GetSpriteFromFile("bg/bg_share_right.png"),
                {.at = Point{inner->width(), inner->height() / 2}, .anchor = anchor::kRight});
     inner->add(util::GetSpriteFromFile("bg/bg_share_line.png"),
                {.at = Point{inner->width() - barWidth, inner->height() / 2}, .anchor = anchor::kRight});
+    middle = {(inner->width() - barWidth) / 2, inner->height() / 2};
   }
   if (picture) {
     picture->setSize(pictureSize);
-    const Point middle = portrait ? Point{inner->width() / 2, (inner->height() + barWidth) / 2}
-                                  : Point{(inner->width() - barWidth) / 2, inner->height() / 2};
     inner->add(picture, {.at = middle});
   }
 }
@@ -392,20 +427,20 @@ LMVSharePanel::LMVSharePanel(const std::vector<Target>& targets) {
                                            {PlatformFunction::kWeChatMoments, "icon/icon_wechatcroll.png", "朋友圈"},
                                            {PlatformFunction::kQQ, "icon/icon_qqfriend.png", "QQ好友"},
                                            {PlatformFunction::kQQSpace, "icon/icon_qqspace.png", "QQ空间"}}};
-  const bool tall = isPortraitLayout();
+  const PanelLayout layout = oriented(kWidePanel, kTallPanel);
   const Size window = stage().size();
-  const Size size{window.width, tall ? 440.f : 200.f};
+  const Size size{window.width, layout.height};
   setSize(size);
   setAnchor(anchor::kCentre);
   add(ColourLayer::create(kBlack.withAlpha(51), Size{window.width, window.height}),
       {.at = Point{0, size.height}, .anchor = anchor::kBottomLeft});
   container_ = add(Node::create(size));
   container_->add(util::GetScale9Sprite("bg/bg_sharebg2.png", size, {380, 0, 7, 192}), {.anchor = anchor::kBottomLeft});
-  const auto title = container_->add(styledLabel("fonts/fnt_lmv_9.fnt", "分享到群："),
-                                     {.at = tall ? Point{30, 380} : Point{40, 100}, .anchor = anchor::kLeft});
-  float x = tall ? 120 : title->x() + title->width() + 90;
-  const float pitch = tall ? 160 : 195;
-  const float y = tall ? 260 : 100;
+  const auto title =
+      container_->add(styledLabel("fonts/fnt_lmv_9.fnt", "分享到群："), {.at = layout.title, .anchor = anchor::kLeft});
+  float x = layout.firstX + (layout.afterTitle ? title->x() + title->width() : 0);
+  const float pitch = layout.pitch;
+  const float y = layout.y;
   for (const Target target : targets) {
     const auto entry = std::ranges::find(kEntries, target, &Entry::target);
     if (entry == kEntries.end()) continue;
