@@ -4,6 +4,8 @@
 #include "features/account/profile/modify_controller.h"
 #include "features/account/real_name/experience_controller.h"
 #include "features/account/real_name/real_name_controller.h"
+#include "features/account/settings/settings_controller.h"
+#include "features/activities/activity_centre/activity_controller.h"
 #include "features/activities/chest/chest_controller.h"
 #include "features/activities/come_back/come_back_controller.h"
 #include "features/activities/earn/earn_controller.h"
@@ -17,6 +19,7 @@
 #include "features/hall/rooms/room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
 #include "features/shop/exchange/exchange_controller.h"
+#include "features/shop/offers/offers_controller.h"
 #include "features/shop/props/props_controller.h"
 #include "features/shop/red_packet/red_packet_controller.h"
 #include "features/shop/store/pay_controller.h"
@@ -69,6 +72,9 @@ void LMVControllerManager::initialize() {
   add<LMVExperienceController>();
   add<LMVContinueWinController>();
   add<LMVWeekCardController>();
+  add<LMVActivityController>();
+  add<LMVSettingsController>();
+  add<LMVOffersController>();
 }
 
 }  // namespace quorvel

@@ -71,6 +71,8 @@ inline constexpr Event<> NTF_MODIFY_NICK_FINISH{"NTF_MODIFY_NICK_FINISH"};
 inline constexpr Event<Failure> NTF_MODIFY_NICK_VALIDATE_FALIED{"NTF_MODIFY_NICK_VALIDATE_FALIED"};
 inline constexpr Event<> NTF_MY_INFO_UPDATE{"NTF_MY_INFO_UPDATE"};
 inline constexpr Event<> NTF_SHOW_USER_CENTER_PANEL{"NTF_SHOW_USER_CENTER_PANEL"};
+inline constexpr Event<DialogLayer> EVT_OPEN_USER_CENTRE{"EVT_OPEN_USER_CENTRE"};
+inline constexpr Event<ViewHold> EVT_SHOW_USER_CARD{"EVT_SHOW_USER_CARD"};  // In the hall's top left corner.
 inline constexpr Event<> NTF_UPDATE_SETING_TIP{"NTF_UPDATE_SETING_TIP"};
 inline constexpr Event<> NTF_USERINFO_UPDATADAOJU{"NTF_USERINFO_UPDATADAOJU"};
 
@@ -132,6 +134,7 @@ inline constexpr Event<> EVT_OPEN_CHANGE_SERVER{"EVT_OPEN_CHANGE_SERVER"};  // W
 inline constexpr Event<> NTF_DELETEGUEST_PROMPT{"NTF_DELETEGUEST_PROMPT"};
 inline constexpr Event<> NTF_GET_MYCONFIG{"NTF_GET_MYCONFIG"};
 inline constexpr Event<> NTF_GUESTLOGIN_TIP{"NTF_GUESTLOGIN_TIP"};
+inline constexpr Event<> EVT_OPEN_GUEST_TIP{"EVT_OPEN_GUEST_TIP"};  // Over the lobby's screens.
 inline constexpr Event<> NTF_LOGIN_BEGIN{"NTF_LOGIN_BEGIN"};
 inline constexpr Event<> NTF_LOGIN_FINISH{"NTF_LOGIN_FINISH"};
 inline constexpr Event<Failure> NTF_LOGIN_VALIDATE_FALIED{"NTF_LOGIN_VALIDATE_FALIED"};
@@ -139,9 +142,15 @@ inline constexpr Event<PlayerOptionReport> NTF_REPORT_PLAYEROPT{"NTF_REPORT_PLAY
 inline constexpr Event<> NTF_RESET_ON_LOGIN{"NTF_RESET_ON_LOGIN"};
 inline constexpr Event<int> NTF_SHOW_ACCOUNT_ERROR{"NTF_SHOW_ACCOUNT_ERROR"};  // The kind of tip.
 inline constexpr Event<> NTF_SWITCH_LOGIN{"NTF_SWITCH_LOGIN"};
+// Until NTF_SWITCH_LOGIN_FINISH, when the asker resets its hold.
+inline constexpr Event<ViewHold> EVT_OPEN_SWITCH_ACCOUNT{"EVT_OPEN_SWITCH_ACCOUNT"};
 inline constexpr Event<> NTF_SWITCH_LOGIN_FINISH{"NTF_SWITCH_LOGIN_FINISH"};
 inline constexpr Event<> NTF_USER_RELOGIN{"NTF_USER_RELOGIN"};
 inline constexpr Event<KKWECHATAUTH> NTF_WECHAT_LOGIN_AUTH{"NTF_WECHAT_LOGIN_AUTH"};
 inline constexpr Event<KKWECHATAUTH> NTF_WECHAT_LOGIN_CODE_AUTH{"NTF_WECHAT_LOGIN_CODE_AUTH"};
+
+// Settings and help
+inline constexpr Event<> EVT_OPEN_HELP{"EVT_OPEN_HELP"};
+inline constexpr Event<> EVT_OPEN_SETTINGS{"EVT_OPEN_SETTINGS"};
 
 }  // namespace quorvel

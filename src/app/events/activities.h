@@ -13,6 +13,12 @@ struct KKCONTINUEWINTASKINFO;
 struct KKPOSTQUESTION;
 struct KKTASKDATAINFO;
 
+// The activity centre, on the page of one activity.
+struct ActivityCentreRequest {
+  Held<Node>& held;
+  int activityId = 0;
+};
+
 struct EarnQuery {
   bool isSilent = false;
 };
@@ -130,12 +136,16 @@ inline constexpr Event<EarnQuery> EVT_GET_EARN_INFO{"EVT_GET_EARN_INFO"};
 inline constexpr Event<ShareOutcome> EVT_REPORT_EARN_INFO{"EVT_REPORT_EARN_INFO"};
 inline constexpr Event<> EVT_SHOW_SHARE_EARN{"EVT_SHOW_SHARE_EARN"};
 inline constexpr Event<> NTF_AUTOSHOW_ACTIVITY{"NTF_AUTOSHOW_ACTIVITY"};
+// The centre's turn among the hall's pop-ups, in the asker's hold.
+inline constexpr Event<ViewHold> EVT_AUTOSHOW_ACTIVITY{"EVT_AUTOSHOW_ACTIVITY"};
 inline constexpr Event<> NTF_CLOSE_EARNORSHARE_DIALOG{"NTF_CLOSE_EARNORSHARE_DIALOG"};
 inline constexpr Event<int> NTF_GET_ACTIVITYINFO{"NTF_GET_ACTIVITYINFO"};  // Fetch mode.
 inline constexpr Event<> NTF_GET_EARNORSHARE_SUCCESS{"NTF_GET_EARNORSHARE_SUCCESS"};
 inline constexpr Event<> NTF_GET_QUESTION{"NTF_GET_QUESTION"};
 inline constexpr Event<int> NTF_GET_QUESTION_REWORD{"NTF_GET_QUESTION_REWORD"};  // Beans.
 inline constexpr Event<int> NTF_OPEN_ACTIVITY_PANEL{"NTF_OPEN_ACTIVITY_PANEL"};  // Activity id.
+// Takes the place of a centre in the same hold.
+inline constexpr Event<ActivityCentreRequest> EVT_OPEN_ACTIVITY_CENTRE{"EVT_OPEN_ACTIVITY_CENTRE"};
 inline constexpr Event<KKPOSTQUESTION> NTF_POST_QUESTION{"NTF_POST_QUESTION"};
 inline constexpr Event<> NTF_ROOM_ACTIVITY_INFO_FINISH{"NTF_ROOM_ACTIVITY_INFO_FINISH"};
 inline constexpr Event<> NTF_SHOW_FEEDBACK{"NTF_SHOW_FEEDBACK"};

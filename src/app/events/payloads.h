@@ -6,6 +6,10 @@
 // The small payloads that events of several areas carry.
 namespace quorvel {
 
+class Node;
+template <class T>
+class Held;
+
 // Why a request was refused, in words for the player.
 struct Failure {
   std::optional<int> code{};  // None when the server was not asked.
@@ -24,6 +28,17 @@ struct TipRequest {
 struct ShareOutcome {
   bool success = false;
   int taskid = 0;
+};
+
+// Where a screen keeps a view that it asks the view's feature to open. The feature shows the view in the hold, and the
+// screen takes it away by resetting the hold.
+struct ViewHold {
+  Held<Node>& held;
+};
+
+// The layer of dialogs that a screen clears when its menu opens another. The feature adds the view to it.
+struct DialogLayer {
+  Node& layer;
 };
 
 struct SeatCard {

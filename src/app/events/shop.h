@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/event.h"
+#include "app/events/payloads.h"
 
 // The events of the shop and its offers.
 namespace quorvel {
@@ -43,6 +44,17 @@ struct InterruptedPurchase {
   bool quickBuy = false;
 };
 
+// A props pack to buy with coins.
+struct PropsPackOffer {
+  Held<Node>& held;
+  std::string productId{};
+};
+
+struct PropTipRequest {
+  Node& layer;
+  int propId = 0;
+};
+
 struct ExchangeRequest {
   std::string productId{};
   int num = 0;
@@ -56,6 +68,9 @@ inline constexpr Event<OrderRequest> EVT_GET_ORDER{"EVT_GET_ORDER"};
 inline constexpr Event<std::optional<int>> EVT_GET_SHOPINFO{"EVT_GET_SHOPINFO"};  // What to open afterwards.
 // What EVT_GET_SHOPINFO opens once the products have loaded; any other value opens nothing more.
 enum SHOP_THEN : int { kOpensUserCentre = 101, kOpensProps = 102, kOpensAttachedGames = 103 };
+// A pack that the shop's lists lack is asked for first, and offered once they hold it.
+inline constexpr Event<PropsPackOffer> EVT_OFFER_PROPS_PACK{"EVT_OFFER_PROPS_PACK"};
+inline constexpr Event<int> EVT_OPEN_STORE{"EVT_OPEN_STORE"};          // Shop tab.
 inline constexpr Event<int> EVT_QUICK_SHOP{"EVT_QUICK_SHOP"};          // Prop id.
 inline constexpr Event<int> NTF_GAME_QUICK_PAY{"NTF_GAME_QUICK_PAY"};  // 0 beans, otherwise coins.
 // Non-zero shows the waiting layer.
@@ -73,6 +88,7 @@ inline constexpr Event<> NTF_SHOP_HIDETIPS{"NTF_SHOP_HIDETIPS"};
 inline constexpr Event<std::string> NTF_SHOP_MOREPAYMENT{"NTF_SHOP_MOREPAYMENT"};  // Product id.
 inline constexpr Event<InterruptedPurchase> NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME{"NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME"};
 inline constexpr Event<int> NTF_SHOP_PROPTIP{"NTF_SHOP_PROPTIP"};  // Prop id.
+inline constexpr Event<PropTipRequest> EVT_OPEN_PROP_TIP{"EVT_OPEN_PROP_TIP"};
 inline constexpr Event<> NTF_UPDATE_SHOP_AD{"NTF_UPDATE_SHOP_AD"};
 
 // Red packets
@@ -114,6 +130,7 @@ inline constexpr Event<int> EVT_QUERY_MONTHCARD_INFO{"EVT_QUERY_MONTHCARD_INFO"}
 inline constexpr Event<> EVT_RECEIVE_FREEPLAYCARD_AWARD{"EVT_RECEIVE_FREEPLAYCARD_AWARD"};
 inline constexpr Event<> EVT_RECEIVE_MONTHCARD_AWARD{"EVT_RECEIVE_MONTHCARD_AWARD"};
 inline constexpr Event<> EVT_REFRESH_WEEK_CARD_DIALOG{"EVT_REFRESH_WEEK_CARD_DIALOG"};
+inline constexpr Event<> EVT_OPEN_DAILY_CARD{"EVT_OPEN_DAILY_CARD"};
 inline constexpr Event<> EVT_UPDATE_DAILY_CARD_SHOW{"EVT_UPDATE_DAILY_CARD_SHOW"};
 inline constexpr Event<> EVT_UPDATE_WEEK_CARD_SHOW{"EVT_UPDATE_WEEK_CARD_SHOW"};
 inline constexpr Event<> NTF_AUTOSHOW_DAILYCARD{"NTF_AUTOSHOW_DAILYCARD"};
@@ -141,6 +158,8 @@ inline constexpr Event<int> EVT_GET_ALMS{"EVT_GET_ALMS"};  // The amount, or -1.
 inline constexpr Event<> EVT_GET_ALMS_INFO{"EVT_GET_ALMS_INFO"};
 inline constexpr Event<bool> NTF_ALMS_RECEIVED{"NTF_ALMS_RECEIVED"};  // Whether the server granted them.
 inline constexpr Event<> EVT_GET_BUY_GIFTS_INFO{"EVT_GET_BUY_GIFTS_INFO"};
+inline constexpr Event<> EVT_OPEN_FIRST_CHARGE{"EVT_OPEN_FIRST_CHARGE"};
+inline constexpr Event<> EVT_OPEN_ONE_YUAN{"EVT_OPEN_ONE_YUAN"};
 inline constexpr Event<KKSUPERGIFTQUERYDATA> EVT_GET_SUPERGIFT{"EVT_GET_SUPERGIFT"};
 inline constexpr Event<> EVT_SHOW_BUY_GIFT_DIALOG{"EVT_SHOW_BUY_GIFT_DIALOG"};
 inline constexpr Event<std::optional<bool>> NTF_ADD_BANKRUPTCY{"NTF_ADD_BANKRUPTCY"};

@@ -4,9 +4,12 @@
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
+#include "app/core/held.h"
 #include "app/events/account.h"
 #include "app/util/text.h"
 #include "engine/base/log.h"
+#include "features/account/profile/user_center_panel.h"
+#include "features/account/profile/user_info_panel.h"
 #include "model/local_storage_model.h"
 #include "model/user_model.h"
 #include "net/web/results/account.h"
@@ -28,6 +31,14 @@ bool accepted(const LMVWebResult& result, Event<Failure> failed, std::string mes
   return false;
 }
 
+// The middle of its head a little in from the top left corner.
+void showUserCard(const ViewHold& hold) {
+  const Point at = Point{0, stage().size().height} + oriented<Point>({57, -52}, {52, -54});
+  const auto card = makeView<LMVUserInfoPanel>(users().getMyUserInfo());
+  hold.held.show(LAYER::kTopBar, card, {.at = at});
+  card->showSelf();
+}
+
 }  // namespace
 
 void LMVModifyController::listEventNames() {
@@ -36,6 +47,9 @@ void LMVModifyController::listEventNames() {
   on(EVT_MODIFY_GENDER, &LMVModifyController::doModifyGender);
   // A reply that never came, when its waiting layer gave up, must not bar the next change for good.
   on(NTF_RESET_ON_LOGIN, [this] { modifyingNick_ = modifyingFace_ = modifyingGender_ = false; });
+  on(EVT_OPEN_USER_CENTRE,
+     [](const DialogLayer& dialogs) { dialogs.layer.add(std::make_shared<LMVUserCenterPanel>()); });
+  on(EVT_SHOW_USER_CARD, [](const ViewHold& hold) { showUserCard(hold); });
 }
 
 std::optional<std::string> LMVModifyController::validateModifyNick(std::string_view nickname) {

@@ -7,7 +7,8 @@
 
 namespace quorvel {
 
-// Changes the player's nickname, built-in face and gender on the server, one request of each kind at a time.
+// Changes the player's nickname, built-in face and gender on the server, one request of each kind at a time; and opens
+// the player's card and centre where a screen asks for them.
 class LMVModifyController : public LMVController {
  public:
   LMVModifyController() : LMVController("LMVModifyController") {}

@@ -46,6 +46,7 @@ LMVUserInfoPanel::LMVUserInfoPanel(const KKUSERINFO& me) {
   addCard();
   loginPrompt_ = add(button("button/btn_clickMe.png", &onClickForLogin), {.at = {-35, 40}, .anchor = anchor::kTopLeft});
   updateInfo(me);
+  addEventListener(NTF_MY_INFO_UPDATE, [this] { updateInfo(users().getMyUserInfo()); });
 }
 
 void LMVUserInfoPanel::addCard() {

@@ -7,8 +7,9 @@ namespace quorvel {
 class LMVHead;
 struct KKUSERINFO;
 
-// The player's card in the hall's corner, around the middle of the head. Offline it only offers to log in.
-class LMVUserInfoPanel : public Node {
+// The player's card in the hall's corner, around the middle of the head. Offline it only offers to log in. It follows
+// the player's changes while it is on the screen.
+class LMVUserInfoPanel : public Listening<Node> {
  public:
   explicit LMVUserInfoPanel(const KKUSERINFO& me);
 

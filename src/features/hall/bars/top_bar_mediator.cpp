@@ -11,19 +11,10 @@
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
-#include "features/account/login/guest_login_tip_dialog.h"
-#include "features/account/login/switch_account_dialog.h"
-#include "features/account/profile/user_center_panel.h"
-#include "features/account/profile/user_info_panel.h"
-#include "features/activities/activity_centre/activity_dialog.h"
-#include "features/activities/activity_centre/activity_model.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/bars/header_layer.h"
 #include "features/hall/bars/top_layer.h"
 #include "features/hall/lobby.h"
-#include "features/results/friend_room/room_info_dialog.h"
-#include "features/shop/props/prop_tip_dialog.h"
-#include "features/shop/store/shop_dialog.h"
 #include "net/web/online_params.h"
 #include "widgets/tip_dialog.h"
 #include "widgets/waiting_layer.h"
@@ -33,8 +24,6 @@ namespace quorvel {
 using namespace lobby;
 
 namespace {
-
-constexpr int kFetchForAutoPop = 2;
 
 const char* titleOf(SCENE scene) {
   switch (scene) {
@@ -71,12 +60,6 @@ void autoShowRealName() {
   dispatchEvent(NTF_REALNAME_REGISTER);
 }
 
-void openStore(int tab) {
-  dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
-  getModel<LMVShopModel>().setShopType(tab);
-  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kStore);
-}
-
 }  // namespace
 
 void LMVTopBarMeditor::listEventNames() {
@@ -91,7 +74,6 @@ void LMVTopBarMeditor::listBarEvents() {
     onRemove();
     dispatchEvent(EVT_SCENE_ENTER);
   });
-  on(NTF_MY_INFO_UPDATE, &LMVTopBarMeditor::onMyInfoUpdate);
   on(NTF_MODIFY_INFO, [] { dispatchEvent(EVT_MAIL_UPDATE_COUNT); });
   on(NTF_MAIL_UPDATE_COUNT, [this] {
     if (header_) header_->menu().updateMailUnReadNum();
@@ -108,24 +90,26 @@ void LMVTopBarMeditor::listDialogEvents() {
   on(NTF_HALL_TIPDIALOG,
      [this](const TipRequest& tip) { tipDialog_.show(LAYER::kDialog, makeView<LMVTipDialog>(tip)); });
   on(NTF_CLOSE_TIPDIALOG, [this] { tipDialog_.reset(); });
-  on(NTF_SWITCH_LOGIN, [this] { loginBar_.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
+  on(NTF_SWITCH_LOGIN, [this] { dispatchEvent(EVT_OPEN_SWITCH_ACCOUNT, {loginBar_}); });
   on(NTF_SWITCH_LOGIN_FINISH, [this] { loginBar_.reset(); });
-  on(NTF_GUESTLOGIN_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kControllerDialog); });
+  on(NTF_GUESTLOGIN_TIP, [] { dispatchEvent(EVT_OPEN_GUEST_TIP); });
   on(NTF_SHOW_USER_CENTER_PANEL, [this] {
     dialogs_->removeAllChildren();
-    dialogs_->add(std::make_shared<LMVUserCenterPanel>());
+    dispatchEvent(EVT_OPEN_USER_CENTRE, {*dialogs_});
   });
   // Above the settings dialog, whose hidden gesture asks for it.
   on(NTF_CHANGE_SERVER, [] { dispatchEvent(EVT_OPEN_CHANGE_SERVER); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
-  on(NTF_AUTOSHOW_ACTIVITY, &LMVTopBarMeditor::autoShowActivity);
-  on(NTF_OPEN_ACTIVITY_PANEL, [this](int activityId) { openActivities(LMVAcitivityDialog::kActivityTab, activityId); });
+  on(NTF_AUTOSHOW_ACTIVITY, [this] { dispatchEvent(EVT_AUTOSHOW_ACTIVITY, {activities_}); });
+  on(NTF_OPEN_ACTIVITY_PANEL, [this](int activityId) {
+    dispatchEvent(EVT_OPEN_ACTIVITY_CENTRE, {activities_, activityId});
+  });
   on(NTF_SHOW_DIZIR_LAYER, [] { dispatchEvent(EVT_OPEN_DIZIR_LAYER); });
   on(NTF_HALL_BANKSHARE, [] { dispatchEvent(EVT_OFFER_BANKRUPT_SHARE); });
   on(EVT_GET_FRIEND_ROOMINFO_COMPLETE, [this] {
     hideWaiting();
     dispatchEvent(NTF_REMOVE_NOTICE_DIALOG);
-    dialogs_->add(makeView<LMVRoomInfoDialog>());
+    dispatchEvent(EVT_OPEN_ROOM_INFO, {*dialogs_});
   });
 }
 
@@ -135,9 +119,9 @@ void LMVTopBarMeditor::listShopEvents() {
          {NTF_CLOSE_SIGN, NTF_CLOSE_DIZIR_LAYER, NTF_CLOSE_FREEPLAYCARD_DIALOG, NTF_CLOSE_MONTHCARD_DIALOG}) {
       dispatchEvent(close);
     }
-    openStore(tab);
+    dispatchEvent(EVT_OPEN_STORE, tab);
   });
-  on(NTF_OPEN_SHOPPING_HALL_BET, [](int tab) { openStore(tab); });
+  on(NTF_OPEN_SHOPPING_HALL_BET, [](int tab) { dispatchEvent(EVT_OPEN_STORE, tab); });
   on(NTF_SHOP_BUYPROPS, &LMVTopBarMeditor::openBuyDialog);
   on(NTF_QUICK_SHOP, &LMVTopBarMeditor::openBuyDialog);
   // A purchase, or a link that leads elsewhere, closes what the hall opened for it.
@@ -145,7 +129,7 @@ void LMVTopBarMeditor::listShopEvents() {
     buyDialog_.reset();
     activities_.reset();
   });
-  on(NTF_SHOP_PROPTIP, [this](int propId) { dialogs_->add(makeView<LMVPropTipDialog>(propId)); });
+  on(NTF_SHOP_PROPTIP, [this](int propId) { dispatchEvent(EVT_OPEN_PROP_TIP, {*dialogs_, propId}); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });
   on(NTF_OPEN_EXCHANGEPANEL, [] { dispatchEvent(EVT_OPEN_EXCHANGE_PANEL); });
   on(NTF_QUICK_EXCHANGE, [](QuickExchange asked) { dispatchEvent(EVT_OPEN_QUICK_EXCHANGE, asked); });
@@ -153,9 +137,7 @@ void LMVTopBarMeditor::listShopEvents() {
 
 // One at a time.
 void LMVTopBarMeditor::openBuyDialog(const std::string& productId) {
-  if (buyDialog_) return;
-  if (!shop::sellsPack(productId)) return dispatchEvent(EVT_WANTBUYPROP, productId);
-  buyDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
+  if (!buyDialog_) dispatchEvent(EVT_OFFER_PROPS_PACK, {buyDialog_, productId});
 }
 
 void LMVTopBarMeditor::onRegister() {
@@ -164,8 +146,7 @@ void LMVTopBarMeditor::onRegister() {
   if (currentScene() != SCENE::kHall) return onCreateTopLayer(titleOf(currentScene()));
 
   header_.show(LAYER::kMenu, makeView<LMVHeaderLayer>());
-  const Point card = Point{0, stage().size().height} + oriented<Point>({57, -52}, {52, -54});
-  userCard_.show(LAYER::kTopBar, makeView<LMVUserInfoPanel>(users().getMyUserInfo()), {.at = card})->showSelf();
+  dispatchEvent(EVT_SHOW_USER_CARD, {userCard_});
 }
 
 void LMVTopBarMeditor::onRemove() {
@@ -177,25 +158,6 @@ void LMVTopBarMeditor::onRemove() {
 void LMVTopBarMeditor::onCreateTopLayer(std::string_view title) {
   topBar_.show(LAYER::kNotice,
                isPortraitLayout() ? NodePtr(makeView<LMVTopLayerVertical>(title)) : makeView<LMVTopLayer>(title));
-}
-
-void LMVTopBarMeditor::onMyInfoUpdate() {
-  if (userCard_) userCard_->updateInfo(users().getMyUserInfo());
-}
-
-// A new lobby notice is shown in place of the activities. The centre moves the queue on as it leaves.
-void LMVTopBarMeditor::autoShowActivity() {
-  auto& activities = getModel<LMVActivityModel>();
-  if (app->onlineParams().hasNewNoticePanel()) return openActivities(LMVAcitivityDialog::kNoticeTab, -1);
-  if (activities.getIsAutoShow()) return nextPopUp();
-  activities.setIsAutoShow(true);
-  dispatchEvent(NTF_GET_ACTIVITYINFO, kFetchForAutoPop);
-}
-
-void LMVTopBarMeditor::openActivities(int tab, int activityId) {
-  const auto dialog = makeView<LMVAcitivityDialog>(LMVAcitivityDialog::SHOW_TYPE{tab});
-  activities_.show(LAYER::kDialog, dialog);
-  dialog->setSelectBtnByActivityId(activityId);
 }
 
 }  // namespace quorvel

@@ -6,13 +6,12 @@
 
 namespace quorvel {
 
-class LMVAcitivityDialog;
 class LMVHeaderLayer;
-class LMVUserInfoPanel;
 struct TipRequest;
 
 // On every screen of the lobby: shows the hall's header or a page's top bar, turns the bars' buttons into actions, and
-// opens the dialogs that those screens share.
+// decides when the dialogs that those screens share open. The features that own them show them in its holds or on its
+// layer of dialogs, which it takes away with the screen and its menu clears.
 class LMVTopBarMeditor : public LMVMediator {
  public:
   static constexpr std::string_view NAME = "LMVTopBarMeditor";
@@ -27,18 +26,15 @@ class LMVTopBarMeditor : public LMVMediator {
   void listShopEvents();
   void openBuyDialog(const std::string& productId);
   void onCreateTopLayer(std::string_view title);
-  void onMyInfoUpdate();
-  void autoShowActivity();
-  // Takes the place of an open centre.
-  void openActivities(int tab, int activityId);
 
   // top_bar_menu.cpp
   void onMenuClick(MENU id);
 
   Held<LMVHeaderLayer> header_;
-  Held<LMVUserInfoPanel> userCard_;
+  // The card, the switch-account bar, the buy dialog and the activity centre are filled by the features that own them.
+  Held<> userCard_;
   Held<> topBar_, dialogs_, tipDialog_, loginBar_, buyDialog_;
-  Held<LMVAcitivityDialog> activities_;
+  Held<> activities_;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "features/hall/bars/top_bar_mediator.h"
 
+#include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"
@@ -7,14 +8,9 @@
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
-#include "features/account/settings/help_panel.h"
-#include "features/account/settings/setting_dialog.h"
 #include "features/activities/come_back/come_back_model.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
-#include "features/shop/cards/daily_card_dialog.h"
-#include "features/shop/offers/first_charge_dialog.h"
-#include "features/shop/offers/one_yuan_dialog.h"
 #include "model/lookup.h"
 #include "widgets/view.h"
 
@@ -36,11 +32,6 @@ struct MenuAction {
 void openFreeBeans() {
   dispatchEvent(EVT_ONLY_INVITED_INFO);
   dispatchEvent(EVT_QUERY_TASKINFO, {.tasktype = kFreeBeanTasks, .isopen = true});
-}
-
-void openFirstCharge() {
-  appView->addTo(LAYER::kControllerDialog, LMVFirstChargeDialog::create());
-  dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false});
 }
 
 void openComeBackGifts() {
@@ -85,17 +76,17 @@ const std::vector<MenuAction> kActions{
     {MENU::kWelfare, "大厅-点击福利", kNothing, [] { dispatchEvent(NTF_WELFARE_CLICK); }},
 
     {MENU::kHead, "大厅-点击头像", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, kOpensUserCentre); }},
-    {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { openView<LMVSettingDialog>(LAYER::kControllerDialog); }},
-    {MENU::kHelp, "", kNoOtherDialog, [] { appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create()); }},
+    {MENU::kSetting, "大厅-点击设置", kNoOtherDialog, [] { dispatchEvent(EVT_OPEN_SETTINGS); }},
+    {MENU::kHelp, "", kNoOtherDialog, [] { dispatchEvent(EVT_OPEN_HELP); }},
     {MENU::kService, "大厅-点击客服", kNothing, [] { dispatchEvent(NTF_QZ_SERVICE_DIALOG); }},
     {MENU::kQrcode, "大厅-点击二维码", kNoOtherDialog, [] { dispatchEvent(EVT_OPEN_QRCODE); }},
     {MENU::kMail, "大厅-点击邮件", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_MAIL_UPDATE_LIST, kFetchAndOpen); }},
 
     {MENU::kShop, "大厅-点击商城", kOnline, [] { dispatchEvent(EVT_GET_SHOPINFO, std::nullopt); }},
     {MENU::kExchange, "大厅-点击兑换", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_OPEN_EXCHANGE_PANEL); }},
-    {MENU::kFirstCharge, "", kOnline | kNoOtherDialog, openFirstCharge},
-    {MENU::kOneYuan, "大厅-点击一元购", kOnline | kNoOtherDialog, [] { appView->addTo(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); }},
-    {MENU::kDailyCard, "大厅-点击日卡", kNothing, [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create()); }},
+    {MENU::kFirstCharge, "", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_OPEN_FIRST_CHARGE); }},
+    {MENU::kOneYuan, "大厅-点击一元购", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_OPEN_ONE_YUAN); }},
+    {MENU::kDailyCard, "大厅-点击日卡", kNothing, [] { dispatchEvent(EVT_OPEN_DAILY_CARD); }},
     {MENU::kWeekCard, "大厅-点击周卡", kNothing, [] { dispatchEvent(EVT_GET_WEEK_CARD_INFO, kFetchAndOpen); }},
     {MENU::kRedPacket, "大厅-点击迎新红包", kOnline, [] { dispatchEvent(EVT_QUERY_REDPACKET_DETAILINFO, false); }},
 

@@ -5,6 +5,7 @@
 #include "app/events/rooms.h"
 #include "app/util/settings.h"
 #include "features/results/create_room/create_room_dialog.h"
+#include "features/results/friend_room/room_info_dialog.h"
 #include "features/results/records/record_dialogs.h"
 #include "model/friend_model.h"
 #include "model/local_storage_model.h"
@@ -27,6 +28,7 @@ void LMVFriendController::listEventNames() {
   on(EVT_CREATE_FRIEND_ROOM, &LMVFriendController::createRoom);
   on(NTF_CREATE_FRIEND_ROOM_COMPLETE, [this] { createDialog_.reset(); });
   on(EVT_GET_FRIEND_ROOMINFO, &LMVFriendController::askRoomInfo);
+  on(EVT_OPEN_ROOM_INFO, [](const DialogLayer& dialogs) { dialogs.layer.add(makeView<LMVRoomInfoDialog>()); });
   on(EVT_JOIN_FRIEND_ROOM, &LMVFriendController::joinRoom);
   on(EVT_FRIEND_RECORD, &LMVFriendController::askDetail);
   on(EVT_FRIEND_RECORD_TOTAL, &LMVFriendController::askRecords);

@@ -13,7 +13,8 @@ struct LMVFriendConfigResult;
 struct LMVFriendRecordDetailResult;
 struct LMVFriendRecordTotalResult;
 
-// Serves the friends' lobby: the options of a new room, creating and joining one, and the records of past ones.
+// Serves the friends' lobby: the options of a new room, creating and joining one, what a room is, and the records of
+// past ones.
 class LMVFriendController : public LMVController {
  public:
   LMVFriendController() : LMVController("LMVFriendController") {}

@@ -8,6 +8,7 @@
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/props.h"
+#include "features/shop/props/prop_tip_dialog.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "net/web/results/shop.h"
@@ -33,6 +34,7 @@ void LMVPropsController::listEventNames() {
   on(NTF_USER_SCORE_RESET_CARD, &LMVPropsController::useScoreResetCard);
   on(NTF_USER_RECORD_RESET_CARD, &LMVPropsController::useRecordResetCard);
   on(NTF_USE_CHARM_CARD, &LMVPropsController::useCharmCard);
+  on(EVT_OPEN_PROP_TIP, [](const PropTipRequest& tip) { tip.layer.add(makeView<LMVPropTipDialog>(tip.propId)); });
 }
 
 void LMVPropsController::doGetPropsInfo(bool silent) {

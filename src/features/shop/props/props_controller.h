@@ -9,7 +9,7 @@ struct LMVGetPropsResult;
 struct LMVResetGameInfoResult;
 
 // Keeps the player's props in step with the server, and uses the cards whose effect the server applies: the score
-// and record resets and the charm cards.
+// and record resets and the charm cards; and tells what a prop does where a screen asks.
 class LMVPropsController : public LMVController {
  public:
   LMVPropsController() : LMVController("LMVPropsController") {}

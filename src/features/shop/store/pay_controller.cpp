@@ -10,9 +10,11 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
+#include "app/core/held.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/bingo.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
 #include "app/events/shop.h"
@@ -25,6 +27,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "features/shop/props/user_prop_rows.h"
+#include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
@@ -120,6 +123,17 @@ std::string giftIdOfPurchase() { return shopModel().getIsGiftPay() ? shopModel()
 
 void showAwards(const AwardList& awards) { appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards)); }
 
+void offerPropsPack(const PropsPackOffer& offer) {
+  if (!shop::sellsPack(offer.productId)) return dispatchEvent(EVT_WANTBUYPROP, offer.productId);
+  offer.held.show(LAYER::kDialog, LMVShopDialog::forProps(offer.productId));
+}
+
+void openStore(int tab) {
+  dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
+  shopModel().setShopType(tab);
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kStore);
+}
+
 // Order ids, one a line.
 std::deque<std::string> loadIds(const char* key) {
   std::deque<std::string> ids;
@@ -158,6 +172,8 @@ void LMVPayController::listShopEvents() {
   on(EVT_GET_ORDER, &LMVPayController::placeOrder);
   on(EVT_BUY_PROPS, [this](const PropsPurchase& purchase) { buyProps(purchase.productId, purchase.buyNum); });
   on(EVT_WANTBUYPROP, &LMVPayController::wantProp);
+  on(EVT_OFFER_PROPS_PACK, offerPropsPack);
+  on(EVT_OPEN_STORE, openStore);
   on(EVT_QUICK_SHOP, &LMVPayController::quickShop);
   on(NTF_GET_SHOP_INFO, &LMVPayController::loadInBackground);
   on(NTF_RESET_SHOPINFO, [this] {

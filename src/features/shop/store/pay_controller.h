@@ -34,7 +34,8 @@ std::string boughtMessage(const AwardList& props);
 }  // namespace shop
 
 // The economy: loads the products, places orders and hands them to the platform's payment, checks for their delivery
-// and shows what arrived, buys props with coins, and fetches the offers, the relief and the discount gift.
+// and shows what arrived, offers props packs and buys them with coins, opens the store, and fetches the offers, the
+// relief and the discount gift.
 class LMVPayController : public LMVController {
  public:
   static constexpr float kPollSeconds = 15;

@@ -73,6 +73,7 @@ void LMVPayController::listCardEvents() {
   on(EVT_QUERY_FREEPLAYCARD_INFO, [this](int mode) { queryCard(kPropFreePlayCard, mode); });
   on(EVT_RECEIVE_FREEPLAYCARD_AWARD, [this] { receiveCard(kPropFreePlayCard); });
   on(NTF_AUTOSHOW_DAILYCARD, &LMVPayController::autoShowDailyCard);
+  on(EVT_OPEN_DAILY_CARD, [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create()); });
 }
 
 void LMVPayController::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {

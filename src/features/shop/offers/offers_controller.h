@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/core/controller.h"
+
+namespace quorvel {
+
+// Opens the first-charge and one-yuan offers where the hall's menu asks for them.
+class LMVOffersController : public LMVController {
+ public:
+  LMVOffersController() : LMVController("LMVOffersController") {}
+  void listEventNames() override;
+
+ private:
+  static void openFirstCharge();
+};
+
+}  // namespace quorvel
