@@ -140,6 +140,27 @@ TEST_F(HornTest, TheTickerPlaysWhatArrivesInTurn) {
   EXPECT_EQ(opened.count(), 1);
 }
 
+// Away from the table the bar is never empty: before the first broadcast and after the last, it runs the line of our
+// own that the board shows, over and over.
+TEST_F(HornTest, TheTickerRunsALineOfItsOwnBetweenBroadcasts) {
+  const auto notice = LMVScrollNotice::create(kNoticeInDialog);
+  appView->addTo(LAYER::kNotice, notice);
+  const auto runsItsOwnLine = [&] {
+    return notice->isResting() && notice->line()->isPlaying() && player.seesTextWith("没有属于您的玩法");
+  };
+  EXPECT_TRUE(runsItsOwnLine());
+  Heard displayed(SINGLELINE_DISPLAYED);
+  ASSERT_TRUE(player.waitUntil([&] { return displayed.count() > 0; }, 30));
+  EXPECT_TRUE(runsItsOwnLine());
+
+  dispatchEvent(NTF_NEW_HORN, systemHorn("新的消息"));
+  EXPECT_TRUE(notice->isPlaying());
+  EXPECT_FALSE(runsItsOwnLine());
+  EXPECT_TRUE(player.sees("新的消息"));
+  ASSERT_TRUE(player.waitUntil([&] { return !notice->isPlaying(); }, 30));
+  EXPECT_TRUE(runsItsOwnLine());
+}
+
 TEST_F(HornTest, TheTableTickerRestsAsAHornThatFades) {
   const auto notice = LMVScrollNotice::create(kNoticeAtTable);
   appView->addTo(LAYER::kNotice, notice);

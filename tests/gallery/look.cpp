@@ -349,12 +349,13 @@ class Inspection {
     for (const Node* above = text.label->parent(); above; above = above->parent()) {
       const auto* clip = dynamic_cast<const Clip*>(above);
       if (!clip) continue;
+      // Text on its way through the window, as a ticker's line rising through it, is cut where it is going or has been.
+      if (moving_.contains(text.label.get()) || hasActions(*text.label, *clip)) continue;
       const Point middle = ink.centre();
-      const bool still =
-          !moving_.contains(text.label.get()) && !hasActions(*text.label, *clip) && !isTicker(*clip, text, meant);
+      const bool whole = !isTicker(*clip, text, meant);
       const std::pair<Point, bool> sides[] = {
-          {{ink.left() - 1.5f, middle.y}, still && meant.left() < ink.left() - 2},
-          {{ink.right() + 1.5f, middle.y}, still && meant.right() > ink.right() + 2},
+          {{ink.left() - 1.5f, middle.y}, whole && meant.left() < ink.left() - 2},
+          {{ink.right() + 1.5f, middle.y}, whole && meant.right() > ink.right() + 2},
           {{middle.x, ink.bottom() - 1.5f}, meant.bottom() < ink.bottom() - 2},
           {{middle.x, ink.top() + 1.5f}, meant.top() > ink.top() + 2},
       };
@@ -367,7 +368,7 @@ class Inspection {
     }
   }
 
-  // Text that is made to move through a window, as a ticker's is, may be waiting to start.
+  // Text that is made to move through a window, as a ticker's is, may be waiting to start, or be on its way.
   static bool hasActions(const Node& node, const Node& window) {
     for (const Node* at = &node; at && at != &window; at = at->parent()) {
       if (at->actionCount() > 0) return true;

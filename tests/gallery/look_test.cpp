@@ -162,6 +162,16 @@ TEST_F(LookCheck, passesTextUnderAPopUp) {
   for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }
 
+// A ticker's line on its way up through its one-line window, half in it: the window cuts it where it moves.
+TEST_F(LookCheck, passesALineRisingThroughItsWindow) {
+  const auto findings = findingsOf([](Node& sheet) {
+    const auto window = sheet.add(Clip::create({400, 345, 480, 30}));
+    const auto line = window->add(label("新赛季开启，快来和好友一起打牌吧", 26, kInk), {.at = {640, 345}});
+    line->run(moveBy(1, {0, 30}));
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
+}
+
 TEST_F(LookCheck, passesAMessageOnTheDimmedScreen) {
   const auto findings = findingsOf([](Node& sheet) {
     const auto layer = sheet.add(std::make_shared<util::LMVModalLayer>());

@@ -54,6 +54,33 @@ TEST_F(AttachedGameListTest, WithH5GamesFirstButSwitchedOffTheScriptGamesStartAt
   EXPECT_EQ(lefts(*list), std::vector<float>{80});
 }
 
+// Upright the buttons stand two to a row at their full size, and the strip scrolls down once the rows outgrow it.
+TEST_F(AttachedGameListTest, UprightTheButtonsStandTwoToARowAtFullSize) {
+  turnScreen(SCREENDIR::kPortrait);
+  const struct {
+    int games;
+    Size window;
+    bool scrolls;
+  } kCases[] = {{1, {288, 318}, false}, {3, {656, 696}, false}, {6, {656, 1000}, true}};
+  for (const auto& test : kCases) {
+    std::vector<KKATTACHEDGAMEINFO> list;
+    for (int id = 3; id < 3 + test.games; ++id) list.push_back(game(id));
+    const auto strip = show(list);
+    EXPECT_EQ(strip->scale(), 1) << test.games;
+    EXPECT_EQ(scroll(*strip).size(), test.window) << test.games;
+    EXPECT_EQ(scroll(*strip).maxOffset() != scroll(*strip).minOffset(), test.scrolls) << test.games;
+    const Rect box = strip->worldBox();
+    EXPECT_TRUE(box.left() >= 0 && box.right() <= stage().size().width) << test.games;
+    // Left and right in turn, each row 60 below the one before.
+    const auto& buttons = scroll(*strip).content()->children();
+    for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
+      const Point next = buttons[i + 1]->position() - buttons[i]->position();
+      EXPECT_EQ(next, i % 2 == 0 ? Point(368, 0) : Point(-368, -378)) << test.games << " " << i;
+    }
+    strip->removeFromParent();
+  }
+}
+
 TEST_F(AttachedGameListTest, TheEntryToOpenIsOpenedOnceIfItExistsAndIsActive) {
   struct Case {
     int index;

@@ -21,6 +21,18 @@ constexpr Size kButtonSize{288, 318};
 constexpr const char* kPlaceholder = "button/btn_attached_game.png";
 constexpr Colour kPressedTint{166, 166, 166};
 
+// Lying down the buttons stand in one row that scrolls sideways. Upright they stand two to a row, at their full size,
+// in rows that scroll down: in one row the strip would have to shrink to 0.68 of the screen's width.
+struct Layout {
+  Size window;  // at most: a strip that holds less is as large as what it holds
+  ScrollAxis axis;
+  int perRow;  // 0: all in one row
+  float rowGap;
+};
+constexpr Layout kLandscape{LMVAttachedGameList::kSize, ScrollAxis::kHorizontal, 0, 0};
+constexpr Layout kPortrait{{2 * kButtonSize.width + LMVAttachedGameList::kSpacing, 1000}, ScrollAxis::kVertical, 2, 60};
+Layout layout() { return oriented(kLandscape, kPortrait); }
+
 LMVAttachedGameModel& games() { return getModel<LMVAttachedGameModel>(); }
 
 NodePtr iconLook(const std::string& url) {
@@ -36,23 +48,18 @@ LMVAttachedGameList::LMVAttachedGameList(std::vector<KKATTACHEDGAMEINFO> games)
     : games_(std::move(games)), h5Games_(quorvel::games().getH5GameList()) {}
 
 void LMVAttachedGameList::init() {
-  setSize(kSize);
+  const Layout at = layout();
+  setSize(at.window);
   setAnchor({0.5f, 0.5f});
-  // An upright screen is narrower than the strip.
-  setScale(std::min(1.0f, stage().size().width / kSize.width));
   setPosition(stage().size().centre());
   PlatformFunction::doReportPageEvent("进入Vexalo界面", "", "");
 
-  scroll_ = ScrollView::create(kSize, ScrollAxis::kHorizontal);
-  scroll_->setBounces(true);
-  float x = 0;
+  std::vector<ButtonPtr> items;
   const bool h5First = games().getFirstShow() == 1;
-  h5First ? addH5Games(x, true) : addScriptGames(x, true);
-  h5First ? addScriptGames(x, false) : addH5Games(x, false);
-  scroll_->setSize({std::min(x, kSize.width), kSize.height});
-  scroll_->setContentSize({x, kSize.height});
-  scroll_->setTouchEnabled(x >= kSize.width);
-  add(scroll_, {.at = centre(), .anchor = {0.5f, 0.5f}});
+  h5First ? addH5Games(items) : addScriptGames(items);
+  const bool firstGroupEmpty = items.empty();
+  h5First ? addScriptGames(items) : addH5Games(items);
+  lay(items, firstGroupEmpty && !items.empty() ? kSpacing : 0);
 
   listenToBackKey([] {
     dispatchEvent(NTF_MENU_CLICK, MENU::kBack);
@@ -61,37 +68,55 @@ void LMVAttachedGameList::init() {
   checkAutoClick();
 }
 
-// The first button of the first group stands at 0, and every other one 80 after the end of the one before it, also
-// when the first group is empty.
-void LMVAttachedGameList::addScriptGames(float& x, bool firstGroup) {
+void LMVAttachedGameList::addScriptGames(std::vector<ButtonPtr>& items) {
   if (!profile::isAttachedGameEnabled()) return;
   for (const KKATTACHEDGAMEINFO& game : games_) {
-    if (!firstGroup || &game != &games_.front()) x += kSpacing;
     const ButtonPtr item =
         gameButton(game.iconUrl, [this, id = game.id, active = game.active] { onMenuClick(id, active); });
     item->setEnabled(game.active);
     item->setName(game.name);
-    scroll_->content()->add(item, {.at = {x + item->width() / 2, kSize.height / 2}});
     auto badge = std::make_shared<LMVDownloadProgress>();
-    // Upright the strip is shrunk to the screen's width; the badge keeps its words large enough to be read.
-    item->add(
-        badge,
-        {.at = item->centre(), .anchor = {0.5f, 0.5f}, .scale = oriented(1.f, 1.2f), .tag = game.id, .visible = false});
+    item->add(badge, {.at = item->centre(), .anchor = {0.5f, 0.5f}, .tag = game.id, .visible = false});
     buttons_[game.id] = item;
     badges_[game.id] = badge;
-    x += item->width();
+    items.push_back(item);
   }
 }
 
-void LMVAttachedGameList::addH5Games(float& x, bool firstGroup) {
+void LMVAttachedGameList::addH5Games(std::vector<ButtonPtr>& items) {
   if (!profile::isH5GameEnabled()) return;
   for (const KKH5GAMEINFO& game : h5Games_) {
-    if (!firstGroup || &game != &h5Games_.front()) x += kSpacing;
     const ButtonPtr item = gameButton(game.iconUrl, [id = game.id] { onH5MenuClick(id); });
     item->setName(game.name);
-    scroll_->content()->add(item, {.at = {x + item->width() / 2, kSize.height / 2}});
-    x += item->width();
+    items.push_back(item);
   }
+}
+
+// The buttons stand 80 apart, row after row; lying down the row starts `lead` in, 80 when the first group is empty.
+// The strip scrolls only when what it holds reaches its window's length.
+void LMVAttachedGameList::lay(const std::vector<ButtonPtr>& items, float lead) {
+  const Layout at = layout();
+  const int count = static_cast<int>(items.size());
+  const int perRow = at.perRow > 0 ? at.perRow : std::max(count, 1);
+  const int columns = std::min(count, perRow), rows = (count + perRow - 1) / perRow;
+  const Size pitch{kButtonSize.width + kSpacing, kButtonSize.height + at.rowGap};
+  const float rowsHeight = rows > 0 ? static_cast<float>(rows) * pitch.height - at.rowGap : 0;
+  const Size content{columns > 0 ? lead + static_cast<float>(columns) * pitch.width - kSpacing : lead,
+                     at.perRow > 0 ? rowsHeight : at.window.height};
+  const float top = (content.height - rowsHeight) / 2;  // the one row lying down stands in the middle
+
+  scroll_ = ScrollView::create({std::min(content.width, at.window.width), std::min(content.height, at.window.height)},
+                               at.axis);
+  scroll_->setBounces(true);
+  for (int i = 0; i < count; ++i) {
+    const Point middle{lead + static_cast<float>(i % perRow) * pitch.width + kButtonSize.width / 2,
+                       content.height - top - static_cast<float>(i / perRow) * pitch.height - kButtonSize.height / 2};
+    scroll_->content()->add(items[i], {.at = middle});
+  }
+  scroll_->setContentSize(content);
+  const bool sideways = at.axis == ScrollAxis::kHorizontal;
+  scroll_->setTouchEnabled(sideways ? content.width >= at.window.width : content.height >= at.window.height);
+  add(scroll_, {.at = centre(), .anchor = {0.5f, 0.5f}});
 }
 
 ButtonPtr LMVAttachedGameList::gameButton(const std::string& iconUrl, Click click) {

@@ -15,7 +15,7 @@ class LMVDownloadProgress;
 class ScrollView;
 
 // The strip of mini-games on screen 6: a large picture button for each, script games with a badge for their
-// download, in one layout for both orientations.
+// download; lying down one row, upright two to a row.
 class LMVAttachedGameList : public Listening<> {
  public:
   static constexpr Size kSize{1060, 450};
@@ -32,8 +32,9 @@ class LMVAttachedGameList : public Listening<> {
   void checkAutoClick();
 
  private:
-  void addScriptGames(float& x, bool firstGroup);
-  void addH5Games(float& x, bool firstGroup);
+  void addScriptGames(std::vector<ButtonPtr>& items);
+  void addH5Games(std::vector<ButtonPtr>& items);
+  void lay(const std::vector<ButtonPtr>& items, float lead);
   ButtonPtr gameButton(const std::string& iconUrl, Click click);
   void onMenuClick(int id, bool active);
   static void onH5MenuClick(const std::string& id);

@@ -30,6 +30,7 @@ namespace quorvel {
 
 // Heights of the rows. With the allowance's notice above them, they close up.
 struct FormRows {
+  const char* intro;
   float textLeft, introTop, introSize, introWidth, noteY, nameY, idY, submitY, linkY;
 };
 
@@ -51,14 +52,23 @@ struct FormLayout {
 constexpr FormLayout kLandscapeForm{{915, 642}, 28, 32, 300, {460, 70}};
 constexpr FormLayout kPortraitForm{{622, 665}, 22, 31, 215, {360, 66}};
 
-constexpr FormRows kLandscapeRows{120, 560, 32, 680, 415, 330, 235, 95, 28};
-// Upright the sentence wraps at 550, not 525, at which its last character stood alone on a fourth line.
-constexpr FormRows kPortraitRows{50, 585, 27, 550, 440, 350, 255, 110, 40};
-constexpr FormRows kLandscapeAllowanceRows{60, 350, 24, 795, 270, 210, 132, 66, 14};
-constexpr FormRows kPortraitAllowanceRows{40, 382, 20, 545, 290, 234, 156, 80, 26};
+constexpr const char* kIntro =
+    "您的账号尚未实名认证，根据国家法律法规要求，"
+    "未进行实名认证的以及实名认证未满18周岁的用户将无法进行游戏，请您如实填写。";
+// Upright the sentence breaks between words, at 24 in three lines: wrapped at the width, "周岁" or "要求" came apart,
+// and at 525 its last character stood alone on a fourth line.
+constexpr const char* kIntroUpright =
+    "您的账号尚未实名认证，根据国家法律法规要求，\n"
+    "未进行实名认证的以及实名认证未满18周岁的\n"
+    "用户将无法进行游戏，请您如实填写。";
+
+constexpr FormRows kLandscapeRows{kIntro, 120, 560, 32, 680, 415, 330, 235, 95, 28};
+constexpr FormRows kPortraitRows{kIntroUpright, 50, 585, 24, 550, 440, 350, 255, 110, 40};
+constexpr FormRows kLandscapeAllowanceRows{kIntro, 60, 350, 24, 795, 270, 210, 132, 66, 14};
+constexpr FormRows kPortraitAllowanceRows{kIntro, 40, 382, 20, 545, 290, 234, 156, 80, 26};
 // Upright the allowance's notice takes a frame 120 taller, when it is known in time, so that the rows keep their room.
 constexpr Size kTallFrame{622, 785};
-constexpr FormRows kTallAllowanceRows{40, 445, 22, 545, 325, 262, 182, 100, 38};
+constexpr FormRows kTallAllowanceRows{kIntro, 40, 445, 22, 545, 325, 262, 182, 100, 38};
 struct NoticePlace {
   Point topLeft;
   float width, size, captionY;
@@ -109,10 +119,7 @@ void LMVRealnameRegisterDialog::initSize() {
 
 void LMVRealnameRegisterDialog::initContent() {
   const FormLayout& layout = oriented(kLandscapeForm, kPortraitForm);
-  container_->add(paragraph("您的账号尚未实名认证，根据国家法律法规要求，未进行实名认证的以及实名认证未满18周岁的用户将"
-                            "无法进行游戏，请您如实填写。",
-                            32, 0),
-                  {.anchor = anchor::kTopLeft, .name = "pLabel1"});
+  container_->add(paragraph(kIntro, 32, 0), {.anchor = anchor::kTopLeft, .name = "pLabel1"});
 
   const KKREALNAMEINFO record = users().getUserRealnameInfo();
   const int level = users().getRealNameLevelPlantform();
@@ -151,6 +158,7 @@ void LMVRealnameRegisterDialog::placeRows(const FormRows& rows) {
     if (const NodePtr node = container_->childByName(name)) node->setPosition(at);
   };
   if (const auto intro = container_->childByName<Label>("pLabel1")) {
+    intro->setText(rows.intro);
     intro->setFontSize(rows.introSize);
     intro->setMaxLineWidth(rows.introWidth);
   }

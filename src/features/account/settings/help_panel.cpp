@@ -84,8 +84,9 @@ void LMVHelpPanel::initPortrait() {
   add(GetScale9Sprite("vertical/bg/bg_common_di_vertical.png", {680, 956}), {.at = centre() - Point{0, 33}});
   content_ = add(Node::create({device.width, device.height - 200}),
                  {.at = Point{0, 10}, .anchor = anchor::kBottomLeft, .z = 1});
+  // Its cords hang from above the screen, as on the other pages, so that the plaque stays clear of the ticker.
   const auto bar = add(sprite("vertical/bg/bg_title_vertical.png"),
-                       {.at = Point{device.width / 2, device.height}, .anchor = anchor::kTop, .z = 2});
+                       {.at = Point{device.width / 2, device.height + 55}, .anchor = anchor::kTop, .z = 2});
   bar->add(styledLabel("fonts/fnt_lmv_37.fnt", kTitle), {.at = Point{bar->width() / 2, 43}, .scale = 0.94f});
   const auto bottom = sprite("vertical/bg/bg_topbar_vertical.png");
   add(GetScale9Sprite("vertical/bg/bg_topbar_vertical.png", {device.width, bottom->height()}, {4, 0, 1, 113}),

@@ -28,7 +28,8 @@ constexpr Colour kGreyed{166, 166, 166};
 constexpr const char* kBoxNames[] = {"5天奖励", "10天奖励", "15天奖励", "满月奖励"};
 
 // Upright, the day's offer is also told in one light line on the title's band, and the rows of a signed day stand
-// further in, beside the buy button; across, the buy button follows the first row.
+// further in, beside the buy button; across, the buy button follows the first row. An open gift's bubble hangs over the
+// feet of the boxes, clear of the lines below them.
 struct Layout {
   Point bar;
   Point rowOne, rowTwo;
@@ -59,7 +60,7 @@ constexpr Layout kLandscape{.bar = {864, 462},
                             .boxY = 460,
                             .firstBox = 679,
                             .boxPitch = 122,
-                            .bubbleY = 275,
+                            .bubbleY = 370,
                             .receivedScale = 1,
                             .offer = "今天签到可获得",
                             .bonus = "签到多送：连续天数",
@@ -82,7 +83,7 @@ constexpr Layout kPortrait{.bar = {302, 536},
                            .boxY = 530,
                            .firstBox = 113,
                            .boxPitch = 136,
-                           .bubbleY = 390,
+                           .bubbleY = 470,
                            .receivedScale = 0.85f,
                            .offer = "今日签到可获得",
                            .bonus = "签到多送，连续签到",

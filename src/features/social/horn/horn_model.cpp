@@ -31,7 +31,9 @@ std::vector<KKRICHTEXT> systemRuns(const KKHORNINFO& horn) {
   return runs;
 }
 
-KKHORNINFO builtInHorn() {
+}  // namespace
+
+KKHORNINFO LMVHornModel::getBuiltInHorn() {
   KKHORNINFO horn;
   horn.hornType = kSystemHorn;
   horn.gotoType = horn.linkKind = -1;
@@ -40,15 +42,13 @@ KKHORNINFO builtInHorn() {
   return horn;
 }
 
-}  // namespace
-
 void LMVHornModel::add(KKHORNINFO horn) {
   received_.push_back(std::move(horn));
   if (received_.size() > kHornsKept) received_.erase(received_.begin());
 }
 
 std::vector<KKHORNINFO> LMVHornModel::getCachedHorn() const {
-  return received_.empty() ? std::vector{builtInHorn()} : received_;
+  return received_.empty() ? std::vector{getBuiltInHorn()} : received_;
 }
 
 std::string LMVHornModel::getSystemHorns() const {

@@ -20,6 +20,8 @@ class LMVHornModel : public LMVModel {
   void add(KKHORNINFO horn);
   // The last twenty, oldest first; a line of our own until the first arrives.
   std::vector<KKHORNINFO> getCachedHorn() const;
+  // That line of our own, a system horn that leads nowhere.
+  static KKHORNINFO getBuiltInHorn();
 
   void addSystemHorns(const KKHORNINFO& line) { announcements_.push_back(line.text); }
   // The announcement's lines in one text, newest first, without the very first line.

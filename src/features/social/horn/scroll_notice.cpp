@@ -115,19 +115,30 @@ void LMVScrollNotice::showNext() {
   setVisible(true);
   const KKHORNINFO horn = queue_.front();
   queue_.pop_front();
+  resting_ = false;
   line_->showText(LMVHornModel::getHornRichText(horn));
   playing_ = true;
 }
 
 // Every line on the screen announces its end, so that of a ticker in a dialog as well: only this one's counts.
 void LMVScrollNotice::onLineDisplayed() {
-  if (!playing_ || line_->isPlaying()) return;
-  playing_ = false;
-  showNext();
+  if (line_->isPlaying()) return;
+  if (playing_) {
+    playing_ = false;
+    showNext();
+  } else if (resting_) {
+    line_->showOneByOne();
+  }
 }
 
+// At the table the bar gives way to a horn that fades. Elsewhere the bar stays, and runs the board's own line over
+// and over until a broadcast comes: an empty bar says nothing.
 void LMVScrollNotice::becomeIdle() {
-  if (position_ != kNoticeAtTable) return;
+  if (position_ != kNoticeAtTable) {
+    resting_ = true;
+    line_->showText(LMVHornModel::getHornRichText(LMVHornModel::getBuiltInHorn()));
+    return;
+  }
   frameHolder_->setVisible(false);
   if (!idleHorn_) return;
   idleHorn_->stopAllActions();

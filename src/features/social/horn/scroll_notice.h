@@ -13,7 +13,8 @@ class LMVSingleLine;
 enum SCROLLNOTICEPOSITION : int { kNoticeInLobby = 0, kNoticeInDialog = 1, kNoticeAtTable = 2 };
 
 // The ticker: a strip with a horn that plays the broadcasts one after another as they arrive, and opens the board of
-// recent ones when touched.
+// recent ones when touched. Between broadcasts it rests: at the table as a horn alone, elsewhere running a line of
+// its own.
 class LMVScrollNotice : public Listening<Layer> {
  public:
   static constexpr int kHornTag = 100;
@@ -22,6 +23,7 @@ class LMVScrollNotice : public Listening<Layer> {
   explicit LMVScrollNotice(SCROLLNOTICEPOSITION position);
 
   bool isPlaying() const { return playing_; }
+  bool isResting() const { return resting_; }
   std::size_t queued() const { return queue_.size(); }
   const std::shared_ptr<LMVSingleLine>& line() const { return line_; }
 
@@ -35,7 +37,8 @@ class LMVScrollNotice : public Listening<Layer> {
 
   SCROLLNOTICEPOSITION position_;
   std::deque<KKHORNINFO> queue_;
-  bool playing_ = false;
+  bool playing_ = false;  // a broadcast is on its way through
+  bool resting_ = false;  // the line of its own is
   NodePtr frameHolder_, idleHorn_;
   std::shared_ptr<LMVSingleLine> line_;
 };
