@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "app/util/codecs.h"
 #include "app/util/faces.h"
 #include "app/util/levels.h"
@@ -7,10 +10,12 @@
 #include "app/util/pay_types.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "app/util/random.h"
 #include "app/util/rule_set_texts.h"
 #include "app/util/text.h"
 #include "app/util/time_util.h"
 #include "desktop/options.h"
+#include "engine/base/clock.h"
 #include "support/stage_test.h"
 
 namespace quorvel {
@@ -140,6 +145,20 @@ TEST_F(UtilTest, CalendarKnowsWeekdaysAndWeeks) {
 TEST_F(UtilTest, LineEndsWithTheCharacterThatMadeItTooWide) {
   EXPECT_EQ(getCertainWidthTexts("一二三四五六七", 50, 20), (Texts{"一二三", "四五六", "七"}));
   EXPECT_EQ(getCertainWidthTexts("一二三四", 50, 0), Texts{"一二三四"});
+}
+
+// The gallery runs many rows in one process: each must see the same numbers as when it runs alone.
+TEST(RandomNumber, FollowsTheSeedSourceWhenItIsFixedAnew) {
+  const auto draws = [] {
+    fixSeeds(7);
+    std::vector<int> numbers;
+    for (int i = 0; i < 8; ++i) numbers.push_back(util::LMVRandomUtil::RandomNumber(10, 1));
+    return numbers;
+  };
+  const std::vector<int> first = draws();
+  EXPECT_EQ(draws(), first);
+  EXPECT_TRUE(std::ranges::all_of(first, [](int number) { return number >= 1 && number <= 10; }));
+  EXPECT_GT(std::set(first.begin(), first.end()).size(), 1u);
 }
 
 auto parse(std::vector<const char*> arguments) {

@@ -59,6 +59,7 @@ std::string describe(const Node& node) {
 
 void GalleryRow::exhibit(std::string_view row, SCREENDIR direction) {
   row_ = row;
+  direction_ = direction;
   start(direction);
   signInSamplePlayer();
   backdrop_ = stage().scene()->add(Sprite::create(), {.z = -1});
@@ -79,7 +80,11 @@ void GalleryRow::snapshot(std::string_view state) {
 }
 
 void GalleryRow::setBackdrop(std::string_view picture) {
-  if (!backdrop_->setPicture(picture)) return;
+  if (backdrop_->setPicture(picture)) fitBackdrop();
+}
+
+void GalleryRow::fitBackdrop() {
+  if (backdrop_->width() <= 0 || backdrop_->height() <= 0) return;
   const Size window = stage().size();
   backdrop_->setScale(std::max(window.width / backdrop_->width(), window.height / backdrop_->height()));
   backdrop_->setPosition(window.centre());
@@ -90,12 +95,14 @@ void GalleryRow::dismissNetworkErrors() {
   for (const auto& prompt : player.findAll<LMVNetErrorDialog>()) prompt->removeFromParent();
 }
 
+std::string GalleryRow::folder() { return files::executableFolder() + "../gallery/"; }
+
 void GalleryRow::checkAndSave(const std::string& name) {
   if (whenSettled) return;
-  const std::string folder = files::executableFolder() + "../gallery/";
-  files::makeFolders(folder);
-  const std::string picture = fmt::format("{}_{}", name, stage().isPortrait() ? "portrait" : "landscape");
-  player.screenshot(fmt::format("{}{}.png", folder, picture));
+  files::makeFolders(folder());
+  const std::string picture = fmt::format("{}_{}", name, direction_ == SCREENDIR::kPortrait ? "portrait" : "landscape");
+  fitBackdrop();
+  player.screenshot(fmt::format("{}{}.png", folder(), picture));
 
   std::vector<std::pair<std::shared_ptr<Label>, Rect>> texts;
   for (const auto& words : player.findAll<Label>()) texts.emplace_back(words, words->worldBox());

@@ -7,10 +7,14 @@ namespace quorvel {
 
 // Shows one screen or dialog in a running app, checks it, and saves it as build/gallery/<row>_<orientation>.png for
 // people to look at. It fails on a missing resource, on a control outside the window, and if the row shows nothing.
+// The orientation in the name is the screen's that the row was opened in, also where the view turns the stage wide
+// (the four-seat table), so that each row's two runs write two pictures.
 class GalleryRow : public AppTest {
  public:
   // Where it is set, each row is handed to it once it has settled, and no picture is saved or checked.
   static inline std::function<void(std::string_view row, Player& player)> whenSettled;
+  // Where the pictures are saved.
+  static std::string folder();
 
  protected:
   void exhibit(std::string_view row, SCREENDIR direction);
@@ -30,8 +34,11 @@ class GalleryRow : public AppTest {
 
  private:
   void checkAndSave(const std::string& name);
+  // Covers the stage with the backdrop, as the stage is now.
+  void fitBackdrop();
 
   std::string row_;
+  SCREENDIR direction_ = SCREENDIR::kLandscape;
   std::shared_ptr<Sprite> backdrop_;
 };
 

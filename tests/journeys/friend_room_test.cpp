@@ -13,6 +13,7 @@
 #include "model/game_model.h"
 #include "model/props_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "rules/rule_info.h"
 #include "support/past_rooms.h"
 
 namespace quorvel {
@@ -104,6 +105,35 @@ class FriendRoomJourney : public OnlineTableTest {
     game.setListening(true);
     player.expect([&] { return game.connectionsAccepted() > connections && isOnline(); }, "the new connection");
     player.wait(1);
+  }
+
+  // A series of so many hands in a room of its own, whose stakes have been chosen by tap and whose first hand is dealt.
+  void openSeriesRoom(std::string_view hands) {
+    goToLobby(SCREENDIR::kLandscape);
+    keepPastRooms(web, kMyUserId);
+    player.tap(kCreateDoor);
+    pick(PLAYTYPE::kXiangxiang);
+    player.tap(hands);
+    player.tap("create");
+    waitForScene(SCENE::kGame);
+    agreeAndStart();
+  }
+
+  // The room's totals are the series' settlement; the room is left from them, and its record leads the list.
+  KKRECORDDATAINFO leaveSettledSeries(const KKCONTINUOUSRESULT& series, int tableNumber) {
+    const KKTOTALRESULT totals = getModel<LMVFriendModel>().getTotalResult();
+    EXPECT_EQ(totals.users.size(), series.rows.size());
+    for (const KKCLASSICALTOTALRESULT& row : series.rows) {
+      const auto total = std::ranges::find(totals.users, row.userId, &KKTOTALRESULTUSER::userId);
+      EXPECT_TRUE(total != totals.users.end() && total->totalScore == row.moneyChange) << row.userId;
+    }
+    leaveFromTotals();
+    player.tap("button/btn_gerenzhnji.png");
+    player.waitFor<LMVRecordDialog>();
+    const KKRECORDDATAINFO newest = getModel<LMVFriendModel>().getTotalRecord().at(0);
+    EXPECT_EQ(newest.tableNumber, tableNumber);
+    EXPECT_EQ(newest.playType, static_cast<int>(PLAYTYPE::kXiangxiang));
+    return newest;
   }
 
   // In a room of its own, after the first hand.
@@ -232,14 +262,7 @@ TEST_F(FriendRoomJourney, ARefusedRoomLeavesTheDialogOpen) {
 // The stakes are chosen by a tap; each hand adds its hu-xi, the next follows by itself, and the last one settles the
 // series in the room's points.
 TEST_F(FriendRoomJourney, ASeriesRunsToTheRoomsLastHandAndIsSettledInPoints) {
-  goToLobby(SCREENDIR::kLandscape);
-  keepPastRooms(web, kMyUserId);
-  player.tap(kCreateDoor);
-  pick(PLAYTYPE::kXiangxiang);
-  player.tap("2局");
-  player.tap("create");
-  waitForScene(SCENE::kGame);
-  agreeAndStart();
+  openSeriesRoom("2局");
   REQPlayTuo raise;
   ASSERT_EQ(game.count("REQPlayTuo"), 1);
   ASSERT_TRUE(raise.ParseFromString(game.requests("REQPlayTuo").at(0).body()));
@@ -271,20 +294,44 @@ TEST_F(FriendRoomJourney, ASeriesRunsToTheRoomsLastHandAndIsSettledInPoints) {
   }
   EXPECT_EQ(paid, 0);  // points, which nobody runs short of
   EXPECT_TRUE(series.rows.front().playTuo);
+  leaveSettledSeries(series, first.number);
+}
 
-  // The room's totals are the series' settlement, and lead the records.
-  const KKTOTALRESULT totals = getModel<LMVFriendModel>().getTotalResult();
-  for (const KKCLASSICALTOTALRESULT& row : series.rows) {
-    const auto total = std::ranges::find(totals.users, row.userId, &KKTOTALRESULTUSER::userId);
-    ASSERT_NE(total, totals.users.end());
-    EXPECT_EQ(total->totalScore, row.moneyChange);
+// A vote in the second hand settles the series of the first at once, in the room's points, and the settlement is the
+// room's totals, a way out of it and the newest record.
+TEST_F(FriendRoomJourney, ASeriesThatAVoteDissolvesIsSettledInPointsAndLeadsTheRecords) {
+  openSeriesRoom("8局");
+  game.scriptWin(kMyUserId, 1, {{.id = 213, .value = 3, .name = "自摸", .kind = kPatternHuXi}});
+  continueFromResult();
+  const standin::TableState first = table();
+  ASSERT_GT(first.seats.at(1).score, 0);
+
+  tapInMenu(kDissolveEntry);
+  player.waitFor<LMVDissolveDialog>();
+  waitForText("同意解散房间，房间解散成功");
+  player.waitFor("累计胡息:");
+  settle();
+  EXPECT_FALSE(player.sees("继续游戏"));
+  const KKCONTINUOUSRESULT series = getModel<LMVContinueGameModel>().getContinuousResult();
+  EXPECT_EQ(series.totalHands, 1);
+  ASSERT_EQ(series.rows.size(), first.seats.size());
+  std::int64_t paid = 0;
+  for (const auto& seat : first.seats) {
+    const auto row = std::ranges::find(series.rows, static_cast<UserId>(seat.userId), &KKCLASSICALTOTALRESULT::userId);
+    ASSERT_NE(row, series.rows.end());
+    EXPECT_EQ(row->totalAccrual, seat.score);
+    EXPECT_EQ(row->moneyChange > 0, seat.score > 0) << seat.userId;
+    paid += row->moneyChange;
   }
-  leaveFromTotals();
-  player.tap("button/btn_gerenzhnji.png");
-  player.waitFor<LMVRecordDialog>();
-  const KKRECORDDATAINFO newest = getModel<LMVFriendModel>().getTotalRecord().at(0);
-  EXPECT_EQ(newest.tableNumber, first.number);
-  EXPECT_EQ(newest.playType, static_cast<int>(PLAYTYPE::kXiangxiang));
+  EXPECT_EQ(paid, 0);
+
+  const KKRECORDDATAINFO newest = leaveSettledSeries(series, first.number);
+  EXPECT_NE(newest.dissolved, 0);
+  for (const KKRECORDUSERINFO& user : newest.users) {
+    const auto row = std::ranges::find(series.rows, user.userId, &KKCLASSICALTOTALRESULT::userId);
+    ASSERT_NE(row, series.rows.end());
+    EXPECT_EQ(user.totalScore, row->moneyChange);
+  }
 }
 
 TEST_F(FriendRoomJourney, AVoteDoesNotOutliveADroppedConnection) {

@@ -3,6 +3,7 @@
 
 #include "app/core/menu_id.h"
 #include "app/events/app.h"
+#include "app/events/ready_button.h"
 #include "app/events/rooms.h"
 #include "app/events/table.h"
 #include "app/util/number_text.h"
@@ -226,11 +227,7 @@ TEST_F(MatchedRoom, ASeriesComesBackWithItsStakesHuXiAndHand) {
   playToTheEnd();
   waitForResult();
   const int readies = game.count("REQUserReady");
-  game.setListening(false);
-  game.dropConnections();
-  player.wait(2);
-  game.setListening(true);
-  player.expect(isOnline, "the login");
+  dropConnection(2);
   settle();
   EXPECT_EQ(rejoins(), 1);
   EXPECT_FALSE(player.sees("准 备"));
@@ -248,6 +245,60 @@ TEST_F(MatchedRoom, ASeriesComesBackWithItsStakesHuXiAndHand) {
   EXPECT_TRUE(table().seats.at(0).raised);
   playToTheEnd();
 }
+
+struct ComingBack {
+  SCREENDIR direction;
+  bool relaunched;  // the app was closed, where otherwise only its connection was lost
+};
+
+class AChoiceOfStakes : public OnlineTableTest, public testing::WithParamInterface<ComingBack> {};
+
+// A player who comes back while the stakes of a series are being chosen is told the choices made, and asked for its
+// own again with the time that is left, not for the readiness given already; the choice then made by tap deals.
+TEST_P(AChoiceOfStakes, ThatIsOpenWhenThePlayerComesBackIsAskedAgain) {
+  join(PLAYTYPE::kXiangxiang, GetParam().direction);
+  player.expect([this] { return table().awaited == Awaited::kRaise && player.sees("打 坨"); }, "the choice");
+  player.wait(2);  // for the computer players' choices
+  const Heard readyButton(NTF_SHOW_START);
+  const Heard clock(NTF_CLOCK_PLAYTUO_START);
+  if (GetParam().relaunched) {
+    shutDown();
+    launchAndLogIn();
+    waitForScene(SCENE::kGame);
+  } else {
+    dropConnection(2);
+  }
+  settle();
+  EXPECT_EQ(rejoins(), 1);
+  ASSERT_EQ(table().awaited, Awaited::kRaise);
+  EXPECT_TRUE(player.sees("打 坨"));
+  EXPECT_TRUE(player.sees("不打坨"));
+  EXPECT_FALSE(player.sees("准 备"));
+  EXPECT_TRUE(std::ranges::none_of(readyButton.payloads, [](int shown) { return shown == kShowReadyButton; }));
+  ASSERT_EQ(clock.count(), 1);
+  EXPECT_GT(clock.payloads[0], 0);
+  EXPECT_LT(clock.payloads[0], standin::GamePace{}.turn - 2);
+  const standin::TableState choosing = table();
+  for (std::size_t seat = 1; seat < choosing.seats.size(); ++seat) {
+    const bool raised = choosing.seats[seat].raised;
+    EXPECT_EQ(getModel<LMVContinueGameModel>().getHasDaTuo(choosing.seats[seat].userId), raised) << seat;
+    EXPECT_TRUE(player.sees(raised ? "txt/txt_datuo.png" : "txt/txt_no_datuo.png.png")) << seat;
+  }
+
+  player.tap("不打坨");
+  waitForDeal();
+  EXPECT_FALSE(table().seats.at(0).raised);
+  playFor(10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AChoiceOfStakes,
+                         testing::Values(ComingBack{SCREENDIR::kLandscape, false},
+                                         ComingBack{SCREENDIR::kPortrait, true}),
+                         [](const testing::TestParamInfo<ComingBack>& info) {
+                           return fmt::format("{}{}",
+                                              info.param.direction == SCREENDIR::kPortrait ? "Portrait" : "Landscape",
+                                              info.param.relaunched ? "Relaunched" : "Reconnected");
+                         });
 
 // Crooked hu pays its hu-xi counted up to the next five, and only the player of a discard that is won on pays for it.
 TEST_F(MatchedRoom, ACrookedWinPaysItsHuXiUpToTheNextFive) {

@@ -58,12 +58,16 @@ void OnlineTableTest::setSeed(unsigned seed) {
 }
 
 void OnlineTableTest::sitDown(PLAYTYPE playType, SCREENDIR direction, bool turnable) {
+  join(playType, direction, turnable);
+  waitForDeal();
+}
+
+void OnlineTableTest::join(PLAYTYPE playType, SCREENDIR direction, bool turnable) {
   setHandsWon(1);
   startAndLogIn(direction);
   getModel<LMVLocalStorageModel>().setXueLiuIntroduceShowed();
   if (turnable) getModel<LMVLocalStorageModel>().setShowVerticalButton(true);
   dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(playType));
-  waitForDeal();
 }
 
 // A series begins once everybody has said whether they raise.
@@ -79,6 +83,14 @@ void OnlineTableTest::waitForDeal() {
 void OnlineTableTest::settle() {
   player.frame();
   player.expect([] { return !hasBacklog(); }, "the messages to be handled");
+}
+
+void OnlineTableTest::dropConnection(float seconds) {
+  game.setListening(false);
+  game.dropConnections();
+  player.wait(seconds);
+  game.setListening(true);
+  player.expect(isOnline, "the login");
 }
 
 void OnlineTableTest::playUntil(const std::function<bool()>& done, Style style) {

@@ -19,12 +19,16 @@ class OnlineTableTest : public JourneyTest {
   // Logs in and joins the lowest room, and returns once the cards have been dealt; the table may offer to turn the
   // screen, as the server's configuration says.
   void sitDown(PLAYTYPE playType, SCREENDIR direction = SCREENDIR::kLandscape, bool turnable = false);
+  // The same, but returns as soon as the room has been asked for.
+  void join(PLAYTYPE playType, SCREENDIR direction = SCREENDIR::kLandscape, bool turnable = false);
   void waitForDeal();
 
   standin::TableState table() const { return game.tableOf(kMyUserId); }
   int rejoins() const { return game.count("REQUserReconn"); }
   // Waits until the app has handled all that it has been sent.
   void settle();
+  // The server cannot be reached for so long, and the app logs in again.
+  void dropConnection(float seconds);
 
   // Moves whenever the server waits for the player, each time after comparing the table with the server's.
   void playUntil(const std::function<bool()>& done, Style style = Style::kRandom);

@@ -183,6 +183,7 @@ struct TableState {
   int handsFinished = 0;
   int movesMade = 0;  // draws, plays and melds at the table so far
   bool inHand = false;
+  bool choosingStakes = false;  // of a series, before its first hand; an app that comes back then returns to the table
   int stock = 0;
   Awaited awaited = Awaited::kNothing;  // of the user
   CardIds playable;

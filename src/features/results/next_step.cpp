@@ -97,7 +97,8 @@ void judgeWinLess(const Settlement& winner, const std::vector<Settlement>& other
 
 bool isFriendRoomOver() {
   const KKGAMESCHEDULE schedule = rooms().getGameSchedule();
-  return isIn(ROOMTYPE::kFriend) && schedule.current == schedule.total;
+  const bool dissolved = getModel<LMVFriendModel>().getDissolveInfo().type == kDissolvedByVote;
+  return isIn(ROOMTYPE::kFriend) && (schedule.current == schedule.total || dissolved);
 }
 
 bool areTotalsNext() { return isSeries() ? series().getGameOver() : isFriendRoomOver(); }

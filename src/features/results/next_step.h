@@ -19,6 +19,7 @@ struct Settlement {
 // Makes the win-less offer due if the winner got less than he was owed, and not because a loser ran out of beans.
 void judgeWinLess(const Settlement& winner, const std::vector<Settlement>& others);
 
+// The friends' room has played its last hand, or a vote has dissolved it.
 bool isFriendRoomOver();
 // No hand follows: the totals of a series or of a friends' room do.
 bool areTotalsNext();

@@ -58,8 +58,9 @@ void FriendSeriesTable::sendTotalsAndClose(bool dissolved) {
   FriendTable::sendTotalsAndClose(dissolved);
 }
 
-// Between two hands the table is cleared, and counts down to the next.
+// Before the first hand the choice is asked again; between two hands the table is cleared, and counts down to the next.
 std::optional<NTFReconnInfo> FriendSeriesTable::playFor(int seat) const {
+  if (series_.isRaising()) return series_.describeChoice();
   if (hand()) return series_.describe(hand_->stateFor(seat));
   if (!hand_ || handsFinished_ >= games()) return std::nullopt;
   return series_.describeWait(hand_->stateFor(seat), timer_.secondsLeft());
@@ -67,8 +68,7 @@ std::optional<NTFReconnInfo> FriendSeriesTable::playFor(int seat) const {
 
 TableState FriendSeriesTable::stateFor(const User& user) const {
   TableState state = FriendTable::stateFor(user);
-  if (series_.awaitsRaise(seatOf(user))) state.awaited = TableState::Awaited::kRaise;
-  state.seriesHand = series_.handNumber();
+  series_.describe(seatOf(user), state);
   return state;
 }
 

@@ -71,6 +71,14 @@ void Series::raise(int seat, bool choice) {
 }
 
 void Series::onRejoin(const User& user) const {
+  if (!raising_) return;
+  for (int seat = 0; seat < table_.seats(); ++seat) {
+    if (!raises_[seat]) continue;
+    NTFPlayTuo told;
+    told.set_userid(table_.at(seat).id);
+    told.set_playtuo(*raises_[seat]);
+    user.send(told);
+  }
   if (!awaitsRaise(table_.seatOf(user))) return;
   NTFStartPlayTuo start;
   start.set_time(raiseTimer_.secondsLeft());
@@ -107,6 +115,27 @@ NTFReconnInfo Series::describeWait(NTFReconnInfo last, int secondsToNextHand) co
     seat.set_playtuo(player.playtuo());
   }
   return describe(std::move(state));
+}
+
+NTFReconnInfo Series::describeChoice() const {
+  constexpr int kChoosing = 13;  // NTFReconnInfo::status
+  const PLAYTYPE playType = table_.room().playType;
+  const bool wild = CardsUtil::usesWildCards(playType);
+  NTFReconnInfo state;
+  state.set_status(kChoosing);
+  state.set_remaincards(static_cast<int>(Rules::deckOf(playType).size()) + (wild ? table_.room().wildCards : 0));
+  state.set_banker(0);
+  state.set_token(0);
+  state.set_remaintime(raiseTimer_.secondsLeft());
+  state.set_hand(handNumber());
+  for (int seat = 0; seat < table_.seats(); ++seat) state.add_player_list()->set_userid(table_.at(seat).id);
+  return state;
+}
+
+void Series::describe(int seat, TableState& state) const {
+  if (awaitsRaise(seat)) state.awaited = TableState::Awaited::kRaise;
+  state.choosingStakes = raising_;
+  state.seriesHand = handNumber();
 }
 
 bool Series::someoneReached() const {

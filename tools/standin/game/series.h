@@ -25,7 +25,8 @@ class Series {
   bool isRaising() const { return raising_; }
   bool awaitsRaise(int seat) const { return raising_ && !raises_[seat]; }
   void onRaise(User& user, bool raise);
-  // Asks a player who comes back while the choice is open.
+  // Tells a player who comes back while the choice is open what has been chosen, and asks for its own choice if it
+  // has not made it.
   void onRejoin(const User& user) const;
 
   int handsPlayed() const { return hands_; }
@@ -40,6 +41,11 @@ class Series {
   // one is all that it keeps and the next one is so many seconds away.
   NTFReconnInfo describe(NTFReconnInfo state) const;
   NTFReconnInfo describeWait(NTFReconnInfo last, int secondsToNextHand) const;
+  // And while the choice is open, before the first hand is dealt: the table waits for nobody's turn, and says nothing
+  // of the stakes, for a choice that is still to be made has no mark; the choices made are told by onRejoin.
+  NTFReconnInfo describeChoice() const;
+  // What a test is told of the series, in the eyes of the seat.
+  void describe(int seat, TableState& state) const;
   // The number of the hand in play, or of the next one.
   int handNumber() const { return hands_ + 1; }
   // The totals, every change in points of the room's base; the series starts afresh after them.

@@ -92,17 +92,17 @@ void SeriesTable::onRejoin(User& user) {
   series_.onRejoin(user);
 }
 
-// Between two hands the table is cleared, and counts down to the next.
+// Before the first hand the choice is asked again; between two hands the table is cleared, and counts down to the next.
 std::optional<NTFReconnInfo> SeriesTable::playFor(int seat) const {
+  if (series_.isRaising()) return series_.describeChoice();
   if (hand()) return series_.describe(hand_->stateFor(seat));
-  if (!hand_ || over_ || series_.isRaising()) return std::nullopt;
+  if (!hand_ || over_) return std::nullopt;
   return series_.describeWait(hand_->stateFor(seat), timer_.secondsLeft());
 }
 
 TableState SeriesTable::stateFor(const User& user) const {
   TableState state = MatchedTable::stateFor(user);
-  if (series_.awaitsRaise(seatOf(user))) state.awaited = TableState::Awaited::kRaise;
-  state.seriesHand = series_.handNumber();
+  series_.describe(seatOf(user), state);
   return state;
 }
 
