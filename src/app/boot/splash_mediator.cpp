@@ -6,8 +6,6 @@
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/platform/platform_function.h"
-#include "features/account/login/guest_login_tip_dialog.h"
-#include "features/account/login/switch_account_dialog.h"
 #include "model/local_storage_model.h"
 #include "model/preload_model.h"
 #include "widgets/page.h"
@@ -25,8 +23,8 @@ void LMVSplashMediator::listEventNames() {
   on(NTF_SCENE_EXIT, [this] { page_->exitScene(); });
   on(EVT_RES_ERROR_DIALOG, &LMVSplashMediator::showResourceError);
   on(EVT_RES_UNZIP_OVER, &LMVSplashMediator::preloadIfReady);
-  on(NTF_SWITCH_LOGIN, &LMVSplashMediator::showAccountBar);
-  on(NTF_GUESTLOGIN_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kMenu); });
+  on(NTF_SWITCH_LOGIN, [this] { dispatchEvent(EVT_SHOW_SPLASH_ACCOUNT_BAR, {accountBar_}); });
+  on(NTF_GUESTLOGIN_TIP, [] { dispatchEvent(EVT_OPEN_SPLASH_GUEST_TIP); });
 }
 
 void LMVSplashMediator::onRegister() {
@@ -55,7 +53,5 @@ void LMVSplashMediator::preloadIfReady() {
 void LMVSplashMediator::showProgress() { page_->updateProcess(getModel<LMVPreloadModel>().getLoadPercent()); }
 
 void LMVSplashMediator::showResourceError() { openView<LMVResErrorDialog>(LAYER::kControllerDialog); }
-
-void LMVSplashMediator::showAccountBar() { accountBar_.show(LAYER::kMenu, makeView<LMVSwitchAccountDialog>()); }
 
 }  // namespace quorvel

@@ -21,7 +21,6 @@ class LMVSplashMediator : public LMVMediator {
   void preloadIfReady();
   void showProgress();
   void showResourceError();
-  void showAccountBar();
 
   Held<LMVSplashLayer> page_;
   Held<> accountBar_;

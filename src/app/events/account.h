@@ -135,6 +135,9 @@ inline constexpr Event<> NTF_DELETEGUEST_PROMPT{"NTF_DELETEGUEST_PROMPT"};
 inline constexpr Event<> NTF_GET_MYCONFIG{"NTF_GET_MYCONFIG"};
 inline constexpr Event<> NTF_GUESTLOGIN_TIP{"NTF_GUESTLOGIN_TIP"};
 inline constexpr Event<> EVT_OPEN_GUEST_TIP{"EVT_OPEN_GUEST_TIP"};  // Over the lobby's screens.
+// On the splash, in its layer of menus, below the dialogs that the loading may raise.
+inline constexpr Event<> EVT_OPEN_SPLASH_GUEST_TIP{"EVT_OPEN_SPLASH_GUEST_TIP"};
+inline constexpr Event<ViewHold> EVT_SHOW_SPLASH_ACCOUNT_BAR{"EVT_SHOW_SPLASH_ACCOUNT_BAR"};
 inline constexpr Event<> NTF_LOGIN_BEGIN{"NTF_LOGIN_BEGIN"};
 inline constexpr Event<> NTF_LOGIN_FINISH{"NTF_LOGIN_FINISH"};
 inline constexpr Event<Failure> NTF_LOGIN_VALIDATE_FALIED{"NTF_LOGIN_VALIDATE_FALIED"};
@@ -152,5 +155,6 @@ inline constexpr Event<KKWECHATAUTH> NTF_WECHAT_LOGIN_CODE_AUTH{"NTF_WECHAT_LOGI
 // Settings and help
 inline constexpr Event<> EVT_OPEN_HELP{"EVT_OPEN_HELP"};
 inline constexpr Event<> EVT_OPEN_SETTINGS{"EVT_OPEN_SETTINGS"};
+inline constexpr Event<DialogLayer> EVT_OPEN_SETTINGS_IN{"EVT_OPEN_SETTINGS_IN"};
 
 }  // namespace quorvel

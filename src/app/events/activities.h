@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/core/event.h"
@@ -17,6 +18,17 @@ struct KKTASKDATAINFO;
 struct ActivityCentreRequest {
   Held<Node>& held;
   int activityId = 0;
+};
+
+// The buttons of a table's menu, to which a feature adds its own.
+struct MenuEntries {
+  std::vector<std::shared_ptr<Node>>& entries;
+};
+
+// A way to earn beans, in a table's layer of dialogs.
+struct EarnGuideRequest {
+  Node& layer;
+  bool withShare = false;  // Or by sharing.
 };
 
 struct EarnQuery {
@@ -102,10 +114,12 @@ inline constexpr Event<> NTF_SIGN_FINISH{"NTF_SIGN_FINISH"};
 inline constexpr Event<> NTF_UPDATE_SIGNLAYER{"NTF_UPDATE_SIGNLAYER"};
 
 // Chest
+inline constexpr Event<MenuEntries> EVT_ADD_CHEST_ENTRY{"EVT_ADD_CHEST_ENTRY"};  // The draw's progress.
 inline constexpr Event<> EVT_GET_CHEST_AWARD{"EVT_GET_CHEST_AWARD"};
 inline constexpr Event<> EVT_GET_CHEST_PROGRESS{"EVT_GET_CHEST_PROGRESS"};
 inline constexpr Event<> EVT_GET_CHEST_RECORD{"EVT_GET_CHEST_RECORD"};
 inline constexpr Event<> EVT_ONPLAY_ONE_GAME{"EVT_ONPLAY_ONE_GAME"};
+inline constexpr Event<ViewHold> EVT_OPEN_CHEST{"EVT_OPEN_CHEST"};  // The draw at a table.
 inline constexpr Event<> NTF_BOX_NUM{"NTF_BOX_NUM"};
 inline constexpr Event<> NTF_SHOW_ACTION{"NTF_SHOW_ACTION"};
 inline constexpr Event<> NTF_SHOW_OTHER_CORD{"NTF_SHOW_OTHER_CORD"};
@@ -114,6 +128,7 @@ inline constexpr Event<> NTF_UPDATE_CHEST_PROGRESS{"NTF_UPDATE_CHEST_PROGRESS"};
 // Tasks
 inline constexpr Event<int> EVT_GET_REWARD{"EVT_GET_REWARD"};  // Task id.
 inline constexpr Event<ShareOutcome> EVT_POST_TASKINFOR{"EVT_POST_TASKINFOR"};
+inline constexpr Event<> EVT_OPEN_TASKS_IN_GAME{"EVT_OPEN_TASKS_IN_GAME"};
 inline constexpr Event<> EVT_QUERY_OPEN_TASK{"EVT_QUERY_OPEN_TASK"};
 inline constexpr Event<TaskQuery> EVT_QUERY_TASKINFO{"EVT_QUERY_TASKINFO"};
 inline constexpr Event<TaskQuery> EVT_SEND_QUERY_TASK_DATA{"EVT_SEND_QUERY_TASK_DATA"};
@@ -135,6 +150,8 @@ inline constexpr Event<int> NTF_TASK_REWARD_CLAIMED{"NTF_TASK_REWARD_CLAIMED"}; 
 inline constexpr Event<EarnQuery> EVT_GET_EARN_INFO{"EVT_GET_EARN_INFO"};
 inline constexpr Event<ShareOutcome> EVT_REPORT_EARN_INFO{"EVT_REPORT_EARN_INFO"};
 inline constexpr Event<> EVT_SHOW_SHARE_EARN{"EVT_SHOW_SHARE_EARN"};
+inline constexpr Event<EarnGuideRequest> EVT_OPEN_EARN_GUIDE{"EVT_OPEN_EARN_GUIDE"};
+inline constexpr Event<> EVT_OPEN_EARN_INTRODUCTION{"EVT_OPEN_EARN_INTRODUCTION"};  // Of the earn-bean rooms.
 inline constexpr Event<> NTF_AUTOSHOW_ACTIVITY{"NTF_AUTOSHOW_ACTIVITY"};
 // The centre's turn among the hall's pop-ups, in the asker's hold.
 inline constexpr Event<ViewHold> EVT_AUTOSHOW_ACTIVITY{"EVT_AUTOSHOW_ACTIVITY"};

@@ -55,6 +55,12 @@ struct PropTipRequest {
   int propId = 0;
 };
 
+// The packs offered to a player who has gone bankrupt at a table, in its layer of dialogs.
+struct BankruptcyPacks {
+  Node& layer;
+  bool bloodFlow = false;
+};
+
 struct ExchangeRequest {
   std::string productId{};
   int num = 0;
@@ -73,6 +79,7 @@ inline constexpr Event<PropsPackOffer> EVT_OFFER_PROPS_PACK{"EVT_OFFER_PROPS_PAC
 inline constexpr Event<int> EVT_OPEN_STORE{"EVT_OPEN_STORE"};          // Shop tab.
 inline constexpr Event<int> EVT_QUICK_SHOP{"EVT_QUICK_SHOP"};          // Prop id.
 inline constexpr Event<int> NTF_GAME_QUICK_PAY{"NTF_GAME_QUICK_PAY"};  // 0 beans, otherwise coins.
+inline constexpr Event<int> EVT_OPEN_QUICK_PAY{"EVT_OPEN_QUICK_PAY"};  // As NTF_GAME_QUICK_PAY.
 // Non-zero shows the waiting layer.
 inline constexpr Event<std::optional<int>> NTF_GET_SHOP_INFO{"NTF_GET_SHOP_INFO"};
 inline constexpr Event<int> NTF_OPEN_SHOPPING{"NTF_OPEN_SHOPPING"};                    // Shop tab.
@@ -116,7 +123,8 @@ inline constexpr Event<QuickExchange> NTF_GET_QUICK_ECHANGE_INFO{"NTF_GET_QUICK_
 inline constexpr Event<> NTF_OPEN_EXCHANGEPANEL{"NTF_OPEN_EXCHANGEPANEL"};
 inline constexpr Event<> EVT_OPEN_EXCHANGE_PANEL{"EVT_OPEN_EXCHANGE_PANEL"};  // Over the lobby's screens.
 inline constexpr Event<QuickExchange> NTF_QUICK_EXCHANGE{"NTF_QUICK_EXCHANGE"};
-inline constexpr Event<QuickExchange> EVT_OPEN_QUICK_EXCHANGE{"EVT_OPEN_QUICK_EXCHANGE"};  // Over the lobby's screens.
+// Over the lobby's screens and the table.
+inline constexpr Event<QuickExchange> EVT_OPEN_QUICK_EXCHANGE{"EVT_OPEN_QUICK_EXCHANGE"};
 inline constexpr Event<> NTF_REFRESH_EXCHANGE_RECODE{"NTF_REFRESH_EXCHANGE_RECODE"};
 inline constexpr Event<ExchangeRequest> NTF_REQ_EXCHANGE{"NTF_REQ_EXCHANGE"};
 inline constexpr Event<int> NTF_SELECT_PAG{"NTF_SELECT_PAG"};                        // Tab.
@@ -131,6 +139,10 @@ inline constexpr Event<> EVT_RECEIVE_FREEPLAYCARD_AWARD{"EVT_RECEIVE_FREEPLAYCAR
 inline constexpr Event<> EVT_RECEIVE_MONTHCARD_AWARD{"EVT_RECEIVE_MONTHCARD_AWARD"};
 inline constexpr Event<> EVT_REFRESH_WEEK_CARD_DIALOG{"EVT_REFRESH_WEEK_CARD_DIALOG"};
 inline constexpr Event<> EVT_OPEN_DAILY_CARD{"EVT_OPEN_DAILY_CARD"};
+// At a table: from its menu, in its layer of dialogs, and after a bankruptcy, over it.
+inline constexpr Event<DialogLayer> EVT_OFFER_DAILY_CARD{"EVT_OFFER_DAILY_CARD"};
+inline constexpr Event<> EVT_OFFER_DAILY_CARD_TO_BANKRUPT{"EVT_OFFER_DAILY_CARD_TO_BANKRUPT"};
+inline constexpr Event<> EVT_OFFER_WEEK_CARD_TO_BANKRUPT{"EVT_OFFER_WEEK_CARD_TO_BANKRUPT"};
 inline constexpr Event<> EVT_UPDATE_DAILY_CARD_SHOW{"EVT_UPDATE_DAILY_CARD_SHOW"};
 inline constexpr Event<> EVT_UPDATE_WEEK_CARD_SHOW{"EVT_UPDATE_WEEK_CARD_SHOW"};
 inline constexpr Event<> NTF_AUTOSHOW_DAILYCARD{"NTF_AUTOSHOW_DAILYCARD"};
@@ -160,6 +172,16 @@ inline constexpr Event<bool> NTF_ALMS_RECEIVED{"NTF_ALMS_RECEIVED"};  // Whether
 inline constexpr Event<> EVT_GET_BUY_GIFTS_INFO{"EVT_GET_BUY_GIFTS_INFO"};
 inline constexpr Event<> EVT_OPEN_FIRST_CHARGE{"EVT_OPEN_FIRST_CHARGE"};
 inline constexpr Event<> EVT_OPEN_ONE_YUAN{"EVT_OPEN_ONE_YUAN"};
+// What a table offers in its layer of dialogs; it asks for the tasks itself.
+inline constexpr Event<DialogLayer> EVT_OFFER_FIRST_CHARGE{"EVT_OFFER_FIRST_CHARGE"};
+inline constexpr Event<DialogLayer> EVT_OFFER_ONE_YUAN{"EVT_OFFER_ONE_YUAN"};
+inline constexpr Event<BankruptcyPacks> EVT_OFFER_BANKRUPTCY_PACKS{"EVT_OFFER_BANKRUPTCY_PACKS"};
+inline constexpr Event<DialogLayer> EVT_OFFER_SUPER_GIFT{"EVT_OFFER_SUPER_GIFT"};  // The bankrupt's, as last fetched.
+inline constexpr Event<DialogLayer> EVT_TIP_DEGRADE{"EVT_TIP_DEGRADE"};
+inline constexpr Event<DialogLayer> EVT_TIP_UPGRADE{"EVT_TIP_UPGRADE"};
+inline constexpr Event<DialogLayer> EVT_TIP_WINLESS{"EVT_TIP_WINLESS"};
+inline constexpr Event<> EVT_OPEN_BANKRUPT_SHARE{"EVT_OPEN_BANKRUPT_SHARE"};  // Over the table.
+inline constexpr Event<ViewHold> EVT_OPEN_BUY_GIFT{"EVT_OPEN_BUY_GIFT"};
 inline constexpr Event<KKSUPERGIFTQUERYDATA> EVT_GET_SUPERGIFT{"EVT_GET_SUPERGIFT"};
 inline constexpr Event<> EVT_SHOW_BUY_GIFT_DIALOG{"EVT_SHOW_BUY_GIFT_DIALOG"};
 inline constexpr Event<std::optional<bool>> NTF_ADD_BANKRUPTCY{"NTF_ADD_BANKRUPTCY"};

@@ -3,15 +3,13 @@
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/offline.h"
+#include "app/events/shop.h"
 #include "app/util/node_factories.h"
 #include "app/util/reader_writer.h"
 #include "app/util/window_util.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/digit_strip.h"
-#include "features/account/login/switch_account_dialog.h"
 #include "features/results/continuous_result_dialog.h"
-#include "features/shop/exchange/exchange_prompts.h"
-#include "features/shop/offers/quick_pay_dialog.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/table_layout.h"
 #include "table/mediators/table_models.h"
@@ -58,9 +56,9 @@ void LMVCommonGameMediator::listenToTips() {
 void LMVCommonGameMediator::listenToDialogs() {
   on(NTF_CONTINUE_RESULT, &LMVCommonGameMediator::showContinuousResult);
   on(NTF_GAME_OVER_TIP, &LMVCommonGameMediator::showGameOverTip);
-  on(NTF_GAME_QUICK_PAY, &LMVQuickPayDialog::open);
-  on(NTF_QUICK_EXCHANGE, [](QuickExchange asked) { exchange::openQuickExchange(asked, LAYER::kDialog); });
-  on(NTF_SWITCH_LOGIN, [this] { views_.loginBar.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
+  on(NTF_GAME_QUICK_PAY, [](int shopType) { dispatchEvent(EVT_OPEN_QUICK_PAY, shopType); });
+  on(NTF_QUICK_EXCHANGE, [](QuickExchange asked) { dispatchEvent(EVT_OPEN_QUICK_EXCHANGE, asked); });
+  on(NTF_SWITCH_LOGIN, [this] { dispatchEvent(EVT_OPEN_SWITCH_ACCOUNT, {views_.loginBar}); });
   on(NTF_SWITCH_LOGIN_FINISH, [this] { views_.loginBar.reset(); });
   on(NTF_SHOW_WATER_LIST_DIALOG, &LMVCommonGameMediator::toggleWaterList);
   on(NTF_HIDE_WATER_LIST_DIALOG, &LMVCommonGameMediator::hideWaterList);

@@ -1,5 +1,4 @@
 #include "table/mediators/online_game_mediator.h"
-#include "features/activities/earn/earn_dialogs.h"
 
 #include <fmt/core.h>
 
@@ -57,7 +56,7 @@ std::string roomText() {
 
 void introduceEarnRoom() {
   const int visits = storage().getEnterEarnGameCount();
-  if (visits < kEarnIntroductions) openView<LMVEarnIntroduceDialog>(LAYER::kDialog);
+  if (visits < kEarnIntroductions) dispatchEvent(EVT_OPEN_EARN_INTRODUCTION);
   storage().setEnterEarnGameCount(visits + 1);
 }
 

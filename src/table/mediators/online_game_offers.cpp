@@ -7,22 +7,10 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
-#include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
-#include "features/activities/earn/earn_dialogs.h"
 #include "features/activities/earn/earn_model.h"
-#include "features/activities/tasks/task_dialogs.h"
-#include "features/activities/tasks/task_in_game_dialog.h"
 #include "features/activities/tasks/task_model.h"
-#include "features/shop/cards/daily_card_dialog.h"
-#include "features/shop/offers/bankruptcy_dialogs.h"
-#include "features/shop/offers/buy_gift_dialog.h"
-#include "features/shop/offers/first_charge_dialog.h"
-#include "features/shop/offers/level_prompts.h"
-#include "features/shop/offers/one_yuan_dialog.h"
-#include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
-#include "features/shop/week_card/week_card_dialog.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "features/social/share/share_model.h"
 #include "minigames/bingo/dizir_layer.h"
@@ -72,7 +60,7 @@ void openFirstCharge(Node& dialogs) {
   reportClick("游戏中-点击首充");
   if (!remote().checkOnline()) return;
   shopModel().setClickFirOnGame(true);
-  dialogs.add(LMVFirstChargeDialog::create());
+  dispatchEvent(EVT_OFFER_FIRST_CHARGE, {dialogs});
   dispatchEvent(EVT_QUERY_TASKINFO, {});
 }
 
@@ -80,7 +68,7 @@ void openOneYuanOffer(Node& dialogs) {
   reportClick("游戏中-点击一元购");
   if (!remote().checkOnline()) return;
   shopModel().setClickOnePayOnGame(true);
-  dialogs.add(LMVOneYuanPayDialog::create());
+  dispatchEvent(EVT_OFFER_ONE_YUAN, {dialogs});
 }
 
 }  // namespace
@@ -93,17 +81,17 @@ void LMVOnlineGameMediator::listenToOffers() {
   on(NTF_SHOW_SHAREOREARN, &LMVOnlineGameMediator::canGoShareOrEarn);
   on(NTF_GAME_BANKSHARE, [this] {
     removeFreeDialog();
-    openView<LMVBankRupShareDialog>(LAYER::kDialog);
+    dispatchEvent(EVT_OPEN_BANKRUPT_SHARE);
     if (!statusIs(GameStatus::kPlaying)) dispatchEvent(NTF_SHOW_START, kShowReadyButton);
   });
-  on(NTF_TIP_UPGRADE, [this] { dialogLayer_->add(makeView<LMVUpgradeDialog>()); });
-  on(NTF_TIP_DEGRADE, [this] { dialogLayer_->add(makeView<LMVDegradeDialog>()); });
-  on(NTF_GAME_WINLESS, [this] { dialogLayer_->add(makeView<LMVWinLessDialog>()); });
+  on(NTF_TIP_UPGRADE, [this] { dispatchEvent(EVT_TIP_UPGRADE, {*dialogLayer_}); });
+  on(NTF_TIP_DEGRADE, [this] { dispatchEvent(EVT_TIP_DEGRADE, {*dialogLayer_}); });
+  on(NTF_GAME_WINLESS, [this] { dispatchEvent(EVT_TIP_WINLESS, {*dialogLayer_}); });
   on(NTF_SHOW_DIZIR_LAYER, &openBingo);
   on(NTF_REQUEST_TASKINFO, [](int list) {
-    if (list == kAllTasks) openView<LMVTaskInGameDialog>(LAYER::kDialog);
+    if (list == kAllTasks) dispatchEvent(EVT_OPEN_TASKS_IN_GAME);
   });
-  on(EVT_SHOW_BUY_GIFT_DIALOG, [this] { buyGiftDialog_.show(LAYER::kDialog, makeView<LMVBuyGiftDialog>()); });
+  on(EVT_SHOW_BUY_GIFT_DIALOG, [this] { dispatchEvent(EVT_OPEN_BUY_GIFT, {buyGiftDialog_}); });
   on(EVT_CLOSE_BUY_GIFT_DIALOG, [this] {
     if (!buyGiftDialog_) return;
     buyGiftDialog_.reset();
@@ -116,7 +104,7 @@ void LMVOnlineGameMediator::openChest() {
   reportClick("游戏中-点击翻牌抽奖");
   if (!getModel<LMVChestModel>().judgeChestCanGet()) return dispatchEvent(EVT_GET_CHEST_RECORD);
   dispatchEvent(EVT_GET_CHEST_PROGRESS);
-  chestLayer_.show(LAYER::kDialog, LMVChestLayer::create());
+  dispatchEvent(EVT_OPEN_CHEST, {chestLayer_});
 }
 
 void LMVOnlineGameMediator::onOfferClick(MENU menu) {
@@ -133,8 +121,7 @@ void LMVOnlineGameMediator::onOfferClick(MENU menu) {
       return dispatchEvent(EVT_GET_CONTINUEWIN_WEEK_INFO, 0);
     case MENU::kDailyCard:
       reportClick("游戏中-点击日卡");
-      dialogLayer_->add(LMVDailyCardDialog::create());
-      return;
+      return dispatchEvent(EVT_OFFER_DAILY_CARD, {*dialogLayer_});
     case MENU::kWeekCard:
       reportClick("游戏中-点击周卡");
       return dispatchEvent(EVT_GET_WEEK_CARD_INFO, 1);
@@ -159,34 +146,23 @@ void LMVOnlineGameMediator::onAddBankRuped(std::optional<bool> showBankruptcy) {
 // The first offer that applies, in the order of preference.
 void LMVOnlineGameMediator::offerBeans() {
   // The super gift, the week card and the daily card raise NTF_GAME_BANKRUPMONEY themselves when they close unbought.
-  if (const std::vector<KKGIFTINFO> packs = shopModel().getDegradeInfo(); !packs.empty()) {
-    dialogLayer_->add(makeView<LMVSuperGiftDialog>())->updateContent(packs, LMVSuperGiftDialog::kBankrupt);
-    return;
-  } else if (getModel<LMVWeekCardModel>().canPop()) {
+  if (!shopModel().getDegradeInfo().empty()) return dispatchEvent(EVT_OFFER_SUPER_GIFT, {*dialogLayer_});
+  if (getModel<LMVWeekCardModel>().canPop()) {
     storage().addTodayWeekCardPop();
-    openView<LMVWeekCardDialog>(LAYER::kControllerDialog, LMVWeekCardDialog::kAfterBankruptcy);
-    return;
-  } else if (shopModel().isDailyCardCanBuy()) {
-    storage().addTodayDailyCardPop();
-    appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kAtTable));
-    return;
-  } else if (users().getBankRupt() && hasRelief()) {
-    return showRelief(false);
-  } else if (getModel<LMVTaskModel>().showFirstDialogs() && shopModel().getAlmsFirstCharge()) {
-    // It raises NTF_GAME_BANKRUPMONEY itself when it closes unbought.
-    return isReplaceFirCharge();
-  } else if (canGoShareOrEarn()) {
-    return;
-  } else {
-    // It raises NTF_GAME_BANKRUPMONEY itself when it closes unbought.
-    dialogLayer_->add(LMVBankRupDialog::create(false));
-    return;
+    return dispatchEvent(EVT_OFFER_WEEK_CARD_TO_BANKRUPT);
   }
-  // What the offers that are not built yet raise when they are closed.
-  dispatchEvent(NTF_GAME_BANKRUPMONEY);
+  if (shopModel().isDailyCardCanBuy()) {
+    storage().addTodayDailyCardPop();
+    return dispatchEvent(EVT_OFFER_DAILY_CARD_TO_BANKRUPT);
+  }
+  if (users().getBankRupt() && hasRelief()) return showRelief(false);
+  // The first charge and the bankruptcy packs raise NTF_GAME_BANKRUPMONEY themselves too.
+  if (getModel<LMVTaskModel>().showFirstDialogs() && shopModel().getAlmsFirstCharge()) return isReplaceFirCharge();
+  if (canGoShareOrEarn()) return;
+  dispatchEvent(EVT_OFFER_BANKRUPTCY_PACKS, {*dialogLayer_, false});
 }
 
-void LMVOnlineGameMediator::isReplaceFirCharge() { dialogLayer_->add(LMVFirstChargeDialog::create()); }
+void LMVOnlineGameMediator::isReplaceFirCharge() { dispatchEvent(EVT_OFFER_FIRST_CHARGE, {*dialogLayer_}); }
 
 // An offer has been turned down.
 void LMVOnlineGameMediator::onAddBankRupMoney() {
@@ -200,7 +176,7 @@ void LMVOnlineGameMediator::onAddBankRupMoney() {
 
 void LMVOnlineGameMediator::onAddXueLiuBankRuped() {
   if (hasRelief()) return showRelief(true);
-  dialogLayer_->add(LMVBankRupDialog::create(true));
+  dispatchEvent(EVT_OFFER_BANKRUPTCY_PACKS, {*dialogLayer_, true});
   refreshTasksSilently();
 }
 
@@ -217,11 +193,7 @@ bool LMVOnlineGameMediator::canGoShareOrEarn() {
   const bool canShare = (share.type == kShareNone || share.spare > 0) && profile::isShareEnabled();
   const KKEARNDATA earn = getModel<LMVEarnModel>().getEarnData();
   if (earn.curGames < earn.totalGames && !rooms().getListRoomInfo(PLAYTYPE::kQuorvel, ROOMTYPE::kEarnBean).empty()) {
-    if (canShare) {
-      dialogLayer_->add(makeView<LMVEarnOrShareGuideDialog>());
-    } else {
-      dialogLayer_->add(makeView<LMVEarnGuideDialog>());
-    }
+    dispatchEvent(EVT_OPEN_EARN_GUIDE, {*dialogLayer_, canShare});
     return true;
   }
   if (canShare) dialogLayer_->add(makeView<LMVShareCharityDialog>());

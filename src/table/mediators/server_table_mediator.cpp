@@ -7,7 +7,6 @@
 #include "app/events/table.h"
 #include "app/util/music.h"
 #include "features/social/chat/chat_model.h"
-#include "features/social/share/share_dialogs.h"
 #include "model/online_model.h"
 #include "net/game/game_channel.h"
 #include "table/mediators/table_layout.h"
@@ -43,7 +42,7 @@ void LMVServerTableMediator::listEventNames() {
   on(NTF_CLOCK_SHOW, [this] { clock_->setVisible(true); });
   on(NTF_AUTO, [this](bool on) { menu_->updateAuto(on); });
   on(NTF_SHOP_BUYPROPS, &LMVServerTableMediator::onQuickShop);
-  on(NTF_SHOW_SHARE_EXP_DIALOG, [](int awardId) { openView<LMVShareExpDialog>(LAYER::kDialog)->update(awardId); });
+  on(NTF_SHOW_SHARE_EXP_DIALOG, [](int awardId) { dispatchEvent(EVT_OPEN_SHARE_EXP, awardId); });
   on(NTF_GAME_RESULT, [this] {
     if (!statusIs(GameStatus::kPlaying)) onGameResult();
   });

@@ -11,9 +11,7 @@
 #include "app/events/table.h"
 #include "app/platform/platform_function.h"
 #include "app/util/settings.h"
-#include "features/account/settings/setting_dialog.h"
 #include "features/results/vertical_result_dialog.h"
-#include "features/shop/store/shop_dialog.h"
 #include "model/attached_game_model.h"
 #include "table/mediators/common_game_mediator.h"
 #include "table/mediators/deck_mediator.h"
@@ -162,8 +160,7 @@ void LMVTableMediator::onMenuAction(MENU menu) {
   switch (menu) {
     case MENU::kSetting:
       reportClick("游戏中-点击设置");
-      dialogLayer_->add(makeView<LMVSettingDialog>());
-      return;
+      return dispatchEvent(EVT_OPEN_SETTINGS_IN, {*dialogLayer_});
     case MENU::kRule:
       reportClick("游戏中-点击规则");
       remote().setWebChangeScreen(false);
@@ -230,8 +227,7 @@ void LMVTableMediator::showResult(LAYER layer) {
 }
 
 void LMVTableMediator::onQuickShop(const std::string& productId) {
-  if (!shop::sellsPack(productId)) return dispatchEvent(EVT_WANTBUYPROP, productId);
-  shopDialog_.show(LAYER::kDialog, LMVShopDialog::forProps(productId));
+  dispatchEvent(EVT_OFFER_PROPS_PACK, {shopDialog_, productId});
 }
 
 bool LMVTableMediator::sortsAroundWaitingCard() const {

@@ -95,6 +95,9 @@ void LMVLoginController::listEventNames() {
   on(EVT_OPEN_SWITCH_ACCOUNT,
      [](const ViewHold& hold) { hold.held.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
   on(EVT_OPEN_GUEST_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kControllerDialog); });
+  on(EVT_SHOW_SPLASH_ACCOUNT_BAR,
+     [](const ViewHold& hold) { hold.held.show(LAYER::kMenu, makeView<LMVSwitchAccountDialog>()); });
+  on(EVT_OPEN_SPLASH_GUEST_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kMenu); });
   on(EVT_WECHAT_LOGIN_AUTH, askWeChat);
   on(NTF_WECHAT_LOGIN_AUTH, &LMVLoginController::onWechatAuth);
   on(NTF_WECHAT_LOGIN_CODE_AUTH, &LMVLoginController::onWechatCodeAuth);

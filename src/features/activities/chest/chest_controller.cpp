@@ -3,9 +3,11 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
+#include "app/core/held.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/util/props.h"
+#include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/chest/chest_record_layer.h"
 #include "features/activities/rewards.h"
@@ -38,6 +40,8 @@ void LMVChestController::listEventNames() {
   on(EVT_GET_CHEST_PROGRESS, &LMVChestController::doGetChestProgress);
   on(EVT_ONPLAY_ONE_GAME, &LMVChestController::onPlayOneChestGame);
   on(EVT_GET_CHEST_RECORD, &LMVChestController::doGetChestRecord);
+  on(EVT_ADD_CHEST_ENTRY, [](const MenuEntries& menu) { menu.entries.push_back(LMVChestMenu::create()); });
+  on(EVT_OPEN_CHEST, [](const ViewHold& hold) { hold.held.show(LAYER::kDialog, LMVChestLayer::create()); });
   on(EVT_GET_CHEST_AWARD, &LMVChestController::doGetChestAward);
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
+#include "app/events/activities.h"
 #include "app/events/app.h"
 #include "features/activities/earn/earn_dialogs.h"
 #include "features/activities/earn/earn_model.h"
@@ -23,6 +24,10 @@ void LMVEarnController::listEventNames() {
   on(EVT_GET_EARN_INFO, &LMVEarnController::doGetEarnInfo);
   on(EVT_REPORT_EARN_INFO, &LMVEarnController::doReportEarnInfo);
   on(EVT_SHOW_SHARE_EARN, &LMVEarnController::onDealEarn);
+  on(EVT_OPEN_EARN_INTRODUCTION, [] { openView<LMVEarnIntroduceDialog>(LAYER::kDialog); });
+  on(EVT_OPEN_EARN_GUIDE, [](const EarnGuideRequest& at) {
+    at.layer.add(at.withShare ? NodePtr(makeView<LMVEarnOrShareGuideDialog>()) : makeView<LMVEarnGuideDialog>());
+  });
   on(NTF_CLOSEDIALOGPANEL, [this](const std::string& name) {
     if (name == LMVEarnShareDialog::kName) shareDialog_.reset();
   });

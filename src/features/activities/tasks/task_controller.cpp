@@ -22,6 +22,7 @@
 #include "features/activities/navigation.h"
 #include "features/activities/rewards.h"
 #include "features/activities/tasks/task_dialogs.h"
+#include "features/activities/tasks/task_in_game_dialog.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/lobby.h"
@@ -285,6 +286,8 @@ void doWebviewTouched(const KKINNERLINK& link) {
 void LMVTaskController::listEventNames() {
   on(EVT_GET_REWARD, &LMVTaskController::doGetTaskReward);
   on(EVT_OFFER_BANKRUPT_SHARE, [] { offerBankruptShare(); });
+  on(EVT_OPEN_BANKRUPT_SHARE, [] { openView<LMVBankRupShareDialog>(LAYER::kDialog); });
+  on(EVT_OPEN_TASKS_IN_GAME, [] { openView<LMVTaskInGameDialog>(LAYER::kDialog); });
   on(EVT_POST_TASKINFOR, [this](const ShareOutcome& outcome) {
     if (outcome.success) doPostTask(outcome.taskid);
   });

@@ -14,8 +14,6 @@
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "features/hall/lobby.h"
-#include "features/shop/offers/first_charge_dialog.h"
-#include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/config_model.h"
@@ -99,13 +97,11 @@ void doDegrade() {
 
 void isReplaceFirCharge() {
   if (offersOneYuan() && getModel<LMVShopModel>().getOnePayInfoVec().replace_fstcharge) {
-    openView<LMVOneYuanPayDialog>(LAYER::kControllerDialog);
-    return;
+    return dispatchEvent(EVT_OPEN_ONE_YUAN);
   }
   remote().setDouLess(true);
   if (!getModel<LMVTaskModel>().showFirstDialogs()) return dispatchEvent(EVT_GET_SHOPINFO, std::nullopt);
-  openView<LMVFirstChargeDialog>(LAYER::kControllerDialog);
-  dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false});
+  dispatchEvent(EVT_OPEN_FIRST_CHARGE);
 }
 
 void onCheckDegradeGiftComplete() {

@@ -74,6 +74,9 @@ void LMVPayController::listCardEvents() {
   on(EVT_RECEIVE_FREEPLAYCARD_AWARD, [this] { receiveCard(kPropFreePlayCard); });
   on(NTF_AUTOSHOW_DAILYCARD, &LMVPayController::autoShowDailyCard);
   on(EVT_OPEN_DAILY_CARD, [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create()); });
+  on(EVT_OFFER_DAILY_CARD, [](const DialogLayer& at) { at.layer.add(LMVDailyCardDialog::create()); });
+  on(EVT_OFFER_DAILY_CARD_TO_BANKRUPT,
+     [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kAtTable)); });
 }
 
 void LMVPayController::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {

@@ -39,6 +39,8 @@ void LMVWeekCardController::listEventNames() {
   });
   on(EVT_GET_WEEK_CARD_REWARD, &LMVWeekCardController::doGetWeekCardAward);
   on(NTF_AUTOSHOW_WEEKCARD, [] { autoShowWeekCard(); });
+  on(EVT_OFFER_WEEK_CARD_TO_BANKRUPT,
+     [] { openView<LMVWeekCardDialog>(LAYER::kControllerDialog, LMVWeekCardDialog::kAfterBankruptcy); });
 }
 
 void LMVWeekCardController::doGetWeekCardInfo(bool silent) {

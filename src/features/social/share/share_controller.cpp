@@ -129,6 +129,7 @@ void LMVShareController::listEventNames() {
   on(EVT_SHARE, &LMVShareController::share);
   on(EVT_SHARE_FROM_PAGE, [](const std::string& extra) { shareFromPage(extra); });
   on(EVT_OPEN_QRCODE, [] { openView<LMVQrcodeDialog>(LAYER::kDialog); });
+  on(EVT_OPEN_SHARE_EXP, [](int awardId) { openView<LMVShareExpDialog>(LAYER::kDialog)->update(awardId); });
   on(EVT_QUERY_SHAREINFO, &LMVShareController::doQueryShareInfo);
   on(EVT_QUERY_SHAREAWARD, [this](const ShareOutcome& outcome) {
     if (!outcome.success) return;

@@ -1,12 +1,12 @@
 #include "app/core/app_model.h"
 #include "app/events/account.h"
+#include "app/events/activities.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
 #include "app/util/time_util.h"
 #include "engine/animation/armature.h"
 #include "features/account/real_name/experience_model.h"
-#include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/tasks/task_model.h"
 #include "features/activities/win_streak/continue_win_model.h"
@@ -142,7 +142,7 @@ std::vector<NodePtr> LMVGameMenu::awardEntries() {
     entries.push_back(makeView<DizirButton>());
   }
 
-  entries.push_back(LMVChestMenu::create());
+  dispatchEvent(EVT_ADD_CHEST_ENTRY, {entries});
   const auto offer = [&](MENU id, const char* picture) { return entries.emplace_back(menuButton({id, picture})); };
   taskDot_ = addCountDot(*offer(MENU::kTask, "button/btn_task_ingame.png"), {78, 82});
   if (offersOneYuan()) {
