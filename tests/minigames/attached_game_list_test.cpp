@@ -80,7 +80,9 @@ TEST_F(AttachedGameListTest, UprightTheButtonsStandTwoToARowAtFullSize) {
     }
     if (paired < buttons.size()) {
       EXPECT_EQ(buttons.back()->x(), scroll(*strip).content()->width() / 2) << test.games;
-      if (paired > 0) EXPECT_EQ(buttons.back()->y(), buttons[paired - 1]->y() - 378) << test.games;
+      if (paired > 0) {
+        EXPECT_EQ(buttons.back()->y(), buttons[paired - 1]->y() - 378) << test.games;
+      }
     }
     strip->removeFromParent();
   }
