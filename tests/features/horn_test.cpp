@@ -1,4 +1,8 @@
 #include <fmt/format.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/bingo.h"
@@ -159,6 +163,31 @@ TEST_F(HornTest, TheTickerRunsALineOfItsOwnBetweenBroadcasts) {
   EXPECT_TRUE(player.sees("新的消息"));
   ASSERT_TRUE(player.waitUntil([&] { return !notice->isPlaying(); }, 30));
   EXPECT_TRUE(runsItsOwnLine());
+}
+
+// The ticker's own line steps up a clause or two at a time: no step ends inside a word, either way up.
+TEST_F(HornTest, TheTickersOwnLineBreaksBetweenClauses) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    for (const SCROLLNOTICEPOSITION position : {kNoticeInLobby, kNoticeInDialog}) {
+      const auto notice = LMVScrollNotice::create(position);
+      appView->addTo(LAYER::kNotice, notice);
+      const auto text = std::dynamic_pointer_cast<RichText>(notice->line()->message()->children().front());
+      ASSERT_TRUE(text);
+      std::map<float, std::string, std::greater<>> lines;  // by height, the top first
+      for (const NodePtr& piece : text->children().front()->children()) {
+        if (const auto label = std::dynamic_pointer_cast<Label>(piece)) lines[std::round(piece->y())] += label->text();
+      }
+      ASSERT_GE(lines.size(), 2u) << position;
+      std::string whole;
+      for (const auto& [y, line] : lines) {
+        EXPECT_TRUE(line.ends_with("？") || line.ends_with("，") || line.ends_with("！")) << position << " " << line;
+        whole += line;
+      }
+      EXPECT_EQ(whole, LMVHornModel::getBuiltInHorn().text) << position;
+      notice->removeFromParent();
+    }
+  }
 }
 
 TEST_F(HornTest, TheTableTickerRestsAsAHornThatFades) {

@@ -71,11 +71,18 @@ TEST_F(AttachedGameListTest, UprightTheButtonsStandTwoToARowAtFullSize) {
     EXPECT_EQ(scroll(*strip).maxOffset() != scroll(*strip).minOffset(), test.scrolls) << test.games;
     const Rect box = strip->worldBox();
     EXPECT_TRUE(box.left() >= 0 && box.right() <= stage().size().width) << test.games;
-    // Left and right in turn, each row 60 below the one before.
+    // Left and right in turn, each row 60 below the one before, and a lone last button in the middle.
     const auto& buttons = scroll(*strip).content()->children();
-    for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
+    const std::size_t paired = buttons.size() / 2 * 2;
+    for (std::size_t i = 0; i + 1 < paired; ++i) {
       const Point next = buttons[i + 1]->position() - buttons[i]->position();
       EXPECT_EQ(next, i % 2 == 0 ? Point(368, 0) : Point(-368, -378)) << test.games << " " << i;
+    }
+    if (paired < buttons.size()) {
+      EXPECT_EQ(buttons.back()->x(), scroll(*strip).content()->width() / 2) << test.games;
+      if (paired > 0) {
+        EXPECT_EQ(buttons.back()->y(), buttons[paired - 1]->y() - 378) << test.games;
+      }
     }
     strip->removeFromParent();
   }

@@ -92,8 +92,8 @@ void LMVAttachedGameList::addH5Games(std::vector<ButtonPtr>& items) {
   }
 }
 
-// The buttons stand 80 apart, row after row; lying down the row starts `lead` in, 80 when the first group is empty.
-// The strip scrolls only when what it holds reaches its window's length.
+// The buttons stand 80 apart, row after row, a short last row centred; lying down the row starts `lead` in, 80 when the
+// first group is empty. The strip scrolls only when what it holds reaches its window's length.
 void LMVAttachedGameList::lay(const std::vector<ButtonPtr>& items, float lead) {
   const Layout at = layout();
   const int count = static_cast<int>(items.size());
@@ -109,7 +109,10 @@ void LMVAttachedGameList::lay(const std::vector<ButtonPtr>& items, float lead) {
                                at.axis);
   scroll_->setBounces(true);
   for (int i = 0; i < count; ++i) {
-    const Point middle{lead + static_cast<float>(i % perRow) * pitch.width + kButtonSize.width / 2,
+    // A last row that is not full stands in the middle.
+    const int inRow = std::min(perRow, count - i / perRow * perRow);
+    const float inset = static_cast<float>(columns - inRow) * pitch.width / 2;
+    const Point middle{lead + inset + static_cast<float>(i % perRow) * pitch.width + kButtonSize.width / 2,
                        content.height - top - static_cast<float>(i / perRow) * pitch.height - kButtonSize.height / 2};
     scroll_->content()->add(items[i], {.at = middle});
   }

@@ -12,6 +12,8 @@ enum RunKind { kText = 0, kPicture = 1, kButton = 2 };
 
 constexpr Colour kOrange{255, 93, 56};
 constexpr Colour kYellow{249, 234, 2};
+// The board's own line is the hall's gold, its yellow softened: pure yellow stood apart from every other colour.
+constexpr Colour kBuiltInGold{250, 224, 112};
 
 KKRICHTEXT run(Colour colour, std::string text, RunKind kind = kText) {
   return {
@@ -38,7 +40,7 @@ KKHORNINFO LMVHornModel::getBuiltInHorn() {
   horn.hornType = kSystemHorn;
   horn.gotoType = horn.linkKind = -1;
   horn.text = "没有属于您的玩法？玩法不正宗？快快联系客服，与我们一起打造更地道Quorvel吧！";
-  horn.runs = {run(kYellow, horn.text)};
+  horn.runs = {run(kBuiltInGold, horn.text)};
   return horn;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/core/app_model.h"
 #include "app/events/social.h"
+#include "engine/text/label.h"
+#include "engine/text/utf8.h"
 #include "features/social/horn/horn_line.h"
 #include "features/social/horn/horn_model.h"
 #include "model/remote_model.h"
@@ -46,6 +48,32 @@ Layout layoutAt(SCROLLNOTICEPOSITION position) {
     default:
       return oriented(kLobby, kLobbyUpright);
   }
+}
+
+// The ticker's own line, its clauses kept whole: a line of the scroll ends after a clause when the next one would not
+// fit beside it, rather than inside a word. A clause wider than the line still wraps where it must.
+std::vector<KKRICHTEXT> builtInLine(const Layout& layout) {
+  static const std::u32string kClauseEnds = U"，。！？；、";
+  std::vector<KKRICHTEXT> runs = LMVHornModel::getHornRichText(LMVHornModel::getBuiltInHorn());
+  const TextStyle style{.size = layout.fontSize};
+  for (KKRICHTEXT& run : runs) {
+    std::string broken, line, clause;
+    const auto endClause = [&] {
+      if (!line.empty() && textWidth(line + clause, style) > layout.lineWidth) {
+        broken += line + '\n';
+        line.clear();
+      }
+      line += clause;
+      clause.clear();
+    };
+    for (const char32_t c : decodeUtf8(run.text)) {
+      clause += encodeUtf8(std::u32string(1, c));
+      if (kClauseEnds.find(c) != std::u32string::npos) endClause();
+    }
+    endClause();
+    run.text = broken + line;
+  }
+  return runs;
 }
 
 float hornX(const Layout& layout, float hornWidth) {
@@ -136,7 +164,7 @@ void LMVScrollNotice::onLineDisplayed() {
 void LMVScrollNotice::becomeIdle() {
   if (position_ != kNoticeAtTable) {
     resting_ = true;
-    line_->showText(LMVHornModel::getHornRichText(LMVHornModel::getBuiltInHorn()));
+    line_->showText(builtInLine(layoutAt(position_)));
     return;
   }
   frameHolder_->setVisible(false);

@@ -1,7 +1,5 @@
 #include "table/views/dialogs/introduce_dialogs.h"
 
-#include <algorithm>
-
 #include "app/core/app_model.h"
 #include "app/events/app.h"
 #include "engine/controls/scroll_view.h"
@@ -16,22 +14,44 @@ LMVXueLiuIntroduceDialog::LMVXueLiuIntroduceDialog() {
 }
 
 namespace {
-float introductionScale() { return oriented(1.f, 0.72f); }
+
+// Lying down the introduction is one wide picture; upright a tall one of its own, the first two steps side by side
+// above the third, with the button below them: the wide one shrank to 0.72.
+struct IntroductionLayout {
+  Size size;
+  const char* picture;
+  Point understood;  // from the bottom right corner
+};
+constexpr IntroductionLayout kLandscapeIntroduction{{960, 596}, "bg/bg_xueliu_introduce_content.jpg", {-143, 62}};
+constexpr IntroductionLayout kPortraitIntroduction{
+    {640, 984}, "vertical/bg/bg_xueliu_introduce_content_vertical.jpg", {-320, 62}};
+IntroductionLayout introduction() { return oriented(kLandscapeIntroduction, kPortraitIntroduction); }
+
+// Upright each pattern takes two lines of a narrower picture in a tall frame: the wide one shrank to 0.72.
+struct PatternsLayout {
+  Size size;
+  const char* picture;
+  float viewTop, viewHeight;  // the top from the dialog's top
+};
+constexpr PatternsLayout kLandscapePatterns{{1005, 635}, "txt/txt_xueliu_fantype.png", 90, 505};
+constexpr PatternsLayout kPortraitPatterns{{668, 1000}, "vertical/txt/txt_xueliu_fantype_vertical.png", 100, 860};
+PatternsLayout patterns() { return oriented(kLandscapePatterns, kPortraitPatterns); }
+
 }  // namespace
 
 // It opens as a room is entered, where a turn of the screen may still be on its way; it cannot be closed but by
-// its buttons, so it follows the turn.
+// its buttons, so it follows the turn, laid out anew for the screen's way up.
 void LMVXueLiuIntroduceDialog::onEnter() {
   LMVBaseDialog::onEnter();
   addEventListener(NTF_AFTER_SCREEN_CHANGE, [this] {
     setSize(stage().size());
-    container_->setPosition(stage().centre());
-    container_->setScale(std::min(introductionScale(), stage().size().width / dialogWidth()));
+    container_->removeFromParent();
+    initView();
   });
 }
 
 void LMVXueLiuIntroduceDialog::initSize() {
-  style_ = {.size = {960, 596}, .frame = DialogFrame::kNone, .unCanClose = true, .scale = introductionScale()};
+  style_ = {.size = introduction().size, .frame = DialogFrame::kNone, .unCanClose = true};
 }
 
 void LMVXueLiuIntroduceDialog::initBg() {
@@ -41,7 +61,7 @@ void LMVXueLiuIntroduceDialog::initBg() {
 }
 
 void LMVXueLiuIntroduceDialog::initContent() {
-  container_->add(sprite("bg/bg_xueliu_introduce_content.jpg"), {.at = container_->centre()});
+  container_->add(sprite(introduction().picture), {.at = container_->centre()});
 }
 
 void LMVXueLiuIntroduceDialog::initMenu() {
@@ -50,7 +70,8 @@ void LMVXueLiuIntroduceDialog::initMenu() {
   const Click understood{"血流规则介绍弹窗-知道了-点击", [this] { dismiss(3); }};
   container_->add(button("button/btn_xueliu_introduce_close.png", closed, 50),
                   {.at = {dialogWidth() - 30, dialogHeight() - 27}, .z = kAbovePicture, .name = "close"});
-  container_->add(button(kYellowButton, "知道了", understood), {.at = {dialogWidth() - 143, 62}, .z = kAbovePicture});
+  container_->add(button(kYellowButton, "知道了", understood),
+                  {.at = Point{dialogWidth(), 0} + introduction().understood, .z = kAbovePicture});
 }
 
 void LMVXueLiuIntroduceDialog::dismiss(int closeCount) {
@@ -61,14 +82,14 @@ void LMVXueLiuIntroduceDialog::dismiss(int closeCount) {
 LMVFanTypeIntroduceDialog::LMVFanTypeIntroduceDialog() { reportClick("番型介绍弹窗-展示"); }
 
 void LMVFanTypeIntroduceDialog::initSize() {
-  style_ = {.size = {1005, 635}, .frame = DialogFrame::kLeaf, .title = "番型介绍", .unCanClose = true};
+  style_ = {.size = patterns().size, .frame = DialogFrame::kLeaf, .title = "番型介绍", .unCanClose = true};
 }
 
 void LMVFanTypeIntroduceDialog::initContent() {
-  constexpr float kViewHeight = 505;
-  const auto picture = util::GetSpriteFromFile("txt/txt_xueliu_fantype.png");
-  const auto list = container_->add(ScrollView::create({picture->width(), kViewHeight}),
-                                    {.at = midX(dialogHeight() - 90 - kViewHeight, -picture->width() / 2)});
+  const PatternsLayout at = patterns();
+  const auto picture = util::GetSpriteFromFile(at.picture);
+  const auto list = container_->add(ScrollView::create({picture->width(), at.viewHeight}),
+                                    {.at = midX(dialogHeight() - at.viewTop - at.viewHeight, -picture->width() / 2)});
   list->content()->add(picture, {.anchor = anchor::kBottomLeft});
   list->setContentSize(picture->size());
 }
