@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "app/util/number_text.h"
@@ -315,10 +317,12 @@ void LMVContinueWinTaskDialog::refreshTaskView() {
   const Size content = list.axis == ScrollAxis::kVertical ? Size{list.view.width, count * list.pitch}
                                                           : Size{count * list.pitch, list.view.height};
   tasks_->setContentSize(content);
+  // Fewer tasks than the row holds stand in its middle, not against its left end.
+  const Point inset{std::max(0.f, (list.view.width - content.width) / 2), 0};
   for (std::size_t index = 0; index < tasks.size(); ++index) {
     const float i = static_cast<float>(index);
     tasks_->content()->add(LMVContinueWinTaskItem::create(tasks[index]),
-                           {.at = Point{0, content.height} + list.first + list.step * i});
+                           {.at = Point{0, content.height} + list.first + list.step * i + inset});
   }
 }
 
