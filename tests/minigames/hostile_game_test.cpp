@@ -116,6 +116,19 @@ TEST_F(HostileGame, AGameThatBreaksTheHostsCallOrALimitIsStoppedAndTheListComesB
        "function ReceiveOnEnterForeGround() local t = {} while true do t[#t + 1] = select(2, pcall(string.rep, 'x', "
        "2^20)) end end",
        Trigger::kForeground},
+      {"a pattern that backtracks for seconds",
+       "function ReceiveOnEnterForeGround() string.find(('a'):rep(22), ('a*'):rep(11) .. 'b') end",
+       Trigger::kForeground},
+      {"a pattern that backtracks, caught and tried again",
+       "function ReceiveOnEnterForeGround() while true do pcall(string.gsub, ('a'):rep(22), ('(a-)'):rep(11) .. 'b', "
+       "'') end end",
+       Trigger::kForeground},
+      {"an endless loop of empty repetitions",
+       "function ReceiveOnEnterForeGround() while true do string.rep('', 2^31 - 1) end end", Trigger::kForeground},
+      {"library calls that each work long between two instructions",
+       "local t = {} for i = 1, 200000 do t[i] = i end\n"
+       "function ReceiveOnEnterForeGround() for i = 1, 100 do table.sort(t) end end",
+       Trigger::kForeground},
   };
   for (const Case& c : cases) {
     const Heard<SCENE> scenes(EVT_SCENE_CHANGE);
@@ -140,6 +153,17 @@ TEST_F(HostileGame, AGameThatBreaksTheHostsCallOrALimitIsStoppedAndTheListComesB
     EXPECT_EQ(scenes.payloads[0], SCENE::kAttached) << c.what;
     expectStoppedAndTheHostWhole(c.what);
   }
+}
+
+// Lua 5.1's matcher nests once for every optional item, as deep as the C stack would let it.
+TEST_F(HostileGame, APatternThatNestsTooDeepIsAScriptErrorAndTheGameGoesOn) {
+  ASSERT_TRUE(launch("s = ('a'):rep(300000)"));
+  EXPECT_EQ(eval("select(2, pcall(string.find, s, ('a?'):rep(300000)))"), "pattern too complex");
+  EXPECT_FALSE(host->ExecuteLuaScript("for a in s:gmatch(('a?'):rep(300000)) do end"));
+  EXPECT_TRUE(log().find("pattern too complex") != std::string::npos);
+  // Items that match once each go on in place, however many they are.
+  EXPECT_EQ(eval("select(2, s:find(('a.'):rep(150000)))"), "300000");
+  EXPECT_TRUE(running());
 }
 
 TEST_F(HostileGame, AMainScriptThatRunsForeverOrFillsTheMemoryFailsToStart) {

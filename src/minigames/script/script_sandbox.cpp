@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "minigames/script/script_guard.h"
 #include "minigames/script/script_signing.h"
+#include "minigames/script/script_strings.h"
 
 namespace quorvel::luahelper {
 namespace {
@@ -308,6 +309,7 @@ void openSandbox(lua_State* state) {
   openLibrary(state, luaopen_base, "");
   openLibrary(state, luaopen_table, LUA_TABLIBNAME);
   openLibrary(state, luaopen_string, LUA_STRLIBNAME);
+  guardStringLibrary(state);
   openLibrary(state, luaopen_math, LUA_MATHLIBNAME);
   keepClockFunctions(state);
   for (const char* name : kBaseRemoved) {
