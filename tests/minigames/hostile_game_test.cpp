@@ -1,9 +1,15 @@
 // Games written to harm the app: each must end as a failed game, or be refused, and leave the app and the next game
 // as they were.
 
+#include <malloc.h>
 #include <lua.hpp>
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <fmt/format.h>
+
+#include <fstream>
 
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
@@ -164,6 +170,67 @@ TEST_F(HostileGame, APatternThatNestsTooDeepIsAScriptErrorAndTheGameGoesOn) {
   // Items that match once each go on in place, however many they are.
   EXPECT_EQ(eval("select(2, s:find(('a.'):rep(150000)))"), "300000");
   EXPECT_TRUE(running());
+}
+
+// The process's resident memory, and the most it has had since the mark was last reset, in MiB.
+std::pair<double, double> residentAndPeak() {
+  std::ifstream status("/proc/self/status");
+  double resident = 0;
+  double peak = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) resident = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+  }
+  return {resident, peak};
+}
+
+// With a string of 1 MiB referenced 200 times, each of these once made 200 MiB and more outside the state's memory.
+TEST_F(HostileGame, WhatTheHostMakesForAScriptCountsAgainstItsCap) {
+  struct Case {
+    const char* what;
+    const char* call;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"cjson.encode", "cjson.encode(t)", true},
+      {"print", "print(unpack(t))", true},
+      {"a pb buffer", "local b = pb.new_iostring() for i = 1, #t do b:write(s) end", true},
+      {"a pb writer", "local b = pb.new_iostring() for i = 1, #t do pb.struct_pack(b, 'd', i) b:write(s) end", true},
+      // The pieces of a reader are never held together: a comment of 200 MiB compiles under the cap.
+      {"a load() reader", "local n = 0 f = load(function() n = n + 1 return t[n] end)", false},
+  };
+  // What is measured here is memory, and a stopped game's way back to the list of games, its toast and its font, is
+  // made before it.
+  ASSERT_TRUE(launch("function ReceiveOnEnterForeGround() while true do end end"));
+  host->receiveOnEnterForeGround();
+  player.frame();
+  ASSERT_FALSE(running());
+  SCRIPT_CALL_SECONDS = 10;
+  // The state may hold 16 MiB, which the memory that the sanitizer keeps back after it is freed lets grow to a few
+  // times that; the 200 MiB that each case made outside the state is far past the mark.
+  SCRIPT_MEMORY_BYTES = 16 << 20;
+  constexpr double kMost = 100;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(
+        launch(fmt::format("s, t = '--' .. ('x'):rep(2^20 - 2), {{}} for i = 1, 200 do t[i] = s end "
+                           "function ReceiveOnEnterForeGround() {} end",
+                           c.call)))
+        << c.what;
+    ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5") << c.what;
+    const double before = residentAndPeak().first;
+    host->receiveOnEnterForeGround();
+    EXPECT_LT(residentAndPeak().second - before, kMost) << c.what;
+    EXPECT_EQ(running(), !c.stops) << c.what;
+    if (c.stops) {
+      EXPECT_TRUE(player.seesTextWith("游戏启动失败，请重新下载")) << c.what;
+      expectStoppedAndTheHostWhole(c.what);
+    } else {
+      EXPECT_EQ(eval("type(f)"), "function");
+    }
+  }
+  EXPECT_EQ(eval("select(2, load(function() return {} end))"), "(script):1: reader function must return a string");
+  EXPECT_EQ(eval("select(2, load(function() return '\\27Lua' end, 'chunk'))"),
+            "(script):1: chunk: precompiled chunks are refused");
 }
 
 TEST_F(HostileGame, AMainScriptThatRunsForeverOrFillsTheMemoryFailsToStart) {

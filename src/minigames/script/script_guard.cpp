@@ -167,6 +167,12 @@ void chargeMemory(lua_State* state, size_t bytes) {
 
 void releaseMemory(lua_State* state, size_t bytes) { budgetOf(state).used -= bytes; }
 
+size_t memoryRoom(lua_State* state) {
+  const auto cap = static_cast<size_t>(SCRIPT_MEMORY_BYTES);
+  const size_t used = budgetOf(state).used;
+  return used < cap ? cap - used : 0;
+}
+
 void checkRoomFor(lua_State* state, size_t bytes) {
   if (!fits(budgetOf(state), bytes)) raiseOutOfMemory(state);
 }

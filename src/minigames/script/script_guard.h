@@ -54,6 +54,8 @@ void checkLimits(lua_State* state);
 // error raised, so call it where no C++ object is alive.
 void chargeMemory(lua_State* state, std::size_t bytes);
 void releaseMemory(lua_State* state, std::size_t bytes);
+// How many bytes more the cap lets the state hold.
+std::size_t memoryRoom(lua_State* state);
 // Whether `bytes` more would still fit under the cap; raises as `chargeMemory` when not, and counts nothing.
 void checkRoomFor(lua_State* state, std::size_t bytes);
 

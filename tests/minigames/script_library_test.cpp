@@ -1,13 +1,17 @@
-// The script host's own pattern functions give scripts what Lua 5.1's give: results, captures and errors, compared
-// with the library's in a plain state.
+// The script host's own string functions and its guarded cjson give scripts what the stock libraries give: results,
+// captures and errors, compared with the libraries' in a plain state.
 
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
+extern "C" {
+#include <lua-cjson.h>
+}
 
 #include <random>
 #include <string>
 
+#include "minigames/script/cjson_module.h"
 #include "minigames/script/script_guard.h"
 #include "minigames/script/script_strings.h"
 
@@ -35,17 +39,19 @@ std::string outcome(lua_State* state, const std::string& chunk) {
   return text;
 }
 
-class Strings : public testing::Test {
+class StockLibraries : public testing::Test {
  protected:
-  Strings() : stock(luaL_newstate()), ours(guardedState()) {
+  StockLibraries() : stock(luaL_newstate()), ours(guardedState()) {
     luaL_openlibs(stock);
+    luaopen_cjson(stock);
+    lua_setglobal(stock, "cjson");
     for (lua_State* state : {stock, ours}) {
       luaL_dostring(state,
                     "function all(s, p) local t = {} for a, b in string.gmatch(s, p) do t[#t + 1] = tostring(a) .. '/' "
                     ".. tostring(b) end return table.concat(t, ',') end");
     }
   }
-  ~Strings() override {
+  ~StockLibraries() override {
     lua_close(stock);
     lua_close(ours);
   }
@@ -54,6 +60,8 @@ class Strings : public testing::Test {
     lua_State* state = luahelper::newGuardedState(budget);
     luaL_openlibs(state);
     luahelper::guardStringLibrary(state);
+    luahelper::openCjson(state);
+    lua_setglobal(state, "cjson");
     return state;
   }
 
@@ -71,7 +79,7 @@ std::string literal(const std::string& bytes) {
   return text + "\"";
 }
 
-TEST_F(Strings, ChosenCasesGiveWhatLua51Gives) {
+TEST_F(StockLibraries, ChosenPatternsGiveWhatLua51Gives) {
   const char* const cases[] = {
       "return string.find('hello world', 'o w')",
       "return string.find('hello world', 'o', 6)",
@@ -149,7 +157,7 @@ TEST_F(Strings, ChosenCasesGiveWhatLua51Gives) {
 }
 
 // Patterns made at random from pieces of the syntax, over subjects made from the characters the pieces name.
-TEST_F(Strings, RandomPatternsGiveWhatLua51Gives) {
+TEST_F(StockLibraries, RandomPatternsGiveWhatLua51Gives) {
   const char* const pieces[] = {"a",      "b",    "(",     ")", "()", ".", "%a", "%d", "%s", "%W",
                                 "[ab]",   "[^a]", "[a-c]", "*", "+",  "-", "?",  "%1", "%2", "%b()",
                                 "%f[%w]", "^",    "$",     "%", "[",  "]", "%%", " ",  "1",  "\\0"};
@@ -173,6 +181,33 @@ TEST_F(Strings, RandomPatternsGiveWhatLua51Gives) {
     expectAlike("return string.gsub(" + s + ", " + p + ", '[%0%1]')");
     expectAlike("return string.gsub(" + s + ", " + p + ", function(...) return select('#', ...) .. (...) end, 3)");
   }
+}
+
+TEST_F(StockLibraries, CjsonEncodesAndDecodesAsItsOwnFunctionsDo) {
+  const char* const cases[] = {
+      "return cjson.encode({1, 2, 3}), cjson.encode({a = 1}), cjson.encode({}), cjson.encode(cjson.null)",
+      "return cjson.encode('a\"b\\\\c/d\\n\\1\\127\\200 ok')",
+      "return cjson.encode({1e300, -0, 123456789012345, 0.1, -7, true, false})",
+      "return cjson.encode({[3] = 'x'})",
+      "return cjson.encode({[20] = 1})",
+      "cjson.encode_sparse_array(true) return cjson.encode({[20] = 1, [2] = 2})",
+      "cjson.encode_sparse_array(false, 0) return cjson.encode({[20] = 1})",
+      "return cjson.encode({f = print})",
+      "return cjson.encode({[{}] = 1})",
+      "return cjson.encode({1}, 2)",
+      "return cjson.encode()",
+      "cjson.encode_max_depth(2) return pcall(cjson.encode, {{1}}), pcall(cjson.encode, {{{1}}})",
+      "local a = {} a[1] = a return cjson.encode(a)",
+      "return cjson.encode(1/0)",
+      "cjson.encode_invalid_numbers(true) return cjson.encode({1/0, -1/0})",
+      "cjson.encode_number_precision(3) return cjson.encode({math.pi, 12345})",
+      "local t = cjson.decode('[1, 2, {\"a\": null, \"b\": \"\\\\u00e9\"}]') return #t, t[3].b, t[3].a == cjson.null",
+      "return cjson.decode('[1, 2')",
+      "return cjson.decode(7)",
+      "local json = cjson.new() json.encode_max_depth(1) return json.encode({1}), pcall(json.encode, {{1}}), "
+      "cjson.encode({{1}})",
+  };
+  for (const char* chunk : cases) expectAlike(chunk);
 }
 
 }  // namespace
