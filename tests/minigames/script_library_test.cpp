@@ -1,5 +1,5 @@
-// The script host's own string functions and its guarded cjson give scripts what the stock libraries give: results,
-// captures and errors, compared with the libraries' in a plain state.
+// The script host's own string functions, its table.sort and its guarded cjson give scripts what the stock libraries
+// give: results, captures and errors, compared with the libraries' in a plain state.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ extern "C" {
 
 #include "minigames/script/cjson_module.h"
 #include "minigames/script/script_guard.h"
-#include "minigames/script/script_strings.h"
+#include "minigames/script/script_library.h"
 
 namespace quorvel {
 namespace {
@@ -59,7 +59,7 @@ class StockLibraries : public testing::Test {
   lua_State* guardedState() {
     lua_State* state = luahelper::newGuardedState(budget);
     luaL_openlibs(state);
-    luahelper::guardStringLibrary(state);
+    luahelper::guardLibraries(state);
     luahelper::openCjson(state);
     lua_setglobal(state, "cjson");
     return state;
@@ -181,6 +181,31 @@ TEST_F(StockLibraries, RandomPatternsGiveWhatLua51Gives) {
     expectAlike("return string.gsub(" + s + ", " + p + ", '[%0%1]')");
     expectAlike("return string.gsub(" + s + ", " + p + ", function(...) return select('#', ...) .. (...) end, 3)");
   }
+}
+
+// Short arrays and long ones, which are sorted through an order function of the host's.
+TEST_F(StockLibraries, SortingGivesWhatLua51Gives) {
+  const std::string fill = "local t = {} for i = 1, 20000 do t[i] = ";
+  const std::string cases[] = {
+      "local t = {5, 2, 9, 1} table.sort(t) return table.concat(t, ',')",
+      "local t = {'b', 'a', 'c'} table.sort(t, function(a, b) return a > b end) return table.concat(t, ',')",
+      fill + "(i * 7919) % 10007 end table.sort(t) return table.concat(t, ',')",
+      fill + "tostring((i * 7919) % 10007) end table.sort(t) return table.concat(t, ',')",
+      fill +
+          "i % 3 == 0 and 0/0 or (i * 7919) % 10007 end local ok, e = pcall(table.sort, t) "
+          "return ok, e, tostring(t[1]), tostring(t[20000])",
+      fill + "1 end table.sort(t, function(a, b) return true end)",
+      "local t = {3, 2, 1} table.sort(t, function(a, b) return true end) return table.concat(t, ',')",
+      fill + "i % 2 == 0 and i or 'x' end table.sort(t)",
+      fill + "{} end table.sort(t)",
+      fill +
+          "setmetatable({v = (i * 31) % 101}, {__lt = function(a, b) return a.v < b.v end}) end table.sort(t) "
+          "return t[1].v, t[20000].v",
+      "table.sort()",
+      "table.sort({}, 1)",
+      "local t = {3, 1, 2} table.sort(t, nil) return table.concat(t, ',')",
+  };
+  for (const std::string& chunk : cases) expectAlike(chunk);
 }
 
 TEST_F(StockLibraries, CjsonEncodesAndDecodesAsItsOwnFunctionsDo) {

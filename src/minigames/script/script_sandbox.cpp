@@ -10,8 +10,8 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "minigames/script/script_guard.h"
+#include "minigames/script/script_library.h"
 #include "minigames/script/script_signing.h"
-#include "minigames/script/script_strings.h"
 
 namespace quorvel::luahelper {
 namespace {
@@ -328,7 +328,7 @@ void openSandbox(lua_State* state) {
   openLibrary(state, luaopen_base, "");
   openLibrary(state, luaopen_table, LUA_TABLIBNAME);
   openLibrary(state, luaopen_string, LUA_STRLIBNAME);
-  guardStringLibrary(state);
+  guardLibraries(state);
   openLibrary(state, luaopen_math, LUA_MATHLIBNAME);
   keepClockFunctions(state);
   for (const char* name : kBaseRemoved) {

@@ -1,4 +1,4 @@
-#include "minigames/script/script_strings.h"
+#include "minigames/script/script_library.h"
 
 #include <lua.hpp>
 
@@ -23,6 +23,7 @@ constexpr int kDeepest = 200;
 constexpr long kStepsPerCheck = 1 << 14;
 constexpr std::ptrdiff_t kOpen = -1;      // the length of a capture not yet closed
 constexpr std::ptrdiff_t kPosition = -2;  // the length of a position capture "()"
+constexpr const char* kBadOrder = "invalid order function for sorting";
 
 int byte(char c) { return static_cast<unsigned char>(c); }
 
@@ -540,15 +541,52 @@ int rep(lua_State* state) {
   return 1;
 }
 
+// Up to this length the library's sort compares by itself, without a look at the clock, for a few milliseconds at
+// most.
+constexpr std::size_t kLongestUnwatchedSort = 1 << 14;
+
+// The order that table.sort takes without an order function: called as a function, it returns, and the time is looked
+// at as it does.
+int lessThan(lua_State* state) {
+  lua_pushboolean(state, lua_lessthan(state, 1, 2));
+  return 1;
+}
+
+// table.sort(t [, order]); upvalue: the library's sort, which does the sorting and raises its errors as its own.
+int sort(lua_State* state) {
+  luaL_checktype(state, 1, LUA_TTABLE);
+  if (!lua_isnoneornil(state, 2)) luaL_checktype(state, 2, LUA_TFUNCTION);
+  lua_settop(state, 2);
+  if (lua_isnil(state, 2) && lua_objlen(state, 1) > kLongestUnwatchedSort) {
+    lua_pushcfunction(state, lessThan);
+    lua_replace(state, 2);
+  }
+  lua_pushvalue(state, lua_upvalueindex(1));
+  lua_insert(state, 1);
+  if (lua_pcall(state, 2, 0, 0) == 0) return 0;
+  // The library raises this one where its caller is, which is now here.
+  if (lua_type(state, -1) == LUA_TSTRING && std::strcmp(lua_tostring(state, -1), kBadOrder) == 0) {
+    luaL_where(state, 1);
+    lua_insert(state, -2);
+    lua_concat(state, 2);
+  }
+  return lua_error(state);
+}
+
 constexpr luaL_Reg kGuarded[] = {
     {"find", find}, {"match", match}, {"gmatch", gmatch}, {"gsub", gsub}, {"rep", rep}, {nullptr, nullptr},
 };
 
 }  // namespace
 
-void guardStringLibrary(lua_State* state) {
+void guardLibraries(lua_State* state) {
   lua_getglobal(state, LUA_STRLIBNAME);
   luaL_register(state, nullptr, kGuarded);
+  lua_pop(state, 1);
+  lua_getglobal(state, LUA_TABLIBNAME);
+  lua_getfield(state, -1, "sort");
+  lua_pushcclosure(state, sort, 1);
+  lua_setfield(state, -2, "sort");
   lua_pop(state, 1);
 }
 
