@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app/events/account.h"
 #include "app/events/app.h"
@@ -281,6 +282,42 @@ TEST_F(ExchangeViewsTest, ARecordNamesThePhoneAndLeavesAnUnknownStatusBlank) {
   EXPECT_TRUE(player.sees("这里会显示你的兑换记录，目前没有兑换记录。"));
   player.tap("我要兑换");
   EXPECT_EQ(asked.payloads, std::vector{0});
+}
+
+TEST_F(ExchangeViewsTest, AFullRecordMakesOnlyTheRowsInViewAndTheLastOpensItsDetail) {
+  std::vector<KKEXCHANGERECODE> records;
+  for (int index = 0; index < kFullShelf; ++index) {
+    records.push_back({.status = 2,
+                       .createtime = "2026-12-02 08:00:00",
+                       .name = fmt::format("话费{}", index),
+                       .orderid = fmt::format("EX{}", index)});
+  }
+  const auto table = LMVExchangeRecordDialog::create(records);
+  appView->addTo(LAYER::kDialog, table);
+  table->setPosition({133, 175});
+  player.frame();
+  const auto labels = [this](std::string_view start) {
+    std::vector<std::shared_ptr<Label>> found;
+    for (auto& label : player.findAll<Label>()) {
+      if (label->text().starts_with(start)) found.push_back(label);
+    }
+    return found;
+  };
+  const auto view = player.find<TableView>();
+  ASSERT_TRUE(view);
+  const auto inView = static_cast<std::size_t>(std::ceil(view->height() / 80)) + 1;
+  EXPECT_LE(labels("话费").size(), inView);
+  view->scrollToEnd();
+  player.frame();
+  EXPECT_LE(labels("话费").size(), inView);
+  EXPECT_FALSE(player.sees("话费0"));
+  EXPECT_TRUE(player.sees(fmt::format("话费{}", kFullShelf - 1)));
+  const Heard<std::string> detail(EVT_QUERY_EXCHANGE_DETAIL);
+  const auto links = labels("详情>");
+  const auto lowest = std::ranges::min_element(links, {}, [](const auto& link) { return link->worldBox().centre().y; });
+  ASSERT_NE(lowest, links.end());
+  player.tapAt((*lowest)->worldBox().centre());
+  EXPECT_EQ(detail.payloads, std::vector<std::string>{fmt::format("EX{}", kFullShelf - 1)});
 }
 
 TEST_F(ExchangeViewsTest, TheTicketNoticeNamesItsTicketAndLeadsOnlineToTheMatchedRooms) {
