@@ -60,6 +60,49 @@ class ProgramRoadJourney : public OnlineTableTest {
   static std::int64_t beans() { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
 };
 
+// The opened packet's own way out goes to the room list; back in the hall, the login's pop-ups take their turns.
+TEST_F(ProgramRoadJourney, ThePopUpsFollowTheWelcomePacketLeftForTheRoomList) {
+  runStandInWith({});
+  launchAndLogIn();
+  player.waitFor<LMVRedPacketPanel>();
+  player.tap("开红包");
+  player.waitFor("恭喜您获得");
+  player.tap("开始游戏");
+  player.expect([] { return currentScene() == SCENE::kRoomLevel; }, "the room list");
+  player.back();
+  player.expect([] { return currentScene() == SCENE::kHall; }, "the hall");
+  closeTheWeekCard();
+}
+
+// The back key closes what is on top, and never reaches the hall's quit prompt beneath the welcome packet.
+TEST_F(ProgramRoadJourney, TheBackKeyClosesTheWelcomePacketsPanelsOneByOne) {
+  runStandInWith({});
+  launchAndLogIn();
+  player.waitFor<LMVRedPacketPanel>();
+  player.back();
+  player.wait(1);
+  EXPECT_TRUE(player.find<LMVRedPacketPanel>()) << "the closed packet goes only by being opened";
+  EXPECT_FALSE(player.sees("再按一次退出Quorvel！"));
+  player.tap("开红包");
+  player.waitFor("恭喜您获得");
+  player.back();
+  player.waitFor<LMVRedPacketDetailOnePanel>();
+  EXPECT_FALSE(player.find<LMVRedPacketPanel>());
+  player.back();
+  player.expect([this] { return !player.find<LMVRedPacketDetailOnePanel>(); }, "the packet's details closed");
+  EXPECT_FALSE(player.sees("再按一次退出Quorvel！"));
+  // The week card closes only by its button: the key is kept from the hall.
+  player.waitFor<LMVWeekCardDialog>();
+  player.back();
+  player.wait(1);
+  EXPECT_TRUE(player.find<LMVWeekCardDialog>());
+  EXPECT_FALSE(player.sees("再按一次退出Quorvel！"));
+  player.tap("close");
+  player.waitFor<LMVAcitivityDialog>();
+  player.back();
+  player.expect([this] { return !player.find<LMVAcitivityDialog>(); }, "the notice closed");
+}
+
 TEST_F(ProgramRoadJourney, TheRealNameGuideFollowsAHand) {
   runStandInWith({"--real-name-guide"});
   profile::overrideLevel("isOpenRealNameApi", ProfileLevel::kAlways);
