@@ -154,6 +154,18 @@ TEST_F(MiniGameJourney, AnUprightScreenTurnsForTheGameAndBack) {
   player.expect([&] { return javaPart.portrait; }, "the turn back");
 }
 
+// The turn leaves the list for a moment; the game that comes after it is the one tapped, not the hall's promoted one.
+TEST_F(MiniGameJourney, AGameTappedUprightIsTheOneThatStartsAfterTheTurn) {
+  web.edit([](standin::WebService& service) { service.feature<MiniGameReplies>()->listSecondSample(); });
+  startAndLogIn(SCREENDIR::kPortrait);
+  openList();
+  player.tap(MiniGameReplies::kSecondSampleName);
+  waitForScene(SCENE::kAttachedGame);
+  EXPECT_FALSE(javaPart.portrait);
+  EXPECT_EQ(getModel<LMVAttachedGameModel>().getRunningGameId(), MiniGameReplies::kSecondSampleId);
+  player.waitFor("发送");
+}
+
 TEST_F(MiniGameJourney, AManifestThatSaysNothingUsefulEndsInItsToast) {
   startAndLogIn();
   openList();
