@@ -166,6 +166,26 @@ TEST_F(MiniGameJourney, AGameTappedUprightIsTheOneThatStartsAfterTheTurn) {
   player.waitFor("发送");
 }
 
+// Half the package comes at once and the rest much later, past the spinner's patience.
+TEST_F(MiniGameJourney, ASlowDownloadShowsHowFarItIsOnTheGamesButton) {
+  startAndLogIn();
+  openList();
+  web.holdHalfway("/smallgame/sample.zip");
+  player.tap(kSample);
+  player.expect([&] { return player.seesTextWith("下载中50%"); }, "the badge at half the package");
+  const auto sample = std::dynamic_pointer_cast<Button>(player.find(kSample));
+  ASSERT_TRUE(sample);
+  EXPECT_FALSE(sample->isEnabled());
+  const Heard errors(EVT_COMMON_ERROR);
+  player.wait(20);
+  EXPECT_EQ(errors.count(), 0) << "a download that goes on is no failure";
+  EXPECT_EQ(currentScene(), SCENE::kAttached);
+  web.release("/smallgame/sample.zip");
+  waitForScene(SCENE::kAttachedGame);
+  player.waitFor("发送");
+  EXPECT_EQ(packageDownloads(), 1);
+}
+
 TEST_F(MiniGameJourney, AManifestThatSaysNothingUsefulEndsInItsToast) {
   startAndLogIn();
   openList();
