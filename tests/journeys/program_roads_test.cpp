@@ -6,6 +6,7 @@
 #include "features/account/real_name/real_name_dialogs.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/come_back/come_back_panel.h"
+#include "features/results/xue_liu_share_layer.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/week_card/week_card_dialog.h"
@@ -25,6 +26,8 @@ constexpr int kEarnRoom = 751;
 constexpr std::int64_t kNoviceRoomsLeast = 1000;
 // A deal in which the player, playing at random, loses the hand.
 constexpr unsigned kLosingSeed = 2;
+// A blood-flow match in which the computers, were they to win, would take back more than the poster leaves.
+constexpr unsigned kWonBackSeed = 2;
 
 // The roads that the stand-in program opens under its options, taken as a player of ./dev run takes them: against the
 // program's own configuration, whose new accounts are offered the welcome red packet and the week card, and are shown
@@ -34,7 +37,13 @@ class ProgramRoadJourney : public OnlineTableTest {
   void runStandInWith(const std::vector<std::string>& arguments) {
     const auto read = standin::readProgramOptions(arguments);
     ASSERT_TRUE(std::holds_alternative<standin::ProgramOptions>(read)) << std::get<std::string>(read);
-    standin::configure(web, std::get<standin::ProgramOptions>(read));
+    const auto& options = std::get<standin::ProgramOptions>(read);
+    standin::configure(web, options);
+    // As the program runs its game server.
+    game.changeOptions([&options](standin::GameOptions& game) {
+      game.winsCappedAtBeans = true;
+      game.dealsBigWin = options.bigWin;
+    });
   }
 
   void openTheWelcomePacket() {
@@ -168,7 +177,7 @@ TEST_F(ProgramRoadJourney, ANewAccountWithFewBeansIsLetIntoTheEarnBeanRoom) {
   launchAndLogIn();
   openTheWelcomePacket();
   closeTheWeekCard();
-  EXPECT_EQ(beans(), 2000 + RedPacketReplies::kDayBeans);
+  EXPECT_EQ(beans(), 2000) << "the beans in the hall, the welcome packet opened";
   player.tap("icon/icon_hall_earnbean.png");
   player.expect(
       [this] {
@@ -184,7 +193,14 @@ TEST_F(ProgramRoadJourney, ANewAccountWithFewBeansIsLetIntoTheEarnBeanRoom) {
 TEST_F(ProgramRoadJourney, ANewAccountNearTheRoomsLeastMeetsTheBankruptOffersAfterALoss) {
   runStandInWith({"--beans=1100"});
   setSeed(kLosingSeed);
-  sitDown(PLAYTYPE::kQuorvel);
+  launchAndLogIn();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  EXPECT_EQ(beans(), 1100);
+  player.tap("button/btn_qvrl_hall_game1.png");
+  waitForScene(SCENE::kRoomLevel);
+  player.tap("txt/txt_quick_start.png");
+  waitForDeal();
   playToTheEnd();
   waitForResult();
   ASSERT_LT(web.findAccount(kMyUserId)->beans, kNoviceRoomsLeast);
@@ -197,6 +213,23 @@ TEST_F(ProgramRoadJourney, ANewAccountNearTheRoomsLeastMeetsTheBankruptOffersAft
   player.waitFor<LMVGetAwardsAction>();
   EXPECT_TRUE(player.sees("游戏豆x2000"));
   EXPECT_EQ(web.findAccount(kMyUserId)->beans, getModel<LMVUserModel>().getMyDisplayedInfo().money);
+}
+
+// Whatever the deal after the win as dealt, and however the player plays on: the computers win nothing back.
+TEST_F(ProgramRoadJourney, ABigWinInBloodFlowEndsInThePoster) {
+  runStandInWith({"--beans=600000", "--big-win"});
+  setSeed(kWonBackSeed);
+  launchAndLogIn();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  player.tap("button/btn_qvrl_hall_game2.png");
+  waitForScene(SCENE::kRoomLevel);
+  player.tap("txt/txt_quick_start.png");
+  player.tap("知道了");
+  player.tap("准 备");
+  waitForDeal();
+  playToTheEnd();
+  player.waitFor<LMVXueLiuShareLayer>();
 }
 
 TEST_F(ProgramRoadJourney, TheChestOpensAfterAsManyHandsAsItCounts) {
