@@ -2,6 +2,8 @@
 
 #include "app/events/table.h"
 #include "app/util/profile.h"
+#include "features/account/login/switch_account_dialog.h"
+#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/real_name_dialogs.h"
 #include "features/activities/activity_centre/activity_dialog.h"
@@ -11,6 +13,7 @@
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/week_card/week_card_dialog.h"
 #include "journeys/online_table.h"
+#include "model/remote_model.h"
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "standin/web/features/red_packet.h"
@@ -230,6 +233,26 @@ TEST_F(ProgramRoadJourney, ABigWinInBloodFlowEndsInThePoster) {
   waitForDeal();
   playToTheEnd();
   player.waitFor<LMVXueLiuShareLayer>();
+}
+
+// The login's form counts the allowance down; closed, it lets the player in until the time is out, and then ends
+// the login.
+TEST_F(ProgramRoadJourney, ThePlayTimeAllowanceRunsOutAndEndsTheLogin) {
+  runStandInWith({"--real-name-level=4", "--real-name-state=0", "--allowance=40"});
+  launch();
+  const auto form = player.waitFor<LMVRealnameRegisterDialog>();
+  EXPECT_EQ(form->type(), kFormWithAllowance);
+  EXPECT_TRUE(player.sees("0分40秒"));
+  player.tap("baseRes/button_common_close.png");
+  waitUntilOnline();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  player.expect([this] { return player.find<LMVRealnameRegisterDialog>() != nullptr; }, "the form once the time is out",
+                60);
+  EXPECT_TRUE(player.sees("当前体验模式时间已达上限"));
+  player.tap("baseRes/button_common_close.png");
+  player.waitFor<LMVSwitchAccountDialog>(2);
+  EXPECT_FALSE(getModel<LMVRemoteModel>().getIsOnline());
 }
 
 TEST_F(ProgramRoadJourney, TheChestOpensAfterAsManyHandsAsItCounts) {
