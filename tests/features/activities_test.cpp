@@ -4,6 +4,7 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/text/label.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/come_back/come_back_model.h"
@@ -121,6 +122,25 @@ TEST_F(ActivityJumps, OnlyAcceptedScreensAreReachedAndTheShopKeepsTheCentreOpen)
   EXPECT_EQ(shop.count(), 1);
   EXPECT_EQ(tasks.count(), 1);
   EXPECT_EQ(javaPart.count("openURL"), 1);
+}
+
+// The notice is laid out from its last line upward, each line hanging from its top.
+TEST_F(ActivityJumps, ANoticeLineThatWrapsStandsAboveTheLineBelowIt) {
+  const auto view = std::make_shared<LMVScrollViewTxt>(LMVScrollViewTxt::Settings{.scroll = {560, 600}});
+  appView->addTo(LAYER::kDialog, view);
+  view->loadData({{.text = "公告"},
+                  {.text = "新手玩家注册即送迎新红包，连续七天登录，天天有惊喜。每日签到领好礼，先到先得。"},
+                  {.text = "请文明游戏，拒绝赌博。"},
+                  {.text = "祝您游戏愉快！"}});
+  player.frame();
+  const auto labels = player.findAll<Label>();
+  ASSERT_EQ(labels.size(), 4u);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_FALSE(labels[i]->worldBox().intersects(labels[j]->worldBox()))
+          << "\"" << labels[i]->text() << "\" and \"" << labels[j]->text() << "\"";
+    }
+  }
 }
 
 // The red points of the activities not yet opened stand whole beside the picture, in both layouts.
