@@ -248,16 +248,6 @@ void ShopPage::fillRow(Node& cell, int row) {
   }
 }
 
-std::vector<std::shared_ptr<LMVShopItem>> ShopPage::cellsInView() const {
-  std::vector<std::shared_ptr<LMVShopItem>> items;
-  for (const TableView::Cell& row : view_->cellsInView()) {
-    for (const NodePtr& child : row.node->children()) {
-      if (auto item = std::dynamic_pointer_cast<LMVShopItem>(child)) items.push_back(std::move(item));
-    }
-  }
-  return items;
-}
-
 void ShopPage::listenToPresses(LMVShopItem& item, std::size_t k) {
   LMVShopItem* cell = &item;
   auto pressed = std::make_shared<bool>(false);
@@ -277,7 +267,7 @@ void ShopPage::listenToPresses(LMVShopItem& item, std::size_t k) {
           },
       .ended =
           [this, cell, pressed, k](const Touch& touch) {
-            for (const auto& each : cellsInView()) each->hideTips();
+            for (const auto& each : view_->childrenInView<LMVShopItem>()) each->hideTips();
             cell->setPressed(false);
             const bool clicked =
                 *pressed && isOver(*cell, touch.position) && std::abs(touch.travel().x) < kDragLimit && clicksAllowed_;
