@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -9,11 +10,15 @@
 #include "net/standin_service_test.h"
 #include "standin/web/features/activities.h"
 #include "standin/web/features/mail.h"
+#include "standin/web/features/shop.h"
+#include "standin/web/features/shop_goods.h"
 #include "standin/web/features/sign_in.h"
 #include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
 namespace {
+
+constexpr std::int64_t kHour = 60 * 60;
 
 // The stand-in's replies as hours and days go by on its clock.
 class StandInClockTest : public WebServiceTest {
@@ -40,6 +45,37 @@ class StandInClockTest : public WebServiceTest {
   WebService web_;
   std::int64_t user_ = 0;
 };
+
+TEST_F(StandInClockTest, TheReliefCountsTheDaysClaimsAndRefusesThoseBeyond) {
+  for (int taken = 0; taken < ShopReplies::kAlmsADay; ++taken) {
+    const rapidjson::Document info = askJson("/alms/info");
+    EXPECT_EQ(info["cur"].GetInt(), taken);
+    EXPECT_EQ(info["total"].GetInt(), ShopReplies::kAlmsADay);
+    const std::int64_t before = beans();
+    EXPECT_EQ(code(askJson("/alms/receive", "num=2000")), 0);
+    EXPECT_EQ(beans(), before + 2000);
+  }
+  EXPECT_EQ(askJson("/alms/info")["cur"].GetInt(), ShopReplies::kAlmsADay);
+  const std::int64_t before = beans();
+  EXPECT_NE(code(askJson("/alms/receive", "num=2000")), 0) << "the day's are taken";
+  EXPECT_EQ(beans(), before);
+
+  setLocalTime("2026-02-07 00:00:05");
+  EXPECT_EQ(askJson("/alms/info")["cur"].GetInt(), 0) << "a new day";
+  EXPECT_EQ(code(askJson("/alms/receive", "num=2000")), 0);
+}
+
+TEST_F(StandInClockTest, TheOneYuanPackIsRefusedOnceItsHourIsOver) {
+  const std::string order = fmt::format("productid={}&payment=7&giftsId=oneyuan10", goods::kOneYuanProduct);
+  web_.feature<ShopReplies>()->endOrders(ShopReplies::Ending::kCancelled);  // so that none is bought
+  askJson("/shop/preferential/config");                                     // the first offer starts its hour
+  passSeconds(kHour - 5);
+  EXPECT_EQ(code(askJson("/getorder", order)), 0) << "within its hour";
+  passSeconds(5);
+  EXPECT_NE(code(askJson("/getorder", order)), 0) << "past its hour";
+  const rapidjson::Document offers = askJson("/shop/preferential/config");
+  EXPECT_FALSE(offers["hasoneyuangou"].GetBool());
+}
 
 // The run is of days signed one after another up to today, across the months; a sign pays five beans for each day
 // of the run that it makes.

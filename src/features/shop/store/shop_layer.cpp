@@ -87,7 +87,8 @@ std::vector<ProductPaymentInfo> shownProducts(int tab) {
       return (ticket && !profile::isBetEnabled()) || (pack.buyPropId == kPropMonthCard && !profile::isVIPEnabled());
     });
   } else {
-    std::erase_if(shown, [](const ProductPaymentInfo& product) { return product.goodsType == 2; });
+    std::erase_if(shown,
+                  [](const ProductPaymentInfo& product) { return product.goodsType == 2 || !isOnSale(product); });
   }
   return shown;
 }
@@ -194,7 +195,9 @@ void LMVShopItem::onExit() {
 void LMVShopItem::updateCountdown() {
   const std::int64_t left = shopModel().getLeftTime() - theClock().wallSeconds();
   countdown_->setText(shop::timeLeft(left));
-  if (left < 1) unTick(&LMVShopItem::updateCountdown);
+  if (left >= 1) return;
+  unTick(&LMVShopItem::updateCountdown);
+  setGrey(true);  // its hour is over while the shop is open: no longer sold
 }
 
 // ---- The page ----
@@ -271,6 +274,7 @@ void ShopPage::buildGrid() {
 }
 
 void ShopPage::click(std::size_t index) {
+  if (!shop::isOnSale(shown_.at(index))) return;
   clicksAllowed_ = false;
   after("clicks", kClickPause, [this] { clicksAllowed_ = true; });
   playClickSound();
