@@ -12,7 +12,9 @@
 #include "features/activities/invitation/invited_controller.h"
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/invitation/invited_model.h"
+#include "features/activities/rewards.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/model_test.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/activities.h"
@@ -69,6 +71,35 @@ TEST(Notice, TextThatIsNoNoticeGivesNoLines) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].text, "正文");
   EXPECT_EQ(lines[1].highlight, 1);
+}
+
+using Rewards = ModelTest;
+
+// A claim of the largest amount, and then one more: every total that it adds to stops at its largest, as the purse
+// does.
+TEST_F(Rewards, EveryTotalThatAClaimAddsToStopsAtItsLargest) {
+  constexpr std::int64_t kLargest = INT64_MAX;
+  constexpr int kLargestCount = INT_MAX;
+  logIn(kMe, 1000);
+  auto& props = getModel<LMVPropsModel>();
+  props.setExpBagInfo({{.propId = kPropHorn, .count = 2}});
+  for (const std::int64_t count : {kLargest, std::int64_t{1} << 31}) {
+    creditAndCountAwards({{.propId = kPropBean, .count = count},
+                          {.propId = kPropExchangeTicket, .count = count},
+                          {.propId = kPropExpressionPack, .count = count}});
+  }
+  const auto& invited = getModel<LMVInvitedModel>();
+  const struct {
+    const char* total;
+    std::int64_t value, largest;
+  } kTotals[] = {
+      {"beans rewarded for invitations", invited.getInvitedInfo().rewardedmoney, kLargest},
+      {"tickets rewarded for invitations", invited.getInvitedInfo().rewardedticket, kLargestCount},
+      {"the purse's beans", users().getMyDisplayedInfo().money, kLargest},
+      {"the props counted singly", props.getPropNum(kPropExchangeTicket), kLargestCount},
+      {"the contents of an expression pack", props.getPropNum(kPropHorn), kLargestCount},
+  };
+  for (const auto& total : kTotals) EXPECT_EQ(total.value, total.largest) << total.total;
 }
 
 class ActivityJumps : public AppTest {
