@@ -183,7 +183,11 @@ struct TableState {
   int handsFinished = 0;
   int movesMade = 0;  // draws, plays and melds at the table so far
   bool inHand = false;
-  bool choosingStakes = false;  // of a series, before its first hand; an app that comes back then returns to the table
+  bool choosingStakes = false;  // of a series, before its first hand
+  // The table has play for the user to come back to: a hand, the choice of a series' stakes, or the wait between two
+  // hands of a series, whose next is dealt by itself. An app that comes back then returns to the table, and the user
+  // is seated at no other.
+  bool inPlay = false;
   int stock = 0;
   Awaited awaited = Awaited::kNothing;  // of the user
   CardIds playable;

@@ -230,7 +230,7 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
   const auto id = static_cast<int>(request.roomid());
   const auto room = options_.findRoom ? options_.findRoom(id) : GameRoom{.playType = static_cast<PLAYTYPE>(id)};
   if (!room || !isRuleSet(static_cast<int>(room->playType))) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
-  if (refuseForBeans<ACKJoinRoom>(*user, *room, options_)) return;
+  if (refuseWhileInPlay<ACKJoinRoom>(*user) || refuseForBeans<ACKJoinRoom>(*user, *room, options_)) return;
   user->reply<ACKJoinRoom>();
   // Not always seat 0, so that the client's turning of the table is put to use.
   const std::uint32_t seed = nextTableSeed();
@@ -244,6 +244,7 @@ void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& r
   if (request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
     return user->reply<ACKCreateFriendTable>(kRefused, "这个玩法没有这么多人");
   }
+  if (refuseWhileInPlay<ACKCreateFriendTable>(*user)) return;
   user->reply<ACKCreateFriendTable>();
   const auto make = kFriendTables[static_cast<std::size_t>(playType)];
   seat(user, make(options_, nextTableSeed(), nextRoomNumber_++, request), 0);
@@ -279,9 +280,18 @@ void Lobby::joinFriendTable(const UserPtr& user, int number) {
     user->reply<ACKJoinFriendTable>();
     return table->welcomeSoon();
   }
+  if (refuseWhileInPlay<ACKJoinFriendTable>(*user)) return;
   if (!table->takesGuests()) return user->reply<ACKJoinFriendTable>(kRefused, "房间已满或牌局已经开始");
   user->reply<ACKJoinFriendTable>();
   seat(user, table, 1);
+}
+
+template <class Reply>
+bool Lobby::refuseWhileInPlay(const User& user) {
+  const auto table = user.table.lock();
+  if (!table || !table->stateFor(user).inPlay) return false;
+  user.reply<Reply>(kLogInAgain, "您还有未结束的牌局，正在为您回到牌桌");
+  return true;
 }
 
 void Lobby::seat(const UserPtr& user, const std::shared_ptr<Table>& table, int firstSeat) {

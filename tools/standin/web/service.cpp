@@ -136,7 +136,7 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
                                                     {"beans", account.beans},
                                                     {"coins", account.coins},
                                                     {"gameport", gamePort},
-                                                    {"isplay", table.inHand || table.choosingStakes},
+                                                    {"isplay", table.inPlay},
                                                     {"roomid", table.number},
                                                     {"roomtype", roomType},
                                                     {"wins", account.wins},
