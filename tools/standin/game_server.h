@@ -161,6 +161,8 @@ struct GameOptions {
   // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their
   // own, so that a horn never comes between the frames that they expect.
   double hornSeconds = 0;
+  // The rule set whose matched rooms the system horn's button joins.
+  PLAYTYPE hornPlayType = PLAYTYPE::kQuorvel;
 };
 
 // The truth about the table at which a user sits.

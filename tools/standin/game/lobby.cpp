@@ -1,5 +1,7 @@
 #include "standin/game/lobby.h"
 
+#include <fmt/format.h>
+
 #include "standin/game/friend_series_table.h"
 #include "standin/game/friend_table.h"
 #include "standin/game/hand.h"
@@ -122,9 +124,9 @@ void Lobby::logIn(const std::shared_ptr<Link>& link, const REQUserLogin& request
   if (options_.hornSeconds > 0) sendSystemHorn(*user);
 }
 
-// Two coloured runs and a button to rule set 7; every third one is of the other system kind.
+// Two coloured runs and a button to the rule set of the options; every third one is of the other system kind.
 void Lobby::sendSystemHorn(const User& user) {
-  constexpr int kSystemHorn = 2, kOtherSystemHorn = 3, kQuorvelRules = 7;
+  constexpr int kSystemHorn = 2, kOtherSystemHorn = 3;
   SystemHorn content;
   RichLabelItem* head = content.add_rich_content();
   head->mutable_color()->set_r(249);
@@ -135,10 +137,11 @@ void Lobby::sendSystemHorn(const User& user) {
   body->mutable_color()->set_r(255);
   body->mutable_color()->set_g(255);
   body->mutable_color()->set_b(255);
-  body->set_content("Quorvel字牌火热开局中，快来和牌友一较高下！");
+  const PLAYTYPE invited = options_.hornPlayType;
+  body->set_content(fmt::format("{}{}火热开局中，快来和牌友一较高下！", PlayTypeCity[invited], PlayTypeKind[invited]));
   NTFHorn horn;
   horn.set_horn_type(++hornsSent_ % 3 == 0 ? kOtherSystemHorn : kSystemHorn);
-  horn.set_goto_type(kQuorvelRules);
+  horn.set_goto_type(static_cast<int>(invited));
   horn.set_id(hornsSent_);
   horn.set_horn_content(content.SerializeAsString());
   user.send(horn);
