@@ -115,7 +115,7 @@ GALLERY(horn_lines) {
                                      .content = "邀请你加入好友房 123456",
                                      .linkKind = 0,
                                      .linkTarget = "123456"}),
-      {{.r = 249, .g = 234, .b = 2, .text = "Tessolo开奖啦，快去看看吧"},
+      {{.r = 255, .g = 216, .b = 115, .text = "Tessolo开奖啦，快去看看吧"},
        {.kind = 2, .action = {.linkKind = 5, .gotoType = -1}}},
   };
   // On the board's dark panel, where the server's colours are meant to be read.
