@@ -90,7 +90,7 @@ KKEXCHANGEDETAIL order(int status, std::string url = "", std::string productId =
           .costtype = 1,
           .pain = "50兑换券",
           .createtime = "2026-12-28 10:21:07",
-          .orderid = "EX100001000007-2026122810210712345",
+          .orderid = "EX100001000007",
           .status = status,
           .url = std::move(url),
           .productid = std::move(productId),
