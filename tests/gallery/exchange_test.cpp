@@ -157,7 +157,7 @@ GALLERY(exchange_centre_lottery) { openCentre(2); }
 
 GALLERY(exchange_centre_tickets) {
   openCentre(0);
-  player.waitFor<LMVExchangeShowDialog>()->cards().front()->clicked();
+  player.waitFor<LMVExchangeShowDialog>()->card(0)->clicked();
 }
 
 GALLERY(exchange_centre_beans) { openCentre(1); }
