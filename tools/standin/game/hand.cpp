@@ -192,14 +192,17 @@ void Hand::actFor(int seat) {
 
 void Hand::openSwitch() {
   for (int seat = 0; seat < seats(); ++seat) {
-    // The last columns of a sorted hand are the loosest.
-    const Columns columns = CardsUtil::sortHandCardsByOrder(rules_.getPlayerCards(seat), rules_.getPlayType());
+    // The last columns of a sorted hand are the loosest. A wild card is worth keeping.
+    CardIds held = rules_.getPlayerCards(seat);
+    std::erase(held, kWildCard);
+    const Columns columns = CardsUtil::sortHandCardsByOrder(held, rules_.getPlayType());
     CardIds& cards = exchanges_[seat].cards;
     for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
       if (!CardsUtil::isOfAKind(*column, 3) && !CardsUtil::isOfAKind(*column, 4)) {
         cards.insert(cards.end(), column->begin(), column->end());
       }
     }
+    if (cards.size() < kCardsExchanged) cards = held;
     if (cards.size() < kCardsExchanged) cards = rules_.getPlayerCards(seat);
     cards.resize(kCardsExchanged);
 
