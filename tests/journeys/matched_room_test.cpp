@@ -251,7 +251,19 @@ struct ComingBack {
   bool relaunched;  // the app was closed, where otherwise only its connection was lost
 };
 
-class AChoiceOfStakes : public OnlineTableTest, public testing::WithParamInterface<ComingBack> {};
+class AChoiceOfStakes : public OnlineTableTest, public testing::WithParamInterface<ComingBack> {
+ protected:
+  // The clock of the choice stands clear of the room's line and of the two buttons.
+  void expectClockStandsClear() const {
+    const Rect clock = player.find("icon/icon_clock.png")->worldBox();
+    const NodePtr room = player.find("新手场 底分:20 封顶:64倍");
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(clock.intersects(room->worldBox()));
+    for (const char* button : {"打 坨", "不打坨"}) {
+      EXPECT_FALSE(clock.intersects(player.find(button)->parent()->worldBox())) << button;
+    }
+  }
+};
 
 // A player who comes back while the stakes of a series are being chosen is told the choices made, and asked for its
 // own again with the time that is left, not for the readiness given already; the choice then made by tap deals.
@@ -259,6 +271,7 @@ TEST_P(AChoiceOfStakes, ThatIsOpenWhenThePlayerComesBackIsAskedAgain) {
   join(PLAYTYPE::kXiangxiang, GetParam().direction);
   player.expect([this] { return table().awaited == Awaited::kRaise && player.sees("打 坨"); }, "the choice");
   player.wait(2);  // for the computer players' choices
+  expectClockStandsClear();
   const Heard readyButton(NTF_SHOW_START);
   const Heard clock(NTF_CLOCK_PLAYTUO_START);
   if (GetParam().relaunched) {
