@@ -348,8 +348,20 @@ void Hand::checkOptions() {
   cardMelded_ = false;
   rules_.clearQueues();
   rules_.checkOption();
+  if (isBloodFlow() && rules_.getCurCard() == kWildCard) keepWildCardForItsDrawer();
   if (const __OPTION__* automatic = rules_.findAutomaticOption()) return carryOut(*automatic);
   offerOptions();
+}
+
+// The app has taken a drawn wild card into its drawer's hand, and in blood flow play goes on after a win, with no word
+// that would take the card out of that hand again: so only the drawer may win on it.
+void Hand::keepWildCardForItsDrawer() {
+  for (int seat = 0; seat < seats(); ++seat) {
+    if (seat == cardOwner_) continue;
+    rules_.doQueneClearBySeat(seat);
+    while (rules_.deletQueneOption({.seat = seat, .type = Option::kHu})) {
+    }
+  }
 }
 
 // What the seat is asked about. A win on a discard is not: it must be taken.
