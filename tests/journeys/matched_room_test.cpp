@@ -7,6 +7,7 @@
 #include "app/events/rooms.h"
 #include "app/events/table.h"
 #include "app/util/number_text.h"
+#include "app/util/profile.h"
 #include "app/util/props.h"
 #include "app/util/window_util.h"
 #include "features/shop/offers/super_gift_dialog.h"
@@ -24,6 +25,7 @@
 #include "table/views/dialogs/choice_panels.h"
 #include "table/views/social/anim_exp_node.h"
 #include "table/views/social/chat_dialog.h"
+#include "table/views/table/role.h"
 
 namespace quorvel {
 namespace {
@@ -272,7 +274,19 @@ struct ComingBack {
   bool relaunched;  // the app was closed, where otherwise only its connection was lost
 };
 
-class AChoiceOfStakes : public OnlineTableTest, public testing::WithParamInterface<ComingBack> {};
+class AChoiceOfStakes : public OnlineTableTest, public testing::WithParamInterface<ComingBack> {
+ protected:
+  // The clock of the choice stands clear of the room's line and of the two buttons.
+  void expectClockStandsClear() const {
+    const Rect clock = player.find("icon/icon_clock.png")->worldBox();
+    const NodePtr room = player.find("新手场 底分:20 封顶:64倍");
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(clock.intersects(room->worldBox()));
+    for (const char* button : {"打 坨", "不打坨"}) {
+      EXPECT_FALSE(clock.intersects(player.find(button)->parent()->worldBox())) << button;
+    }
+  }
+};
 
 // A player who comes back while the stakes of a series are being chosen is told the choices made, and asked for its
 // own again with the time that is left, not for the readiness given already; the choice then made by tap deals.
@@ -280,6 +294,7 @@ TEST_P(AChoiceOfStakes, ThatIsOpenWhenThePlayerComesBackIsAskedAgain) {
   join(PLAYTYPE::kXiangxiang, GetParam().direction);
   player.expect([this] { return table().awaited == Awaited::kRaise && player.sees("打 坨"); }, "the choice");
   player.wait(2);  // for the computer players' choices
+  expectClockStandsClear();
   const Heard readyButton(NTF_SHOW_START);
   const Heard clock(NTF_CLOCK_PLAYTUO_START);
   if (GetParam().relaunched) {
@@ -628,6 +643,38 @@ INSTANTIATE_TEST_SUITE_P(, ADealInAnOutage,
                            return fmt::format("{}{}",
                                               std::get<0>(info.param) == PLAYTYPE::kQuorvel ? "Quorvel" : "BloodFlow",
                                               std::get<1>(info.param) ? "AfterATurn" : "");
+                         });
+
+using ResultScreen = std::tuple<PLAYTYPE, SCREENDIR>;
+class AResult : public OnlineTableTest, public testing::WithParamInterface<ResultScreen> {};
+
+// The entrance to the mini-games on a hand's or a match's result stands clear of the player's own plate.
+TEST_P(AResult, LeavesThePlayersPlateClearOfTheMiniGames) {
+  profile::overrideLevel("isAttachedGameEnabled", ProfileLevel::kAlways);
+  sitDown(std::get<0>(GetParam()), std::get<1>(GetParam()));
+  playToTheEnd();
+  waitForResult();
+  const Rect entrance = player.waitFor("button/btn_qvrl_hall_attach.png")->worldBox();
+  const auto plates = player.findAll<LMVRole>();
+  const auto own = std::ranges::find(plates, kOwnSeat, &LMVRole::getUserSeat);
+  ASSERT_NE(own, plates.end());
+  int covered = 0;  // of the plate's shown parts
+  const std::function<void(const Node&)> count = [&](const Node& node) {
+    if (!node.isVisible()) return;
+    covered += node.width() > 0 && node.height() > 0 && node.worldBox().intersects(entrance);
+    for (const NodePtr& child : node.children()) count(*child);
+  };
+  count(**own);
+  EXPECT_EQ(covered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AResult,
+                         testing::Combine(testing::Values(PLAYTYPE::kHengyangTen, PLAYTYPE::kBloodFlow),
+                                          testing::Values(SCREENDIR::kLandscape, SCREENDIR::kPortrait)),
+                         [](const auto& info) {
+                           return fmt::format(
+                               "RuleSet{}{}", static_cast<int>(std::get<0>(info.param)),
+                               std::get<1>(info.param) == SCREENDIR::kPortrait ? "Portrait" : "Landscape");
                          });
 
 // The ways from the hall of a fresh install to a table.
