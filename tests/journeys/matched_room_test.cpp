@@ -7,6 +7,7 @@
 #include "app/events/rooms.h"
 #include "app/events/table.h"
 #include "app/util/number_text.h"
+#include "app/util/profile.h"
 #include "app/util/props.h"
 #include "app/util/window_util.h"
 #include "features/shop/offers/super_gift_dialog.h"
@@ -266,6 +267,43 @@ TEST_F(MatchedRoom, ASeriesThatWasClosedAsAHandEndedComesBackToItsNextHand) {
   playToTheEnd();
   waitForResult();
 }
+
+// A rule set of four seats has no door of its own in the hall: the system horn that names it leads there lying down.
+// Its hand is played to the result by taps, through a lost connection.
+class FourSeats : public OnlineTableTest, public testing::WithParamInterface<PLAYTYPE> {};
+
+TEST_P(FourSeats, AMatchedHandIsReachedByTheHornAndPlayedThroughARejoin) {
+  profile::overrideLevel("isChatAndBroadCastEnable", ProfileLevel::kAlways);
+  game.changeOptions([](standin::GameOptions& options) {
+    options.hornSeconds = 3;
+    options.hornPlayType = GetParam();
+  });
+  setHandsWon(1);
+  startAndLogIn();
+  player.expect([this] { return player.seesTextWith("火热开局中"); }, "the system horn in the ticker");
+  player.tap("horn ticker");
+  player.wait(0.5f);
+  player.tap("button/btn_txt_join.png");
+  game.changeOptions([](standin::GameOptions& options) { options.hornSeconds = 0; });
+  waitForDeal();
+  ASSERT_EQ(table().seats.size(), 4u);
+  playFor(8);
+  ASSERT_TRUE(table().inHand);
+  const Heard rejoined(NTF_RECCONE);
+  game.dropConnections();
+  player.expect([&] { return rejoined.count() > 0; }, "the rejoin");
+  settle();
+  EXPECT_TRUE(showsServersTable());
+  playToTheEnd();
+  waitForResult();
+  EXPECT_TRUE(game.agreesWithApp());
+  EXPECT_EQ(rejoins(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FourSeats, testing::Values(PLAYTYPE::kQidong, PLAYTYPE::kHengyangSix),
+                         [](const testing::TestParamInfo<PLAYTYPE>& info) {
+                           return fmt::format("RuleSet{}", static_cast<int>(info.param));
+                         });
 
 struct ComingBack {
   SCREENDIR direction;

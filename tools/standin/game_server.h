@@ -163,6 +163,9 @@ struct GameOptions {
   double hornSeconds = 0;
   // The rule set whose matched rooms the system horn's button joins.
   PLAYTYPE hornPlayType = PLAYTYPE::kQuorvel;
+  // What the friends' room that is always open plays: its rule set, at as many seats as that has, and its hands.
+  PLAYTYPE openRoomPlayType = PLAYTYPE::kQuorvel;
+  int openRoomHands = 4;
 };
 
 // The truth about the table at which a user sits.

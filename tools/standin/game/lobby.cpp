@@ -12,7 +12,6 @@ namespace quorvel::standin {
 namespace {
 
 constexpr int kTrusteeshipOn = 0;
-constexpr int kOpenRoomHands = 4;
 constexpr int kHorn = 1010;  // the prop that each horn spends
 
 using MakeTable = std::shared_ptr<Table> (*)(const GameOptions&, std::uint32_t, int, const GameRoom&);
@@ -259,12 +258,13 @@ std::shared_ptr<FriendTable> Lobby::findFriendTable(int number) {
     if (found && found->number() == number && found->people() > 0) return found;
   }
   if (number != GameServer::kOpenRoomNumber) return nullptr;
+  const PLAYTYPE playType = options_.openRoomPlayType;
   REQCreateFriendTable choice;
-  choice.set_playtype(static_cast<int>(PLAYTYPE::kQuorvel));
-  choice.set_players(CardsUtil::getPlayerCount(PLAYTYPE::kQuorvel));
-  choice.set_games(kOpenRoomHands);
+  choice.set_playtype(static_cast<int>(playType));
+  choice.set_players(CardsUtil::getPlayerCount(playType));
+  choice.set_games(options_.openRoomHands);
   choice.set_limit_value(-1);
-  return std::make_shared<FriendTable>(options_, nextTableSeed(), number, choice);
+  return kFriendTables[static_cast<std::size_t>(playType)](options_, nextTableSeed(), number, choice);
 }
 
 void Lobby::describeFriendTable(const User& user, int number) {
