@@ -21,6 +21,7 @@
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "rules/scoring.h"
+#include "standin/web/service.h"
 #include "table/views/cards/card.h"
 #include "table/views/dialogs/choice_panels.h"
 #include "table/views/social/anim_exp_node.h"
@@ -411,6 +412,38 @@ TEST_F(MatchedRoom, WildCardsLeftInAHandThatNobodyWinsPayEveryOtherSeat) {
     EXPECT_EQ(shown->score, due) << "seat " << seat;
   }
   EXPECT_TRUE(game.agreesWithApp());
+}
+
+// The web side changes the purse on threads of its own, as the shop or a streak's price does, also while the table
+// writes a hand's beans to it: neither change is lost, and the table holds what the purse holds.
+TEST_F(MatchedRoom, BeansThatTheWebSideTakesWhileAHandIsPaidStayTaken) {
+  constexpr std::int64_t kTaken = 3500;
+  bool armed = false;
+  game.changeOptions([&](standin::GameOptions& options) {
+    options.addBeans = [this, &armed, add = options.addBeans](std::int64_t user, std::int64_t beans) {
+      if (beans != 0 && std::exchange(armed, false)) {
+        web.edit([&](standin::WebService& service) { service.accounts[user].beans -= kTaken; });
+      }
+      return add(user, beans);
+    };
+  });
+  sitDown(PLAYTYPE::kQuorvel);
+  std::int64_t before = 0;
+  for (int hand = 1; hand <= 6 && !armed && before == 0; ++hand) {
+    if (hand > 1) continueFromResult();
+    before = web.findAccount(kMyUserId)->beans;
+    armed = true;
+    playToTheEnd();
+    waitForResult();
+    if (armed) armed = false, before = 0;  // a hand that paid nobody
+  }
+  ASSERT_NE(before, 0) << "a hand that moved beans";
+  settle();
+  const KKGAMERESULT result = getModel<LMVGameModel>().getGameResult();
+  const auto mine = std::ranges::find(result.player_list, static_cast<UserId>(kMyUserId), &KKPLAYINFO::userId);
+  ASSERT_NE(mine, result.player_list.end());
+  EXPECT_EQ(web.findAccount(kMyUserId)->beans, before + mine->moneyChange - kTaken);
+  EXPECT_EQ(table().seats.at(0).beans, before + mine->moneyChange - kTaken);
 }
 
 TEST_F(MatchedRoom, AnAppThatWasClosedInMidHandComesBackToIt) {

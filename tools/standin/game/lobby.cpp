@@ -86,13 +86,12 @@ std::optional<GameAccount> Lobby::accountOf(std::int64_t id) const {
   return options_.findAccount ? options_.findAccount(id) : GameAccount{};
 }
 
-// Both sides change a user's beans: we at the table, the web side in its shop.
+// Both sides change a user's beans: we at the table, the web side in its shop and for the streaks.
 void Lobby::syncBeans(User& user) {
-  if (!options_.storeBeans) return;
+  if (!options_.addBeans) return;
   std::int64_t& stored = storedBeans_[user.id];
   const std::int64_t won = user.beans - stored;
-  stored = user.beans = accountOf(user.id).value_or(GameAccount{}).beans + won;
-  if (won != 0) options_.storeBeans(user.id, user.beans);
+  stored = user.beans = options_.addBeans(user.id, won).value_or(won);
 }
 
 void Lobby::serve(const std::shared_ptr<Link>& link, const GameRequest& request) {
