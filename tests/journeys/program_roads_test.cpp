@@ -236,12 +236,7 @@ TEST_F(ProgramRoadJourney, ABigWinInBloodFlowEndsInThePoster) {
   launchAndLogIn();
   openTheWelcomePacket();
   closeTheWeekCard();
-  player.tap("button/btn_qvrl_hall_game2.png");
-  waitForScene(SCENE::kRoomLevel);
-  player.tap("txt/txt_quick_start.png");
-  player.tap("知道了");
-  player.tap("准 备");
-  waitForDeal();
+  sitDownInBloodFlowFromTheHall();
   playToTheEnd();
   player.waitFor<LMVXueLiuShareLayer>();
 }
