@@ -21,6 +21,7 @@
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "rules/scoring.h"
+#include "standin/web/service.h"
 #include "table/views/cards/card.h"
 #include "table/views/dialogs/choice_panels.h"
 #include "table/views/social/anim_exp_node.h"
@@ -269,6 +270,43 @@ TEST_F(MatchedRoom, ASeriesThatWasClosedAsAHandEndedComesBackToItsNextHand) {
   waitForResult();
 }
 
+// A rule set of four seats has no door of its own in the hall: the system horn that names it leads there lying down.
+// Its hand is played to the result by taps, through a lost connection.
+class FourSeats : public OnlineTableTest, public testing::WithParamInterface<PLAYTYPE> {};
+
+TEST_P(FourSeats, AMatchedHandIsReachedByTheHornAndPlayedThroughARejoin) {
+  profile::overrideLevel("isChatAndBroadCastEnable", ProfileLevel::kAlways);
+  game.changeOptions([](standin::GameOptions& options) {
+    options.hornSeconds = 3;
+    options.hornPlayType = GetParam();
+  });
+  setHandsWon(1);
+  startAndLogIn();
+  player.expect([this] { return player.seesTextWith("火热开局中"); }, "the system horn in the ticker");
+  player.tap("horn ticker");
+  player.wait(0.5f);
+  player.tap("button/btn_txt_join.png");
+  game.changeOptions([](standin::GameOptions& options) { options.hornSeconds = 0; });
+  waitForDeal();
+  ASSERT_EQ(table().seats.size(), 4u);
+  playFor(8);
+  ASSERT_TRUE(table().inHand);
+  const Heard rejoined(NTF_RECCONE);
+  game.dropConnections();
+  player.expect([&] { return rejoined.count() > 0; }, "the rejoin");
+  settle();
+  EXPECT_TRUE(showsServersTable());
+  playToTheEnd();
+  waitForResult();
+  EXPECT_TRUE(game.agreesWithApp());
+  EXPECT_EQ(rejoins(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FourSeats, testing::Values(PLAYTYPE::kQidong, PLAYTYPE::kHengyangSix),
+                         [](const testing::TestParamInfo<PLAYTYPE>& info) {
+                           return fmt::format("RuleSet{}", static_cast<int>(info.param));
+                         });
+
 struct ComingBack {
   SCREENDIR direction;
   bool relaunched;  // the app was closed, where otherwise only its connection was lost
@@ -388,6 +426,38 @@ TEST_F(MatchedRoom, WildCardsLeftInAHandThatNobodyWinsPayEveryOtherSeat) {
     EXPECT_EQ(shown->score, due) << "seat " << seat;
   }
   EXPECT_TRUE(game.agreesWithApp());
+}
+
+// The web side changes the purse on threads of its own, as the shop or a streak's price does, also while the table
+// writes a hand's beans to it: neither change is lost, and the table holds what the purse holds.
+TEST_F(MatchedRoom, BeansThatTheWebSideTakesWhileAHandIsPaidStayTaken) {
+  constexpr std::int64_t kTaken = 3500;
+  bool armed = false;
+  game.changeOptions([&](standin::GameOptions& options) {
+    options.addBeans = [this, &armed, add = options.addBeans](std::int64_t user, std::int64_t beans) {
+      if (beans != 0 && std::exchange(armed, false)) {
+        web.edit([&](standin::WebService& service) { service.accounts[user].beans -= kTaken; });
+      }
+      return add(user, beans);
+    };
+  });
+  sitDown(PLAYTYPE::kQuorvel);
+  std::int64_t before = 0;
+  for (int hand = 1; hand <= 6 && !armed && before == 0; ++hand) {
+    if (hand > 1) continueFromResult();
+    before = web.findAccount(kMyUserId)->beans;
+    armed = true;
+    playToTheEnd();
+    waitForResult();
+    if (armed) armed = false, before = 0;  // a hand that paid nobody
+  }
+  ASSERT_NE(before, 0) << "a hand that moved beans";
+  settle();
+  const KKGAMERESULT result = getModel<LMVGameModel>().getGameResult();
+  const auto mine = std::ranges::find(result.player_list, static_cast<UserId>(kMyUserId), &KKPLAYINFO::userId);
+  ASSERT_NE(mine, result.player_list.end());
+  EXPECT_EQ(web.findAccount(kMyUserId)->beans, before + mine->moneyChange - kTaken);
+  EXPECT_EQ(table().seats.at(0).beans, before + mine->moneyChange - kTaken);
 }
 
 TEST_F(MatchedRoom, AnAppThatWasClosedInMidHandComesBackToIt) {
