@@ -87,6 +87,17 @@ void BM_ScriptLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptLoop)->Arg(1)->Arg(0)->Iterations(60)->Unit(benchmark::kMillisecond);
 
+// Two million calls of a Lua function and of a C function, where the time is also looked at as each returns.
+void BM_ScriptCalls(benchmark::State& state) {
+  SampleGame sample;
+  if (state.range(0) == 0) SampleGame::removeTheCheck();
+  for (auto _ : state) {
+    sample.host()->ExecuteLuaScript(
+        "local function f(x) return x end local abs = math.abs for i = 1, 1000000 do f(i) abs(i) end");
+  }
+}
+BENCHMARK(BM_ScriptCalls)->Arg(1)->Arg(0)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // How long `while true do end` holds the engine thread before the host stops it.
 void BM_EndlessLoopStopped(benchmark::State& state) {
   SampleGame sample;
@@ -97,6 +108,28 @@ void BM_EndlessLoopStopped(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_EndlessLoopStopped)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// How long a script's worst library call holds the engine thread, against the game's limit of SCRIPT_CALL_SECONDS:
+// 0 a pattern that backtracks (11 items hold Lua 5.1's matcher for seconds, each one more for about twice as long),
+// 1 an empty string repeated 2^31 - 1 times, 2 a sort of four million numbers, under a limit of 1 s.
+void BM_WorstLibraryCall(benchmark::State& state) {
+  SampleGame sample;
+  const char* const calls[] = {
+      "string.find(('a'):rep(22), ('a*'):rep(11) .. 'b')",
+      "string.rep('', 2^31 - 1)",
+      "local t = {} for i = 1, 4000000 do t[i] = (i * 7919) % 1000003 end table.sort(t)",
+  };
+  const double limit = SCRIPT_CALL_SECONDS;
+  if (state.range(0) == 2) SCRIPT_CALL_SECONDS = 1;
+  for (auto _ : state) {
+    const auto began = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(sample.host()->ExecuteLuaScript(calls[state.range(0)]));
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+  }
+  state.counters["limit_ms"] = SCRIPT_CALL_SECONDS * 1000;
+  SCRIPT_CALL_SECONDS = limit;
+}
+BENCHMARK(BM_WorstLibraryCall)->DenseRange(0, 2)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Leaving a scene of that many nodes.
 void BM_LeaveScene(benchmark::State& state) {

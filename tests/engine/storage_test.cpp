@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <ranges>
@@ -136,20 +137,23 @@ TEST_F(Storage, ReadsACutFileWholeOrSetsItAsideAndStartsAfresh) {
   EXPECT_GT(setAside, 0);
 }
 
-// In a child whose files cannot grow past the store plus part of a page: a save reaches the log, the checkpoint that
-// follows stops halfway through a page of the store, and a second, larger save finds no room even in the log.
-[[noreturn]] void saveOntoAFullDisk(const std::string& path) {
-  signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{.rlim_cur = std::filesystem::file_size(path) + 2312, .rlim_max = RLIM_INFINITY};
-  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
-  KeyValueStore store(path);
-  store.setString("after", std::string(6000, 'a'));
-  if (!store.flush()) _exit(3);
-  store.forgetOldValues();
-  store.setString("too long", std::string(200'000, 'b'));
-  _exit(!store.flush() && store.diskFull() ? 0 : 4);
+// Runs in a child whose files may not grow past a size, as on a full disk, and returns what the child returns.
+int onAFullDisk(std::uintmax_t bytes, const std::function<int()>& run) {
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    _exit(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? run() : 100);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A save reaches the log, the checkpoint that follows stops part of the way through a page of the store, and a second,
+// larger save finds no room even in the log. The next start may find the disk still full, or not.
 TEST_F(Storage, AFullDiskLosesOnlyTheSaveThatFoundNoRoom) {
   std::map<std::string, std::string> saved;
   for (int key = 0; key < 40; ++key)
@@ -158,19 +162,27 @@ TEST_F(Storage, AFullDiskLosesOnlyTheSaveThatFoundNoRoom) {
     KeyValueStore store(path);
     for (const auto& [key, value] : saved) store.setString(key, value);
   }
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) saveOntoAFullDisk(path);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
-  ASSERT_NE(std::filesystem::file_size(path) % 4096, 0u) << "the checkpoint was not cut off";
+  const std::uintmax_t room = std::filesystem::file_size(path) + 2312;
+  EXPECT_EQ(onAFullDisk(room,
+                        [this] {
+                          KeyValueStore store(path);
+                          store.setString("after", std::string(6000, 'a'));
+                          if (!store.flush()) return 1;
+                          store.forgetOldValues();
+                          store.setString("too long", std::string(200'000, 'b'));
+                          return !store.flush() && store.diskFull() ? 0 : 2;
+                        }),
+            0);
+  ASSERT_EQ(std::filesystem::file_size(path), room) << "the checkpoint was not cut off";
 
-  const KeyValueStore store(path);
-  const auto kept = [&store](const auto& entry) { return store.getString(entry.first) == entry.second; };
-  EXPECT_EQ(std::ranges::count_if(saved, kept), std::ssize(saved));
-  EXPECT_EQ(store.getString("after").size(), 6000u);
-  EXPECT_EQ(store.getString("too long", "absent"), "absent");
+  const auto keptAll = [&](const KeyValueStore& store) {
+    const auto kept = [&store](const auto& entry) { return store.getString(entry.first) == entry.second; };
+    return std::ranges::count_if(saved, kept) == std::ssize(saved) && store.getString("after").size() == 6000 &&
+           store.getString("too long", "absent") == "absent";
+  };
+  EXPECT_EQ(onAFullDisk(room, [&] { return keptAll(KeyValueStore(path)) ? 0 : 1; }), 0) << "on a disk still full";
+  EXPECT_TRUE(keptAll(KeyValueStore(path)));
+  EXPECT_EQ(std::filesystem::file_size(path) % 4096, 0u);
   EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 

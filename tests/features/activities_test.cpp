@@ -1,5 +1,7 @@
-#include "app/events/activities.h"
+#include <fmt/format.h>
+
 #include "app/events/account.h"
+#include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/props.h"
@@ -18,6 +20,7 @@
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/activities.h"
+#include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 
@@ -250,6 +253,21 @@ class Claims : public JourneyTest {
   std::int64_t beans() const { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
 };
 
+// The panel's column holds its three tabs and no empty fourth; the return is dated from the first returning login.
+TEST_F(Claims, ThePanelShowsThreeTabsAndTheDatesOfTheReturn) {
+  dispatchEvent(EVT_QUERY_COMEBACK_GIFTS, false);
+  player.waitFor<LMVComeBackPanel>();
+  player.wait(1);
+  const auto tabs = std::ranges::count_if(player.shownNodes(), [](const NodePtr& node) {
+    const auto* picture = dynamic_cast<const Sprite*>(node.get());
+    return picture && picture->picture() == "button/btn_comeback_normal.png";
+  });
+  EXPECT_EQ(tabs, 3);
+  const std::int64_t today = clock->wallSeconds();
+  EXPECT_TRUE(player.sees(fmt::format("{}至{}", standin::localDate(today), standin::localDate(today + 14 * 86'400))));
+  EXPECT_EQ(getModel<LMVComeBackModel>().getComeBackSevenData().day, 1);
+}
+
 TEST_F(Claims, EachClaimCreditsWhatItsReplyNames) {
   dispatchEvent(EVT_QUERY_COMEBACK_GIFTS, false);
   player.wait(2);
@@ -259,7 +277,7 @@ TEST_F(Claims, EachClaimCreditsWhatItsReplyNames) {
     int horns, tickets;
   } kCases[] = {
       {[] { dispatchEvent(EVT_RECEIVE_COMEBACK_GIFTS); }, 3000, 2, 0},
-      {[] { dispatchEvent(EVT_RECEIVE_COMEBACK_SEVEN); }, 1000, 0, 0},
+      {[] { dispatchEvent(EVT_RECEIVE_COMEBACK_SEVEN); }, 500, 0, 0},  // the first day's
       {[] { dispatchEvent(EVT_INVITED_REWARD); }, 500, 0, 3},
   };
   auto& props = getModel<LMVPropsModel>();
@@ -273,8 +291,8 @@ TEST_F(Claims, EachClaimCreditsWhatItsReplyNames) {
     EXPECT_EQ(props.getPropNum(kPropExchangeTicket), tickets + test.tickets);
   }
   EXPECT_TRUE(getModel<LMVComeBackModel>().getComeBackGiftData().received);
-  EXPECT_EQ(getModel<LMVComeBackModel>().getComeBackSevenData().content[1].status, 1);
-  EXPECT_EQ(getModel<LMVInvitedModel>().getInvitedInfo().rewardedmoney, 3000 + 1000 + 500)
+  EXPECT_EQ(getModel<LMVComeBackModel>().getComeBackSevenData().content[0].status, 1);
+  EXPECT_EQ(getModel<LMVInvitedModel>().getInvitedInfo().rewardedmoney, 3000 + 500 + 500)
       << "returning gifts count too";
 }
 

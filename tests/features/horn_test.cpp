@@ -10,6 +10,7 @@
 #include "app/util/profile.h"
 
 #include "engine/controls/scroll_view.h"
+#include "engine/scene/sprite.h"
 #include "engine/text/rich_text.h"
 #include "features/social/horn/horn_line.h"
 #include "features/social/horn/horn_model.h"
@@ -103,7 +104,8 @@ TEST_F(HornTest, OnlyButtonsThatLeadSomewhereAreShown) {
   }
   // The ticker has no bingo button, and the board's button is the wider one.
   EXPECT_EQ(LMVMultipleLine::create(600, 26, {buttonRun(kBingoLink, -1)}, kShowInTicker)->actionNode()->width(), 0);
-  EXPECT_EQ(LMVMultipleLine::create(600, 26, {buttonRun(kBingoLink, -1)}, kShowOnBoard)->actionNode()->width(), 100);
+  EXPECT_EQ(LMVMultipleLine::create(600, 26, {buttonRun(kBingoLink, -1)}, kShowOnBoard)->actionNode()->width(),
+            sprite("button/btn_dizir_link.png")->width() + 10);
 }
 
 TEST_F(HornTest, TheBingoButtonOpensTheGameOnlyUnderTheBetSwitch) {

@@ -100,7 +100,8 @@ TEST_F(SignIn, ASilentFetchAnnouncesNothingAndASignInPaysItsStepGifts) {
   const std::int64_t before = beans();
   dispatchEvent(EVT_SIGN);
   player.wait(1);
-  EXPECT_EQ(beans(), before + 300 + 1000);
+  EXPECT_EQ(beans(), before + standin::SignInReplies::kDayBeans + standin::SignInReplies::kRunDayBeans + 1000)
+      << "a run of one day and the step gift";
   EXPECT_EQ(getModel<LMVPropsModel>().getPropNum(kPropResignCard), 1);
   EXPECT_TRUE(model().getSigned());
   EXPECT_EQ(model().getSignBackRewardList(), std::vector{1});

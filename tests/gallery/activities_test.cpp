@@ -137,6 +137,9 @@ GALLERY(newcomer_feedback) {
 
 GALLERY_LANDSCAPE(newcomer_quick_game) {
   getModel<LMVRaradireModel>().setInRaradireGuide(false);
+  lobby::rooms().setListRoomInfo(
+      {{.roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kBloodFlow, .onlinenum = 1286},
+       {.roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kBloodFlow, .onlinenum = 342}});
   appView->addTo(LAYER::kDialog, std::make_shared<LMVRaradireQuickGameDialog>());
 }
 

@@ -143,10 +143,11 @@ GALLERY(bingo_records) {
 GALLERY(bingo_entries) {
   atTheRightTable();
   Node* page = appView->getLayer(LAYER::kPage);
-  page->add(makeView<DizirButton>(), {.at = stage().centre() - Point{100, 0}});
+  // The hall's entry, and apart from it the table's, beside which a lit cell's tip rises.
+  page->add(makeView<DizirButton>(), {.at = stage().centre() - Point{200, 160}});
   getModel<LMVSceneModel>().setCurrentScene(SCENE::kGame);
-  page->add(makeView<DizirButton>(), {.at = stage().centre() + Point{100, 0}});
-  bingo().setButtonPos(stage().centre() + Point{70, 0});
+  page->add(makeView<DizirButton>(), {.at = stage().centre() + Point{200, 0}});
+  bingo().setButtonPos(stage().centre() + Point{200, 0});
   addAboveLayers(std::make_shared<DizirPop>("游戏豆×1.2万"));
 }
 

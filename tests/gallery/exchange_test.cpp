@@ -90,7 +90,7 @@ KKEXCHANGEDETAIL order(int status, std::string url = "", std::string productId =
           .costtype = 1,
           .pain = "50兑换券",
           .createtime = "2026-12-28 10:21:07",
-          .orderid = "EX100001000007-2026122810210712345",
+          .orderid = "EX100001000007",
           .status = status,
           .url = std::move(url),
           .productid = std::move(productId),
@@ -113,7 +113,7 @@ GALLERY(exchange_confirm_order_tips) {
   ownSome();
   LMVTipExchangeDefineDialog::open(
       LAYER::kControllerDialog,
-      goods("抱枕", "pillow", 2, 50, -1, 3, "", "兑换后请在页面中填写收货地址，我们将在7个工作日内发货。"));
+      goods("抱枕", "pillow", 1, 50, -1, 3, "", "兑换后请在页面中填写收货地址，我们将在7个工作日内发货。"));
 }
 
 GALLERY(exchange_confirm_plates) {

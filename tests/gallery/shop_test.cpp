@@ -29,7 +29,8 @@ void openStore(int tab) {
   stockTheShop();
   getModel<LMVRemoteModel>().setIsOnline(true);
   getModel<LMVShopModel>().setShopType(tab);
-  getModel<LMVShopModel>().setLeftTime(theClock().wallSeconds() + 2 * 3600 + 5 * 60 + 9);
+  getModel<LMVShopModel>().setOnePayInfoVec(
+      {.productId = "lumvarhd_dou1", .limitTime = 2 * 3600 + 5 * 60 + 9, .hasoneyuangou = true});
 }
 
 void choosePayType(std::vector<int> payTypes) {

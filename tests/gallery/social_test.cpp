@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "app/events/social.h"
 #include "app/util/node_factories.h"
 #include "app/util/profile.h"
@@ -38,11 +36,18 @@ void fillHorns(int count) {
   for (int index = 0; index < count; ++index) getModel<LMVHornModel>().add(sampleHorn(index));
 }
 
+// A letter longer than its box, which scrolls.
 std::string longLetter() {
-  std::string text;
-  for (int line = 1; line <= 30; ++line)
-    text += fmt::format("第{}行：感谢您一直以来的支持，新的玩法正在上线。\n", line);
-  return text;
+  return "尊敬的牌友：\n"
+         "感谢您一直以来对湖南字牌的支持！新版本已经上线，带来了以下内容：\n"
+         "1. 新增血流字牌玩法，胡牌后可继续对局，番数累计更刺激；\n"
+         "2. 好友房支持自选局数与封顶倍数；\n"
+         "3. 签到奖励全面提升，连签七天翻倍；\n"
+         "4. 兑换中心上架了更多好礼；\n"
+         "5. 优化了网络不好时的重连。\n"
+         "活动期间登录即可领取回归礼包，内含游戏豆与喇叭。\n"
+         "如有任何问题，请在设置中联系客服，我们将尽快为您处理。\n"
+         "祝您游戏愉快，把把好牌！";
 }
 
 std::vector<KKMAIL> sampleMails() {
@@ -80,13 +85,12 @@ GALLERY(mail_detail_tall) {
 }
 
 GALLERY(mail_detail_attachments) {
-  openView<LMVMailDetailDialog>(LAYER::kDialog,
-                                detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。",
-                                         {{800, 5000}, {1010, 2}, {800, 150000}}));
+  openView<LMVMailDetailDialog>(LAYER::kDialog, detailed(sampleMails()[0], "欢迎来到Quorvel！新手礼包已随信附上。",
+                                                         {{800, 5000}, {1010, 2}, {800, 150000}}));
 }
 
 GALLERY(mail_detail_claimed) {
-  KKMAIL mail = detailed(sampleMails()[0], "欢迎来到Quorvel！这是送给您的新手礼包，请查收。", {{800, 5000}, {1010, 2}});
+  KKMAIL mail = detailed(sampleMails()[0], "欢迎来到Quorvel！新手礼包已随信附上。", {{800, 5000}, {1010, 2}});
   mail.gotAttach = true;
   openView<LMVMailDetailDialog>(LAYER::kDialog, mail);
 }
@@ -115,7 +119,7 @@ GALLERY(horn_lines) {
                                      .content = "邀请你加入好友房 123456",
                                      .linkKind = 0,
                                      .linkTarget = "123456"}),
-      {{.r = 249, .g = 234, .b = 2, .text = "Tessolo开奖啦，快去看看吧"},
+      {{.r = 255, .g = 216, .b = 115, .text = "Tessolo开奖啦，快去看看吧"},
        {.kind = 2, .action = {.linkKind = 5, .gotoType = -1}}},
   };
   // On the board's dark panel, where the server's colours are meant to be read.

@@ -73,7 +73,8 @@ TEST_F(ActivitiesJourney, ThePopUpsAfterALoginFollowOneAnotherAsEachCloses) {
   EXPECT_FALSE(player.find<LMVSignLayer>());
   player.wait(1);
   EXPECT_TRUE(getModel<LMVActivityModel>().getActivityInfoAtIndex(1).seen) << "the pop-up's activity is shown";
-  EXPECT_EQ(beans(), start + 3000 + standin::SignInReplies::kDayBeans + 1000);
+  EXPECT_EQ(beans(), start + 3000 + standin::SignInReplies::kDayBeans + standin::SignInReplies::kRunDayBeans + 1000)
+      << "a run of one day";
 
   player.tap("官方公告");
   player.tap("充值有礼");

@@ -195,12 +195,7 @@ TEST_F(BloodFlow, AHandThatWinsAsDealtPlaysOnAndABigMatchEndsInThePoster) {
   setSeed(1);
   setHandsWon(1);
   launchAndLogIn();
-  player.tap("button/btn_qvrl_hall_game2.png");
-  waitForScene(SCENE::kRoomLevel);
-  player.tap("txt/txt_quick_start.png");
-  player.tap("知道了");
-  player.tap("准 备");
-  waitForDeal();
+  sitDownInBloodFlowFromTheHall();
   ASSERT_EQ(getModel<LMVRoomModel>().getCurrentRoomInfo().roomid, 1204);
   player.expect([this] { return !table().winners.empty(); }, "the win as dealt");
   EXPECT_EQ(table().winners.front(), kMyUserId);

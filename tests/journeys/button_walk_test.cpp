@@ -98,7 +98,9 @@ class ButtonWalk : public OnlineTableTest, public testing::WithParamInterface<SC
     return oriented("button/btn_shrink.png", "vertical/button/btn_shrink_vertical.png");
   }
 
+  // A hand left in play would call the player back to its table.
   void startAfresh() {
+    if (table().inHand) game.scriptHandEnd(kMyUserId);
     shutDown();
     startAndLogIn(GetParam());
     player.wait(2);

@@ -16,6 +16,7 @@
 #include "net/proto/lumvarProtocol.pb.h"
 #include "offline/driver/offline_game.h"
 #include "offline/referee/referee.h"
+#include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "support/table_player.h"
 
@@ -149,6 +150,70 @@ TEST_F(HallJourney, UprightMoreGamesLeadsToEveryRuleSet) {
   tapAndWaitFor("vertical/txt/txt_moregame_vertical.png", SCENE::kPlayCollection);
   EXPECT_TRUE(javaPart.reported("大厅-点击更多玩法"));
 }
+
+// Each rule set's matched rooms have a door in the hall: lying down those of rule sets 7 and 12; upright that of rule
+// set 0, and the middle one of the second rule set that the server recommends; for the others the system horn's
+// button, which joins the rooms of the rule set that it names.
+class RuleSetDoor : public HallJourney, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr std::array kUprightMiddle{1, 2, 3, 4, 5, 6, 10};
+
+  void start(SCREENDIR direction = SCREENDIR::kLandscape) {
+    startAndLogIn(direction);
+    lobby::storage().setXueLiuIntroduceShowed();
+  }
+
+  void knock(PLAYTYPE playType) {
+    if (playType == PLAYTYPE::kChangde) {
+      start(SCREENDIR::kPortrait);
+      return player.tap("vertical/button/btn_roommenu_vertical_1.png");
+    }
+    if (std::ranges::count(kUprightMiddle, static_cast<int>(playType)) > 0) {
+      web.edit([playType](standin::WebService& service) {
+        service.recommended = {PLAYTYPE::kChangde, playType, PLAYTYPE::kShaoyang};
+      });
+      // The hall keeps the recommendation for its next visit.
+      start(SCREENDIR::kPortrait);
+      player.wait(2);
+      shutDown();
+      start(SCREENDIR::kPortrait);
+      return player.tap("vertical/button/btn_roommenu_vertical_2.png");
+    }
+    if (playType == PLAYTYPE::kQuorvel || playType == PLAYTYPE::kBloodFlow) {
+      start();
+      return player.tap(playType == PLAYTYPE::kQuorvel ? kQuorvelButton : "button/btn_qvrl_hall_game2.png");
+    }
+    profile::overrideLevel("isChatAndBroadCastEnable", ProfileLevel::kAlways);
+    game.changeOptions([playType](standin::GameOptions& options) {
+      options.hornSeconds = 3;
+      options.hornPlayType = playType;
+    });
+    start();
+    player.expect([this] { return player.seesTextWith("火热开局中"); }, "the system horn in the ticker");
+    player.tap("horn ticker");
+    player.wait(0.5f);
+    player.tap("button/btn_txt_join.png");
+  }
+};
+
+TEST_P(RuleSetDoor, LeadsToTheRuleSetsMatchedRooms) {
+  const auto playType = static_cast<PLAYTYPE>(GetParam());
+  knock(playType);
+  player.expect([] { return currentScene() == SCENE::kRoomLevel || currentScene() == SCENE::kGame; }, "a room");
+  if (currentScene() == SCENE::kRoomLevel)
+    tapAndWaitFor(isPortraitLayout() ? "vertical/room/room_level_bg1_vertiacl.png" : "room/room_level_bg1.png",
+                  SCENE::kGame);
+  player.expect([this] { return !game.tableOf(kMyUserId).seats.empty(); }, "a seat");
+  std::optional<standin::GameRoom> room;
+  web.edit([&](standin::WebService& service) { room = service.book.findRoom(game.tableOf(kMyUserId).number); });
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->playType, playType);
+  EXPECT_EQ(room->kind, static_cast<int>(ROOMTYPE::kMatched));
+  EXPECT_EQ(game.tableOf(kMyUserId).seats.size(), static_cast<std::size_t>(CardsUtil::getPlayerCount(playType)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RuleSetDoor, testing::Range(0, kPlayTypeCount),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("RuleSet{}", info.param); });
 
 TEST_F(HallJourney, AnInvitationOnTheClipboardIsFollowedOnceAfterTheLogin) {
   const Heard joins(EVT_JOIN_FRIEND_ROOM);

@@ -4,6 +4,7 @@
 #include "features/social/mail/mailbox.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
+#include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 #include "widgets/awards_popup.h"
@@ -33,6 +34,26 @@ class MailJourney : public JourneyTest {
     return ids;
   }
 };
+
+// A mail keeps the date it was sent: an hour after it came it has seven days left, and four days on, after a
+// restart, three.
+TEST_F(MailJourney, AMailAgesFromTheDayItWasSent) {
+  startAndLogIn();
+  waitUntilOnline();
+  player.wait(2);
+  clock->setWallSeconds(clock->wallSeconds() + 60 * 60);
+  openMailbox();
+  EXPECT_TRUE(player.sees("7天后删除"));
+  shutDown();
+
+  clock->setWallSeconds(clock->wallSeconds() + 4 * standin::kSecondsADay);
+  startAndLogIn();
+  waitUntilOnline();
+  player.wait(2);
+  openMailbox();
+  EXPECT_TRUE(player.sees("3天后删除"));
+  EXPECT_FALSE(player.sees("7天后删除"));
+}
 
 TEST_F(MailJourney, ClaimsAnAttachmentOnceAndKeepsTheListUntilItsVersionChanges) {
   startAndLogIn();

@@ -246,6 +246,27 @@ TEST_F(MatchedRoom, ASeriesComesBackWithItsStakesHuXiAndHand) {
   playToTheEnd();
 }
 
+// An app that is closed as a hand of a series ends comes back to the series at the login, and is dealt its next hand.
+TEST_F(MatchedRoom, ASeriesThatWasClosedAsAHandEndedComesBackToItsNextHand) {
+  sitDown(PLAYTYPE::kXiangxiang);
+  playToTheEnd();
+  const standin::TableState ended = table();
+  ASSERT_EQ(ended.seriesHand, 2) << "the series goes on";
+  shutDown();
+  launchAndLogIn();
+  waitForScene(SCENE::kGame);
+  waitForDeal();
+  const standin::TableState next = table();
+  EXPECT_EQ(next.seriesHand, 2);
+  for (std::size_t seat = 0; seat < next.seats.size(); ++seat) {
+    EXPECT_EQ(next.seats[seat].score, ended.seats[seat].score) << seat;
+  }
+  EXPECT_EQ(game.count("REQJoinRoom"), 1);
+  EXPECT_TRUE(player.sees("第2局"));
+  playToTheEnd();
+  waitForResult();
+}
+
 struct ComingBack {
   SCREENDIR direction;
   bool relaunched;  // the app was closed, where otherwise only its connection was lost

@@ -43,6 +43,7 @@
 #include "standin/web/features/week_card.h"
 #include "standin/web/service.h"
 #include "widgets/awards_popup.h"
+#include "widgets/prompts/relief_dialogs.h"
 
 namespace quorvel {
 namespace {
@@ -507,12 +508,20 @@ class MoneyJourney : public OnlineTableTest, public testing::WithParamInterface<
     player.expect([this] { return !player.find<LMVMonthCardDialog>(); }, "the month card closed");
   }
 
-  // A hand that has taken all the beans is followed by the bankrupt's offers, one at a time, which are closed.
+  // A hand that has taken all the beans is followed by the bankrupt's offers, one at a time, which are closed; the
+  // relief that the day still holds is taken.
   void declineTheBankruptsOffers() {
     player.wait(1);
-    for (int offer = 0; offer < 3 && (player.find<LMVSuperGiftDialog>() || player.sees("分享领豆")); ++offer) {
-      player.tap("close");
+    for (int offer = 0; offer < 3; ++offer) {
+      if (player.find<LMVCharityDialog>()) {
+        player.tap("普通领取");  // paid as it opened, and counted with the step's beans
+      } else if (player.find<LMVSuperGiftDialog>() || player.sees("分享领豆")) {
+        player.tap("close");
+      } else {
+        break;
+      }
       player.wait(1);
+      closeAwards();
     }
   }
 

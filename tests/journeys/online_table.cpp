@@ -80,6 +80,15 @@ void OnlineTableTest::waitForDeal() {
       "the deal");
 }
 
+void OnlineTableTest::sitDownInBloodFlowFromTheHall() {
+  player.tap("button/btn_qvrl_hall_game2.png");
+  waitForScene(SCENE::kRoomLevel);
+  player.tap("txt/txt_quick_start.png");
+  player.tap("知道了");
+  player.tap("准 备");
+  waitForDeal();
+}
+
 void OnlineTableTest::settle() {
   player.frame();
   player.expect([] { return !hasBacklog(); }, "the messages to be handled");

@@ -22,6 +22,8 @@ class OnlineTableTest : public JourneyTest {
   // The same, but returns as soon as the room has been asked for.
   void join(PLAYTYPE playType, SCREENDIR direction = SCREENDIR::kLandscape, bool turnable = false);
   void waitForDeal();
+  // From the hall by taps: blood flow's level screen, its quick start, its introduction, and the deal.
+  void sitDownInBloodFlowFromTheHall();
 
   standin::TableState table() const { return game.tableOf(kMyUserId); }
   int rejoins() const { return game.count("REQUserReconn"); }

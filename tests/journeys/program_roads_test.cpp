@@ -72,6 +72,17 @@ class ProgramRoadJourney : public OnlineTableTest {
   static std::int64_t beans() { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
 };
 
+TEST(ProgramOptions, TakeTheRecommendedRuleSetsAndTheHornsRuleSet) {
+  const auto read = standin::readProgramOptions({"--plays=8,4,9", "--horn-play=11"});
+  ASSERT_TRUE(std::holds_alternative<standin::ProgramOptions>(read)) << std::get<std::string>(read);
+  const auto& options = std::get<standin::ProgramOptions>(read);
+  EXPECT_EQ(options.recommended, (std::vector{PLAYTYPE::kQidong, PLAYTYPE::kYueyang, PLAYTYPE::kHengyangSix}));
+  EXPECT_EQ(options.hornPlayType, PLAYTYPE::kHuaihua);
+  for (const char* wrong : {"--plays=0,13", "--plays=", "--plays=0,,2", "--horn-play=-1", "--horn-play"}) {
+    EXPECT_TRUE(std::holds_alternative<std::string>(standin::readProgramOptions({wrong}))) << wrong;
+  }
+}
+
 // The opened packet's own way out goes to the room list; back in the hall, the login's pop-ups take their turns.
 TEST_F(ProgramRoadJourney, ThePopUpsFollowTheWelcomePacketLeftForTheRoomList) {
   runStandInWith({});
@@ -225,12 +236,7 @@ TEST_F(ProgramRoadJourney, ABigWinInBloodFlowEndsInThePoster) {
   launchAndLogIn();
   openTheWelcomePacket();
   closeTheWeekCard();
-  player.tap("button/btn_qvrl_hall_game2.png");
-  waitForScene(SCENE::kRoomLevel);
-  player.tap("txt/txt_quick_start.png");
-  player.tap("知道了");
-  player.tap("准 备");
-  waitForDeal();
+  sitDownInBloodFlowFromTheHall();
   playToTheEnd();
   player.waitFor<LMVXueLiuShareLayer>();
 }

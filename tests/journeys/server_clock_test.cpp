@@ -87,6 +87,20 @@ TEST_F(ServerClockJourney, TheOneYuanPacksHourRunsFromItsFirstOfferAcrossRestart
   EXPECT_FALSE(player.sees("icon/icon_hall_onepay.png")) << "the server no longer offers it";
 }
 
+TEST_F(ServerClockJourney, TheShopSellsTheLimitedPackOnlyWithinItsHour) {
+  logIn();
+  player.tap("button/btn_qvrl_hall_shop.png");
+  player.waitFor("限时礼包");
+  EXPECT_TRUE(player.seesTextWith("00:59:") || player.sees("01:00:00"));
+  player.back();
+  player.wait(1);
+
+  passWallTime(kHour);
+  player.tap("button/btn_qvrl_hall_shop.png");
+  player.waitFor("6万游戏豆");
+  EXPECT_FALSE(player.sees("限时礼包")) << "its hour is over";
+}
+
 TEST_F(ServerClockJourney, AMonthCardRunsOutAfterItsThirtyDays) {
   logIn();
   openWelfare();

@@ -46,7 +46,7 @@ class ShareJourney : public JourneyTest {
   void offerRelief() {
     auto& users = getModel<LMVUserModel>();
     users.setBankRupt(true);
-    users.setFreeCharge({.current = 1, .total = 3, .money = 3000});
+    users.setFreeCharge({.current = 0, .total = 2, .money = 2000});  // as the stand-in has it
     openView<LMVCharityDialog>(LAYER::kDialog, false);
     player.wait(1);
   }
@@ -59,7 +59,7 @@ TEST_F(ShareJourney, AReliefShareCountsOnceThePlayerWasAwayLongEnough) {
   offerRelief();
   const std::int64_t beans = myBeans();
   const std::int64_t stored = web.findAccount(kMyUserId)->beans;
-  player.tap("分享领双倍");
+  player.tap("分享多送");
   ASSERT_EQ(javaPart.count("share"), 1);
   answerShareAfter(3.1f);
   player.waitFor<LMVGetAwardsAction>();
@@ -68,7 +68,7 @@ TEST_F(ShareJourney, AReliefShareCountsOnceThePlayerWasAwayLongEnough) {
   EXPECT_EQ(web.requests(kReceive).front().value("awardid"), "-1");
   EXPECT_EQ(myBeans(), beans + 3000);
   EXPECT_EQ(web.findAccount(kMyUserId)->beans, stored + 3000);
-  EXPECT_TRUE(player.seesTextWith("6000")) << "the relief is added to the pop-up's beans";
+  EXPECT_TRUE(player.seesTextWith("5000")) << "the relief is added to the pop-up's beans";
   EXPECT_FALSE(player.find<LMVCharityDialog>());
   EXPECT_FALSE(getModel<LMVShareModel>().getFirstShare());
   player.wait(1.1f);
@@ -77,13 +77,13 @@ TEST_F(ShareJourney, AReliefShareCountsOnceThePlayerWasAwayLongEnough) {
   // Once a share has counted, the next must have been away longer.
   offerRelief();
   const std::int64_t relieved = myBeans();
-  player.tap("分享领双倍");
+  player.tap("分享多送");
   answerShareAfter(5.9f);
   EXPECT_FALSE(player.sees("分享失败了，换个群试试吧"));
   player.wait(1.05f);
   EXPECT_TRUE(player.sees("分享失败了，换个群试试吧"));
   EXPECT_EQ(claims(), 1);
-  player.tap("分享领双倍");
+  player.tap("分享多送");
   answerShareAfter(6.1f);
   player.waitFor<LMVGetAwardsAction>();
   EXPECT_EQ(claims(), 2);

@@ -1,18 +1,22 @@
-#include "standin/web/features/sign_in.h"
+#include <fmt/format.h>
+
 #include "app/platform/java_callbacks.h"
 #include "app/util/props.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/social/share/share_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
+#include "standin/web/features/sign_in.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 
 namespace quorvel {
 namespace {
 
+constexpr std::int64_t kSignBeans = standin::SignInReplies::kDayBeans + standin::SignInReplies::kRunDayBeans;
+
 // The sixth of February, with the first four days signed: today's sign-in reaches the 5-day gift, and the day before
-// was missed.
+// was missed, so that today's sign-in starts a run of one day.
 class SignInJourney : public JourneyTest, public testing::WithParamInterface<SCREENDIR> {
  protected:
   SignInJourney() {
@@ -58,14 +62,14 @@ TEST_P(SignInJourney, SigningOnAStepDayPaysTheDayThenTheCountedShareAndThenTheSt
   const std::int64_t before = beans();
   player.tap("签 到");
   player.waitFor("icon/icon_award_title.png");
-  EXPECT_EQ(beans(), before + standin::SignInReplies::kDayBeans + 1000);
-  EXPECT_TRUE(player.sees("x300"));
+  EXPECT_EQ(beans(), before + kSignBeans + 1000);
+  EXPECT_TRUE(player.sees(fmt::format("x{}", kSignBeans)));
   player.tap("再领300");
   ASSERT_EQ(javaPart.count("share"), 1);
   answerShareAfter(3.1f);
   player.expect([this] { return player.sees("确 定"); }, "the share's reward");
   EXPECT_EQ(sharesClaimed(), std::vector<std::string>{"4"});
-  EXPECT_EQ(beans(), before + standin::SignInReplies::kDayBeans + 1000 + 300);
+  EXPECT_EQ(beans(), before + kSignBeans + 1000 + 300);
   EXPECT_FALSE(player.sees("x1000")) << "the step gift waits for the share's reward";
   player.tap("确 定");
   player.expect([this] { return player.sees("x1000"); }, "the step gift");

@@ -74,6 +74,9 @@ TEST_F(StreakAtTheTable, ADeclinedStreakIsOfferedBackAtTheFirstReadyOfTheNextLog
   continueFromResult();
   EXPECT_EQ(readies(), before + 1) << "this login no longer offers the best back";
   EXPECT_FALSE(player.find<LMVContinueWinRecoverMaxDialog>());
+  // A hand in play would call the player back to its table.
+  game.scriptHandEnd(kMyUserId);
+  waitForResult();
 
   shutDown();
   startAndLogIn();

@@ -1,9 +1,15 @@
 // Games written to harm the app: each must end as a failed game, or be refused, and leave the app and the next game
 // as they were.
 
+#include <malloc.h>
 #include <lua.hpp>
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <fmt/format.h>
+
+#include <fstream>
 
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
@@ -116,6 +122,19 @@ TEST_F(HostileGame, AGameThatBreaksTheHostsCallOrALimitIsStoppedAndTheListComesB
        "function ReceiveOnEnterForeGround() local t = {} while true do t[#t + 1] = select(2, pcall(string.rep, 'x', "
        "2^20)) end end",
        Trigger::kForeground},
+      {"a pattern that backtracks for seconds",
+       "function ReceiveOnEnterForeGround() string.find(('a'):rep(22), ('a*'):rep(11) .. 'b') end",
+       Trigger::kForeground},
+      {"a pattern that backtracks, caught and tried again",
+       "function ReceiveOnEnterForeGround() while true do pcall(string.gsub, ('a'):rep(22), ('(a-)'):rep(11) .. 'b', "
+       "'') end end",
+       Trigger::kForeground},
+      {"an endless loop of empty repetitions",
+       "function ReceiveOnEnterForeGround() while true do string.rep('', 2^31 - 1) end end", Trigger::kForeground},
+      {"library calls that each work long between two instructions",
+       "local t = {} for i = 1, 200000 do t[i] = i end\n"
+       "function ReceiveOnEnterForeGround() for i = 1, 100 do table.sort(t) end end",
+       Trigger::kForeground},
   };
   for (const Case& c : cases) {
     const Heard<SCENE> scenes(EVT_SCENE_CHANGE);
@@ -140,6 +159,78 @@ TEST_F(HostileGame, AGameThatBreaksTheHostsCallOrALimitIsStoppedAndTheListComesB
     EXPECT_EQ(scenes.payloads[0], SCENE::kAttached) << c.what;
     expectStoppedAndTheHostWhole(c.what);
   }
+}
+
+// Lua 5.1's matcher nests once for every optional item, as deep as the C stack would let it.
+TEST_F(HostileGame, APatternThatNestsTooDeepIsAScriptErrorAndTheGameGoesOn) {
+  ASSERT_TRUE(launch("s = ('a'):rep(300000)"));
+  EXPECT_EQ(eval("select(2, pcall(string.find, s, ('a?'):rep(300000)))"), "pattern too complex");
+  EXPECT_FALSE(host->ExecuteLuaScript("for a in s:gmatch(('a?'):rep(300000)) do end"));
+  EXPECT_TRUE(log().find("pattern too complex") != std::string::npos);
+  // Items that match once each go on in place, however many they are.
+  EXPECT_EQ(eval("select(2, s:find(('a.'):rep(150000)))"), "300000");
+  EXPECT_TRUE(running());
+}
+
+// The process's resident memory, and the most it has had since the mark was last reset, in MiB.
+std::pair<double, double> residentAndPeak() {
+  std::ifstream status("/proc/self/status");
+  double resident = 0;
+  double peak = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) resident = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+  }
+  return {resident, peak};
+}
+
+// With a string of 1 MiB referenced 200 times, each of these once made 200 MiB and more outside the state's memory.
+TEST_F(HostileGame, WhatTheHostMakesForAScriptCountsAgainstItsCap) {
+  struct Case {
+    const char* what;
+    const char* call;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"cjson.encode", "cjson.encode(t)", true},
+      {"print", "print(unpack(t))", true},
+      {"a pb buffer", "local b = pb.new_iostring() for i = 1, #t do b:write(s) end", true},
+      {"a pb writer", "local b = pb.new_iostring() for i = 1, #t do pb.struct_pack(b, 'd', i) b:write(s) end", true},
+      // The pieces of a reader are never held together: a comment of 200 MiB compiles under the cap.
+      {"a load() reader", "local n = 0 f = load(function() n = n + 1 return t[n] end)", false},
+  };
+  // What is measured here is memory, and a stopped game's way back to the list of games, its toast and its font, is
+  // made before it.
+  ASSERT_TRUE(launch("function ReceiveOnEnterForeGround() while true do end end"));
+  host->receiveOnEnterForeGround();
+  player.frame();
+  ASSERT_FALSE(running());
+  SCRIPT_CALL_SECONDS = 10;
+  // The state may hold 16 MiB, which the memory that the sanitizer keeps back after it is freed lets grow to a few
+  // times that; the 200 MiB that each case made outside the state is far past the mark.
+  SCRIPT_MEMORY_BYTES = 16 << 20;
+  constexpr double kMost = 100;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(
+        launch(fmt::format("s, t = '--' .. ('x'):rep(2^20 - 2), {{}} for i = 1, 200 do t[i] = s end "
+                           "function ReceiveOnEnterForeGround() {} end",
+                           c.call)))
+        << c.what;
+    ASSERT_TRUE(std::ofstream("/proc/self/clear_refs") << "5") << c.what;
+    const double before = residentAndPeak().first;
+    host->receiveOnEnterForeGround();
+    EXPECT_LT(residentAndPeak().second - before, kMost) << c.what;
+    EXPECT_EQ(running(), !c.stops) << c.what;
+    if (c.stops) {
+      EXPECT_TRUE(player.seesTextWith("游戏启动失败，请重新下载")) << c.what;
+      expectStoppedAndTheHostWhole(c.what);
+    } else {
+      EXPECT_EQ(eval("type(f)"), "function");
+    }
+  }
+  EXPECT_EQ(eval("select(2, load(function() return {} end))"), "(script):1: reader function must return a string");
+  EXPECT_EQ(eval("select(2, load(function() return '\\27Lua' end, 'chunk'))"),
+            "(script):1: chunk: precompiled chunks are refused");
 }
 
 TEST_F(HostileGame, AMainScriptThatRunsForeverOrFillsTheMemoryFailsToStart) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <google/protobuf/text_format.h>
 
 #include <random>
@@ -173,6 +174,43 @@ TEST_F(ChannelTest, ExtremeAmountsReachTheTableInASizeThatItCanReckonWith) {
   EXPECT_LT(game().getGameResult().accrual, 1'000'000);
   EXPECT_GT(game().getGameResult().mt_list.at(0).value, -1'000'000);
   EXPECT_GT(game().getGameResult().player_list.at(0).moneyChange, INT64_MIN / 100);
+}
+
+// Each of them without changing the table: a deal of 200 cards, a series of 40 rows, a rejoin of five players and a
+// hand result of five.
+TEST_F(ChannelTest, AFrameThatNoTableCouldHoldIsRefusedAndTheTableAskedForAgain) {
+  sitDown();
+  const auto repeated = [](std::string_view entry, int times) {
+    std::string text;
+    for (int time = 0; time < times; ++time) text += fmt::format("{}{}", time ? " " : "", entry);
+    return text;
+  };
+  const auto series = [] { return getModel<LMVContinueGameModel>().getContinuousResult().rows.size(); };
+  const std::size_t hand = game().getMyCardIds().size();
+  const struct {
+    const char* frame;
+    std::function<void()> receive;
+  } kFrames[] = {
+      {"deal", [&] { receive<NTFGameDeal>(fmt::format("cards: [{}] banker: 21", repeated("101,", 199) + " 101")); }},
+      {"series total",
+       [&] {
+         receive<NTFClassicalTotalResult>(
+             repeated("results {userid: 21 money_total64: 5} results {userid: 22} results {userid: ME}", 13) +
+             "results {userid: 21}");
+       }},
+      {"rejoined table",
+       [&] { receive<NTFReconnInfo>("status: 5 " + repeated("player_list {userid: 21 handcards: [101]}", 5)); }},
+      {"hand result", [&] { receive<NTFGameResult>(repeated("player_list {userid: 21 money_chg64: 100}", 5)); }},
+  };
+  for (const auto& frame : kFrames) {
+    const int rejoins = server.count("REQUserReconn");
+    frame.receive();
+    EXPECT_EQ(server.count("REQUserReconn"), rejoins + 1) << frame.frame;
+    EXPECT_EQ(game().getMyCardIds().size(), hand) << frame.frame;
+    EXPECT_EQ(series(), 0u) << frame.frame;
+    EXPECT_TRUE(game().getGameResult().player_list.empty()) << frame.frame;
+    EXPECT_EQ(users().getGameInfo(kRight).money, 500) << frame.frame;
+  }
 }
 
 TEST_F(ChannelTest, PlaysOnAfterThousandsOfSenselessMessages) {

@@ -280,6 +280,19 @@ TEST_F(OnlineHandTest, ARoomThatCannotBePlayedIsRefusedInWordsAndATableCanBeEsca
   EXPECT_TRUE(table().seats.empty());
 }
 
+// Between two hands of a series the player is still in play: a door to another room asks it to log in again, which
+// brings it back, and it stays at its table.
+TEST_F(OnlineHandTest, APlayerBetweenTheHandsOfASeriesIsSeatedAtNoSecondTable) {
+  join(PLAYTYPE::kXiangxiang);
+  playHand();
+  ASSERT_EQ(table().seriesHand, 2);
+  const Heard refused(NTF_ENTER_FAILED_ROOM);
+  join(PLAYTYPE::kQuorvel);
+  EXPECT_EQ(refused.payloads, std::vector{6});
+  EXPECT_EQ(table().number, static_cast<int>(PLAYTYPE::kXiangxiang));
+  EXPECT_EQ(table().seriesHand, 2);
+}
+
 TEST_F(OnlineHandTest, AFriendsRoomPlaysItsHandsForPointsAndEndsInTotals) {
   const Heard shownAtOnce(NTF_TOTAL_RESULT);
   keepEndedRooms();

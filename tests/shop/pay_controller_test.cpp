@@ -473,6 +473,9 @@ TEST_F(PayControllerTest, TheReliefIsCelebratedOnlyOnceTheServerHasGrantedIt) {
     EXPECT_EQ(getModel<LMVUserModel>().getBankRupt(), !granted);
     EXPECT_EQ(popUps(), granted ? 1 : 0);
     EXPECT_EQ(getModel<LMVUserModel>().getMyDisplayedInfo().money, before + (granted ? 2000 : 0));
+    player.wait(0.5f);
+    EXPECT_EQ(getModel<LMVUserModel>().getFreeCharge().current, granted ? 1 : 0)
+        << "the day's count, as the server has it";
     closePopUps();
   }
 }

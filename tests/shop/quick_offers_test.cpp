@@ -250,7 +250,7 @@ TEST_F(QuickOffersTest, TheOneYuanTilesStandWholeInTheirStripAndClearOfTheCountd
   }
 }
 
-TEST_F(QuickOffersTest, AnOneYuanOfferThatHasEndedOpensAtZeroAndStaysUntilBought) {
+TEST_F(QuickOffersTest, AnOneYuanOfferThatHasEndedOpensAtZeroWithItsButtonOff) {
   auto& shop = getModel<LMVShopModel>();
   shop.setOnePayInfoVec({.productId = "lumvarhd_dou1", .price = 10, .limitTime = 0});
   Heard<> buttons(NTF_ONEPAY_BUTTON);
@@ -261,6 +261,18 @@ TEST_F(QuickOffersTest, AnOneYuanOfferThatHasEndedOpensAtZeroAndStaysUntilBought
   EXPECT_TRUE(dialog->isOnStage());
   EXPECT_EQ(buttons.count(), 0);
 
+  player.tapAt(centreOf(*player.find("1.00元")));
+  EXPECT_TRUE(bought.payloads.empty()) << "its hour is over";
+  EXPECT_TRUE(dialog->isOnStage());
+  player.tap("close");
+  EXPECT_FALSE(dialog->isOnStage());
+}
+
+TEST_F(QuickOffersTest, AnOneYuanOfferThatRunsIsBought) {
+  auto& shop = getModel<LMVShopModel>();
+  shop.setOnePayInfoVec({.productId = "lumvarhd_dou1", .price = 10, .limitTime = 60});
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  const auto dialog = open<LMVOneYuanPayDialog>();
   player.tap("1.00元");
   EXPECT_EQ(bought.payloads, std::vector<std::string>{"lumvarhd_dou1"});
   EXPECT_TRUE(shop.getShopLocaltion().ends_with("#OneYuanPayDialog"));

@@ -96,6 +96,28 @@ TEST_F(ShopViewsTest, ACellIsClickedByATapButNotByADragNorTwiceInHalfASecond) {
   EXPECT_EQ(getModel<LMVShopModel>().getShopLocaltion(), "store#ShopPanel");
 }
 
+// The limited pack is sold while the one-yuan offer runs: once its hour is over it is no longer tapped, nor listed.
+TEST_F(ShopViewsTest, TheLimitedPackIsSoldOnlyWhileItsHourRuns) {
+  const Heard purchases(NTF_SHOP_MOREPAYMENT);
+  getModel<LMVRemoteModel>().setIsOnline(true);
+  getModel<LMVShopModel>().setOnePayInfoVec({.productId = "lumvarhd_dou1", .limitTime = 3, .hasoneyuangou = true});
+  showScene(SCENE::kStore);
+  EXPECT_TRUE(player.sees("00:00:03"));
+  player.tap("限时礼包");
+  EXPECT_EQ(purchases.payloads, std::vector<std::string>{"lumvarhd_dou1"});
+  player.wait(4);
+  EXPECT_TRUE(player.sees("00:00:00"));
+  EXPECT_TRUE(player.find("限时礼包")->parent()->isGrey());
+  player.tap("限时礼包");
+  EXPECT_EQ(purchases.count(), 1) << "over";
+
+  showScene(SCENE::kHall);
+  showScene(SCENE::kStore);
+  player.wait(1);
+  EXPECT_FALSE(player.sees("限时礼包"));
+  EXPECT_TRUE(player.sees("6万游戏豆"));
+}
+
 // As many products as a reply can hold: the cells are made as their rows come into view.
 TEST_F(ShopViewsTest, AFullShelfMakesOnlyTheCellsInView) {
   constexpr int kProducts = 10000;
@@ -153,6 +175,8 @@ TEST_F(ShopViewsTest, TheTabsHideWhatTheSwitchesAndTheGoodsTypeHide) {
     for (const auto& each : shop::shownProducts(tab)) shown.push_back(each.productId);
     return shown;
   };
+  EXPECT_EQ(ids(kShopBeans), (std::vector<std::string>{"lumvarhd_dou6", "lumvarhd_dou12"})) << "no one-yuan offer";
+  getModel<LMVShopModel>().setOnePayInfoVec({.productId = "lumvarhd_dou1", .limitTime = 60, .hasoneyuangou = true});
   EXPECT_EQ(ids(kShopBeans), (std::vector<std::string>{"lumvarhd_dou1", "lumvarhd_dou6", "lumvarhd_dou12"}));
   // The gold tickets are never in the list, the silver ones only where bets are on.
   std::vector<std::string> props = ids(kShopProps);

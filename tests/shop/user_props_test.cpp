@@ -68,8 +68,11 @@ TEST(UserPropRows, TimeTextsInTheGridAndInThePane) {
     const char* grid;
     const char* pane;
   } kCases[] = {
-      {timed(1018, 3 * kDay + 5 * kHour), "x3天", "剩余时间：3天5小时"},
+      {timed(1018, 3 * kDay + 5 * kHour), "x4天", "剩余时间：3天5小时"},
+      {timed(1018, 30 * kDay - 60), "x30天", "剩余时间：29天23小时"},
+      {timed(1019, 3 * kDay), "x3天", "剩余时间：3天0小时"},
       {timed(1018, kDay), "x1天", "剩余时间：1天0小时"},
+      {timed(1018, kDay + 1), "x2天", "剩余时间：1天0小时"},
       {timed(1018, kDay - 1), "x23小时", "剩余时间：23时59分"},
       {timed(1019, kHour), "x1小时", "剩余时间：1小时"},
       {timed(1019, kHour - 1), "不足1小时", "剩余时间：59分"},

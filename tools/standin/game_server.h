@@ -161,6 +161,8 @@ struct GameOptions {
   // When this is above 0, everybody hears a system horn after each login and every so many seconds. Tests send their
   // own, so that a horn never comes between the frames that they expect.
   double hornSeconds = 0;
+  // The rule set whose matched rooms the system horn's button joins.
+  PLAYTYPE hornPlayType = PLAYTYPE::kQuorvel;
 };
 
 // The truth about the table at which a user sits.
@@ -183,7 +185,11 @@ struct TableState {
   int handsFinished = 0;
   int movesMade = 0;  // draws, plays and melds at the table so far
   bool inHand = false;
-  bool choosingStakes = false;  // of a series, before its first hand; an app that comes back then returns to the table
+  bool choosingStakes = false;  // of a series, before its first hand
+  // The table has play for the user to come back to: a hand, the choice of a series' stakes, or the wait between two
+  // hands of a series, whose next is dealt by itself. An app that comes back then returns to the table, and the user
+  // is seated at no other.
+  bool inPlay = false;
   int stock = 0;
   Awaited awaited = Awaited::kNothing;  // of the user
   CardIds playable;

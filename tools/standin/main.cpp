@@ -31,8 +31,11 @@ int main(int argc, char** argv) try {
 
   standin::WebServer web(options.port);
   standin::configure(web, options);
-  standin::GameServer game(web.share(
-      {.seed = std::random_device()(), .winsCappedAtBeans = true, .dealsBigWin = options.bigWin, .hornSeconds = 40}));
+  standin::GameServer game(web.share({.seed = std::random_device()(),
+                                      .winsCappedAtBeans = true,
+                                      .dealsBigWin = options.bigWin,
+                                      .hornSeconds = 40,
+                                      .hornPlayType = options.hornPlayType}));
   web.useGameServer(&game);
   game.runInRealTime();
   fmt::print("{}\n", web.url());

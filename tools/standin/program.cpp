@@ -93,6 +93,27 @@ const std::vector<Option>& table() {
       {"real-name-state", "N", "", "A new account's real-name record: 0 none, 1 under review, 2 registered, 3 failed",
        number(
            [](ProgramOptions & options) -> auto& { return options.newcomer.realNameState; }, 0, 3)},
+      {"plays", "N,N,N", "",
+       "The hall recommends these rule sets, in this order (0,7,2): upright, the second is the hall's middle door",
+       [](ProgramOptions& options, std::string_view text) {
+         options.recommended.clear();
+         for (std::string_view rest = text; !rest.empty();) {
+           const std::size_t comma = rest.find(',');
+           const auto playType = numberIn(rest.substr(0, comma), 0, kPlayTypeCount - 1);
+           if (!playType) return false;
+           options.recommended.push_back(static_cast<PLAYTYPE>(*playType));
+           rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+         }
+         return !options.recommended.empty();
+       }},
+      {"horn-play", "N", "",
+       "The system horn, every 40 seconds, joins the matched rooms of rule set N (7) by its button (the game needs "
+       "--switch isChatAndBroadCastEnable=0)",
+       [](ProgramOptions& options, std::string_view text) {
+         const auto playType = numberIn(text, 0, kPlayTypeCount - 1);
+         options.hornPlayType = static_cast<PLAYTYPE>(playType.value_or(0));
+         return playType.has_value();
+       }},
       {"allowance", "SECONDS", "", "A new account without a real name may play that long",
        [](ProgramOptions& options, std::string_view text) {
          const auto seconds = numberIn(text, 0, INT32_MAX);
@@ -163,6 +184,7 @@ void configure(WebServer& web, const ProgramOptions& options) {
     service.feature<RedPacketReplies>()->judgeExchange = options.redPacketExchange;
     service.feature<RedPacketReplies>()->paysBeans = !options.beansGiven;
     service.feature<ChestReplies>()->target = options.chestHands;
+    service.recommended = options.recommended;
   });
 }
 

@@ -23,7 +23,9 @@ struct ProgramOptions {
   bool comeBack = false;
   bool redPacketExchange = false;
   int chestHands = 10;
-  bool bigWin = false;  // GameOptions::dealsBigWin
+  bool bigWin = false;                         // GameOptions::dealsBigWin
+  std::vector<PLAYTYPE> recommended;           // WebService::recommended
+  PLAYTYPE hornPlayType = PLAYTYPE::kQuorvel;  // GameOptions::hornPlayType
 };
 
 // The options of the command line, without the program's name; or what is wrong with them.

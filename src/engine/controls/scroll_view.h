@@ -82,6 +82,17 @@ class TableView : public ScrollView {
   void reload(bool keepPlace = false);
   NodePtr cellAt(int index) const;                                 // null while out of view
   const std::vector<Cell>& cellsInView() const { return cells_; }  // in no particular order
+  // What the cells in view hold of that kind.
+  template <class T>
+  std::vector<std::shared_ptr<T>> childrenInView() const {
+    std::vector<std::shared_ptr<T>> found;
+    for (const Cell& cell : cells_) {
+      for (const NodePtr& child : cell.node->children()) {
+        if (auto match = std::dynamic_pointer_cast<T>(child)) found.push_back(std::move(match));
+      }
+    }
+    return found;
+  }
 
  protected:
   void onScrolled() override;

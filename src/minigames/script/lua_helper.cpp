@@ -1,9 +1,6 @@
 #include "minigames/script/lua_helper.h"
 
 #include <lua.hpp>
-extern "C" {
-#include <lua-cjson.h>
-}
 
 #include <fmt/format.h>
 
@@ -12,6 +9,7 @@ extern "C" {
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "minigames/script/assets_downloader_mgr.h"
+#include "minigames/script/cjson_module.h"
 #include "minigames/script/loader_binding.h"
 #include "minigames/script/pb_module.h"
 #include "minigames/script/scene_binding.h"
@@ -40,12 +38,6 @@ void addModule(lua_State* state, lua_CFunction open, const char* name) {
   lua_setfield(state, -2, name);
   lua_pop(state, 2);
   lua_setglobal(state, name);
-}
-
-int openCjson(lua_State* state) {
-  luaopen_cjson(state);
-  // The module also sets the global itself; what it leaves on the stack is what counts.
-  return 1;
 }
 
 void lua_module_register(lua_State* state) {

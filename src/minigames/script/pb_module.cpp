@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -10,7 +11,9 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "minigames/script/script_guard.h"
 #include "minigames/script/userdata_type.h"
 
 // Lua numbers are doubles, so 64-bit values are exact up to 2^53. Positions are Lua string indexes: the first byte
@@ -22,8 +25,26 @@ constexpr const char* kIoString = "protobuf.IOString";
 constexpr int kMaxVarintBytes = 10;
 constexpr double kTwo63 = 9223372036854775808.0;
 
-std::string& ioString(lua_State* state, int index) {
-  return *static_cast<std::string*>(luaL_checkudata(state, index, kIoString));
+// A buffer's bytes live outside the state, so what they may take is counted against the memory cap: the buffer grows
+// by doubling, and only into room that has been counted.
+struct IoString {
+  std::string bytes;
+  std::size_t counted = 0;
+};
+
+IoString& ioString(lua_State* state, int index) {
+  return *static_cast<IoString*>(luaL_checkudata(state, index, kIoString));
+}
+
+void append(lua_State* state, IoString& buffer, std::string_view bytes) {
+  const std::size_t needed = buffer.bytes.size() + bytes.size();
+  if (needed > buffer.counted) {
+    const std::size_t more = std::max(needed, 2 * buffer.counted) - buffer.counted;
+    chargeMemory(state, more);
+    buffer.counted += more;
+    buffer.bytes.reserve(buffer.counted);
+  }
+  buffer.bytes.append(bytes);
 }
 
 std::string_view textAt(lua_State* state, int index) {
@@ -41,10 +62,7 @@ uint64_t bitsOf(lua_State* state, int index) {
 
 // The first argument takes the bytes: a buffer, or a function that is called with them.
 void write(lua_State* state, std::string_view bytes) {
-  if (lua_isuserdata(state, 1)) {
-    ioString(state, 1).append(bytes);
-    return;
-  }
+  if (lua_isuserdata(state, 1)) return append(state, ioString(state, 1), bytes);
   luaL_checktype(state, 1, LUA_TFUNCTION);
   lua_pushvalue(state, 1);
   lua_pushlstring(state, bytes.data(), bytes.size());
@@ -211,31 +229,34 @@ int structUnpack(lua_State* state) {
 }
 
 int newIoString(lua_State* state) {
-  new (lua_newuserdata(state, sizeof(std::string))) std::string();
+  new (lua_newuserdata(state, sizeof(IoString))) IoString();
   luaL_getmetatable(state, kIoString);
   lua_setmetatable(state, -2);
   return 1;
 }
 
 int ioWrite(lua_State* state) {
-  ioString(state, 1).append(textAt(state, 2));
+  IoString& buffer = ioString(state, 1);
+  append(state, buffer, textAt(state, 2));
   return 0;
 }
 
 int ioValue(lua_State* state) {
-  const std::string& bytes = ioString(state, 1);
+  const std::string& bytes = ioString(state, 1).bytes;
   lua_pushlstring(state, bytes.data(), bytes.size());
   return 1;
 }
 
 int ioLength(lua_State* state) {
-  lua_pushinteger(state, static_cast<lua_Integer>(ioString(state, 1).size()));
+  lua_pushinteger(state, static_cast<lua_Integer>(ioString(state, 1).bytes.size()));
   return 1;
 }
 
 // Gives the bytes back and leaves an empty buffer, which has nothing to free: a second call does nothing.
 int ioCollect(lua_State* state) {
-  std::string().swap(ioString(state, 1));
+  IoString& buffer = ioString(state, 1);
+  std::string().swap(buffer.bytes);
+  releaseMemory(state, std::exchange(buffer.counted, 0));
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "app/util/settings.h"
 #include "engine/base/log.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr int kInstructionsPerCheck = 1000;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
+// Whether the state may hold `more` bytes besides what it holds; when not, a running game is to be stopped.
+bool fits(Budget& budget, size_t more) {
+  const auto cap = static_cast<size_t>(SCRIPT_MEMORY_BYTES);
+  if (budget.used <= cap && more <= cap - budget.used) return true;
+  if (budget.depth > 0 && budget.stopped.empty()) {
+    budget.stopped = fmt::format("the game's scripts need more than {:.0f} MB", SCRIPT_MEMORY_BYTES / kMegabyte);
+  }
+  return false;
+}
+
 // Growing past the cap fails, which Lua turns into a memory error; shrinking and freeing always work.
 void* allocate(void* context, void* block, size_t oldSize, size_t newSize) {
   auto& budget = *static_cast<Budget*>(context);
@@ -24,24 +35,34 @@ void* allocate(void* context, void* block, size_t oldSize, size_t newSize) {
     budget.used -= oldSize;
     return nullptr;
   }
-  if (newSize > oldSize && budget.used - oldSize + newSize > static_cast<size_t>(SCRIPT_MEMORY_BYTES)) {
-    if (budget.depth > 0 && budget.stopped.empty()) {
-      budget.stopped = fmt::format("the game's scripts need more than {:.0f} MB", SCRIPT_MEMORY_BYTES / kMegabyte);
-    }
-    return nullptr;
-  }
+  if (newSize > oldSize && !fits(budget, newSize - oldSize)) return nullptr;
   void* grown = std::realloc(block, newSize);
   if (grown) budget.used = budget.used - oldSize + newSize;
   return grown;
 }
 
-void checkTime(lua_State* state, lua_Debug* /*where*/) {
-  Budget& budget = budgetOf(state);
-  if (budget.depth == 0) return;
-  if (budget.stopped.empty() && std::chrono::steady_clock::now() > budget.deadline) {
-    budget.stopped = fmt::format("the game's scripts ran for more than {} s", SCRIPT_CALL_SECONDS);
+// The monotonic clock that steady_clock reads, to the last tick of the system's timer: it costs a fraction of a full
+// reading, which matters as it is read at every return.
+std::chrono::steady_clock::time_point now() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec time{};
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &time) == 0) {
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)));
   }
+#endif
+  return std::chrono::steady_clock::now();
+}
+
+// Every so many instructions, and whenever a function returns, so that also a long call of a C function is stopped
+// as soon as it is over.
+void checkTime(lua_State* state, lua_Debug* /*where*/) { checkLimits(state); }
+
+[[noreturn]] void raiseOutOfMemory(lua_State* state) {
+  const Budget& budget = budgetOf(state);
   if (!budget.stopped.empty()) luaL_error(state, "%s", budget.stopped.c_str());
+  luaL_error(state, "not enough memory");
+  std::abort();  // luaL_error does not return
 }
 
 struct Entry {
@@ -96,7 +117,7 @@ lua_State* newGuardedState(Budget& budget) {
     logError("[LUA PANIC] {}", errorText(s));
     return 0;
   });
-  lua_sethook(state, checkTime, LUA_MASKCOUNT, kInstructionsPerCheck);
+  lua_sethook(state, checkTime, LUA_MASKCOUNT | LUA_MASKRET, kInstructionsPerCheck);
   return state;
 }
 
@@ -127,6 +148,33 @@ bool enterScript(lua_State* state, bool stopsGame, EntryBody body, void* context
   const std::string why = std::exchange(budget.stopped, {});
   if (stopsGame && budget.onStopped) budget.onStopped(why);
   return false;
+}
+
+void checkLimits(lua_State* state) {
+  Budget& budget = budgetOf(state);
+  if (budget.depth == 0) return;
+  if (budget.stopped.empty() && now() > budget.deadline) {
+    budget.stopped = fmt::format("the game's scripts ran for more than {} s", SCRIPT_CALL_SECONDS);
+  }
+  if (!budget.stopped.empty()) luaL_error(state, "%s", budget.stopped.c_str());
+}
+
+void chargeMemory(lua_State* state, size_t bytes) {
+  Budget& budget = budgetOf(state);
+  if (!fits(budget, bytes)) raiseOutOfMemory(state);
+  budget.used += bytes;
+}
+
+void releaseMemory(lua_State* state, size_t bytes) { budgetOf(state).used -= bytes; }
+
+size_t memoryRoom(lua_State* state) {
+  const auto cap = static_cast<size_t>(SCRIPT_MEMORY_BYTES);
+  const size_t used = budgetOf(state).used;
+  return used < cap ? cap - used : 0;
+}
+
+void checkRoomFor(lua_State* state, size_t bytes) {
+  if (!fits(budgetOf(state), bytes)) raiseOutOfMemory(state);
 }
 
 void raiseIfStopped(lua_State* state) {

@@ -16,7 +16,7 @@ namespace quorvel::luahelper {
 struct Budget {
   std::chrono::steady_clock::time_point deadline;
   int depth = 0;         // calls under way
-  std::size_t used = 0;  // bytes of the state
+  std::size_t used = 0;  // bytes of the state, and of what the host holds for its scripts
   std::string stopped;   // why the running game must end; empty while it may go on
   // Told at the end of the outermost call that stops the game, with the reason.
   std::function<void(const std::string&)> onStopped;
@@ -45,6 +45,19 @@ bool enterScript(lua_State* state, bool stopsGame, F&& body) {
 void raiseIfStopped(lua_State* state);
 // Replaces pcall, xpcall and coroutine.resume with ones that let the end of a stopped game through.
 void guardProtectedCalls(lua_State* state);
+
+// For the host's C functions that work long without running a script's instruction: raises the error that ends the
+// game once the call's time is up, or once the game is being stopped.
+void checkLimits(lua_State* state);
+// Counts `bytes` that the host makes for the scripts outside the state (a buffer, a text for the log) against the
+// memory cap until `releaseMemory` gives them back. Past the cap nothing is counted: the game is stopped and a memory
+// error raised, so call it where no C++ object is alive.
+void chargeMemory(lua_State* state, std::size_t bytes);
+void releaseMemory(lua_State* state, std::size_t bytes);
+// How many bytes more the cap lets the state hold.
+std::size_t memoryRoom(lua_State* state);
+// Whether `bytes` more would still fit under the cap; raises as `chargeMemory` when not, and counts nothing.
+void checkRoomFor(lua_State* state, std::size_t bytes);
 
 // The text of the error on top of the stack, which is any value.
 std::string errorText(lua_State* state);

@@ -3,11 +3,14 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "minigames/script/script_guard.h"
+#include "minigames/script/script_library.h"
 #include "minigames/script/script_signing.h"
 
 namespace quorvel::luahelper {
@@ -51,45 +54,40 @@ int loadstring(lua_State* state) {
   return chunkOrError(state, loadScriptText(state, text, name));
 }
 
+// Hands lua_load the pieces of the script's reader, one at a time: the piece being read is kept at stack slot 3,
+// so that the text is never held whole outside the state.
+const char* readPiece(lua_State* state, void* first, size_t* size) {
+  lua_pushvalue(state, 1);
+  lua_call(state, 0, 1);
+  if (lua_isnil(state, -1)) {
+    lua_pop(state, 1);
+    *size = 0;
+    return nullptr;
+  }
+  if (lua_type(state, -1) != LUA_TSTRING) luaL_error(state, "reader function must return a string");
+  lua_replace(state, 3);
+  const char* piece = lua_tolstring(state, 3, size);
+  if (*size > 0 && std::exchange(*static_cast<bool*>(first), false) && piece[0] == kBytecodeMark) {
+    luaL_error(state, "%s: precompiled chunks are refused", lua_tostring(state, 2));
+  }
+  return piece;
+}
+
 // load() takes a function that hands out the text piece by piece, or, as loadstring, the text itself.
 int load(lua_State* state) {
   if (lua_type(state, 1) == LUA_TSTRING) return loadstring(state);
   luaL_checktype(state, 1, LUA_TFUNCTION);
-  const char* name = luaL_optstring(state, 2, "=(load)");
+  luaL_optstring(state, 2, "=(load)");
   lua_settop(state, 2);
-  bool failed = false;
-  {
-    std::string text;
-    for (;;) {
-      lua_pushvalue(state, 1);
-      if (lua_pcall(state, 0, 1, 0) != 0) {
-        failed = true;
-        break;
-      }
-      if (!budgetOf(state).stopped.empty()) {
-        lua_pop(state, 1);
-        lua_pushstring(state, budgetOf(state).stopped.c_str());
-        failed = true;
-        break;
-      }
-      size_t length = 0;
-      const char* piece = lua_type(state, -1) == LUA_TSTRING ? lua_tolstring(state, -1, &length) : nullptr;
-      if (!piece && !lua_isnil(state, -1)) {
-        lua_pop(state, 1);
-        lua_pushstring(state, "reader function must return a string");
-        failed = true;
-        break;
-      }
-      if (length == 0) break;
-      text.append(piece, length);
-      lua_pop(state, 1);
-    }
-    if (!failed) {
-      lua_pop(state, 1);
-      return chunkOrError(state, loadScriptText(state, text, name));
-    }
+  if (lua_isnil(state, 2)) {
+    lua_pushliteral(state, "=(load)");
+    lua_replace(state, 2);
   }
-  return lua_error(state);
+  lua_pushnil(state);
+  bool first = true;
+  const int status = lua_load(state, readPiece, &first, lua_tostring(state, 2));
+  raiseIfStopped(state);
+  return chunkOrError(state, status);
 }
 
 int loadfile(lua_State* state) { return chunkOrError(state, loadScriptFile(state, argumentText(state, 1))); }
@@ -132,17 +130,39 @@ int require(lua_State* state) {
   return 1;
 }
 
+// The line is made in the state and counted again while the log formats and writes it.
 int print(lua_State* state) {
-  std::string line;
-  for (int i = 1, count = lua_gettop(state); i <= count; ++i) {
+  const int count = lua_gettop(state);
+  luaL_Buffer line;
+  luaL_buffinit(state, &line);
+  for (int i = 1; i <= count; ++i) {
     lua_getglobal(state, "tostring");
     lua_pushvalue(state, i);
     lua_pcall(state, 1, 1, 0);
     raiseIfStopped(state);
-    if (const char* text = lua_tostring(state, -1)) line.append(i > 1 ? "\t" : "").append(text);
-    lua_pop(state, 1);
+    const char* text = lua_tostring(state, -1);
+    if (!text) {
+      lua_pop(state, 1);
+      continue;
+    }
+    // The log takes texts up to their first zero byte.
+    if (std::strlen(text) != lua_objlen(state, -1)) {
+      lua_pushstring(state, text);
+      lua_replace(state, -2);
+    }
+    if (i > 1) {
+      lua_pushliteral(state, "\t");
+      lua_insert(state, -2);
+      lua_concat(state, 2);
+    }
+    luaL_addvalue(&line);
   }
-  logInfo("[LUA] {}", line);
+  luaL_pushresult(&line);
+  size_t length = 0;
+  const char* text = lua_tolstring(state, -1, &length);
+  chargeMemory(state, 2 * length);
+  logInfo("[LUA] {}", std::string_view(text, length));
+  releaseMemory(state, 2 * length);
   return 0;
 }
 
@@ -308,6 +328,7 @@ void openSandbox(lua_State* state) {
   openLibrary(state, luaopen_base, "");
   openLibrary(state, luaopen_table, LUA_TABLIBNAME);
   openLibrary(state, luaopen_string, LUA_STRLIBNAME);
+  guardLibraries(state);
   openLibrary(state, luaopen_math, LUA_MATHLIBNAME);
   keepClockFunctions(state);
   for (const char* name : kBaseRemoved) {

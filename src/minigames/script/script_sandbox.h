@@ -6,8 +6,9 @@
 struct lua_State;
 
 // What mini-game scripts may reach of Lua: the base library with loaders of our own that take text only and find
-// files only through the search paths; string, table, math and coroutine; the clock functions of os. No io, no debug,
-// no other os function and no way to load native code.
+// files only through the search paths; string and table, whose functions that can work long are ours
+// (script_library.h); math and coroutine; the clock functions of os. No io, no debug, no other os function and no way
+// to load native code.
 namespace quorvel::luahelper {
 
 void openSandbox(lua_State* state);

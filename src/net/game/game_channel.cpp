@@ -261,6 +261,7 @@ void LMVGameChannel::OnReconnGameAck(const ACKUserReconn& message) {
 }
 
 void LMVGameChannel::OnNTFReconnGame(const NTFReconnInfo& message) {
+  if (!fitsATable(message)) return refuseFrame("rejoined table");
   getModel<LMVRemoteModel>().setGameStatus(GameStatus::kPlaying);
   getModel<LMVGameModel>().setGreyCards(handOf(message.graycards()));
   game_->reconnect(snapshotOf(message));

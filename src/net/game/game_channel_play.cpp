@@ -98,6 +98,7 @@ void onOwnAlms(const NTFXLAlms& alms) {
 
 void LMVGameChannel::OnNTFDealCards(const NTFGameDeal& message) {
   logInfo("GameChannel::OnNTFDealCards >> banker = {}", message.banker());
+  if (!fitsATable(message)) return refuseFrame("deal");
   PlatformFunction::doReportClickEvent(
       fmt::format("开始游戏-{}{}", PlayTypeName[appModel->getPlayType()], roomKindName()));
   dispatchEvent(NTF_CLOSE_RESULT);
@@ -145,6 +146,7 @@ void LMVGameChannel::OnNTFGameBright(const NTFGameBright& message) {
 }
 
 void LMVGameChannel::OnNTFGameSwitchCard(const NTFGameSwitchCard& message) {
+  if (!fitsATable(message)) return refuseFrame("choice of cards to exchange");
   selectForSwitch(handOf(message.switchcards()));
   game().setCanSelectCard(true);
   getModel<LMVRemoteModel>().setGameStatus(GameStatus::kSwitchCards);
@@ -169,6 +171,7 @@ void LMVGameChannel::OnNTFGameSwitchCardChoose(const NTFGameSwitchCardChoose& me
 }
 
 void LMVGameChannel::OnNTFGameSwitchCardEnd(const NTFGameSwitchCardEnd& message) {
+  if (!fitsATable(message)) return refuseFrame("exchange of cards");
   game().setSwitchResult(handOf(message.switchend()));
   if (!game().getSelectSucess()) {  // The server has chosen for the player.
     selectForSwitch(handOf(message.switchbegin()));
@@ -225,6 +228,7 @@ void LMVGameChannel::OnNTFToken(const NTFGameToken& message) {
 // An automatic hu answers inside offerOptions(), so the adapter must be listening, with this offer's number, by then.
 void LMVGameChannel::OnNTFGameAllOption(const NTFGameAllOption& message) {
   logInfo("GameChannel::OnNTFGameAllOption >> card = {},seqid = {}", message.cardid(), message.seqid());
+  if (!fitsATable(message)) return refuseFrame("offer of moves");
   if (!isCardOrBack(message.cardid())) return;
   game().setCurCardId(message.cardid());
   game().setCurSeqID(message.seqid());

@@ -212,6 +212,7 @@ KKXLRESULTITEM bloodFlowRowOf(const XLGameResult& row) {
 
 void LMVGameChannel::OnNTFResult(const NTFGameResult& message) {
   logInfo("GameChannel::OnNTFResult >> win = {},type = {}", message.win(), message.type());
+  if (!fitsATable(message)) return refuseFrame("hand result");
   auto& game = getModel<LMVGameModel>();
   if (playTypeOf(message.playtype()) == PLAYTYPE::kBloodFlow) {
     onDealResultPlayer(message);
@@ -245,6 +246,7 @@ void LMVGameChannel::startResultTimer() {
 }
 
 void LMVGameChannel::OnNTFClassicalTotalResult(const NTFClassicalTotalResult& message) {
+  if (!fitsATable(message)) return refuseFrame("series total");
   getModel<LMVUserModel>().removeUpdateGame();
   getModel<LMVRemoteModel>().setGameStatus(GameStatus::kOver);
   getModel<LMVContinueGameModel>().setGameOver(true);
@@ -262,6 +264,7 @@ void LMVGameChannel::OnNTFClassicalTotalResult(const NTFClassicalTotalResult& me
 void LMVGameChannel::OnNTFTotalResult(const NTFTotalResult& message) {
   logInfo("GameChannel::OnNTFTotalResult playtype = {},results_size() = {}", message.playtype(),
           message.results_size());
+  if (!fitsATable(message)) return refuseFrame("room total");
   getModel<LMVUserModel>().removeUpdateGame();
   auto& friends = getModel<LMVFriendModel>();
   friends.setTotalResult({.owner = static_cast<UserId>(message.owner()),
@@ -274,11 +277,13 @@ void LMVGameChannel::OnNTFTotalResult(const NTFTotalResult& message) {
 
 void LMVGameChannel::OnGameWaterAck(const ACKGameWater& message) {
   if (message.code() != 0) return toast(message.reason());
+  if (!fitsATable(message)) return refuseFrame("water list");
   game_->onXueLiuWater(readAll(message.water(), [](const GameWater& win) { return onDealResult(win.ntf()); }));
 }
 
 void LMVGameChannel::OnNTFXLGameResult(const NTFXLGameResult& message) {
   logInfo("GameChannel::OnNTFXLGameResult base = {}", message.base());
+  if (!fitsATable(message)) return refuseFrame("blood-flow total");
   KKXLRESULT total{.items = inSeatOrder(readAll(message.result(), bloodFlowRowOf))};
   for (const XLGameResult& row : message.result()) {
     applyStreak(row, total.winStreak);

@@ -2,6 +2,7 @@
 
 #include "app/core/app_main.h"
 #include "app/events/table.h"
+#include "engine/base/log.h"
 #include "model/game_model.h"
 #include "model/records/option_button.h"
 #include "model/seat_model.h"
@@ -19,6 +20,11 @@ bool canBeSeated(UserId user, int realSeat) {
 }
 
 void rejoinTable() { app->gameService().SendReconnGame(); }
+
+void refuseFrame(std::string_view message) {
+  logWarning("A {} that no table could hold is refused", message);
+  rejoinTable();
+}
 
 void updateMoneyTotal(UserId user, std::int64_t total) {
   getModel<LMVUserModel>().updateUserMoney(user, total);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "app/core/app_model.h"
@@ -26,6 +27,8 @@ inline bool isPlaying(PLAYTYPE playType) { return appModel->getPlayType() == pla
 
 // Asks the server for the whole table again.
 void rejoinTable();
+// Drops a frame that no table could hold, and asks for the whole table again.
+void refuseFrame(std::string_view message);
 void updateMoneyTotal(UserId user, std::int64_t total);
 
 void announce(SEAT seat, ACTIONTYPE action);

@@ -10,6 +10,7 @@ namespace quorvel {
 namespace {
 
 constexpr std::size_t kLargestDeck = CardDeck.size() + 2;
+constexpr int kMostSeats = 4;
 constexpr int kLargestCount = 99'999;
 constexpr std::int64_t kMostBeans = 1'000'000'000'000'000;
 
@@ -51,7 +52,67 @@ KKPLAYINFO rowOf(const ResultPlayerInfo& player) {
           .loseCondition = player.lose_condition()};
 }
 
+template <class List>
+bool fitsADeck(const List& cards) {
+  return cards.size() <= static_cast<int>(kLargestDeck);
+}
+
+template <class List>
+bool fitsASeat(const List& players) {
+  return players.size() <= kMostSeats;
+}
+
+bool meldsFitADeck(const google::protobuf::RepeatedPtrField<CardInfo>& melds) {
+  return fitsADeck(melds) && std::ranges::all_of(melds, [](const CardInfo& meld) { return fitsADeck(meld.cards()); });
+}
+
 }  // namespace
+
+bool fitsATable(const NTFGameDeal& message) { return fitsADeck(message.cards()); }
+
+bool fitsATable(const NTFGameSwitchCard& message) { return fitsADeck(message.switchcards()); }
+
+bool fitsATable(const NTFGameSwitchCardEnd& message) {
+  return fitsADeck(message.switchbegin()) && fitsADeck(message.switchend()) && fitsADeck(message.handcards());
+}
+
+bool fitsATable(const NTFGameAllOption& message) { return meldsFitADeck(message.eat_list()); }
+
+bool fitsATable(const NTFGameResult& message) {
+  const FanXingInfo& bonus = message.fanxinginfo();
+  return meldsFitADeck(message.card_list()) && fitsADeck(message.remain_cards()) && fitsADeck(message.hu_cards()) &&
+         fitsADeck(bonus.all_cards()) && fitsADeck(bonus.fanxing_cards()) && fitsASeat(message.player_list()) &&
+         std::ranges::all_of(message.player_list(),
+                             [](const ResultPlayerInfo& row) { return fitsADeck(row.remain_cards()); });
+}
+
+bool fitsATable(const ACKGameWater& message) {
+  return std::ranges::all_of(message.water(), [](const GameWater& hand) { return fitsATable(hand.ntf()); });
+}
+
+bool fitsATable(const NTFXLGameResult& message) {
+  return fitsASeat(message.result()) && std::ranges::all_of(message.result(), [](const XLGameResult& row) {
+           return fitsADeck(row.remain_cards()) &&
+                  std::ranges::all_of(row.water(), [](const GameWater& hand) { return fitsATable(hand.ntf()); });
+         });
+}
+
+bool fitsATable(const NTFReconnInfo& message) {
+  const auto playerFits = [](const GamePlayerInfo& player) {
+    return fitsADeck(player.handcards()) && fitsADeck(player.discards()) && meldsFitADeck(player.entercards()) &&
+           fitsADeck(player.hucards()) && fitsADeck(player.switchcards()) && fitsADeck(player.subswitchcards());
+  };
+  return fitsASeat(message.player_list()) && std::ranges::all_of(message.player_list(), playerFits) &&
+         fitsADeck(message.graycards()) && meldsFitADeck(message.eat_list());
+}
+
+bool fitsATable(const NTFClassicalTotalResult& message) {
+  return fitsASeat(message.results()) && std::ranges::all_of(message.results(), [](const ClassicalTotalResult& row) {
+           return fitsASeat(row.resultitems());
+         });
+}
+
+bool fitsATable(const NTFTotalResult& message) { return fitsASeat(message.results()); }
 
 bool isCardOrBack(int card) { return card == 0 || card == kWildCard || std::ranges::count(kCardKinds, card) > 0; }
 

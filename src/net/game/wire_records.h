@@ -37,6 +37,19 @@ CardIds eatChoiceOf(const CardInfo& choice);
 KKREASONWINTYPE patternOf(const MTInfo& pattern);
 KKCONTINUEWINRESULTINFO streakOutcomeOf(const PropUseResult& use);
 
+// Whether a table could hold what the frame holds: no list of cards longer than a deck, no more players than the
+// largest table seats. A frame that fails is refused whole, and the table asked for again.
+bool fitsATable(const NTFGameDeal& message);
+bool fitsATable(const NTFGameSwitchCard& message);
+bool fitsATable(const NTFGameSwitchCardEnd& message);
+bool fitsATable(const NTFGameAllOption& message);
+bool fitsATable(const NTFGameResult& message);
+bool fitsATable(const ACKGameWater& message);
+bool fitsATable(const NTFXLGameResult& message);
+bool fitsATable(const NTFReconnInfo& message);
+bool fitsATable(const NTFClassicalTotalResult& message);
+bool fitsATable(const NTFTotalResult& message);
+
 // A whole hand result, with the seats, names and faces that the models know now. It changes nothing.
 KKGAMERESULT onDealResult(const NTFGameResult& message);
 // One hand as a line of that player's running score.

@@ -33,6 +33,16 @@ bool hasRelief() {
   return relief.current < relief.total || relief.unlimited;
 }
 
+// Short of the least of the lowest room of the rule set: no room is left to move down to.
+bool isBroke() {
+  const auto& lowest = rooms().getRoomInfoMin(appModel->getPlayType(), appModel->getRoomType());
+  return users().getMygameInfo().money < lowest.money_min;
+}
+
+// The relief that today still holds is offered where the server said so, and to a player whom no room takes, however
+// the bankruptcy was found: at the hand's result, or when the table found too few beans for the next.
+bool offersRelief(bool said) { return hasRelief() && (said || isBroke()); }
+
 void refreshTasksSilently() { dispatchEvent(EVT_QUERY_TASKINFO, {.issilent = true}); }
 
 bool offersBankruptShare() {
@@ -155,7 +165,7 @@ void LMVOnlineGameMediator::offerBeans() {
     storage().addTodayDailyCardPop();
     return dispatchEvent(EVT_OFFER_DAILY_CARD_TO_BANKRUPT);
   }
-  if (users().getBankRupt() && hasRelief()) return showRelief(false);
+  if (offersRelief(users().getBankRupt())) return showRelief(false);
   // The first charge and the bankruptcy packs raise NTF_GAME_BANKRUPMONEY themselves too.
   if (getModel<LMVTaskModel>().showFirstDialogs() && shopModel().getAlmsFirstCharge()) return isReplaceFirCharge();
   if (canGoShareOrEarn()) return;
@@ -166,7 +176,7 @@ void LMVOnlineGameMediator::isReplaceFirCharge() { dispatchEvent(EVT_OFFER_FIRST
 
 // An offer has been turned down.
 void LMVOnlineGameMediator::onAddBankRupMoney() {
-  if (remote().getShowBankRup() && hasRelief()) return showRelief(false);
+  if (offersRelief(remote().getShowBankRup())) return showRelief(false);
   if (canGoShareOrEarn()) return;
   if (offersBankruptShare()) return dispatchEvent(NTF_GAME_BANKSHARE);
   if (statusIs(GameStatus::kPlaying)) return;

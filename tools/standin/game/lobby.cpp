@@ -1,5 +1,7 @@
 #include "standin/game/lobby.h"
 
+#include <fmt/format.h>
+
 #include "standin/game/friend_series_table.h"
 #include "standin/game/friend_table.h"
 #include "standin/game/hand.h"
@@ -122,9 +124,9 @@ void Lobby::logIn(const std::shared_ptr<Link>& link, const REQUserLogin& request
   if (options_.hornSeconds > 0) sendSystemHorn(*user);
 }
 
-// Two coloured runs and a button to rule set 7; every third one is of the other system kind.
+// Two coloured runs and a button to the rule set of the options; every third one is of the other system kind.
 void Lobby::sendSystemHorn(const User& user) {
-  constexpr int kSystemHorn = 2, kOtherSystemHorn = 3, kQuorvelRules = 7;
+  constexpr int kSystemHorn = 2, kOtherSystemHorn = 3;
   SystemHorn content;
   RichLabelItem* head = content.add_rich_content();
   head->mutable_color()->set_r(249);
@@ -135,10 +137,11 @@ void Lobby::sendSystemHorn(const User& user) {
   body->mutable_color()->set_r(255);
   body->mutable_color()->set_g(255);
   body->mutable_color()->set_b(255);
-  body->set_content("Quorvel字牌火热开局中，快来和牌友一较高下！");
+  const PLAYTYPE invited = options_.hornPlayType;
+  body->set_content(fmt::format("{}{}火热开局中，快来和牌友一较高下！", PlayTypeCity[invited], PlayTypeKind[invited]));
   NTFHorn horn;
   horn.set_horn_type(++hornsSent_ % 3 == 0 ? kOtherSystemHorn : kSystemHorn);
-  horn.set_goto_type(kQuorvelRules);
+  horn.set_goto_type(static_cast<int>(invited));
   horn.set_id(hornsSent_);
   horn.set_horn_content(content.SerializeAsString());
   user.send(horn);
@@ -230,7 +233,7 @@ void Lobby::joinRoom(const UserPtr& user, const REQJoinRoom& request) {
   const auto id = static_cast<int>(request.roomid());
   const auto room = options_.findRoom ? options_.findRoom(id) : GameRoom{.playType = static_cast<PLAYTYPE>(id)};
   if (!room || !isRuleSet(static_cast<int>(room->playType))) return user->reply<ACKJoinRoom>(kRoomClosed, "房间不存在");
-  if (refuseForBeans<ACKJoinRoom>(*user, *room, options_)) return;
+  if (refuseWhileInPlay<ACKJoinRoom>(*user) || refuseForBeans<ACKJoinRoom>(*user, *room, options_)) return;
   user->reply<ACKJoinRoom>();
   // Not always seat 0, so that the client's turning of the table is put to use.
   const std::uint32_t seed = nextTableSeed();
@@ -244,6 +247,7 @@ void Lobby::createFriendTable(const UserPtr& user, const REQCreateFriendTable& r
   if (request.players() != CardsUtil::getPlayerCount(static_cast<PLAYTYPE>(playType))) {
     return user->reply<ACKCreateFriendTable>(kRefused, "这个玩法没有这么多人");
   }
+  if (refuseWhileInPlay<ACKCreateFriendTable>(*user)) return;
   user->reply<ACKCreateFriendTable>();
   const auto make = kFriendTables[static_cast<std::size_t>(playType)];
   seat(user, make(options_, nextTableSeed(), nextRoomNumber_++, request), 0);
@@ -279,9 +283,18 @@ void Lobby::joinFriendTable(const UserPtr& user, int number) {
     user->reply<ACKJoinFriendTable>();
     return table->welcomeSoon();
   }
+  if (refuseWhileInPlay<ACKJoinFriendTable>(*user)) return;
   if (!table->takesGuests()) return user->reply<ACKJoinFriendTable>(kRefused, "房间已满或牌局已经开始");
   user->reply<ACKJoinFriendTable>();
   seat(user, table, 1);
+}
+
+template <class Reply>
+bool Lobby::refuseWhileInPlay(const User& user) {
+  const auto table = user.table.lock();
+  if (!table || !table->stateFor(user).inPlay) return false;
+  user.reply<Reply>(kLogInAgain, "您还有未结束的牌局，正在为您回到牌桌");
+  return true;
 }
 
 void Lobby::seat(const UserPtr& user, const std::shared_ptr<Table>& table, int firstSeat) {

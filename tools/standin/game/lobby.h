@@ -38,6 +38,9 @@ class Lobby {
   void joinFriendTable(const UserPtr& user, int number);
   std::shared_ptr<FriendTable> findFriendTable(int number);
   void seat(const UserPtr& user, const std::shared_ptr<Table>& table, int firstSeat);
+  // Refuses a user whose table still has play for them, which they come back to by logging in again.
+  template <class Reply>
+  bool refuseWhileInPlay(const User& user);
   std::uint32_t nextTableSeed() { return options_.seed + 7919 * tablesOpened_++; }
 
   const GameOptions& options_;

@@ -243,9 +243,12 @@ NTFMoneyChange Table::moneyOf(const User& user) const {
 }
 
 TableState Table::stateFor(const User& user) const {
-  TableState state{
-      .number = number_, .handsFinished = handsFinished_, .movesMade = movesMade_, .inHand = hand() != nullptr};
   const int own = seatOf(user);
+  TableState state{.number = number_,
+                   .handsFinished = handsFinished_,
+                   .movesMade = movesMade_,
+                   .inHand = hand() != nullptr,
+                   .inPlay = playFor(own).has_value()};
   for (int step = 0; step < seats(); ++step) {
     const int seat = (own + step) % seats();
     TableState::Seat& row = state.seats.emplace_back(hand_ ? hand_->cardsOf(seat, own) : TableState::Seat{});

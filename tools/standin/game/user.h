@@ -65,6 +65,7 @@ enum ReplyCode {
   kTooFewBeans = 3,
   kTooManyBeans = 4,
   kRoomClosed = 5,
+  kLogInAgain = 6,
   kRoomDissolved = 8,
   kEarnGamesUsedUp = 10,
   kAlreadyPlaying = 101,

@@ -1,6 +1,7 @@
 #include "standin/web/service.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <random>
@@ -32,6 +33,15 @@ std::string cookieOf(const GameAccount& account) { return "session=" + account.s
 std::string newSessionKey() {
   std::random_device chance;
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+}
+
+// The "plays" of the hall's recommendation, each of the first kind.
+std::string recommendationOf(const std::vector<PLAYTYPE>& playTypes) {
+  std::vector<std::string> entries;
+  for (const PLAYTYPE playType : playTypes) {
+    entries.push_back(fmt::format(R"({{"type":1,"playtype":{}}})", static_cast<int>(playType)));
+  }
+  return fmt::format("[{}]", fmt::join(entries, ","));
 }
 
 // A variable that looks like a number is given as one.
@@ -136,7 +146,7 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
                                                     {"beans", account.beans},
                                                     {"coins", account.coins},
                                                     {"gameport", gamePort},
-                                                    {"isplay", table.inHand || table.choosingStakes},
+                                                    {"isplay", table.inPlay},
                                                     {"roomid", table.number},
                                                     {"roomtype", roomType},
                                                     {"wins", account.wins},
@@ -150,6 +160,7 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
     if (name == "nick") return jsonText(account.nick);
     if (name == "session") return jsonText(account.sessionKey);
     if (name == "users") return statistics(request, table);
+    if (name == "plays" && !recommended.empty()) return recommendationOf(recommended);
     // The seats of the rule set that the request names.
     if (name == "seats")
       return std::to_string(CardsUtil::getPlayerCount(PLAYTYPE(std::atoi(request.value("playtype").c_str()))));

@@ -53,6 +53,8 @@ class WebService {
   std::uint16_t gamePort = 0;
   // The real-name level of the remote settings: above 0 the login prompts a player without a real name.
   int appRealNameLevel = 0;
+  // The rule sets that the hall recommends, in order; empty: those of the replies.
+  std::vector<PLAYTYPE> recommended;
   std::string url;  // its own, for replies that name what it serves
 
  private:

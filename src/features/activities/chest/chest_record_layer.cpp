@@ -263,10 +263,11 @@ void LMVChestRecordLayer::showEmptyState() {
       empty_->add(util::GetSpriteFromFile(at.bubble), {.at = at.bubbleAt, .anchor = anchor::kBottomLeft});
   const float size = at.bubbleTextSize;
   if (isPortraitLayout()) {
-    bubble->add(line({{"亲您还没有奖", kBubbleText}}, size), {.at = Point{115, 152}});
-    bubble->add(line({{"励记录再玩", kBubbleText}, {games, kNumberText}, {"局就", kBubbleText}}, size),
+    // Three lines that break between words: 奖励 and 就可以 stay whole.
+    bubble->add(line({{"亲您还没有", kBubbleText}}, size), {.at = Point{115, 152}});
+    bubble->add(line({{"奖励记录再玩", kBubbleText}, {games, kNumberText}, {"局", kBubbleText}}, size),
                 {.at = Point{82, 102}});
-    bubble->add(line({{"可以抽奖哦！", kBubbleText}}, size), {.at = Point{115, 52}});
+    bubble->add(line({{"就可以抽奖哦！", kBubbleText}}, size), {.at = Point{115, 52}});
   } else {
     bubble->add(util::GetLabel(size, "亲您还没有奖励记录", kBubbleText), {.at = Point{260, 152}});
     bubble->add(line({{"再玩", kBubbleText}, {games, kNumberText}, {"局就可以抽奖哦！", kBubbleText}}, size),

@@ -307,7 +307,6 @@ void LMVComeBackPanel::initLandscape() {
     redDots_[i] =
         background_->add(sprite("icon/icon_red_dot.png"), {.at = {315, y}, .scale = 0.6f, .z = 2, .visible = false});
   }
-  background_->add(sprite("button/btn_comeback_normal.png"), {.at = {245, 276}});
 }
 
 void LMVComeBackPanel::initPortrait() {

@@ -19,9 +19,9 @@ constexpr std::string_view kPlaceholder = "有奖征集反馈！";
 struct Rows {
   float top, pitch;
 };
-// Fewer answers get roomier rows.
+// Fewer answers get roomier rows. Many lie between the title banner and the frame of the text below.
 constexpr Rows kFewRows{328, 65};
-constexpr Rows kManyRows{350, 50};
+constexpr Rows kManyRows{344, 47};
 constexpr std::size_t kManyAnswers = 5;
 constexpr float kColumns[] = {54, 354};
 constexpr float kPastTheBox = 7;

@@ -155,7 +155,7 @@ void LMVExchangeRecordDialog::onUpdataLayer() {
 }
 
 void LMVExchangeRecordDialog::onUpdateInfo(const std::vector<KKEXCHANGERECODE>& records) {
-  if (records.empty()) return addEmptyNotice(232, 100);
+  if (records.empty()) return addEmptyNotice(232, 100, width() - 60);
   addHeader();
   addRows(records, {0, 11}, {width() - 10, height() - 74});
 }
@@ -163,14 +163,16 @@ void LMVExchangeRecordDialog::onUpdateInfo(const std::vector<KKEXCHANGERECODE>& 
 void LMVExchangeRecordDialog::onUpdateInfoVertical(const std::vector<KKEXCHANGERECODE>& records) {
   add(util::GetScale9Sprite("baseRes/bg_dialog_bg1.png", size()), {.anchor = anchor::kBottomLeft});
   add(util::GetScale9Sprite("bg/bg_common_back1.png", Size{width() - 24, height() - 24}), {.at = centre()});
-  if (records.empty()) return addEmptyNotice(height() / 2 + 40, height() / 2 - 92);
+  // Upright the notice breaks after its comma rather than running from edge to edge.
+  if (records.empty()) return addEmptyNotice(height() / 2 + 40, height() / 2 - 92, 380);
   addRows(records, {0, 30}, {width(), height() - 110});
 }
 
-void LMVExchangeRecordDialog::addEmptyNotice(float textY, float buttonY) {
+void LMVExchangeRecordDialog::addEmptyNotice(float textY, float buttonY, float lineWidth) {
   const auto text = add(label("这里会显示你的兑换记录，目前没有兑换记录。", 30, kDialogBrown),
                         {.at = Point{width() / 2 - 14, textY}});
-  text->setMaxLineWidth(width() - 60);
+  text->setMaxLineWidth(lineWidth);
+  text->setAlign(Align::kCentre);
   add(button(kYellowButton, "我要兑换", {"兑换界面-点击我要兑换", [] { onBtnBack(); }}),
       {.at = Point{width() / 2, buttonY}});
 }

@@ -32,7 +32,7 @@ class LMVExchangeRecordDialog : public Listening<Node> {
   void onEnter() override;
   void onUpdateInfo(const std::vector<KKEXCHANGERECODE>& records);
   void onUpdateInfoVertical(const std::vector<KKEXCHANGERECODE>& records);
-  void addEmptyNotice(float textY, float buttonY);
+  void addEmptyNotice(float textY, float buttonY, float lineWidth);
   void addHeader();
   void addRows(const std::vector<KKEXCHANGERECODE>& records, Point viewAt, Size viewSize);
   NodePtr createPropItem(const KKEXCHANGERECODE& record, float rowWidth) const;

@@ -243,13 +243,7 @@ std::shared_ptr<LMVExchangeCell> LMVExchangeShowDialog::card(int index) const {
 }
 
 std::vector<std::shared_ptr<LMVExchangeCell>> LMVExchangeShowDialog::cardsInView() const {
-  std::vector<std::shared_ptr<LMVExchangeCell>> cards;
-  for (const TableView::Cell& line : view_->cellsInView()) {
-    for (const NodePtr& child : line.node->children()) {
-      if (auto card = std::dynamic_pointer_cast<LMVExchangeCell>(child)) cards.push_back(std::move(card));
-    }
-  }
-  return cards;
+  return view_->childrenInView<LMVExchangeCell>();
 }
 
 void LMVExchangeShowDialog::coverSoldOut(LMVExchangeCell& card) const {

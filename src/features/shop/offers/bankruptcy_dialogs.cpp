@@ -158,7 +158,7 @@ void LMVBankRupDialog::updateContent() {
 
   const bool portrait = isPortraitLayout();
   container_->add(label("赠品需到首充领取", 26, kDialogOrange),
-                  {.at = midX(35, portrait ? 90 : 100), .anchor = anchor::kLeft});
+                  {.at = midX(35, portrait ? 80 : 90), .anchor = anchor::kLeft});
   const NodePtr row = container_->add(Node::create(), {.at = {0, rowY()}});
   beanTile_ = row->add(LMVAwardItem::create({.propId = kPropBean, .count = kOfferTileBeans}), {.at = {0, 0}});
   const int n = static_cast<int>(rewards.size());
@@ -260,7 +260,7 @@ void LMVWinLessDialog::initContent() {
       left, 302);
 
   container_->add(util::GetScale9Sprite("bg/bg_winless_bottom.png", {590 + b, 82}, {47, 0, 2, 82}), {.at = midX(202)});
-  container_->add(label("仅当前界面购买有效", 26, kDialogOrange), {.at = midX(38, 75 + b), .anchor = anchor::kLeft});
+  container_->add(label("仅当前界面购买有效", 26, kDialogOrange), {.at = midX(38, 65 + b), .anchor = anchor::kLeft});
   updateContent();
   dispatchEvent(NTF_GET_SHOP_INFO, std::nullopt);
 }

@@ -127,7 +127,13 @@ void LMVOneYuanPayDialog::initView() {
                                {.at = place.countdown});
   container_->add(util::GetZyLabel(26, "时间内购买有效", kCountdownColour),
                   {.at = {countdown_->x() + countdown_->width() / 2 + 4, countdown_->y()}, .anchor = anchor::kLeft});
-  if (secondsLeft() >= 1) every("countdown", 1.0f, [this](float) { updateTimeLabels(); });
+  if (secondsLeft() >= 1) {
+    every("countdown", 1.0f, [this](float) { updateTimeLabels(); });
+  } else {
+    // Its hour is over: the offer is shown, no longer sold.
+    buy_->setEnabled(false);
+    buy_->setGrey(true);
+  }
 }
 
 void LMVOneYuanPayDialog::onEnter() {

@@ -85,7 +85,8 @@ std::string countText(const KKPROPINFO& prop) {
 }
 
 std::string timeCountText(int seconds) {
-  if (seconds / kDay >= 1) return fmt::format("x{}天", seconds / kDay);
+  // A day or more counts its part day, as the card's own end date does: a 30-day card bought a minute ago has 30.
+  if (seconds / kDay >= 1) return fmt::format("x{}天", (seconds + kDay - 1) / kDay);
   if (seconds / kHour >= 1) return fmt::format("x{}小时", seconds / kHour);
   return seconds >= 1 ? "不足1小时" : "0";
 }

@@ -530,10 +530,9 @@ void LMVPayController::takeAlms(int amount) {
   app->webManager().doGetAlms(beans, whileAlive([showsAward](const LMVAlmsReceiveResult& result) {
                                 if (!result.succeeded()) return dispatchEvent(NTF_ALMS_RECEIVED, false);
                                 app->gameService().SendGetBean(kBeansBought);
-                                if (showsAward) {
-                                  showAwards({{.propId = kPropBean, .count = result.moneyChange}});
-                                  dispatchEvent(EVT_GET_ALMS_INFO);
-                                }
+                                if (showsAward) showAwards({{.propId = kPropBean, .count = result.moneyChange}});
+                                // What is left of the day's relief, whichever dialog celebrates this one.
+                                dispatchEvent(EVT_GET_ALMS_INFO);
                                 if (result.money) {
                                   users().updateUserMoney(users().getMyUserId(), *result.money);
                                 } else {

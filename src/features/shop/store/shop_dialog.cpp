@@ -16,6 +16,7 @@
 #include "app/util/props.h"
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
+#include "engine/base/clock.h"
 #include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"
@@ -65,6 +66,12 @@ namespace shop {
 bool isLimitedOffer(const ProductPaymentInfo& product) {
   constexpr int kLimitedCost = 5;
   return product.cost <= kLimitedCost;
+}
+
+bool isOnSale(const ProductPaymentInfo& product) {
+  if (!isLimitedOffer(product)) return true;
+  const auto& shop = getModel<LMVShopModel>();
+  return shop.getOnePayInfoVec().hasoneyuangou && shop.getLeftTime() > theClock().wallSeconds();
 }
 
 std::vector<int> payTypesOf(const ProductPaymentInfo& product) {

@@ -19,6 +19,8 @@ inline constexpr const char* kPayTypeKey = "S_C_PAYMENTTYPE";
 
 // A product of at most 5 yuan is a limited offer: the shop marks it, and Apple's payment does not sell it.
 bool isLimitedOffer(const ProductPaymentInfo& product);
+// A limited pack is sold while the one-yuan offer runs: not once it is bought or its hour is over.
+bool isOnSale(const ProductPaymentInfo& product);
 // The ways to pay for a product that this client offers: Apple's only above 5 yuan.
 std::vector<int> payTypesOf(const ProductPaymentInfo& product);
 // The remembered way to pay, or else WeChat where the product offers it, or else its first.

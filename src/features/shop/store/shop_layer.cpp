@@ -87,7 +87,8 @@ std::vector<ProductPaymentInfo> shownProducts(int tab) {
       return (ticket && !profile::isBetEnabled()) || (pack.buyPropId == kPropMonthCard && !profile::isVIPEnabled());
     });
   } else {
-    std::erase_if(shown, [](const ProductPaymentInfo& product) { return product.goodsType == 2; });
+    std::erase_if(shown,
+                  [](const ProductPaymentInfo& product) { return product.goodsType == 2 || !isOnSale(product); });
   }
   return shown;
 }
@@ -113,6 +114,7 @@ void LMVShopItem::updataView(int buyPropId, const ProductPaymentInfo& product, i
   product_ = product;
   tab_ = tab;
   removeAllChildren();
+  setGrey(false);  // a cell that showed a pack whose hour is over shows another
   build();
 }
 
@@ -194,7 +196,9 @@ void LMVShopItem::onExit() {
 void LMVShopItem::updateCountdown() {
   const std::int64_t left = shopModel().getLeftTime() - theClock().wallSeconds();
   countdown_->setText(shop::timeLeft(left));
-  if (left < 1) unTick(&LMVShopItem::updateCountdown);
+  if (left >= 1) return;
+  unTick(&LMVShopItem::updateCountdown);
+  setGrey(true);  // its hour is over while the shop is open: no longer sold
 }
 
 // ---- The page ----
@@ -248,16 +252,6 @@ void ShopPage::fillRow(Node& cell, int row) {
   }
 }
 
-std::vector<std::shared_ptr<LMVShopItem>> ShopPage::cellsInView() const {
-  std::vector<std::shared_ptr<LMVShopItem>> items;
-  for (const TableView::Cell& row : view_->cellsInView()) {
-    for (const NodePtr& child : row.node->children()) {
-      if (auto item = std::dynamic_pointer_cast<LMVShopItem>(child)) items.push_back(std::move(item));
-    }
-  }
-  return items;
-}
-
 void ShopPage::listenToPresses(LMVShopItem& item, std::size_t k) {
   LMVShopItem* cell = &item;
   auto pressed = std::make_shared<bool>(false);
@@ -277,7 +271,7 @@ void ShopPage::listenToPresses(LMVShopItem& item, std::size_t k) {
           },
       .ended =
           [this, cell, pressed, k](const Touch& touch) {
-            for (const auto& each : cellsInView()) each->hideTips();
+            for (const auto& each : view_->childrenInView<LMVShopItem>()) each->hideTips();
             cell->setPressed(false);
             const bool clicked =
                 *pressed && isOver(*cell, touch.position) && std::abs(touch.travel().x) < kDragLimit && clicksAllowed_;
@@ -293,6 +287,7 @@ void ShopPage::listenToPresses(LMVShopItem& item, std::size_t k) {
 }
 
 void ShopPage::click(std::size_t index) {
+  if (!shop::isOnSale(shown_.at(index))) return;
   clicksAllowed_ = false;
   after("clicks", kClickPause, [this] { clicksAllowed_ = true; });
   playClickSound();

@@ -74,7 +74,6 @@ class ShopPage : public Listening<LMVSceneLayer> {
   void buildGrid();
   void fillRow(Node& cell, int row);
   void listenToPresses(LMVShopItem& item, std::size_t index);
-  std::vector<std::shared_ptr<LMVShopItem>> cellsInView() const;
   void click(std::size_t index);
 
   int tab_ = -1;

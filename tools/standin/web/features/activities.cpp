@@ -95,10 +95,19 @@ std::string ActivityReplies::activities(const std::string& url) const {
                      fmt::join(list, ","));
 }
 
-// The fortnight of the return, whose day `today` is today.
+int ActivityReplies::ComeBack::today() const {
+  return firstDay < 0 ? 1 : static_cast<int>(localDay(nowSeconds()) - firstDay) + 1;
+}
+
+int ActivityReplies::ComeBack::stateOf(int day) const {
+  if (claimed.contains(day)) return 1;
+  const int now = today();
+  return day == now ? 2 : day < now ? 3 : 0;
+}
+
+// The fortnight of the return.
 std::pair<std::string, std::string> ActivityReplies::comeBackDates(const ComeBack& state) {
-  const std::int64_t first = localDay(nowSeconds()) - (state.today - 1);
-  return {dateOfDay(first), dateOfDay(first + kComeBackDays)};
+  return {dateOfDay(state.firstDay), dateOfDay(state.firstDay + kComeBackDays)};
 }
 
 std::string ActivityReplies::comeBackGifts(const ComeBack& state) const {
@@ -111,13 +120,12 @@ std::string ActivityReplies::comeBackGifts(const ComeBack& state) const {
 std::string ActivityReplies::sevenDays(const ComeBack& state) const {
   std::vector<std::string> days;
   for (int day = 1; day <= kSevenDays; ++day) {
-    const auto found = state.states.find(day);
     days.push_back(fmt::format(R"({{"days":{},"status":{},"daysaward":[{{"type":{},"value":{}}}]}})", day,
-                               found == state.states.end() ? 0 : found->second, kBean, 500 * day));
+                               state.stateOf(day), kBean, 500 * day));
   }
   const auto [start, end] = comeBackDates(state);
   return fmt::format(R"({{"code":0,"startdate":"{}","enddate":"{}","day":{},"award":[],"content":[{}]}})", start, end,
-                     state.today, fmt::join(days, ","));
+                     state.today(), fmt::join(days, ","));
 }
 
 std::optional<std::string> ActivityReplies::answer(WebCall& call) {
@@ -131,6 +139,7 @@ std::optional<std::string> ActivityReplies::answer(WebCall& call) {
     return std::string(R"({"code":2,"reason":"您不在回归活动中"})");
   }
   ComeBack& state = comeBack_[call.user];
+  if (state.firstDay < 0) state.firstDay = localDay(nowSeconds());
   if (path == "/comebackgifts/query") return comeBackGifts(state);
   if (path == "/comebacksevengifts/query") return sevenDays(state);
   if (path == "/comebacktask") return std::string(R"({"code":0,"tasklist":[71,72]})");
@@ -142,10 +151,11 @@ std::optional<std::string> ActivityReplies::answer(WebCall& call) {
     return fmt::format(R"({{"code":0,"award":[{{"type":{},"value":3000}},{{"type":1010,"value":2}}]}})", kBean);
   }
   if (path == "/comebacksevengifts/receive") {
-    if (state.states[state.today] != 2) return std::string(R"({"code":1,"reason":"今天的奖励已领取"})");
-    state.states[state.today] = 1;
-    call.account.beans += 500 * state.today;
-    return fmt::format(R"({{"code":0,"award":[{{"type":{},"value":{}}}]}})", kBean, 500 * state.today);
+    const int today = state.today();
+    if (state.stateOf(today) != 2) return std::string(R"({"code":1,"reason":"今天的奖励已领取"})");
+    state.claimed.insert(today);
+    call.account.beans += 500 * today;
+    return fmt::format(R"({{"code":0,"award":[{{"type":{},"value":{}}}]}})", kBean, 500 * today);
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "standin/web/feature.h"
@@ -11,12 +12,19 @@ namespace quorvel::standin {
 // ladder and tasks.
 class ActivityReplies : public WebFeature {
  public:
+  // The return starts on the local day of the first returning login; the seven days of the ladder are its first
+  // seven, and a day that passed unclaimed is missed.
   struct ComeBack {
     bool show = true;
     bool received = false;
     bool play = false;
-    int today = 2;                              // of the seven days
-    std::map<int, int> states{{1, 1}, {2, 2}};  // day, state; the others lie ahead
+    std::int64_t firstDay = -1;  // none yet
+    std::set<int> claimed{};     // days of the ladder
+
+    // Of the return, from 1.
+    int today() const;
+    // 1 claimed, 2 to claim, 3 missed, 0 ahead.
+    int stateOf(int day) const;
   };
 
   std::optional<std::string> answer(WebCall& call) override;

@@ -85,8 +85,8 @@ std::string MailReplies::save(std::int64_t user) const {
   if (found == boxes_.end()) return {};
   std::vector<std::string> mails;
   for (const Mail& mail : found->second.mails) {
-    mails.push_back(
-        fmt::format(R"({{"id":{},"status":{},"claimed":{}}})", jsonText(mail.id), mail.status, mail.claimed));
+    mails.push_back(fmt::format(R"({{"id":{},"status":{},"claimed":{},"sentAt":{}}})", jsonText(mail.id), mail.status,
+                                mail.claimed, mail.sentAt));
   }
   return fmt::format(R"({{"mails":[{}]}})", fmt::join(mails, ","));
 }
@@ -102,6 +102,7 @@ void MailReplies::load(std::int64_t user, const std::string& saved) {
     if (mail == box.mails.end()) continue;
     mail->status = static_cast<int>(saved::integer(*kept, "status", mail->status));
     mail->claimed = saved::flag(*kept, "claimed");
+    mail->sentAt = saved::integer(*kept, "sentAt", mail->sentAt);
   }
 }
 
@@ -215,10 +216,8 @@ std::string ActivityReplies::save(std::int64_t user) const {
   const auto found = comeBack_.find(user);
   if (found == comeBack_.end()) return {};
   const ComeBack& state = found->second;
-  std::vector<std::string> days;
-  for (const auto& [day, status] : state.states) days.push_back(fmt::format(R"({{"day":{},"state":{}}})", day, status));
-  return fmt::format(R"({{"show":{},"received":{},"play":{},"today":{},"states":[{}]}})", state.show, state.received,
-                     state.play, state.today, fmt::join(days, ","));
+  return fmt::format(R"({{"show":{},"received":{},"play":{},"firstDay":{},"claimed":[{}]}})", state.show,
+                     state.received, state.play, state.firstDay, fmt::join(state.claimed, ","));
 }
 
 void ActivityReplies::load(std::int64_t user, const std::string& saved) {
@@ -228,12 +227,8 @@ void ActivityReplies::load(std::int64_t user, const std::string& saved) {
   comeBack.show = saved::flag(*state, "show");
   comeBack.received = saved::flag(*state, "received");
   comeBack.play = saved::flag(*state, "play");
-  comeBack.today = static_cast<int>(saved::integer(*state, "today", comeBack.today));
-  comeBack.states.clear();
-  for (const rapidjson::Value* day : saved::elements(*state, "states")) {
-    if (day->IsObject())
-      comeBack.states[static_cast<int>(saved::integer(*day, "day"))] = static_cast<int>(saved::integer(*day, "state"));
-  }
+  comeBack.firstDay = saved::integer(*state, "firstDay", -1);
+  comeBack.claimed = saved::integers(*state, "claimed");
 }
 
 std::string InvitationReplies::save(std::int64_t user) const {

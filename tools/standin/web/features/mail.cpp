@@ -13,10 +13,7 @@ namespace quorvel::standin {
 namespace {
 
 enum Prop { kBeans = 800, kHorn = 1010 };
-constexpr int kDaysKept = 7;
-
-std::string now() { return localNow(); }
-std::string outDate() { return localTime(nowSeconds() + kDaysKept * kSecondsADay); }
+std::int64_t outAt(const MailReplies::Mail& mail) { return mail.sentAt + MailReplies::kDaysKept * kSecondsADay; }
 
 std::string letter() {
   std::string text;
@@ -58,7 +55,8 @@ std::string headJson(const MailReplies::Mail& mail) {
   return fmt::format(R"("id":{},"type":{},"status":{},"title":{},"hasattach":{},"gotattach":{},"fromid":{},"toid":0,)"
                      R"("senddate":{},"outdate":{})",
                      jsonText(mail.id), mail.type, mail.status, jsonText(mail.title), mail.attachments.empty() ? 0 : 1,
-                     mail.claimed ? 1 : 0, mail.fromId, jsonText(now()), jsonText(outDate()));
+                     mail.claimed ? 1 : 0, mail.fromId, jsonText(localTime(mail.sentAt)),
+                     jsonText(localTime(outAt(mail))));
 }
 
 }  // namespace
@@ -68,6 +66,7 @@ std::optional<std::string> MailReplies::answer(WebCall& call) {
   if (!path.starts_with("/mail/")) return std::nullopt;
   if (call.user == 0) return askedByNobody();
   Box& box = boxOf(call.user);
+  expire(box);
   if (path == "/mail/list") return list(box);
   if (path == "/mail/detail") return detail(box, call.request.value("mailid"));
   if (path == "/mail/attach") return claim(call, box, call.request.value("mailid"));
@@ -76,8 +75,14 @@ std::optional<std::string> MailReplies::answer(WebCall& call) {
 
 void MailReplies::addMail(std::int64_t user, Mail mail) {
   Box& box = boxOf(user);
+  if (mail.sentAt == 0) mail.sentAt = nowSeconds();
   box.mails.push_back(std::move(mail));
   ++box.version;
+}
+
+void MailReplies::expire(Box& box) {
+  const std::int64_t now = nowSeconds();
+  if (std::erase_if(box.mails, [now](const Mail& mail) { return outAt(mail) <= now; }) > 0) ++box.version;
 }
 
 int MailReplies::version(std::int64_t user) const {
@@ -87,7 +92,9 @@ int MailReplies::version(std::int64_t user) const {
 
 MailReplies::Box& MailReplies::boxOf(std::int64_t user) {
   const auto [found, added] = boxes_.try_emplace(user);
-  if (added) found->second.mails = firstMails();
+  if (!added) return found->second;
+  found->second.mails = firstMails();
+  for (Mail& mail : found->second.mails) mail.sentAt = nowSeconds();
   return found->second;
 }
 
@@ -98,7 +105,7 @@ std::string MailReplies::list(const Box& box) const {
   }
   const auto unread = std::ranges::count(box.mails, 0, &Mail::status);
   return fmt::format(R"({{"code":0,"total":{},"unread":{},"ver":{},"curdate":{},"list":[{}]}})", box.mails.size(),
-                     unread, box.version, jsonText(now()), mails);
+                     unread, box.version, jsonText(localNow()), mails);
 }
 
 std::string MailReplies::detail(Box& box, const std::string& id) const {

@@ -22,7 +22,10 @@ class MailReplies : public WebFeature {
     std::string json = "{}";                                // what the list says besides, as text
     std::vector<std::pair<int, std::int64_t>> attachments;  // prop id and count
     bool claimed = false;
+    std::int64_t sentAt = 0;  // the server's time; none is the moment it reaches the mailbox
   };
+  // A mail is deleted so long after it was sent.
+  static constexpr int kDaysKept = 7;
 
   std::optional<std::string> answer(WebCall& call) override;
   std::string_view savedAs() const override { return "mail"; }
@@ -30,7 +33,7 @@ class MailReplies : public WebFeature {
   void load(std::int64_t user, const std::string& saved) override;
 
   // ---- For tests ----
-  // Adds a mail at the end of the server's list, which is a new version of it.
+  // Adds a mail at the end of the server's list, which is a new version of it; it is sent now unless it says when.
   void addMail(std::int64_t user, Mail mail);
   int version(std::int64_t user) const;
 
@@ -41,6 +44,8 @@ class MailReplies : public WebFeature {
   };
 
   Box& boxOf(std::int64_t user);
+  // Deletes the mails whose days are over, which makes a new version of the list.
+  static void expire(Box& box);
   std::string list(const Box& box) const;
   std::string detail(Box& box, const std::string& id) const;
   std::string claim(WebCall& call, Box& box, const std::string& id) const;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "standin/web/features/gifts.h"
 #include "standin/web/features/shop_goods.h"
 #include "standin/web/features/tasks.h"
 #include "standin/web/reply_book.h"
@@ -23,7 +24,7 @@ constexpr int kScoreEraser = 1007;
 constexpr int kRecordEraser = 1011;
 constexpr int kGoldTicket = 2003;
 constexpr int kCharmCard = 2006;
-constexpr std::int64_t kAlms = 2000;
+constexpr std::int64_t kAlmsBeans = 2000;
 
 struct Gift {
   int prop;
@@ -141,6 +142,7 @@ std::optional<std::string> ShopReplies::answer(WebCall& call) {
   if (path == "/reset/score") return useCard(call, kScoreEraser);
   if (path == "/reset/games") return useCard(call, kRecordEraser);
   if (path == "/prop/usecharmcard") return useCharmCards(call);
+  if (path == "/alms/info") return almsInfo(call.user);
   if (path == "/alms/receive") return takeAlms(call);
   if (path == "/gifts/info") return bloodFlowGift();
   return std::nullopt;
@@ -168,6 +170,7 @@ std::string ShopReplies::placeOrder(WebCall& call) {
   if (!product) return refusal(1, "商品不存在");
   if (ending_ == Ending::kRefused) return refusal(3, "下单失败，请稍后再试");
   if (isSoldOut(call.user, *product, request.value("giftsId"))) return refusal(4, "该礼包已购买，不能重复购买");
+  if (product->id == goods::kOneYuanProduct && isPastItsHour(call)) return refusal(5, "活动已结束");
   Order order{.id = fmt::format("QV{}{:04}", call.user, nextOrder_++),
               .productId = std::string(product->id),
               .payment = numberOf(request, "payment"),
@@ -191,6 +194,13 @@ bool ShopReplies::isSoldOut(std::int64_t user, const MoneyProduct& product, cons
     if (product.id == goods::kOneYuanProduct) return order.productId == goods::kOneYuanProduct;
     return giftsId == goods::kDailyCard && order.giftsId == goods::kDailyCard && localDay(order.placedAt) == today;
   });
+}
+
+// The one-yuan pack sells for the hour that runs from its first offer.
+bool ShopReplies::isPastItsHour(WebCall& call) {
+  const auto* gifts = call.service.feature<GiftReplies>();
+  const std::optional<std::int64_t> offeredAt = gifts ? gifts->oneYuanOfferedAt(call.user) : std::nullopt;
+  return offeredAt && nowSeconds() >= *offeredAt + goods::kOneYuanSeconds;
 }
 
 // An order is paid for once, at the first listing that shows it delivered: its product, the product's gifts and those
@@ -259,9 +269,23 @@ std::string ShopReplies::useCharmCards(WebCall& call) {
   return fmt::format(R"({{"code":0,"charm":{}}})", charm_[call.user] += count);
 }
 
+int& ShopReplies::almsTakenToday(std::int64_t user) {
+  auto& [day, taken] = alms_[user];
+  if (const std::int64_t today = localDay(nowSeconds()); day != today) day = today, taken = 0;
+  return taken;
+}
+
+std::string ShopReplies::almsInfo(std::int64_t user) {
+  return fmt::format(R"({{"code":0,"cur":{},"total":{},"money":{},"infinitealms":false}})", almsTakenToday(user),
+                     kAlmsADay, kAlmsBeans);
+}
+
 std::string ShopReplies::takeAlms(WebCall& call) {
-  call.account.beans += kAlms;
-  return fmt::format(R"({{"code":0,"moneynum":{},"moneychg":{}}})", call.account.beans, kAlms);
+  int& taken = almsTakenToday(call.user);
+  if (taken >= kAlmsADay) return refusal(7, "今日救济金已领完");
+  ++taken;
+  call.account.beans += kAlmsBeans;
+  return fmt::format(R"({{"code":0,"moneynum":{},"moneychg":{}}})", call.account.beans, kAlmsBeans);
 }
 
 }  // namespace quorvel::standin

@@ -39,6 +39,9 @@ class ShopReplies : public WebFeature {
   std::string save(std::int64_t user) const override;
   void load(std::int64_t user, const std::string& saved) override;
 
+  // The relief that a player may take in a day.
+  static constexpr int kAlmsADay = 2;
+
   void endOrders(Ending ending) { ending_ = ending; }
   // Runs the timed props down by the time that has passed since they were last looked at.
   void age(std::int64_t user, GameAccount& account);
@@ -48,17 +51,22 @@ class ShopReplies : public WebFeature {
  private:
   std::string placeOrder(WebCall& call);
   bool isSoldOut(std::int64_t user, const MoneyProduct& product, const std::string& giftsId);
+  bool isPastItsHour(WebCall& call);
   std::string deliver(WebCall& call);
   std::string buyProps(WebCall& call);
   std::string useCard(WebCall& call, int card);
   std::string useCharmCards(WebCall& call);
+  std::string almsInfo(std::int64_t user);
   std::string takeAlms(WebCall& call);
+  // The relief taken today.
+  int& almsTakenToday(std::int64_t user);
 
   Ending ending_ = Ending::kPaid;
   std::map<std::int64_t, std::vector<Order>> orders_;
   std::map<std::int64_t, int> charm_;
   std::map<std::int64_t, bool> scoreCleared_;
-  std::map<std::int64_t, std::int64_t> agedAt_;  // by user: when the timed props were last run down
+  std::map<std::int64_t, std::int64_t> agedAt_;                // by user: when the timed props were last run down
+  std::map<std::int64_t, std::pair<std::int64_t, int>> alms_;  // by user: the local day and the relief taken on it
   int nextOrder_ = 1;
 };
 

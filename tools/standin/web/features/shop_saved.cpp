@@ -18,9 +18,11 @@ std::string ShopReplies::save(std::int64_t user) const {
   }
   const auto charm = charm_.find(user);
   const auto aged = agedAt_.find(user);
-  return fmt::format(R"({{"orders":[{}],"charm":{},"scoreCleared":{},"agedAt":{}}})", fmt::join(kept, ","),
-                     charm == charm_.end() ? 0 : charm->second, scoreCleared_.contains(user),
-                     aged == agedAt_.end() ? 0 : aged->second);
+  const auto alms = alms_.find(user);
+  const auto [almsDay, almsTaken] = alms == alms_.end() ? std::pair<std::int64_t, int>() : alms->second;
+  return fmt::format(R"({{"orders":[{}],"charm":{},"scoreCleared":{},"agedAt":{},"almsDay":{},"almsTaken":{}}})",
+                     fmt::join(kept, ","), charm == charm_.end() ? 0 : charm->second, scoreCleared_.contains(user),
+                     aged == agedAt_.end() ? 0 : aged->second, almsDay, almsTaken);
 }
 
 void ShopReplies::load(std::int64_t user, const std::string& saved) {
@@ -47,6 +49,9 @@ void ShopReplies::load(std::int64_t user, const std::string& saved) {
   }
   if (const std::int64_t charm = saved::integer(state, "charm")) charm_[user] = static_cast<int>(charm);
   if (saved::flag(state, "scoreCleared")) scoreCleared_[user] = true;
+  if (const std::int64_t taken = saved::integer(state, "almsTaken")) {
+    alms_[user] = {saved::integer(state, "almsDay"), static_cast<int>(taken)};
+  }
   if (const std::int64_t aged = saved::integer(state, "agedAt", -1); aged >= 0) agedAt_[user] = aged;
   // The timed props run down while the program was away too.
   if (const std::int64_t aged = saved::integer(state, "agedAt")) agedAt_[user] = aged;

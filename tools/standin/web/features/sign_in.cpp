@@ -64,15 +64,29 @@ int SignInReplies::giftsReached(int days) {
   return days >= 15 ? 3 : days >= 10 ? 2 : days >= 5 ? 1 : 0;
 }
 
-std::string SignInReplies::record(const Month& month) {
+int SignInReplies::runOf(std::int64_t user) const {
+  const auto isSigned = [&](std::int64_t day) {
+    const std::string date = dateOfDay(day);  // "2026-02-06"
+    const int monthKey = std::atoi(date.substr(0, 4).c_str()) * 100 + std::atoi(date.substr(5, 2).c_str());
+    const auto month = months_.find({user, monthKey});
+    return month != months_.end() && month->second.signedDays.contains(std::atoi(date.substr(8, 2).c_str()));
+  };
+  std::int64_t day = localDay(nowSeconds());
+  if (!isSigned(day)) --day;
+  int run = 0;
+  for (; isSigned(day); --day) ++run;
+  return run;
+}
+
+std::string SignInReplies::record(std::int64_t user, const Month& month) const {
   const int days = static_cast<int>(month.signedDays.size());
   return fmt::format(
       R"("signinfo":{{"time":{},"date":"{}","signdetail":[{}],"signdays":{},"resignleftday":{},"maxreward":{},"money":{},"runningdays":{},"tmoney":0}},"moneylist":{})",
       nowSeconds(), date(), fmt::join(month.signedDays, ","), days, month.resignsLeft, giftsReached(days), kDayBeans,
-      days, stepsJson());
+      runOf(user), stepsJson());
 }
 
-std::string SignInReplies::paid(Month& month, GameAccount& account, std::int64_t beans, int before) {
+std::string SignInReplies::paid(std::int64_t user, Month& month, GameAccount& account, std::int64_t beans, int before) {
   account.beans += beans;
   std::vector<int> reached;
   for (int step = giftsReached(before) + 1; step <= giftsReached(static_cast<int>(month.signedDays.size())); ++step) {
@@ -81,17 +95,17 @@ std::string SignInReplies::paid(Month& month, GameAccount& account, std::int64_t
     for (const auto& [id, count] : kSteps[step].props) account.props[id] += count;
   }
   return fmt::format(R"({{"code":0,"money":{},"signday":{},"rewardlist":[{}],{}}})", beans, today(),
-                     fmt::join(reached, ","), record(month));
+                     fmt::join(reached, ","), record(user, month));
 }
 
 std::optional<std::string> SignInReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
   Month& month = monthOf(call.user);
   const int before = static_cast<int>(month.signedDays.size());
-  if (path == "/signinfo") return fmt::format(R"({{"code":0,{}}})", record(month));
+  if (path == "/signinfo") return fmt::format(R"({{"code":0,{}}})", record(call.user, month));
   if (path == "/sign") {
     if (!month.signedDays.insert(today()).second) return R"({"code":1,"reason":"今天已经签到了"})";
-    return paid(month, call.account, kDayBeans, before);
+    return paid(call.user, month, call.account, kDayBeans + kRunDayBeans * runOf(call.user), before);
   }
   if (path == "/retroactive") {
     int missed = 0;
@@ -102,7 +116,7 @@ std::optional<std::string> SignInReplies::answer(WebCall& call) {
     --month.resignsLeft;
     month.signedDays.insert(missed);
     if (call.account.props[kResignCard] > 0) --call.account.props[kResignCard];
-    return paid(month, call.account, kDayBeans, before);
+    return paid(call.user, month, call.account, kDayBeans, before);
   }
   return std::nullopt;
 }

@@ -17,6 +17,8 @@ class SignInReplies : public WebFeature {
     int resignsLeft = 3;
   };
   static constexpr std::int64_t kDayBeans = 300;
+  // What a sign pays besides, for each day of the run that it makes.
+  static constexpr std::int64_t kRunDayBeans = 5;
 
   std::optional<std::string> answer(WebCall& call) override;
   std::string_view savedAs() const override { return "sign-in"; }
@@ -39,9 +41,12 @@ class SignInReplies : public WebFeature {
   static int monthLength();
   // The step gifts that so many signed days have reached.
   static int giftsReached(int days);
-  static std::string record(const Month& month);
+  // The days signed one after another up to today, or up to yesterday while today is still to be signed, across the
+  // months.
+  int runOf(std::int64_t user) const;
+  std::string record(std::int64_t user, const Month& month) const;
   // Pays the day's beans or none, and the step gifts that the new day reaches.
-  std::string paid(Month& month, GameAccount& account, std::int64_t beans, int before);
+  std::string paid(std::int64_t user, Month& month, GameAccount& account, std::int64_t beans, int before);
 
   std::map<std::pair<std::int64_t, int>, Month> months_;  // by user and month
 };
