@@ -54,6 +54,7 @@ struct Start {
   std::string name;
   Place place;
   PLAYTYPE playType = PLAYTYPE::kQuorvel;
+  bool restartsBetweenHands = false;  // the app is ended as each hand ends, and launched again
 
   bool isAtTable() const { return place != kHall && place != kFriendLobby; }
   friend void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
@@ -65,7 +66,8 @@ std::vector<Start> allStarts() {
                             {"BloodFlowRoom", Start::kMatchedRoom, PLAYTYPE::kBloodFlow},
                             {"FriendLobby", Start::kFriendLobby},
                             {"FriendRoom", Start::kFriendRoom},
-                            {"FriendSeries", Start::kFriendRoom, PLAYTYPE::kXiangxiang}};
+                            {"FriendSeries", Start::kFriendRoom, PLAYTYPE::kXiangxiang},
+                            {"SeriesRestart", Start::kMatchedRoom, PLAYTYPE::kXiangxiang, true}};
   for (int ruleSet = 0; ruleSet <= static_cast<int>(PLAYTYPE::kBloodFlow); ++ruleSet) {
     starts.push_back({fmt::format("Offline{}", ruleSet), Start::kOfflineTable, static_cast<PLAYTYPE>(ruleSet)});
   }
@@ -109,6 +111,7 @@ class MonkeyTest : public JourneyTest, public testing::WithParamInterface<Start>
   void headForStart();
   void roam(int steps);
   void finishHand();
+  void restartBetweenHands();
   void goHome();
   void report() const;
 
@@ -202,7 +205,7 @@ void MonkeyTest::launchAnew() {
 void MonkeyTest::headForStart() {
   player.wait(2);
   if (!isAtHome() || !game.tableOf(kMyUserId).seats.empty()) return;
-  const auto& [name, place, playType] = GetParam();
+  const auto [place, playType] = std::pair(GetParam().place, GetParam().playType);
   if (place == Start::kOfflineTable) openOfflineTable(playType);
   if (place == Start::kMatchedRoom) dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(playType));
   if (place == Start::kFriendLobby || place == Start::kFriendRoom) showScene(SCENE::kFriend);
@@ -257,6 +260,21 @@ void MonkeyTest::finishHand() {
     if (monkey.steps() - start > kLongestWaitForDeal) return require(mayRefuseToDeal(), "No hand is dealt");
     step(Mood::kPlaying);
   }
+  if (handsFinished > before && GetParam().restartsBetweenHands) restartBetweenHands();
+}
+
+// A series that goes on brings the app back to its table, and the player is seated at no other.
+void MonkeyTest::restartBetweenHands() {
+  for (int glance = monkey.below(3); glance > 0; --glance) step(Mood::kPlaying);
+  const standin::TableState series = game.tableOf(kMyUserId);
+  if (!series.inPlay) return;
+  launchAnew();
+  for (const int start = monkey.steps(); currentScene() != SCENE::kGame && game.tableOf(kMyUserId).inPlay;
+       step(Mood::kPlaying)) {
+    require(monkey.steps() - start < kLongestWayHome, "The app does not come back to its series");
+  }
+  const standin::TableState now = game.tableOf(kMyUserId);
+  require(!now.inPlay || now.number == series.number, fmt::format("Seated at {} from {}", now.number, series.number));
 }
 
 void MonkeyTest::goHome() {
