@@ -114,6 +114,14 @@ const std::vector<Option>& table() {
          options.hornPlayType = static_cast<PLAYTYPE>(playType.value_or(0));
          return playType.has_value();
        }},
+      {"open-room", "N", "",
+       "The friends' room 123456, which is always open, plays rule set N (7) at its seats; lying down a room of four "
+       "seats is joined by its invitation on the clipboard, as the README says",
+       [](ProgramOptions& options, std::string_view text) {
+         const auto playType = numberIn(text, 0, kPlayTypeCount - 1);
+         options.openRoomPlayType = static_cast<PLAYTYPE>(playType.value_or(0));
+         return playType.has_value();
+       }},
       {"allowance", "SECONDS", "", "A new account without a real name may play that long",
        [](ProgramOptions& options, std::string_view text) {
          const auto seconds = numberIn(text, 0, INT32_MAX);
