@@ -43,6 +43,8 @@ constexpr double kLongestLull = 120;         // seconds without a card in a hand
 constexpr double kLongestDisagreement = 15;  // seconds; a reconnection takes a few
 
 constexpr std::int64_t kFortunes[]{0, 1'500, 20'000, 20'000, 20'000, 900'000};
+// To the friends' room that is always open, which the stand-in lets play a rule set of four seats.
+constexpr const char* kInvitation = "kestu.lumvarhd://innerlink?data=CB0iBCjAxAc";
 constexpr const char* kSwitches[]{"isAttachedGameEnabled", "isBetEnabled",           "isChatAndBroadCastEnable",
                                   "isExchangeEanbled",     "isFriendEnabled",        "isH5GameEnabled",
                                   "isMoreGameEanbled",     "isRealNameEnabled",      "isSDKSwitchEnabled",
@@ -50,7 +52,7 @@ constexpr const char* kSwitches[]{"isAttachedGameEnabled", "isBetEnabled",      
 
 // Where the monkey is let loose.
 struct Start {
-  enum Place { kHall, kMatchedRoom, kFriendLobby, kFriendRoom, kOfflineTable };
+  enum Place { kHall, kMatchedRoom, kFriendLobby, kFriendRoom, kInvitedRoom, kOfflineTable };
   std::string name;
   Place place;
   PLAYTYPE playType = PLAYTYPE::kQuorvel;
@@ -67,6 +69,7 @@ std::vector<Start> allStarts() {
                             {"FriendLobby", Start::kFriendLobby},
                             {"FriendRoom", Start::kFriendRoom},
                             {"FriendSeries", Start::kFriendRoom, PLAYTYPE::kXiangxiang},
+                            {"FriendRoomOfFour", Start::kInvitedRoom, PLAYTYPE::kHengyangSix},
                             {"SeriesRestart", Start::kMatchedRoom, PLAYTYPE::kXiangxiang, true}};
   for (int ruleSet = 0; ruleSet <= static_cast<int>(PLAYTYPE::kBloodFlow); ++ruleSet) {
     starts.push_back({fmt::format("Offline{}", ruleSet), Start::kOfflineTable, static_cast<PLAYTYPE>(ruleSet)});
@@ -151,7 +154,12 @@ class MonkeyTest : public JourneyTest, public testing::WithParamInterface<Start>
 
 MonkeyTest::MonkeyTest() {
   fixSeeds(seed);
-  game.changeOptions([this](standin::GameOptions& options) { options.seed = seed; });
+  game.changeOptions([this](standin::GameOptions& options) {
+    options.seed = seed;
+    if (GetParam().place != Start::kInvitedRoom) return;
+    options.openRoomPlayType = GetParam().playType;
+    options.openRoomHands = 2;
+  });
   followHands();
   standInForWebView();
 }
@@ -184,7 +192,8 @@ void MonkeyTest::launchAnew() {
     if (monkey.oneIn(2)) profile::overrideLevel(name, ProfileLevel::kAlways);
   }
   const Start& start = GetParam();
-  const bool upright = start.playType != PLAYTYPE::kQidong && monkey.oneIn(4);
+  // Upright, a room of four seats is refused.
+  const bool upright = start.playType != PLAYTYPE::kQidong && start.place != Start::kInvitedRoom && monkey.oneIn(4);
   javaPart.portrait = upright;
   javaPart.forgetCalls();
   dealtOffline_ = false;
@@ -209,6 +218,10 @@ void MonkeyTest::headForStart() {
   if (place == Start::kOfflineTable) openOfflineTable(playType);
   if (place == Start::kMatchedRoom) dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(playType));
   if (place == Start::kFriendLobby || place == Start::kFriendRoom) showScene(SCENE::kFriend);
+  if (place == Start::kInvitedRoom) {
+    javaPart.clipboard = kInvitation;
+    leaveFor(1);  // the app reads the clipboard as it comes back to the front
+  }
   player.wait(1);
   if (currentScene() == SCENE::kRoomLevel) dispatchEvent(EVT_QUICK_JOIN_ROOM);
   if (place == Start::kFriendRoom && isOnline()) {
