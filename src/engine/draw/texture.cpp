@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -68,6 +69,8 @@ struct SheetFrame {
 
 std::map<std::string, TexturePtr, std::less<>> pictures;
 std::map<std::string, SheetFrame, std::less<>> sheetFrames;
+// How often each picture has given its pixels back.
+std::map<std::string, int, std::less<>> releases;
 std::unique_ptr<Worker> worker;
 
 // Read when it is drawn, so that a picture that waits to be drawn holds only its name.
@@ -141,14 +144,19 @@ void loadAsync(std::string file, std::function<void(TexturePtr)> done) {
 void evict(std::string_view file) { pictures.erase(std::string(file)); }
 
 // Only those that the cache and its sheets alone hold: one that is still shown stays as it is.
-bool releaseIdle(double since) {
+bool releaseIdle(double now, double idleSeconds) {
+  // After this many releases a picture waits as long as it ever will.
+  constexpr int kLongestWait = 4;
   std::map<const Texture*, long> heldBySheets;
   for (const auto& [name, entry] : sheetFrames) ++heldBySheets[entry.frame.texture.get()];
   bool released = false;
   for (auto& [file, texture] : pictures) {
     const auto sheets = heldBySheets.find(texture.get());
     const long holders = 1 + (sheets == heldBySheets.end() ? 0 : sheets->second);
-    if (texture.use_count() > holders || !texture->isUploaded() || texture->lastDrawn() >= since) continue;
+    if (texture.use_count() > holders || !texture->isUploaded()) continue;
+    int& times = releases[file];
+    if (texture->lastDrawn() >= now - idleSeconds * (1 << std::min(times, kLongestWait))) continue;
+    ++times;
     TexturePtr fresh = readLater(file, texture->size());
     if (holders > 1) {
       for (auto& [name, entry] : sheetFrames) {
@@ -182,6 +190,7 @@ void clear() {
   worker.reset();
   sheetFrames.clear();
   pictures.clear();
+  releases.clear();
 }
 
 }  // namespace textures

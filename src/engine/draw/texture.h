@@ -77,9 +77,10 @@ TexturePtr load(std::string_view file);
 // Decodes on a worker; `done` runs on the engine thread, never inside the call, and also after a failure.
 void loadAsync(std::string file, std::function<void(TexturePtr)> done);
 void evict(std::string_view file);
-// The pictures that nothing but the cache has held since before `since` give their pixels back; they are read and
-// decoded again when they are next drawn. True if any did.
-bool releaseIdle(double since);
+// The pictures that nothing but the cache has held for `idleSeconds` before `now` give their pixels back; they are read
+// and decoded again when they are next drawn. A picture that comes back after each release, as one shown once a hand
+// does, waits twice as long before the next, so that it is not decoded again every time. True if any did.
+bool releaseIdle(double now, double idleSeconds);
 
 bool loadSheet(std::string_view file);
 Frame sheetFrame(std::string_view name);  // empty if no loaded sheet has it

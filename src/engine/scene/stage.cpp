@@ -33,9 +33,10 @@ void giveMemoryBack() {
 
 Stage::Stage() : size_(kInitialSize), input_(std::make_unique<InputRouter>()) {
 #ifdef __GLIBC__
-  // Pictures are decoded and uploaded in blocks of hundreds of kilobytes that come and go. Each of those has a mapping
-  // of its own, which goes back to the system as it is freed, instead of leaving holes in the heap.
-  constexpr int kOwnMappingFrom = 128 * 1024;
+  // A backdrop's pixels come and go in blocks of megabytes, which have mappings of their own that go back to the system
+  // as they are freed. Smaller blocks stay in the heap: a mapping of its own for each of those is faulted in afresh
+  // every time, and the driver makes many in each frame. What they leave free goes back when pictures are released.
+  constexpr int kOwnMappingFrom = 4 * 1024 * 1024;
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif
 }
@@ -74,7 +75,7 @@ void Stage::advance(float seconds) {
   scheduler().update(seconds);
   if (const double now = theClock().steadySeconds(); now - lastSweep_ >= kPictureSweepSeconds || now < lastSweep_) {
     lastSweep_ = now;
-    if (textures::releaseIdle(now - kIdlePictureSeconds)) giveMemoryBack();
+    if (textures::releaseIdle(now, kIdlePictureSeconds)) giveMemoryBack();
   }
 }
 
