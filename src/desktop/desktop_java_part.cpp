@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <random>
+#include <ranges>
+#include <string_view>
+#include <vector>
 
 #include "app/platform/java_callbacks.h"
 #include "app/util/codecs.h"
@@ -26,6 +31,24 @@ using namespace java;
 
 constexpr int kWifi = 1;
 constexpr int kVerifiedAdult = 1;
+
+// Versions are compared number by number, a missing or unreadable one counting as 0: 2.0.10 is newer than 2.0.9.
+bool isNewerVersion(std::string_view candidate, std::string_view current) {
+  const auto numbers = [](std::string_view version) {
+    std::vector<int> parts;
+    for (const auto part : std::views::split(version, '.')) {
+      int number = 0;
+      std::from_chars(part.data(), part.data() + part.size(), number);
+      parts.push_back(number);
+    }
+    return parts;
+  };
+  std::vector<int> newer = numbers(candidate), older = numbers(current);
+  const std::size_t length = std::max(newer.size(), older.size());
+  newer.resize(length);
+  older.resize(length);
+  return newer > older;
+}
 
 // Each data folder is a device of its own. The id is a credential, so it does not come from the game's seeds.
 std::string deviceId() {
@@ -111,7 +134,8 @@ void DesktopJavaPart::defineSdks() {
   // No money moves; whether anything is delivered is for the server to say.
   define(kChannelSdk, "doSdkPay", onPayComplete);
   define(kPlatformFunction, "doWeChatAuth", [] { onAuthFinish("", "", "", true); });
-  if (!trials_.updateVersion.empty()) {
+  // As a store does, the check finds only a version newer than the app's own.
+  if (isNewerVersion(trials_.updateVersion, CLIENT_VERSION)) {
     define(kCheckUpdate, "doManualCheckUpdate",
            [this] { onCheckVersionUpdateResult(trials_.updateVersion, "修复了已知问题，体验更流畅。"); });
   }

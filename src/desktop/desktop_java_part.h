@@ -16,7 +16,7 @@ class Window;
 // What the desktop may pretend for a developer to reach what only a phone reaches.
 struct DesktopTrials {
   std::optional<float> sharesSucceedAfter;  // seconds; without it every share fails, as there is no app to share to
-  std::string updateVersion;                // what the update check finds; empty finds nothing
+  std::string updateVersion;  // what the update check finds if it is newer than the app; empty finds nothing
 };
 
 // What a desktop has in place of the Java part. Methods with nothing to stand for them are missing, as on a phone

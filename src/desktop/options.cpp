@@ -61,7 +61,9 @@ void describe(CLI::App& parser, DesktopOptions& options) {
                   "Shares succeed that many seconds after they start, as if a social app had taken them")
       ->option_text("SECONDS")
       ->check(CLI::Range(0.f, 600.f));
-  parser.add_option("--update-version", options.trials.updateVersion, "The update check finds that version")
+  parser
+      .add_option("--update-version", options.trials.updateVersion,
+                  "The update check finds that version, if it is newer than the app's")
       ->option_text("VERSION");
   const auto chooseTable = [&](int number) { options.launch.offlineTable = static_cast<PLAYTYPE>(number); };
   parser

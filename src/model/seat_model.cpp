@@ -26,6 +26,11 @@ void LMVSeatModel::reset() {
 }
 
 void LMVSeatModel::add(UserId user, int realSeat, bool ready) {
+  // A seat holds one player, so whoever held it has left, unheard perhaps. The player himself is moved only by his own.
+  const UserId me = users().getMyUserId();
+  for (const auto& [holder, seat] : std::map(seats_)) {
+    if (holder != user && holder != me && seat.nRealSeat == realSeat) removeUser(holder);
+  }
   const bool isNew = !seats_.contains(user);
   if (isNew) seatUserIds_.push_back(user);
   seats_[user] = {.userId = user, .nRealSeat = realSeat, .seat = getTopoSeat(user), .ready = ready, .isNew = isNew};

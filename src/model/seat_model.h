@@ -19,7 +19,8 @@ class LMVSeatModel : public LMVModel {
   // Empties the table; the number of seats stays.
   void reset() override;
 
-  // Seats a user or changes the seat, and announces it. The player's own seat moves everybody.
+  // Seats a user or changes the seat, and announces it. The player's own seat moves everybody. Another who held the
+  // seat is removed first, unless it is the player.
   void add(UserId user, int realSeat, bool ready);
   void update(UserId user);
   void removeUser(UserId user);

@@ -123,6 +123,8 @@ LMVGetAwardsAction::LMVGetAwardsAction(const AwardList& awards, KKGETAWARDACTION
   description_ = container_->add(util::GetZyLabel(22, describe(items), kDescriptionColour), {.at = Point{0, 45}});
   container_->add(makeButton(), {.at = Point{0, -80}});
   layOut();
+  // The back key closes it as a touch beside its buttons does.
+  onBackKey(*this, [this] { closeAsTouched(); });
   util::LMVMusicUtil::PlayEffectMusic("music/sfx_lmv_get_money.mp3");
 }
 
@@ -176,7 +178,9 @@ void LMVGetAwardsAction::onEnter() {
   });
 }
 
-void LMVGetAwardsAction::onTouchEnded(const Touch&) {
+void LMVGetAwardsAction::onTouchEnded(const Touch&) { closeAsTouched(); }
+
+void LMVGetAwardsAction::closeAsTouched() {
   playClickSound();
   onClose(offersShare());
 }

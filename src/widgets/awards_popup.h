@@ -40,6 +40,7 @@ class LMVGetAwardsAction : public Listening<util::LMVModalLayer> {
 
   void onEnter() override;
   void onTouchEnded(const Touch& touch) override;
+  void closeAsTouched();
 
   KKGETAWARDACTIONSHARE share_;
   GETAWARDSEXTARDATA extra_;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <ranges>
 #include <thread>
@@ -131,6 +134,109 @@ TEST_F(Storage, ReadsACutFileWholeOrSetsItAsideAndStartsAfresh) {
     }
   }
   EXPECT_GT(setAside, 0);
+}
+
+// In a child whose files cannot grow past the store plus part of a page: a save reaches the log, the checkpoint that
+// follows stops halfway through a page of the store, and a second, larger save finds no room even in the log.
+[[noreturn]] void saveOntoAFullDisk(const std::string& path) {
+  signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{.rlim_cur = std::filesystem::file_size(path) + 2312, .rlim_max = RLIM_INFINITY};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+  KeyValueStore store(path);
+  store.setString("after", std::string(6000, 'a'));
+  if (!store.flush()) _exit(3);
+  store.forgetOldValues();
+  store.setString("too long", std::string(200'000, 'b'));
+  _exit(!store.flush() && store.diskFull() ? 0 : 4);
+}
+
+TEST_F(Storage, AFullDiskLosesOnlyTheSaveThatFoundNoRoom) {
+  std::map<std::string, std::string> saved;
+  for (int key = 0; key < 40; ++key)
+    saved[fmt::format("key {}", key)] = std::string(1000, static_cast<char>('a' + key));
+  {
+    KeyValueStore store(path);
+    for (const auto& [key, value] : saved) store.setString(key, value);
+  }
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) saveOntoAFullDisk(path);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
+  ASSERT_NE(std::filesystem::file_size(path) % 4096, 0u) << "the checkpoint was not cut off";
+
+  const KeyValueStore store(path);
+  const auto kept = [&store](const auto& entry) { return store.getString(entry.first) == entry.second; };
+  EXPECT_EQ(std::ranges::count_if(saved, kept), std::ssize(saved));
+  EXPECT_EQ(store.getString("after").size(), 6000u);
+  EXPECT_EQ(store.getString("too long", "absent"), "absent");
+  EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+}
+
+void executeIn(const std::string& path, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+TEST_F(Storage, SavesIntoATableThatANewerVersionGaveMoreColumns) {
+  executeIn(path,
+            "CREATE TABLE settings (key BLOB PRIMARY KEY, value BLOB NOT NULL, changed INTEGER) WITHOUT ROWID;"
+            "INSERT INTO settings VALUES (CAST('earlier' AS BLOB), CAST('kept' AS BLOB), 7)");
+  {
+    KeyValueStore store(path);
+    EXPECT_EQ(store.getString("earlier"), "kept");
+    store.setString("later", "saved");
+    EXPECT_TRUE(store.flush());
+  }
+  const KeyValueStore store(path);
+  EXPECT_EQ(store.getString("earlier"), "kept");
+  EXPECT_EQ(store.getString("later"), "saved");
+}
+
+// A second connection, as another process would hold it, that keeps everybody else out of the file until it lets go.
+class Holder {
+ public:
+  explicit Holder(const std::string& path) {
+    sqlite3_open(path.c_str(), &database_);
+    EXPECT_EQ(sqlite3_exec(database_, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  ~Holder() { letGo(); }
+  Holder(const Holder&) = delete;
+  Holder& operator=(const Holder&) = delete;
+
+  void letGo() { sqlite3_close(std::exchange(database_, nullptr)); }
+
+ private:
+  sqlite3* database_ = nullptr;
+};
+
+TEST_F(Storage, WaitsForAStoreThatIsHeldAndSavesIntoItOnceItIsFree) {
+  KeyValueStore(path).setString("earlier", "kept");
+  {
+    Holder holder(path);
+    const auto later = std::async(std::launch::async, [&holder] {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      holder.letGo();
+    });
+    EXPECT_EQ(KeyValueStore(path).getString("earlier"), "kept");
+  }
+  {
+    Holder holder(path);
+    KeyValueStore store(path);
+    EXPECT_EQ(store.getString("earlier", "absent"), "absent");
+    store.setString("during", "the hold");
+    EXPECT_FALSE(store.flush());
+    holder.letGo();
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.getString("earlier"), "kept");
+  }
+  const KeyValueStore store(path);
+  EXPECT_EQ(store.getString("earlier"), "kept");
+  EXPECT_EQ(store.getString("during"), "the hold");
 }
 
 TEST_F(Storage, ServesFromMemoryAndAdmitsItWhenNoFileCanBeMade) {

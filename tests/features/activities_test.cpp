@@ -4,6 +4,7 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/text/label.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/come_back/come_back_model.h"
@@ -11,7 +12,9 @@
 #include "features/activities/invitation/invited_controller.h"
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/invitation/invited_model.h"
+#include "features/activities/rewards.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/model_test.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/activities.h"
@@ -70,6 +73,35 @@ TEST(Notice, TextThatIsNoNoticeGivesNoLines) {
   EXPECT_EQ(lines[1].highlight, 1);
 }
 
+using Rewards = ModelTest;
+
+// A claim of the largest amount, and then one more: every total that it adds to stops at its largest, as the purse
+// does.
+TEST_F(Rewards, EveryTotalThatAClaimAddsToStopsAtItsLargest) {
+  constexpr std::int64_t kLargest = INT64_MAX;
+  constexpr int kLargestCount = INT_MAX;
+  logIn(kMe, 1000);
+  auto& props = getModel<LMVPropsModel>();
+  props.setExpBagInfo({{.propId = kPropHorn, .count = 2}});
+  for (const std::int64_t count : {kLargest, std::int64_t{1} << 31}) {
+    creditAndCountAwards({{.propId = kPropBean, .count = count},
+                          {.propId = kPropExchangeTicket, .count = count},
+                          {.propId = kPropExpressionPack, .count = count}});
+  }
+  const auto& invited = getModel<LMVInvitedModel>();
+  const struct {
+    const char* total;
+    std::int64_t value, largest;
+  } kTotals[] = {
+      {"beans rewarded for invitations", invited.getInvitedInfo().rewardedmoney, kLargest},
+      {"tickets rewarded for invitations", invited.getInvitedInfo().rewardedticket, kLargestCount},
+      {"the purse's beans", users().getMyDisplayedInfo().money, kLargest},
+      {"the props counted singly", props.getPropNum(kPropExchangeTicket), kLargestCount},
+      {"the contents of an expression pack", props.getPropNum(kPropHorn), kLargestCount},
+  };
+  for (const auto& total : kTotals) EXPECT_EQ(total.value, total.largest) << total.total;
+}
+
 class ActivityJumps : public AppTest {
  protected:
   ActivityJumps() { start(); }
@@ -90,6 +122,25 @@ TEST_F(ActivityJumps, OnlyAcceptedScreensAreReachedAndTheShopKeepsTheCentreOpen)
   EXPECT_EQ(shop.count(), 1);
   EXPECT_EQ(tasks.count(), 1);
   EXPECT_EQ(javaPart.count("openURL"), 1);
+}
+
+// The notice is laid out from its last line upward, each line hanging from its top.
+TEST_F(ActivityJumps, ANoticeLineThatWrapsStandsAboveTheLineBelowIt) {
+  const auto view = std::make_shared<LMVScrollViewTxt>(LMVScrollViewTxt::Settings{.scroll = {560, 600}});
+  appView->addTo(LAYER::kDialog, view);
+  view->loadData({{.text = "公告"},
+                  {.text = "新手玩家注册即送迎新红包，连续七天登录，天天有惊喜。每日签到领好礼，先到先得。"},
+                  {.text = "请文明游戏，拒绝赌博。"},
+                  {.text = "祝您游戏愉快！"}});
+  player.frame();
+  const auto labels = player.findAll<Label>();
+  ASSERT_EQ(labels.size(), 4u);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      EXPECT_FALSE(labels[i]->worldBox().intersects(labels[j]->worldBox()))
+          << "\"" << labels[i]->text() << "\" and \"" << labels[j]->text() << "\"";
+    }
+  }
 }
 
 // The red points of the activities not yet opened stand whole beside the picture, in both layouts.

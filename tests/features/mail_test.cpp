@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/events/social.h"
 #include "engine/backend/browser.h"
 #include "engine/controls/scroll_view.h"
@@ -169,21 +171,67 @@ TEST_F(MailTest, ARowScrolledOutOfViewCannotBeTouched) {
   const auto mailbox = openView<LMVMailListDialog>(LAYER::kDialog);
   player.wait(0.5f);
   Heard<std::string> opened(EVT_MAIL_DETAIL);
-  // The first row lies under the title bar once the list has been scrolled down by a row.
-  mailbox->view()->setOffset(mailbox->view()->minOffset() + Point{0, 123});
-  const NodePtr hidden = mailbox->rows().front();
+  // The first row's middle lies under the title bar once the list has been scrolled down by most of a row.
+  mailbox->view()->setOffset(mailbox->view()->minOffset() + Point{0, 100});
+  const NodePtr hidden = mailbox->row(0);
+  ASSERT_TRUE(hidden);
   ASSERT_FALSE(hidden->contains(hidden->toWorld(hidden->centre())));
   player.tapAt(hidden->toWorld(hidden->centre()));
   EXPECT_TRUE(opened.payloads.empty());
 
   // A touch that slides opens nothing; one that stays opens its row.
-  const NodePtr shown = mailbox->rows().at(3);
+  const NodePtr shown = mailbox->row(3);
+  ASSERT_TRUE(shown);
   const Point middle = shown->toWorld(shown->centre());
   player.drag(middle, middle + Point{12, 0});
   EXPECT_TRUE(opened.payloads.empty());
   player.tapAt(middle);
-  EXPECT_EQ(opened.payloads, std::vector<std::string>{mailbox->rows().at(3)->mail().id});
-  EXPECT_EQ(mailbox->rows().at(3)->mail().status, 1);
+  EXPECT_EQ(opened.payloads, std::vector<std::string>{"8"});  // the newest first
+  EXPECT_EQ(mailbox->row(3)->mail().status, 1);
+  EXPECT_EQ(mailbox->mails().at(3).status, 1);
+}
+
+// As many mails as a reply can hold: the rows are made as they come into view, and a row drawn again for another mail
+// shows and opens that mail.
+TEST_F(MailTest, AFullMailboxMakesOnlyTheRowsInView) {
+  constexpr int kMails = 70000;
+  std::vector<KKMAIL> many;
+  for (int index = 0; index < kMails; ++index)
+    many.push_back(mail(std::to_string(index), fmt::format("邮件{}", index)));
+  many.front().status = 1;
+  mails().updateMailList(kMails, kMails, 1, "2026-01-01 10:00:00", many);
+  std::shared_ptr<LMVMailListDialog> mailbox;
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    if (mailbox) mailbox->removeFromParent();
+    turnScreen(direction);
+    mailbox = openView<LMVMailListDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    const auto view = mailbox->view();
+    const float pitch = direction == SCREENDIR::kLandscape ? 123 : 165;
+    const auto inView = static_cast<std::size_t>(std::ceil(view->height() / pitch)) + 1;
+    EXPECT_LE(player.findAll<LMVMailListItem>().size(), inView) << static_cast<int>(direction);
+    ASSERT_TRUE(mailbox->row(0));
+    EXPECT_EQ(mailbox->row(0)->mail().id, "69999");  // the newest first
+
+    view->scrollToEnd();
+    player.wait(0.5f);
+    EXPECT_LE(player.findAll<LMVMailListItem>().size(), inView);
+    EXPECT_FALSE(mailbox->row(0));
+    const auto last = mailbox->row(kMails - 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->mail().id, "0");
+    EXPECT_TRUE(player.sees("邮件0"));
+    EXPECT_TRUE(player.sees("已查看"));  // the first mail, read, on a row that showed an unread one
+  }
+
+  // The mail that failed to load puts a prompt over the list, so this comes last.
+  Heard<std::string> opened(EVT_MAIL_DETAIL);
+  const auto before = mailbox->row(kMails - 2);
+  ASSERT_TRUE(before);
+  player.tapAt(before->toWorld(before->centre()));
+  EXPECT_EQ(opened.payloads, std::vector<std::string>{"1"});
+  EXPECT_EQ(mailbox->mails().at(kMails - 2).status, 1);
+  EXPECT_EQ(mailbox->row(kMails - 2)->mail().status, 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/events/account.h"
@@ -7,6 +9,7 @@
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
+#include "engine/controls/scroll_view.h"
 #include "features/activities/win_streak/continue_win_controller.h"
 #include "features/activities/win_streak/continue_win_mediator.h"
 #include "features/activities/win_streak/continue_win_model.h"
@@ -537,6 +540,30 @@ TEST_F(StreakChallenge, TheRewardTableListsEveryRangeEvenWithoutItems) {
   EXPECT_TRUE(player.sees("4-10名"));
   EXPECT_TRUE(player.sees("x5"));
   EXPECT_TRUE(player.sees("x5000")) << "a range with one number keeps its rewards";
+}
+
+// As many ranges as a reply can hold: only the rows in view are made, and the last is there at the end.
+TEST_F(StreakChallenge, AFullRewardTableMakesOnlyTheRowsInView) {
+  constexpr int kRanges = 20000;
+  std::vector<KKCONTINUEWINRANKAWARDINFO> ranges;
+  for (int place = 1; place <= kRanges; ++place) ranges.push_back({{place, place}, {{800, place}}});
+  streaks().setContinueWinRankAwardData(ranges);
+  openView<LMVContinueWinRankDetailDialog>(LAYER::kDialog);
+  player.wait(0.5f);
+  const auto rows = [this] {
+    return std::ranges::count_if(player.findAll<Label>(),
+                                 [](const auto& label) { return label->text().starts_with("第"); });
+  };
+  const auto view = player.find<TableView>();
+  ASSERT_TRUE(view);
+  const long inView = std::lround(std::ceil(view->height() / oriented(64.f, 100.f))) + 1;
+  EXPECT_LE(rows(), inView);
+  EXPECT_TRUE(player.sees("第 1 名"));
+  view->scrollToEnd();
+  player.wait(0.5f);
+  EXPECT_LE(rows(), inView);
+  EXPECT_FALSE(player.sees("第 1 名"));
+  EXPECT_TRUE(player.sees(fmt::format("第 {} 名", kRanges)));
 }
 
 class StreakRanking : public AppTest {

@@ -3,6 +3,7 @@
 #include "app/core/app_main.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "app/util/reader_writer.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/come_back/come_back_model.h"
@@ -74,6 +75,18 @@ GALLERY(activity_centre) {
 }
 
 GALLERY(activity_centre_empty) { openView<LMVAcitivityDialog>(LAYER::kDialog, LMVAcitivityDialog::kNoticeTab); }
+
+// Lines long enough to wrap, in both layouts.
+GALLERY(activity_centre_notice) {
+  util::LMVReaderWriter::SaveStringToXML(
+      "lobby_global_notice_quorvel",
+      R"({"content": [{"text": "官方公告"},)"
+      R"({"text": "亲爱的牌友：欢迎来到Quorvel！新手玩家注册即送迎新红包，连续七天登录，天天有惊喜。"},)"
+      R"({"text": "每日签到、完成任务和活跃宝箱都可以领取游戏豆，别忘了每天来看看。"},)"
+      R"({"text": "首充6元即可获得6万游戏豆和超值礼包，一元购限时一小时，先到先得。"},)"
+      R"({"text": "请文明游戏，理性消费。如有疑问，请在设置中联系客服。"}]})");
+  openView<LMVAcitivityDialog>(LAYER::kDialog, LMVAcitivityDialog::kNoticeTab);
+}
 
 GALLERY(come_back_panel) {
   sampleComeBack();

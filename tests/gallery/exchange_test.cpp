@@ -54,14 +54,14 @@ void ownSome() {
 void stockTheCentre() {
   ownSome();
   auto& model = getModel<LMVExchangeModel>();
-  model.setTicketCfg({goods("喇叭", "horn", 1, 2, -1, 0, "可在全服发送消息"), goods("补签卡", "card", 1, 5, 5),
+  model.setTicketCfg({goods("喇叭", "horn", 1, 2, -1, 0, "可在全服发送消息"), goods("补签卡", "resign", 1, 5, 5),
                       goods("飞吻", "kiss", 1, 1, 0, 0, "向牌友送上飞吻"),
                       goods("抱枕", "pillow", 1, 50, -1, 3, "", "兑换后请在页面中填写收货地址。"),
                       goods("充电宝", "powerbank", 1, 80, 12, 3)});
   model.setCoinCfg({goods("银票", "silver", 0, 50'000, -1), goods("喇叭", "horn", 0, 20'000, 5),
                     goods("臭鸡蛋", "egg", 0, 10'000, 0)});
   model.setLotteryCfg({goods("兑换券", "ticket", 2, 10, -1, 0, "可在兑换券专区兑换礼品"),
-                       goods("魅力卡", "charm", 2, 20, 3), goods("畅玩卡", "card", 2, 30, 0),
+                       goods("魅力卡", "charm", 2, 20, 3), goods("畅玩卡", "freeplay", 2, 30, 0),
                        goods("充电宝", "powerbank", 2, 50, -1, 3)});
   model.setExchangeRecode({{.status = 5, .createtime = "2026-12-28 10:21:07", .name = "抱枕", .orderid = "EX1"},
                            {.status = 2,
@@ -118,7 +118,7 @@ GALLERY(exchange_confirm_order_tips) {
 
 GALLERY(exchange_confirm_plates) {
   ownSome();
-  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("补签卡", "card", 1, 5, 5));
+  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("补签卡", "resign", 1, 5, 5));
 }
 
 GALLERY(exchange_confirm_missing_goods) { LMVTipExchangeDefineDialog::open(LAYER::kDialog, {}); }
@@ -157,7 +157,7 @@ GALLERY(exchange_centre_lottery) { openCentre(2); }
 
 GALLERY(exchange_centre_tickets) {
   openCentre(0);
-  player.waitFor<LMVExchangeShowDialog>()->cards().front()->clicked();
+  player.waitFor<LMVExchangeShowDialog>()->card(0)->clicked();
 }
 
 GALLERY(exchange_centre_beans) { openCentre(1); }

@@ -1,3 +1,5 @@
+#include "app/core/app_main.h"
+#include "app/platform/check_update.h"
 #include "desktop/desktop_java_part.h"
 #include "desktop/quit_question.h"
 #include "engine/scene/stage.h"
@@ -59,13 +61,26 @@ constexpr int kShareTarget = 4;  // a task row that shares the app
 
 class DesktopTrialsJourney : public DesktopJourney {
  protected:
-  DesktopTrialsJourney() : DesktopJourney({.sharesSucceedAfter = 4, .updateVersion = "2.0.1"}) {}
+  DesktopTrialsJourney() : DesktopJourney({.sharesSucceedAfter = 4, .updateVersion = "2.1.0"}) {}
 };
+
+class DesktopOlderVersionJourney : public DesktopJourney {
+ protected:
+  DesktopOlderVersionJourney() : DesktopJourney({.updateVersion = "2.0.1"}) {}
+};
+
+// The app is 2.0.9: an older version is no update.
+TEST_F(DesktopOlderVersionJourney, TheUpdateCheckFindsNothingInAnOlderVersion) {
+  launchAndLogIn();
+  player.wait(3);
+  EXPECT_FALSE(player.find<LMVVersionDialog>());
+  EXPECT_FALSE(app->checkUpdate().haveNewVerionUpdate());
+}
 
 TEST_F(DesktopTrialsJourney, TheUpdateCheckFindsTheVersionAndAShareCountsAfterTheDelay) {
   launchAndLogIn();
   player.waitFor<LMVVersionDialog>();
-  EXPECT_TRUE(player.sees("2.0.1"));
+  EXPECT_TRUE(player.sees("2.1.0"));
   player.back();
   player.wait(2);
 

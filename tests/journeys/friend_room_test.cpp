@@ -1,5 +1,6 @@
 #include "app/platform/java_callbacks.h"
 #include "app/util/props.h"
+#include "app/util/text.h"
 #include "engine/text/label.h"
 #include "features/results/create_room/create_room_dialog.h"
 #include "features/results/dissolve/dissolve_dialogs.h"
@@ -15,6 +16,7 @@
 #include "net/proto/lumvarProtocol.pb.h"
 #include "rules/rule_info.h"
 #include "support/past_rooms.h"
+#include "table/views/dialogs/room_info_panel.h"
 
 namespace quorvel {
 namespace {
@@ -78,6 +80,15 @@ class FriendRoomJourney : public OnlineTableTest {
 
   void setComputers(bool standin::GameOptions::*option, bool value) {
     game.changeOptions([=](standin::GameOptions& options) { options.*option = value; });
+  }
+
+  // The rules on the cloth's line, which spaces part.
+  std::vector<std::string> clothRules() const {
+    const NodePtr bar = player.find("bg/bg_game_des.png");
+    const auto line = bar ? std::dynamic_pointer_cast<Label>(bar->children().at(0)) : nullptr;
+    std::vector<std::string> rules = split(line ? line->text() : "", " ");
+    std::erase(rules, "");
+    return rules;
   }
 
   void waitForText(std::string_view part) {
@@ -474,6 +485,11 @@ TEST_P(EveryRuleSetsRoom, IsPlayedToItsTotalsAndLeadsTheRecords) {
   ASSERT_TRUE(request.ParsePartialFromString(game.requests("REQCreateFriendTable").at(0).body()));
   EXPECT_EQ(request.playtype(), static_cast<int>(playType));
   ASSERT_EQ(request.players(), CardsUtil::getPlayerCount(playType));
+  // The room's rules say what the rule line on the cloth says.
+  player.waitFor<LMVRoomInfoPanel>();
+  const std::vector<std::string> rules = clothRules();
+  ASSERT_FALSE(rules.empty());
+  for (const std::string& rule : rules) player.waitFor(rule);
 
   agreeAndStart();
   EXPECT_EQ(std::ssize(table().seats), CardsUtil::getPlayerCount(playType));

@@ -29,7 +29,7 @@ class MailJourney : public JourneyTest {
 
   static std::vector<std::string> rowIds(const LMVMailListDialog& mailbox) {
     std::vector<std::string> ids;
-    for (const auto& row : mailbox.rows()) ids.push_back(row->mail().id);
+    for (const KKMAIL& mail : mailbox.mails()) ids.push_back(mail.id);
     return ids;
   }
 };

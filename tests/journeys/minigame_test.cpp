@@ -154,6 +154,38 @@ TEST_F(MiniGameJourney, AnUprightScreenTurnsForTheGameAndBack) {
   player.expect([&] { return javaPart.portrait; }, "the turn back");
 }
 
+// The turn leaves the list for a moment; the game that comes after it is the one tapped, not the hall's promoted one.
+TEST_F(MiniGameJourney, AGameTappedUprightIsTheOneThatStartsAfterTheTurn) {
+  web.edit([](standin::WebService& service) { service.feature<MiniGameReplies>()->listSecondSample(); });
+  startAndLogIn(SCREENDIR::kPortrait);
+  openList();
+  player.tap(MiniGameReplies::kSecondSampleName);
+  waitForScene(SCENE::kAttachedGame);
+  EXPECT_FALSE(javaPart.portrait);
+  EXPECT_EQ(getModel<LMVAttachedGameModel>().getRunningGameId(), MiniGameReplies::kSecondSampleId);
+  player.waitFor("发送");
+}
+
+// Half the package comes at once and the rest much later, past the spinner's patience.
+TEST_F(MiniGameJourney, ASlowDownloadShowsHowFarItIsOnTheGamesButton) {
+  startAndLogIn();
+  openList();
+  web.holdHalfway("/smallgame/sample.zip");
+  player.tap(kSample);
+  player.expect([&] { return player.seesTextWith("下载中50%"); }, "the badge at half the package");
+  const auto sample = std::dynamic_pointer_cast<Button>(player.find(kSample));
+  ASSERT_TRUE(sample);
+  EXPECT_FALSE(sample->isEnabled());
+  const Heard errors(EVT_COMMON_ERROR);
+  player.wait(20);
+  EXPECT_EQ(errors.count(), 0) << "a download that goes on is no failure";
+  EXPECT_EQ(currentScene(), SCENE::kAttached);
+  web.release("/smallgame/sample.zip");
+  waitForScene(SCENE::kAttachedGame);
+  player.waitFor("发送");
+  EXPECT_EQ(packageDownloads(), 1);
+}
+
 TEST_F(MiniGameJourney, AManifestThatSaysNothingUsefulEndsInItsToast) {
   startAndLogIn();
   openList();

@@ -2,14 +2,18 @@
 
 #include "app/events/table.h"
 #include "app/util/profile.h"
+#include "features/account/login/switch_account_dialog.h"
+#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/real_name_dialogs.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/come_back/come_back_panel.h"
+#include "features/results/xue_liu_share_layer.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "features/shop/week_card/week_card_dialog.h"
 #include "journeys/online_table.h"
+#include "model/remote_model.h"
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "standin/web/features/red_packet.h"
@@ -25,6 +29,8 @@ constexpr int kEarnRoom = 751;
 constexpr std::int64_t kNoviceRoomsLeast = 1000;
 // A deal in which the player, playing at random, loses the hand.
 constexpr unsigned kLosingSeed = 2;
+// A blood-flow match in which the computers, were they to win, would take back more than the poster leaves.
+constexpr unsigned kWonBackSeed = 2;
 
 // The roads that the stand-in program opens under its options, taken as a player of ./dev run takes them: against the
 // program's own configuration, whose new accounts are offered the welcome red packet and the week card, and are shown
@@ -34,7 +40,13 @@ class ProgramRoadJourney : public OnlineTableTest {
   void runStandInWith(const std::vector<std::string>& arguments) {
     const auto read = standin::readProgramOptions(arguments);
     ASSERT_TRUE(std::holds_alternative<standin::ProgramOptions>(read)) << std::get<std::string>(read);
-    standin::configure(web, std::get<standin::ProgramOptions>(read));
+    const auto& options = std::get<standin::ProgramOptions>(read);
+    standin::configure(web, options);
+    // As the program runs its game server.
+    game.changeOptions([&options](standin::GameOptions& game) {
+      game.winsCappedAtBeans = true;
+      game.dealsBigWin = options.bigWin;
+    });
   }
 
   void openTheWelcomePacket() {
@@ -59,6 +71,49 @@ class ProgramRoadJourney : public OnlineTableTest {
 
   static std::int64_t beans() { return getModel<LMVUserModel>().getMyDisplayedInfo().money; }
 };
+
+// The opened packet's own way out goes to the room list; back in the hall, the login's pop-ups take their turns.
+TEST_F(ProgramRoadJourney, ThePopUpsFollowTheWelcomePacketLeftForTheRoomList) {
+  runStandInWith({});
+  launchAndLogIn();
+  player.waitFor<LMVRedPacketPanel>();
+  player.tap("开红包");
+  player.waitFor("恭喜您获得");
+  player.tap("开始游戏");
+  player.expect([] { return currentScene() == SCENE::kRoomLevel; }, "the room list");
+  player.back();
+  player.expect([] { return currentScene() == SCENE::kHall; }, "the hall");
+  closeTheWeekCard();
+}
+
+// The back key closes what is on top, and never reaches the hall's quit prompt beneath the welcome packet.
+TEST_F(ProgramRoadJourney, TheBackKeyClosesTheWelcomePacketsPanelsOneByOne) {
+  runStandInWith({});
+  launchAndLogIn();
+  player.waitFor<LMVRedPacketPanel>();
+  player.back();
+  player.wait(1);
+  EXPECT_TRUE(player.find<LMVRedPacketPanel>()) << "the closed packet goes only by being opened";
+  EXPECT_FALSE(player.sees("再按一次退出Quorvel！"));
+  player.tap("开红包");
+  player.waitFor("恭喜您获得");
+  player.back();
+  player.waitFor<LMVRedPacketDetailOnePanel>();
+  EXPECT_FALSE(player.find<LMVRedPacketPanel>());
+  player.back();
+  player.expect([this] { return !player.find<LMVRedPacketDetailOnePanel>(); }, "the packet's details closed");
+  EXPECT_FALSE(player.sees("再按一次退出Quorvel！"));
+  // The week card closes only by its button: the key is kept from the hall.
+  player.waitFor<LMVWeekCardDialog>();
+  player.back();
+  player.wait(1);
+  EXPECT_TRUE(player.find<LMVWeekCardDialog>());
+  EXPECT_FALSE(player.sees("再按一次退出Quorvel！"));
+  player.tap("close");
+  player.waitFor<LMVAcitivityDialog>();
+  player.back();
+  player.expect([this] { return !player.find<LMVAcitivityDialog>(); }, "the notice closed");
+}
 
 TEST_F(ProgramRoadJourney, TheRealNameGuideFollowsAHand) {
   runStandInWith({"--real-name-guide"});
@@ -125,7 +180,7 @@ TEST_F(ProgramRoadJourney, ANewAccountWithFewBeansIsLetIntoTheEarnBeanRoom) {
   launchAndLogIn();
   openTheWelcomePacket();
   closeTheWeekCard();
-  EXPECT_EQ(beans(), 2000 + RedPacketReplies::kDayBeans);
+  EXPECT_EQ(beans(), 2000) << "the beans in the hall, the welcome packet opened";
   player.tap("icon/icon_hall_earnbean.png");
   player.expect(
       [this] {
@@ -141,7 +196,14 @@ TEST_F(ProgramRoadJourney, ANewAccountWithFewBeansIsLetIntoTheEarnBeanRoom) {
 TEST_F(ProgramRoadJourney, ANewAccountNearTheRoomsLeastMeetsTheBankruptOffersAfterALoss) {
   runStandInWith({"--beans=1100"});
   setSeed(kLosingSeed);
-  sitDown(PLAYTYPE::kQuorvel);
+  launchAndLogIn();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  EXPECT_EQ(beans(), 1100);
+  player.tap("button/btn_qvrl_hall_game1.png");
+  waitForScene(SCENE::kRoomLevel);
+  player.tap("txt/txt_quick_start.png");
+  waitForDeal();
   playToTheEnd();
   waitForResult();
   ASSERT_LT(web.findAccount(kMyUserId)->beans, kNoviceRoomsLeast);
@@ -154,6 +216,43 @@ TEST_F(ProgramRoadJourney, ANewAccountNearTheRoomsLeastMeetsTheBankruptOffersAft
   player.waitFor<LMVGetAwardsAction>();
   EXPECT_TRUE(player.sees("游戏豆x2000"));
   EXPECT_EQ(web.findAccount(kMyUserId)->beans, getModel<LMVUserModel>().getMyDisplayedInfo().money);
+}
+
+// Whatever the deal after the win as dealt, and however the player plays on: the computers win nothing back.
+TEST_F(ProgramRoadJourney, ABigWinInBloodFlowEndsInThePoster) {
+  runStandInWith({"--beans=600000", "--big-win"});
+  setSeed(kWonBackSeed);
+  launchAndLogIn();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  player.tap("button/btn_qvrl_hall_game2.png");
+  waitForScene(SCENE::kRoomLevel);
+  player.tap("txt/txt_quick_start.png");
+  player.tap("知道了");
+  player.tap("准 备");
+  waitForDeal();
+  playToTheEnd();
+  player.waitFor<LMVXueLiuShareLayer>();
+}
+
+// The login's form counts the allowance down; closed, it lets the player in until the time is out, and then ends
+// the login.
+TEST_F(ProgramRoadJourney, ThePlayTimeAllowanceRunsOutAndEndsTheLogin) {
+  runStandInWith({"--real-name-level=4", "--real-name-state=0", "--allowance=40"});
+  launch();
+  const auto form = player.waitFor<LMVRealnameRegisterDialog>();
+  EXPECT_EQ(form->type(), kFormWithAllowance);
+  EXPECT_TRUE(player.sees("0分40秒"));
+  player.tap("baseRes/button_common_close.png");
+  waitUntilOnline();
+  openTheWelcomePacket();
+  closeTheWeekCard();
+  player.expect([this] { return player.find<LMVRealnameRegisterDialog>() != nullptr; }, "the form once the time is out",
+                60);
+  EXPECT_TRUE(player.sees("当前体验模式时间已达上限"));
+  player.tap("baseRes/button_common_close.png");
+  player.waitFor<LMVSwitchAccountDialog>(2);
+  EXPECT_FALSE(getModel<LMVRemoteModel>().getIsOnline());
 }
 
 TEST_F(ProgramRoadJourney, TheChestOpensAfterAsManyHandsAsItCounts) {

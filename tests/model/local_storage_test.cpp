@@ -1,6 +1,10 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <climits>
 #include <filesystem>
 
+#include "app/events/app.h"
 #include "app/events/table.h"
 #include "app/util/reader_writer.h"
 #include "engine/base/files.h"
@@ -109,6 +113,50 @@ TEST_F(LocalStorage, CredentialsSurviveARestartAndCannotBeReadFromTheDisk) {
   EXPECT_EQ(storage().getVerifyToken(), "the-login-token");
   EXPECT_EQ(storage().getVerifyTokenUserId(), "42");
   EXPECT_EQ(storage().getWeChatVerifyToken(), "the-wechat-token");
+}
+
+// While it lives no file in the folder may grow by more than a little, as on a disk that is full.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::string& folder) : ignoredBefore_(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    std::uintmax_t largest = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+      if (file.is_regular_file()) largest = std::max(largest, file.file_size());
+    }
+    const rlimit limit{.rlim_cur = largest + 1000, .rlim_max = before_.rlim_max};
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, ignoredBefore_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+  sighandler_t ignoredBefore_;
+};
+
+TEST_F(LocalStorage, ASaveThatFindsTheDiskFullIsToldAndMadeWithTheNextOne) {
+  LMVReaderWriter::SaveStringToXML("earlier", "kept");
+  std::vector<std::string> tips;
+  listener.addEventListener(NTF_SHOW_COMMON_TIP, [&tips](const std::string& tip) { tips.push_back(tip); });
+  {
+    const FullDisk full(dataFolder);
+    LMVReaderWriter::SaveStringToXML("during", std::string(300'000, 'x'));
+  }
+  player.frame();
+  EXPECT_EQ(tips, std::vector<std::string>{"手机存储空间不足，设置未能保存，请清理后再试"});
+  LMVReaderWriter::SaveStringToXML("after", "saved");
+  player.frame();
+  EXPECT_EQ(tips.size(), 1u);
+
+  restart();
+  EXPECT_EQ(LMVReaderWriter::LoadStringFromXML("earlier"), "kept");
+  EXPECT_EQ(LMVReaderWriter::LoadStringFromXML("during").size(), 300'000u);
+  EXPECT_EQ(LMVReaderWriter::LoadStringFromXML("after"), "saved");
 }
 
 TEST_F(LocalStorage, SealsACredentialFoundInTheClearAndDropsOneWhoseKeyIsLost) {

@@ -67,6 +67,21 @@ TEST_F(TableModels, ASeatIsNewOnceAndMayBeClearedByItsListener) {
   EXPECT_EQ(heard().size(), 1u);
 }
 
+TEST_F(TableModels, AJoinAtAHeldSeatTakesItFromItsHolder) {
+  constexpr UserId kNewcomer = kOther + 1;
+  listenTo(NTF_SEAT_CLEAR);
+  seats.add(kMe, 0, false);
+  seats.add(kOther, 1, false);
+  seats.add(kNewcomer, 1, true);
+  EXPECT_EQ(heard(), Names{"NTF_SEAT_CLEAR"});
+  EXPECT_EQ(seats.getRealSeat(kOther), -1);
+  EXPECT_EQ(seats.getSeatUserIds(), (std::vector{kMe, kNewcomer}));
+  seats.add(kNewcomer, 2, true);
+  seats.add(kOther, 1, false);
+  EXPECT_TRUE(heard().empty()) << "free seats clear nobody";
+  EXPECT_EQ(seats.getTopoSeat(kNewcomer), 2);
+}
+
 TEST_F(TableModels, CardsLeaveTheHandFromWhereTheScreenShowsThem) {
   holdColumns({{101, 102}, {205}, {101, 103, 101}, {209}});
   EXPECT_EQ(game.getWeiCardPos(101), Point(640 - 1.5 * 95, 50));

@@ -19,6 +19,7 @@
 #include "model/user_model.h"
 #include "net/game/game_channel.h"
 #include "net/game/global_channel.h"
+#include "net/game/table_updates.h"
 #include "net/game_test.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "net/web/online_params.h"
@@ -81,6 +82,21 @@ TEST_F(ChannelTest, SeatsThePlayerFirstAndNobodyOutsideTheTable) {
   EXPECT_EQ(users().getGameInfo(kRight).money, 500);
   EXPECT_EQ(users().getMygameInfo().money, BareClient::kBeans);
   EXPECT_TRUE(seats().getReadySeats().empty());
+}
+
+// A player who joined while the app was away from the table is gone from the table that a rejoin brings.
+TEST_F(ChannelTest, AJoinTakesAHeldSeatAndAFullTableReplacesTheSeating) {
+  constexpr UserId kJoined = 99, kLater = 900003;
+  sitDown();
+  receive<NTFUserJoin>(R"(player {userid: 99 seat: 1 nick: "新" money64: 0})");
+  EXPECT_EQ(seats().getTopoSeat(kJoined), 2);
+  EXPECT_FALSE(isSeated(kLeft));
+  receive<NTFTableInfo>(R"(player_list {userid: 21 seat: 0} player_list {userid: 900003 seat: 1 money64: 13380}
+                           player_list {userid: ME seat: 2})");
+  EXPECT_EQ(seats().getSeatUserIds(), (std::vector<UserId>{kMe, kRight, kLater}));
+  EXPECT_EQ(seats().getUserIdBySeat(2), kLater);
+  EXPECT_EQ(users().getGameInfo(kLater).money, 13380);
+  EXPECT_TRUE(users().getUserInfo(kJoined).nickname.empty()) << "the player who left is forgotten";
 }
 
 TEST_F(ChannelTest, RequestsCarryEveryFieldAlsoWhenItIsZero) {

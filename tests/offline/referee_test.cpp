@@ -261,10 +261,12 @@ TEST(CrookedHu, ASeatWithNothingButGrayCardsDefends) {
 TEST(CrookedHu, TheNumberOfDealtPairsCanWin) {
   Table<RulesCrook> few(kYueyang, {"一一三三", "一二三四五六七八九十 壹贰叁肆伍陆柒捌玖"}, "");
   EXPECT_EQ(few.checkForceHu(), 1);
+  EXPECT_TRUE(few.getIsTianHu());
   Table<RulesCrook> many(kYueyang, {"", "", "一一三三五五七七九九 贰贰肆肆陆陆捌捌 拾"}, "");
   EXPECT_EQ(many.checkSelectHu(), 2);
   many.take(2, Option::kHu);
   EXPECT_TRUE(many.getIsPairHu());
+  EXPECT_TRUE(many.getIsTianHu());
   EXPECT_EQ(many.getPlayerHandCards(2).size(), 10u);
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
@@ -15,6 +18,8 @@
 
 namespace quorvel {
 namespace {
+
+constexpr int kFullShelf = 10000;
 
 std::vector<KKEXCHANGEINFO> someGoods(int count, int soldOut = -1) {
   std::vector<KKEXCHANGEINFO> goods;
@@ -56,27 +61,27 @@ class ExchangeViewsTest : public JourneyTest {
 
 TEST_F(ExchangeViewsTest, ATapConfirmsACardOnceInHalfASecondAndASoldOutCardNever) {
   const auto shown = strip(someGoods(3, 2));
-  player.tapAt(middleOf(*shown->cards()[0]));
+  player.tapAt(middleOf(*shown->card(0)));
   ASSERT_EQ(confirmations(), 1);
   EXPECT_TRUE(player.sees("2兑换券=货品0"));
   closeConfirmations();
 
-  player.tapAt(middleOf(*shown->cards()[1]));
+  player.tapAt(middleOf(*shown->card(1)));
   EXPECT_EQ(confirmations(), 0);
   player.wait(0.5f);
-  player.tapAt(middleOf(*shown->cards()[1]));
+  player.tapAt(middleOf(*shown->card(1)));
   EXPECT_EQ(confirmations(), 1);
   closeConfirmations();
 
   player.wait(0.5f);
-  player.tapAt(middleOf(*shown->cards()[2]));
+  player.tapAt(middleOf(*shown->card(2)));
   EXPECT_EQ(confirmations(), 0);
 }
 
 TEST_F(ExchangeViewsTest, ADragThatStartsOnACardScrollsAndOpensNothing) {
   const auto shown = strip(someGoods(6));
   const Point offset = shown->scrollView()->offset();
-  const Point start = middleOf(*shown->cards()[1]);
+  const Point start = middleOf(*shown->card(1));
   player.drag(start, start - Point{100, 0});
   player.wait(1);
   EXPECT_EQ(confirmations(), 0);
@@ -93,19 +98,19 @@ TEST_F(ExchangeViewsTest, ADragThatStartsOnACardScrollsAndOpensNothing) {
 
 TEST_F(ExchangeViewsTest, WhileADescriptionIsShownTheNextTouchOnlyClosesIt) {
   const auto shown = strip(someGoods(3));
-  shown->cards()[0]->clicked();
+  shown->card(0)->clicked();
   player.wait(0.5f);
-  EXPECT_TRUE(shown->cards()[0]->getIsVisible());
+  EXPECT_TRUE(shown->card(0)->getIsVisible());
 
   // Another card's description closes the first.
-  shown->cards()[1]->clicked();
-  EXPECT_FALSE(shown->cards()[0]->getIsVisible());
-  EXPECT_TRUE(shown->cards()[1]->getIsVisible());
+  shown->card(1)->clicked();
+  EXPECT_FALSE(shown->card(0)->getIsVisible());
+  EXPECT_TRUE(shown->card(1)->getIsVisible());
 
-  player.tapAt(middleOf(*shown->cards()[2]));
-  EXPECT_FALSE(shown->cards()[1]->getIsVisible());
+  player.tapAt(middleOf(*shown->card(2)));
+  EXPECT_FALSE(shown->card(1)->getIsVisible());
   EXPECT_EQ(confirmations(), 0);
-  player.tapAt(middleOf(*shown->cards()[2]));
+  player.tapAt(middleOf(*shown->card(2)));
   EXPECT_EQ(confirmations(), 1);
 }
 
@@ -118,13 +123,34 @@ TEST_F(ExchangeViewsTest, ARefreshOfTheTabKeepsItsPlaceAndGreysWhatSoldOut) {
   dispatchEvent(NTF_UPDATA_EXCHANGE_LAYER, static_cast<int>(EXCHANGE_TYPE::kTickets));
   player.frame();
   EXPECT_EQ(shown->scrollView()->offset(), place);
-  ASSERT_EQ(shown->cards().size(), 8);
+  ASSERT_TRUE(shown->card(4));
   EXPECT_TRUE(player.sees("icon/icon_no_prop.png"));
 
   // Another tab's refresh, or the records', leaves the cards.
-  const auto before = shown->cards()[0];
+  const auto before = shown->card(2);
+  ASSERT_TRUE(before);
   dispatchEvent(NTF_UPDATA_EXCHANGE_LAYER, static_cast<int>(EXCHANGE_TYPE::kRecords));
-  EXPECT_EQ(shown->cards()[0], before);
+  EXPECT_EQ(shown->card(2), before);
+}
+
+// As many goods as a reply can hold: the cards are made as they come into view, and the last one scrolled into view
+// opens its own confirmation.
+void showsOnlyTheCardsInView(Player& player, const LMVExchangeShowDialog& goods, std::size_t most) {
+  EXPECT_LE(player.findAll<LMVExchangeCell>().size(), most);
+  goods.scrollView()->scrollToEnd();
+  player.wait(0.5f);
+  EXPECT_LE(player.findAll<LMVExchangeCell>().size(), most);
+  EXPECT_FALSE(goods.card(0));
+  const auto last = goods.card(kFullShelf - 1);
+  ASSERT_TRUE(last);
+  player.tapAt(last->toWorld(last->centre()));
+  EXPECT_EQ(player.findAll<LMVTipExchangeDefineDialog>().size(), 1);
+  EXPECT_TRUE(player.sees(fmt::format("2兑换券=货品{}", kFullShelf - 1)));
+}
+
+TEST_F(ExchangeViewsTest, AFullStripMakesOnlyTheCardsInView) {
+  const auto shown = strip(someGoods(kFullShelf));
+  showsOnlyTheCardsInView(player, *shown, 5);
 }
 
 TEST_F(ExchangeViewsTest, TheCentreChangesTabWhenTheControllerAnswers) {
@@ -258,6 +284,42 @@ TEST_F(ExchangeViewsTest, ARecordNamesThePhoneAndLeavesAnUnknownStatusBlank) {
   EXPECT_EQ(asked.payloads, std::vector{0});
 }
 
+TEST_F(ExchangeViewsTest, AFullRecordMakesOnlyTheRowsInViewAndTheLastOpensItsDetail) {
+  std::vector<KKEXCHANGERECODE> records;
+  for (int index = 0; index < kFullShelf; ++index) {
+    records.push_back({.status = 2,
+                       .createtime = "2026-12-02 08:00:00",
+                       .name = fmt::format("话费{}", index),
+                       .orderid = fmt::format("EX{}", index)});
+  }
+  const auto table = LMVExchangeRecordDialog::create(records);
+  appView->addTo(LAYER::kDialog, table);
+  table->setPosition({133, 175});
+  player.frame();
+  const auto labels = [this](std::string_view start) {
+    std::vector<std::shared_ptr<Label>> found;
+    for (auto& label : player.findAll<Label>()) {
+      if (label->text().starts_with(start)) found.push_back(label);
+    }
+    return found;
+  };
+  const auto view = player.find<TableView>();
+  ASSERT_TRUE(view);
+  const auto inView = static_cast<std::size_t>(std::ceil(view->height() / 80)) + 1;
+  EXPECT_LE(labels("话费").size(), inView);
+  view->scrollToEnd();
+  player.frame();
+  EXPECT_LE(labels("话费").size(), inView);
+  EXPECT_FALSE(player.sees("话费0"));
+  EXPECT_TRUE(player.sees(fmt::format("话费{}", kFullShelf - 1)));
+  const Heard<std::string> detail(EVT_QUERY_EXCHANGE_DETAIL);
+  const auto links = labels("详情>");
+  const auto lowest = std::ranges::min_element(links, {}, [](const auto& link) { return link->worldBox().centre().y; });
+  ASSERT_NE(lowest, links.end());
+  player.tapAt((*lowest)->worldBox().centre());
+  EXPECT_EQ(detail.payloads, std::vector<std::string>{fmt::format("EX{}", kFullShelf - 1)});
+}
+
 TEST_F(ExchangeViewsTest, TheTicketNoticeNamesItsTicketAndLeadsOnlineToTheMatchedRooms) {
   const Heard<SCENE> scenes(EVT_SCENE_CHANGE);
   const Heard switched(NTF_SWITCH_LOGIN);
@@ -289,16 +351,26 @@ class ExchangeUprightViewsTest : public JourneyTest {
   ExchangeUprightViewsTest() { startAndLogIn(SCREENDIR::kPortrait); }
 };
 
+TEST_F(ExchangeUprightViewsTest, AFullGridMakesOnlyTheRowsInView) {
+  const auto grid = LMVExchangeShowDialogVertical::create(someGoods(kFullShelf));
+  appView->addTo(LAYER::kDialog, grid);
+  grid->setPosition({13, 200});
+  player.frame();
+  showsOnlyTheCardsInView(player, *grid, 3 * 5);
+}
+
 TEST_F(ExchangeUprightViewsTest, TheGridHasThreeColumnsAndAPressShrinksTheCard) {
   const auto grid = LMVExchangeShowDialogVertical::create(someGoods(7));
   appView->addTo(LAYER::kDialog, grid);
   grid->setPosition({13, 200});
   player.frame();
-  const auto& cards = grid->cards();
-  ASSERT_EQ(cards.size(), 7);
-  EXPECT_EQ(cards[3]->x(), cards[0]->x());
-  EXPECT_LT(cards[3]->y(), cards[0]->y());
-  EXPECT_GT(cards[1]->x(), cards[0]->x());
+  std::vector<std::shared_ptr<LMVExchangeCell>> cards;
+  for (int index = 0; index < 7; ++index) cards.push_back(grid->card(index));
+  ASSERT_TRUE(std::ranges::none_of(cards, [](const auto& card) { return card == nullptr; }));
+  const auto at = [&](int index) { return cards[index]->worldBox().centre(); };
+  EXPECT_EQ(at(3).x, at(0).x);
+  EXPECT_LT(at(3).y, at(0).y);
+  EXPECT_GT(at(1).x, at(0).x);
 
   const Point middle = cards[4]->toWorld(cards[4]->centre());
   player.press(middle);

@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "app/events/account.h"
 #include "app/events/shop.h"
 #include "app/util/pay_types.h"
 #include "app/util/profile.h"
 #include "app/util/reader_writer.h"
+#include "engine/controls/scroll_view.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
 #include "features/shop/store/shop_model.h"
@@ -89,6 +94,37 @@ TEST_F(ShopViewsTest, ACellIsClickedByATapButNotByADragNorTwiceInHalfASecond) {
   player.tap("12万游戏豆");
   EXPECT_EQ(purchases.payloads, (std::vector<std::string>{"lumvarhd_dou6", "lumvarhd_dou12"}));
   EXPECT_EQ(getModel<LMVShopModel>().getShopLocaltion(), "store#ShopPanel");
+}
+
+// As many products as a reply can hold: the cells are made as their rows come into view.
+TEST_F(ShopViewsTest, AFullShelfMakesOnlyTheCellsInView) {
+  constexpr int kProducts = 10000;
+  std::vector<ProductPaymentInfo> shelf;
+  for (int index = 0; index < kProducts; ++index) {
+    shelf.push_back({.productId = fmt::format("pack{}", index), .cost = 6, .name = fmt::format("第{}档", index)});
+  }
+  getModel<LMVShopModel>().setProductPayments(shelf, kShopBeans);
+  getModel<LMVRemoteModel>().setIsOnline(true);
+  const Heard purchases(NTF_SHOP_MOREPAYMENT);
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    showScene(SCENE::kStore);
+    const auto view = player.find<TableView>();
+    ASSERT_TRUE(view);
+    const std::size_t columns = direction == SCREENDIR::kLandscape ? 4 : 3;
+    const float rowHeight = direction == SCREENDIR::kLandscape ? 265 : 260;
+    const auto rowsInView = static_cast<std::size_t>(std::ceil(view->height() / rowHeight)) + 1;
+    EXPECT_LE(player.findAll<LMVShopItem>().size(), rowsInView * columns) << static_cast<int>(direction);
+    EXPECT_TRUE(player.sees("第0档"));
+
+    view->scrollToEnd();
+    player.wait(0.6f);
+    EXPECT_LE(player.findAll<LMVShopItem>().size(), rowsInView * columns);
+    EXPECT_FALSE(player.find("第0档"));
+    player.tap(fmt::format("第{}档", kProducts - 1));
+    showScene(SCENE::kHall);
+  }
+  EXPECT_EQ(purchases.payloads, (std::vector<std::string>{"pack9999", "pack9999"}));
 }
 
 TEST_F(ShopViewsTest, PayTypesFollowTheClientTheCostAndTheRememberedChoice) {

@@ -6,6 +6,7 @@
 #include "app/events/table.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "features/shop/props/user_prop_layer.h"
@@ -205,6 +206,26 @@ TEST_F(UserPropLayerTest, ANewListKeepsTheSelectionAndTheScrollUnlessItIsFirstAf
   own({});
   dispatchEvent(NTF_USERINFO_UPDATADAOJU);
   EXPECT_EQ(page->selectedProp(), 1018);
+}
+
+// The rows are made as they come into view; the selection's frame finds its prop again when its row is made anew.
+TEST_F(UserPropLayerTest, TheLastRowScrolledIntoViewIsTappedAndKeepsItsFrame) {
+  own({});
+  show();
+  const auto view = player.find<TableView>();
+  ASSERT_TRUE(view);
+  view->scrollToEnd();
+  player.wait(0.5f);
+  player.tapAt(iconOf(2006));
+  ASSERT_EQ(page->selectedProp(), 2006);
+  view->scrollToStart();
+  player.wait(0.5f);
+  view->scrollToEnd();
+  player.wait(0.5f);
+  const NodePtr frame =
+      player.find(oriented("bg/bg_proplayer_select.png", "vertical/bg/bg_proplayer_select_vertical.png"));
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->worldBox().contains(iconOf(2006)));
 }
 
 TEST_F(UserPropLayerTest, TheButtonAsksBuysOrExchanges) {

@@ -1,10 +1,12 @@
 #include "app/core/time_tick.h"
+#include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "features/shop/exchange/exchange_model.h"
 #include "model/scene_model.h"
 #include "support/app_test.h"
+#include "widgets/awards_popup.h"
 #include "widgets/edit_dialog.h"
 #include "widgets/tip_dialog.h"
 
@@ -81,6 +83,20 @@ TEST_F(Dialogs, TheBackKeyClosesStackedDialogsFromTheTopAndNeverReachesThePage) 
   EXPECT_EQ(pageHeard, 0);
   player.back();
   EXPECT_EQ(pageHeard, 1);
+}
+
+// Offering a share, it waits for the player rather than closing when its celebration ends.
+TEST_F(Dialogs, TheBackKeyClosesTheRewardPopUpAndGoesNoFurther) {
+  int pageHeard = 0;
+  onBackKey(*appView->getLayer(LAYER::kPage), [&] { ++pageHeard; });
+  const Heard<> followUps(NTF_SHOW_OTHER_CORD);
+  const auto popUp = LMVGetAwardsAction::create({{.propId = kPropBean, .count = 500}}, {.type = kShareTask});
+  appView->addTo(LAYER::kDialog, popUp);
+  player.wait(0.4f);
+  player.back();
+  EXPECT_FALSE(popUp->isOnStage());
+  EXPECT_EQ(followUps.count(), 1);
+  EXPECT_EQ(pageHeard, 0);
 }
 
 TEST_F(Dialogs, OnlyATouchThatBeginsAndEndsBesideTheBoxClosesIt) {

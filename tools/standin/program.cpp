@@ -55,10 +55,13 @@ const std::vector<Option>& table() {
          return !file.empty();
        }},
       {"beans", "N", "",
-       "A new account's beans: under 3000 the earn-bean room is open, and near 1000 a matched table "
-       "soon makes its bankrupt offers",
-       number(
-           [](ProgramOptions & options) -> auto& { return options.newcomer.beans; }, 0, kMostBeans)},
+       "A new account's beans in the hall, which its welcome red packet leaves as they are: under 3000 the "
+       "earn-bean room is open, and near 1000 a matched table soon makes its bankrupt offers",
+       [](ProgramOptions& options, std::string_view text) {
+         options.beansGiven = true;
+         return number(
+             [](ProgramOptions & options) -> auto& { return options.newcomer.beans; }, 0, kMostBeans)(options, text);
+       }},
       {"chest-hands", "N", "", "The hands at matched tables that earn a draw from the chest (10)",
        number(
            [](ProgramOptions & options) -> auto& { return options.chestHands; }, 1, 1000)},
@@ -78,8 +81,9 @@ const std::vector<Option>& table() {
       {"come-back", "", "", "Every player is a returning one, with the returning player's gifts",
        [](ProgramOptions& options, std::string_view) { return options.comeBack = true; }},
       {"big-win", "", "",
-       "In blood flow the player is dealt a hand that wins as dealt, many times over the cap of a room; won in a room "
-       "without a cap (高手场, with --beans=600000) the match ends in the share poster",
+       "In blood flow the player is dealt a hand that wins as dealt, many times over the cap of a room, and the "
+       "computers win nothing back; won in a room without a cap (高手场, with --beans=600000) the match ends in the "
+       "share poster",
        [](ProgramOptions& options, std::string_view) { return options.bigWin = true; }},
       {"red-packet-exchange", "", "", "The red packets' balance is exchanged for beans",
        [](ProgramOptions& options, std::string_view) { return options.redPacketExchange = true; }},
@@ -157,6 +161,7 @@ void configure(WebServer& web, const ProgramOptions& options) {
     service.appRealNameLevel = options.appRealNameLevel;
     service.feature<ActivityReplies>()->comeBackOffered = options.comeBack;
     service.feature<RedPacketReplies>()->judgeExchange = options.redPacketExchange;
+    service.feature<RedPacketReplies>()->paysBeans = !options.beansGiven;
     service.feature<ChestReplies>()->target = options.chestHands;
   });
 }

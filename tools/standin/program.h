@@ -17,6 +17,7 @@ struct ProgramOptions {
   std::uint16_t port = 0;     // of the web server; 0 is chosen by the system
   std::string accountsFile;   // empty: the accounts last as long as the program
   GameAccount newcomer{};     // what every new account starts with
+  bool beansGiven = false;    // the new accounts' beans are what they have in the hall, welcome packet and all
   int realNameReminders = 0;  // how often the real-name guide may follow a hand's result
   int appRealNameLevel = 0;   // the remote settings' level, with which the login prompts an unregistered player
   bool comeBack = false;

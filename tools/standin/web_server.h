@@ -75,6 +75,8 @@ class WebServer {
   void fail(const std::string& path, int times, int status = 500);
   // Requests for the path wait until it is released.
   void hold(const std::string& path);
+  // Replies for the path send half their bytes, and the rest once it is released: a slow download.
+  void holdHalfway(const std::string& path);
   void release(const std::string& path);
   int heldCount() const;
   void serveAsUsual(const std::string& path);

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <utility>
 
+#include "app/events/app.h"
 #include "app/util/codecs.h"
 #include "engine/base/log.h"
+#include "engine/base/scheduler.h"
 #include "engine/storage/credential_vault.h"
 #include "engine/storage/key_value_store.h"
 
@@ -14,6 +16,7 @@ namespace quorvel::util {
 namespace {
 
 constexpr char kPad = '_';
+constexpr char kDiskFull[] = "手机存储空间不足，设置未能保存，请清理后再试";
 
 // The number at the start of the text, or 0.
 template <class Number>
@@ -74,7 +77,12 @@ std::string LMVReaderWriter::LoadCredential(std::string_view key) {
   return secret.value_or("");
 }
 
-void LMVReaderWriter::Flush() { keyValueStore()->flush(); }
+// What could not be saved waits in memory for the next save; the player hears of it on the engine thread.
+void LMVReaderWriter::Flush() {
+  const auto store = keyValueStore();
+  if (store->flush() || !store->diskFull()) return;
+  runOnEngineThread([] { dispatchEvent(NTF_SHOW_COMMON_TIP, std::string(kDiskFull)); });
+}
 
 std::string LMVReaderWriter::Encode(std::string_view text) {
   std::string encoded = getBase64Encode(text);

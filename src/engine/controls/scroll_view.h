@@ -73,19 +73,21 @@ class TableView : public ScrollView {
   static std::shared_ptr<TableView> create(Size size, Source source, ScrollAxis axis = ScrollAxis::kVertical);
   TableView(Size size, Source source, ScrollAxis axis = ScrollAxis::kVertical);
 
+  struct Cell {
+    int index;
+    NodePtr node;
+  };
+
   // Asks the source anew and shows the start, or stays as far from the start as it was.
   void reload(bool keepPlace = false);
-  NodePtr cellAt(int index) const;  // null while out of view
+  NodePtr cellAt(int index) const;                                 // null while out of view
+  const std::vector<Cell>& cellsInView() const { return cells_; }  // in no particular order
 
  protected:
   void onScrolled() override;
   void onTapped(Point inContent) override;
 
  private:
-  struct Cell {
-    int index;
-    NodePtr node;
-  };
   Rect cellRect(int index) const;
   void recycleCellsOutside(int first, int last);
   void showCell(int index);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,6 +14,8 @@ namespace quorvel {
 namespace {
 
 constexpr int kBusyTimeoutMs = 500;
+// Another process (a second copy of the app, a backup) may hold the file for a while. At start a read is worth more.
+constexpr int kOpeningWaitMs = 3000;
 
 // With a write-ahead log a commit survives the process without waiting for the disk, which would stall a frame.
 constexpr char kSetUp[] =
@@ -48,6 +51,10 @@ class Statement {
 // A file that is merely locked or out of reach may be fine tomorrow and stays where it is.
 bool meansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
 
+// SQLite calls only a disk without space full. A file that may grow no further, or a quota that is used up, fails as a
+// write, and on a phone a write to the app's own storage fails for want of room.
+bool meansNoRoom(int extendedResult) { return extendedResult == SQLITE_FULL || extendedResult == SQLITE_IOERR_WRITE; }
+
 bool setDatabaseAside(const std::string& path) {
   const auto aside = setAside(path);
   if (!aside) return false;
@@ -63,13 +70,10 @@ std::shared_ptr<KeyValueStore> sharedStore;
 void KeyValueStore::CloseDatabase::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
-  int result = open();
-  if (meansDamage(result) && setDatabaseAside(path_)) {
-    // Some of what was read may be missing or wrong; a fresh start is the lesser harm.
-    values_.clear();
-    result = open();
+  if (const int result = open(kOpeningWaitMs); result != SQLITE_OK) {
+    logError("Settings cannot be read now, and changes wait until they can be saved: {}: {}", path_,
+             sqlite3_errstr(result));
   }
-  if (result != SQLITE_OK) logError("Settings will not be saved: {}: {}", path_, sqlite3_errstr(result));
 }
 
 KeyValueStore::~KeyValueStore() { flush(); }
@@ -97,14 +101,21 @@ void KeyValueStore::setBool(const std::string& key, bool value) { setString(key,
 bool KeyValueStore::flush() {
   const std::lock_guard lock(mutex_);
   if (changed_.empty()) return true;
-  if (!database_) return false;
+  if (!database_ && open(kBusyTimeoutMs) != SQLITE_OK) return false;
   if (const int result = writeChanges(); result != SQLITE_OK) {
+    diskFull_ = meansNoRoom(sqlite3_extended_errcode(database_.get()));
     execute("ROLLBACK");
     logError("Cannot save settings: {}: {}", path_, sqlite3_errstr(result));
     return false;
   }
+  diskFull_ = false;
   changed_.clear();
   return true;
+}
+
+bool KeyValueStore::diskFull() const {
+  const std::lock_guard lock(mutex_);
+  return diskFull_;
 }
 
 void KeyValueStore::forgetOldValues() {
@@ -112,27 +123,43 @@ void KeyValueStore::forgetOldValues() {
   if (database_) execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-int KeyValueStore::open() {
+int KeyValueStore::open(int waitMs) {
+  int result = connect(waitMs);
+  if (meansDamage(result) && setDatabaseAside(path_)) result = connect(waitMs);
+  return result;
+}
+
+int KeyValueStore::connect(int waitMs) {
   createPrivateFile(path_, "");  // SQLite would let everybody read a file of its own making.
   sqlite3* database = nullptr;
   int result = sqlite3_open(path_.c_str(), &database);
   database_.reset(database);
-  if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyTimeoutMs);
+  if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, waitMs);
   if (result == SQLITE_OK) result = execute(kSetUp);
   if (result == SQLITE_OK) result = check();
   if (result == SQLITE_OK) result = readAll();
+  if (result == SQLITE_OK) result = sqlite3_busy_timeout(database, kBusyTimeoutMs);
   if (result != SQLITE_OK) database_.reset();
   return result;
 }
 
-// SQLite reads the missing end of a cut file as zeros, often without an error of its own. The file holds whole pages.
+// SQLite reads the missing end of a cut file as zeros, often without an error of its own, so the file must hold whole
+// pages. A checkpoint that the disk stopped halfway through a page leaves one in part, but the log still holds every
+// page that it was writing: a checkpoint that runs to its end now writes them whole again.
 int KeyValueStore::check() {
   Statement pageSize(database_.get(), "PRAGMA page_size");
   if (const int result = pageSize.step(); result != SQLITE_ROW) return result;
-  std::error_code unknown;
-  const std::uintmax_t bytes = std::filesystem::file_size(path_, unknown);
-  if (!unknown && pageSize.integer(0) > 0 && bytes % static_cast<std::uintmax_t>(pageSize.integer(0)) != 0) {
-    return SQLITE_CORRUPT;
+  const auto holdsWholePages = [this,
+                                page = static_cast<std::uintmax_t>(std::max<std::int64_t>(pageSize.integer(0), 1))] {
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(path_, unknown);
+    return unknown || bytes % page == 0;
+  };
+  if (!holdsWholePages()) {
+    Statement checkpoint(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    const bool ranToItsEnd = checkpoint.step() == SQLITE_ROW && checkpoint.integer(0) == 0;
+    // Where it could not, for a disk that is still full, the log is what SQLite reads, and its check decides.
+    if (ranToItsEnd && !holdsWholePages()) return SQLITE_CORRUPT;
   }
   Statement check(database_.get(), "PRAGMA quick_check");
   const int result = check.step();
@@ -140,22 +167,28 @@ int KeyValueStore::check() {
   return check.column(0) == "ok" && check.step() == SQLITE_DONE ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-// Rows that were zeroed come back with empty keys, which nothing writes.
+// Rows that were zeroed come back with empty keys, which nothing writes. What was changed before the file could be
+// read is newer than what the file holds.
 int KeyValueStore::readAll() {
   Statement select(database_.get(), "SELECT key, value FROM settings");
+  std::map<std::string, std::string> stored;
   int result = SQLITE_OK;
   while ((result = select.step()) == SQLITE_ROW) {
     if (select.isNull(0) || select.isNull(1) || select.column(0).empty()) return SQLITE_CORRUPT;
-    values_[select.column(0)] = select.column(1);
+    stored[select.column(0)] = select.column(1);
   }
-  return result == SQLITE_DONE ? SQLITE_OK : result;
+  if (result != SQLITE_DONE) return result;
+  for (auto& [key, value] : stored) {
+    if (!changed_.contains(key)) values_[key] = std::move(value);
+  }
+  return SQLITE_OK;
 }
 
 int KeyValueStore::writeChanges() {
   if (const int result = execute("BEGIN IMMEDIATE"); result != SQLITE_OK) return result;
   for (const std::string& key : changed_) {
     if (key.empty()) continue;  // would read as damage; it lasts as long as the object
-    Statement replace(database_.get(), "REPLACE INTO settings VALUES (?, ?)");
+    Statement replace(database_.get(), "REPLACE INTO settings (key, value) VALUES (?, ?)");
     replace.bind(1, key);
     replace.bind(2, values_.at(key));
     if (const int result = replace.step(); result != SQLITE_DONE) return result;

@@ -1,5 +1,7 @@
 #include "minigames/script/attached_game_controller.h"
 
+#include <algorithm>
+
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/account.h"
@@ -193,7 +195,9 @@ void LMVAttachedGameController::downloadGame(const GameDownload& download) {
   if (downloads_.contains(gameId)) return;
   auto downloader = AssetsDownloader::create();
   downloader->setTag(gameId);
-  downloader->setProgressCallback([](double, double, int, AssetsDownloader*) {});
+  downloader->setProgressCallback(
+      [shown = whileAlive(&LMVAttachedGameController::onDownloadProgress)](
+          double total, double now, int tag, AssetsDownloader*) { shown(tag, total, now); });
   downloader->setSuccessCallback(
       [done = whileAlive(&LMVAttachedGameController::onDownloadSuccess)](int tag, AssetsDownloader*) { done(tag); });
   downloader->setErrorCallback(
@@ -207,9 +211,21 @@ void LMVAttachedGameController::downloadGame(const GameDownload& download) {
   downloader->downloadAsync(download.url, file, "");
 }
 
+// Once the size is known, the game's badge on the list shows how far the download is, in place of the spinner, whose
+// time-out would call a slow download that goes on a failure.
+void LMVAttachedGameController::onDownloadProgress(int gameId, double total, double now) {
+  if (total <= 0 || !downloads_.contains(gameId)) return;
+  const int percent = static_cast<int>(std::clamp(now / total, 0.0, 1.0) * 100);
+  if (const auto shown = shownPercent_.find(gameId); shown != shownPercent_.end() && shown->second == percent) return;
+  if (!shownPercent_.contains(gameId)) hideWaiting();
+  shownPercent_[gameId] = percent;
+  dispatchEvent(NTF_DOWNLOAD_PROGRESS, {.gameid = gameId, .percent = percent, .des = "下载中"});
+}
+
 void LMVAttachedGameController::onDownloadSuccess(int gameId) {
   hideWaiting();
   downloads_.erase(gameId);
+  shownPercent_.erase(gameId);
   if (!games().isValidGameId(gameId)) return;
   toast("下载成功，点击开始游戏吧");
   tellDownloadResult(gameId, 0);
@@ -226,6 +242,7 @@ void LMVAttachedGameController::onDownloadError(int code, int gameId) {
   }
   tellDownloadResult(gameId, kResultFailed);
   downloads_.erase(gameId);
+  shownPercent_.erase(gameId);
 }
 
 void LMVAttachedGameController::doAttachedGameAccess(int gameId) {

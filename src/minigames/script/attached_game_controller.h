@@ -40,6 +40,7 @@ class LMVAttachedGameController : public LMVController {
   void onUpdateManifestResponse(int gameId, const HttpResponse& response);
 
   void downloadGame(const GameDownload& download);
+  void onDownloadProgress(int gameId, double total, double now);
   void onDownloadSuccess(int gameId);
   void onDownloadError(int code, int gameId);
 
@@ -48,6 +49,7 @@ class LMVAttachedGameController : public LMVController {
   void openAttachedH5(const std::string& id);
 
   std::map<int, std::shared_ptr<AssetsDownloader>> downloads_;
+  std::map<int, int> shownPercent_;  // by game, while its badge shows
 };
 
 }  // namespace quorvel

@@ -188,7 +188,9 @@ void LMVGameChannel::OnNTFTableInfo(const NTFTableInfo& message) {
   if (!remote.getReconnectJoinTable()) remote.setReconnectSceneChange(false);
   remote.setReconnectJoinTable(false);
 
-  for (const PlayerInfo* player : seatingOrder(message)) {
+  const std::vector<const PlayerInfo*> players = seatingOrder(message);
+  unseatAllBut(players);
+  for (const PlayerInfo* player : players) {
     if (isMe(player->userid())) updateOwnEntry(*player);
     seatPlayer(*player, player->curconwinweek());
   }

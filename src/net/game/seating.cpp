@@ -21,14 +21,34 @@ std::vector<const PlayerInfo*> meFirst(const google::protobuf::RepeatedPtrField<
   return order;
 }
 
+// As a player whom the server reports gone.
+void leaveTable(UserId user) {
+  getModel<LMVUserModel>().removeKickUser(user);
+  getModel<LMVSeatModel>().removeUser(user);
+}
+
 }  // namespace
 
 std::vector<const PlayerInfo*> seatingOrder(const NTFTableInfo& message) { return meFirst(message.player_list()); }
+
+void unseatAllBut(const std::vector<const PlayerInfo*>& players) {
+  const auto listed = [&players](UserId user) {
+    return std::ranges::any_of(
+        players, [user](const PlayerInfo* player) { return static_cast<UserId>(player->userid()) == user; });
+  };
+  for (const UserId user : getModel<LMVSeatModel>().getSeatUserIds()) {
+    if (!isMe(user) && !listed(user)) leaveTable(user);
+  }
+}
 
 std::vector<const PlayerInfo*> seatingOrder(const NTFUserJoin& message) { return meFirst(message.player()); }
 
 void seatPlayer(const PlayerInfo& player, int winStreak) {
   const UserId userId = player.userid();
+  auto& seats = getModel<LMVSeatModel>();
+  for (const UserId holder : seats.getSeatUserIds()) {
+    if (holder != userId && !isMe(holder) && seats.getRealSeat(holder) == player.seat()) leaveTable(holder);
+  }
   if (!isMe(userId)) {
     auto& users = getModel<LMVUserModel>();
     users.updateUserInfo({.userId = userId,
@@ -44,7 +64,7 @@ void seatPlayer(const PlayerInfo& player, int winStreak) {
                           .offline = player.offline(),
                           .winStreak = winStreak});
   }
-  getModel<LMVSeatModel>().add(userId, player.seat(), player.ready());
+  seats.add(userId, player.seat(), player.ready());
 }
 
 }  // namespace quorvel

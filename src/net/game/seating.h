@@ -11,7 +11,10 @@ namespace quorvel {
 std::vector<const PlayerInfo*> seatingOrder(const NTFTableInfo& message);
 std::vector<const PlayerInfo*> seatingOrder(const NTFUserJoin& message);
 
-// Stores another player's records (the local player's come from the web login) and seats the player.
+// Stores another player's records (the local player's come from the web login) and seats the player. Whoever else
+// held the seat has left the table.
 void seatPlayer(const PlayerInfo& player, int winStreak);
+// A table that the server sends whole: whoever it does not list has left, while the app was away perhaps.
+void unseatAllBut(const std::vector<const PlayerInfo*>& players);
 
 }  // namespace quorvel

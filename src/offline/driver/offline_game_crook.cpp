@@ -98,7 +98,7 @@ void OfflineGameCrook::onPass(const __OPTION__& pass) {
 void OfflineGameCrook::onOptionHu(const __OPTION__& option) {
   referee_->carryOut(option);
   updateUserHuxi();
-  setM_GD(referee_->getSelectTianHu() ? GAME_STATE::kTianHu : GAME_STATE::kEnd, kShortPause);
+  setM_GD(referee_->getIsTianHu() ? GAME_STATE::kTianHu : GAME_STATE::kEnd, kShortPause);
 }
 
 int OfflineGameCrook::shownHuXi(int seat) const {

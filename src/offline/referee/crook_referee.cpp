@@ -44,7 +44,7 @@ int RulesCrook::checkTianHu() {
 int RulesCrook::checkForceHu() {
   for (int seat : seatsInTurn()) {
     if (findAllPair(getPlayerCards(seat)) > kMostPairsOfForcedHu) continue;
-    endHand(seat, false);
+    endHand(seat, true);
     check_.pairHu = check_.selectTianHu = true;
     return seat;
   }
@@ -223,7 +223,8 @@ void RulesCrook::onEat(const __OPTION__& option) {
 
 void RulesCrook::onHu(int seat, int card) {
   if (!hasSeat(seat)) return;
-  endHand(seat, false);
+  // A hu that was offered as one at the start is won at the start, whoever scores it.
+  endHand(seat, check_.selectTianHu);
   if (check_.pairHu) return winByPairs(seat, card);
 
   // The check makes the winning crook itself, so the one on the table goes back into the hand.

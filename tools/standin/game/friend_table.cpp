@@ -1,7 +1,5 @@
 #include "standin/game/friend_table.h"
 
-#include <fmt/format.h>
-
 #include "engine/base/clock.h"
 #include "standin/game/hand.h"
 
@@ -10,6 +8,31 @@ namespace {
 
 constexpr int kProposal = 0;
 enum VoteState { kDissolved = 0, kVoting = 1, kPassed = 2, kFailed = 3 };
+
+// The rules that the room's panel lists, one between each two commas: what the rule line on the table's cloth says.
+const char* ruleDescription(PLAYTYPE playType) {
+  switch (playType) {
+    case PLAYTYPE::kChenzhou:
+      return "9胡息起胡，放炮必胡";
+    case PLAYTYPE::kShaoyang:
+      return "10胡息起胡，胡摸的牌";
+    case PLAYTYPE::kYueyang:
+      return "8胡息起胡，胡摸的牌";
+    case PLAYTYPE::kHengyangTen:
+    case PLAYTYPE::kQuorvel:
+      return "10胡息起胡，放炮必胡";
+    case PLAYTYPE::kQidong:
+      return "红黑自摸，无一五十";
+    case PLAYTYPE::kHengyangSix:
+      return "6胡息起胡，放炮必胡";
+    case PLAYTYPE::kXiangxiang:
+      return "15胡息起胡，百胡结算，放炮必罚";
+    case PLAYTYPE::kBloodFlow:
+      return "15胡息起胡，血流到底";
+    default:
+      return "15胡息起胡，胡摸的牌";
+  }
+}
 
 }  // namespace
 
@@ -59,7 +82,7 @@ FriendPlayInfo FriendTable::playInfo() const {
   info.set_playname(PlayTypeName[room().playType]);
   info.set_players(seats());
   info.set_games(choice_.games());
-  info.set_ruledesc(fmt::format("{}胡息起胡，放炮必胡", CardsUtil::getAccrualByPlayType(room().playType)));
+  info.set_ruledesc(ruleDescription(room().playType));
   return info;
 }
 

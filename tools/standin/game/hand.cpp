@@ -361,10 +361,14 @@ std::vector<Option> Hand::buttonsOf(int seat) const {
   return buttons;
 }
 
+// On the road to the big win's poster the computers win nothing back: the match ends with the person's win.
 __OPTION__ Hand::strongestOption(int seat) const {
   const Options& queue = rules_.getAllQuene()[seat];
-  if (queue.empty()) return passOf(seat);
-  __OPTION__ option = queue.front();
+  const bool winsNothing = isBloodFlow() && table_.options().dealsBigWin && at(seat).computer;
+  const auto chosen =
+      std::ranges::find_if(queue, [&](const __OPTION__& option) { return !winsNothing || !isHu(option.type); });
+  if (chosen == queue.end()) return passOf(seat);
+  __OPTION__ option = *chosen;
   if (option.type == Option::kEat) rules_.onAutoEatHelp(option);
   return option;
 }

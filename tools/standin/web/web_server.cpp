@@ -21,6 +21,7 @@ struct Interference {
   int failures = 0;
   int failureStatus = 0;
   bool held = false;
+  bool heldHalfway = false;
   int waiting = 0;
 };
 
@@ -65,7 +66,31 @@ struct WebServer::Impl {
     const WebReply reply = replyTo(request, tableOf(request));
     response.status = reply.status;
     if (!reply.cookie.empty()) response.set_header("Set-Cookie", reply.cookie);
-    response.set_content(request.scrambled ? rot47(reply.body) : reply.body, reply.type);
+    std::string body = request.scrambled ? rot47(reply.body) : reply.body;
+    if (isHeldHalfway(request.path)) return sendInTwoHalves(response, std::move(body), reply.type, request.path);
+    response.set_content(body, reply.type);
+  }
+
+  bool isHeldHalfway(const std::string& path) {
+    const std::lock_guard lock(mutex);
+    return interferences[path].heldHalfway;
+  }
+
+  // The first half goes at once, the second once the path is released.
+  void sendInTwoHalves(httplib::Response& response, std::string body, const std::string& type, std::string path) {
+    const auto bytes = std::make_shared<const std::string>(std::move(body));
+    response.set_content_provider(bytes->size(), type,
+                                  [this, bytes, path](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                    const std::size_t half = bytes->size() / 2;
+                                    if (offset < half) return sink.write(bytes->data() + offset, half - offset);
+                                    std::unique_lock lock(mutex);
+                                    Interference& test = interferences[path];
+                                    ++test.waiting;
+                                    released.wait(lock, [&] { return !test.heldHalfway || stopping; });
+                                    --test.waiting;
+                                    lock.unlock();
+                                    return sink.write(bytes->data() + offset, bytes->size() - offset);
+                                  });
   }
 
   // The game server asks for accounts under its own lock, so it must not be asked under ours.
@@ -232,18 +257,25 @@ void WebServer::fail(const std::string& path, int times, int status) {
   });
 }
 
+void WebServer::holdHalfway(const std::string& path) {
+  impl_->change(path, [](Interference& test) { test.heldHalfway = true; });
+}
+
 void WebServer::hold(const std::string& path) {
   impl_->change(path, [](Interference& test) { test.held = true; });
 }
 
 void WebServer::release(const std::string& path) {
-  impl_->change(path, [](Interference& test) { test.held = false; });
+  impl_->change(path, [](Interference& test) {
+    test.held = false;
+    test.heldHalfway = false;
+  });
 }
 
 int WebServer::heldCount() const {
   const std::lock_guard lock(impl_->mutex);
   int count = 0;
-  for (const auto& [path, test] : impl_->interferences) count += test.held ? test.waiting : 0;
+  for (const auto& [path, test] : impl_->interferences) count += test.held || test.heldHalfway ? test.waiting : 0;
   return count;
 }
 

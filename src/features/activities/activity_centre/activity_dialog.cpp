@@ -1,5 +1,6 @@
 #include "features/activities/activity_centre/activity_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/app_main.h"
@@ -162,10 +163,14 @@ void LMVScrollViewTxt::loadData(const std::vector<KKHORNINFO>& given) {
       y += s.titleSpacing;
       continue;
     }
+    // A line hangs from its top: one that wraps first lifts its top by its further lines, so that they stand
+    // above the line below rather than over it.
     const auto label = paragraph(lines[i].text, s.bodySize, width - bodyX - 30, 0, s.bodyColour);
+    const float lineHeight = label->height() / static_cast<float>(std::max(label->lineCount(), 1));
+    y += std::ceil(label->height() - lineHeight);
     content->add(label,
                  {.at = {bodyX, s.bodySpacing + y + s.bodySize / 2 + s.contentHeight}, .anchor = anchor::kTopLeft});
-    y += i == 1 ? s.bodySpacing : std::floor(s.bodySpacing + label->height() - s.bodySize);
+    y += i == 1 ? s.bodySpacing : std::floor(s.bodySpacing + lineHeight - s.bodySize);
   }
   y += 38;
   const auto view = add(ScrollView::create(s.scroll), {.anchor = anchor::kBottomLeft});

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "app/core/model.h"
+#include "app/util/amount.h"
 #include "model/records/activities.h"
 
 namespace quorvel {
@@ -23,8 +26,15 @@ class LMVInvitedModel : public LMVModel {
   KKINVITEDACTIVATEINFO getActivateInfo() const { return activateInfo_; }
   void setActivateInfo(KKINVITEDACTIVATEINFO value) { activateInfo_ = value; }
 
-  void updateAwardMoney(std::int64_t beans) { invitedInfo_.rewardedmoney += beans; }
-  void updateAwardTicket(int tickets) { invitedInfo_.rewardedticket += tickets; }
+  // The totals stop at their largest, as the purse does.
+  void updateAwardMoney(std::int64_t beans) {
+    invitedInfo_.rewardedmoney = addAmounts(invitedInfo_.rewardedmoney, beans);
+  }
+  void updateAwardTicket(std::int64_t tickets) {
+    constexpr std::int64_t kLargest = std::numeric_limits<int>::max(), kSmallest = std::numeric_limits<int>::min();
+    invitedInfo_.rewardedticket =
+        static_cast<int>(std::clamp(addAmounts(invitedInfo_.rewardedticket, tickets), kSmallest, kLargest));
+  }
 
  private:
   KKINVITEDINFO invitedInfo_;

@@ -83,35 +83,48 @@ void LMVContinueWinRankDetailDialog::initContent() {
   for (const float y : {0.f, layout.headerHeight}) header->add(line({width, kLineWidth}), {.at = Point{width / 2, y}});
   addUprights(*header, layout, layout.headerHeight, 0);
 
-  const std::vector<KKCONTINUEWINRANKAWARDINFO> ranges = getModel<LMVContinueWinModel>().getContinueWinRankAwardData();
-  const float rowsHeight = static_cast<float>(ranges.size()) * layout.rowHeight;
-  const auto list = ScrollView::create({width + 8, std::min(rowsHeight, layout.heightCap)});
+  ranges_ = getModel<LMVContinueWinModel>().getContinueWinRankAwardData();
+  const float rowsHeight = static_cast<float>(ranges_.size()) * layout.rowHeight;
+  const float rowHeight = layout.rowHeight;
+  const auto list = TableView::create({width + 8, std::min(rowsHeight, layout.heightCap)},
+                                      {.count = [this] { return static_cast<int>(ranges_.size()); },
+                                       .cellSize =
+                                           [width, rowHeight](int) {
+                                             return Size{width + 8, rowHeight};
+                                           },
+                                       .fill = [this](Node& cell, int index) { fillRow(cell, index); }});
   container_->add(list, {.at = midX(layout.headerTop - layout.headerHeight + 1, -4), .anchor = anchor::kTop});
-  list->setContentSize({width + 8, rowsHeight});
-  for (std::size_t index = 0; index < ranges.size(); ++index) {
-    const KKCONTINUEWINRANKAWARDINFO& range = ranges[index];
-    const auto row = list->content()->add(
-        util::GetScale9Sprite(index % 2 == 0 ? "bg/bg_continuewin_detail_bg2.png" : "bg/bg_continuewin_detail_bg3.png",
-                              {width, layout.rowHeight}),
-        {.at = Point{4, rowsHeight - static_cast<float>(index + 1) * layout.rowHeight}, .anchor = anchor::kBottomLeft});
-    row->add(line({width, kLineWidth}), {.at = Point{width / 2, 0}});
-    const float middle = layout.rowHeight / 2;
-    if (const std::string text = rankRangeText(range.range); !text.empty()) {
-      row->add(util::GetZyLabel(28, text, kDialogBrown), {.at = Point{layout.rankX, middle}});
-    }
-    const std::size_t shown = std::min(range.award.size(), layout.mostItems * layout.lines);
-    const std::size_t lines = (shown + layout.mostItems - 1) / layout.mostItems;
-    for (std::size_t line = 0; line < lines; ++line) {
-      const std::size_t first = line * layout.mostItems;
-      const std::size_t count = std::min(layout.mostItems, shown - first);
-      const float y = middle + layout.lineGap * ((static_cast<float>(lines) - 1) / 2 - static_cast<float>(line));
-      const std::vector<float> centres = rewardItemCentres(count, layout.mostItems, layout.rewardWidth);
-      for (std::size_t n = 0; n < centres.size(); ++n) {
-        row->add(rewardItem(range.award[first + n]), {.at = Point{layout.rewardX + centres[n], y}});
-      }
+  // Over the rows, also those that scroll into view later.
+  const NodePtr uprights = list->content()->add(Node::create(list->content()->size()), {.z = 1});
+  addUprights(*uprights, layout, rowsHeight, 4);
+}
+
+// A row's rewards are made when it comes into view.
+void LMVContinueWinRankDetailDialog::fillRow(Node& cell, int index) {
+  const DetailLayout& layout = oriented(kLandscape, kPortrait);
+  const float width = layout.tableWidth;
+  const KKCONTINUEWINRANKAWARDINFO& range = ranges_.at(index);
+  cell.removeAllChildren();
+  const auto row = cell.add(
+      util::GetScale9Sprite(index % 2 == 0 ? "bg/bg_continuewin_detail_bg2.png" : "bg/bg_continuewin_detail_bg3.png",
+                            {width, layout.rowHeight}),
+      {.at = Point{4, 0}, .anchor = anchor::kBottomLeft});
+  row->add(line({width, kLineWidth}), {.at = Point{width / 2, 0}});
+  const float middle = layout.rowHeight / 2;
+  if (const std::string text = rankRangeText(range.range); !text.empty()) {
+    row->add(util::GetZyLabel(28, text, kDialogBrown), {.at = Point{layout.rankX, middle}});
+  }
+  const std::size_t shown = std::min(range.award.size(), layout.mostItems * layout.lines);
+  const std::size_t lines = (shown + layout.mostItems - 1) / layout.mostItems;
+  for (std::size_t line = 0; line < lines; ++line) {
+    const std::size_t first = line * layout.mostItems;
+    const std::size_t count = std::min(layout.mostItems, shown - first);
+    const float y = middle + layout.lineGap * ((static_cast<float>(lines) - 1) / 2 - static_cast<float>(line));
+    const std::vector<float> centres = rewardItemCentres(count, layout.mostItems, layout.rewardWidth);
+    for (std::size_t n = 0; n < centres.size(); ++n) {
+      row->add(rewardItem(range.award[first + n]), {.at = Point{layout.rewardX + centres[n], y}});
     }
   }
-  addUprights(*list->content(), layout, rowsHeight, 4);
 }
 
 }  // namespace quorvel

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <vector>
+
 #include "model/records/win_streak.h"
 #include "widgets/base_dialog.h"
 
 namespace quorvel {
 
-// The reward of each range of places in the weekly ranking, as a table.
+// The reward of each range of places in the weekly ranking, as a table whose rows are made as they come into view.
 class LMVContinueWinRankDetailDialog : public LMVBaseDialog {
  private:
   void initSize() override;
   void initContent() override;
+  void fillRow(Node& cell, int index);
+
+  std::vector<KKCONTINUEWINRANKAWARDINFO> ranges_;
 };
 
 // What a range of places is called: "第 1 名", "4-10名", or nothing unless it holds a first and a last place.

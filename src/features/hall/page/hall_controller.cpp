@@ -36,12 +36,15 @@ void showWebPage(const std::string& url) {
   remote().setWebChangeScreen(true);
 }
 
+// After the turn for a game that was tapped, the list opens that game; from the hall's promotion, the fishing game.
 void openFishingGame() {
   auto& games = getModel<LMVAttachedGameModel>();
   const std::vector<KKATTACHEDGAMEINFO> list = games.getAttachedGameList();
+  const int tapped = games.getRunningGameId();
+  const int wanted = games.isValidGameId(tapped) ? tapped : FISH_SMALLGAME_ID;
   int entry = 0;
   for (int i = 0; i < std::ssize(list); ++i) {
-    if (list[i].id == FISH_SMALLGAME_ID) entry = i;
+    if (list[i].id == wanted) entry = i;
   }
   games.setToOpenGameListIndex(entry);
   dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);

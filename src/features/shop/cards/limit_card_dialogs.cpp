@@ -7,6 +7,7 @@
 #include "app/core/app_model.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
+#include "app/util/amount.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "engine/animation/armature.h"
@@ -109,7 +110,7 @@ std::string getAwardStr(std::int64_t amount) {
 std::int64_t dailyBeans(const KKMONTHCARDINFO& card) {
   std::int64_t beans = 0;
   for (const KKAWARDPROPINFO& award : card.award) {
-    if (award.propId == kPropBean) beans += award.count;
+    if (award.propId == kPropBean) beans = addAmounts(beans, award.count);
   }
   return beans;
 }

@@ -150,6 +150,7 @@ void LMVExchangeRecordDialog::onEnter() {
 void LMVExchangeRecordDialog::onUpdataLayer() {
   removeAllChildren();
   view_ = nullptr;
+  records_.clear();
   init(getModel<LMVExchangeModel>().getExchangeRecode());
 }
 
@@ -187,18 +188,23 @@ void LMVExchangeRecordDialog::addHeader() {
 }
 
 void LMVExchangeRecordDialog::addRows(const std::vector<KKEXCHANGERECODE>& records, Point viewAt, Size viewSize) {
-  const bool upright = isPortraitLayout();
-  const float rowWidth = upright ? width() - 56 : width() - 10;
-  const float count = static_cast<float>(records.size());
-  view_ = add(ScrollView::create(viewSize), {.at = viewAt});
-  view_->content()->setCascading(true);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const float top = kRowHeight * count - kRowHeight * static_cast<float>(i);
-    view_->content()->add(createPropItem(records[i], rowWidth),
-                          upright ? Placement{.at = Point{viewSize.width / 2 - 5, top}, .anchor = anchor::kTop}
-                                  : Placement{.at = Point{5, top}, .anchor = anchor::kTopLeft});
-  }
-  view_->setContentSize({viewSize.width, kRowHeight * count});
+  records_ = records;
+  const float rowWidth = isPortraitLayout() ? width() - 56 : width() - 10;
+  view_ = add(TableView::create(
+                  viewSize, {.count = [this] { return static_cast<int>(records_.size()); },
+                             .cellSize =
+                                 [viewSize](int) {
+                                   return Size{viewSize.width, kRowHeight};
+                                 },
+                             .fill =
+                                 [this, rowWidth, middle = viewSize.width / 2](Node& cell, int index) {
+                                   cell.removeAllChildren();
+                                   cell.add(createPropItem(records_.at(index), rowWidth),
+                                            isPortraitLayout()
+                                                ? Placement{.at = Point{middle - 5, kRowHeight}, .anchor = anchor::kTop}
+                                                : Placement{.at = Point{5, kRowHeight}, .anchor = anchor::kTopLeft});
+                                 }}),
+              {.at = viewAt});
 }
 
 NodePtr LMVExchangeRecordDialog::createPropItem(const KKEXCHANGERECODE& record, float rowWidth) const {

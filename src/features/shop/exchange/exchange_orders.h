@@ -8,7 +8,7 @@
 
 namespace quorvel {
 
-class ScrollView;
+class TableView;
 
 namespace exchange {
 
@@ -40,7 +40,8 @@ class LMVExchangeRecordDialog : public Listening<Node> {
   static void onBtnBack();
   void onUpdataLayer();
 
-  std::shared_ptr<ScrollView> view_;
+  std::vector<KKEXCHANGERECODE> records_;
+  std::shared_ptr<TableView> view_;
 };
 
 // Says that an exchange became an order, and leads on to its page or its detail.

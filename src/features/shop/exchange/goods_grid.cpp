@@ -40,6 +40,7 @@ constexpr float kStripGap = 2;
 constexpr float kLandscapeSlide = 60;
 constexpr Point kGridView{19, 4};
 constexpr Size kGridViewSize{656, 804};
+constexpr int kGridColumns = 3;
 constexpr float kGridColumn = 224, kGridRow = 260, kGridScale = 0.96f, kGridPressedScale = 0.9f;
 constexpr float kPortraitSlide = 80;
 
@@ -126,7 +127,7 @@ void LMVExchangeCell::clicked() {
   const Rect panel{stage().centre() - Point{kPanel.width / 2, kPanel.height / 2}, kPanel};
   if (!panel.contains(corner)) return;
   dispatchEvent(NTF_SHOP_HIDETIPS);
-  setZ(1);
+  standOut(true);
   bubble_->setVisible(true);
   bubble_->setScale(0);
   bubble_->run(scaleTo(kBubbleSeconds, 1));
@@ -134,8 +135,14 @@ void LMVExchangeCell::clicked() {
 
 bool LMVExchangeCell::getIsVisible() const { return bubble_->isVisible(); }
 
+// The card stands over its neighbours while its bubble shows, and so does the list's cell that holds it.
+void LMVExchangeCell::standOut(bool on) {
+  setZ(on ? 1 : 0);
+  if (parent()) parent()->setZ(on ? 1 : 0);
+}
+
 void LMVExchangeCell::hideDesc() {
-  setZ(0);
+  standOut(false);
   bubble_->setVisible(false);
   bubble_->run(scaleTo(kBubbleSeconds, 0));
 }
@@ -166,7 +173,12 @@ void LMVExchangeShowDialog::init(const std::vector<KKEXCHANGEINFO>& goods) {
   const Point viewAt = upright_ ? kGridView : Point{};
   const Size viewSize = upright_ ? kGridViewSize : kStripView;
   setSize({viewAt.x * 2 + viewSize.width, viewAt.y + viewSize.height});
-  view_ = add(ScrollView::create(viewSize, upright_ ? ScrollAxis::kVertical : ScrollAxis::kHorizontal), {.at = viewAt});
+  view_ = add(TableView::create(viewSize,
+                                {.count = [this] { return lineCount(); },
+                                 .cellSize = [this](int line) { return lineSize(line); },
+                                 .fill = [this](Node& cell, int line) { fillLine(cell, line); }},
+                                upright_ ? ScrollAxis::kVertical : ScrollAxis::kHorizontal),
+              {.at = viewAt});
   blocker_ = add(Node::create(viewSize), {.at = viewAt});
   listenToTouches({
       .began = [this](const Touch& touch) { return onTouchBegan(touch); },
@@ -185,16 +197,59 @@ void LMVExchangeShowDialog::onEnter() {
 
 void LMVExchangeShowDialog::onUpdateInfo(const std::vector<KKEXCHANGEINFO>& goods) {
   goods_ = goods;
-  cards_.clear();
   pressedIndex_ = kNonePressed;
-  view_->content()->removeAllChildren();
-  for (const KKEXCHANGEINFO& item : goods_) {
+  cardWidth_ = goods_.empty() ? 0 : util::GetSpriteFromFile(kLandscapeCard.background)->width();
+  view_->reload();
+}
+
+// A line is a card of the strip, or a row of three of the grid; its cards are made when it comes into view.
+int LMVExchangeShowDialog::lineCount() const {
+  const auto count = static_cast<int>(goods_.size());
+  return upright_ ? (count + kGridColumns - 1) / kGridColumns : count;
+}
+
+// The strip's cards stand 5 left of their pitch, and it ends 10 past the last, so its first cell is 5 narrower and its
+// last 15 wider: each holds its card whole.
+Size LMVExchangeShowDialog::lineSize(int line) const {
+  if (upright_) return {kGridViewSize.width, kGridRow};
+  const float pitch = cardWidth_ + kStripGap;
+  return {pitch - (line == 0 ? 5.f : 0.f) + (line == lineCount() - 1 ? 15.f : 0.f), kStripView.height};
+}
+
+void LMVExchangeShowDialog::fillLine(Node& cell, int line) {
+  cell.removeAllChildren();
+  cell.setZ(0);
+  const int first = upright_ ? line * kGridColumns : line;
+  const int end = std::min(first + (upright_ ? kGridColumns : 1), static_cast<int>(goods_.size()));
+  for (int index = first; index < end; ++index) {
+    const KKEXCHANGEINFO& item = goods_[index];
     const auto card = upright_ ? LMVExchangeCellVertical::create(item) : LMVExchangeCell::create(item);
     card->setCascadeColour(true);
     if (item.left == 0) coverSoldOut(*card);
-    cards_.push_back(card);
+    if (upright_) {
+      cell.add(card, {.at = Point{104 + kGridColumn * static_cast<float>(index - first), kGridRow - 126},
+                      .anchor = anchor::kCentre,
+                      .scale = kGridScale,
+                      .tag = index});
+    } else {
+      cell.add(card, {.at = Point{line == 0 ? -5.f : 0.f, 7}, .anchor = anchor::kBottomLeft, .tag = index});
+    }
   }
-  upright_ ? layOutGrid() : layOutStrip();
+}
+
+std::shared_ptr<LMVExchangeCell> LMVExchangeShowDialog::card(int index) const {
+  const NodePtr line = index >= 0 ? view_->cellAt(upright_ ? index / kGridColumns : index) : nullptr;
+  return line ? line->childByTag<LMVExchangeCell>(index) : nullptr;
+}
+
+std::vector<std::shared_ptr<LMVExchangeCell>> LMVExchangeShowDialog::cardsInView() const {
+  std::vector<std::shared_ptr<LMVExchangeCell>> cards;
+  for (const TableView::Cell& line : view_->cellsInView()) {
+    for (const NodePtr& child : line.node->children()) {
+      if (auto card = std::dynamic_pointer_cast<LMVExchangeCell>(child)) cards.push_back(std::move(card));
+    }
+  }
+  return cards;
 }
 
 void LMVExchangeShowDialog::coverSoldOut(LMVExchangeCell& card) const {
@@ -207,39 +262,15 @@ void LMVExchangeShowDialog::coverSoldOut(LMVExchangeCell& card) const {
   cover->add(sprite("icon/icon_no_prop.png"), {.at = Point{cover->width() / 2, 150}});
 }
 
-void LMVExchangeShowDialog::layOutStrip() {
-  const float count = static_cast<float>(cards_.size());
-  const float cardWidth = cards_.empty() ? 0 : cards_.front()->width();
-  for (std::size_t i = 0; i < cards_.size(); ++i) {
-    view_->content()->add(cards_[i], {.at = Point{(cardWidth + kStripGap) * static_cast<float>(i) - 5, 7},
-                                      .anchor = anchor::kBottomLeft,
-                                      .tag = static_cast<int>(i)});
-  }
-  view_->setContentSize({kStripGap * count + cardWidth * count + 10, kStripView.height});
-}
-
-void LMVExchangeShowDialog::layOutGrid() {
-  const float rows = std::ceil(static_cast<float>(cards_.size()) / 3);
-  const float height = kGridRow * rows;
-  for (std::size_t i = 0; i < cards_.size(); ++i) {
-    const float column = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
-    view_->content()->add(cards_[i], {.at = Point{104 + kGridColumn * column, height - 126 - kGridRow * row},
-                                      .anchor = anchor::kCentre,
-                                      .scale = kGridScale,
-                                      .tag = static_cast<int>(i)});
-  }
-  view_->setContentSize({kGridViewSize.width, height});
-}
-
 int LMVExchangeShowDialog::cardAt(Point world) const {
-  for (std::size_t i = 0; i < cards_.size(); ++i) {
-    if (cards_[i]->contains(world)) return static_cast<int>(i);
+  for (const auto& shown : cardsInView()) {
+    if (shown->contains(world)) return shown->tag();
   }
   return kNonePressed;
 }
 
 bool LMVExchangeShowDialog::onTouchBegan(const Touch& touch) {
-  if (std::ranges::any_of(cards_, [](const auto& card) { return card->getIsVisible(); })) {
+  if (std::ranges::any_of(cardsInView(), [](const auto& shown) { return shown->getIsVisible(); })) {
     hideITemDescShow();
     return false;
   }
@@ -261,8 +292,9 @@ bool LMVExchangeShowDialog::strayed(Point travel) const {
 }
 
 void LMVExchangeShowDialog::onTouchMoved(const Touch& touch) {
-  if (pressedIndex_ == kNonePressed) return;
-  if (cards_[pressedIndex_]->contains(touch.position) && strayed(touch.position - touchStart_)) {
+  const auto pressed = card(pressedIndex_);
+  if (!pressed) return;
+  if (pressed->contains(touch.position) && strayed(touch.position - touchStart_)) {
     pressed_ = false;
     changeItemColor(false);
   }
@@ -271,7 +303,8 @@ void LMVExchangeShowDialog::onTouchMoved(const Touch& touch) {
 void LMVExchangeShowDialog::onTouchEnded(const Touch& touch) {
   if (pressedIndex_ == kNonePressed) return;
   const int index = pressedIndex_;
-  const bool tapped = cards_[index]->contains(touch.position) && !strayed(touch.position - touchStart_);
+  const auto pressed = card(index);
+  const bool tapped = pressed && pressed->contains(touch.position) && !strayed(touch.position - touchStart_);
   changeItemColor(false);
   pressedIndex_ = kNonePressed;
   if (tapped && pressed_ && canClick_) {
@@ -289,10 +322,10 @@ void LMVExchangeShowDialog::onTouchCancelled() {
 }
 
 void LMVExchangeShowDialog::changeItemColor(bool pressed) {
-  if (pressedIndex_ == kNonePressed) return;
-  LMVExchangeCell& card = *cards_[pressedIndex_];
-  if (upright_) return card.setScale(pressed ? kGridPressedScale : kGridScale);
-  for (const NodePtr& child : card.children()) {
+  const auto shown = card(pressedIndex_);
+  if (!shown) return;
+  if (upright_) return shown->setScale(pressed ? kGridPressedScale : kGridScale);
+  for (const NodePtr& child : shown->children()) {
     if (child->tag() != LMVExchangeCell::kNameTag && child->tag() != LMVExchangeCell::kStockTag) {
       child->setColour(pressed ? kPressedTint : kWhite);
     }
@@ -305,8 +338,8 @@ void LMVExchangeShowDialog::onClick(const KKEXCHANGEINFO& item) {
 }
 
 void LMVExchangeShowDialog::hideITemDescShow() {
-  for (const auto& card : cards_) {
-    if (card->getIsVisible()) card->hideDesc();
+  for (const auto& shown : cardsInView()) {
+    if (shown->getIsVisible()) shown->hideDesc();
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-class ScrollView;
+class TableView;
 
 namespace exchange {
 
@@ -35,6 +35,7 @@ class LMVExchangeCell : public Node {
 
  private:
   void addDescription(const std::string& text);
+  void standOut(bool on);
 
   bool upright_;
   NodePtr background_, bubble_, descButton_;
@@ -56,14 +57,16 @@ class LMVExchangeShowDialog : public Listening<Node> {
   explicit LMVExchangeShowDialog(bool upright = false) : upright_(upright) {}
 
   void init(const std::vector<KKEXCHANGEINFO>& goods);
-  const std::vector<std::shared_ptr<LMVExchangeCell>>& cards() const { return cards_; }
-  const std::shared_ptr<ScrollView>& scrollView() const { return view_; }
+  std::shared_ptr<LMVExchangeCell> card(int index) const;  // null while out of view
+  std::vector<std::shared_ptr<LMVExchangeCell>> cardsInView() const;
+  const std::shared_ptr<TableView>& scrollView() const { return view_; }
 
  private:
   void onEnter() override;
   void onUpdateInfo(const std::vector<KKEXCHANGEINFO>& goods);
-  void layOutStrip();
-  void layOutGrid();
+  int lineCount() const;
+  Size lineSize(int line) const;
+  void fillLine(Node& cell, int line);
   void coverSoldOut(LMVExchangeCell& card) const;
   bool onTouchBegan(const Touch& touch);
   void onTouchMoved(const Touch& touch);
@@ -80,8 +83,8 @@ class LMVExchangeShowDialog : public Listening<Node> {
 
   bool upright_;
   std::vector<KKEXCHANGEINFO> goods_;
-  std::vector<std::shared_ptr<LMVExchangeCell>> cards_;
-  std::shared_ptr<ScrollView> view_;
+  float cardWidth_ = 0;
+  std::shared_ptr<TableView> view_;
   NodePtr blocker_;
   int pressedIndex_ = kNonePressed;
   Point touchStart_;

@@ -22,6 +22,7 @@ using util::GetScale9Sprite;
 constexpr int kItemTag = 100, kCountTag = 101;
 constexpr int kColumns = 4;
 constexpr float kHeldSeconds = 0.05f;
+constexpr float kBottomMargin = 10;
 constexpr Colour kItemText{140, 85, 38};
 
 struct Grid {
@@ -59,7 +60,7 @@ void LMVUserPropLayer::createNode() {
 void LMVUserPropLayer::createLandscapeFrame() {
   const auto left = add(GetScale9Sprite("bg/bg_proplayer_left.png", {787, 570}),
                         {.at = Point{35, 27}, .anchor = anchor::kBottomLeft});
-  view_ = left->add(ScrollView::create(size()), {.at = Point{left->width() / 2, 10}, .anchor = anchor::kBottom});
+  view_ = left->add(propsTable(), {.at = Point{left->width() / 2, 10}, .anchor = anchor::kBottom});
   const auto right = add(GetScale9Sprite("bg/bg_proplayer_right.png", {367, 568}),
                          {.at = Point{1055.5f, 28}, .anchor = anchor::kBottom});
   add(sprite("icon/icon_line.png"), {.at = Point{(822 + 872) / 2.f, 307}});
@@ -81,7 +82,7 @@ void LMVUserPropLayer::createPortraitFrame() {
   const auto at = [](float x, float y) { return Point{x, y} + kPortraitShift; };
   const auto left =
       add(GetScale9Sprite("bg/bg_proplayer_left.png", {628, 547}), {.at = at(46, 156), .anchor = anchor::kBottomLeft});
-  view_ = left->add(ScrollView::create(size()), {.at = Point{left->width() / 2, 10}, .anchor = anchor::kBottom});
+  view_ = left->add(propsTable(), {.at = Point{left->width() / 2, 10}, .anchor = anchor::kBottom});
   add(sprite("vertical/icon/icon_prop_line_vertical.png"), {.at = at(304, 856)});
 
   pane_.name = add(styledLabel("fonts/fnt_lmv_19.fnt", ""), {.at = at(177, 944)});
@@ -125,34 +126,59 @@ void LMVUserPropLayer::rebuild(bool keepScroll) {
 
 void LMVUserPropLayer::clearView() {
   shown_.clear();
-  items_.clear();
   pressed_.reset();
   if (selectFrame_) selectFrame_->removeFromParent();
   selectFrame_.reset();
-  view_->content()->removeAllChildren();
+  view_->reload();
 }
 
 void LMVUserPropLayer::InitPropsView() {
   const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
-  for (const KKPROPINFO& prop : shown_) items_.push_back(createSprite(prop));
-  const float itemHeight = items_.empty() ? 0 : items_.front()->height() * grid.itemScale;
-  const int rows = (static_cast<int>(items_.size()) + kColumns - 1) / kColumns;
-  const float height = rows * (itemHeight + grid.rowGap) + 10;
-  view_->setContentSize({view_->width(), height});
-  for (std::size_t k = 0; k < items_.size(); ++k) InitPropItem(k, height);
-  view_->scrollToStart();
+  itemHeight_ = shown_.empty() ? 0 : util::GetSpriteFromFile(grid.itemBack)->height() * grid.itemScale;
+  view_->reload();
 }
 
-// Four to a row, each hanging from its top middle.
-void LMVUserPropLayer::InitPropItem(std::size_t index, float containerHeight) {
+// Four to a row, each hanging from its top middle, made when the row comes into view. The rows are cut so that each
+// holds its items whole: the first is longer by what an item reaches below its own pitch, and the last by the margin
+// under the grid.
+std::shared_ptr<TableView> LMVUserPropLayer::propsTable() {
+  const auto rows = [this] { return static_cast<int>((shown_.size() + kColumns - 1) / kColumns); };
+  const auto rowHeight = [this, rows](int row) {
+    const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
+    const float pitch = itemHeight_ + grid.rowGap;
+    return pitch + (row == 0 ? reach() : 0) + (row == rows() - 1 ? kBottomMargin - reach() : 0);
+  };
+  return TableView::create(size(), {.count = rows,
+                                    .cellSize =
+                                        [this, rowHeight](int row) {
+                                          return Size{width(), rowHeight(row)};
+                                        },
+                                    .fill = [this](Node& cell, int row) { fillRow(cell, row); }});
+}
+
+float LMVUserPropLayer::reach() const {
   const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
-  const NodePtr& item = items_[index];
-  const float pitch = item->height() * grid.itemScale + grid.rowGap;
-  const int column = static_cast<int>(index) % kColumns, row = static_cast<int>(index) / kColumns;
-  view_->content()->add(
-      item, {.at = Point{grid.firstColumn + grid.pitch * column, containerHeight - grid.aboveFirst - row * pitch},
-             .anchor = anchor::kTop,
-             .scale = grid.itemScale});
+  return std::max(0.f, grid.aboveFirst - grid.rowGap);
+}
+
+void LMVUserPropLayer::fillRow(Node& cell, int row) {
+  const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
+  cell.removeAllChildren();
+  const auto first = static_cast<std::size_t>(row) * kColumns;
+  const float top = cell.height() - grid.aboveFirst + (row == 0 ? 0 : reach());
+  for (std::size_t k = first; k < std::min(first + kColumns, shown_.size()); ++k) {
+    cell.add(createSprite(shown_[k]), {.at = Point{grid.firstColumn + grid.pitch * static_cast<float>(k - first), top},
+                                       .anchor = anchor::kTop,
+                                       .scale = grid.itemScale});
+  }
+}
+
+// Where an item hangs from in the grid, whether or not its row is in view.
+Point LMVUserPropLayer::itemTop(std::size_t index) const {
+  const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
+  const auto column = static_cast<float>(index % kColumns), row = static_cast<float>(index / kColumns);
+  return {grid.firstColumn + grid.pitch * column,
+          view_->content()->height() - grid.aboveFirst - row * (itemHeight_ + grid.rowGap)};
 }
 
 NodePtr LMVUserPropLayer::createSprite(const KKPROPINFO& prop) const {
@@ -188,7 +214,8 @@ void LMVUserPropLayer::listenToTouches() {
       .ended =
           [this](const Touch& touch) {
             const auto pressed = std::exchange(pressed_, std::nullopt);
-            if (!pressed || *pressed >= items_.size() || !isOver(*items_[*pressed], touch.position)) return;
+            const NodePtr item = pressed ? itemInView(*pressed) : nullptr;
+            if (!item || !isOver(*item, touch.position)) return;
             playClickSound();
             updateSelectInfo(shown_[*pressed].propId);
           },
@@ -198,10 +225,18 @@ void LMVUserPropLayer::listenToTouches() {
 
 std::optional<std::size_t> LMVUserPropLayer::itemAt(Point world) const {
   if (!isOver(*view_, world)) return std::nullopt;
-  for (std::size_t k = 0; k < items_.size(); ++k) {
-    if (isOver(*items_[k], world)) return k;
+  for (const TableView::Cell& row : view_->cellsInView()) {
+    const auto first = static_cast<std::size_t>(row.index) * kColumns;
+    for (std::size_t k = first; k < first + kColumns; ++k) {
+      if (const NodePtr item = itemInView(k); item && isOver(*item, world)) return k;
+    }
   }
   return std::nullopt;
+}
+
+NodePtr LMVUserPropLayer::itemInView(std::size_t index) const {
+  const NodePtr row = index < shown_.size() ? view_->cellAt(static_cast<int>(index / kColumns)) : nullptr;
+  return row && index % kColumns < row->children().size() ? row->children()[index % kColumns] : nullptr;
 }
 
 }  // namespace quorvel

@@ -13,7 +13,7 @@ namespace quorvel {
 class Button;
 class Label;
 class NineSlice;
-class ScrollView;
+class TableView;
 class Sprite;
 
 // The props tab of the user centre: the catalogue's props as a grid with the player's counts, and a pane with the
@@ -51,10 +51,14 @@ class LMVUserPropLayer : public Listening<Node>, public LMVTimeTick {
   void rebuild(bool keepScroll);
   void clearView();
   void InitPropsView();
-  void InitPropItem(std::size_t index, float containerHeight);
+  std::shared_ptr<TableView> propsTable();
+  float reach() const;
+  void fillRow(Node& cell, int row);
+  Point itemTop(std::size_t index) const;
   NodePtr createSprite(const KKPROPINFO& prop) const;
   void listenToTouches();
   std::optional<std::size_t> itemAt(Point world) const;
+  NodePtr itemInView(std::size_t index) const;  // null while its row is out of view
 
   // user_prop_pane.cpp: the selected prop.
   void updateSelectInfo(int propId);
@@ -69,9 +73,9 @@ class LMVUserPropLayer : public Listening<Node>, public LMVTimeTick {
   const KKPROPINFO* selected() const;
 
   std::vector<KKPROPINFO> shown_;
-  std::vector<NodePtr> items_;
+  float itemHeight_ = 0;
   int selectedId_ = 0;
-  std::shared_ptr<ScrollView> view_;
+  std::shared_ptr<TableView> view_;
   NodePtr selectFrame_;
   Pane pane_;
   std::optional<std::size_t> pressed_;

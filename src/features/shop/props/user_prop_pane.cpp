@@ -72,8 +72,7 @@ void LMVUserPropLayer::updateCount() {
 
 // The frame stands a little above the item, round it.
 void LMVUserPropLayer::placeSelectFrame(std::size_t index) {
-  const Node& item = *items_.at(index);
-  const Point top = item.position() + Point{0, 6};
+  const Point top = itemTop(index) + Point{0, 6};
   if (!selectFrame_) {
     selectFrame_ = view_->content()->add(
         util::GetSpriteFromFile(oriented("bg/bg_proplayer_select.png", "vertical/bg/bg_proplayer_select_vertical.png")),

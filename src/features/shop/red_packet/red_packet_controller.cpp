@@ -1,5 +1,7 @@
 #include "features/shop/red_packet/red_packet_controller.h"
 
+#include <utility>
+
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
@@ -13,6 +15,7 @@
 #include "features/activities/rewards.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/red_packet/red_packet_model.h"
+#include "model/scene_model.h"
 #include "net/web/results/exchange.h"
 #include "net/web/web_manager.h"
 #include "widgets/toast.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr int kNotOffered = 2;
 
 LMVRedPacketModel& packets() { return getModel<LMVRedPacketModel>(); }
+bool inTheHall() { return getModel<LMVSceneModel>().getCurrentScene() == SCENE::kHall; }
 
 void toastIfNotOffered(const LMVWebResult& result) {
   if (result.code == kNotOffered) toast(result.reason);
@@ -56,7 +60,19 @@ void LMVRedPacketController::listEventNames() {
   on(EVT_RECEIVE_REDPACKET, &LMVRedPacketController::doReceiveRedPacket);
   on(EVT_QUERY_REDPACKET_DETAILINFO, &LMVRedPacketController::doQueryRedPacketDetailinfo);
   on(NTF_EXCHANGE_REDPACKET, &LMVRedPacketController::doExchangeRedPacket);
-  on(NTF_AUTOPOP_REDPACKET, [] { autoPopPanel(); });
+  on(NTF_AUTOPOP_REDPACKET, &LMVRedPacketController::handOverInTheHall);
+  on(NTF_SCENE_CHANGE, [this] {
+    if (inTheHall() && std::exchange(handOverOwed_, false)) autoPopPanel();
+  });
+}
+
+// The packet that has left with the hall for a game hands over once the player is back in the hall.
+void LMVRedPacketController::handOverInTheHall() {
+  if (!inTheHall()) {
+    handOverOwed_ = true;
+    return;
+  }
+  autoPopPanel();
 }
 
 void LMVRedPacketController::autoPopPanel() {
@@ -66,6 +82,7 @@ void LMVRedPacketController::autoPopPanel() {
 }
 
 void LMVRedPacketController::doQueryRedPacket() {
+  handOverOwed_ = false;
   app->webManager().doQueryRedPacket(whileAlive(&LMVRedPacketController::onQueryRedPacketComplete));
 }
 

@@ -26,8 +26,11 @@ class LMVRedPacketController : public LMVController {
   void doExchangeRedPacket();
   void onExchangeRedPacketComplete(const LMVRedPacketExchangeResult& result);
 
+  void handOverInTheHall();
   // Hands the turn to the next of the hall's pop-ups, or to the newcomer guide.
   static void autoPopPanel();
+
+  bool handOverOwed_ = false;
 };
 
 }  // namespace quorvel

@@ -165,6 +165,7 @@ std::int64_t exchangeBeans(const KKREDPACTETAWARD& opened, const KKPACKETDETAILS
 // ---- What the panels share ----
 
 LMVRedPacketLayer::LMVRedPacketLayer() {
+  onBackKey(*this, [this] { onPressKeyBack(); });
   setSize(stage().size());
   content_ = add(Node::create(kDesign), {.at = centre(), .anchor = anchor::kCentre});
 }
@@ -240,18 +241,34 @@ void LMVRedPacketPanel::startGuide() {
   dispatchEvent(NTF_CLOSE_REDPACKET);
 }
 
+// The quick start leaves the hall, and the packet with it, without the details that would have handed over.
 void LMVRedPacketPanel::onStartGame() {
   if (isNewcomer()) return startGuide();
+  handsOverOnExit_ = showDetail_;
   dispatchEvent(NTF_QUICK_START_GAME, std::nullopt);
 }
 
-// Touches beside the closed packet do nothing: it goes only by being opened.
-void LMVRedPacketPanel::onTouchEnded(const Touch& touch) {
-  if (!blankTouchCloses_ || !isBlankTouch(touch, *picture_)) return;
+void LMVRedPacketPanel::onExit() {
+  LMVRedPacketLayer::onExit();
+  if (handsOverOnExit_ && !stage().isQuitting()) dispatchEvent(NTF_AUTOPOP_REDPACKET);
+}
+
+void LMVRedPacketPanel::leaveOpened() {
+  handsOverOnExit_ = false;
   if (isNewcomer()) return startGuide();
   const NodePtr alive = shared_from_this();
   if (showDetail_) dispatchEvent(EVT_QUERY_REDPACKET_DETAILINFO, true);
   dispatchEvent(NTF_CLOSE_REDPACKET);
+}
+
+// Touches beside the closed packet do nothing: it goes only by being opened.
+void LMVRedPacketPanel::onTouchEnded(const Touch& touch) {
+  if (blankTouchCloses_ && isBlankTouch(touch, *picture_)) leaveOpened();
+}
+
+// The back key goes no further than the packet: the closed one stays, the opened one goes as by a blank touch.
+void LMVRedPacketPanel::onPressKeyBack() {
+  if (blankTouchCloses_) leaveOpened();
 }
 
 // ---- One day ----

@@ -21,18 +21,20 @@ std::int64_t exchangeBeans(const KKREDPACTETAWARD& opened, const KKPACKETDETAILS
 }  // namespace red_packet
 
 // What the red-packet panels share: the dimmed window, and a node of the design size in its middle that shrinks to fit
-// an upright window.
+// an upright window. The back key closes the panel on top, as its close button does.
 class LMVRedPacketLayer : public Listening<util::LMVModalLayer> {
  protected:
   LMVRedPacketLayer();
   void onEnter() override;
   void onExit() override;
   void fitToWindow();
+  virtual void onPressKeyBack() { removeFromParent(); }
 
   NodePtr content_;
 };
 
-// The packet itself: closed, it waits to be opened; opened, it shows what it held.
+// The packet itself: closed, it waits to be opened; opened, it shows what it held. The packet that came by itself
+// hands over to the hall's pop-ups when it leaves by its start button, as its details would have done.
 class LMVRedPacketPanel : public LMVRedPacketLayer {
  public:
   enum Mode { kClosed = 0, kOpened = 1 };
@@ -47,11 +49,15 @@ class LMVRedPacketPanel : public LMVRedPacketLayer {
   void initOpenView();
   void onStartGame();
   void onTouchEnded(const Touch& touch) override;
+  void onPressKeyBack() override;
+  void onExit() override;
+  void leaveOpened();
   static void startGuide();
 
   NodePtr picture_;
   bool blankTouchCloses_ = false;
   bool showDetail_ = false;
+  bool handsOverOnExit_ = false;
 };
 
 // One day of the offer: opened, missed, to come, or to be opened now by a tap.

@@ -9,6 +9,7 @@
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
+#include "app/util/amount.h"
 #include "app/util/number_text.h"
 #include "app/util/pay_types.h"
 #include "app/util/profile.h"
@@ -159,7 +160,7 @@ void LMVShopDialog::addProductLine(const ProductPaymentInfo& product) {
   if (product.buyPropId == kPropBean && shopModel().getIsGiftPay()) {
     std::int64_t beans = product.elementCount;
     for (const KKAWARDPROPINFO& gift : shopModel().getGiftAward()) {
-      if (gift.propId == kPropBean) beans += gift.count;
+      if (gift.propId == kPropBean) beans = addAmounts(beans, gift.count);
     }
     name = fmt::format("{}豆", config::getCalculateMoney(beans));
   }

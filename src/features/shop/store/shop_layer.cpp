@@ -224,50 +224,72 @@ void ShopPage::selectTab(int tab) {
 
 void ShopPage::buildGrid() {
   if (view_) view_->removeFromParent();
-  cells_.clear();
   const Grid at = grid();
-  view_ = add(ScrollView::create(at.size), {.at = at.at, .anchor = anchor::kTop});
   const int rows = (static_cast<int>(shown_.size()) + at.columns - 1) / at.columns;
-  const float height = std::max(at.size.height, rows * at.rowHeight);
-  view_->setContentSize({at.size.width, height});
-  for (std::size_t k = 0; k < shown_.size(); ++k) {
+  view_ = add(TableView::create(at.size, {.count = [rows] { return rows; },
+                                          .cellSize =
+                                              [at](int) {
+                                                return Size{at.size.width, at.rowHeight};
+                                              },
+                                          .fill = [this](Node& cell, int row) { fillRow(cell, row); }}),
+              {.at = at.at, .anchor = anchor::kTop});
+}
+
+// A row's cells are made when it comes into view.
+void ShopPage::fillRow(Node& cell, int row) {
+  const Grid at = grid();
+  cell.removeAllChildren();
+  const auto first = static_cast<std::size_t>(row * at.columns);
+  for (std::size_t k = first; k < std::min(first + at.columns, shown_.size()); ++k) {
     const auto item = LMVShopItem::create(shown_[k].buyPropId, shown_[k], tab_);
-    const int column = static_cast<int>(k) % at.columns, row = static_cast<int>(k) / at.columns;
-    view_->content()->add(item, {.at = {at.firstX + at.pitch * column, height - at.firstRow - row * at.rowHeight},
-                                 .anchor = anchor::kCentre});
-    cells_.push_back(item);
-    LMVShopItem* cell = item.get();
-    auto pressed = std::make_shared<bool>(false);
-    item->listenToTouches({
-        .began =
-            [this, cell, pressed](const Touch& touch) {
-              *pressed = isOver(*view_, touch.position) && isOver(*cell, touch.position);
-              if (*pressed) cell->setPressed(true);
-              return *pressed;
-            },
-        .moved =
-            [cell, pressed](const Touch& touch) {
-              if (*pressed && std::abs(touch.travel().y) >= kDragLimit) {
-                *pressed = false;
-                cell->setPressed(false);
-              }
-            },
-        .ended =
-            [this, cell, pressed, k](const Touch& touch) {
-              for (const auto& each : cells_) each->hideTips();
-              cell->setPressed(false);
-              const bool clicked = *pressed && isOver(*cell, touch.position) &&
-                                   std::abs(touch.travel().x) < kDragLimit && clicksAllowed_;
-              *pressed = false;
-              if (clicked) click(k);
-            },
-        .cancelled =
-            [cell, pressed](const Touch&) {
-              *pressed = false;
-              cell->setPressed(false);
-            },
-    });
+    cell.add(item, {.at = {at.firstX + at.pitch * static_cast<float>(k - first), at.rowHeight - at.firstRow},
+                    .anchor = anchor::kCentre});
+    listenToPresses(*item, k);
   }
+}
+
+std::vector<std::shared_ptr<LMVShopItem>> ShopPage::cellsInView() const {
+  std::vector<std::shared_ptr<LMVShopItem>> items;
+  for (const TableView::Cell& row : view_->cellsInView()) {
+    for (const NodePtr& child : row.node->children()) {
+      if (auto item = std::dynamic_pointer_cast<LMVShopItem>(child)) items.push_back(std::move(item));
+    }
+  }
+  return items;
+}
+
+void ShopPage::listenToPresses(LMVShopItem& item, std::size_t k) {
+  LMVShopItem* cell = &item;
+  auto pressed = std::make_shared<bool>(false);
+  item.listenToTouches({
+      .began =
+          [this, cell, pressed](const Touch& touch) {
+            *pressed = isOver(*view_, touch.position) && isOver(*cell, touch.position);
+            if (*pressed) cell->setPressed(true);
+            return *pressed;
+          },
+      .moved =
+          [cell, pressed](const Touch& touch) {
+            if (*pressed && std::abs(touch.travel().y) >= kDragLimit) {
+              *pressed = false;
+              cell->setPressed(false);
+            }
+          },
+      .ended =
+          [this, cell, pressed, k](const Touch& touch) {
+            for (const auto& each : cellsInView()) each->hideTips();
+            cell->setPressed(false);
+            const bool clicked =
+                *pressed && isOver(*cell, touch.position) && std::abs(touch.travel().x) < kDragLimit && clicksAllowed_;
+            *pressed = false;
+            if (clicked) click(k);
+          },
+      .cancelled =
+          [cell, pressed](const Touch&) {
+            *pressed = false;
+            cell->setPressed(false);
+          },
+  });
 }
 
 void ShopPage::click(std::size_t index) {

@@ -13,7 +13,7 @@ namespace quorvel {
 
 class Button;
 class Label;
-class ScrollView;
+class TableView;
 
 namespace shop {
 
@@ -72,12 +72,14 @@ class ShopPage : public Listening<LMVSceneLayer> {
 
   void selectTab(int tab);
   void buildGrid();
+  void fillRow(Node& cell, int row);
+  void listenToPresses(LMVShopItem& item, std::size_t index);
+  std::vector<std::shared_ptr<LMVShopItem>> cellsInView() const;
   void click(std::size_t index);
 
   int tab_ = -1;
   std::vector<ProductPaymentInfo> shown_;
-  std::vector<std::shared_ptr<LMVShopItem>> cells_;
-  std::shared_ptr<ScrollView> view_;
+  std::shared_ptr<TableView> view_;
   bool clicksAllowed_ = true;
 };
 

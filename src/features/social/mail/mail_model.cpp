@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "app/events/social.h"
@@ -25,8 +27,9 @@ void LMVMailModel::updateMailList(int total, int unread, int version, const std:
   if (version != box_.version && version >= 0) {
     box_.version = version;
     box_.mails.clear();
+    std::unordered_set<std::string_view> seen;
     for (const KKMAIL& mail : mails) {
-      if (!findBy(box_.mails, &KKMAIL::id, mail.id)) box_.mails.push_back(mail);
+      if (seen.insert(mail.id).second) box_.mails.push_back(mail);
     }
     std::ranges::reverse(box_.mails);
   }

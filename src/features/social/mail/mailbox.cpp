@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "app/core/app_model.h"
 #include "app/events/social.h"
@@ -137,10 +138,15 @@ void LMVMailListDialog::initContent() {
 
 void LMVMailListDialog::initMailView() {
   const ListLayout layout = oriented(kLandscapeList, kPortraitList);
-  const RowLayout row = rowLayout();
-  const float count = static_cast<float>(mails_.size());
-  view_ = container_->add(ScrollView::create(layout.viewSize),
-                          {.at = Point{layout.view.x, dialogHeight() - layout.view.y - layout.viewSize.height}});
+  const float pitch = rowLayout().pitch;
+  view_ = container_->add(
+      TableView::create(layout.viewSize, {.count = [this] { return static_cast<int>(mails_.size()); },
+                                          .cellSize =
+                                              [pitch, width = layout.viewSize.width](int) {
+                                                return Size{width, pitch};
+                                              },
+                                          .fill = [this](Node& cell, int index) { fillRow(cell, index); }}),
+      {.at = Point{layout.view.x, dialogHeight() - layout.view.y - layout.viewSize.height}});
   if (isPortraitLayout()) {
     const auto panel =
         container_->add(util::GetScale9Sprite("baseRes/bg_dialog_common.png",
@@ -148,15 +154,6 @@ void LMVMailListDialog::initMailView() {
                         {.at = midX(dialogHeight() / 2 - 340), .anchor = anchor::kTop, .z = -1});
     panel->setRotation(180);
   }
-
-  const float contentHeight = count * row.pitch;
-  view_->content()->setCascading(true);
-  for (std::size_t index = 0; index < mails_.size(); ++index) {
-    const float y = contentHeight - row.pitch * (static_cast<float>(index) + 0.5f) - 5;
-    rows_.push_back(view_->content()->add(LMVMailListItem::create(mails_[index]),
-                                          {.at = Point{row.size.width / 2, y}, .anchor = anchor::kCentre}));
-  }
-  view_->setContentSize({row.size.width, contentHeight});
 
   if (mails_.empty()) {
     emptyNode_ = container_->add(Node::create());
@@ -169,23 +166,43 @@ void LMVMailListDialog::initMailView() {
   }
 }
 
+// A row stands 5 above the middle of its pitch, so that the first leaves a margin under the list's top.
+void LMVMailListDialog::fillRow(Node& cell, int index) {
+  const KKMAIL& mail = mails_.at(index);
+  auto row = cell.children().empty() ? nullptr : std::dynamic_pointer_cast<LMVMailListItem>(cell.children().front());
+  if (row) {
+    row->updataView(mail);
+  } else {
+    const RowLayout layout = rowLayout();
+    row = cell.add(LMVMailListItem::create(mail),
+                   {.at = Point{layout.size.width / 2, layout.pitch / 2 - 5}, .anchor = anchor::kCentre});
+  }
+  row->setButtonColor(index == pressed_ ? kPressedTint : kWhite);
+}
+
+std::shared_ptr<LMVMailListItem> LMVMailListDialog::row(int index) const {
+  const NodePtr cell = view_ ? view_->cellAt(index) : nullptr;
+  return cell && !cell->children().empty() ? std::dynamic_pointer_cast<LMVMailListItem>(cell->children().front())
+                                           : nullptr;
+}
+
 void LMVMailListDialog::closeAttch() { notice_.reset(); }
 
 // Only the part of the list in view counts: a row scrolled out of it is not touched through the title bar.
-int LMVMailListDialog::rowAt(Point world) const {
-  for (std::size_t index = 0; index < rows_.size(); ++index) {
-    if (rows_[index]->contains(world)) return static_cast<int>(index);
+int LMVMailListDialog::rowUnder(Point world) const {
+  for (const TableView::Cell& cell : view_->cellsInView()) {
+    if (const auto shown = row(cell.index); shown && shown->contains(world)) return cell.index;
   }
   return -1;
 }
 
 bool LMVMailListDialog::onTouchBegan(const Touch& touch) {
-  if (rows_.empty()) return true;
+  if (mails_.empty()) return true;
   touchStart_ = touch.position;
-  pressed_ = rowAt(touch.position);
+  pressed_ = rowUnder(touch.position);
   if (pressed_ >= 0) {
     selected_ = pressed_;
-    rows_[pressed_]->setButtonColor(kPressedTint);
+    row(pressed_)->setButtonColor(kPressedTint);
   }
   return true;
 }
@@ -193,22 +210,21 @@ bool LMVMailListDialog::onTouchBegan(const Touch& touch) {
 void LMVMailListDialog::onTouchMoved(const Touch& touch) {
   const Point travel = touch.position - touchStart_;
   if (pressed_ < 0 || (std::abs(travel.x) < kSlide && std::abs(travel.y) < kSlide)) return;
-  rows_[pressed_]->setButtonColor(kWhite);
+  if (const auto shown = row(pressed_)) shown->setButtonColor(kWhite);
   pressed_ = -1;
 }
 
 void LMVMailListDialog::onTouchEnded(const Touch& touch) {
-  if (pressed_ >= 0) {
-    const auto row = rows_[pressed_];
-    pressed_ = -1;
-    row->setButtonColor(kWhite);
-    if (row->contains(touch.position)) {
-      KKMAIL mail = row->mail();
+  const int pressed = std::exchange(pressed_, -1);
+  if (const auto shown = pressed >= 0 ? row(pressed) : nullptr) {
+    shown->setButtonColor(kWhite);
+    if (shown->contains(touch.position)) {
+      KKMAIL& mail = mails_.at(pressed);
       mail.status = kRead;
-      row->updataView(mail);
-      row->setRedFalse();
+      shown->updataView(mail);
+      shown->setRedFalse();
       playClickSound();
-      dispatchEvent(EVT_MAIL_DETAIL, mail.id);
+      dispatchEvent(EVT_MAIL_DETAIL, std::string(mail.id));
       return;
     }
   }

@@ -11,7 +11,7 @@ namespace quorvel {
 class LMVMailDetailDialog;
 class LMVMailListDialog;
 class LMVScrollNotice;
-class ScrollView;
+class TableView;
 
 // One row of the mailbox: whether it was read, its title, its sender and the days until it is deleted.
 class LMVMailListItem : public Node {
@@ -34,28 +34,29 @@ class LMVMailListItem : public Node {
   std::shared_ptr<Label> days_, title_, sender_;
 };
 
-// The mailbox.
+// The mailbox. Only the rows in view exist: a row that scrolls out is drawn again for the mail that scrolls in.
 class LMVMailListDialog : public LMVBaseDialog {
  public:
-  const std::vector<std::shared_ptr<LMVMailListItem>>& rows() const { return rows_; }
-  const std::shared_ptr<ScrollView>& view() const { return view_; }
+  const std::vector<KKMAIL>& mails() const { return mails_; }
+  std::shared_ptr<LMVMailListItem> row(int index) const;  // null while out of view
+  const std::shared_ptr<TableView>& view() const { return view_; }
 
  private:
   void initSize() override;
   void initContent() override;
   void initMailView();
+  void fillRow(Node& cell, int index);
   void closeAttch() override;
 
   bool onTouchBegan(const Touch& touch) override;
   void onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
-  int rowAt(Point world) const;
+  int rowUnder(Point world) const;
 
   std::vector<KKMAIL> mails_;
-  std::vector<std::shared_ptr<LMVMailListItem>> rows_;
   int selected_ = -1, pressed_ = -1;
   Point touchStart_;
-  std::shared_ptr<ScrollView> view_;
+  std::shared_ptr<TableView> view_;
   NodePtr emptyNode_;
   Held<LMVScrollNotice> notice_;
 };

@@ -14,6 +14,7 @@
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/platform/platform_function.h"
+#include "app/util/amount.h"
 #include "app/util/json.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
@@ -195,7 +196,7 @@ void LMVShareController::onShareAward(const LMVShareAwardResult& result) {
 
   if (pending.addbean > 0) {
     const auto beans = std::ranges::find(awards, static_cast<int>(kPropBean), &KKAWARDPROPINFO::propId);
-    if (beans != awards.end()) beans->count += pending.addbean;
+    if (beans != awards.end()) beans->count = addAmounts(beans->count, pending.addbean);
   }
   if (pending.type != kShareResign) {
     addAboveLayers(LMVGetAwardsAction::create(

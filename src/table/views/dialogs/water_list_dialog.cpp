@@ -7,6 +7,7 @@
 #include "app/core/app_model.h"
 #include "app/events/app.h"
 #include "app/events/table.h"
+#include "app/util/amount.h"
 #include "app/util/number_text.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
@@ -117,7 +118,7 @@ void LMVWaterListDialog::initBg(Node& inner) const {
 
 void LMVWaterListDialog::addTotal(Node& inner) const {
   std::int64_t total = 0;
-  for (const KKWATERITTEM& row : rows_) total += row.moneyChange;
+  for (const KKWATERITTEM& row : rows_) total = addAmounts(total, row.moneyChange);
   const auto title = GetZyLabel(24, finished_ ? "本局输赢豆:" : "本局当前输赢豆:", kDialogOrange);
   const auto amount = GetZyLabel(24, signedBeans(total), kDialogOrange);
   const Point middle{inner.width() / 2, inner.height() - 65};

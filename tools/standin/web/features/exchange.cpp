@@ -49,7 +49,7 @@ ExchangeReplies::ExchangeReplies() {
   each(
       kExchangeTickets, "ticket",
       {{.productId = "horn", .name = "喇叭", .picture = "horn", .price = 2, .propId = 1010, .desc = "可在全服发送消息"},
-       {.productId = "resign", .name = "补签卡", .picture = "card", .price = 5, .propId = 1006, .left = 5},
+       {.productId = "resign", .name = "补签卡", .picture = "resign", .price = 5, .propId = 1006, .left = 5},
        {.productId = "kiss",
         .name = "飞吻",
         .picture = "kiss",
@@ -87,7 +87,7 @@ ExchangeReplies::ExchangeReplies() {
          .propId = kExchangeTicket,
          .desc = "可在兑换券专区兑换礼品"},
         {.productId = "charm", .name = "魅力卡", .picture = "charm", .price = 20, .propId = 2006, .left = 3},
-        {.productId = "freeplay", .name = "畅玩卡", .picture = "card", .price = 30, .propId = 1019, .left = 0},
+        {.productId = "freeplay", .name = "畅玩卡", .picture = "freeplay", .price = 30, .propId = 1019, .left = 0},
         {.productId = "airtime", .name = "2元话费", .picture = "phone", .price = 200, .propId = 3003, .propType = 1},
         {.productId = "powerbank",
          .name = "充电宝",

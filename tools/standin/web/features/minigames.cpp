@@ -54,16 +54,20 @@ std::optional<WebFile> MiniGameReplies::file(const WebRequest& request) const {
 }
 
 std::string MiniGameReplies::gameList(const std::string& url) const {
-  const std::string sample = fmt::format(
-      R"({{"id":{},"name":"示例小游戏","version":1,"package_url":"{}/smallgame/sample.zip","icon_url":"{}/smallgame/icon_sample.png",)"
-      R"("update_url":"{}/smallgame/sample/version","main":"main.lua","package_name":"{}","active":true}})",
-      kSampleId, url, url, url, kSamplePackage);
-  const std::string inactive = fmt::format(
-      R"({{"id":{},"name":"敬请期待","version":1,"package_url":"","icon_url":"","update_url":"","main":"main.lua",)"
+  const auto sample = [&url](int id, std::string_view name) {
+    return fmt::format(
+        R"({{"id":{},"name":"{}","version":1,"package_url":"{}/smallgame/sample.zip","icon_url":"{}/smallgame/icon_sample.png",)"
+        R"("update_url":"{}/smallgame/sample/version","main":"main.lua","package_name":"{}","active":true}})",
+        id, name, url, url, url, kSamplePackage);
+  };
+  std::string games = sample(kSampleId, "示例小游戏");
+  games += fmt::format(
+      R"(,{{"id":{},"name":"敬请期待","version":1,"package_url":"","icon_url":"","update_url":"","main":"main.lua",)"
       R"("package_name":"later","active":false}})",
       kInactiveId);
+  if (secondSample_) games += "," + sample(kSecondSampleId, kSecondSampleName);
   // No web-page games: the script games come first.
-  return fmt::format(R"({{"code":0,"first":0,"smallgame":[{},{}],"h5":[]}})", sample, inactive);
+  return fmt::format(R"({{"code":0,"first":0,"smallgame":[{}],"h5":[]}})", games);
 }
 
 std::string MiniGameReplies::manifest(const std::string& url) const {

@@ -7,10 +7,12 @@
 namespace quorvel::standin {
 
 // The mini-games: game 3, the sample package that the build makes, and game 5, which is switched off; an access
-// token for each account; the sample's update manifest; and the files that they name.
+// token for each account; the sample's update manifest; and the files that they name. A test may list the sample a
+// second time, as game 7.
 class MiniGameReplies : public WebFeature {
  public:
-  static constexpr int kSampleId = 3, kInactiveId = 5;
+  static constexpr int kSampleId = 3, kInactiveId = 5, kSecondSampleId = 7;
+  static constexpr const char* kSecondSampleName = "示例小游戏二";
   static constexpr const char* kSamplePackage = "quorvel_sample";
 
   std::optional<std::string> answer(WebCall& call) override;
@@ -23,6 +25,7 @@ class MiniGameReplies : public WebFeature {
     packageQuery_ = std::move(packageQuery);
   }
   static std::string token(std::int64_t user) { return "token-" + std::to_string(user); }
+  void listSecondSample() { secondSample_ = true; }
 
  private:
   std::string gameList(const std::string& url) const;
@@ -30,6 +33,7 @@ class MiniGameReplies : public WebFeature {
 
   std::string version_ = "1.0.0";
   std::string packageQuery_ = "?v=1";
+  bool secondSample_ = false;
 };
 
 }  // namespace quorvel::standin

@@ -48,10 +48,10 @@ std::string RedPacketReplies::open(Offer& offer, GameAccount& account, int today
   offer.status[day] = kOpened;
   offer.cents[day] = kDayCents;
   offer.totalCents += kDayCents;
-  account.beans += kDayBeans;
-  return fmt::format(
-      R"({{"code":0,"money":{},"totalmoney":{},"exchangechips":{},"days":{},"award":[{{"type":800,"value":{}}}]}})",
-      kDayCents, offer.totalCents, offer.totalCents * kBeansPerCent, today, kDayBeans);
+  if (paysBeans) account.beans += kDayBeans;
+  const std::string award = paysBeans ? fmt::format(R"({{"type":800,"value":{}}})", kDayBeans) : "";
+  return fmt::format(R"({{"code":0,"money":{},"totalmoney":{},"exchangechips":{},"days":{},"award":[{}]}})", kDayCents,
+                     offer.totalCents, offer.totalCents * kBeansPerCent, today, award);
 }
 
 std::string RedPacketReplies::details(const Offer& offer, int today) const {

@@ -37,6 +37,8 @@ class RedPacketReplies : public WebFeature {
   bool offered = false;
   // The balance can now only be exchanged for beans.
   bool judgeExchange = false;
+  // An opening pays its money alone, and leaves the purse as it was.
+  bool paysBeans = true;
   Offer& offerOf(std::int64_t user) { return offers_[user]; }
 
  private:
