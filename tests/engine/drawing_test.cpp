@@ -325,7 +325,7 @@ TEST_F(DrawingTest, APictureThatNothingHasShownForAWhileGivesItsPixelsBackAndIsD
 }
 
 // One shown again after each release, as a result is once a hand, is decoded again less and less often.
-TEST_F(DrawingTest, APictureThatComesBackAfterItsReleaseWaitsTwiceAsLongBeforeTheNext) {
+TEST_F(DrawingTest, APictureThatComesBackAfterItsReleaseWaitsFourTimesAsLongBeforeTheNext) {
   constexpr const char* kPicture = "card/card_0_1_9.png";
   const auto showOnce = [&] {
     const NodePtr shown = scene->add(sprite(kPicture), {.at = {50, 50}});
@@ -333,18 +333,13 @@ TEST_F(DrawingTest, APictureThatComesBackAfterItsReleaseWaitsTwiceAsLongBeforeTh
     shown->removeFromParent();
   };
   const auto uploaded = [&] { return textures::frame(kPicture).texture->isUploaded(); };
-  // Seconds after it was last shown by which it has gone, for the first, second, third and fifth release.
-  for (const int seconds : {35, 65, 125, 485}) {
+  // Seconds after it was last shown by which it has gone, for the first four releases: the third waits as long as any.
+  for (const int seconds : {35, 125, 485, 485}) {
     showOnce();
     player.wait(seconds - 10.f);
     EXPECT_TRUE(uploaded()) << seconds;
     player.wait(10);
     EXPECT_FALSE(uploaded()) << seconds;
-    if (seconds == 125) {
-      showOnce();
-      player.wait(240 + 5);
-      EXPECT_FALSE(uploaded()) << "the fourth";
-    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ class Texture {
   // Whether its pixels are on the GPU, and when it was last drawn, in the clock's steady seconds.
   bool isUploaded() const { return handle_ != 0; }
   double lastDrawn() const { return lastDrawn_; }
+  // What the GPU holds of it: the pixels of the first level that it holds.
+  std::size_t bytesHeld() const {
+    return static_cast<std::size_t>(width_ >> firstLevel_) * (height_ >> firstLevel_) * sizeof(Colour);
+  }
 
  private:
   friend class Renderer;
@@ -79,8 +84,8 @@ void loadAsync(std::string file, std::function<void(TexturePtr)> done);
 void evict(std::string_view file);
 // The pictures that nothing but the cache has held for `idleSeconds` before `now` give their pixels back; they are read
 // and decoded again when they are next drawn. A picture that comes back after each release, as one shown once a hand
-// does, waits twice as long before the next, so that it is not decoded again every time. True if any did.
-bool releaseIdle(double now, double idleSeconds);
+// does, waits four times as long before the next, so that it is not decoded again every time. Gives the bytes let go.
+std::size_t releaseIdle(double now, double idleSeconds);
 
 bool loadSheet(std::string_view file);
 Frame sheetFrame(std::string_view name);  // empty if no loaded sheet has it
