@@ -324,6 +324,25 @@ TEST_F(DrawingTest, APictureThatNothingHasShownForAWhileGivesItsPixelsBackAndIsD
   EXPECT_TRUE(uploaded(kGone) && uploaded("corner"));
 }
 
+// One shown again after each release, as a result is once a hand, is decoded again less and less often.
+TEST_F(DrawingTest, APictureThatComesBackAfterItsReleaseWaitsFourTimesAsLongBeforeTheNext) {
+  constexpr const char* kPicture = "card/card_0_1_9.png";
+  const auto showOnce = [&] {
+    const NodePtr shown = scene->add(sprite(kPicture), {.at = {50, 50}});
+    ASSERT_TRUE(stage().capture(nullptr, Size{100, 100}));
+    shown->removeFromParent();
+  };
+  const auto uploaded = [&] { return textures::frame(kPicture).texture->isUploaded(); };
+  // Seconds after it was last shown by which it has gone, for the first four releases: the third waits as long as any.
+  for (const int seconds : {35, 125, 485, 485}) {
+    showOnce();
+    player.wait(seconds - 10.f);
+    EXPECT_TRUE(uploaded()) << seconds;
+    player.wait(10);
+    EXPECT_FALSE(uploaded()) << seconds;
+  }
+}
+
 // A large picture only ever drawn small is held from the first level that is read, and is read again when it is drawn
 // larger: it gives the pixels of the same picture held whole.
 TEST_F(DrawingTest, APictureDrawnSmallHoldsOnlyTheLevelsThatAreReadAndLooksTheSame) {

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -68,6 +69,8 @@ struct SheetFrame {
 
 std::map<std::string, TexturePtr, std::less<>> pictures;
 std::map<std::string, SheetFrame, std::less<>> sheetFrames;
+// For each picture that has given its pixels back, how many times the idle time it now waits before the next.
+std::map<std::string, int, std::less<>> waits;
 std::unique_ptr<Worker> worker;
 
 // Read when it is drawn, so that a picture that waits to be drawn holds only its name.
@@ -141,22 +144,28 @@ void loadAsync(std::string file, std::function<void(TexturePtr)> done) {
 void evict(std::string_view file) { pictures.erase(std::string(file)); }
 
 // Only those that the cache and its sheets alone hold: one that is still shown stays as it is.
-bool releaseIdle(double since) {
+std::size_t releaseIdle(double now, double idleSeconds) {
+  // Each release makes the next wait four times as long, until it is sixteen times.
+  constexpr int kGrowth = 4, kLongestWait = 16;
   std::map<const Texture*, long> heldBySheets;
   for (const auto& [name, entry] : sheetFrames) ++heldBySheets[entry.frame.texture.get()];
-  bool released = false;
+  std::size_t released = 0;
   for (auto& [file, texture] : pictures) {
     const auto sheets = heldBySheets.find(texture.get());
     const long holders = 1 + (sheets == heldBySheets.end() ? 0 : sheets->second);
-    if (texture.use_count() > holders || !texture->isUploaded() || texture->lastDrawn() >= since) continue;
+    if (texture.use_count() > holders || !texture->isUploaded()) continue;
+    const auto waited = waits.find(file);
+    const int wait = waited == waits.end() ? 1 : waited->second;
+    if (texture->lastDrawn() >= now - idleSeconds * wait) continue;
+    waits.insert_or_assign(file, std::min(wait * kGrowth, kLongestWait));
     TexturePtr fresh = readLater(file, texture->size());
     if (holders > 1) {
       for (auto& [name, entry] : sheetFrames) {
         if (entry.frame.texture == texture) entry.frame.texture = fresh;
       }
     }
+    released += texture->bytesHeld();
     texture = std::move(fresh);
-    released = true;
   }
   return released;
 }
@@ -182,6 +191,7 @@ void clear() {
   worker.reset();
   sheetFrames.clear();
   pictures.clear();
+  waits.clear();
 }
 
 }  // namespace textures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ class Texture {
   // Whether its pixels are on the GPU, and when it was last drawn, in the clock's steady seconds.
   bool isUploaded() const { return handle_ != 0; }
   double lastDrawn() const { return lastDrawn_; }
+  // What the GPU holds of it: the pixels of the first level that it holds.
+  std::size_t bytesHeld() const {
+    return static_cast<std::size_t>(width_ >> firstLevel_) * (height_ >> firstLevel_) * sizeof(Colour);
+  }
 
  private:
   friend class Renderer;
@@ -77,9 +82,10 @@ TexturePtr load(std::string_view file);
 // Decodes on a worker; `done` runs on the engine thread, never inside the call, and also after a failure.
 void loadAsync(std::string file, std::function<void(TexturePtr)> done);
 void evict(std::string_view file);
-// The pictures that nothing but the cache has held since before `since` give their pixels back; they are read and
-// decoded again when they are next drawn. True if any did.
-bool releaseIdle(double since);
+// The pictures that nothing but the cache has held for `idleSeconds` before `now` give their pixels back; they are read
+// and decoded again when they are next drawn. A picture that comes back after each release, as one shown once a hand
+// does, waits four times as long before the next, so that it is not decoded again every time. Gives the bytes let go.
+std::size_t releaseIdle(double now, double idleSeconds);
 
 bool loadSheet(std::string_view file);
 Frame sheetFrame(std::string_view name);  // empty if no loaded sheet has it

@@ -21,6 +21,9 @@ constexpr float kDecorationFrame = 1.f / 15 - 1e-3f;
 // A picture that nothing has shown for this long gives its memory back; it is decoded again if it shows again.
 constexpr double kIdlePictureSeconds = 30;
 constexpr double kPictureSweepSeconds = 5;
+// Giving memory back also gives back what the frames free and take again, which they then fault in afresh: it is done
+// only once pictures have let go of more than that.
+constexpr std::size_t kWorthGivingBack = 8 << 20;
 
 // What is freed lies all over the heap, and goes back to the system only when asked.
 void giveMemoryBack() {
@@ -33,10 +36,15 @@ void giveMemoryBack() {
 
 Stage::Stage() : size_(kInitialSize), input_(std::make_unique<InputRouter>()) {
 #ifdef __GLIBC__
-  // Pictures are decoded and uploaded in blocks of hundreds of kilobytes that come and go. Each of those has a mapping
-  // of its own, which goes back to the system as it is freed, instead of leaving holes in the heap.
-  constexpr int kOwnMappingFrom = 128 * 1024;
+  // A backdrop's pixels come and go in blocks of megabytes, which have mappings of their own that go back to the system
+  // as they are freed. Smaller blocks stay in the heap: a mapping of its own for each of those is faulted in afresh
+  // every time, and the driver makes many in each frame. What they leave free goes back when pictures are released.
+  constexpr int kOwnMappingFrom = 4 * 1024 * 1024;
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  // Nor does the free end of the heap go back whenever it passes a few blocks: a frame frees blocks of megabytes there
+  // and takes them again in the next.
+  constexpr int kKeptAtTheEnd = 16 * 1024 * 1024;
+  mallopt(M_TRIM_THRESHOLD, kKeptAtTheEnd);
 #endif
 }
 
@@ -74,7 +82,11 @@ void Stage::advance(float seconds) {
   scheduler().update(seconds);
   if (const double now = theClock().steadySeconds(); now - lastSweep_ >= kPictureSweepSeconds || now < lastSweep_) {
     lastSweep_ = now;
-    if (textures::releaseIdle(now - kIdlePictureSeconds)) giveMemoryBack();
+    unreturned_ += textures::releaseIdle(now, kIdlePictureSeconds);
+    if (unreturned_ >= kWorthGivingBack) {
+      unreturned_ = 0;
+      giveMemoryBack();
+    }
   }
 }
 
@@ -112,6 +124,7 @@ void Stage::reset() {
   size_ = kInitialSize;
   paused_ = quitting_ = false;
   lastSweep_ = 0;
+  unreturned_ = 0;
 }
 
 Stage& stage() {

@@ -53,7 +53,8 @@ class Stage {
   // The nodes that have actions or updates, in the order in which they started to move. They leave once they stop.
   std::vector<std::weak_ptr<Node>> active_;
   float sinceDrawn_ = 0;
-  double lastSweep_ = 0;  // when idle pictures were last let go
+  double lastSweep_ = 0;        // when idle pictures were last let go
+  std::size_t unreturned_ = 0;  // the bytes of pictures let go since memory was last given back to the system
   std::unique_ptr<InputRouter> input_;
   bool paused_ = false;
   bool quitting_ = false;
