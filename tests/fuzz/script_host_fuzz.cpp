@@ -13,6 +13,7 @@
 #include "app/core/app_model.h"
 #include "app/util/settings.h"
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "minigames/script/lua_helper.h"
@@ -195,8 +196,9 @@ int metatableOf(lua_State* state) {
   return 1;
 }
 
-// The app starts once. Each input is then a game of its own: the script host starts afresh with a new Lua state, and
-// the game's model, the player's account, the chances and the time of day are set as they were. A game that leaves
+// The app starts once. Each input is then a game of its own: the script host starts afresh with a new Lua state, the
+// games' folder is emptied, and the games' model, the player's account, the chances and the time of day are set as
+// they were. A game that leaves
 // timers behind, or anything in its container, has broken the host's promise to leave the next game nothing of it.
 class HostileGame : AppTest {
  public:
@@ -246,6 +248,7 @@ class HostileGame : AppTest {
     fixSeeds(1);
     clock->setWallSeconds(kNoon);
     luahelper::LuaHelper::destroyInstance();
+    files::remove(dataFolder + "smallgame/");
     getModel<LMVUserModel>().reset();
     auto& games = getModel<LMVAttachedGameModel>();
     games.reset();

@@ -70,7 +70,11 @@ class SeatedClient : AppTest {
     input.remove_prefix(1);
     sitDown(table);
     if (table.recorded) {
-      receive(std::string(input));
+      // Card moves that come in a burst are spaced out, so a whole game's frames take minutes to be shown.
+      constexpr float kSecondsForAStream = 900;
+      player.setFrameLength(1);
+      receive(std::string(input), kSecondsForAStream);
+      player.setFrameLength(kFrameLength);
     } else {
       for (const std::string& frame : senselessFrames(input, kMe, static_cast<int>(table.playType))) {
         staySeated(table);
@@ -178,11 +182,11 @@ class SeatedClient : AppTest {
     seat(table);
   }
 
-  void receive(const std::string& frames) {
+  void receive(const std::string& frames, float patience = Player::kPatience) {
     LMVGameSocketProxy& socket = app->connectProxy().socketProxy();
     socket.OnReceive(frames);
     socket.dropPartialFrame();
-    player.expect([&] { return !socket.hasBacklog(); }, "the messages to be handled");
+    player.expect([&] { return !socket.hasBacklog(); }, "the messages to be handled", patience);
   }
 
   std::map<int, std::string> freshLooks_;
