@@ -13,9 +13,9 @@
 
 #include "app/core/app_model.h"
 #include "app/util/assets_downloader.h"
-#include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "fuzz/chances.h"
 #include "minigames/script/attached_game_controller.h"
 #include "minigames/script/lua_helper.h"
 #include "model/attached_game_model.h"
@@ -118,9 +118,7 @@ class Unpacking : AppTest {
   }
 
   void unpack(std::string_view bytes) {
-    constexpr std::int64_t kNoon = 1'717'387'200;
-    fixSeeds(1);
-    clock->setWallSeconds(kNoon);
+    setChancesBack(*clock);
     luahelper::LuaHelper::destroyInstance();
     getModel<LMVAttachedGameModel>().reset();
     Input input(bytes);

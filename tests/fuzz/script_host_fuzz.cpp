@@ -12,10 +12,10 @@
 
 #include "app/core/app_model.h"
 #include "app/util/settings.h"
-#include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
+#include "fuzz/chances.h"
 #include "minigames/script/lua_helper.h"
 #include "model/attached_game_model.h"
 #include "model/user_model.h"
@@ -244,9 +244,7 @@ class HostileGame : AppTest {
   void TestBody() override {}
 
   void beginGame() {
-    constexpr std::int64_t kNoon = 1'717'387'200;
-    fixSeeds(1);
-    clock->setWallSeconds(kNoon);
+    setChancesBack(*clock);
     luahelper::LuaHelper::destroyInstance();
     files::remove(dataFolder + "smallgame/");
     getModel<LMVUserModel>().reset();

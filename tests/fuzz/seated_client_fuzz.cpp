@@ -8,10 +8,10 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
-#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "engine/controls/button.h"
+#include "fuzz/chances.h"
 #include "model/continue_game_model.h"
 #include "model/friend_model.h"
 #include "model/game_model.h"
@@ -115,25 +115,18 @@ class SeatedClient : AppTest {
   // A fresh table, or a fresh app if what the last input left cannot be cleared away. The first table of each kind is
   // always in a fresh app, and shows how such a table looks.
   void sitDown(const Table& table) {
-    freshStart();
+    setChancesBack(*clock);
     const bool known = freshLooks_.contains(key(table));
     if (known && app) {
       clearAway(table);
       if (looksFresh(table)) return;
     }
-    freshStart();
+    setChancesBack(*clock);
     start(table.direction);
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
     seat(table);
     if (!known) freshLooks_[key(table)] = looks();
-  }
-
-  // The same chances, and the same time of day: noon, as a test's clock starts.
-  void freshStart() {
-    constexpr std::int64_t kNoon = 1'717'387'200;
-    fixSeeds(1);
-    clock->setWallSeconds(kNoon);
   }
 
   // The dialogs closed and the table's state gone; then seated again.
