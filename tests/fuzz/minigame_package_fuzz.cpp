@@ -15,6 +15,7 @@
 #include "app/util/assets_downloader.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "fuzz/chances.h"
 #include "minigames/script/attached_game_controller.h"
 #include "minigames/script/lua_helper.h"
 #include "model/attached_game_model.h"
@@ -106,7 +107,8 @@ std::set<std::string> everythingIn(const std::string& folder) {
 
 void stopLongScripts(lua_State* state, lua_Debug*) { luaL_error(state, "the script ran too long"); }
 
-// A new app for every input, so that a finding repeats.
+// The app starts once. Each input then unpacks into an empty games' folder, with a fresh script host (a new Lua state)
+// and the games' model, the chances and the time of day set as they were.
 class Unpacking : AppTest {
  public:
   Unpacking() {
@@ -116,9 +118,13 @@ class Unpacking : AppTest {
   }
 
   void unpack(std::string_view bytes) {
+    setChancesBack(*clock);
+    luahelper::LuaHelper::destroyInstance();
+    getModel<LMVAttachedGameModel>().reset();
     Input input(bytes);
     const unsigned choice = input.byte();
     const std::string games = dataFolder + "smallgame/";
+    files::remove(games);
     if (!files::makeFolders(games)) std::abort();
     const std::string path = games + "package.zip";
     // Most inputs describe entries; the others are the archive's bytes themselves.
@@ -161,7 +167,18 @@ class Unpacking : AppTest {
 }  // namespace
 }  // namespace quorvel
 
+namespace quorvel {
+namespace {
+Unpacking* unpacking = nullptr;
+}  // namespace
+}  // namespace quorvel
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  quorvel::unpacking = new quorvel::Unpacking;
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quorvel::Unpacking().unpack({reinterpret_cast<const char*>(data), size});
+  quorvel::unpacking->unpack({reinterpret_cast<const char*>(data), size});
   return 0;
 }

@@ -2,17 +2,23 @@
 // a game (the globals, the tables "ui", "my", "pb" and "cjson", the sandbox's loaders, and the methods and
 // metamethods of what they hand back, "__gc" too, which scripts cannot reach themselves) and any arguments for it, or
 // nests actions and nodes as deep as it likes, and then lets the frames run the timers, actions and listeners it made.
+// An input that begins with "--" is instead a script of its own, run as the game's.
 
 #include <lua.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/core/app_model.h"
 #include "app/util/settings.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/scheduler.h"
+#include "fuzz/chances.h"
 #include "minigames/script/lua_helper.h"
 #include "model/attached_game_model.h"
+#include "model/user_model.h"
 #include "support/app_test.h"
 
 namespace quorvel {
@@ -190,7 +196,10 @@ int metatableOf(lua_State* state) {
   return 1;
 }
 
-// A new app for every input, so that a finding repeats.
+// The app starts once. Each input is then a game of its own: the script host starts afresh with a new Lua state, the
+// games' folder is emptied, and the games' model, the player's account, the chances and the time of day are set as
+// they were. A game that leaves
+// timers behind, or anything in its container, has broken the host's promise to leave the next game nothing of it.
 class HostileGame : AppTest {
  public:
   HostileGame() {
@@ -198,24 +207,23 @@ class HostileGame : AppTest {
     player.setFrameLength(kFrameLength);
     SCRIPT_CALL_SECONDS = kCallSeconds;
     start();
-    auto& games = getModel<LMVAttachedGameModel>();
-    games.setAttachedGameConfig({{.id = 3, .mainScript = "main.lua", .packageName = "sample", .active = true}});
-    games.setRunningGameId(3);
-    games.setScriptPath(dataFolder + "smallgame/sample");
-    games.setSearchPath({dataFolder + "smallgame/sample/src/"});
-    luahelper::LuaHelper::getInstance()->beginGame();
-    games.setGameRunning(true);
+    timersBetweenGames_ = scheduler().timerCount();
   }
 
   void play(std::string_view input) {
+    beginGame();
     auto* host = luahelper::LuaHelper::getInstance();
-    lua_State* state = host->state();
-    lua_register(state, "fuzzMetatableOf", metatableOf);
-    lua_pushlstring(state, input.data(), input.size());
-    lua_setglobal(state, "fuzzInput");
-    lua_pushboolean(state, kTrace);
-    lua_setglobal(state, "fuzzTrace");
-    host->ExecuteLuaScript(kDriver);
+    if (input.starts_with("--")) {
+      host->ExecuteLuaScript(std::string(input));
+    } else {
+      lua_State* state = host->state();
+      lua_register(state, "fuzzMetatableOf", metatableOf);
+      lua_pushlstring(state, input.data(), input.size());
+      lua_setglobal(state, "fuzzInput");
+      lua_pushboolean(state, kTrace);
+      lua_setglobal(state, "fuzzTrace");
+      host->ExecuteLuaScript(kDriver);
+    }
     host->receiveTcpMsg(1, std::string(input.substr(0, 16)));
     host->receiveMoneyChange();
     host->receiveOnEnterBackGround();
@@ -226,16 +234,44 @@ class HostileGame : AppTest {
     host->leaveGame(std::nullopt, std::nullopt, false);
     host->endGame();
     player.wait(kFrameLength);
+    if (scheduler().timerCount() != timersBetweenGames_) {
+      std::fprintf(stderr, "The game left %zu timers behind\n", scheduler().timerCount() - timersBetweenGames_);
+      std::abort();
+    }
   }
 
  private:
   void TestBody() override {}
+
+  void beginGame() {
+    setChancesBack(*clock);
+    luahelper::LuaHelper::destroyInstance();
+    files::remove(dataFolder + "smallgame/");
+    getModel<LMVUserModel>().reset();
+    auto& games = getModel<LMVAttachedGameModel>();
+    games.reset();
+    games.setAttachedGameConfig({{.id = 3, .mainScript = "main.lua", .packageName = "sample", .active = true}});
+    games.setRunningGameId(3);
+    games.setScriptPath(dataFolder + "smallgame/sample");
+    games.setSearchPath({dataFolder + "smallgame/sample/src/"});
+    luahelper::LuaHelper::getInstance()->beginGame();
+    games.setGameRunning(true);
+  }
+
+  std::size_t timersBetweenGames_ = 0;
 };
+
+HostileGame* game = nullptr;
 
 }  // namespace
 }  // namespace quorvel
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  quorvel::game = new quorvel::HostileGame;
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quorvel::HostileGame().play({reinterpret_cast<const char*>(data), size});
+  quorvel::game->play({reinterpret_cast<const char*>(data), size});
   return 0;
 }

@@ -1,12 +1,20 @@
 // Sends well-formed messages that make no sense to the whole app, while it sits at an online table.
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <random>
+#include <map>
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
+#include "app/core/app_view.h"
 #include "engine/base/log.h"
+#include "engine/base/scheduler.h"
 #include "engine/controls/button.h"
+#include "fuzz/chances.h"
+#include "model/continue_game_model.h"
+#include "model/friend_model.h"
+#include "model/game_model.h"
 #include "model/online_model.h"
 #include "model/room_model.h"
 #include "model/seat_model.h"
@@ -30,23 +38,49 @@ PLAYTYPE playTypeFor(unsigned choice) {
   return choice % 2 ? PLAYTYPE::kBloodFlow : PLAYTYPE::kXiangxiang;
 }
 
-// A new app for every input, so that a finding repeats.
+// The input's first byte says which table: its remainder by 21 the rule set, 64 upright, 128 a friends' room. With 32
+// in it, the rest is a stream as the server sent it; otherwise the rest is turned into senseless messages.
+struct Table {
+  explicit Table(unsigned byte)
+      : playType(playTypeFor(byte % 21)),
+        roomType(byte & 128 ? ROOMTYPE::kFriend : ROOMTYPE::kMatched),
+        direction(byte & 64 ? SCREENDIR::kPortrait : SCREENDIR::kLandscape),
+        recorded((byte & 32) != 0) {}
+
+  PLAYTYPE playType;
+  ROOMTYPE roomType;
+  SCREENDIR direction;
+  bool recorded;
+};
+
+// The app starts once. Each input then sits down at a table afresh: the dialogs of the input before are closed, its
+// game channel ends, the models of the table are reset, the chances and the time of day are set back, and the table is
+// built anew and hears its opening frames. What is on the screen then, and the number of timers waiting, must be what a
+// fresh app showed at such a table, or the whole app starts again.
 class SeatedClient : AppTest {
  public:
-  explicit SeatedClient(unsigned table)
-      : playType_(playTypeFor(table % 21)), roomType_(table & 128 ? ROOMTYPE::kFriend : ROOMTYPE::kMatched) {
+  SeatedClient() {
     setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
-    start(table & 64 ? SCREENDIR::kPortrait : SCREENDIR::kLandscape);
-    getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
-    getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
   }
 
-  void hear(std::string_view bytes) {
-    for (const std::string& frame : senselessFrames(bytes, kMe, static_cast<int>(playType_))) {
-      staySeated();
-      receive(frame);
-      if (isResult(frame)) lookAround(frame.size());
+  void hear(std::string_view input) {
+    if (input.empty()) return;
+    const Table table(static_cast<unsigned char>(input.front()));
+    input.remove_prefix(1);
+    sitDown(table);
+    if (table.recorded) {
+      // Card moves that come in a burst are spaced out, so a whole game's frames take minutes to be shown.
+      constexpr float kSecondsForAStream = 900;
+      player.setFrameLength(1);
+      receive(std::string(input), kSecondsForAStream);
+      player.setFrameLength(kFrameLength);
+    } else {
+      for (const std::string& frame : senselessFrames(input, kMe, static_cast<int>(table.playType))) {
+        staySeated(table);
+        receive(frame);
+        if (isResult(frame)) lookAround(frame.size());
+      }
     }
     player.wait(kSecondsToShow);
   }
@@ -78,44 +112,90 @@ class SeatedClient : AppTest {
     if (!buttons.empty()) player.tapAt(centreOf(*buttons[choice % std::min(buttons.size(), kTopmostButtons)]));
   }
 
-  // Some messages end the table, and the rest would then go unheard.
-  void staySeated() {
-    auto& online = getModel<LMVOnlineModel>();
-    if (currentScene() == SCENE::kGame && online.getGameChannel() && isSeated(kMe)) return;
-    appModel->setPlayType(playType_);
-    appModel->setRoomType(roomType_);
-    getModel<LMVSeatModel>().setSeats(CardsUtil::getPlayerCount(playType_));
+  // A fresh table, or a fresh app if what the last input left cannot be cleared away. The first table of each kind is
+  // always in a fresh app, and shows how such a table looks.
+  void sitDown(const Table& table) {
+    setChancesBack(*clock);
+    const bool known = freshLooks_.contains(key(table));
+    if (known && app) {
+      clearAway(table);
+      if (looksFresh(table)) return;
+    }
+    setChancesBack(*clock);
+    start(table.direction);
+    getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
+    getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+    seat(table);
+    if (!known) freshLooks_[key(table)] = looks();
+  }
+
+  // The dialogs closed and the table's state gone; then seated again.
+  void clearAway(const Table& table) {
+    for (const LAYER layer : {LAYER::kControllerDialog, LAYER::kDialog, LAYER::kResult, LAYER::kOverlay}) {
+      appView->getLayer(layer)->removeAllChildren();
+    }
+    if (table.direction != (javaPart.portrait ? SCREENDIR::kPortrait : SCREENDIR::kLandscape))
+      turnScreen(table.direction);
+    for (LMVModel* model : std::initializer_list<LMVModel*>{
+             &getModel<LMVOnlineModel>(), &getModel<LMVSeatModel>(), &getModel<LMVGameModel>(),
+             &getModel<LMVRoomModel>(), &getModel<LMVContinueGameModel>(), &getModel<LMVFriendModel>()}) {
+      model->reset();
+    }
+    getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
+    getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+    seat(table);
+  }
+
+  bool looksFresh(const Table& table) const {
+    const auto fresh = freshLooks_.find(key(table));
+    return fresh != freshLooks_.end() && fresh->second == looks();
+  }
+
+  std::string looks() const { return fmt::format("{} timers: {}", player.describeScreen(), scheduler().timerCount()); }
+
+  static int key(const Table& table) {
+    return static_cast<int>(table.playType) * 4 + (table.roomType == ROOMTYPE::kFriend) * 2 +
+           (table.direction == SCREENDIR::kPortrait);
+  }
+
+  void seat(const Table& table) {
+    appModel->setPlayType(table.playType);
+    appModel->setRoomType(table.roomType);
+    getModel<LMVSeatModel>().setSeats(CardsUtil::getPlayerCount(table.playType));
     showScene(SCENE::kGame);
-    online.createGameChannel();
-    receive(openingFrames(kMe, static_cast<int>(playType_)));
+    getModel<LMVOnlineModel>().createGameChannel();
+    receive(openingFrames(kMe, static_cast<int>(table.playType)));
     getModel<LMVRoomModel>().setGameSchedule({1, 4});  // Before the last hand, a room's totals show at once.
   }
 
-  void receive(const std::string& frames) {
-    LMVGameSocketProxy& socket = app->connectProxy().socketProxy();
-    socket.OnReceive(frames);
-    player.expect([&] { return !socket.hasBacklog(); }, "the messages to be handled");
+  // Some messages end the table, and the rest would then go unheard.
+  void staySeated(const Table& table) {
+    auto& online = getModel<LMVOnlineModel>();
+    if (currentScene() == SCENE::kGame && online.getGameChannel() && isSeated(kMe)) return;
+    seat(table);
   }
 
-  PLAYTYPE playType_;
-  ROOMTYPE roomType_;
+  void receive(const std::string& frames, float patience = Player::kPatience) {
+    LMVGameSocketProxy& socket = app->connectProxy().socketProxy();
+    socket.OnReceive(frames);
+    socket.dropPartialFrame();
+    player.expect([&] { return !socket.hasBacklog(); }, "the messages to be handled", patience);
+  }
+
+  std::map<int, std::string> freshLooks_;
 };
 
-// Starting the app is what takes the time, so a short input is lengthened, always in the same way.
-std::string lengthened(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t kShortest = 3000;
-  std::string bytes(data, data + size);
-  std::seed_seq seed(data, data + size);
-  for (std::mt19937 random(seed); bytes.size() < kShortest;) bytes.push_back(static_cast<char>(random()));
-  return bytes;
-}
+SeatedClient* client = nullptr;
 
 }  // namespace
 }  // namespace quorvel
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  quorvel::client = new quorvel::SeatedClient;
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace quorvel;
-  const std::string bytes = lengthened(data, size);
-  SeatedClient(static_cast<unsigned char>(bytes[0])).hear(std::string_view(bytes).substr(1));
+  quorvel::client->hear({reinterpret_cast<const char*>(data), size});
   return 0;
 }

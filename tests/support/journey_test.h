@@ -2,6 +2,7 @@
 
 #include "standin/web_server.h"
 #include "support/app_test.h"
+#include "support/corpus_recorder.h"
 #include "support/stepped_game_server.h"
 
 namespace quorvel {
@@ -45,6 +46,7 @@ class JourneyTest : public AppTest {
 
   standin::WebServer web;
   SteppedGameServer game{*clock, web.share({})};
+  CorpusRecorder recorder{web, game};
 
  private:
   void waitForWorkers() const;

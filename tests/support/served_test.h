@@ -13,6 +13,7 @@
 
 #include "engine/base/files.h"
 #include "support/app_test.h"
+#include "support/corpus_recorder.h"
 
 namespace quorvel {
 
@@ -44,6 +45,7 @@ class ServedTest : public AppTest {
         if (!request.path.ends_with(ending)) continue;
         response.status = 200;
         response.set_content(body, "application/octet-stream");
+        CorpusRecorder::keepReply(request.path, body);
       }
     };
     server_.Get(".*", answer).Post(".*", answer);

@@ -119,6 +119,11 @@ void GameServer::delayFrames(double seconds) {
   impl_->faults.delay = seconds;
 }
 
+void GameServer::watchWrites(std::function<void(const void*, std::string_view)> watcher) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->faults.watcher = std::move(watcher);
+}
+
 void GameServer::send(const WireMessage& message) { sendBytes(frameOf(message)); }
 
 void GameServer::sendBytes(std::string_view bytes) {

@@ -242,6 +242,8 @@ class GameServer {
   // Writes at most so many bytes in each advance(); 0 lifts the limit.
   void cutFrames(std::size_t bytes);
   void delayFrames(double seconds);
+  // Sees every byte as it is written, each connection apart.
+  void watchWrites(std::function<void(const void* connection, std::string_view bytes)> watcher);
 
   // To every connection.
   void send(const google::protobuf::MessageLite& message);

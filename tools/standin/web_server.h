@@ -83,6 +83,8 @@ class WebServer {
   void serveAsUsual(const std::string& path);
   // While it is down, every request fails.
   void setDown(bool down);
+  // Sees every reply's path and body, without the scrambling, as it goes out; on the server's threads.
+  void watchReplies(std::function<void(const std::string& path, std::string_view body)> watcher);
 
  private:
   struct Impl;

@@ -170,7 +170,9 @@ void Link::flush(double seconds) {
   const std::size_t size = faults_.bytesPerStep ? std::min(faults_.bytesPerStep, output_.size()) : output_.size();
   if (size == 0) return;
   const ssize_t sent = ::send(handle_, output_.data(), size, MSG_NOSIGNAL);
-  if (sent > 0) output_.erase(0, static_cast<std::size_t>(sent));
+  if (sent <= 0) return;
+  if (faults_.watcher) faults_.watcher(this, std::string_view(output_).substr(0, static_cast<std::size_t>(sent)));
+  output_.erase(0, static_cast<std::size_t>(sent));
 }
 
 Listener::Listener(std::uint16_t port) : port_(port) {

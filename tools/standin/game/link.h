@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +16,11 @@ using WireMessage = google::protobuf::MessageLite;
 // The framing and the ids are written apart from the client's, so that a fault in either cannot cancel out.
 std::string frameOf(const WireMessage& message);
 
-// How a test makes the line worse.
+// How a test makes the line worse, and watches it.
 struct LineFaults {
   std::size_t bytesPerStep = 0;
   double delay = 0;
+  std::function<void(const void* link, std::string_view written)> watcher;
 };
 
 // One client's connection. It never blocks.

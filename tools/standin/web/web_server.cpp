@@ -64,11 +64,17 @@ struct WebServer::Impl {
   void serve(const httplib::Request& raw, httplib::Response& response) {
     const WebRequest request = unscramble(raw);
     const WebReply reply = replyTo(request, tableOf(request));
+    if (const auto watch = watcherNow()) watch(request.path, reply.body);
     response.status = reply.status;
     if (!reply.cookie.empty()) response.set_header("Set-Cookie", reply.cookie);
     std::string body = request.scrambled ? rot47(reply.body) : reply.body;
     if (isHeldHalfway(request.path)) return sendInTwoHalves(response, std::move(body), reply.type, request.path);
     response.set_content(body, reply.type);
+  }
+
+  std::function<void(const std::string&, std::string_view)> watcherNow() {
+    const std::lock_guard lock(mutex);
+    return watcher;
   }
 
   bool isHeldHalfway(const std::string& path) {
@@ -139,6 +145,7 @@ struct WebServer::Impl {
   const GameServer* game = nullptr;
 
   std::mutex mutex;  // for all below
+  std::function<void(const std::string&, std::string_view)> watcher;
   std::condition_variable released;
   WebService service;
   std::map<std::string, Interference> interferences;
@@ -249,6 +256,11 @@ std::vector<WebRequest> WebServer::requests(std::string_view path) const {
 std::vector<std::string> WebServer::unknownPaths() const {
   const std::lock_guard lock(impl_->mutex);
   return impl_->unknownPaths;
+}
+
+void WebServer::watchReplies(std::function<void(const std::string&, std::string_view)> watcher) {
+  const std::lock_guard lock(impl_->mutex);
+  impl_->watcher = std::move(watcher);
 }
 
 void WebServer::answerWith(const std::string& path, std::string body) {
