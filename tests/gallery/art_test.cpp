@@ -40,7 +40,7 @@ void showGrid(const std::set<std::string>& names, int columns, const std::functi
 }
 
 GALLERY_LANDSCAPE(recipes) {
-  setBackdrop("bg/bg_bule_gameback.jpg");
+  setBackdrop("bg/bg_blue_gradient.jpg");
   showGrid(resourcesIn("samples/", ".png"), 10, sprite);
 }
 

@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/base/files.h"
 #include "engine/controls/edit_box.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
+#include "features/activities/chest/chest_model.h"
 #include "gallery/look.h"
 #include "model/user_model.h"
 #include "widgets/prompts/error_dialogs.h"
@@ -22,6 +25,9 @@ void signInSamplePlayer() {
   users.setMyUserInfo({.userId = kId, .nickname = "游客8021", .coins = 360});
   users.setMygameInfo(
       {.userId = kId, .nickname = "游客8021", .money = 126'000, .score = 820, .wins = 86, .losses = 71, .draws = 9});
+  // As the server tells it: three hands of ten played towards the next chest. With nothing told, a chest is ready, and
+  // the table opens its rewards by itself over the seats.
+  getModel<LMVChestModel>().setChessProgress({.target = 10, .schedule = 3});
 }
 
 bool isControl(const Node& node) {
@@ -53,6 +59,16 @@ std::string describe(const Node& node) {
     if (std::string found = describe(*child); !found.empty()) return found;
   }
   return node.name();
+}
+
+// What the picture shows, one text to a line, for comparing it with the other orientation's. A reader sees the whole
+// file or none.
+void writeItems(const std::string& path, const std::set<std::string>& items) {
+  {
+    std::ofstream file(path + ".part");
+    for (const std::string& item : items) file << item << "\n";
+  }
+  std::filesystem::rename(path + ".part", path);
 }
 
 }  // namespace
@@ -111,7 +127,9 @@ void GalleryRow::checkAndSave(const std::string& name) {
   for (const auto& [words, box] : texts) {
     if (words->worldBox() != box) moving.insert(words.get());
   }
-  const std::vector<look::Finding> findings = look::inspect(moving);
+  std::set<std::string> items;
+  const std::vector<look::Finding> findings = look::inspect(moving, &items);
+  writeItems(fmt::format("{}{}.items", folder(), picture), items);
   const bool beingMended = look::isStillBeingMended(picture);
   for (const look::Finding& finding : findings) {
     const std::string line =

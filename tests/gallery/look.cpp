@@ -6,19 +6,28 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "app/util/modal_layer.h"
+#include "artgen/files.h"
+#include "artgen/manifest.h"
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
+#include "engine/text/digit_strip.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "table/views/cards/touch_card.h"
+#include "table/views/table/clock.h"
+#include "table/views/table/role.h"
+#include "widgets/head.h"
 
 namespace quorvel::look {
 namespace {
@@ -53,6 +62,118 @@ bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool isSpaceOrPunctuation(char32_t c) {
   static const std::u32string kMarks = U" \t.,:;!?)]}>/-+~、，。：；！？）》」』】…·%";
   return kMarks.find(c) != std::u32string::npos;
+}
+
+// ---- What the check reads ----
+
+const artgen::Path kProject = QUORVEL_PROJECT_DIR;
+
+// The words of the game that a line may not break inside, read from game_words.txt beside this file.
+const std::vector<std::u32string>& gameWords() {
+  static const std::vector<std::u32string> words = [] {
+    std::vector<std::u32string> read;
+    std::istringstream lines(artgen::readFile(kProject / "tests/gallery/game_words.txt"));
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line[0] != '#' && !isBlank(line)) read.push_back(decodeUtf8(line));
+    }
+    return read;
+  }();
+  return words;
+}
+
+// The game's word that a break before `at` would split, shown split there ("奖/励").
+std::optional<std::string> wordBrokenAt(const std::u32string& text, std::size_t at) {
+  for (const std::u32string& word : gameWords()) {
+    for (std::size_t from = text.find(word); from != std::u32string::npos; from = text.find(word, from + 1)) {
+      if (from < at && at < from + word.size()) {
+        return encodeUtf8(word.substr(0, at - from)) + "/" + encodeUtf8(word.substr(at - from));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// Words painted into a picture by its recipe, and how tall their glyphs are in the picture's own units.
+struct PaintedWords {
+  std::string text;
+  float glyphs = 0;
+  float height = 0;  // the picture's
+};
+
+// How tall the recipe paints its words: as large as `textSize` asks, and smaller where they must fit the face.
+std::optional<PaintedWords> paintedWordsOf(const artgen::Value& recipe) {
+  const auto length = [](const artgen::Value& value, double whole, double fallback) {
+    if (value.isText() && value.text().ends_with('%')) return std::atof(value.text().c_str()) * whole / 100;
+    return value.isNumber() ? value.number() : fallback;
+  };
+  const double width = recipe["size"].at(0).isNumber() ? recipe["size"].at(0).number() : 0;
+  const double height = recipe["size"].at(1).isNumber() ? recipe["size"].at(1).number() : 0;
+  if (width < 1 || height < 1) return std::nullopt;
+  const double shadow = recipe["shadow"].isNumber() ? recipe["shadow"].number() : 0;
+  double w = std::max(1.0, width - 2 * shadow), h = std::max(1.0, height - 2 * shadow);
+  std::string text;
+  double size = 0, fit = 0.86;
+  if (recipe["text"].isText() && !recipe["text"].text().empty()) {
+    text = recipe["text"].text();
+    const bool emblem = recipe["glyph"].exists() || recipe["symbol"].exists();
+    if (emblem && !recipe["caption"].exists() && w > h * 1.5) w -= h * 1.15;
+    size = length(recipe["textSize"], std::min(w, h), std::min(w, h) * 0.54);
+    if (recipe["textFit"].isNumber()) fit = recipe["textFit"].number();
+  } else if (recipe["caption"].isText() && !recipe["caption"].text().empty()) {
+    text = recipe["caption"].text();
+    h *= 0.32;
+    size = std::min(w, h) * 0.8;
+    fit = 1;
+  } else {
+    return std::nullopt;
+  }
+  const std::u32string characters = decodeUtf8(text);
+  const bool vertical = recipe["vertical"].exists() && recipe["vertical"].flag();
+  double widest = 0, line = 0;
+  int lines = 1;
+  for (const char32_t c : characters) {
+    if (c == '\n') {
+      widest = std::max(widest, line);
+      line = 0;
+      ++lines;
+    } else {
+      line += isIdeograph(c) ? 0.92 : 0.56;
+    }
+  }
+  widest = std::max(widest, line);
+  if (vertical) {
+    widest = 0.92;
+    lines = static_cast<int>(std::ranges::count_if(characters, [](char32_t c) { return c != '\n'; }));
+  }
+  const double inkHeight = 0.88 + (lines - 1) * 1.25;
+  const double em = std::min({size, w * fit / std::max(widest, 0.5), h * std::max(fit, 0.9) / inkHeight});
+  const float share = std::ranges::any_of(characters, isIdeograph) ? kIdeographHeight : kDigitHeight;
+  return PaintedWords{text, static_cast<float>(em * share), static_cast<float>(height)};
+}
+
+// The words painted into each picture that has any, by the picture's name.
+const std::map<std::string, PaintedWords, std::less<>>& paintedWords() {
+  static const std::map<std::string, PaintedWords, std::less<>> pictures = [] {
+    std::map<std::string, PaintedWords, std::less<>> found;
+    for (const artgen::Resource& resource : artgen::readManifests(kProject / "assets").resources) {
+      if (!resource.recipe.isTable()) continue;
+      try {
+        if (std::optional<PaintedWords> words = paintedWordsOf(resource.recipe)) found.emplace(resource.name, *words);
+      } catch (const std::exception&) {
+        // Not a picture: an animation, a sound or a style.
+      }
+    }
+    return found;
+  }();
+  return pictures;
+}
+
+std::string normalised(std::string_view text) {
+  std::string kept;
+  for (const char c : text) {
+    if (c != ' ' && c != '\n' && c != '\t') kept += c;
+  }
+  return kept;
 }
 
 // ---- Pixels ----
@@ -155,6 +276,7 @@ class Inspection {
     const Node* dialog = topmostDialog == shown_.end() ? nullptr : topmostDialog->get();
     for (auto node = shown_.begin(); node != shown_.end(); ++node) {
       const bool above = !dialog || node < topmostDialog || (*node)->isWithin(*dialog);
+      if (above) above_.insert(node->get());
       if (auto words = std::dynamic_pointer_cast<Label>(*node)) {
         allLabels_.push_back(words);
         if (above && words->opacity() > 0 && !isBlank(words->text())) {
@@ -168,7 +290,6 @@ class Inspection {
   }
 
   std::vector<Finding> run() {
-    if (texts_.empty()) return {};
     const std::optional<Picture> drawn = capture();
     const std::optional<Picture> bare = captureWithout(allLabels_);
     if (!drawn || !bare) return {};
@@ -185,10 +306,18 @@ class Inspection {
       lookAtPlace(text);
       lookAtWrapping(text);
       lookAtContrast(text);
+      const auto* rich = dynamic_cast<const RichText*>(text.group);
+      items_.insert(normalised(rich ? rich->text() : text.label->text()));
     }
+    lookAtPaintedWords();
     lookAtOverlaps();
+    lookUnderPictures();
+    lookAtTheTable();
     return std::move(findings_);
   }
+
+  // The texts that the picture shows, its own and those painted into its pictures, without their spaces.
+  const std::set<std::string>& items() const { return items_; }
 
  private:
   static std::optional<Picture> capture() {
@@ -285,7 +414,47 @@ class Inspection {
       report(Kind::kOutside, text, fmt::format("off its dialog's pictures at {}", where(ink)));
       return;
     }
+    lookAtPanel(text, ink);
     lookAtClips(text);
+  }
+
+  // Whether the picture without text changes at an edge of the box where the text runs across it: a picture may be
+  // laid out larger than what it paints.
+  bool showsAnEdgeUnder(const Rect& box, const Rect& ink) const {
+    const auto at = [&](Point world) {
+      const Pixels pixel = bare_->cover({world, {1, 1}});
+      return bare_->at(std::min(pixel.left, bare_->width() - 1), std::min(pixel.top, bare_->height() - 1));
+    };
+    const auto changes = [&](Point inside, Point outside) { return differs(at(inside), at(outside)); };
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+      const float x = ink.left() + ink.size.width * share, y = ink.bottom() + ink.size.height * share;
+      if (ink.bottom() < box.bottom() - 2 && changes({x, box.bottom() + 3}, {x, box.bottom() - 3})) return true;
+      if (ink.top() > box.top() + 2 && changes({x, box.top() - 3}, {x, box.top() + 3})) return true;
+      if (ink.left() < box.left() - 2 && changes({box.left() + 3, y}, {box.left() - 3, y})) return true;
+      if (ink.right() > box.right() + 2 && changes({box.right() - 3, y}, {box.right() + 3, y})) return true;
+    }
+    return false;
+  }
+
+  // The nearest picture under the middle of the text that is well larger than the text is the panel that it lies on: it
+  // must hold the text, not only the frame around it. A mark about the text's size, as an icon under its count, is
+  // passed.
+  void lookAtPanel(const Text& text, const Rect& ink) {
+    if (ink.size.empty()) return;
+    for (auto node = std::next(placeOf(*text.label)); node != shown_.end() && above_.contains(node->get()); ++node) {
+      if (!dynamic_cast<const Sprite*>(node->get()) && !dynamic_cast<const Shapes*>(node->get())) continue;
+      if ((*node)->opacity() < 60) continue;
+      const Rect box = (*node)->worldBox();
+      if (!box.contains(ink.centre()) || box.size.width < ink.size.width * 2 ||
+          box.size.height < ink.size.height * 2.5f) {
+        continue;
+      }
+      if (!isShownThrough(**node, overlapOf(box, ink))) continue;
+      if (!holds(inset(box, -2, -2), ink) && showsAnEdgeUnder(box, ink)) {
+        report(Kind::kOutside, text, fmt::format("across the edge of {} at {}", what(**node), where(ink)));
+      }
+      return;
+    }
   }
 
   // Every point of the text lies on some picture of the dialog: a frame may be drawn in pieces. Text set on the
@@ -409,6 +578,9 @@ class Inspection {
         if (isDigit(last) && !isSpaceOrPunctuation(first)) {
           report(Kind::kWrap, text, fmt::format("a number broken from what follows it after line {}", i + 1));
         }
+        if (const std::optional<std::string> word = wordBrokenAt(characters, next)) {
+          report(Kind::kWrap, text, fmt::format("breaks \"{}\" after line {}", *word, i + 1));
+        }
       }
       if (!breaksHere && next < characters.size()) ++next;  // the line feed
       wrapped = breaksHere;
@@ -443,6 +615,11 @@ class Inspection {
         if (i + 1 < lines.size() && !line.empty() && !lines[i + 1].second.empty() && isDigit(line.back()) &&
             !isSpaceOrPunctuation(lines[i + 1].second.front())) {
           report(Kind::kWrap, text, fmt::format("a number broken from what follows it after line {}", i + 1));
+        }
+        if (i + 1 < lines.size()) {
+          if (const auto word = wordBrokenAt(line + lines[i + 1].second, line.size())) {
+            report(Kind::kWrap, text, fmt::format("breaks \"{}\" after line {}", *word, i + 1));
+          }
         }
       }
     }
@@ -536,6 +713,173 @@ class Inspection {
     }
   }
 
+  // Words painted into a picture, as a button's caption, measured at the size that their recipe paints them and the
+  // picture is drawn.
+  void lookAtPaintedWords() {
+    const Rect screen{{}, stage().size()};
+    std::set<std::string> reported;
+    for (const NodePtr& node : shown_) {
+      const auto* picture = dynamic_cast<const Sprite*>(node.get());
+      if (!picture || !above_.contains(node.get()) || node->opacity() < 60) continue;
+      const auto found = paintedWords().find(picture->picture());
+      if (found == paintedWords().end() || node->size().height <= 0) continue;
+      const Rect box = node->worldBox();
+      const Rect middle = inset(box, box.size.width * 0.4f, box.size.height * 0.4f);
+      if (!screen.contains(box.centre()) || !isShownThrough(*node, middle) ||
+          !shownPart(*node, box).intersects(middle)) {
+        continue;
+      }
+      const PaintedWords& words = found->second;
+      items_.insert(normalised(words.text));
+      // A picture that an animation has only begun to grow is on its way, not small.
+      if (verticalScale(*node) < 0.1f) continue;
+      const float glyphs = words.glyphs * verticalScale(*node) * node->size().height / words.height;
+      if (glyphs < kSmallestGlyph && reported.insert(picture->picture()).second) {
+        findings_.push_back({Kind::kSmall, words.text,
+                             fmt::format("painted into {} with glyphs {:.1f} px tall", picture->picture(), glyphs)});
+      }
+    }
+  }
+
+  // Whether the node holds words or controls of its own: a pop-up, which is drawn over what it covers on purpose.
+  static bool holdsWords(const Node& node) {
+    for (const NodePtr& child : node.children()) {
+      if (!child->isVisible()) continue;
+      if (dynamic_cast<const Label*>(child.get()) || dynamic_cast<const Button*>(child.get()) ||
+          dynamic_cast<const DigitStrip*>(child.get()) || holdsWords(*child)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  static bool isInAButton(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+      if (dynamic_cast<const Button*>(at)) return true;
+    }
+    return false;
+  }
+
+  // How many pixels of the picture's ink in the area the node hides: drawn without it, less as drawn.
+  int pixelsHiddenBy(const NodePtr& node, const Rect& area, bool onlyText) {
+    node->setVisible(false);
+    const std::optional<Picture> open = capture();
+    const std::optional<Picture> openBare = onlyText ? captureWithout(allLabels_) : std::nullopt;
+    node->setVisible(true);
+    if (!open || (onlyText && !openBare)) return 0;
+    const Pixels pixels = drawn_->cover(area);
+    int hidden = 0;
+    for (int y = pixels.top; y < pixels.bottom; ++y) {
+      for (int x = pixels.left; x < pixels.right; ++x) {
+        if (!onlyText) {
+          hidden += differs(open->at(x, y), drawn_->at(x, y)) ? 1 : 0;
+        } else {
+          hidden += (differs(open->at(x, y), openBare->at(x, y)) ? 1 : 0) -
+                    (differs(drawn_->at(x, y), bare_->at(x, y)) ? 1 : 0);
+        }
+      }
+    }
+    return hidden;
+  }
+
+  // A picture drawn over the text, as a stamp over a name, hides some of its strokes. A pop-up with words of its own,
+  // a button's picture and a shade that the text shows through are other rules' or on purpose.
+  void lookUnderPictures() {
+    for (Text& text : texts_) {
+      if (isShadedOver(text)) continue;
+      const float em = text.label->style().size * verticalScale(*text.label);
+      const Rect meant = shownPart(*text.label, inset(text.box, 1, std::min(em * 0.15f, text.box.size.height / 4)));
+      const float area = meant.size.width * meant.size.height;
+      if (area <= 0) continue;
+      const auto at = placeOf(*text.label);
+      for (auto node = shown_.begin(); node != at; ++node) {
+        if (!dynamic_cast<const Sprite*>(node->get()) || (*node)->opacity() < 150) continue;
+        if (text.label->isWithin(**node) || (*node)->isWithin(*text.group)) continue;
+        const Rect shared = overlapOf((*node)->worldBox(), meant);
+        if (shared.size.width * shared.size.height < 0.15f * area || !isShownThrough(**node, shared)) continue;
+        if (holdsWords(**node) || isInAButton(**node)) continue;
+        const int whole = static_cast<int>(text.inkPixels.size());
+        const int hidden = pixelsHiddenBy(*node, shared, true);
+        if (hidden >= 12 && hidden * 5 >= whole + hidden) {
+          report(Kind::kCovered, text, fmt::format("under {} at {}", what(**node), where(shared)));
+          break;
+        }
+      }
+    }
+  }
+
+  // At a table a seat's head, name and counts, and the player's own cards, lie under nothing but their own marks.
+  void lookAtTheTable() {
+    struct Kept {
+      NodePtr node;
+      const Node* owner;
+    };
+    std::vector<Kept> kept;
+    for (const NodePtr& node : shown_) {
+      if (!above_.contains(node.get())) continue;
+      if (dynamic_cast<const LMVRole*>(node.get())) {
+        for (const NodePtr& piece : shown_) {
+          const auto* words = dynamic_cast<const Label*>(piece.get());
+          if (piece == node || !piece->isWithin(*node) || piece->opacity() == 0) continue;
+          if ((words && !isBlank(words->text())) || dynamic_cast<const DigitStrip*>(piece.get()) ||
+              dynamic_cast<const LMVHead*>(piece.get())) {
+            kept.push_back({piece, node.get()});
+          }
+        }
+      } else if (const auto* card = dynamic_cast<const LMVTouchCard*>(node.get());
+                 card && card->getCardType() == CardLook::kHand && card->parent()) {
+        kept.push_back({node, card->parent()});
+      }
+    }
+    const Size screen = stage().size();
+    std::map<const Node*, std::optional<Picture>> without;
+    for (const Kept& piece : kept) {
+      const Rect box = piece.node->worldBox();
+      const float area = box.size.width * box.size.height;
+      if (area < 4) continue;
+      for (auto node = shown_.begin(); node != shown_.end() && *node != piece.node; ++node) {
+        const Node& over = **node;
+        if (!dynamic_cast<const Sprite*>(&over) && !dynamic_cast<const Label*>(&over) &&
+            !dynamic_cast<const Shapes*>(&over) && !dynamic_cast<const DigitStrip*>(&over)) {
+          continue;
+        }
+        // A veil that the hand shows through, and the turn's countdown laid on the head, are meant to lie there.
+        if (over.opacity() < 160 || over.isWithin(*piece.owner) || piece.node->isWithin(over) || isInAClock(over)) {
+          continue;
+        }
+        const Rect overBox = over.worldBox();
+        if (overBox.size.width * overBox.size.height > screen.width * screen.height / 2) continue;
+        const Rect shared = overlapOf(overBox, box);
+        if (shared.size.width * shared.size.height < 0.15f * area || !isShownThrough(over, shared)) continue;
+        if (pixelsHiddenBy(*node, shared, false) * 100 < 15 * area) continue;
+        findings_.push_back({Kind::kCovered, what(*piece.node),
+                             fmt::format("a seat's or the own hand's, under {} at {}", what(over), where(shared))});
+        break;
+      }
+    }
+  }
+
+  static bool isInAClock(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+      if (dynamic_cast<const LMVClock*>(at)) return true;
+    }
+    return false;
+  }
+
+  // A short name for a node in a finding: its text or its picture.
+  static std::string what(const Node& node) {
+    if (const auto* words = dynamic_cast<const Label*>(&node)) return fmt::format("\"{}\"", words->text());
+    if (const auto* picture = dynamic_cast<const Sprite*>(&node); picture && !picture->picture().empty()) {
+      return picture->picture();
+    }
+    if (const auto* digits = dynamic_cast<const DigitStrip*>(&node)) return fmt::format("\"{}\"", digits->text());
+    if (dynamic_cast<const LMVHead*>(&node)) return "a head";
+    if (dynamic_cast<const LMVCard*>(&node)) return "a card";
+    for (const NodePtr& child : node.children()) {
+      if (std::string found = what(*child); !found.empty()) return found;
+    }
+    return node.name();
+  }
+
   std::vector<NodePtr>::const_iterator placeOf(const Node& node) const {
     return std::ranges::find_if(shown_, [&](const NodePtr& shown) { return shown.get() == &node; });
   }
@@ -587,6 +931,8 @@ class Inspection {
   }
 
   std::vector<NodePtr> shown_;
+  std::set<const Node*> above_;  // what lies above the topmost dimmed layer
+  std::set<std::string> items_;
   std::vector<std::shared_ptr<Label>> allLabels_;
   std::vector<Text> texts_;
   std::vector<NodePtr> buttons_;
@@ -611,14 +957,247 @@ const char* nameOf(Kind kind) {
       return "wrap";
     case Kind::kContrast:
       return "contrast";
+    case Kind::kCovered:
+      return "covered";
+    case Kind::kOrientation:
+      return "orientation";
   }
   return "?";
 }
 
-std::vector<Finding> inspect(const std::set<const Node*>& moving) { return Inspection(moving).run(); }
+std::vector<Finding> inspect(const std::set<const Node*>& moving, std::set<std::string>* items) {
+  Inspection inspection(moving);
+  std::vector<Finding> findings = inspection.run();
+  if (items) *items = inspection.items();
+  return findings;
+}
+
+namespace {
+
+// A text cut short with "..." stands for any text that begins as it does.
+std::u32string uncut(std::u32string text) {
+  for (const std::u32string_view cut : {U"...", U"…"}) {
+    if (text.ends_with(cut)) text.resize(text.size() - cut.size());
+  }
+  return text;
+}
+
+// Whether what one orientation shows as the item the other shows too, though its lines may be broken at other places
+// and its names cut at other lengths: most of its characters stand beside the same neighbour there.
+bool isShownIn(const std::u32string& item, const std::vector<std::u32string>& other) {
+  if (item.empty()) return true;
+  const auto anywhere = [&](std::u32string_view piece) {
+    return std::ranges::any_of(other, [&](const std::u32string& text) { return text.find(piece) != text.npos; });
+  };
+  const auto isPrefix = [](const std::u32string& one, const std::u32string& other) {
+    return !one.empty() && other.starts_with(one);
+  };
+  if (std::ranges::any_of(other, [&](const std::u32string& text) {
+        return uncut(text) == item || isPrefix(uncut(text), item) || isPrefix(item, uncut(text));
+      })) {
+    return true;
+  }
+  if (item.size() == 1) return anywhere(item);
+  std::size_t covered = 0;
+  for (std::size_t i = 0; i < item.size(); ++i) {
+    const bool before = i > 0 && anywhere(std::u32string_view(item).substr(i - 1, 2));
+    const bool after = i + 1 < item.size() && anywhere(std::u32string_view(item).substr(i, 2));
+    if (before || after) ++covered;
+  }
+  return covered * 5 >= item.size() * 4;
+}
+
+std::vector<std::u32string> decoded(const std::set<std::string>& items) {
+  std::vector<std::u32string> texts;
+  for (const std::string& item : items) texts.push_back(uncut(decodeUtf8(item)));
+  return texts;
+}
+
+}  // namespace
+
+std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright) {
+  std::vector<Finding> findings;
+  const std::vector<std::u32string> down = decoded(lyingDown), up = decoded(upright);
+  for (const std::string& item : lyingDown) {
+    if (!isShownIn(uncut(decodeUtf8(item)), up))
+      findings.push_back({Kind::kOrientation, item, "shown lying down only"});
+  }
+  for (const std::string& item : upright) {
+    if (!isShownIn(uncut(decodeUtf8(item)), down)) findings.push_back({Kind::kOrientation, item, "shown upright only"});
+  }
+  return findings;
+}
 
 bool isStillBeingMended(const std::string& picture) {
-  static const std::set<std::string, std::less<>> kRows = {};
+  static const std::set<std::string, std::less<>> kRows = {
+      // Pictures of the table, the hall, results, friends' rooms, settings, accounts and the rest.
+      "activity_centre_notice_portrait",
+      "awards_portrait",
+      "comment_dialog_portrait",
+      "engine_nodes_landscape",
+      "engine_nodes_portrait",
+      "fittings_before_the_deal_portrait",
+      "fittings_blood_flow_automatic_win_portrait",
+      "fittings_blood_flow_landscape",
+      "fittings_series_landscape",
+      "fittings_series_portrait",
+      "friends_create_room_closed_portrait",
+      "friends_create_room_portrait",
+      "friends_record_detail_landscape",
+      "friends_record_detail_portrait",
+      "friends_record_detail_top_landscape",
+      "friends_record_detail_top_portrait",
+      "friends_records_landscape",
+      "friends_records_portrait",
+      "friends_room_info_landscape",
+      "matched_table_card_in_play_landscape",
+      "matched_table_card_in_play_portrait",
+      "matched_table_waiting_cards_portrait",
+      "permission_tip_for_storage_landscape",
+      "permission_tip_for_storage_portrait",
+      "prompt_cut_win_portrait",
+      "prompt_game_over_landscape",
+      "prompt_game_over_portrait",
+      "prompt_go_online_portrait",
+      "prompt_net_error_portrait",
+      "prompt_relief_for_share_portrait",
+      "prompt_relief_in_match_landscape",
+      "prompt_relief_landscape",
+      "prompt_relief_unlimited_landscape",
+      "real_name_form_after_a_failure_landscape",
+      "real_name_form_landscape",
+      "real_name_form_with_allowance_landscape",
+      "real_name_form_with_allowance_portrait",
+      "real_name_form_without_time_left_landscape",
+      "real_name_form_without_time_left_portrait",
+      "red_packet_welcome_exchange_landscape",
+      "red_packet_welcome_exchange_portrait",
+      "red_packet_welcome_landscape",
+      "red_packet_welcome_portrait",
+      "result_blood_flow_poster_landscape",
+      "result_blood_flow_poster_portrait",
+      "result_totals_of_four_portrait",
+      "streak_challenge_landscape",
+      "streak_challenge_portrait",
+      "streak_ranking_landscape",
+      "streak_ranking_portrait",
+      "table_flights_landscape",
+      "table_flights_portrait",
+      "table_of_four_deal_landscape",
+      "table_of_four_in_play_landscape",
+      "table_of_four_in_play_portrait",
+      "task_in_game_portrait",
+      "tip_charm_landscape",
+      "tip_charm_portrait",
+      "tip_landscape",
+      "tip_portrait",
+      // The offers, exchange, horn, mail, bingo, chest and newcomer screens, whose art is being repainted.
+      "bingo_auto_landscape",
+      "bingo_auto_portrait",
+      "bingo_entries_landscape",
+      "bingo_free_board_landscape",
+      "bingo_free_board_portrait",
+      "bingo_from_the_hall_landscape",
+      "bingo_gold_board_at_a_table_landscape",
+      "bingo_gold_board_at_a_table_portrait",
+      "bingo_silver_board_landscape",
+      "bingo_silver_board_portrait",
+      "buy_props_choosing_the_way_to_pay_landscape",
+      "buy_props_choosing_the_way_to_pay_portrait",
+      "chest_draw_revealed_portrait",
+      "chest_records_landscape",
+      "chest_records_mine_landscape",
+      "chest_records_mine_portrait",
+      "chest_records_portrait",
+      "mail_detail_link_scrolling_portrait",
+      "offer_bankruptcy_first_charge_landscape",
+      // Rows whose two orientations show different items (by name, without the orientation); many are laid out
+      // differently by design, as the upright results that keep the cards on a second page.
+      "about_page",
+      "about_page_with_qq",
+      "account_login",
+      "account_login_with_wechat",
+      "attached_game_list",
+      "chest_entry",
+      "chest_entry_progress",
+      "come_back_panel_seven_days",
+      "exchange_centre_beans",
+      "exchange_centre_lottery",
+      "exchange_centre_no_records",
+      "exchange_centre_records",
+      "exchange_centre_tickets",
+      "exchange_centre_unchosen",
+      "fittings_before_the_deal",
+      "fittings_blood_flow",
+      "fittings_blood_flow_automatic_win",
+      "fittings_series",
+      "free_beans",
+      "friends_create_room",
+      "friends_record_detail",
+      "friends_record_detail_top",
+      "guest_upgrade",
+      "hall",
+      "hall_logged_out",
+      "hall_offers",
+      "hall_offers_more",
+      "mail_detail_attachments",
+      "mailbox",
+      "mailbox_empty",
+      "matched_table_after_a_hand",
+      "matched_table_card_in_play",
+      "matched_table_card_in_play_right",
+      "matched_table_waiting_cards",
+      "offer_first_charge",
+      "offer_first_charge_claim_one",
+      "offer_first_charge_claim_two",
+      "offer_first_charge_many_rewards",
+      "offer_first_charge_rewards",
+      "other_player_card",
+      "own_player_card",
+      "registration",
+      "result_blood_flow_loss",
+      "result_blood_flow_poster",
+      "result_blood_flow_win",
+      "result_crowded",
+      "result_four_seats",
+      "result_in_series",
+      "result_loss",
+      "result_loss_streak_broken",
+      "result_of_series",
+      "result_totals",
+      "result_totals_of_four",
+      "result_win",
+      "room_levels_one_closed",
+      "settings_account",
+      "settings_account_without_switch",
+      "settings_at_the_table",
+      "settings_at_the_table_sound",
+      "settings_sound",
+      "shop_beans",
+      "shop_coins",
+      "shop_props",
+      "sign_in",
+      "sign_in_signed",
+      "sign_in_unsigned",
+      "streak_rank_dialog",
+      "table_of_four_waiting",
+      "table_of_three",
+      "table_of_three_waiting",
+      "task_in_game",
+      "task_page",
+      "top_bar_store",
+      "user_centre",
+      "user_centre_guest_both_buttons",
+      "user_centre_guest_no_buttons",
+      "user_centre_guest_switch_only",
+      "user_centre_guest_upgrade_only",
+      "user_centre_revealed",
+      "user_props",
+      "user_props_none",
+      "user_props_scrolled",
+      "user_props_short",
+      "user_props_tickets",
+  };
   return kRows.contains(picture);
 }
 

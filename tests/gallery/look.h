@@ -11,7 +11,7 @@ class Node;
 namespace quorvel::look {
 
 // What a player would see wrong with the text of a picture.
-enum class Kind { kSmall, kOutside, kClipped, kOverlap, kWrap, kContrast };
+enum class Kind { kSmall, kOutside, kClipped, kOverlap, kWrap, kContrast, kCovered, kOrientation };
 const char* nameOf(Kind kind);
 
 struct Finding {
@@ -21,17 +21,25 @@ struct Finding {
 };
 
 // Looks at the text on the stage as it is drawn now, at one pixel to the design unit:
-// - glyphs under 14 px tall;
-// - text off the screen, off every picture of its dialog, or cut by a clip that it lies in;
-// - text whose glyphs touch another's, or text over a button that it is not part of;
-// - a wrapped line of one character, or a line broken inside a number or between a number and its unit;
-// - text whose contrast with the pixels under it is under 3:1.
+// - glyphs under 14 px tall, also those that a picture's recipe paints into it, as a button's caption;
+// - text off the screen, off every picture of its dialog, across the edge of the panel that it lies on, or cut by a
+//   clip that it lies in;
+// - text whose glyphs touch another's, text over a button that it is not part of, and text that a picture drawn over
+//   it hides in part;
+// - a wrapped line of one character, or a line broken inside a number, between a number and its unit, or inside one
+//   of the game's words (game_words.txt);
+// - text whose contrast with the pixels under it is under 3:1;
+// - at a table, a seat's head, name or counts, or a card of the own hand, under anything but its own marks.
 // Only what lies above the topmost dimmed layer counts: what is below is shaded off on purpose, as is text seen through
 // a picture laid over it. Only what its scroll windows show of a text counts, and text over a button counts only where
 // no panel lies between them. What a pop-up covers, from a panel or a layer of its own drawn over it, lies under it,
 // and a text's contrast is judged on its own glyphs. Text that is `moving` through a window, as a ticker's does, may be
 // cut at its ends.
-std::vector<Finding> inspect(const std::set<const Node*>& moving);
+// `items` receives the texts shown, without their spaces, for comparing the two orientations of a screen.
+std::vector<Finding> inspect(const std::set<const Node*>& moving, std::set<std::string>* items = nullptr);
+
+// What one orientation of a screen shows and the other does not.
+std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright);
 
 // Rows whose pictures still show findings, as "<row>_<orientation>". Their findings are printed, not failed; a row that
 // shows none fails until it is taken off the list.

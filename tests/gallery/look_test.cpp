@@ -9,6 +9,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "support/app_test.h"
+#include "table/views/cards/touch_card.h"
 #include "widgets/label_button.h"
 #include "widgets/view.h"
 
@@ -20,14 +21,15 @@ constexpr Colour kCream = rgb(0xfff3d6), kInk = rgb(0x5e3016);
 class LookCheck : public AppTest {
  protected:
   // A cream sheet over the whole screen, with `arrange` putting text on it.
-  std::vector<look::Finding> findingsOf(const std::function<void(Node&)>& arrange) {
+  std::vector<look::Finding> findingsOf(const std::function<void(Node&)>& arrange,
+                                        std::set<std::string>* items = nullptr) {
     if (!started_) start();
     started_ = true;
     const auto sheet = stage().scene()->add(Shapes::create(), {.z = 100});
     sheet->fillRect({{}, stage().size()}, kCream);
     arrange(*sheet);
     player.wait(0.1f);
-    std::vector<look::Finding> findings = look::inspect({});
+    std::vector<look::Finding> findings = look::inspect({}, items);
     sheet->removeFromParent();
     return findings;
   }
@@ -90,6 +92,36 @@ TEST_F(LookCheck, findsEachFault) {
          clip->add(label("邮件附件", 30, kInk), {.at = {700, 300}});
        },
        look::Kind::kClipped},
+      {"a caption painted small into a button's picture",
+       [](Node& sheet) {
+         sheet.add(button("button/btn_txt_join.png", [] {}), {.at = {640, 360}})->setScale(0.5f);
+       },
+       look::Kind::kSmall},
+      {"a line broken inside one of the game's words",
+       [](Node& sheet) {
+         const auto words = sheet.add(label("请继续游戏吧", 30, kInk), {.at = {640, 360}});
+         words->setBox({textWidth("请继续游", words->style()) + 1, 0});
+       },
+       look::Kind::kWrap},
+      {"text across the edge of the panel that it lies on",
+       [](Node& sheet) {
+         sheet.add(util::GetRoundRect({600, 160}, 12, rgb(0xe8c890)), {.at = {640, 360}, .anchor = anchor::kCentre});
+         sheet.add(label("（预计3月10日后完成）", 26, kInk), {.at = {640, 285}});
+       },
+       look::Kind::kOutside},
+      {"text under a picture drawn over it",
+       [](Node& sheet) {
+         sheet.add(label("雪花银票礼盒", 26, kInk), {.at = {640, 380}});
+         sheet.add(sprite("icon/icon_no_prop.png"), {.at = {640, 330}});
+       },
+       look::Kind::kCovered},
+      {"a card of the own hand covered at the table",
+       [](Node& sheet) {
+         const auto hand = sheet.add(Node::create(), {.at = {640, 300}});
+         hand->add(LMVTouchCard::create(103, CardLook::kHand));
+         sheet.add(util::GetRoundRect({160, 200}, 12, rgb(0xe8c890)), {.at = {660, 320}, .anchor = anchor::kCentre});
+       },
+       look::Kind::kCovered},
   };
   for (const Case& fault : cases) {
     SCOPED_TRACE(fault.fault);
@@ -170,6 +202,27 @@ TEST_F(LookCheck, passesALineRisingThroughItsWindow) {
     line->run(moveBy(1, {0, 30}));
   });
   for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
+}
+
+// The streak's rewards: lying down the window shows five of the six, upright all six.
+TEST_F(LookCheck, findsWhatOnlyOneOrientationShows) {
+  const auto rewards = [&](float window) {
+    std::set<std::string> items;
+    findingsOf(
+        [&](Node& sheet) {
+          const auto clip = sheet.add(Clip::create({100, 300, window, 60}));
+          for (int i = 0; i < 6; ++i) {
+            clip->add(label(fmt::format("奖励{}", i + 1), 26, kInk), {.at = {160 + 120.f * i, 330}});
+          }
+        },
+        &items);
+    return items;
+  };
+  const std::vector<look::Finding> findings = look::compareOrientations(rewards(600), rewards(720));
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].kind, look::Kind::kOrientation);
+  EXPECT_EQ(findings[0].text, "奖励6");
+  EXPECT_TRUE(look::compareOrientations(rewards(720), rewards(720)).empty());
 }
 
 TEST_F(LookCheck, passesAMessageOnTheDimmedScreen) {

@@ -128,7 +128,7 @@ GALLERY(result_of_series) {
   sitAt(ROOMTYPE::kMatched, PLAYTYPE::kXiangxiang);
   setStreak(3);
   for (SEAT seat = 0; seat < 3; ++seat) {
-    series().updateUserInfo({.userId = userAt(seat), .nickname = kNames[seat], .faceId = seat * 5});
+    series().updateUserInfo({.userId = userAt(seat), .nickname = kNames[seat], .faceId = faceAt(seat)});
   }
   series().setContinuousResult({.cost = 80,
                                 .base = 100,

@@ -51,7 +51,10 @@ GALLERY(settings_at_the_table) {
   player.tap("牌 桌");
 }
 
-GALLERY(table_preview) {
+GALLERY(table_preview) { openView<LMVDeskShowDialog>(LAYER::kControllerDialog); }
+
+// The other cloth that the settings offer.
+GALLERY(table_preview_blue_cloth) {
   getModel<LMVLocalStorageModel>().setGameBackSpriteName("bg/bg_bule_gameback.jpg");
   openView<LMVDeskShowDialog>(LAYER::kControllerDialog);
 }

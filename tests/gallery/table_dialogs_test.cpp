@@ -25,7 +25,7 @@ using namespace table;
 
 template <class View, class... Args>
 std::shared_ptr<View> openOverCloth(Args... args) {
-  const char* cloth = oriented("bg/bg_bule_gameback.jpg", "vertical/bg/bg_bule_gameback_vertical.jpg");
+  const char* cloth = oriented("bg/bg_blue_gradient.jpg", "vertical/bg/bg_blue_gradient_vertical.jpg");
   appView->getLayer(LAYER::kMenu)->add(sprite(cloth), {.at = stage().centre()});
   return openView<View>(LAYER::kDialog, args...);
 }

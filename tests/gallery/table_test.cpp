@@ -72,7 +72,7 @@ void MatchedTable::seatAtMatchedTable() {
   showScene(SCENE::kGame);
   for (SEAT seat = kOwnSeat; seat < seats().getSeats(); ++seat) {
     const UserId user = samples::userAt(seat);
-    users().updateUserInfo({.userId = user, .nickname = samples::kNames[seat], .faceId = seat + 1});
+    users().updateUserInfo({.userId = user, .nickname = samples::kNames[seat], .faceId = samples::faceAt(seat)});
     seats().add(user, seat, false);
   }
   dispatchEvent(NTF_DEAL_BEGIN, Columns{});

@@ -11,6 +11,8 @@ namespace quorvel::samples {
 inline constexpr const char* kNames[] = {"游客8021", "湘江边上的钓鱼人", "小满", "阿宝"};
 
 inline UserId userAt(SEAT seat) { return getModel<LMVUserModel>().getMyUserId() + seat; }
+// The face that the player at the seat shows, at the table and in its results.
+inline int faceAt(SEAT seat) { return seat * 5; }
 
 inline void sitAt(ROOMTYPE room, PLAYTYPE rules) {
   appModel->setRoomType(room);
@@ -53,7 +55,7 @@ inline KKGAMERESULT handWonBy(SEAT winner) {
   for (SEAT seat = 0; seat < seats; ++seat) {
     const int change = seat == winner ? 600 * (seats - 1) : -600;
     result.player_list.push_back({.userId = userAt(seat),
-                                  .faceId = seat * 5,
+                                  .faceId = faceAt(seat),
                                   .moneyChange = change,
                                   .moneyTotal = 5000,
                                   .nickname = kNames[seat],
@@ -79,7 +81,7 @@ inline KKXLRESULT bloodFlowMatch(std::int64_t myGain) {
                                                                      .cost = 80,
                                                                      .moneyChange = gain,
                                                                      .handsWon = 2});
-    player.faceId = seat * 5;
+    player.faceId = faceAt(seat);
     for (int i = 0; i < 5; ++i) {
       player.water.push_back({.mt_list = i == 1 ? std::vector<KKREASONWINTYPE>{} : patterns(),
                               .total_mult = 4 * (i + 1),
