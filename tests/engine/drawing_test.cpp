@@ -7,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/digit_strip.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/text_style.h"
 #include "support/stage_test.h"
 
@@ -385,6 +386,12 @@ TEST_F(DrawingTest, TextIsMeasuredAtOnce) {
   const auto wrapped = label("一二三，四\n五", 30);
   wrapped->setMaxLineWidth(95);
   EXPECT_EQ(wrapped->size(), Size(90, 3 * 36)) << "no line starts with a comma";
+
+  keepWordsWhole({"游戏"});
+  const auto word = label("一二游戏", 30);
+  word->setMaxLineWidth(95);
+  EXPECT_EQ(word->size(), Size(60, 2 * 36)) << "the word goes whole onto the next line";
+  keepWordsWhole({});
 
   const auto rich = RichText::create(95);
   rich->append("一二", 30, kRed).append("三四", 30, kGreen);

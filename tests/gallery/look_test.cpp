@@ -8,6 +8,7 @@
 #include "engine/scene/shapes.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "support/app_test.h"
 #include "table/views/cards/touch_card.h"
 #include "widgets/label_button.h"
@@ -63,8 +64,10 @@ TEST_F(LookCheck, findsEachFault) {
        look::Kind::kOverlap},
       {"a unit alone on a line",
        [](Node& sheet) {
-         const auto words = sheet.add(label("共10元", 30, kInk), {.at = {640, 360}});
-         words->setBox({textWidth("共10", words->style()) + 1, 0});
+         // A label keeps a number with its unit; text of pieces may still part them where the pieces meet.
+         const auto words = RichText::create(textWidth("共10", label("共10", 30)->style()) + 1);
+         words->append("共10", 30, kInk).append("元", 30, kInk);
+         sheet.add(words, {.at = {640, 360}});
        },
        look::Kind::kWrap},
       {"off the screen",

@@ -13,6 +13,7 @@
 #include "app/platform/platform_function.h"
 #include "app/platform/sys_util.h"
 #include "app/platform/web_view.h"
+#include "app/util/game_words.h"
 #include "app/util/music.h"
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
@@ -23,6 +24,7 @@
 #include "engine/http/http_client.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/key_value_store.h"
+#include "engine/text/text_layout.h"
 #include "minigames/script/lua_helper.h"
 #include "model/online_model.h"
 #include "model/remote_model.h"
@@ -93,6 +95,7 @@ bool AppMain::launch() {
 }
 
 void AppMain::initialize() {
+  keepWordsWhole(util::gameWords());
   AppModel::getInstance()->initialize();
   AppView::getInstance()->initialize();
 

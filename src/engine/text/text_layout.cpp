@@ -19,11 +19,30 @@ std::optional<float> advanceOf(char32_t character, const TextStyle& style) {
   return ems ? std::optional(*ems * style.size) : std::nullopt;
 }
 
+std::vector<std::u32string>& wordsKeptWhole() {
+  static std::vector<std::u32string> words;
+  return words;
+}
+
+// For each place in the text, whether it lies inside one of the words kept whole.
+std::vector<bool> insideWholeWords(std::u32string_view text) {
+  std::vector<bool> inside(text.size(), false);
+  for (const std::u32string& word : wordsKeptWhole()) {
+    for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
+      std::fill(inside.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                inside.begin() + static_cast<std::ptrdiff_t>(at + word.size()), true);
+    }
+  }
+  return inside;
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kClosing = U"，。、；：！？）》”’】…,.;:!?)%";
+  constexpr std::u32string_view kClosing = U"，。、；：！？）》”’】…,.;:!?)% ";  // none starts a line
   constexpr std::u32string_view kOpening = U"（《“‘【(";
   const auto inWord = [](char32_t character) { return character < 0x80 && std::isalnum(static_cast<int>(character)); };
-  return !(inWord(before) && inWord(after)) && kClosing.find(after) == kClosing.npos &&
+  // A number keeps its unit: "3次", "10元".
+  const bool unitOfNumber = before < 0x80 && std::isdigit(static_cast<int>(before)) && after >= 0x80;
+  return !(inWord(before) && inWord(after)) && !unitOfNumber && kClosing.find(after) == kClosing.npos &&
          kOpening.find(before) == kOpening.npos;
 }
 
@@ -41,14 +60,23 @@ TextLayout::Line setLine(std::u32string_view text, const TextStyle& style, float
 
 }  // namespace
 
+void keepWordsWhole(std::vector<std::string> words) {
+  auto& kept = wordsKeptWhole();
+  kept.clear();
+  for (const std::string& word : words) {
+    if (std::u32string decoded = decodeUtf8(word); decoded.size() > 1) kept.push_back(std::move(decoded));
+  }
+}
+
 std::size_t charactersThatFit(std::u32string_view text, const TextStyle& style, float width, float letterSpacing,
                               bool lineIsEmpty) {
   constexpr float kRounding = 0.01f;
   float used = 0;
   std::size_t lastBreak = 0;
+  const std::vector<bool> inWord = insideWholeWords(text.substr(0, std::min(text.find(U'\n'), text.size())));
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n') return i;
-    if (i > 0 && mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
+    if (i > 0 && !inWord[i] && mayBreakBetween(text[i - 1], text[i])) lastBreak = i;
     used += advanceOf(text[i], style).value_or(0);
     if (used > width + kRounding) return lastBreak > 0 || !lineIsEmpty ? lastBreak : std::max<std::size_t>(i, 1);
     used += letterSpacing;

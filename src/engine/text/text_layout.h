@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/draw/texture.h"
@@ -35,9 +36,12 @@ struct TextLayout {
   float lineHeight = 0;
 };
 
-// How many of the characters go on a line of that width: up to the first line feed, not breaking a word or before
-// closing punctuation. An empty line always takes at least one.
+// How many of the characters go on a line of that width: up to the first line feed, not breaking a word, one of the
+// words kept whole or before closing punctuation. An empty line always takes at least one.
 std::size_t charactersThatFit(std::u32string_view text, const TextStyle& style, float width, float letterSpacing = 0,
                               bool lineIsEmpty = true);
+
+// Words that a line never breaks inside, such as the names of the game's things. Set once, before any text is laid out.
+void keepWordsWhole(std::vector<std::string> words);
 
 }  // namespace quorvel

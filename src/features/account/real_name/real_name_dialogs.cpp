@@ -32,6 +32,7 @@ namespace quorvel {
 struct FormRows {
   const char* intro;
   float textLeft, introTop, introSize, introWidth, noteY, nameY, idY, submitY, linkY;
+  float fieldShift = 0;  // of the captions and fields, from the form's usual place
 };
 
 namespace {
@@ -69,6 +70,9 @@ constexpr FormRows kPortraitAllowanceRows{kIntro, 40, 382, 20, 545, 290, 234, 15
 // Upright the allowance's notice takes a frame 120 taller, when it is known in time, so that the rows keep their room.
 constexpr Size kTallFrame{622, 785};
 constexpr FormRows kTallAllowanceRows{kIntro, 40, 445, 22, 545, 325, 262, 182, 100, 38};
+// Lying down the allowance's notice takes a frame 125 wider, so that it and the rows fit under the roof.
+constexpr Size kWideFrame{1040, 642};
+constexpr FormRows kWideAllowanceRows{kIntro, 60, 396, 22, 920, 326, 270, 192, 112, 45, 62};
 struct NoticePlace {
   Point topLeft;
   float width, size, captionY;
@@ -76,6 +80,7 @@ struct NoticePlace {
 constexpr NoticePlace kLandscapeNotice{{60, 565}, 795, 26, 375};
 constexpr NoticePlace kPortraitNotice{{40, 572}, 545, 21, 402};
 constexpr NoticePlace kTallNotice{{40, 690}, 545, 21, 470};
+constexpr NoticePlace kWideNotice{{60, 555}, 920, 22, 415};
 
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
 LMVExperienceModel& experience() { return getModel<LMVExperienceModel>(); }
@@ -110,8 +115,10 @@ void endLogin() {
 
 void LMVRealnameRegisterDialog::initSize() {
   const FormLayout& layout = oriented(kLandscapeForm, kPortraitForm);
-  const bool tall = isPortraitLayout() && plannedKind_ == kFormWithAllowance;
-  style_ = {.size = tall ? kTallFrame : layout.size,
+  const bool allowance = plannedKind_ == kFormWithAllowance;
+  style_ = {.size = !allowance           ? layout.size
+                    : isPortraitLayout() ? kTallFrame
+                                         : kWideFrame,
             .frame = isPortraitLayout() ? DialogFrame::kLeaf : DialogFrame::kCommon,
             .title = "实名认证",
             .name = "LMVRealnameRegisterDialog"};
@@ -164,10 +171,11 @@ void LMVRealnameRegisterDialog::placeRows(const FormRows& rows) {
   }
   place("pLabel1", {rows.textLeft, rows.introTop});
   place("pLabel2", {rows.textLeft, rows.noteY});
-  place("userNameLable", {layout.fieldX - 20, rows.nameY});
-  place("userNameEdit", {layout.fieldX, rows.nameY});
-  place("userPassLable", {layout.fieldX - 20, rows.idY});
-  place("userPassEdit", {layout.fieldX, rows.idY});
+  const float fieldX = layout.fieldX + rows.fieldShift;
+  place("userNameLable", {fieldX - 20, rows.nameY});
+  place("userNameEdit", {fieldX, rows.nameY});
+  place("userPassLable", {fieldX - 20, rows.idY});
+  place("userPassEdit", {fieldX, rows.idY});
   place("submit", midX(rows.submitY));
   place("policyLink", midX(rows.linkY));
 }
@@ -189,9 +197,12 @@ void LMVRealnameRegisterDialog::setType(int kind) {
 
 void LMVRealnameRegisterDialog::addAllowanceNotice() {
   const bool tall = dialogHeight() >= kTallFrame.height;
-  placeRows(tall ? kTallAllowanceRows : oriented(kLandscapeAllowanceRows, kPortraitAllowanceRows));
+  const bool wide = style_.size.width >= kWideFrame.width;
+  placeRows(tall   ? kTallAllowanceRows
+            : wide ? kWideAllowanceRows
+                   : oriented(kLandscapeAllowanceRows, kPortraitAllowanceRows));
   if (const NodePtr submit = container_->childByName("submit")) submit->setScale(0.85f);
-  const NoticePlace& place = tall ? kTallNotice : oriented(kLandscapeNotice, kPortraitNotice);
+  const NoticePlace& place = tall ? kTallNotice : wide ? kWideNotice : oriented(kLandscapeNotice, kPortraitNotice);
   const auto notice = gappedParagraph(
       "亲爱的玩家：\n　　您的游戏账号　　　　　　　，根据国家法律法规要求，未进行实名认证的用户在15天内只能以体验模式进"
       "行 "

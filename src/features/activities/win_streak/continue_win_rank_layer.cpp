@@ -76,8 +76,11 @@ void addStep(Node& podium, const Step& step, const KKCONTINUEWINRANKINFO* row, i
   if (const auto embers = Particles::create(step.embers)) cup->add(embers, {.at = cup->centre()});
   if (row) podium.add(streakBubble(row->conwin), {.at = step.bubble});
   const auto frame = podium.add(util::GetScale9Sprite(step.headFrame, {98, 98}, {13, 13, 60, 60}), {.at = step.head});
-  frame->add(LMVHead::create(0, row ? row->avatarurl : std::string(), {78, 78}, {.circle = true, .noFrame = true}),
-             {.at = frame->centre(), .anchor = anchor::kCentre});
+  // A place without a player keeps its frame empty: a face there would read as someone standing on it.
+  if (row) {
+    frame->add(LMVHead::create(0, row->avatarurl, {78, 78}, {.circle = true, .noFrame = true}),
+               {.at = frame->centre(), .anchor = anchor::kCentre});
+  }
   podium.add(util::GetSpriteFromFile(step.numberPicture), {.at = step.number});
   // Brown on the pale steps of the podium, where white could not be read.
   const auto nickname = LMVNickname::create("", 22, kPodiumInk);

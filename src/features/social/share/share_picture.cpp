@@ -199,8 +199,9 @@ void LMVShareImageContent::addCard(const std::string& path, ShareImageMode mode)
       innerSize = {pictureSize.width * 1.05f, pictureSize.height * 1.1f};
     }
   }
-  frame_ = add(util::GetScale9Sprite("baseRes/bg_dialog_bg0.png", frameSize, {110, 110, 1, 1}),
-               {.at = centre() + Point{4, -5}});
+  // The dialog frame's own corners, as every dialog stretches it: a corner of 110 would leave the card's frame a corner
+  // and a sliver of the picture behind it.
+  frame_ = add(util::GetScale9Sprite("baseRes/bg_dialog_bg0.png", frameSize), {.at = centre() + Point{4, -5}});
   const auto inner = frame_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", innerSize, {25, 25, 2, 2}),
                                  {.at = frame_->centre()});
   inner->add(util::GetSpriteFromFile("baseRes/bg_dialog_leaf.png"),
