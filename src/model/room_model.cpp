@@ -7,6 +7,7 @@
 #include "model/lookup.h"
 #include "model/user_model.h"
 #include "rules/card.h"
+#include "rules/play_type.h"
 
 namespace quorvel {
 namespace {
@@ -69,6 +70,14 @@ int LMVRoomModel::getCurrentRoomCardCount() const {
   if (roomType != ROOMTYPE::kOffline && roomType != ROOMTYPE::kFriend)
     return kPlainDeck + getCurrentRoomInfo().wangbanum;
   return kPlainDeck + (appModel->getPlayType() == PLAYTYPE::kYongzhou ? kYongzhouWildCards : 0);
+}
+
+int LMVRoomModel::getCurrentRoomStockAfterDeal() const {
+  const PLAYTYPE playType = appModel->getPlayType();
+  int wildCards = 0;
+  if (playType == PLAYTYPE::kYongzhou) wildCards = kYongzhouWildCards;
+  if (playType == PLAYTYPE::kBloodFlow) wildCards = getCurrentRoomInfo().wangbanum;
+  return CardsUtil::getStockAfterDeal(playType, wildCards);
 }
 
 }  // namespace quorvel

@@ -41,6 +41,8 @@ class LMVRoomModel : public LMVModel {
   PKROOM getCurrentRoomInfo() const { return getRoomInfo(state_.currentRoomId); }
   // The size of the deck.
   int getCurrentRoomCardCount() const;
+  // The cards left in the stock once the deal is done: Yongzhou deals from two wild cards, blood flow from the room's.
+  int getCurrentRoomStockAfterDeal() const;
   // Of the friends' table.
   KKCURROOMINFO getCurRoomInfo() const { return state_.friendRoom; }
   void setCurRoomInfo(KKCURROOMINFO value) { state_.friendRoom = std::move(value); }

@@ -1,5 +1,7 @@
 #include "rules/play_type.h"
 
+#include "rules/card.h"
+
 namespace quorvel {
 namespace {
 
@@ -49,6 +51,10 @@ namespace CardsUtil {
 
 int getPlayerCount(PLAYTYPE playType) { return parametersOf(playType).players; }
 int getDealtCardCount(PLAYTYPE playType) { return parametersOf(playType).dealtCards; }
+int getStockAfterDeal(PLAYTYPE playType, int wildCards) {
+  const Parameters& parameters = parametersOf(playType);
+  return static_cast<int>(CardDeck.size()) + wildCards - parameters.players * parameters.dealtCards - 1;
+}
 int getDoorByPlayType(PLAYTYPE playType) { return parametersOf(playType).doors; }
 int getAccrualByPlayType(PLAYTYPE playType) { return parametersOf(playType).minimumHuXi; }
 bool usesWildCards(PLAYTYPE playType) { return has(playType, kWildCards); }

@@ -50,6 +50,9 @@ namespace CardsUtil {
 int getPlayerCount(PLAYTYPE playType);
 // The cards dealt to each seat, without the banker's extra one.
 int getDealtCardCount(PLAYTYPE playType);
+// The cards left in the stock once the deal, the banker's extra card included, is done, from the plain deck and this
+// many wild cards.
+int getStockAfterDeal(PLAYTYPE playType, int wildCards);
 // The number of groups ("doors") in a winning hand.
 int getDoorByPlayType(PLAYTYPE playType);
 // The least hu-xi that wins.

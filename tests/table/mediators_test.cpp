@@ -363,6 +363,27 @@ TEST_F(Table, ACardInPlayLeavesTheRoomsCaptionReadable) {
   }
 }
 
+// A bright card that reaches the own hand during the deal sorts the hand when the deal ends, and the stock's counter
+// is set to what the deal left: with blood flow's wild cards in the deck, they are left over too.
+TEST_F(Table, TheStockAfterTheDealCountsTheDecksWildCards) {
+  for (const int wildCards : {0, 2, 4}) {
+    PKROOM room{.roomid = 1, .roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kBloodFlow};
+    room.wangbanum = wildCards;
+    rooms().setListRoomInfo({room});
+    rooms().setCurrentRoomId(1);
+    enter(ROOMTYPE::kMatched, PLAYTYPE::kBloodFlow);
+    dispatchEvent(NTF_DEAL_BEGIN, Columns{});
+    dispatchEvent(NTF_BRIGHT_CARD_TO_HAND, {.seat = kOwnSeat, .cardId = 105});
+    player.wait(1);
+    dispatchEvent(EVT_DEAL_END);
+    const int left = 80 + wildCards - 3 * 20 - 1;
+    const auto counters = player.findAll<DigitStrip>();
+    EXPECT_TRUE(
+        std::ranges::any_of(counters, [&](const auto& digits) { return digits->text() == std::to_string(left); }))
+        << wildCards << " wild cards";
+  }
+}
+
 // The answers stay while a way to eat is chosen. Lying on its side, the panels cannot keep clear of both the answers
 // and the stock's counter above them, and the answers come first; upright they clear both.
 TEST_F(Table, TheChoicePanelsLeaveTheAnswersInSight) {

@@ -1,5 +1,7 @@
 #include "app/util/rule_set_texts.h"
 
+#include <fmt/format.h>
+
 #include <iterator>
 
 namespace quorvel::config {
@@ -44,17 +46,24 @@ constexpr const char* roomXLLMVInfo[] = {
 struct Presentation {
   const char* icon;
   std::span<const char* const> lines;
+  const char* caption = nullptr;  // the one from the rules, if none
 };
 
 // In the order of PLAYTYPE.
 constexpr Presentation kPresentations[] = {
-    {"icon/icon_changde.png", roomCDInfo},       {"icon/icon_changsha.png", roomCSInfo},
-    {"icon/icon_chenzhou.png", roomCZInfo},      {"icon/icon_shaoyang.png", roomSYInfo},
-    {"icon/icon_yueyang.png", roomYYInfo},       {"icon/icon_yongzhou.png", roomYZInfo},
-    {"icon/icon_hengyang.png", roomHYSHKInfo},   {"icon/icon_quorvel.png", roomQVInfo},
-    {"icon/icon_qidong.png", roomQDLHQInfo},     {"icon/icon_hengyang.png", {}},
-    {"icon/icon_xiangxiang.png", roomXXGHZInfo}, {"icon/icon_changde.png", {}},
-    {"icon/icon_xueliu.png", roomXLLMVInfo},
+    {"icon/icon_changde.png", roomCDInfo},
+    {"icon/icon_changsha.png", roomCSInfo},
+    {"icon/icon_chenzhou.png", roomCZInfo},
+    {"icon/icon_shaoyang.png", roomSYInfo},
+    {"icon/icon_yueyang.png", roomYYInfo, "8胡息起胡 胡摸的牌"},
+    {"icon/icon_yongzhou.png", roomYZInfo},
+    {"icon/icon_hengyang.png", roomHYSHKInfo},
+    {"icon/icon_quorvel.png", roomQVInfo},
+    {"icon/icon_qidong.png", roomQDLHQInfo, "红黑自摸  无一五十"},
+    {"icon/icon_hengyang.png", {}},
+    {"icon/icon_xiangxiang.png", roomXXGHZInfo, "15胡息起胡 百胡结算 放炮必罚"},
+    {"icon/icon_changde.png", {}},
+    {"icon/icon_xueliu.png", roomXLLMVInfo, "15胡息起胡 血流{}王霸"},
 };
 
 const Presentation& presentationOf(PLAYTYPE playType) {
@@ -68,5 +77,11 @@ const Presentation& presentationOf(PLAYTYPE playType) {
 std::string getGameIcon(PLAYTYPE playType) { return presentationOf(playType).icon; }
 
 std::span<const char* const> getRoomInfo(PLAYTYPE playType) { return presentationOf(playType).lines; }
+
+std::string getTableCaption(PLAYTYPE playType, int wildCards) {
+  if (const char* caption = presentationOf(playType).caption) return fmt::format(fmt::runtime(caption), wildCards);
+  const char* discard = TingUtil::checkFangPao(playType) ? "放炮必胡" : "胡摸的牌";
+  return fmt::format("{}胡息起胡 {}", CardsUtil::getAccrualByPlayType(playType), discard);
+}
 
 }  // namespace quorvel::config

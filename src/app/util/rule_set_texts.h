@@ -14,4 +14,8 @@ std::string getGameIcon(PLAYTYPE playType);
 // They are for display: no rule reads them.
 std::span<const char* const> getRoomInfo(PLAYTYPE playType);
 
+// The caption under the rule set's name on the table's cloth: the least hu-xi and who may win on a discard, unless the
+// rule set words it otherwise. Blood flow names the room's wild cards.
+std::string getTableCaption(PLAYTYPE playType, int wildCards);
+
 }  // namespace quorvel::config

@@ -69,12 +69,6 @@ void showHandButtons() {
   if (plays(PLAYTYPE::kBloodFlow)) dispatchEvent(NTF_SHOW_MENU, {MENU::kWaterList});
 }
 
-int stockAfterDeal() {
-  if (plays(PLAYTYPE::kYueyang)) return 22;
-  if (plays(PLAYTYPE::kYongzhou)) return 21;
-  return plays(PLAYTYPE::kQidong) || plays(PLAYTYPE::kHengyangSix) ? 23 : 19;
-}
-
 bool waitsWithLoneWildCard() {
   return plays(PLAYTYPE::kBloodFlow) && !CardsUtil::checkHaveCardPlay(game().getMyHandCards()) &&
          CardsUtil::getCardsCount(kWildCard, game().getMyCardIds()) == 1;
@@ -120,8 +114,9 @@ void LMVCommonGameMediator::onDealEnd() {
   game().greyHandCards();
   if (std::exchange(sortPending_, false)) {
     dispatchEvent(EVT_CARD_SORT, game().getSortCards());
-    stock_->setCount(stockAfterDeal());
-    stock_->onUpdateHeapCardByNum(stockAfterDeal() / 10);
+    const int stock = rooms().getCurrentRoomStockAfterDeal();
+    stock_->setCount(stock);
+    stock_->onUpdateHeapCardByNum(stock / 10);
   }
   stock_->place(Stock::Phase::kPlay);
   dispatchEvent(NTF_UPDATE_ACTIVIE_ACCRUAL);

@@ -4,6 +4,7 @@
 #include "app/core/menu_id.h"
 #include "app/events/app.h"
 #include "app/events/table.h"
+#include "app/util/rule_set_texts.h"
 #include "model/local_storage_model.h"
 #include "model/room_model.h"
 #include "model/seat_model.h"
@@ -27,30 +28,6 @@ Layout layout() {
 }
 
 constexpr const char* kNameFont = "fonts/fnt_lmv_12.fnt";
-
-std::string describe(PLAYTYPE playType) {
-  switch (playType) {
-    case PLAYTYPE::kChenzhou:
-      return "9胡息起胡 放炮必胡";
-    case PLAYTYPE::kShaoyang:
-      return "10胡息起胡 胡摸的牌";
-    case PLAYTYPE::kYueyang:
-      return "8胡息起胡 胡摸的牌";
-    case PLAYTYPE::kHengyangTen:
-    case PLAYTYPE::kQuorvel:
-      return "10胡息起胡 放炮必胡";
-    case PLAYTYPE::kQidong:
-      return "红黑自摸  无一五十";
-    case PLAYTYPE::kHengyangSix:
-      return "6胡息起胡 放炮必胡";
-    case PLAYTYPE::kXiangxiang:
-      return "15胡息起胡 百胡结算 放炮必罚";
-    case PLAYTYPE::kBloodFlow:
-      return fmt::format("15胡息起胡 血流{}王霸", getModel<LMVRoomModel>().getCurrentRoomInfo().wangbanum);
-    default:
-      return "15胡息起胡 胡摸的牌";
-  }
-}
 
 bool isBlue(std::string_view cloth) {
   return cloth == "bg/bg_bule_gameback.jpg" || cloth == "vertical/bg/bg_bule_gameback_vertical.jpg";
@@ -94,7 +71,10 @@ void LMVGameLayer::addTexts() {
   handCounter_ = add(util::GetZyLabel(25, ""), {.at = {middle, top}, .anchor = anchor::kTop});
 }
 
-void LMVGameLayer::updateGameDesc() { description_->setText(describe(appModel->getPlayType())); }
+void LMVGameLayer::updateGameDesc() {
+  description_->setText(
+      config::getTableCaption(appModel->getPlayType(), getModel<LMVRoomModel>().getCurrentRoomInfo().wangbanum));
+}
 
 void LMVGameLayer::updateBack() {
   const std::string picture = getModel<LMVLocalStorageModel>().getGameBackSpriteName();

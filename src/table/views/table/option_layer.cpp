@@ -35,22 +35,6 @@ const OptionButton* find(OPTION option) {
   return found == std::end(kButtons) ? nullptr : found;
 }
 
-int stockAfterTheDeal() {
-  switch (appModel->getPlayType()) {
-    case PLAYTYPE::kYueyang:
-      return 22;
-    case PLAYTYPE::kYongzhou:
-      return 21;
-    case PLAYTYPE::kQidong:
-    case PLAYTYPE::kHengyangSix:
-      return 23;
-    case PLAYTYPE::kBloodFlow:
-      return 19 + getModel<LMVRoomModel>().getCurrentRoomInfo().wangbanum;
-    default:
-      return 19;
-  }
-}
-
 KKRULECONFIGE tableRules() {
   RuleInfo rules(appModel->getPlayType());
   if (appModel->getRoomType() == ROOMTYPE::kFriend) {
@@ -64,7 +48,7 @@ KKRULECONFIGE tableRules() {
 KKATTACHTINGINFO situation() {
   const auto& game = getModel<LMVGameModel>();
   const bool drawnByMe = game.getTurnMe() && game.getCurIsDraw();
-  const bool stockIsWhole = game.getLeftCardNum() == stockAfterTheDeal();
+  const bool stockIsWhole = game.getLeftCardNum() == getModel<LMVRoomModel>().getCurrentRoomStockAfterDeal();
   const KKResultType atOnce = drawnByMe ? KKResultType::kHeavenly : KKResultType::kEarthly;
   return {.detailed = true,
           .seaBottom = game.getLeftCardNum() == 0,
