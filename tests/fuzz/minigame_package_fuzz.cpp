@@ -2,7 +2,6 @@
 // game's main script. Nothing may land outside the games' folder.
 
 #include <zip.h>
-#include <lua.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 
 #include "app/core/app_model.h"
 #include "app/util/assets_downloader.h"
+#include "app/util/settings.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "fuzz/chances.h"
@@ -24,7 +24,8 @@
 namespace quorvel {
 namespace {
 
-constexpr int kInstructionsPerCheck = 200000;
+// The host stops a script that runs longer than this.
+constexpr double kCallSeconds = 0.5;
 constexpr float kFrameLength = 0.25f;
 constexpr int kGameId = 3;
 constexpr const char* kPackage = "quorvel_sample";
@@ -105,8 +106,6 @@ std::set<std::string> everythingIn(const std::string& folder) {
   return found;
 }
 
-void stopLongScripts(lua_State* state, lua_Debug*) { luaL_error(state, "the script ran too long"); }
-
 // The app starts once. Each input then unpacks into an empty games' folder, with a fresh script host (a new Lua state)
 // and the games' model, the chances and the time of day set as they were.
 class Unpacking : AppTest {
@@ -114,6 +113,7 @@ class Unpacking : AppTest {
   Unpacking() {
     setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
+    SCRIPT_CALL_SECONDS = kCallSeconds;
     start();
   }
 
@@ -155,7 +155,6 @@ class Unpacking : AppTest {
                                   .active = true}});
     games.setRunningGameId(kGameId);
     auto* host = luahelper::LuaHelper::getInstance();
-    lua_sethook(host->state(), stopLongScripts, LUA_MASKCOUNT, kInstructionsPerCheck);
     LMVAttachedGameController::launch(kGameId);
     player.wait(1);
     host->leaveGame(std::nullopt, std::nullopt, false);

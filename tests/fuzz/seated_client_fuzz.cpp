@@ -70,10 +70,12 @@ class SeatedClient : AppTest {
     input.remove_prefix(1);
     sitDown(table);
     if (table.recorded) {
-      // Card moves that come in a burst are spaced out, so a whole game's frames take minutes to be shown.
-      constexpr float kSecondsForAStream = 900;
+      // The app handles at most one frame a frame of its own, and card moves that come in a burst are spaced out.
+      const std::string stream(input);
+      int frames = 0;
+      FrameReader().feed(stream, [&](const tagMSGHEADER&, std::string_view) { ++frames; });
       player.setFrameLength(1);
-      receive(std::string(input), kSecondsForAStream);
+      receive(stream, Player::kPatience + 2.f * static_cast<float>(frames));
       player.setFrameLength(kFrameLength);
     } else {
       for (const std::string& frame : senselessFrames(input, kMe, static_cast<int>(table.playType))) {
