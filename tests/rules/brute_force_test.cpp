@@ -188,7 +188,7 @@ TEST(WinSearch, FindsTheBestOfAllSplitsWithAnyNumberOfWildCards) {
     int wins = 0;
     for (int i = 0; i < kHands; ++i) {
       CardIds cards = nearlyCompleteHand(kYongzhou, random, wilds);
-      // The card that completes the hand, and the wild cards after it: a hand with them wins only on its own draw.
+      // The last card is the one that is checked.
       const int card = cards.back();
       cards.pop_back();
       wins += winsAsTheSplitterSays(kYongzhou, bruteForce, cards, card);
