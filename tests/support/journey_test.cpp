@@ -6,6 +6,7 @@
 #include "app/util/settings.h"
 #include "app/util/time_util.h"
 #include "engine/base/in_flight.h"
+#include "engine/base/turns.h"
 #include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/tasks/free_bean_dialog.h"
 #include "model/local_storage_model.h"
@@ -23,6 +24,7 @@ constexpr double kGlanceSeconds = 0.0005;
 }  // namespace
 
 JourneyTest::JourneyTest() {
+  holdPosted(true);
   useServer(web.url());
   web.useGameServer(&game);
   player.setBeforeFrame([this] { game.catchUp(); });
@@ -30,6 +32,7 @@ JourneyTest::JourneyTest() {
 }
 
 JourneyTest::~JourneyTest() {
+  holdPosted(false);
   shutDown();
   web.useGameServer(nullptr);
   EXPECT_EQ(web.unknownPaths(), std::vector<std::string>());

@@ -8,8 +8,9 @@
 namespace quorvel {
 
 // The whole app against both stand-in servers, over real sockets. The game server's time is the test's; the clock
-// stands still while anything is on its way, except for a request that the web server holds. A request that the web
-// server has no reply for fails the test.
+// stands still while anything is on its way, except for a request that the web server holds. Each frame the work in
+// flight ends, the game server catches up, and what the work sent back comes in the order in which it was sent, so
+// that a run does not change with the load. A request that the web server has no reply for fails the test.
 class JourneyTest : public AppTest {
  protected:
   static constexpr std::int64_t kMyUserId = standin::WebServer::kFirstUserId;

@@ -8,11 +8,13 @@
 
 #include "engine/base/files.h"
 #include "engine/base/in_flight.h"
+#include "engine/base/turns.h"
 #include "engine/scene/input_router.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "engine/text/digit_strip.h"
 #include "engine/text/rich_text.h"
+#include "support/stage_test.h"
 
 namespace quorvel {
 namespace {
@@ -57,13 +59,17 @@ bool reaches(const Node& target, const std::vector<NodePtr>& claimants, const st
 
 Point centreOf(const Node& node) { return node.toWorld(node.centre()); }
 
+// The work in flight ends first, then the servers catch up, and only then is what the work sent back let in, in the
+// order in which the work began: a frame settles alike under any load.
 void Player::frame(float seconds) {
-  if (beforeFrame_) beforeFrame_();
   if (waitForWork_) {
     waitForWork_();
   } else if (!InFlight::waitUntilNone(kLongestWork)) {
     giveUp("Work on another thread does not end");
   }
+  if (beforeFrame_) beforeFrame_();
+  settleLog();
+  admitPosted();
   clock_.advance(seconds);
   stage().advance(seconds);
 }

@@ -19,14 +19,14 @@ class Player {
 
   explicit Player(SteppedClock& clock) : clock_(clock) {}
 
-  // Time. A frame first waits, in real time, for work that is in flight.
+  // Time. A frame first waits, in real time, for work that is in flight, and then for the servers.
   void frame(float seconds = kFrame);
   void wait(float seconds);
   // False, without failing the test, if the condition has not come true after that many seconds of the game's time.
   bool waitUntil(const std::function<bool()>& condition, float seconds = kPatience);
   // Longer frames make long journeys quicker.
   void setFrameLength(float seconds) { frameLength_ = seconds; }
-  // Runs before every frame: a fixture's place to let its servers catch up.
+  // Runs before every frame, once the work in flight has ended: a fixture's place to let its servers catch up.
   void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
   // Replaces the wait for work in flight, for a test that holds a reply back on purpose.
   void setWaitForWork(std::function<void()> wait) { waitForWork_ = std::move(wait); }

@@ -1,8 +1,12 @@
 #include "support/stage_test.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -13,13 +17,37 @@ namespace {
 
 std::mutex logMutex;
 std::string keptLog;
+std::thread::id logThread;
+std::map<std::thread::id, std::vector<std::string>> linesOfOtherThreads;
+bool liveLog = false;
+
+void keepLine(std::string_view line) {
+  keptLog.append(line) += '\n';
+  if (liveLog) fmt::print(stderr, "{}\n", line);
+}
+
+void keepLinesOfOtherThreads() {
+  std::vector<std::vector<std::string>> threads;
+  for (auto& [thread, lines] : linesOfOtherThreads) threads.push_back(std::move(lines));
+  linesOfOtherThreads.clear();
+  std::ranges::sort(threads);
+  for (const auto& lines : threads) {
+    for (const std::string& line : lines) keepLine(line);
+  }
+}
 
 void keepLog() {
   keptLog.clear();
-  setLogSink([live = std::getenv("QUORVEL_LOG") != nullptr](LogLevel, std::string_view line) {
+  linesOfOtherThreads.clear();
+  logThread = std::this_thread::get_id();
+  liveLog = std::getenv("QUORVEL_LOG") != nullptr;
+  setLogSink([](LogLevel, std::string_view line) {
     const std::scoped_lock lock(logMutex);
-    keptLog.append(line) += '\n';
-    if (live) fmt::print(stderr, "{}\n", line);
+    if (std::this_thread::get_id() == logThread) {
+      keepLine(line);
+    } else {
+      linesOfOtherThreads[std::this_thread::get_id()].emplace_back(line);
+    }
   });
 }
 
@@ -29,6 +57,11 @@ std::string makeTemporaryFolder() {
 }
 
 }  // namespace
+
+void settleLog() {
+  const std::scoped_lock lock(logMutex);
+  keepLinesOfOtherThreads();
+}
 
 StageTest::StageTest() : dataFolder(makeTemporaryFolder()) {
   keepLog();
@@ -44,6 +77,7 @@ StageTest::~StageTest() {
   constexpr std::size_t kTailLength = 6000;
   stage().reset();
   setLogSink({});
+  settleLog();
   setClock(nullptr);
   files::remove(dataFolder);
   if (HasFailure()) {
@@ -59,6 +93,7 @@ NodePtr StageTest::runEmptyScene() {
 
 std::string StageTest::log() const {
   const std::scoped_lock lock(logMutex);
+  keepLinesOfOtherThreads();
   return keptLog;
 }
 

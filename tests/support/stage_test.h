@@ -22,4 +22,8 @@ class StageTest : public testing::Test {
   std::string dataFolder;
 };
 
+// Lines that other threads log wait for the frame's wait for work in flight: then they are kept, a thread's lines
+// together and the threads in the order of their lines, so that the log reads alike under any load.
+void settleLog();
+
 }  // namespace quorvel

@@ -1,9 +1,12 @@
 #include "engine/base/scheduler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <utility>
+
+#include "engine/base/turns.h"
 
 namespace quorvel {
 namespace {
@@ -12,6 +15,11 @@ namespace {
 constexpr double kRounding = 1e-4;
 
 std::mutex postedMutex;
+std::atomic<std::uint64_t> lastTurn{0};
+// Guarded by postedMutex.
+bool holding = false;
+std::vector<std::pair<std::uint64_t, std::function<void()>>> arrived;
+std::vector<std::function<void()>> admitted;
 
 bool isGiven(const Scheduler::Lifetime& lifetime) {
   const Scheduler::Lifetime none;
@@ -85,7 +93,11 @@ std::size_t Scheduler::timerCount() const {
 
 void Scheduler::post(std::function<void()> call) {
   const std::scoped_lock lock(postedMutex);
-  posted_.push_back(std::move(call));
+  if (holding) {
+    arrived.emplace_back(takeTurn(), std::move(call));
+  } else {
+    posted_.push_back(std::move(call));
+  }
 }
 
 void Scheduler::update(float seconds) {
@@ -102,8 +114,10 @@ void Scheduler::update(float seconds) {
 
 void Scheduler::runPosted() {
   std::unique_lock lock(postedMutex);
+  const auto letIn = std::exchange(admitted, {});
   const auto calls = std::exchange(posted_, {});
   lock.unlock();
+  for (const auto& call : letIn) call();
   for (const auto& call : calls) call();
 }
 
@@ -112,7 +126,35 @@ void Scheduler::clear() {
   for (const auto& timer : timers) timer->stopped = true;
   std::unique_lock lock(postedMutex);
   const auto calls = std::exchange(posted_, {});
+  const auto waiting = std::exchange(arrived, {});
+  const auto letIn = std::exchange(admitted, {});
   lock.unlock();
+}
+
+std::uint64_t takeTurn() { return ++lastTurn; }
+
+void postInTurn(std::uint64_t turn, std::function<void()> call) {
+  {
+    const std::scoped_lock lock(postedMutex);
+    if (holding) {
+      arrived.emplace_back(turn, std::move(call));
+      return;
+    }
+  }
+  scheduler().post(std::move(call));
+}
+
+void holdPosted(bool hold) {
+  admitPosted();
+  const std::scoped_lock lock(postedMutex);
+  holding = hold;
+}
+
+void admitPosted() {
+  const std::scoped_lock lock(postedMutex);
+  std::ranges::stable_sort(arrived, {}, [](const auto& call) { return call.first; });
+  for (auto& [turn, call] : arrived) admitted.push_back(std::move(call));
+  arrived.clear();
 }
 
 Scheduler& scheduler() {

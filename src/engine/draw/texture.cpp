@@ -12,6 +12,7 @@
 #include "engine/base/files.h"
 #include "engine/base/in_flight.h"
 #include "engine/base/scheduler.h"
+#include "engine/base/turns.h"
 #include "engine/draw/picture_header.h"
 
 namespace quorvel {
@@ -132,9 +133,9 @@ TexturePtr load(std::string_view file) {
 
 void loadAsync(std::string file, std::function<void(TexturePtr)> done) {
   if (!worker) worker = std::make_unique<Worker>();
-  worker->add([file = std::move(file), done = std::move(done), inFlight = InFlight()]() mutable {
+  worker->add([file = std::move(file), done = std::move(done), inFlight = InFlight(), turn = takeTurn()]() mutable {
     TexturePtr texture = readPicture(file);
-    runOnEngineThread([file, done = std::move(done), texture = std::move(texture)] {
+    postInTurn(turn, [file, done = std::move(done), texture = std::move(texture)] {
       const TexturePtr cached = remember(file, texture);
       if (done) done(cached);
     });

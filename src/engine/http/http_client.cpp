@@ -8,6 +8,7 @@
 
 #include "engine/base/in_flight.h"
 #include "engine/base/scheduler.h"
+#include "engine/base/turns.h"
 #include "engine/http/curl_session.h"
 
 namespace quorvel {
@@ -69,7 +70,7 @@ class HttpClient::Transfers : public std::enable_shared_from_this<Transfers> {
     Pending& pending = pending_[++lastId_];
     pending.callback = std::move(callback);
     if (ownThread) pending.worker.emplace(share_);
-    (ownThread ? *pending.worker : serialWorker_).add({std::move(request), settings, deliveryOf(lastId_)});
+    (ownThread ? *pending.worker : serialWorker_).add({std::move(request), settings, deliveryOf(lastId_, takeTurn())});
   }
 
  private:
@@ -78,9 +79,9 @@ class HttpClient::Transfers : public std::enable_shared_from_this<Transfers> {
     std::optional<Worker> worker;
   };
 
-  std::function<void(HttpResponse)> deliveryOf(std::uint64_t id) {
-    return [weak = weak_from_this(), id](HttpResponse response) {
-      runOnEngineThread([weak, id, response = std::move(response)] {
+  std::function<void(HttpResponse)> deliveryOf(std::uint64_t id, std::uint64_t turn) {
+    return [weak = weak_from_this(), id, turn](HttpResponse response) {
+      postInTurn(turn, [weak, id, response = std::move(response)] {
         if (const auto self = weak.lock()) self->finish(id, response);
       });
     };

@@ -9,6 +9,7 @@
 
 #include "engine/base/in_flight.h"
 #include "engine/base/scheduler.h"
+#include "engine/base/turns.h"
 
 namespace quorvel {
 
@@ -20,8 +21,9 @@ class TingWorker {
   template <class Analyse, class Deliver>
   void run(Analyse analyse, Deliver deliver) {
     ticket_ = std::make_shared<bool>();
-    enqueue([analyse = std::move(analyse), deliver = std::move(deliver), ticket = std::weak_ptr(ticket_)] {
-      runOnEngineThread([result = analyse(), deliver, ticket] {
+    enqueue([analyse = std::move(analyse), deliver = std::move(deliver), ticket = std::weak_ptr(ticket_),
+             turn = takeTurn()] {
+      postInTurn(turn, [result = analyse(), deliver, ticket] {
         if (!ticket.expired()) deliver(result);
       });
     });
