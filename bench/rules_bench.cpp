@@ -48,8 +48,9 @@ void WinCheck(benchmark::State& state) {
 }
 BENCHMARK(WinCheck)->Apply(fixedCalls)->Unit(benchmark::kMicrosecond);
 
-void listWaitingCards(benchmark::State& state, PLAYTYPE playType, int wildCards) {
-  const auto positions = positionsOf(playType, wildCards);
+void listWaitingCards(benchmark::State& state, PLAYTYPE playType, int wildCards,
+                      std::vector<Position> (*positionsFor)(PLAYTYPE, int) = positionsOf) {
+  const auto positions = positionsFor(playType, wildCards);
   const KKRULECONFIGE config = RuleInfo(playType).getRuleInfo();
   const CardIds candidates(kCardKinds.begin(), kCardKinds.end());
   // A hand with wild cards wins only on its own draw; asked about any other card it would be refused unsearched.
@@ -66,8 +67,35 @@ void listWaitingCards(benchmark::State& state, PLAYTYPE playType, int wildCards)
 void WaitingList(benchmark::State& state) { listWaitingCards(state, PLAYTYPE::kQuorvel, 0); }
 BENCHMARK(WaitingList)->Apply(fixedCalls)->Unit(benchmark::kMicrosecond);
 
-void WaitingListWild(benchmark::State& state) { listWaitingCards(state, PLAYTYPE::kYongzhou, 2); }
-BENCHMARK(WaitingListWild)->Apply(fixedCalls)->Unit(benchmark::kMicrosecond);
+// Seeded play deals at most two wild cards to a hand; more are made by turning the last cards of those hands that are
+// in no kan or ti into wild ones, and the hands are laid out anew.
+std::vector<Position> wildPositionsOf(PLAYTYPE playType, int wildCards) {
+  constexpr int kMostDealt = 2;
+  if (wildCards <= kMostDealt) return positionsOf(playType, wildCards);
+  std::vector<Position> positions = positionsOf(playType, kMostDealt);
+  for (Position& position : positions) {
+    CardIds cards;
+    Melds& hand = position.hand;
+    for (const CardsType& meld : hand) cards.insert(cards.end(), meld.cards.begin(), meld.cards.end());
+    int turned = 0;
+    for (auto meld = hand.rbegin(); meld != hand.rend() && turned < wildCards - kMostDealt; ++meld) {
+      if (CardsUtil::isKan(meld->type) || CardsUtil::isTi(meld->type)) continue;
+      for (auto card = meld->cards.rbegin(); card != meld->cards.rend() && turned < wildCards - kMostDealt; ++card) {
+        if (*card == kWildCard) continue;
+        *std::ranges::find(cards, *card) = kWildCard;
+        ++turned;
+      }
+    }
+    hand = CardsUtil::establishHandCards(CardsUtil::sortHandCards(cards, playType), 0, playType, false);
+  }
+  return positions;
+}
+
+// Yongzhou hands by their wild cards.
+void WaitingListWild(benchmark::State& state) {
+  listWaitingCards(state, PLAYTYPE::kYongzhou, static_cast<int>(state.range(0)), wildPositionsOf);
+}
+BENCHMARK(WaitingListWild)->DenseRange(0, 4)->Apply(fixedCalls)->Unit(benchmark::kMicrosecond);
 
 void RefereeHand(benchmark::State& state) {
   SelfPlay game(PLAYTYPE::kQuorvel, SelfPlay::Style::kComputer);

@@ -310,32 +310,53 @@ ShortGroups shortGroupsOf(const CandidateTable& table) {
 }
 
 // Places of a search, by the cards left and a few bits more, with the weight of the heaviest split found below each,
-// or none: a small table that forgets what does not fit.
+// or none: a table that forgets what does not fit. Its storage is the thread's, kept from one search to the next,
+// whose entries are told apart by the search that wrote them, so that a new search clears nothing.
 class SearchedPlaces {
  public:
   static constexpr int kNone = std::numeric_limits<int>::min();
 
+  SearchedPlaces() : entries_(storage()) {
+    if (++entries_.last == 0) {
+      entries_.rows.fill({});
+      entries_.last = 1;
+    }
+    search_ = entries_.last;
+  }
+  SearchedPlaces(const SearchedPlaces&) = delete;
+  SearchedPlaces& operator=(const SearchedPlaces&) = delete;
+
   // The weight below the place, if it has been searched.
   std::optional<int> find(std::uint64_t word, std::uint64_t place) const {
-    const Entry& entry = entries_[indexOf(word, place)];
-    if (entry.word != word || entry.place != place + 1) return std::nullopt;
+    const Entry& entry = entries_.rows[indexOf(word, place)];
+    if (entry.search != search_ || entry.word != word || entry.place != place) return std::nullopt;
     return entry.heaviest;
   }
   void add(std::uint64_t word, std::uint64_t place, int heaviest) {
-    entries_[indexOf(word, place)] = {word, place + 1, heaviest};
+    entries_.rows[indexOf(word, place)] = {word, place, heaviest, search_};
   }
 
  private:
   struct Entry {
     std::uint64_t word;
-    std::uint64_t place;  // one more than the place; 0 in an unused entry
-    int heaviest;         // of the groups taken below the place, kNone if no split was found
+    std::uint64_t place;
+    int heaviest;          // of the groups taken below the place, kNone if no split was found
+    std::uint32_t search;  // the search that wrote it; 0 in an unused entry
   };
-  static constexpr std::size_t kEntries = 256;
-  static std::size_t indexOf(std::uint64_t word, std::uint64_t place) {
-    return static_cast<std::size_t>(((word ^ (place << 57)) * 0x9E3779B97F4A7C15ull) >> 56);
+  static constexpr int kIndexBits = 12;
+  struct Entries {
+    std::array<Entry, std::size_t{1} << kIndexBits> rows{};
+    std::uint32_t last = 0;  // the search that began last
+  };
+  static Entries& storage() {
+    thread_local Entries entries;
+    return entries;
   }
-  std::array<Entry, kEntries> entries_{};
+  static std::size_t indexOf(std::uint64_t word, std::uint64_t place) {
+    return static_cast<std::size_t>(((word ^ (place << 57)) * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
+  }
+  Entries& entries_;
+  std::uint32_t search_;
 };
 
 // The splits in which one group lacks a card: each split of the cards with one card more has its group of that card
@@ -379,7 +400,7 @@ class HoleSearch {
       if (hole < 0) return false;
       if constexpr (kRemember) {
         heaviest_ = std::max(heaviest_, weight_);
-        if (weight_ < weights_.least) return false;
+        if (weight_ < leastFor(hole)) return false;
       }
       found_ |= std::uint32_t{1} << hole;
       if (visit_ == nullptr) return true;
@@ -401,7 +422,7 @@ class HoleSearch {
       if (const std::optional<int> below = searched_->find(cards_.word(), place)) {
         if (*below == SearchedPlaces::kNone) return false;
         heaviest_ = std::max(heaviest_, weight_ + *below);
-        if (weight_ + *below < weights_.least) return false;
+        if (weight_ + *below < leastFor(hole)) return false;
       }
       heaviestBefore = std::exchange(heaviest_, SearchedPlaces::kNone);
     }
@@ -446,6 +467,12 @@ class HoleSearch {
       heaviest_ = std::max(heaviest_, heaviestBefore);
     }
     return false;
+  }
+
+  // The least that a split of the hole must weigh; before the short group is taken, that of any hole.
+  int leastFor(int hole) const {
+    if (hole < 0 || weights_.leastOfHole == nullptr) return weights_.least;
+    return std::max(weights_.least, weights_.leastOfHole[hole]);
   }
 
   // Whether the cards left, with the missing card if the short group is still to come, can make whole groups.

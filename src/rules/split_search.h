@@ -206,10 +206,13 @@ struct SplitGroup {
 
 inline constexpr int kSplitGroupIds = (CardCounts::kStraySlot + 1) * 16;
 
-// What each group weighs, by its id, and the least that the groups of a split must weigh together.
+// What each group weighs, by its id, and the least that the groups of a split must weigh together: `least`, and for
+// the splits that complete a hole, as much as `leastOfHole` gives for its slot if that is more. The visitor may raise
+// the latter as it learns what is worth visiting.
 struct SplitWeights {
   std::span<const int, kSplitGroupIds> of;
   int least = 0;
+  const int* leastOfHole = nullptr;  // by slot, up to the wild slot
 };
 
 namespace split_detail {
@@ -337,7 +340,7 @@ bool forEachSplit(const CardCounts& cards, SplitRules rules, Visitor&& visit) {
 // Calls `visit(hole, groups)` with every split of the cards and one more card of slot `hole`, for all the slots of the
 // bits of `holes` in one search, the group of the added card among the groups. The splits of one hole come in no
 // particular order, a split may come more than once, and the groups of one are not in the order of `forEachSplit`.
-// Only the splits whose groups weigh `weights.least` or more are visited.
+// Only the splits whose groups weigh as much as `weights` asks of their hole are visited.
 template <class Visitor>
 void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t holes, const SplitWeights& weights,
                        Visitor&& visit) {

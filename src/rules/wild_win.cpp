@@ -376,6 +376,18 @@ class WildSearch {
     weighSplitIfRich(split, fixed, part);
   }
 
+  // The least hu-xi of a split that can still replace the best one: none while there is none.
+  int leastHuXiToKeep() const {
+    if (!byHuXiAlone_ || bestRatio_ == 0) return kLeastHuXi;
+    // The ratio grows with the hu-xi, and so does this.
+    if (bestRatio_ != keptRatio_) {
+      keptRatio_ = bestRatio_;
+      leastToKeep_ = kLeastHuXi;
+      while (ratioOfHuXi(leastToKeep_) < bestRatio_) ++leastToKeep_;
+    }
+    return leastToKeep_;
+  }
+
   WinResult finish() {
     if (!*best_) return {};
     finishInPlace();
@@ -447,7 +459,8 @@ class WildSearch {
     std::array<const SplitGroup*, 16> groups;
     std::array<const Reading*, 16> readings;
     std::array<CardType, 16> types;
-    std::array<int, 16> huXi;  // of each type
+    std::array<int, 16> huXi;      // of each type
+    std::array<int, 17> mostFrom;  // the most hu-xi that the groups from each on can count, however they are read
     std::size_t count = 0;
     const Melds* fixed = nullptr;
   };
@@ -481,10 +494,13 @@ class WildSearch {
       grouping.huXi[i] = huXiOf(reading, grouping.types[i]);
       huXi += grouping.huXi[i];
     }
-    for (std::size_t i = firstWild; i < groups.size(); ++i) {
+    const auto& most = mostHuXi();
+    grouping.mostFrom[groups.size()] = 0;
+    for (std::size_t i = groups.size(); i-- > firstWild;) {
       const GroupReadings& group = table[groups[i]->id];
       if (group.pairedCard != 0 && !pairsAllowed(group.pairedCard)) return;
       grouping.types[i] = CardType::kNone;
+      grouping.mostFrom[i] = grouping.mostFrom[i + 1] + most[groups[i]->id];
     }
     weighReadings(grouping, firstWild, huXi);
   }
@@ -507,6 +523,8 @@ class WildSearch {
 
   // Tries every reading of the wild groups from `index` on, the first varying slowest.
   void weighReadings(Grouping& grouping, std::size_t index, int huXi) {
+    // Where the hu-xi alone makes the ratio, readings that cannot be kept however the rest are read are not tried.
+    if (byHuXiAlone_ && !isBetter(ratioOfHuXi(huXi + grouping.mostFrom[index]))) return;
     if (index == grouping.count) {
       if (huXi < kLeastHuXi) return;
       // Without patterns to score or turned cards to count, the hu-xi alone makes the ratio, and only a grouping that
@@ -604,6 +622,8 @@ class WildSearch {
   SplitKey key_{};                                  // of the split being weighed
   int bestRatio_ = 0;
   SplitKey bestKey_{};
+  mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
+  mutable int leastToKeep_ = kLeastHuXi;
   WinResult ownBest_;
   WinResult* best_ = &ownBest_;
 };
@@ -650,7 +670,12 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     }
     // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
     // cannot reach the least hu-xi are not even visited.
-    const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi};
+    // Once a card has won, only the splits that can do as well are visited for it.
+    std::array<int, CardCounts::kWildSlot + 1> leastOfHole{};
+    for (std::size_t hole = 0; hole < searches.size(); ++hole) {
+      if (searches[hole]) leastOfHole[hole] = searches[hole]->leastHuXiToKeep() - mostFixedHuXi;
+    }
+    const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi, leastOfHole.data()};
     forEachCompletion(
         cards, SplitRules::kWild, holes, weights, [&](int hole, std::span<const SplitGroup* const> split) {
           if (std::ssize(split) != groupsWanted) return;
@@ -663,6 +688,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
             key[0] = firstStage + static_cast<int>(stage);
             search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
           }
+          leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
         });
   };
   weighAll(loose, std::span(&fixed, 1), 0);

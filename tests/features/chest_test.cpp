@@ -1,5 +1,7 @@
+#include <cmath>
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/stage.h"
 #include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
@@ -157,6 +159,32 @@ TEST_F(ChestViews, TheRecordPageShowsTheGamesStillNeededOrTheGrids) {
 
   player.tapAt({5, 5});
   EXPECT_FALSE(page->isOnStage());
+}
+
+// As many prizes as a reply can hold, on either tab: only the rows in view are made, and the last is there at the end.
+TEST_F(ChestViews, AFullRecordPageMakesOnlyTheRowsInView) {
+  constexpr int kPrizes = 10000;
+  std::vector<KKCHESTAWARD> prizes;
+  for (int index = 0; index < kPrizes; ++index) prizes.push_back({.type = 800, .value = 100000 + index});
+  chest().setChestAwardList(prizes);
+  chest().setChestRecordList(prizes);
+  const auto page = LMVChestRecordLayer::create();
+  appView->addTo(LAYER::kDialog, page);
+  const auto view = player.find<TableView>();
+  ASSERT_TRUE(view);
+  const auto most = (static_cast<std::size_t>(std::ceil(view->height() / 163)) + 1) * 5;
+  const auto check = [&](const char* tab) {
+    EXPECT_LE(player.findAll<LMVRecordItem>().size(), most) << tab;
+    EXPECT_TRUE(player.sees("100000")) << tab;
+    view->scrollToEnd();
+    player.frame();
+    EXPECT_LE(player.findAll<LMVRecordItem>().size(), most) << tab;
+    EXPECT_FALSE(player.sees("100000")) << tab;
+    EXPECT_TRUE(player.sees(std::to_string(100000 + kPrizes - 1))) << tab;
+  };
+  check("奖励记录");
+  player.tap("奖励列表");
+  check("奖励列表");
 }
 
 }  // namespace

@@ -14,10 +14,15 @@ const std::vector<KKGIFTINFO> kPacks{
     {.giftsId = "super-6", .productId = "lumvarhd_dou6", .price = 10, .gifts = {{kPropBean, 40000}}},
     {.giftsId = "super-12", .productId = "lumvarhd_dou12", .price = 20, .gifts = {{kPropBean, 80000}, {kPropHorn, 2}}}};
 
-void openSuperGift(const std::vector<KKGIFTINFO>& packs) {
+// Bankruptcy's packs: beans alone.
+const std::vector<KKGIFTINFO> kBankruptPacks{
+    {.giftsId = "super-1", .productId = "lumvarhd_dou1", .price = 3, .gifts = {{kPropBean, 20000}}},
+    {.giftsId = "super-6", .productId = "lumvarhd_dou6", .price = 10, .gifts = {{kPropBean, 40000}}}};
+
+void openSuperGift(const std::vector<KKGIFTINFO>& packs, int reason = LMVSuperGiftDialog::kLostBeans) {
   stockTheShop();
   getModel<LMVShopModel>().setDegradeInfo(packs);
-  openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)->updateContent(packs, LMVSuperGiftDialog::kLostBeans);
+  openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)->updateContent(packs, reason);
 }
 
 void openBuyGift(AwardList gifts, int seconds) {
@@ -50,15 +55,13 @@ void openCard(const KKMONTHCARDINFO& state) {
 }  // namespace
 
 GALLERY(super_gift) { openSuperGift(kPacks); }
-GALLERY(super_gift_without_packs) { openSuperGift({}); }
+GALLERY(super_gift_at_bankruptcy) { openSuperGift(kBankruptPacks, LMVSuperGiftDialog::kBankrupt); }
 GALLERY(buy_gift) { openBuyGift({{kPropHorn, 2}}, 287); }
 GALLERY(buy_gift_without_reward_run_out) { openBuyGift({}, -5); }
 GALLERY(daily_card) { openDailyCard({{kPropBean, 120000}}); }
 GALLERY(daily_card_without_reward) { openDailyCard({}); }
-GALLERY(daily_card_without_pack) {
-  stockTheShop();
-  appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create());
-}
+// A smaller pack: 3万豆 on the second tile.
+GALLERY(daily_card_small_pack) { openDailyCard({{kPropBean, 30000}}); }
 GALLERY(month_card_inactive) { openCard<LMVMonthCardDialog>(card(false, false)); }
 GALLERY(month_card_inactive_without_beans) { openCard<LMVMonthCardDialog>(card(false, false, {{kPropHorn, 1}})); }
 GALLERY(month_card_active) { openCard<LMVMonthCardDialog>(card(true, false)); }

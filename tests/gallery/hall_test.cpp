@@ -138,9 +138,8 @@ GALLERY(partner_game) {
   getModel<LMVAttachedGameModel>().setH5GameConfig({{.id = VANTOR_ID, .popimg = url, .popverticalimg = url}});
   const std::string cached = ImageLoader::cachePath(url);
   files::makeFolders(cached.substr(0, cached.rfind('/')));
-  files::write(
-      cached,
-      files::read(oriented("bg/bg_xueliu_share_bg.jpg", "vertical/bg/bg_xueliu_share_bg_vertical.jpg")).value_or(""));
+  files::write(cached,
+               files::read(oriented("standin/partner/pop.jpg", "standin/partner/pop_vertical.jpg")).value_or(""));
   openView<LMVVantorDialog>(LAYER::kDialog, kPartnerH5);
 }
 

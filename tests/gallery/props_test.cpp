@@ -89,8 +89,7 @@ PROPS_ROW(user_props_scrolled) {
 GALLERY(prop_tip_kiss) { openView<LMVPropTipDialog>(LAYER::kDialog, kPropKiss); }
 GALLERY(prop_tip_egg) { openView<LMVPropTipDialog>(LAYER::kDialog, kPropEgg); }
 GALLERY(prop_tip_resign) { openView<LMVPropTipDialog>(LAYER::kDialog, kPropResignCard); }
-// Any other prop: the frame and its title alone.
-GALLERY(prop_tip_horn) { openView<LMVPropTipDialog>(LAYER::kDialog, kPropHorn); }
+// The arrow and the brick share the kiss's and the egg's lines, and no other prop is ever explained.
 
 }  // namespace
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include "model/records/table.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
+#include "table/mediators/table_layout.h"
 #include "table/views/table/clock.h"
 #include "table/views/table/game_layer.h"
 #include "table/views/table/game_menu.h"
@@ -88,9 +89,14 @@ GALLERY(fittings_series) {
     role->updateTotalAccrual({role->getRoleUserId(), 120 - 90 * role->getUserSeat()});
     role->setPlayTuoVisible(true, role->getUserSeat() != 1);
   }
+  // The stakes are chosen before the series' first hand, when the player's own seat shows no hu-xi.
+  table.roles[kOwnSeat]->setAccrualVisible(false);
   table.menu->screenChangeUpdate({MENU::kShrink, MENU::kPlayTuo, MENU::kNoTuo});
   table.menu->setShrinkVisible();
-  openView<LMVClock>(LAYER::kCards)->start(15, oriented<Point>({594, 380}, {314, 574}), KKCLOCKTYPE::kCentre);
+  // Where the table puts the clock of the choice.
+  const auto clock = openView<LMVClock>(LAYER::kCards);
+  clock->setAnchor(anchor::kCentre);
+  clock->start(15, onCentreLine(seatPosition(kOwnSeat).y + 268, 534), KKCLOCKTYPE::kCentre);
   openView<LMVGameTips>(LAYER::kNotice)->onRunTips("请选择是否打坨");
 }
 

@@ -12,6 +12,7 @@
 #include "model/room_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "standin/web/service.h"
+#include "support/cards.h"
 #include "table/views/cards/deck.h"
 #include "table/views/dialogs/introduce_dialogs.h"
 #include "table/views/dialogs/water_list_detail_dialog.h"
@@ -69,6 +70,18 @@ TEST_F(BloodFlow, AnIntroductionThatOutlastsATurnUprightFitsTheScreenAndCloses) 
   }
   player.tap("知道了");
   player.expect([&] { return !introduction->isOnStage(); }, "the introduction to close");
+}
+
+// The three cards marked for the change at the start are loose ones of the hand, never a wild card.
+TEST_F(BloodFlow, TheCardsMarkedForTheChangeAreNoWildCards) {
+  // The deck of the room's two wild cards is Yongzhou's.
+  game.changeOptions([](standin::GameOptions& options) {
+    options.stackedDeck = stackedDeck(PLAYTYPE::kYongzhou, {"王王 一一一 二二二 三三三 四四四 五五五 六六"}, "");
+  });
+  waitToChangeThree();
+  const LMVDeck::Cards marked = cardsMarked(true);
+  ASSERT_EQ(marked.size(), 3u);
+  for (const auto& card : marked) EXPECT_NE(card->getCardId(), kWildCard);
 }
 
 TEST_F(BloodFlow, ThreeCardsOfThePlayersChoiceAreChanged) {

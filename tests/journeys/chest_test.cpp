@@ -1,4 +1,6 @@
 #include "standin/web/features/chest.h"
+#include "app/events/activities.h"
+#include "app/events/rooms.h"
 #include "app/platform/java_callbacks.h"
 #include "features/activities/chest/chest_layer.h"
 #include "features/activities/chest/chest_model.h"
@@ -7,6 +9,7 @@
 #include "model/user_model.h"
 #include "standin/web/features/share.h"
 #include "standin/web/service.h"
+#include "table/views/table/game_menu.h"
 #include "widgets/awards_popup.h"
 
 namespace quorvel {
@@ -65,6 +68,28 @@ TEST_F(ChestJourney, TheTenthHandEarnsADrawWhosePrizeIsCreditedOnceAndThenTheRec
   player.tap("icon/icon_card_close.png");
   player.waitFor<LMVChestRecordLayer>();
   player.waitFor("500");
+}
+
+// Before the server has told the chest's progress the panel of more awards stays shut; it opens by itself at the
+// table for a chest that the server says is ready.
+TEST_F(ChestJourney, ThePanelOfMoreAwardsOpensByItselfOnlyForAChestThatIsReady) {
+  web.hold("/tengamesbox/query");
+  sitDown(PLAYTYPE::kQuorvel);
+  player.wait(1);
+  EXPECT_FALSE(player.find<LMVGameMenu>()->isShowMoreAward());
+  EXPECT_FALSE(player.sees("icon/icon_card_open.png"));
+  web.release("/tengamesbox/query");
+  settle();
+  EXPECT_FALSE(player.find<LMVGameMenu>()->isShowMoreAward());
+
+  handsPlayedBefore(10);
+  dispatchEvent(EVT_GET_CHEST_PROGRESS);
+  settle();
+  showScene(SCENE::kHall);
+  dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(PLAYTYPE::kQuorvel));
+  waitForDeal();
+  player.waitFor("icon/icon_card_open.png");
+  EXPECT_TRUE(player.find<LMVGameMenu>()->isShowMoreAward());
 }
 
 TEST_F(ChestJourney, APrizeSharedForMoreIsPaidAgainByItsAwardId) {

@@ -525,6 +525,38 @@ INSTANTIATE_TEST_SUITE_P(, EveryRuleSetsRoom, testing::ValuesIn(friendRoomCases(
                                               info.param.direction == SCREENDIR::kPortrait ? "Portrait" : "Landscape");
                          });
 
+// Lying down no door of the hall leads to the friends' rooms, but an invitation on the clipboard does, here to a room
+// of four seats; its totals leave for the friends' lobby lying down, whose create dialog offers a rule set of four
+// seats.
+TEST_F(FriendRoomJourney, AnInvitationLeadsLyingDownToARoomOfFourSeatsPlayedToItsTotals) {
+  game.changeOptions([](standin::GameOptions& options) {
+    options.openRoomPlayType = PLAYTYPE::kHengyangSix;
+    options.openRoomHands = 2;
+  });
+  javaPart.clipboard = "kestu.lumvarhd://innerlink?data=CB0iBCjAxAc";  // to the open room, as the README gives it
+  startAndLogIn();
+  waitForScene(SCENE::kGame);
+  agreeAndStart();
+  EXPECT_EQ(table().seats.size(), 4u);
+  EXPECT_EQ(table().number, standin::GameServer::kOpenRoomNumber);
+  playToTheEnd();
+  waitForResult();
+  continueFromResult();
+  playToTheEnd();
+  viewTotals();
+  player.waitFor("离开房间");
+  EXPECT_EQ(getModel<LMVFriendModel>().getTotalResult().users.size(), 4u);
+  leaveFromTotals();
+  EXPECT_FALSE(isPortraitLayout());
+  player.tap(kCreateDoor);
+  pick(PLAYTYPE::kQidong);
+  player.tap("create");
+  waitForScene(SCENE::kGame);
+  REQCreateFriendTable request;
+  ASSERT_TRUE(request.ParsePartialFromString(game.requests("REQCreateFriendTable").at(0).body()));
+  EXPECT_EQ(request.players(), 4);
+}
+
 // As on a machine without WeChat or QQ, where every share fails; a horn has first to be bought.
 TEST_F(FriendRoomJourney, TheInvitationsSayThatTheShareFailedAndTheHornIsBoughtFirst) {
   javaPart.define("share", [](const JavaCall& call) {

@@ -7,6 +7,7 @@
 #include "app/events/rooms.h"
 #include "app/events/table.h"
 #include "app/util/number_text.h"
+#include "app/util/profile.h"
 #include "app/util/props.h"
 #include "app/util/window_util.h"
 #include "features/shop/offers/super_gift_dialog.h"
@@ -20,10 +21,12 @@
 #include "model/user_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "rules/scoring.h"
+#include "standin/web/service.h"
 #include "table/views/cards/card.h"
 #include "table/views/dialogs/choice_panels.h"
 #include "table/views/social/anim_exp_node.h"
 #include "table/views/social/chat_dialog.h"
+#include "table/views/table/role.h"
 
 namespace quorvel {
 namespace {
@@ -267,12 +270,61 @@ TEST_F(MatchedRoom, ASeriesThatWasClosedAsAHandEndedComesBackToItsNextHand) {
   waitForResult();
 }
 
+// A rule set of four seats has no door of its own in the hall: the system horn that names it leads there lying down.
+// Its hand is played to the result by taps, through a lost connection.
+class FourSeats : public OnlineTableTest, public testing::WithParamInterface<PLAYTYPE> {};
+
+TEST_P(FourSeats, AMatchedHandIsReachedByTheHornAndPlayedThroughARejoin) {
+  profile::overrideLevel("isChatAndBroadCastEnable", ProfileLevel::kAlways);
+  game.changeOptions([](standin::GameOptions& options) {
+    options.hornSeconds = 3;
+    options.hornPlayType = GetParam();
+  });
+  setHandsWon(1);
+  startAndLogIn();
+  player.expect([this] { return player.seesTextWith("火热开局中"); }, "the system horn in the ticker");
+  player.tap("horn ticker");
+  player.wait(0.5f);
+  player.tap("button/btn_txt_join.png");
+  game.changeOptions([](standin::GameOptions& options) { options.hornSeconds = 0; });
+  waitForDeal();
+  ASSERT_EQ(table().seats.size(), 4u);
+  playFor(8);
+  ASSERT_TRUE(table().inHand);
+  const Heard rejoined(NTF_RECCONE);
+  game.dropConnections();
+  player.expect([&] { return rejoined.count() > 0; }, "the rejoin");
+  settle();
+  EXPECT_TRUE(showsServersTable());
+  playToTheEnd();
+  waitForResult();
+  EXPECT_TRUE(game.agreesWithApp());
+  EXPECT_EQ(rejoins(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FourSeats, testing::Values(PLAYTYPE::kQidong, PLAYTYPE::kHengyangSix),
+                         [](const testing::TestParamInfo<PLAYTYPE>& info) {
+                           return fmt::format("RuleSet{}", static_cast<int>(info.param));
+                         });
+
 struct ComingBack {
   SCREENDIR direction;
   bool relaunched;  // the app was closed, where otherwise only its connection was lost
 };
 
-class AChoiceOfStakes : public OnlineTableTest, public testing::WithParamInterface<ComingBack> {};
+class AChoiceOfStakes : public OnlineTableTest, public testing::WithParamInterface<ComingBack> {
+ protected:
+  // The clock of the choice stands clear of the room's line and of the two buttons.
+  void expectClockStandsClear() const {
+    const Rect clock = player.find("icon/icon_clock.png")->worldBox();
+    const NodePtr room = player.find("新手场 底分:20 封顶:64倍");
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(clock.intersects(room->worldBox()));
+    for (const char* button : {"打 坨", "不打坨"}) {
+      EXPECT_FALSE(clock.intersects(player.find(button)->parent()->worldBox())) << button;
+    }
+  }
+};
 
 // A player who comes back while the stakes of a series are being chosen is told the choices made, and asked for its
 // own again with the time that is left, not for the readiness given already; the choice then made by tap deals.
@@ -280,6 +332,7 @@ TEST_P(AChoiceOfStakes, ThatIsOpenWhenThePlayerComesBackIsAskedAgain) {
   join(PLAYTYPE::kXiangxiang, GetParam().direction);
   player.expect([this] { return table().awaited == Awaited::kRaise && player.sees("打 坨"); }, "the choice");
   player.wait(2);  // for the computer players' choices
+  expectClockStandsClear();
   const Heard readyButton(NTF_SHOW_START);
   const Heard clock(NTF_CLOCK_PLAYTUO_START);
   if (GetParam().relaunched) {
@@ -373,6 +426,38 @@ TEST_F(MatchedRoom, WildCardsLeftInAHandThatNobodyWinsPayEveryOtherSeat) {
     EXPECT_EQ(shown->score, due) << "seat " << seat;
   }
   EXPECT_TRUE(game.agreesWithApp());
+}
+
+// The web side changes the purse on threads of its own, as the shop or a streak's price does, also while the table
+// writes a hand's beans to it: neither change is lost, and the table holds what the purse holds.
+TEST_F(MatchedRoom, BeansThatTheWebSideTakesWhileAHandIsPaidStayTaken) {
+  constexpr std::int64_t kTaken = 3500;
+  bool armed = false;
+  game.changeOptions([&](standin::GameOptions& options) {
+    options.addBeans = [this, &armed, add = options.addBeans](std::int64_t user, std::int64_t beans) {
+      if (beans != 0 && std::exchange(armed, false)) {
+        web.edit([&](standin::WebService& service) { service.accounts[user].beans -= kTaken; });
+      }
+      return add(user, beans);
+    };
+  });
+  sitDown(PLAYTYPE::kQuorvel);
+  std::int64_t before = 0;
+  for (int hand = 1; hand <= 6 && !armed && before == 0; ++hand) {
+    if (hand > 1) continueFromResult();
+    before = web.findAccount(kMyUserId)->beans;
+    armed = true;
+    playToTheEnd();
+    waitForResult();
+    if (armed) armed = false, before = 0;  // a hand that paid nobody
+  }
+  ASSERT_NE(before, 0) << "a hand that moved beans";
+  settle();
+  const KKGAMERESULT result = getModel<LMVGameModel>().getGameResult();
+  const auto mine = std::ranges::find(result.player_list, static_cast<UserId>(kMyUserId), &KKPLAYINFO::userId);
+  ASSERT_NE(mine, result.player_list.end());
+  EXPECT_EQ(web.findAccount(kMyUserId)->beans, before + mine->moneyChange - kTaken);
+  EXPECT_EQ(table().seats.at(0).beans, before + mine->moneyChange - kTaken);
 }
 
 TEST_F(MatchedRoom, AnAppThatWasClosedInMidHandComesBackToIt) {
@@ -628,6 +713,38 @@ INSTANTIATE_TEST_SUITE_P(, ADealInAnOutage,
                            return fmt::format("{}{}",
                                               std::get<0>(info.param) == PLAYTYPE::kQuorvel ? "Quorvel" : "BloodFlow",
                                               std::get<1>(info.param) ? "AfterATurn" : "");
+                         });
+
+using ResultScreen = std::tuple<PLAYTYPE, SCREENDIR>;
+class AResult : public OnlineTableTest, public testing::WithParamInterface<ResultScreen> {};
+
+// The entrance to the mini-games on a hand's or a match's result stands clear of the player's own plate.
+TEST_P(AResult, LeavesThePlayersPlateClearOfTheMiniGames) {
+  profile::overrideLevel("isAttachedGameEnabled", ProfileLevel::kAlways);
+  sitDown(std::get<0>(GetParam()), std::get<1>(GetParam()));
+  playToTheEnd();
+  waitForResult();
+  const Rect entrance = player.waitFor("button/btn_qvrl_hall_attach.png")->worldBox();
+  const auto plates = player.findAll<LMVRole>();
+  const auto own = std::ranges::find(plates, kOwnSeat, &LMVRole::getUserSeat);
+  ASSERT_NE(own, plates.end());
+  int covered = 0;  // of the plate's shown parts
+  const std::function<void(const Node&)> count = [&](const Node& node) {
+    if (!node.isVisible()) return;
+    covered += node.width() > 0 && node.height() > 0 && node.worldBox().intersects(entrance);
+    for (const NodePtr& child : node.children()) count(*child);
+  };
+  count(**own);
+  EXPECT_EQ(covered, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AResult,
+                         testing::Combine(testing::Values(PLAYTYPE::kHengyangTen, PLAYTYPE::kBloodFlow),
+                                          testing::Values(SCREENDIR::kLandscape, SCREENDIR::kPortrait)),
+                         [](const auto& info) {
+                           return fmt::format(
+                               "RuleSet{}{}", static_cast<int>(std::get<0>(info.param)),
+                               std::get<1>(info.param) == SCREENDIR::kPortrait ? "Portrait" : "Landscape");
                          });
 
 // The ways from the hall of a fresh install to a table.

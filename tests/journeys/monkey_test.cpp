@@ -43,6 +43,8 @@ constexpr double kLongestLull = 120;         // seconds without a card in a hand
 constexpr double kLongestDisagreement = 15;  // seconds; a reconnection takes a few
 
 constexpr std::int64_t kFortunes[]{0, 1'500, 20'000, 20'000, 20'000, 900'000};
+// To the friends' room that is always open, which the stand-in lets play a rule set of four seats.
+constexpr const char* kInvitation = "kestu.lumvarhd://innerlink?data=CB0iBCjAxAc";
 constexpr const char* kSwitches[]{"isAttachedGameEnabled", "isBetEnabled",           "isChatAndBroadCastEnable",
                                   "isExchangeEanbled",     "isFriendEnabled",        "isH5GameEnabled",
                                   "isMoreGameEanbled",     "isRealNameEnabled",      "isSDKSwitchEnabled",
@@ -50,10 +52,11 @@ constexpr const char* kSwitches[]{"isAttachedGameEnabled", "isBetEnabled",      
 
 // Where the monkey is let loose.
 struct Start {
-  enum Place { kHall, kMatchedRoom, kFriendLobby, kFriendRoom, kOfflineTable };
+  enum Place { kHall, kMatchedRoom, kFriendLobby, kFriendRoom, kInvitedRoom, kOfflineTable };
   std::string name;
   Place place;
   PLAYTYPE playType = PLAYTYPE::kQuorvel;
+  bool restartsBetweenHands = false;  // the app is ended as each hand ends, and launched again
 
   bool isAtTable() const { return place != kHall && place != kFriendLobby; }
   friend void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
@@ -65,7 +68,9 @@ std::vector<Start> allStarts() {
                             {"BloodFlowRoom", Start::kMatchedRoom, PLAYTYPE::kBloodFlow},
                             {"FriendLobby", Start::kFriendLobby},
                             {"FriendRoom", Start::kFriendRoom},
-                            {"FriendSeries", Start::kFriendRoom, PLAYTYPE::kXiangxiang}};
+                            {"FriendSeries", Start::kFriendRoom, PLAYTYPE::kXiangxiang},
+                            {"FriendRoomOfFour", Start::kInvitedRoom, PLAYTYPE::kHengyangSix},
+                            {"SeriesRestart", Start::kMatchedRoom, PLAYTYPE::kXiangxiang, true}};
   for (int ruleSet = 0; ruleSet <= static_cast<int>(PLAYTYPE::kBloodFlow); ++ruleSet) {
     starts.push_back({fmt::format("Offline{}", ruleSet), Start::kOfflineTable, static_cast<PLAYTYPE>(ruleSet)});
   }
@@ -109,6 +114,7 @@ class MonkeyTest : public JourneyTest, public testing::WithParamInterface<Start>
   void headForStart();
   void roam(int steps);
   void finishHand();
+  void restartBetweenHands();
   void goHome();
   void report() const;
 
@@ -148,7 +154,12 @@ class MonkeyTest : public JourneyTest, public testing::WithParamInterface<Start>
 
 MonkeyTest::MonkeyTest() {
   fixSeeds(seed);
-  game.changeOptions([this](standin::GameOptions& options) { options.seed = seed; });
+  game.changeOptions([this](standin::GameOptions& options) {
+    options.seed = seed;
+    if (GetParam().place != Start::kInvitedRoom) return;
+    options.openRoomPlayType = GetParam().playType;
+    options.openRoomHands = 2;
+  });
   followHands();
   standInForWebView();
 }
@@ -181,7 +192,8 @@ void MonkeyTest::launchAnew() {
     if (monkey.oneIn(2)) profile::overrideLevel(name, ProfileLevel::kAlways);
   }
   const Start& start = GetParam();
-  const bool upright = start.playType != PLAYTYPE::kQidong && monkey.oneIn(4);
+  // Upright, a room of four seats is refused.
+  const bool upright = start.playType != PLAYTYPE::kQidong && start.place != Start::kInvitedRoom && monkey.oneIn(4);
   javaPart.portrait = upright;
   javaPart.forgetCalls();
   dealtOffline_ = false;
@@ -202,10 +214,14 @@ void MonkeyTest::launchAnew() {
 void MonkeyTest::headForStart() {
   player.wait(2);
   if (!isAtHome() || !game.tableOf(kMyUserId).seats.empty()) return;
-  const auto& [name, place, playType] = GetParam();
+  const auto [place, playType] = std::pair(GetParam().place, GetParam().playType);
   if (place == Start::kOfflineTable) openOfflineTable(playType);
   if (place == Start::kMatchedRoom) dispatchEvent(NTF_QUICK_START_GAME, static_cast<int>(playType));
   if (place == Start::kFriendLobby || place == Start::kFriendRoom) showScene(SCENE::kFriend);
+  if (place == Start::kInvitedRoom) {
+    javaPart.clipboard = kInvitation;
+    leaveFor(1);  // the app reads the clipboard as it comes back to the front
+  }
   player.wait(1);
   if (currentScene() == SCENE::kRoomLevel) dispatchEvent(EVT_QUICK_JOIN_ROOM);
   if (place == Start::kFriendRoom && isOnline()) {
@@ -257,6 +273,21 @@ void MonkeyTest::finishHand() {
     if (monkey.steps() - start > kLongestWaitForDeal) return require(mayRefuseToDeal(), "No hand is dealt");
     step(Mood::kPlaying);
   }
+  if (handsFinished > before && GetParam().restartsBetweenHands) restartBetweenHands();
+}
+
+// A series that goes on brings the app back to its table, and the player is seated at no other.
+void MonkeyTest::restartBetweenHands() {
+  for (int glance = monkey.below(3); glance > 0; --glance) step(Mood::kPlaying);
+  const standin::TableState series = game.tableOf(kMyUserId);
+  if (!series.inPlay) return;
+  launchAnew();
+  for (const int start = monkey.steps(); currentScene() != SCENE::kGame && game.tableOf(kMyUserId).inPlay;
+       step(Mood::kPlaying)) {
+    require(monkey.steps() - start < kLongestWayHome, "The app does not come back to its series");
+  }
+  const standin::TableState now = game.tableOf(kMyUserId);
+  require(!now.inPlay || now.number == series.number, fmt::format("Seated at {} from {}", now.number, series.number));
 }
 
 void MonkeyTest::goHome() {

@@ -1,11 +1,14 @@
-// Holds the win searches against a splitter that tries every subset and shares no code with them.
+// Holds the win searches and the waiting list against a splitter that tries every subset and shares no code with them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "rules/hand_layout.h"
+#include "rules/scoring.h"
+#include "rules/ting.h"
 #include "rules/win.h"
 
 namespace quorvel {
@@ -45,6 +48,8 @@ class BruteForce {
  private:
   int split(const CardIds& cards, int twos, int fours) {
     if (cards.empty()) return twos == 0 && fours == 0 ? 0 : kNoGroup;
+    // Wild cards sort last, and a group starts with a card of its own: wild cards alone make only the last pair.
+    if (cards.front() == kWildCard) return cards.size() == 2 && twos == 1 && fours == 0 ? 0 : kNoGroup;
     int best = kNoGroup;
     const auto tryGroup = [&](std::initializer_list<std::size_t> places) {
       CardIds group;
@@ -63,7 +68,9 @@ class BruteForce {
         if (j == i + 1 || cards[j] != cards[j - 1]) tryGroup({0, i, j});
       }
     }
-    if (fours > 0 && size >= 4 && cards[size - 2] == kWildCard) tryGroup({0, 1, size - 2, size - 1});
+    // Four cards are two of a card and two wild cards.
+    if (fours > 0 && size >= 4 && cards[1] == cards[0] && cards[size - 2] == kWildCard)
+      tryGroup({0, 1, size - 2, size - 1});
     return best;
   }
 
@@ -113,8 +120,9 @@ class BruteForce {
   std::map<CardIds, int> values_;
 };
 
-// A complete hand made of random groups, in a third of the cases with one card changed. It holds no card four times.
-CardIds nearlyCompleteHand(PLAYTYPE playType, std::minstd_rand& random) {
+// A complete hand made of random groups, in a third of the cases with one card changed. It holds no card four times,
+// but for the wild cards: in Yongzhou `wilds` of them, or else one or two.
+CardIds nearlyCompleteHand(PLAYTYPE playType, std::minstd_rand& random, std::optional<int> wilds = std::nullopt) {
   const std::size_t size = CardsUtil::getDealtCardCount(playType) + 1;
   for (CardIds cards;; cards.clear()) {
     while (cards.size() < size) {
@@ -132,9 +140,26 @@ CardIds nearlyCompleteHand(PLAYTYPE playType, std::minstd_rand& random) {
     cards.resize(size);
     std::ranges::shuffle(cards, random);
     if (random() % 3 == 0) cards[0] = kCardKinds[random() % kCardKinds.size()];
-    if (playType == kYongzhou) std::fill_n(cards.begin() + 1, 1 + random() % 2, kWildCard);
-    if (std::ranges::all_of(cards, [&](int id) { return std::ranges::count(cards, id) < 4; })) return cards;
+    if (playType == kYongzhou) std::fill_n(cards.begin() + 1, wilds ? *wilds : 1 + random() % 2, kWildCard);
+    if (std::ranges::all_of(cards, [&](int id) { return id == kWildCard || std::ranges::count(cards, id) < 4; })) {
+      return cards;
+    }
   }
+}
+
+// Checks the win check of one hand and card against the splitter; true if it won.
+bool winsAsTheSplitterSays(PLAYTYPE playType, BruteForce& bruteForce, CardIds cards, int card) {
+  const Melds hand = CardsUtil::establishHandCards(CardsUtil::sortHandCards(cards, playType), 0, playType, false);
+  const WinResult win = playType == kYueyang ? CardsUtil::check_hu(cards, {}, card, EnterType::kPlain, false)
+                                             : CardsUtil::tingCanhu(card, hand, {}, EnterType::kPlain, playType, false);
+  const int best = bruteForce.bestHuXi(cards, card);
+  SCOPED_TRACE(CardsUtil::logCards(cards) + " + " + CardsUtil::logCards({card}));
+  EXPECT_EQ(win.won, best >= (playType == kYueyang ? 8 : CardsUtil::getAccrualByPlayType(playType)));
+  if (!win) return false;
+  EXPECT_EQ(CardsUtil::getAccrualByHandCards(win.hand), best);
+  cards.push_back(card);
+  EXPECT_TRUE(CardsUtil::yzJudageVec(CardsUtil::transformHandCardsToVector(win.hand), cards));
+  return true;
 }
 
 TEST(WinSearch, FindsTheBestOfAllSplits) {
@@ -146,21 +171,63 @@ TEST(WinSearch, FindsTheBestOfAllSplits) {
       CardIds cards = nearlyCompleteHand(playType, random);
       const int card = cards.back();
       cards.pop_back();
-      const Melds hand = CardsUtil::establishHandCards(CardsUtil::sortHandCards(cards, playType), 0, playType, false);
-      const WinResult win = playType == kYueyang
-                                ? CardsUtil::check_hu(cards, {}, card, EnterType::kPlain, false)
-                                : CardsUtil::tingCanhu(card, hand, {}, EnterType::kPlain, playType, false);
-      const int best = bruteForce.bestHuXi(cards, card);
-      SCOPED_TRACE(CardsUtil::logCards(cards) + " + " + CardsUtil::logCards({card}));
-      ASSERT_EQ(win.won, best >= (playType == kYueyang ? 8 : CardsUtil::getAccrualByPlayType(playType)));
-      if (!win) continue;
-      ++wins;
-      EXPECT_EQ(CardsUtil::getAccrualByHandCards(win.hand), best);
-      cards.push_back(card);
-      EXPECT_TRUE(CardsUtil::yzJudageVec(CardsUtil::transformHandCardsToVector(win.hand), cards));
+      wins += winsAsTheSplitterSays(playType, bruteForce, cards, card);
+      if (HasFailure()) return;
     }
     EXPECT_GT(wins, hands / 10);
     EXPECT_LT(wins, hands);
+  }
+}
+
+TEST(WinSearch, FindsTheBestOfAllSplitsWithAnyNumberOfWildCards) {
+  BruteForce bruteForce(kYongzhou);
+  for (int wilds = 0; wilds <= 4; ++wilds) {
+    SCOPED_TRACE(wilds);
+    std::minstd_rand random(static_cast<unsigned>(7 + wilds));
+    constexpr int kHands = 30;
+    int wins = 0;
+    for (int i = 0; i < kHands; ++i) {
+      CardIds cards = nearlyCompleteHand(kYongzhou, random, wilds);
+      // The last card is the one that is checked.
+      const int card = cards.back();
+      cards.pop_back();
+      wins += winsAsTheSplitterSays(kYongzhou, bruteForce, cards, card);
+      if (HasFailure()) return;
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_LT(wins, kHands);
+  }
+}
+
+// Each card that the hand holds at most once joins it plainly when drawn: it is waited on if and only if the hand
+// with it splits into a win, and its multiple is that of the best split's hu-xi.
+TEST(WaitingList, HoldsTheCardsWithWhichTheSplitterWins) {
+  BruteForce bruteForce(kYongzhou);
+  const CardIds candidates(kCardKinds.begin(), kCardKinds.end());
+  for (int wilds = 0; wilds <= 4; ++wilds) {
+    SCOPED_TRACE(wilds);
+    std::minstd_rand random(static_cast<unsigned>(11 + wilds));
+    constexpr int kHands = 8;
+    int waited = 0;
+    for (int i = 0; i < kHands; ++i) {
+      CardIds cards = nearlyCompleteHand(kYongzhou, random, wilds);
+      cards.pop_back();
+      const Melds hand = CardsUtil::establishHandCards(CardsUtil::sortHandCards(cards, kYongzhou), 0, kYongzhou, false);
+      CardIds nearWins;
+      const TingMap waiting = TingUtil::getAllTingCards(candidates, hand, {}, {}, nearWins, kYongzhou, {}, true, false);
+      SCOPED_TRACE(CardsUtil::logCards(cards));
+      for (int card : kCardKinds) {
+        if (std::ranges::count(cards, card) >= 2) continue;
+        SCOPED_TRACE(card);
+        const int best = bruteForce.bestHuXi(cards, card);
+        const auto found = waiting.find(card);
+        ASSERT_EQ(found != waiting.end(), best >= CardsUtil::getAccrualByPlayType(kYongzhou));
+        if (found == waiting.end()) continue;
+        ++waited;
+        EXPECT_EQ(found->second.multiple, CardsUtil::getTotalStoreCount(best, false, kYongzhou));
+      }
+    }
+    EXPECT_GT(waited, 0);
   }
 }
 

@@ -13,9 +13,13 @@
 #include "engine/text/digit_strip.h"
 #include "features/social/share/share_model.h"
 #include "model/friend_model.h"
+#include "model/online_model.h"
+#include "net/game/game_channel.h"
+#include "net/proto/lumvarProtocol.pb.h"
 #include "support/app_test.h"
 #include "support/sample_results.h"
 #include "table/mediators/table_models.h"
+#include "table/views/cards/card.h"
 #include "table/views/cards/deck.h"
 #include "table/views/dialogs/introduce_dialogs.h"
 #include "table/views/dialogs/ting_card_dialog.h"
@@ -106,6 +110,54 @@ class Table : public AppTest {
     return {};
   }
 };
+
+// A table that is asked for again lays out every seat's melds of every kind that its rule set has, face up or down.
+TEST_F(Table, ARejoinLaysOutEveryKindOfMeldOfEverySeat) {
+  using enum CardType;
+  const Melds common{CardsType({105, 105, 105}, kSmallPeng),    CardsType({207, 207, 207}, kBigWei),
+                     CardsType({103, 103, 103}, kSmallChouWei), CardsType({204, 204, 204, 204}, kBigPao),
+                     CardsType({207, 207, 207, 207}, kBigTi),   CardsType({101, 102, 103}, kSmall123),
+                     CardsType({202, 207, 210}, kBig2710),      CardsType({106, 107, 108}, kSmallSentence),
+                     CardsType({104, 204, 204}, kTwist)};
+  const Melds crooked{CardsType({109, 109, 109, 109}, kSleek), CardsType({108, 108, 108}, kCrook),
+                      CardsType({102, 107, 110}, kCrook2710)};
+  const Melds oneFiveTen{CardsType({101, 105, 110}, kSmall1510), CardsType({201, 205, 210}, kBig1510)};
+  for (int ruleSet = 0; ruleSet < kPlayTypeCount; ++ruleSet) {
+    const auto playType = static_cast<PLAYTYPE>(ruleSet);
+    Melds melds = playType == PLAYTYPE::kYueyang ? crooked : common;
+    if (playType == PLAYTYPE::kHengyangSix) melds.insert(melds.end(), oneFiveTen.begin(), oneFiveTen.end());
+    enter(ROOMTYPE::kMatched, playType);
+    getModel<LMVOnlineModel>().createGameChannel();
+    NTFReconnInfo state;
+    state.set_status(5);
+    state.set_remaincards(20);
+    CardIds laid;
+    for (SEAT seat = kOwnSeat; seat < seats().getSeats(); ++seat) {
+      GamePlayerInfo& info = *state.add_player_list();
+      info.set_userid(kMe + seat);
+      if (seat == kOwnSeat) info.add_handcards(201);
+      for (const CardsType& meld : melds) {
+        CardInfo& shown = *info.add_entercards();
+        shown.set_type(static_cast<int>(meld.type));
+        for (const int card : meld.cards) shown.add_cards(card), laid.push_back(card);
+      }
+    }
+    static_cast<GameServiceDelegate&>(*getModel<LMVOnlineModel>().getGameChannel()).OnNTFReconnGame(state);
+    player.wait(1);
+    CardIds shown;
+    for (const auto& deck : player.findAll<LMVDeck>()) {
+      for (const NodePtr& child : deck->children()) {
+        const auto card = std::dynamic_pointer_cast<LMVCard>(child);
+        if (card && card->getCardType() == CardLook::kTable && card->isVisible()) shown.push_back(card->getCardId());
+      }
+    }
+    std::ranges::sort(laid);
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, laid) << "rule set " << ruleSet;
+    getModel<LMVOnlineModel>().destoryGameChannel();
+    showScene(SCENE::kHall);
+  }
+}
 
 TEST_F(Table, PassesAutomaticallyOnlyWhileTheOfferStands) {
   enter(ROOMTYPE::kOffline);

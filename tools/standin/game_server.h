@@ -136,7 +136,9 @@ struct GameOptions {
 
   // What the web side knows. Without it every user has a default account and a room's id is its rule set.
   std::function<std::optional<GameAccount>(std::int64_t userId)> findAccount{};
-  std::function<void(std::int64_t userId, std::int64_t beans)> storeBeans{};
+  // Adds so many beans to the user's purse in one step, for the web side's own requests change it meanwhile, and
+  // gives what the purse then holds; none for a user that the web side does not know.
+  std::function<std::optional<std::int64_t>(std::int64_t userId, std::int64_t beans)> addBeans{};
   // Takes one of the user's props of that id, as a horn that is sounded; false if there is none.
   std::function<bool(std::int64_t userId, int propId)> takeProp{};
   std::function<std::optional<GameRoom>(std::int64_t roomId)> findRoom{};
@@ -163,6 +165,9 @@ struct GameOptions {
   double hornSeconds = 0;
   // The rule set whose matched rooms the system horn's button joins.
   PLAYTYPE hornPlayType = PLAYTYPE::kQuorvel;
+  // What the friends' room that is always open plays: its rule set, at as many seats as that has, and its hands.
+  PLAYTYPE openRoomPlayType = PLAYTYPE::kQuorvel;
+  int openRoomHands = 4;
 };
 
 // The truth about the table at which a user sits.

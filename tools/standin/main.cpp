@@ -35,7 +35,8 @@ int main(int argc, char** argv) try {
                                       .winsCappedAtBeans = true,
                                       .dealsBigWin = options.bigWin,
                                       .hornSeconds = 40,
-                                      .hornPlayType = options.hornPlayType}));
+                                      .hornPlayType = options.hornPlayType,
+                                      .openRoomPlayType = options.openRoomPlayType}));
   web.useGameServer(&game);
   game.runInRealTime();
   fmt::print("{}\n", web.url());

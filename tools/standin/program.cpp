@@ -47,6 +47,16 @@ auto number(Field field, std::int64_t lowest, std::int64_t highest) {
   };
 }
 
+// Sets a field to the rule set of that number.
+template <class Field>
+auto ruleSet(Field field) {
+  return [=](ProgramOptions& options, std::string_view text) {
+    const auto playType = numberIn(text, 0, kPlayTypeCount - 1);
+    if (playType) field(options) = static_cast<PLAYTYPE>(*playType);
+    return playType.has_value();
+  };
+}
+
 const std::vector<Option>& table() {
   static const std::vector<Option> options{
       {"accounts", "FILE", "", "Keeps the accounts in that file, so that they outlive the program",
@@ -109,11 +119,11 @@ const std::vector<Option>& table() {
       {"horn-play", "N", "",
        "The system horn, every 40 seconds, joins the matched rooms of rule set N (7) by its button (the game needs "
        "--switch isChatAndBroadCastEnable=0)",
-       [](ProgramOptions& options, std::string_view text) {
-         const auto playType = numberIn(text, 0, kPlayTypeCount - 1);
-         options.hornPlayType = static_cast<PLAYTYPE>(playType.value_or(0));
-         return playType.has_value();
-       }},
+       ruleSet([](ProgramOptions & options) -> auto& { return options.hornPlayType; })},
+      {"open-room", "N", "",
+       "The friends' room 123456, which is always open, plays rule set N (7) at its seats; lying down a room of four "
+       "seats is joined by its invitation on the clipboard, as the README says",
+       ruleSet([](ProgramOptions & options) -> auto& { return options.openRoomPlayType; })},
       {"allowance", "SECONDS", "", "A new account without a real name may play that long",
        [](ProgramOptions& options, std::string_view text) {
          const auto seconds = numberIn(text, 0, INT32_MAX);

@@ -23,9 +23,10 @@ struct ProgramOptions {
   bool comeBack = false;
   bool redPacketExchange = false;
   int chestHands = 10;
-  bool bigWin = false;                         // GameOptions::dealsBigWin
-  std::vector<PLAYTYPE> recommended;           // WebService::recommended
-  PLAYTYPE hornPlayType = PLAYTYPE::kQuorvel;  // GameOptions::hornPlayType
+  bool bigWin = false;                             // GameOptions::dealsBigWin
+  std::vector<PLAYTYPE> recommended;               // WebService::recommended
+  PLAYTYPE hornPlayType = PLAYTYPE::kQuorvel;      // GameOptions::hornPlayType
+  PLAYTYPE openRoomPlayType = PLAYTYPE::kQuorvel;  // GameOptions::openRoomPlayType
 };
 
 // The options of the command line, without the program's name; or what is wrong with them.

@@ -53,6 +53,7 @@ class WebServer {
 
   std::optional<GameAccount> findAccount(std::int64_t userId) const;
   void storeBeans(std::int64_t userId, std::int64_t beans);
+  std::optional<std::int64_t> addBeans(std::int64_t userId, std::int64_t beans);
 
   // ---- For tests ----
 

@@ -140,6 +140,11 @@ TableView::TableView(Size size, Source source, ScrollAxis axis) : ScrollView(siz
   reload();
 }
 
+float TableView::evenCellLength(int index, int count, float pitch, float lead, float total) {
+  if (index == count - 1) return total - pitch * static_cast<float>(count - 1) - (count > 1 ? lead : 0);
+  return pitch + (index == 0 ? lead : 0);
+}
+
 void TableView::reload(bool keepPlace) {
   const bool vertical = axis() == ScrollAxis::kVertical;
   const Point fromStart = keepPlace ? offset() - Point{0, minOffset().y} : Point{};

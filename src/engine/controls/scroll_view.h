@@ -78,6 +78,11 @@ class TableView : public ScrollView {
     NodePtr node;
   };
 
+  // For cells at an even pitch in content `total` long, where what each shows starts `lead` after its pitch (or before,
+  // if less than 0): the length of cell `index` of `count`, so that each holds what it shows whole. The first is
+  // longer by the lead, and the last takes what is left.
+  static float evenCellLength(int index, int count, float pitch, float lead, float total);
+
   // Asks the source anew and shows the start, or stays as far from the start as it was.
   void reload(bool keepPlace = false);
   NodePtr cellAt(int index) const;                                 // null while out of view

@@ -69,7 +69,7 @@ LMVResultDialog::LMVResultDialog(bool upright)
     : SlidingResult(
           !upright
               ? Controls{.viewTable = {1130, 62},
-                         .attachedGames = {120, 64},
+                         .attachedGames = {215, 64},
                          .partnerGame = {140, 60},
                          .drawPartnerGame = {1130, 65},
                          .streak = {.button = {1078, 586}, .bubble = {83, 100}, .costLine = {640, 104}, .costSize = 24}}
@@ -80,7 +80,7 @@ LMVResultDialog::LMVResultDialog(bool upright)
                          .keepStreakSpread = 142,
                          .close = {665, 1228},
                          .viewTable = {670, 208},
-                         .attachedGames = {120, 77},
+                         .attachedGames = {300, 77},
                          .partnerGame = {140, 90},
                          .drawPartnerGame = {140, 90},
                          .wayBack = {470, 45},

@@ -52,7 +52,7 @@ LMVResultWaterItemCell::LMVResultWaterItemCell(const KKWATERITTEM& win) {
 
 LMVXueLiuResultDialog::LMVXueLiuResultDialog()
     : SlidingResult({.viewTable = {1220, 72},
-                     .attachedGames = {120, 72},
+                     .attachedGames = {215, 72},
                      .partnerGame = {140, 72},
                      .drawPartnerGame = {140, 72},
                      .streak = {.button = {1098, 62}, .bubble = {83, 92}, .costLine = {640, 116}, .costSize = 26}}) {}

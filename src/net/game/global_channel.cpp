@@ -50,6 +50,12 @@ KKFRIENDROOMINFO roomOf(int tableNo, const FriendPlayInfo& play) {
           .ruleText = play.ruledesc()};
 }
 
+// The rule set and the seats of a friends' room, which a room joined by an invitation learns only as it sits down.
+void takeRoomsPlay(const FriendPlayInfo& play) {
+  if (const auto playType = playTypeOf(play.playtype())) appModel->setPlayType(*playType);
+  if (play.players() >= kMinSeats && play.players() <= kMaxSeats) getModel<LMVSeatModel>().setSeats(play.players());
+}
+
 void describeRoom(const ACKFriendTableInfo& reply) {
   const auto play = parseEmbedded<FriendPlayInfo>(reply.extra());
   getModel<LMVFriendModel>().setFriendRoomInfo(roomOf(reply.table_no(), play));
@@ -142,6 +148,7 @@ void LMVGlobalChannel::OnNTFFriendTableInfo(const NTFFriendTableInfo& message) {
   KKCURROOMINFO room{roomOf(message.table_no(), message.playinfo()), readAll(message.mt_list(), patternOf)};
   room.limitType = message.limit_type();
   room.limitValue = message.limit_value();
+  if (message.has_playinfo()) takeRoomsPlay(message.playinfo());
   getModel<LMVFriendModel>().setOwner(message.owner());
   getModel<LMVRoomModel>().setCurrentRoomId(message.table_no());
   getModel<LMVRoomModel>().setCurRoomInfo(room);

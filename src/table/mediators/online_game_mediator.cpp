@@ -107,8 +107,9 @@ void LMVOnlineGameMediator::listEventNames() {
 void LMVOnlineGameMediator::listenToClocks() {
   const auto landscapeY = [] { return seatPosition(kOwnSeat).y + kCentreClockRise; };
   on(NTF_CLOCK_READY, &LMVOnlineGameMediator::onReceiveReady);
+  // Upright, between the two buttons of the choice: a little higher it would stand over the room's line.
   on(NTF_CLOCK_PLAYTUO_START, [this, landscapeY](int seconds) {
-    clock_->start(seconds, onCentreLine(landscapeY(), 620), KKCLOCKTYPE::kCentre);
+    clock_->start(seconds, onCentreLine(landscapeY(), 534), KKCLOCKTYPE::kCentre);
   });
   on(NTF_CLOCK_SWITCH_CARD, [this, landscapeY](int seconds) {
     clock_->start(seconds, onCentreLine(landscapeY() + 100, 612), KKCLOCKTYPE::kCentre);

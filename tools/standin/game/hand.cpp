@@ -192,14 +192,17 @@ void Hand::actFor(int seat) {
 
 void Hand::openSwitch() {
   for (int seat = 0; seat < seats(); ++seat) {
-    // The last columns of a sorted hand are the loosest.
-    const Columns columns = CardsUtil::sortHandCardsByOrder(rules_.getPlayerCards(seat), rules_.getPlayType());
+    // The last columns of a sorted hand are the loosest. A wild card is worth keeping.
+    CardIds held = rules_.getPlayerCards(seat);
+    std::erase(held, kWildCard);
+    const Columns columns = CardsUtil::sortHandCardsByOrder(held, rules_.getPlayType());
     CardIds& cards = exchanges_[seat].cards;
     for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
       if (!CardsUtil::isOfAKind(*column, 3) && !CardsUtil::isOfAKind(*column, 4)) {
         cards.insert(cards.end(), column->begin(), column->end());
       }
     }
+    if (cards.size() < kCardsExchanged) cards = held;
     if (cards.size() < kCardsExchanged) cards = rules_.getPlayerCards(seat);
     cards.resize(kCardsExchanged);
 
@@ -345,8 +348,20 @@ void Hand::checkOptions() {
   cardMelded_ = false;
   rules_.clearQueues();
   rules_.checkOption();
+  if (isBloodFlow() && rules_.getCurCard() == kWildCard) keepWildCardForItsDrawer();
   if (const __OPTION__* automatic = rules_.findAutomaticOption()) return carryOut(*automatic);
   offerOptions();
+}
+
+// The app has taken a drawn wild card into its drawer's hand, and in blood flow play goes on after a win, with no word
+// that would take the card out of that hand again: so only the drawer may win on it.
+void Hand::keepWildCardForItsDrawer() {
+  for (int seat = 0; seat < seats(); ++seat) {
+    if (seat == cardOwner_) continue;
+    rules_.doQueneClearBySeat(seat);
+    while (rules_.deletQueneOption({.seat = seat, .type = Option::kHu})) {
+    }
+  }
 }
 
 // What the seat is asked about. A win on a discard is not: it must be taken.

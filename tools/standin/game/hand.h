@@ -93,6 +93,7 @@ class Hand {
   void play(int seat, int card);
 
   void checkOptions();
+  void keepWildCardForItsDrawer();
   void offerOptions();
   virtual std::vector<Option> buttonsOf(int seat) const;
   // Fills in what the referee leaves open in an option that is about to be carried out.

@@ -12,7 +12,6 @@ namespace quorvel::standin {
 namespace {
 
 constexpr int kTrusteeshipOn = 0;
-constexpr int kOpenRoomHands = 4;
 constexpr int kHorn = 1010;  // the prop that each horn spends
 
 using MakeTable = std::shared_ptr<Table> (*)(const GameOptions&, std::uint32_t, int, const GameRoom&);
@@ -87,13 +86,12 @@ std::optional<GameAccount> Lobby::accountOf(std::int64_t id) const {
   return options_.findAccount ? options_.findAccount(id) : GameAccount{};
 }
 
-// Both sides change a user's beans: we at the table, the web side in its shop.
+// Both sides change a user's beans: we at the table, the web side in its shop and for the streaks.
 void Lobby::syncBeans(User& user) {
-  if (!options_.storeBeans) return;
+  if (!options_.addBeans) return;
   std::int64_t& stored = storedBeans_[user.id];
   const std::int64_t won = user.beans - stored;
-  stored = user.beans = accountOf(user.id).value_or(GameAccount{}).beans + won;
-  if (won != 0) options_.storeBeans(user.id, user.beans);
+  stored = user.beans = options_.addBeans(user.id, won).value_or(won);
 }
 
 void Lobby::serve(const std::shared_ptr<Link>& link, const GameRequest& request) {
@@ -259,12 +257,13 @@ std::shared_ptr<FriendTable> Lobby::findFriendTable(int number) {
     if (found && found->number() == number && found->people() > 0) return found;
   }
   if (number != GameServer::kOpenRoomNumber) return nullptr;
+  const PLAYTYPE playType = options_.openRoomPlayType;
   REQCreateFriendTable choice;
-  choice.set_playtype(static_cast<int>(PLAYTYPE::kQuorvel));
-  choice.set_players(CardsUtil::getPlayerCount(PLAYTYPE::kQuorvel));
-  choice.set_games(kOpenRoomHands);
+  choice.set_playtype(static_cast<int>(playType));
+  choice.set_players(CardsUtil::getPlayerCount(playType));
+  choice.set_games(options_.openRoomHands);
   choice.set_limit_value(-1);
-  return std::make_shared<FriendTable>(options_, nextTableSeed(), number, choice);
+  return kFriendTables[static_cast<std::size_t>(playType)](options_, nextTableSeed(), number, choice);
 }
 
 void Lobby::describeFriendTable(const User& user, int number) {

@@ -184,7 +184,7 @@ void WebServer::useGameServer(const GameServer* game) {
 
 GameOptions WebServer::share(GameOptions options) {
   options.findAccount = std::bind_front(&WebServer::findAccount, this);
-  options.storeBeans = std::bind_front(&WebServer::storeBeans, this);
+  options.addBeans = std::bind_front(&WebServer::addBeans, this);
   options.takeProp = [this](std::int64_t userId, int propId) {
     bool taken = false;
     edit([&](WebService& service) {
@@ -217,6 +217,15 @@ void WebServer::storeBeans(std::int64_t userId, std::int64_t beans) {
   if (!impl_->service.accounts.contains(userId)) return;
   impl_->service.accounts[userId].beans = beans;
   impl_->service.saveAccount(userId);
+}
+
+std::optional<std::int64_t> WebServer::addBeans(std::int64_t userId, std::int64_t beans) {
+  const std::lock_guard lock(impl_->mutex);
+  const auto account = impl_->service.accounts.find(userId);
+  if (account == impl_->service.accounts.end()) return std::nullopt;
+  account->second.beans += beans;
+  if (beans != 0) impl_->service.saveAccount(userId);
+  return account->second.beans;
 }
 
 void WebServer::edit(const std::function<void(WebService&)>& change) {

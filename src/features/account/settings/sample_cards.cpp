@@ -63,7 +63,8 @@ void addSampleCards(Sprite& cloth, const SampleCardsLook& look) {
         card->setScale(kCardScale * k.x, kCardScale * k.y);
         card->setPosition({k.x * across, k.y * ((face.height - 9) * (row - 1) - 6)});
       }
-      cloth.add(card, {.z = builtIn ? row - 1 : 0});
+      // As in the hand at the table, a lower card covers the foot of the one above it.
+      cloth.add(card, {.z = builtIn ? 3 - row : 0});
     }
   }
 }

@@ -652,7 +652,8 @@ void LMVSettingDialog::updateBackDuiHao() {
   if (!chosen) return;
   if (!clothMark_) clothMark_ = panel_->add(sprite(kCheckMark), {.z = 5});
   const Rect box = chosen->boundingBox();
-  clothMark_->setPosition(box.origin + Point{box.size.width - 20, 20});
+  // On the swatch's right end, clear of the caption under it.
+  clothMark_->setPosition(box.origin + Point{box.size.width - 24, box.size.height - 26});
 }
 
 void LMVSettingDialog::deskShow() {

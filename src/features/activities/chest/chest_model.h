@@ -18,7 +18,12 @@ class LMVChestModel : public LMVModel {
   void reset() override { chest_ = {}; }
 
   KKCHESTPROGRESS getChessProgress() const { return chest_.progress; }
-  void setChessProgress(KKCHESTPROGRESS value) { chest_.progress = value; }
+  void setChessProgress(KKCHESTPROGRESS value) {
+    chest_.progress = value;
+    chest_.progressKnown = true;
+  }
+  // Whether the server has told the progress since the last reset.
+  bool isProgressKnown() const { return chest_.progressKnown; }
   // Before the server has told anything, all is 0 and this is true.
   bool judgeChestCanGet() const {
     const KKCHESTPROGRESS& progress = chest_.progress;
@@ -43,6 +48,7 @@ class LMVChestModel : public LMVModel {
  private:
   struct Chest {
     KKCHESTPROGRESS progress;
+    bool progressKnown = false;
     KKCHESTAWARD lastPrize;
     Prizes missedPrizes;
     Prizes pastPrizes;

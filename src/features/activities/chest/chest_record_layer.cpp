@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/app.h"
@@ -21,7 +24,8 @@ namespace {
 constexpr const char* kTabCaptions[] = {"奖励记录", "奖励列表"};
 constexpr Colour kBubbleText = kDialogBrown;
 constexpr Colour kNumberText{187, 90, 11};
-constexpr float kListTile = 165;  // the height of a tile of the list of prizes, its gap under it included
+constexpr float kListTile = 165;    // the height of a tile of the list of prizes, its gap under it included
+constexpr float kRecordTile = 195;  // and of a prize won, whose rows stand 196 apart in the content's height
 
 // Upright the frame is narrower and taller: three columns of tiles in place of five, the tabs and the title closer,
 // and the rows of the list of prizes tighter, all but the last overlapping the next by 2.
@@ -148,7 +152,10 @@ LMVChestRecordLayer::LMVChestRecordLayer() {
   frame_->add(util::GetSpriteFromFile("txt/txt_chest_reward.png"),
               {.at = Point{middle, at.titleY}, .scale = at.titleScale});
 
-  scroll_ = frame_->add(ScrollView::create(at.scroll), {.at = Point{middle, at.scrollY}, .anchor = anchor::kTop});
+  scroll_ = frame_->add(TableView::create(at.scroll, {.count = [this] { return rowCount(); },
+                                                      .cellSize = [this](int row) { return rowSize(row); },
+                                                      .fill = [this](Node& cell, int row) { fillRow(cell, row); }}),
+                        {.at = Point{middle, at.scrollY}, .anchor = anchor::kTop});
   scroll_->setBounces(true);
   scroll_->setSwallowTouches(true);
 
@@ -210,50 +217,62 @@ void LMVChestRecordLayer::onGaiLv() {
   }
 }
 
-void LMVChestRecordLayer::clearTiles() {
-  scroll_->content()->removeAllChildren();
-  scroll_->scrollToStart();
+void LMVChestRecordLayer::showTiles(std::vector<KKCHESTAWARD> prizes, bool won) {
+  tiles_ = std::move(prizes);
+  won_ = won;
+  scroll_->reload();
 }
 
 void LMVChestRecordLayer::updateMyReward() {
-  clearTiles();
-  const auto prizes = chest().getChestAwardList();
+  auto prizes = chest().getChestAwardList();
   if (prizes.empty()) return showEmptyState();
   removeEmptyState();
-  const int columns = layout().columns;
-  const int rows = (static_cast<int>(prizes.size()) + columns - 1) / columns;
-  scroll_->setContentSize({scroll_->width(), 196.f * rows});
-  const float top = scroll_->content()->height();
-  for (int i = 0; i < std::ssize(prizes); ++i) {
-    const auto tile = LMVRecordItem::create(prizes[i], true);
-    scroll_->content()->add(
-        tile, {.at = Point{88 + (i % columns) * (tile->width() + 1), top - 98 - (i / columns) * tile->height()},
-               .anchor = anchor::kCentre});
-  }
+  showTiles(std::move(prizes), true);
 }
 
 void LMVChestRecordLayer::updateRewardList() {
-  clearTiles();
   removeEmptyState();
-  const auto prizes = chest().getChestRecordList();
-  const int count = static_cast<int>(prizes.size());
-  const Layout& at = layout();
-  const int columns = at.columns;
-  const float height =
-      (kListTile - at.listOverlap) * static_cast<float>(count / columns) + (count % columns != 0 ? kListTile : 0.f);
-  scroll_->setContentSize({scroll_->width(), height});
-  const float top = scroll_->content()->height();
-  for (int i = 0; i < count; ++i) {
-    const auto tile = LMVRecordItem::create(prizes[i], false);
-    const float rowPitch = tile->height() - at.listOverlap;
-    scroll_->content()->add(tile,
-                            {.at = Point{90 + (i % columns) * (tile->width() + 1), top - 82 - (i / columns) * rowPitch},
-                             .anchor = anchor::kCentre});
+  showTiles(chest().getChestRecordList(), false);
+}
+
+// The rows of tiles, made as they come into view. A row's tiles hang `drop` below where its pitch starts, and what they
+// draw begins `lead` below that: the cells are cut there, so that each holds its tiles whole.
+LMVChestRecordLayer::TileRows LMVChestRecordLayer::tileRows() const {
+  const int columns = layout().columns;
+  const int count = static_cast<int>(tiles_.size());
+  const int rows = (count + columns - 1) / columns;
+  if (won_) return {.rows = rows, .pitch = kRecordTile, .drop = 98, .lead = 0.5f, .firstX = 88, .total = 196.f * rows};
+  const float pitch = kListTile - layout().listOverlap;
+  return {.rows = rows,
+          .pitch = pitch,
+          .drop = 82,
+          .lead = 4,
+          .firstX = 90,
+          .total = pitch * static_cast<float>(count / columns) + (count % columns != 0 ? kListTile : 0.f)};
+}
+
+int LMVChestRecordLayer::rowCount() const { return tileRows().rows; }
+
+Size LMVChestRecordLayer::rowSize(int row) const {
+  const TileRows at = tileRows();
+  return {scroll_ ? scroll_->width() : layout().scroll.width,
+          TableView::evenCellLength(row, at.rows, at.pitch, at.lead, at.total)};
+}
+
+void LMVChestRecordLayer::fillRow(Node& cell, int row) {
+  const TileRows at = tileRows();
+  const int columns = layout().columns;
+  const float y = cell.height() - at.drop + (row == 0 ? 0 : at.lead);
+  cell.removeAllChildren();
+  for (int i = row * columns; i < std::min((row + 1) * columns, static_cast<int>(tiles_.size())); ++i) {
+    const auto tile = LMVRecordItem::create(tiles_[i], won_);
+    cell.add(tile, {.at = Point{at.firstX + static_cast<float>(i % columns) * (tile->width() + 1), y},
+                    .anchor = anchor::kCentre});
   }
 }
 
 void LMVChestRecordLayer::showEmptyState() {
-  scroll_->setContentSize({0, 0});
+  showTiles({}, true);
   removeEmptyState();
   const Layout& at = layout();
   const KKCHESTPROGRESS progress = chest().getChessProgress();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/util/modal_layer.h"
 #include "engine/controls/scroll_view.h"
 #include "model/records/tasks.h"
@@ -32,9 +34,17 @@ class LMVChestRecordLayer : public Listening<util::LMVModalLayer> {
   void addTab(int tab);
   void onMenuTagCall(int tab);
   void onGaiLv();
+  struct TileRows {
+    int rows;
+    float pitch, drop, lead, firstX, total;
+  };
   void updateMyReward();
   void updateRewardList();
-  void clearTiles();
+  void showTiles(std::vector<KKCHESTAWARD> prizes, bool won);
+  TileRows tileRows() const;
+  int rowCount() const;
+  Size rowSize(int row) const;
+  void fillRow(Node& cell, int row);
   void showEmptyState();
   void removeEmptyState();
 
@@ -42,7 +52,9 @@ class LMVChestRecordLayer : public Listening<util::LMVModalLayer> {
   void onTouchEnded(const Touch& touch) override;
 
   NodePtr frame_, plate_, empty_;
-  std::shared_ptr<ScrollView> scroll_;
+  std::shared_ptr<TableView> scroll_;
+  std::vector<KKCHESTAWARD> tiles_;
+  bool won_ = true;  // the player's prizes, with their times, or what the chest can hold
   ButtonPtr tabs_[2];
   std::shared_ptr<Label> captions_[2];
   int current_ = -1;

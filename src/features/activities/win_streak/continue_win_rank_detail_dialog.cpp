@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/core/app_model.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
@@ -20,7 +22,7 @@ struct DetailLayout {
   float headingY, tableWidth, heightCap, headerHeight, rowHeight, rewardWidth, rewardX, headerTop, dividerX, rankX,
       rewardTitleX;
   std::size_t mostItems;  // on a line
-  std::size_t lines;      // of rewards in a row: upright a row holds two, so that it shows as many as lying down
+  std::size_t lines;      // of rewards in a row: upright a row holds two, so that it shows what lying down shows
   float lineGap;
 };
 constexpr DetailLayout kLandscape{{934, 580}, 484, 880, 384, 45, 64, 690, 487, 466, 190, 96, 527, 5, 1, 0};
@@ -114,7 +116,8 @@ void LMVContinueWinRankDetailDialog::fillRow(Node& cell, int index) {
   if (const std::string text = rankRangeText(range.range); !text.empty()) {
     row->add(util::GetZyLabel(28, text, kDialogBrown), {.at = Point{layout.rankX, middle}});
   }
-  const std::size_t shown = std::min(range.award.size(), layout.mostItems * layout.lines);
+  // Both orientations show the same rewards: as many as one line holds lying down.
+  const std::size_t shown = std::min({range.award.size(), layout.mostItems * layout.lines, kLandscape.mostItems});
   const std::size_t lines = (shown + layout.mostItems - 1) / layout.mostItems;
   for (std::size_t line = 0; line < lines; ++line) {
     const std::size_t first = line * layout.mostItems;

@@ -208,12 +208,12 @@ int LMVExchangeShowDialog::lineCount() const {
   return upright_ ? (count + kGridColumns - 1) / kGridColumns : count;
 }
 
-// The strip's cards stand 5 left of their pitch, and it ends 10 past the last, so its first cell is 5 narrower and its
-// last 15 wider: each holds its card whole.
+// The strip's cards stand 5 left of their pitch, and it ends 10 past the last.
 Size LMVExchangeShowDialog::lineSize(int line) const {
   if (upright_) return {kGridViewSize.width, kGridRow};
   const float pitch = cardWidth_ + kStripGap;
-  return {pitch - (line == 0 ? 5.f : 0.f) + (line == lineCount() - 1 ? 15.f : 0.f), kStripView.height};
+  const int count = lineCount();
+  return {TableView::evenCellLength(line, count, pitch, -5, pitch * static_cast<float>(count) + 10), kStripView.height};
 }
 
 void LMVExchangeShowDialog::fillLine(Node& cell, int line) {

@@ -138,15 +138,13 @@ void LMVUserPropLayer::InitPropsView() {
   view_->reload();
 }
 
-// Four to a row, each hanging from its top middle, made when the row comes into view. The rows are cut so that each
-// holds its items whole: the first is longer by what an item reaches below its own pitch, and the last by the margin
-// under the grid.
+// Four to a row, each hanging from its top middle, made when the row comes into view. An item reaches below its
+// pitch, so the rows are cut that much lower, and the grid ends in a margin.
 std::shared_ptr<TableView> LMVUserPropLayer::propsTable() {
   const auto rows = [this] { return static_cast<int>((shown_.size() + kColumns - 1) / kColumns); };
   const auto rowHeight = [this, rows](int row) {
-    const Grid& grid = oriented(kLandscapeGrid, kPortraitGrid);
-    const float pitch = itemHeight_ + grid.rowGap;
-    return pitch + (row == 0 ? reach() : 0) + (row == rows() - 1 ? kBottomMargin - reach() : 0);
+    const float pitch = itemHeight_ + oriented(kLandscapeGrid, kPortraitGrid).rowGap;
+    return TableView::evenCellLength(row, rows(), pitch, reach(), static_cast<float>(rows()) * pitch + kBottomMargin);
   };
   return TableView::create(size(), {.count = rows,
                                     .cellSize =

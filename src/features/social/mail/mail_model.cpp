@@ -1,10 +1,10 @@
 #include "features/social/mail/mail_model.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "app/events/social.h"
 #include "app/util/time_util.h"
@@ -26,12 +26,16 @@ void LMVMailModel::updateMailList(int total, int unread, int version, const std:
   box_.curDate = util::LMVTimeUtil::GetDatetimeFromFormatString(curDate);
   if (version != box_.version && version >= 0) {
     box_.version = version;
-    box_.mails.clear();
-    std::unordered_set<std::string_view> seen;
+    // The first of each id, newest first.
+    std::unordered_set<std::string_view> seen(mails.size());
+    std::vector<const KKMAIL*> kept;
+    kept.reserve(mails.size());
     for (const KKMAIL& mail : mails) {
-      if (seen.insert(mail.id).second) box_.mails.push_back(mail);
+      if (seen.insert(mail.id).second) kept.push_back(&mail);
     }
-    std::ranges::reverse(box_.mails);
+    box_.mails.clear();
+    box_.mails.reserve(kept.size());
+    for (auto mail = kept.rbegin(); mail != kept.rend(); ++mail) box_.mails.push_back(**mail);
   }
   updateUnread();
 }

@@ -35,6 +35,10 @@ Point inTopRow(float x) { return {x, stage().size().height - 52}; }
 
 bool chestIsReady() { return getModel<LMVChestModel>().judgeChestCanGet(); }
 
+// The panel opens by itself only for a chest that the server has said is ready: before its answer the model's zeros
+// read as ready.
+bool chestIsSaidReady() { return getModel<LMVChestModel>().isProgressKnown() && chestIsReady(); }
+
 NodePtr addCountDot(Node& button, Point at) {
   const NodePtr dot = button.add(util::GetSpriteFromFile("icon/icon_red_dot.png"), {.at = at});
   dot->add(util::GetLabel(20, "0"), {.at = dot->centre(), .name = "count"});
@@ -78,7 +82,7 @@ void LMVGameMenu::onAddMoreAwardBtn() {
                     .scale = portrait_ ? 0.9f : 1,
                     .name = "moreAward"});
   updateChestProgress();
-  awardsOpenedThemselves_ = chestIsReady();
+  awardsOpenedThemselves_ = chestIsSaidReady();
   if (awardsOpenedThemselves_) showMoreAward();
 }
 
@@ -89,7 +93,7 @@ void LMVGameMenu::updateChestProgress() {
 }
 
 void LMVGameMenu::checkShowMoreAward() {
-  if (!moreAward_ || appModel->getRoomType() != ROOMTYPE::kMatched || !chestIsReady()) return;
+  if (!moreAward_ || appModel->getRoomType() != ROOMTYPE::kMatched || !chestIsSaidReady()) return;
   if (!std::exchange(awardsOpenedThemselves_, true)) showMoreAward();
 }
 
