@@ -1,10 +1,10 @@
 #include <filesystem>
 
-#include "app/boot/splash_layer.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/platform/platform_function.h"
 #include "app/util/reader_writer.h"
+#include "boot/splash_layer.h"
 #include "engine/base/files.h"
 #include "engine/scene/stage.h"
 #include "model/local_storage_model.h"

@@ -1,4 +1,4 @@
-#include "app/boot/splash_layer.h"
+#include "boot/splash_layer.h"
 #include "gallery/gallery.h"
 #include "widgets/web_panel.h"
 

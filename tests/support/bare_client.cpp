@@ -1,8 +1,8 @@
 #include "support/bare_client.h"
 
-#include "app/boot/scene_mediator.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
+#include "boot/scene_mediator.h"
 #include "model/online_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"

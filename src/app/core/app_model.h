@@ -19,7 +19,7 @@ class AppModel {
   // Destroys the models, youngest first, and the root.
   static void destroyInstance();
 
-  // Creates the app's models, once; the list is in app/boot/model_list.cpp.
+  // Creates the app's models, once; the list is in boot/model_list.cpp.
   void initialize();
 
   // Creates one model and runs its `init`.

@@ -11,7 +11,7 @@ namespace quorvel {
 // Owns the controllers and hands each event to those that serve it, in the order of their registration.
 class LMVControllerManager : public LMVEventWrapper {
  public:
-  // Creates the app's controllers; the list is in app/boot/controller_list.cpp.
+  // Creates the app's controllers; the list is in boot/controller_list.cpp.
   void initialize();
 
   void registerController(std::shared_ptr<LMVController> controller);

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/boot/mediator_list.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"
@@ -11,6 +10,7 @@
 #include "app/events/table.h"
 #include "app/platform/platform_function.h"
 #include "app/util/settings.h"
+#include "boot/mediator_list.h"
 #include "features/results/vertical_result_dialog.h"
 #include "model/attached_game_model.h"
 #include "table/mediators/common_game_mediator.h"

@@ -4,16 +4,22 @@
 #include "app/core/app_model.h"
 #include "app/core/held.h"
 #include "app/events/activities.h"
+#include "app/platform/platform_function.h"
 #include "features/activities/activity_centre/activity_dialog.h"
 #include "features/activities/activity_centre/activity_model.h"
 #include "features/hall/auto_pop/auto_pop_model.h"
 #include "net/web/online_params.h"
+#include "net/web/results/activities.h"
+#include "net/web/web_manager.h"
+#include "widgets/toast.h"
+#include "widgets/waiting_layer.h"
 
 namespace quorvel {
 namespace {
 
-// What NTF_GET_ACTIVITYINFO asks for when the centre's turn has come.
-constexpr int kFetchForAutoPop = 2;
+// What NTF_GET_ACTIVITYINFO asks for: the player opens the centre, its turn among the hall's pop-ups has come, or the
+// hall's entries are refreshed.
+enum ActivityFetch : int { kOpenActivityPanel = 1, kPopActivityPanel = 2, kRefreshHallActivity = 3 };
 
 void openOnTab(Held<>& held, LMVAcitivityDialog::SHOW_TYPE tab, int activityId) {
   const auto dialog = makeView<LMVAcitivityDialog>(tab);
@@ -26,6 +32,7 @@ void openOnTab(Held<>& held, LMVAcitivityDialog::SHOW_TYPE tab, int activityId) 
 void LMVActivityController::listEventNames() {
   on(EVT_OPEN_ACTIVITY_CENTRE, &LMVActivityController::openCentre);
   on(EVT_AUTOSHOW_ACTIVITY, &LMVActivityController::autoShowActivity);
+  on(NTF_GET_ACTIVITYINFO, &LMVActivityController::doGetActivityInfo);
 }
 
 void LMVActivityController::openCentre(const ActivityCentreRequest& request) {
@@ -38,7 +45,41 @@ void LMVActivityController::autoShowActivity(const ViewHold& hold) {
   if (app->onlineParams().hasNewNoticePanel()) return openOnTab(hold.held, LMVAcitivityDialog::kNoticeTab, -1);
   if (activities.getIsAutoShow()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
   activities.setIsAutoShow(true);
-  dispatchEvent(NTF_GET_ACTIVITYINFO, kFetchForAutoPop);
+  doGetActivityInfo(kPopActivityPanel);
+}
+
+void LMVActivityController::doGetActivityInfo(int mode) {
+  const bool waits = mode != kPopActivityPanel && mode != kRefreshHallActivity;
+  if (waits) showWaiting();
+  app->webManager().doGetActivityInfo(whileAlive([mode, waits](const LMVActivityInfoCommandResult& result) {
+    if (waits) hideWaiting();
+    onGetActivityInfoBack(result, mode);
+  }));
+}
+
+// The screen that holds the centre opens it on NTF_OPEN_ACTIVITY_PANEL: it may have gone while the request ran.
+void LMVActivityController::onGetActivityInfoBack(const LMVActivityInfoCommandResult& result, int mode) {
+  const bool known = mode == kOpenActivityPanel || mode == kPopActivityPanel || mode == kRefreshHallActivity;
+  if (!result.succeeded()) {
+    if (known && !result.reason.empty()) toast(result.reason);
+    return;
+  }
+  auto& activities = getModel<LMVActivityModel>();
+  activities.setActivityInfoVec(result.activities);
+  activities.setHallShowActivityInfoVec(result.hallEntries);
+  activities.setAutoPopId(result.popupId);
+  switch (mode) {
+    case kOpenActivityPanel:
+      return dispatchEvent(NTF_OPEN_ACTIVITY_PANEL, 0);
+    case kPopActivityPanel:
+      if (!activities.isCanAutoPop()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
+      PlatformFunction::doReportPageEvent("活动弹窗");
+      return dispatchEvent(NTF_OPEN_ACTIVITY_PANEL, activities.getAutoPopId());
+    case kRefreshHallActivity:
+      return dispatchEvent(NTF_ROOM_ACTIVITY_INFO_FINISH);
+    default:
+      return;
+  }
 }
 
 }  // namespace quorvel

@@ -5,10 +5,11 @@
 namespace quorvel {
 
 struct ActivityCentreRequest;
+struct LMVActivityInfoCommandResult;
 struct ViewHold;
 
-// Opens the activity centre where a screen asks for it: on an activity's page, or in its turn among the hall's
-// pop-ups, where a new lobby notice takes the place of the activities.
+// Fetches the activities, and opens the activity centre where a screen asks for it: on an activity's page, or in its
+// turn among the hall's pop-ups, where a new lobby notice takes the place of the activities.
 class LMVActivityController : public LMVController {
  public:
   LMVActivityController() : LMVController("LMVActivityController") {}
@@ -16,7 +17,9 @@ class LMVActivityController : public LMVController {
 
  private:
   static void openCentre(const ActivityCentreRequest& request);
-  static void autoShowActivity(const ViewHold& hold);
+  void autoShowActivity(const ViewHold& hold);
+  void doGetActivityInfo(int mode);
+  static void onGetActivityInfoBack(const LMVActivityInfoCommandResult& result, int mode);
 };
 
 }  // namespace quorvel

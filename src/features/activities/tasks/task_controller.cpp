@@ -18,19 +18,16 @@
 #include "app/util/settings.h"
 #include "engine/base/log.h"
 #include "features/account/real_name/guide_real_name_model.h"
-#include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/navigation.h"
 #include "features/activities/rewards.h"
 #include "features/activities/tasks/task_dialogs.h"
 #include "features/activities/tasks/task_in_game_dialog.h"
 #include "features/activities/tasks/task_model.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/lobby.h"
 #include "features/shop/store/shop_model.h"
 #include "model/attached_game_model.h"
 #include "model/props_model.h"
 #include "net/game/global_channel.h"
-#include "net/web/results/activities.h"
 #include "net/web/results/tasks.h"
 #include "net/web/web_manager.h"
 #include "widgets/click.h"
@@ -43,8 +40,6 @@ namespace quorvel {
 using lobby::checkOnline;
 
 namespace {
-
-enum ActivityFetch : int { kOpenActivityPanel = 1, kPopActivityPanel = 2, kRefreshHallActivity = 3 };
 
 // The kinds of a task's target, which say what its row does (see `kTaskKinds`).
 enum TargetType : int {
@@ -218,13 +213,6 @@ void markClaimed(int taskId) {
   dispatchEvent(NTF_TASK_REWARD_CLAIMED, taskId);
 }
 
-void onGotActivities(const LMVActivityInfoCommandResult& result) {
-  auto& activities = getModel<LMVActivityModel>();
-  activities.setActivityInfoVec(result.activities);
-  activities.setHallShowActivityInfoVec(result.hallEntries);
-  activities.setAutoPopId(result.popupId);
-}
-
 // Only for a player who has no cheaper room to go to.
 void offerBankruptShare() {
   const PKROOM lowest = lobby::rooms().getRoomInfoMin(appModel->getPlayType(), appModel->getRoomType());
@@ -292,7 +280,6 @@ void LMVTaskController::listEventNames() {
     if (outcome.success) doPostTask(outcome.taskid);
   });
   on(EVT_QUERY_TASKINFO, &LMVTaskController::onQueryTaskInfo);
-  on(NTF_GET_ACTIVITYINFO, &LMVTaskController::doGetActivityInfo);
   on(EVT_WEBVIEW_TOUCHED, [](const KKINNERLINK& link) { doWebviewTouched(link); });
   on(EVT_SEND_QUERY_TASK_DATA,
      [this](const TaskQuery& query) { doQueryTaskData(tasks().getTaskDataIdVec(), query.tasktype, query.issilent); });
@@ -414,38 +401,6 @@ void LMVTaskController::onGetTaskRewardAllBack(const LMVTaskRewardAllResult& res
     if (id == kFirstChargeTask) dispatchEvent(NTF_FIRSTCHARGE_STATUS_CHANGE, false);
   }
   updateShow();
-}
-
-void LMVTaskController::doGetActivityInfo(int mode) {
-  const bool waits = mode != kPopActivityPanel && mode != kRefreshHallActivity;
-  if (waits) showWaiting();
-  app->webManager().doGetActivityInfo(whileAlive([this, mode, waits](const LMVActivityInfoCommandResult& result) {
-    if (waits) hideWaiting();
-    onGetActivityInfoBack(result, mode);
-  }));
-}
-
-void LMVTaskController::onGetActivityInfoBack(const LMVActivityInfoCommandResult& result, int mode) {
-  const bool known = mode == kOpenActivityPanel || mode == kPopActivityPanel || mode == kRefreshHallActivity;
-  if (!result.succeeded()) {
-    if (known && !result.reason.empty()) toast(result.reason);
-    return;
-  }
-  onGotActivities(result);
-  switch (mode) {
-    case kOpenActivityPanel:
-      return dispatchEvent(NTF_OPEN_ACTIVITY_PANEL, 0);
-    case kPopActivityPanel: {
-      const auto& activities = getModel<LMVActivityModel>();
-      if (!activities.isCanAutoPop()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
-      PlatformFunction::doReportPageEvent("活动弹窗");
-      return dispatchEvent(NTF_OPEN_ACTIVITY_PANEL, activities.getAutoPopId());
-    }
-    case kRefreshHallActivity:
-      return dispatchEvent(NTF_ROOM_ACTIVITY_INFO_FINISH);
-    default:
-      return;
-  }
 }
 
 }  // namespace quorvel

@@ -10,14 +10,13 @@ namespace quorvel {
 struct KKINNERLINK;
 struct LMVWebResult;
 struct KKTASKDATAINFO;
-struct LMVActivityInfoCommandResult;
 struct LMVTaskDataResult;
 struct LMVTaskQueryDatatResult;
 struct LMVTaskPostResult;
 struct LMVTaskRewardResult;
 struct LMVTaskRewardAllResult;
 
-// Fetches, reports and claims tasks, fetches the activities, and follows a task row's or a web page's way onward.
+// Fetches, reports and claims tasks, and follows a task row's or a web page's way onward.
 class LMVTaskController : public LMVController {
  public:
   LMVTaskController() : LMVController("LMVTaskController") {}
@@ -35,8 +34,6 @@ class LMVTaskController : public LMVController {
   void onGetTaskRewardBack(const LMVTaskRewardResult& result);
   void doGetTaskRewardAll(const std::vector<int>& ids);
   void onGetTaskRewardAllBack(const LMVTaskRewardAllResult& result);
-  void doGetActivityInfo(int mode);
-  void onGetActivityInfoBack(const LMVActivityInfoCommandResult& result, int mode);
   // A failed query of the task list tells its reason only when nobody waits for the task screen.
   bool checkTaskReply(const LMVWebResult& result, bool silent) const;
 

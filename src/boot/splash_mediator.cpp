@@ -1,11 +1,11 @@
-#include "app/boot/splash_mediator.h"
+#include "boot/splash_mediator.h"
 
-#include "app/boot/splash_layer.h"
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/platform/platform_function.h"
+#include "boot/splash_layer.h"
 #include "model/local_storage_model.h"
 #include "model/preload_model.h"
 #include "widgets/page.h"

@@ -1,4 +1,4 @@
-#include "app/boot/preload_controller.h"
+#include "boot/preload_controller.h"
 
 #include <utility>
 

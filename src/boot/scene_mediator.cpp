@@ -1,12 +1,12 @@
-#include "app/boot/scene_mediator.h"
+#include "boot/scene_mediator.h"
 
 #include <utility>
 
-#include "app/boot/screens.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
 #include "app/events/app.h"
 #include "app/util/profile.h"
+#include "boot/screens.h"
 #include "features/social/horn/scroll_notice.h"
 #include "model/scene_model.h"
 

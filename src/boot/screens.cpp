@@ -1,15 +1,15 @@
-#include "app/boot/screens.h"
+#include "boot/screens.h"
 
 #include <optional>
 #include <vector>
 
-#include "app/boot/mediator_list.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
 #include "app/core/event_wrapper.h"
 #include "app/core/time_tick.h"
 #include "app/events/app.h"
 #include "app/util/music.h"
+#include "boot/mediator_list.h"
 #include "features/activities/win_streak/continue_win_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"

@@ -1,4 +1,4 @@
-#include "app/boot/static_controller.h"
+#include "boot/static_controller.h"
 
 #include <algorithm>
 #include <filesystem>

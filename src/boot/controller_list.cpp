@@ -32,9 +32,9 @@
 #include "net/game/online_game_controller.h"
 #include "offline/driver/offline_game_controller.h"
 
-#include "app/boot/preload_controller.h"
-#include "app/boot/scene_controller.h"
-#include "app/boot/static_controller.h"
+#include "boot/preload_controller.h"
+#include "boot/scene_controller.h"
+#include "boot/static_controller.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
-#include "app/boot/mediator_list.h"
+#include "boot/mediator_list.h"
 
-#include "app/boot/splash_mediator.h"
 #include "app/core/app_view.h"
+#include "boot/splash_mediator.h"
 #include "features/account/login/login_mediator.h"
 #include "features/activities/come_back/come_back_mediator.h"
 #include "features/activities/invitation/invited_mediator.h"

@@ -1,4 +1,4 @@
-#include "app/boot/scene_controller.h"
+#include "boot/scene_controller.h"
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
