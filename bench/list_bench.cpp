@@ -12,6 +12,7 @@
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
 #include "app/core/scene_layer.h"
+#include "bench_app.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/draw/canvas.h"
@@ -30,26 +31,9 @@
 namespace quorvel {
 namespace {
 
-// The whole app without a window, at an offline table, over which the lists open as dialogs.
-class App {
+// The whole app at an offline table, over which the lists open as dialogs.
+class App : public BenchApp {
  public:
-  App() {
-    setLogSink([](LogLevel, std::string_view) {});
-    setClock(clock_);
-    files::setBundleFolder(files::executableFolder() + "resources");
-    files::setWritableFolder(std::filesystem::temp_directory_path() / fmt::format("quorvel-bench-{}", getpid()));
-    files::setSearchPaths({});
-    app_.emplace(LaunchOptions{.offlineTable = PLAYTYPE::kQuorvel});
-    app_->launch();
-    player.frame();
-  }
-
-  ~App() {
-    app_.reset();
-    files::remove(files::writableFolder());
-    setClock(nullptr);
-  }
-
   // Lays out and draws the frame that shows what was opened.
   void drawFrame() {
     stage().advance(Player::kFrame);
@@ -57,12 +41,7 @@ class App {
   }
 
  private:
-  const std::shared_ptr<SteppedClock> clock_ = std::make_shared<SteppedClock>();
-  std::optional<AppMain> app_;
   Canvas canvas_;
-
- public:
-  Player player{*clock_};
 };
 
 double residentMegabytes() {

@@ -12,6 +12,7 @@
 #include "app/core/app_model.h"
 #include "app/util/settings.h"
 #include "app/util/zip_archive.h"
+#include "bench_app.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "minigames/script/lua_helper.h"
@@ -23,18 +24,10 @@ namespace {
 
 using luahelper::LuaHelper;
 
-// The whole app without a window, with the sample mini-game running in the host.
-class SampleGame {
+// The sample mini-game running in the host of the whole app.
+class SampleGame : public BenchApp {
  public:
   SampleGame() {
-    setLogSink([](LogLevel, std::string_view) {});
-    setClock(clock_);
-    files::setBundleFolder(files::executableFolder() + "resources");
-    files::setWritableFolder(std::filesystem::temp_directory_path() / fmt::format("quorvel-bench-{}", getpid()));
-    files::setSearchPaths({});
-    app_.emplace(LaunchOptions{.offlineTable = PLAYTYPE::kQuorvel});
-    app_->launch();
-    player.frame();
     const std::string folder = files::writableFolder() + "smallgame/";
     files::makeFolders(folder);
     files::write(folder + "sample.zip", files::read(QUORVEL_SAMPLE_PACKAGE).value());
@@ -49,23 +42,10 @@ class SampleGame {
     if (!host()->ExecuteScriptFile("main.lua")) throw std::runtime_error("the sample did not start");
   }
 
-  ~SampleGame() {
-    app_.reset();
-    files::remove(files::writableFolder());
-    setClock(nullptr);
-  }
-
   static LuaHelper* host() { return LuaHelper::getInstance(); }
 
   // Without the time check, as the host ran scripts before it had one.
   static void removeTheCheck() { lua_sethook(host()->state(), nullptr, 0, 0); }
-
- private:
-  const std::shared_ptr<SteppedClock> clock_ = std::make_shared<SteppedClock>();
-  std::optional<AppMain> app_;
-
- public:
-  Player player{*clock_};
 };
 
 // A frame of the sample, whose scripts tick every frame: argument 1 with the check, 0 without.
