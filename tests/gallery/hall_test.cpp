@@ -13,8 +13,8 @@
 #include "features/shop/red_packet/red_packet_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
-#include "features/social/mail/mail_model.h"
 #include "model/attached_game_model.h"
+#include "model/mail_model.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 

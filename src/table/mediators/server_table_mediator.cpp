@@ -6,7 +6,7 @@
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/util/music.h"
-#include "features/social/chat/chat_model.h"
+#include "model/chat_model.h"
 #include "model/online_model.h"
 #include "net/game/game_channel.h"
 #include "table/mediators/table_layout.h"
