@@ -1,14 +1,18 @@
-// A hand of blood flow: the big win's stacked deck, and play that goes on after each win.
+// A hand of blood flow: the change of three, the big win's stacked deck, and play that goes on after each win.
 
 #include "standin/game/blood_flow_hand.h"
 
 #include <algorithm>
 
+#include "rules/hand_layout.h"
 #include "rules/scoring.h"
 #include "rules/win.h"
 
 namespace quorvel::standin {
 namespace {
+
+constexpr std::size_t kCardsExchanged = 3;
+constexpr int kToTheNextPlayer = -1;  // NTFGameSwitchCardEnd::order
 
 // Five times four of a kind, all small black cards: a win as dealt, of patterns that multiply, whichever three cards
 // are changed.
@@ -36,7 +40,82 @@ CardIds bigWinDeck(const Table& table, PLAYTYPE playType, std::mt19937& random) 
 BloodFlowHand::BloodFlowHand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed)
     : Hand(table, config, banker, seed, std::make_unique<OnlineRules<Rules>>(),
            table.options().dealsBigWin ? &bigWinDeck : nullptr),
+      exchanges_(table.seats()),
       huCards_(table.seats()) {}
+
+bool BloodFlowHand::awaits(int seat) const {
+  return phase_ == Phase::kSwitch ? !exchanges_[seat].confirmed : Hand::awaits(seat);
+}
+
+void BloodFlowHand::actFor(int seat) {
+  if (phase_ == Phase::kSwitch) return confirmSwitch(seat);
+  Hand::actFor(seat);
+}
+
+// ---- Change three ----
+
+void BloodFlowHand::openSwitch() {
+  for (int seat = 0; seat < seats(); ++seat) {
+    // The last columns of a sorted hand are the loosest. A wild card is worth keeping.
+    CardIds held = rules_.getPlayerCards(seat);
+    std::erase(held, kWildCard);
+    const Columns columns = CardsUtil::sortHandCardsByOrder(held, rules_.getPlayType());
+    CardIds& cards = exchanges_[seat].cards;
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+      if (!CardsUtil::isOfAKind(*column, 3) && !CardsUtil::isOfAKind(*column, 4)) {
+        cards.insert(cards.end(), column->begin(), column->end());
+      }
+    }
+    if (cards.size() < kCardsExchanged) cards = held;
+    if (cards.size() < kCardsExchanged) cards = rules_.getPlayerCards(seat);
+    cards.resize(kCardsExchanged);
+
+    NTFGameSwitchCard proposal;
+    fill(proposal.mutable_switchcards(), cards);
+    proposal.set_times(pace().turn);
+    at(seat).send(proposal);
+  }
+  await(Phase::kSwitch);
+}
+
+void BloodFlowHand::onSwitch(int seat, const REQGameSwitchCard& request) {
+  const CardIds cards = listOf(request.switchcards());
+  const bool open = phase_ == Phase::kSwitch && awaits(seat);
+  const bool complete = cards.size() == kCardsExchanged && holds(rules_.getPlayerCards(seat), cards);
+  const bool confirms = request.type() == kSwitchConfirmed;
+  if (confirms && !(open && complete)) return at(seat).reply<ACKGameSwitchCard>(kRefused);
+
+  ACKGameSwitchCard reply;
+  reply.set_type(request.type());
+  at(seat).reply(0, "", reply);
+  if (open && complete) exchanges_[seat].cards = cards;
+  if (confirms) confirmSwitch(seat);
+}
+
+void BloodFlowHand::confirmSwitch(int seat) {
+  exchanges_[seat].confirmed = true;
+  NTFGameSwitchCardChoose chosen;
+  chosen.set_userid(at(seat).id);
+  table_.broadcast(chosen);
+  std::ranges::all_of(exchanges_, &Exchange::confirmed) ? timer_.set(pace().move, [this] { finishSwitch(); })
+                                                        : armDeadline();
+}
+
+void BloodFlowHand::finishSwitch() {
+  for (int seat = 0; seat < seats(); ++seat) {
+    const CardIds& received = exchanges_[(seat + seats() - 1) % seats()].cards;
+    online_.exchange(seat, exchanges_[seat].cards, received);
+    NTFGameSwitchCardEnd done;
+    done.set_order(kToTheNextPlayer);
+    fill(done.mutable_switchbegin(), exchanges_[seat].cards);
+    fill(done.mutable_switchend(), received);
+    fill(done.mutable_handcards(), rules_.getPlayerCards(seat));
+    at(seat).send(done);
+  }
+  after(pace().exchange, Phase::kBetweenMoves, &BloodFlowHand::turnUpBrightCard);
+}
+
+// ---- Play after a win ----
 
 void BloodFlowHand::narrowOptions() {
   if (rules_.getCurCard() == kWildCard) keepWildCardForItsDrawer();
@@ -114,6 +193,13 @@ void BloodFlowHand::goOnFromDeal() {
   online_.goOnAfterWin(beforeWin_.first, beforeWin_.second);
   brightOnTable_ = false;
   after(pace().deal, Phase::kBetweenMoves, turnedUp ? &BloodFlowHand::layDealtTis : &BloodFlowHand::showBrightCard);
+}
+
+void BloodFlowHand::describeSeat(int seat, int viewer, GamePlayerInfo& info) const {
+  fill(info.mutable_hucards(), huCards_[seat]);
+  if (seat != viewer) return;
+  const Exchange& exchange = exchanges_[seat];
+  fill(exchange.confirmed ? info.mutable_switchcards() : info.mutable_subswitchcards(), exchange.cards);
 }
 
 void BloodFlowHand::settleGrantedWin(int seat, const NTFGameResult& result) {

@@ -11,8 +11,22 @@ class BloodFlowHand : public Hand {
  public:
   BloodFlowHand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed);
 
+  void onSwitch(int seat, const REQGameSwitchCard& request) override;
+
  private:
+  // The three cards that a seat gives the next.
+  struct Exchange {
+    CardIds cards;
+    bool confirmed = false;
+  };
+
+  bool awaits(int seat) const override;
+  void actFor(int seat) override;
   void afterDeal() override { openSwitch(); }
+  void openSwitch();
+  void confirmSwitch(int seat);
+  void finishSwitch();
+
   // A win on it sets it aside, so that it never joins the hand that plays on.
   bool brightCardToHand(bool won) const override { return Hand::brightCardToHand(won) && !won; }
   void narrowOptions() override;
@@ -22,13 +36,14 @@ class BloodFlowHand : public Hand {
   void freezeCards() override {}
   void reportWin() override;
   void settleGrantedWin(int seat, const NTFGameResult& result) override;
-  CardIds huCardsOf(int seat) const override { return huCards_[seat]; }
+  void describeSeat(int seat, int viewer, GamePlayerInfo& info) const override;
   void close() override;
 
   void keepWildCardForItsDrawer();
   void goOn();
   void goOnFromDeal();
 
+  std::vector<Exchange> exchanges_;
   std::vector<CardIds> huCards_;
   std::pair<Melds, Melds> beforeWin_;  // the winner's hand and laid melds
 };

@@ -13,19 +13,10 @@
 namespace quorvel::standin {
 namespace {
 
-constexpr std::size_t kCardsExchanged = 3;
-constexpr int kSwitchConfirmed = 2;
-constexpr int kToTheNextPlayer = -1;  // NTFGameSwitchCardEnd::order
 constexpr int kDefending = 2;
 // The app takes a drawn wild card into the hand 1.7 s after the draw: its flight into play, then a pause.
 constexpr double kWildCardIntoHand = 2.0;
 enum DrawType { kBrightDraw = 0, kPlainDraw = 1 };
-
-CardIds listOf(const google::protobuf::RepeatedField<int>& field) { return {field.begin(), field.end()}; }
-
-bool holds(CardIds hand, const CardIds& cards) {
-  return std::ranges::all_of(cards, [&](int card) { return CardsUtil::yzDeletOneCardId(card, hand); });
-}
 
 __OPTION__ passOf(int seat) { return {.seat = seat, .type = Option::kPass}; }
 
@@ -41,6 +32,12 @@ CardIds stackedDeck(const CardIds& listed, int banker, int seats, PLAYTYPE playT
 }
 
 }  // namespace
+
+CardIds listOf(const google::protobuf::RepeatedField<int>& field) { return {field.begin(), field.end()}; }
+
+bool holds(CardIds hand, const CardIds& cards) {
+  return std::ranges::all_of(cards, [&](int card) { return CardsUtil::yzDeletOneCardId(card, hand); });
+}
 
 template <class Referee>
 void OnlineRules<Referee>::exchange(int seat, const CardIds& given, const CardIds& received) {
@@ -104,7 +101,6 @@ Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t 
       rules_(*referee_),
       online_(dynamic_cast<OnlineMoves&>(*referee_)),
       random_(seed),
-      exchanges_(table.seats()),
       choices_(table.seats()) {
   rules_.setSeedSource([this] { return random_(); });
   if (CardsUtil::usesWildCards(config.playType)) rules_.setWildCards(table.room().wildCards);
@@ -143,8 +139,6 @@ void Hand::abandon() {
 
 bool Hand::awaits(int seat) const {
   switch (phase_) {
-    case Phase::kSwitch:
-      return !exchanges_[seat].confirmed;
     case Phase::kPlay:
       return seat == rules_.getTurn();
     case Phase::kOptions:
@@ -181,72 +175,16 @@ void Hand::onDeadline() {
 }
 
 void Hand::actFor(int seat) {
-  if (phase_ == Phase::kSwitch) return confirmSwitch(seat);
   if (phase_ == Phase::kOptions) return choose(strongestOption(seat));
   play(seat, rules_.throwCardsAI(seat, {0, 1, 2}));
 }
 
-// ---- Change three ----
-
-void Hand::openSwitch() {
-  for (int seat = 0; seat < seats(); ++seat) {
-    // The last columns of a sorted hand are the loosest. A wild card is worth keeping.
-    CardIds held = rules_.getPlayerCards(seat);
-    std::erase(held, kWildCard);
-    const Columns columns = CardsUtil::sortHandCardsByOrder(held, rules_.getPlayType());
-    CardIds& cards = exchanges_[seat].cards;
-    for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
-      if (!CardsUtil::isOfAKind(*column, 3) && !CardsUtil::isOfAKind(*column, 4)) {
-        cards.insert(cards.end(), column->begin(), column->end());
-      }
-    }
-    if (cards.size() < kCardsExchanged) cards = held;
-    if (cards.size() < kCardsExchanged) cards = rules_.getPlayerCards(seat);
-    cards.resize(kCardsExchanged);
-
-    NTFGameSwitchCard proposal;
-    fill(proposal.mutable_switchcards(), cards);
-    proposal.set_times(pace().turn);
-    at(seat).send(proposal);
-  }
-  await(Phase::kSwitch);
-}
-
+// Cards change hands only in blood flow.
 void Hand::onSwitch(int seat, const REQGameSwitchCard& request) {
-  const CardIds cards = listOf(request.switchcards());
-  const bool open = phase_ == Phase::kSwitch && awaits(seat);
-  const bool complete = cards.size() == kCardsExchanged && holds(rules_.getPlayerCards(seat), cards);
-  const bool confirms = request.type() == kSwitchConfirmed;
-  if (confirms && !(open && complete)) return at(seat).reply<ACKGameSwitchCard>(kRefused);
-
+  if (request.type() == kSwitchConfirmed) return at(seat).reply<ACKGameSwitchCard>(kRefused);
   ACKGameSwitchCard reply;
   reply.set_type(request.type());
   at(seat).reply(0, "", reply);
-  if (open && complete) exchanges_[seat].cards = cards;
-  if (confirms) confirmSwitch(seat);
-}
-
-void Hand::confirmSwitch(int seat) {
-  exchanges_[seat].confirmed = true;
-  NTFGameSwitchCardChoose chosen;
-  chosen.set_userid(at(seat).id);
-  table_.broadcast(chosen);
-  std::ranges::all_of(exchanges_, &Exchange::confirmed) ? timer_.set(pace().move, [this] { finishSwitch(); })
-                                                        : armDeadline();
-}
-
-void Hand::finishSwitch() {
-  for (int seat = 0; seat < seats(); ++seat) {
-    const CardIds& received = exchanges_[(seat + seats() - 1) % seats()].cards;
-    online_.exchange(seat, exchanges_[seat].cards, received);
-    NTFGameSwitchCardEnd done;
-    done.set_order(kToTheNextPlayer);
-    fill(done.mutable_switchbegin(), exchanges_[seat].cards);
-    fill(done.mutable_switchend(), received);
-    fill(done.mutable_handcards(), rules_.getPlayerCards(seat));
-    at(seat).send(done);
-  }
-  after(pace().exchange, Phase::kBetweenMoves, &Hand::turnUpBrightCard);
 }
 
 // ---- Turns ----

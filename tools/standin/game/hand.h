@@ -49,7 +49,8 @@ class Hand {
   std::optional<int> winner() const;
   void abandon();
 
-  void onSwitch(int seat, const REQGameSwitchCard& request);
+  // Only a blood-flow hand changes cards: any other refuses a confirmed change.
+  virtual void onSwitch(int seat, const REQGameSwitchCard& request);
   void onPlay(int seat, int card);
   void onOption(int seat, const REQGameOption& request);
   void onTrusteeChanged(int seat);
@@ -65,26 +66,18 @@ class Hand {
 
  protected:
   enum class Phase { kBetweenMoves, kSwitch, kPlay, kCardOnTable, kOptions, kClosing, kOver };
-
-  struct Exchange {
-    CardIds cards;
-    bool confirmed = false;
-  };
+  static constexpr int kSwitchConfirmed = 2;  // REQGameSwitchCard::type
 
   User& at(int seat) const { return table_.at(seat); }
   const GamePace& pace() const { return table_.pace(); }
   void after(double seconds, Phase phase, void (Hand::*step)());
 
   // Waiting for the seats
-  bool awaits(int seat) const;
+  virtual bool awaits(int seat) const;
   void await(Phase phase);
   void armDeadline();
   void onDeadline();
-  void actFor(int seat);
-
-  void openSwitch();
-  void confirmSwitch(int seat);
-  void finishSwitch();
+  virtual void actFor(int seat);
 
   // What follows the deal once it has been shown.
   virtual void afterDeal() { turnUpBrightCard(); }
@@ -137,8 +130,8 @@ class Hand {
   virtual void settleGrantedWin(int seat, const NTFGameResult& result);
   // The seat is about to win: what it holds before the referee regroups its cards.
   virtual void keepCardsOf(int /*seat*/) {}
-  // The cards that the seat has won on, which a rejoin shows.
-  virtual CardIds huCardsOf(int /*seat*/) const { return {}; }
+  // What this kind of hand adds to a seat's part of the state that a rejoin is given.
+  virtual void describeSeat(int /*seat*/, int /*viewer*/, GamePlayerInfo& /*info*/) const {}
   NTFGameResult resultFrame() const;
   virtual void close();
   void end();
@@ -153,7 +146,6 @@ class Hand {
 
   int seats() const { return table_.seats(); }
 
-  std::vector<Exchange> exchanges_;
   int cardOwner_ = 0;  // who drew or played the card in play
   bool cardShown_ = true;
   bool brightOnTable_ = false;
@@ -163,6 +155,10 @@ class Hand {
 
   std::optional<std::vector<TableState::Seat>> lastCards_;  // as they lay before the referee regrouped a win
 };
+
+CardIds listOf(const google::protobuf::RepeatedField<int>& field);
+// Whether the hand holds all of the cards.
+bool holds(CardIds hand, const CardIds& cards);
 
 // The parts of a result (hand_result.cpp).
 enum MeldPlace { kInHand = 0, kOnTable = 1 };
