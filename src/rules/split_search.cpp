@@ -639,16 +639,22 @@ WildCompletions::HoleWeights WildCompletions::heaviest() const {
   return heaviestWithHole(cards_.word(), 0, 0, most);
 }
 
+int WildCompletions::heaviestAlone() const {
+  if (cards_.size() > 30 || cards_.strays() > 0) return kNone;
+  return weightOf(cards_.word(), 0, 0);
+}
+
 std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
-  if (cards_.size() >= 30 || cards_.strays() > 0 || (holes_ >> hole & 1) == 0) return 0;
-  const std::uint64_t unit = CardCounts::unitOf(hole);
-  const int copies = cards_.inSlot(hole);
+  const bool withHole = hole >= 0;
+  if (cards_.size() + withHole > 30 || cards_.strays() > 0 || (withHole && (holes_ >> hole & 1) == 0)) return 0;
+  const std::uint64_t unit = withHole ? CardCounts::unitOf(hole) : 0;
+  const int copies = withHole ? cards_.inSlot(hole) : CardCounts::kMostCopies;
   std::uint64_t word = cards_.word() + unit;
   int twos = 0;
   int fours = 0;
   int weight = 0;
   std::size_t count = 0;
-  HoleWeights withHole;
+  HoleWeights belowWithHole;
   // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
   // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
   while (word != 0) {
@@ -663,8 +669,9 @@ std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGr
       if (moreFours > shape_.foursLessTwos + 1) continue;
       const std::uint64_t rest = word - group.units;
       const int moreTwos = twos + (group.size == 2);
-      const bool holeToCome = static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
-      const int below = holeToCome ? heaviestWithHole(rest - unit, moreTwos, moreFours, withHole)[hole]
+      const bool holeToCome =
+          withHole && static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
+      const int below = holeToCome ? heaviestWithHole(rest - unit, moreTwos, moreFours, belowWithHole)[hole]
                                    : weightOf(rest, moreTwos, moreFours);
       if (below == kNone || weight + weights_[group.id] + below < least) continue;
       taken = &group;

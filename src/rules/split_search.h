@@ -379,8 +379,10 @@ class WildCompletions {
 
   // The most that a split of the cards with the card of each hole weighs; kNone where there is none.
   HoleWeights heaviest() const;
-  // The first split in the order of `forEachWildSplit` of the cards with the card of the hole that weighs at least
-  // `least`, into `groups`: how many groups it has, 0 if there is none.
+  // The most that a split of the cards alone weighs; kNone if there is none.
+  int heaviestAlone() const;
+  // The first split in the order of `forEachWildSplit` of the cards with the card of the hole, or alone for a hole
+  // below 0, that weighs at least `least`, into `groups`: how many groups it has, 0 if there is none.
   std::size_t first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const;
 
  private:

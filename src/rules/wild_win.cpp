@@ -109,6 +109,16 @@ bool hasWinningShape(std::span<const SplitGroup* const> groups, const FixedPart&
   return std::ssize(groups) + fixed.melds == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
+// The shape that a split of so many cards into so many groups must have to win beside the fixed and the laid melds.
+SplitShape shapeOf(const FixedPart& fixed, int cards, std::ptrdiff_t groups) {
+  SplitShape shape{.foursLessTwos = cards - 3 * static_cast<int>(groups), .twos = 0};
+  for (int twos = 0; twos <= 1; ++twos) {
+    const int fours = shape.foursLessTwos + twos;
+    if (fixed.whole && fours >= 0 && fixed.pairs + twos == (fixed.fours + fours > 0 ? 1 : 0)) shape.twos |= 1u << twos;
+  }
+  return shape;
+}
+
 // How one reading of a group's wild cards types it (a group without wild cards has one reading, as it stands), as
 // `CardsType::initCardType` would.
 struct Reading {
@@ -229,6 +239,29 @@ int leastHuXiOfRatio(int ratio) {
   while (ratioOfHuXi(huXi) < ratio) ++huXi;
   return huXi;
 }
+
+// On the player's own draw, what each group counts at most, a pair of a wild card that the rule set does not allow
+// with the cards that the player held weighing too little to win, as `WildSearch::pairsAllowed` tells. Where they
+// differ from the table, `storage` holds them.
+std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const CardIds& known,
+                                                     std::optional<std::array<int, kSplitGroupIds>>& storage) {
+  if (playType == PLAYTYPE::kYongzhou) return mostOwnDrawnHuXi();
+  if (!storage) {
+    constexpr int kRefused = -(1 << 20);
+    storage = mostOwnDrawnHuXi();
+    for (std::size_t id = 0; id < storage->size(); ++id) {
+      const int paired = readingsTable()[id].pairedCard;
+      if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) {
+        (*storage)[id] = kRefused;
+      }
+    }
+  }
+  return *storage;
+}
+
+// Each place of the cards left is weighed once by the count search, which pays where many wild cards lead to the
+// same places; with fewer, a search that gives up on the places that cannot reach the best so far visits less.
+constexpr int kWildsForCounts = 3;
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
@@ -469,10 +502,31 @@ class WildSearch {
   void weighSplits(const CardCounts& loose, const Melds& fixed) {
     if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
     const FixedPart part = fixedPartOf(fixed, laid());
+    if (byHuXiAlone_ && selfDrawn_ && loose.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
+      weighFirstHeaviest(loose, fixed, part);
+      return;
+    }
     forEachWildSplit(loose, [&](std::span<const SplitGroup* const> split) {
       weighSplitIfRich(split, fixed, part);
       return false;
     });
+  }
+
+  // On the player's own draw, where the hu-xi alone makes the ratio, a split's best reading counts the most of each
+  // group, so the most that the cards make is found on their counts, and of the splits that reach its ratio only the
+  // first in the order of the search, the one that the search keeps, is weighed, if it does better than the best.
+  void weighFirstHeaviest(const CardCounts& loose, const Melds& fixed, const FixedPart& part) {
+    const SplitShape shape = shapeOf(part, loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()));
+    if (shape.twos == 0) return;
+    std::optional<std::array<int, kSplitGroupIds>> weights;
+    const WildCompletions splits(loose, 0, ownDrawnWeights(playType_, *known_, weights), shape);
+    const int most = splits.heaviestAlone();
+    if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) return;
+    const int ratio = ratioOfHuXi(part.huXi + most);
+    if (!isBetter(ratio)) return;
+    std::array<const SplitGroup*, 16> groups{};
+    const std::size_t count = splits.first(-1, leastHuXiOfRatio(ratio) - part.huXi, groups);
+    weighSplitIfRich(std::span(groups.data(), count), fixed, part);
   }
 
   // Nor is one that cannot do better than the best so far, when the hu-xi alone makes the ratio.
@@ -682,23 +736,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
   std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
-  // On the player's own draw, what each group counts at most, a pair of a wild card that the rule set does not allow
-  // weighing too little to win, as `WildSearch::pairsAllowed` tells.
-  std::optional<std::array<int, kSplitGroupIds>> ownDrawnWeights;
-  const auto ownDrawn = [&]() -> std::span<const int, kSplitGroupIds> {
-    if (playType == PLAYTYPE::kYongzhou) return mostOwnDrawnHuXi();
-    if (!ownDrawnWeights) {
-      constexpr int kRefused = -(1 << 20);
-      ownDrawnWeights = mostOwnDrawnHuXi();
-      for (std::size_t id = 0; id < ownDrawnWeights->size(); ++id) {
-        const int paired = readingsTable()[id].pairedCard;
-        if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) {
-          (*ownDrawnWeights)[id] = kRefused;
-        }
-      }
-    }
-    return *ownDrawnWeights;
-  };
+  std::optional<std::array<int, kSplitGroupIds>> ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
@@ -735,21 +773,12 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     };
     // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
     // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
-    // search, the one that the attempt keeps, is weighed. Each place of the cards left is weighed once there, which
-    // pays where many wild cards lead to the same places; with fewer, the search that gives up on the places that
-    // cannot reach the best so far visits less.
-    constexpr int kWildsForCounts = 3;
+    // search, the one that the attempt keeps, is weighed.
     if (selfDrawn && fixings.size() == 1 && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
       const FixedPart& part = parts.front();
-      SplitShape shape{.foursLessTwos = cards.size() + 1 - 3 * static_cast<int>(groupsWanted), .twos = 0};
-      for (int twos = 0; twos <= 1; ++twos) {
-        const int fours = shape.foursLessTwos + twos;
-        if (part.whole && fours >= 0 && part.pairs + twos == (part.fours + fours > 0 ? 1 : 0)) {
-          shape.twos |= 1u << twos;
-        }
-      }
+      const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
       if (shape.twos == 0) return;
-      const WildCompletions completions(cards, holes, ownDrawn(), shape);
+      const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape);
       const auto heaviest = completions.heaviest();
       std::array<const SplitGroup*, 16> first{};
       for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
