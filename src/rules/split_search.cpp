@@ -591,8 +591,10 @@ int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
 // As `weightOf` for the cards of `word` with the card of each hole.
 const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint64_t word, int twos, int fours,
                                                                       HoleWeights& into) const {
-  into.fill(kNone);
-  if (word == 0) return into;
+  if (word == 0) {
+    into.fill(kNone);
+    return into;
+  }
   const unsigned shape = shapeOf(twos, fours);
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
   if (const HoleWeightEntry& entry = completionTables().withHole[index];
@@ -600,6 +602,7 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
     into = entry.weights;
     return into;
   }
+  into.fill(kNone);
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
@@ -630,6 +633,17 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
   }
   completionTables().withHole[index] = {word, search_, shape, into};
   return into;
+}
+
+// As `heaviestWithHole` for one hole, read where it is kept if it is; `scratch` takes those of all holes otherwise.
+int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const {
+  const unsigned shape = shapeOf(twos, fours);
+  if (const HoleWeightEntry& entry =
+          completionTables().withHole[CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits)];
+      word != 0 && entry.search == search_ && entry.word == word && entry.shape == shape) {
+    return entry.weights[static_cast<std::size_t>(hole)];
+  }
+  return heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)];
 }
 
 WildCompletions::HoleWeights WildCompletions::heaviest() const {
@@ -671,7 +685,7 @@ std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGr
       const int moreTwos = twos + (group.size == 2);
       const bool holeToCome =
           withHole && static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
-      const int below = holeToCome ? heaviestWithHole(rest - unit, moreTwos, moreFours, belowWithHole)[hole]
+      const int below = holeToCome ? weightWithHole(rest - unit, moreTwos, moreFours, hole, belowWithHole)
                                    : weightOf(rest, moreTwos, moreFours);
       if (below == kNone || weight + weights_[group.id] + below < least) continue;
       taken = &group;

@@ -388,6 +388,7 @@ class WildCompletions {
  private:
   int weightOf(std::uint64_t word, int twos, int fours) const;
   const HoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, HoleWeights& into) const;
+  int weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const;
 
   CardCounts cards_;
   std::uint32_t holes_;
