@@ -17,6 +17,7 @@
 #include "model/mail_model.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
+#include "support/shop_samples.h"
 
 namespace quorvel {
 
@@ -119,8 +120,7 @@ GALLERY(play_collection) {
 
 GALLERY(top_bar) {
   goOnline();
-  getModel<LMVShopModel>().setProductPayments({{.productId = config::getProductId(kPropMonthCard), .cost = 3000}},
-                                              kShopProps);
+  stockTheWholeRange();
   showScene(SCENE::kStore);
   snapshot("store");
   showScene(SCENE::kContinueWinRank);
