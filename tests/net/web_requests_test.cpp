@@ -128,8 +128,8 @@ const Exchange kExchanges[] = {
 
   // The shop
   {ASK(doGetPayment(done), r.beanProducts.at(0).payTypes, r.beanProducts.at(0).icon, r.coinProducts.size()), "GET /shopinfo", R"({"dou":[{"payment":[13,11],"icon":"i"}]})", "-1 [13, 11] i 0"},
-  {ASK(doGetOrder(13, "p", "", "", 0, done), r.orderData.size()), "GET /getorder payment=13&productid=p&location=PLACE&wx_appid=WECHAT", R"({"payment":13,"orderid":"o"})", "-1 3"},
-  {ASK(doGetOrder(7, "p", "g", "b", 2, done), r.orderData.at("orderid"), r.orderData.at("count")),
+  {ASK(doGetOrder(13, "p", getModel<LMVShopModel>().getShopLocaltion(), "", "", 0, done), r.orderData.size()), "GET /getorder payment=13&productid=p&location=PLACE&wx_appid=WECHAT", R"({"payment":13,"orderid":"o"})", "-1 3"},
+  {ASK(doGetOrder(7, "p", getModel<LMVShopModel>().getShopLocaltion(), "g", "b", 2, done), r.orderData.at("orderid"), r.orderData.at("count")),
    "GET /getorder payment=7&productid=p&location=PLACE&giftsId=g&prebuyid=b&prebuynum=2", R"({"payment":7,"orderid":"o"})", "-1 o 0"},
   {ASK(doPurchaseDeliver(done), r.orders.at(0).price, r.orders.at(0).propCount, r.orders.at(0).preBuyCount, r.orders.at(0).gifts), "POST /purchase/deliver",
    R"({"orders":[{"price":6.5,"prop_num":6,"prebuy":{"prebuynum":2},"gifts":[{"type":1,"value":2}]}]})", "-1 6.5 6 2 (1x2)"},

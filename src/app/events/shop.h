@@ -7,6 +7,7 @@
 namespace quorvel {
 
 struct KKSUPERGIFTQUERYDATA;
+struct Purchase;
 
 struct QuickExchange {
   int nType = 0;  // 0 ticket goods, 1 coin goods.
@@ -92,7 +93,8 @@ inline constexpr Event<std::string> NTF_SHOP_BUYPROPS{"NTF_SHOP_BUYPROPS"};     
 inline constexpr Event<std::string> NTF_SHOP_GETORDERERROR{"NTF_SHOP_GETORDERERROR"};      // Message.
 inline constexpr Event<std::string> NTF_SHOP_GETPAYMENTERROR{"NTF_SHOP_GETPAYMENTERROR"};  // Message.
 inline constexpr Event<> NTF_SHOP_HIDETIPS{"NTF_SHOP_HIDETIPS"};
-inline constexpr Event<std::string> NTF_SHOP_MOREPAYMENT{"NTF_SHOP_MOREPAYMENT"};  // Product id.
+// Every purchase for money starts here, from the button that carries its origin.
+inline constexpr Event<Purchase> NTF_SHOP_MOREPAYMENT{"NTF_SHOP_MOREPAYMENT"};
 inline constexpr Event<InterruptedPurchase> NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME{"NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME"};
 inline constexpr Event<int> NTF_SHOP_PROPTIP{"NTF_SHOP_PROPTIP"};  // Prop id.
 inline constexpr Event<PropTipRequest> EVT_OPEN_PROP_TIP{"EVT_OPEN_PROP_TIP"};
