@@ -3,6 +3,8 @@
 #include <limits>
 #include <optional>
 
+#include "app/events/activities.h"
+#include "app/events/hall.h"
 #include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
@@ -301,23 +303,30 @@ TEST_F(WebRequestsTest, EachSendsItsFormAndReadsItsReply) {
   }
 }
 
-TEST_F(WebRequestsTest, SomeRepliesGoStraightIntoTheModels) {
-  profile::overrideLevel("isH5GameEnabled", ProfileLevel::kAlways);
+// The controllers that ask store the replies.
+TEST_F(WebRequestsTest, TheStatisticsAndTheEarnedGamesAreStoredByWhoeverAsked) {
   startAs(7);
-  getModel<LMVAttachedGameModel>().setH5GameConfig({{.id = "game"}});
   getModel<LMVEarnModel>().setEarnData({.sysGames = 3, .curGames = 2});
 
   web.answerWith("/gameinfo", R"({"code":3,"users":[{"userid":7,"money":900,"coin":8,"runingdays":2}]})");
-  await(ASK(doGetGameInfo({7}, done)));
+  dispatchEvent(EVT_UPDATE_MY_HALL_INFO);
+  player.wait(1);
   const KKDISPLAYEDINFO me = getModel<LMVUserModel>().getMyDisplayedInfo();
   EXPECT_EQ(words(me.money, me.coins, me.runningDays, me.winStreak), "900 8 2 4");
 
   for (const char* reply : {R"({"userGames":4})", R"({"code":7,"userGames":9})"}) {
     web.answerWith("/earning/report", reply);
-    await(ASK(doReportEarnInfo(1, done)));
+    dispatchEvent(EVT_REPORT_EARN_INFO, {.success = true});
+    player.wait(1);
     const KKEARNDATA earn = getModel<LMVEarnModel>().getEarnData();
     EXPECT_EQ(words(earn.userGames, earn.totalGames, earn.curGames), "4 7 2");
   }
+}
+
+TEST_F(WebRequestsTest, TheTaskQueryMarksThePartnerGamesTask) {
+  profile::overrideLevel("isH5GameEnabled", ProfileLevel::kAlways);
+  startAs(7);
+  getModel<LMVAttachedGameModel>().setH5GameConfig({{.id = "game"}});
 
   web.answerWith("/task/query",
                  R"({"tasks":[{"taskid":5,"targettype":10},{"taskid":6,"targettype":10,"compelete":true}]})");

@@ -210,6 +210,7 @@ void LMVPayController::complete(const KKPAYMENTORDERINFO& order) {
   completing_.insert(order.orderId);
   const std::vector<std::uint64_t> me{users().getMyUserId()};
   app->webManager().doGetGameInfo(me, whileAlive([this, order](const LMVGameInfoResult& result) {
+                                    users().storeGameInfo(result.users);
                                     completing_.erase(order.orderId);
                                     if (!result.succeeded()) return;
                                     rememberDelivered(order.orderId);
