@@ -3,7 +3,6 @@
 #include "app/core/app_model.h"
 #include "app/util/settings.h"
 #include "model/remote_model.h"
-#include "model/user_model.h"
 #include "net/web/requests/request.h"
 
 namespace quorvel {
