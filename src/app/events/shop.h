@@ -38,6 +38,14 @@ struct OrderRequest {
   int prebuynum = 0;
 };
 
+// A coin pack bought for money, whose coins then buy a props pack: the shop's way when the coins fall short.
+struct CoinsForProps {
+  std::string coinPackId{};
+  int payType = 0;
+  std::string propsPackId{};
+  int count = 0;
+};
+
 // A purchase that waited for the real-name form.
 struct InterruptedPurchase {
   std::string productid{};
@@ -72,6 +80,8 @@ struct ExchangeRequest {
 inline constexpr Event<StoreReceipt> EVT_CHECK_DELIVER{"EVT_CHECK_DELIVER"};
 inline constexpr Event<> EVT_COMMON_CHECK_DELIVER{"EVT_COMMON_CHECK_DELIVER"};
 inline constexpr Event<OrderRequest> EVT_GET_ORDER{"EVT_GET_ORDER"};
+// By way of the real-name form where the rules ask for it.
+inline constexpr Event<CoinsForProps> EVT_BUY_COINS_FOR_PROPS{"EVT_BUY_COINS_FOR_PROPS"};
 inline constexpr Event<std::optional<int>> EVT_GET_SHOPINFO{"EVT_GET_SHOPINFO"};  // What to open afterwards.
 // What EVT_GET_SHOPINFO opens once the products have loaded; any other value opens nothing more.
 enum SHOP_THEN : int { kOpensUserCentre = 101, kOpensProps = 102, kOpensAttachedGames = 103 };

@@ -16,6 +16,7 @@ namespace quorvel {
 struct LMVBuyPropsResult;
 struct LMVDeliverResult;
 struct LMVOrderInfoResult;
+struct CoinsForProps;
 struct OrderRequest;
 struct StoreReceipt;
 
@@ -65,6 +66,7 @@ class LMVPayController : public LMVController {
   void offerQuickShop();
 
   // Orders and deliveries
+  void buyCoinsForProps(const CoinsForProps& purchase);
   void placeOrder(const OrderRequest& request);
   void onOrder(const OrderRequest& request, const Purchase& purchase, const LMVOrderInfoResult& result);
   void startDeliveryCheck();

@@ -24,6 +24,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "features/shop/store/pay_controller.h"
+#include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"
@@ -119,6 +120,7 @@ void LMVPayController::listOrderEvents() {
   // The button raises it with the purchase, and the shop turns it into an order.
   on(NTF_SHOP_MOREPAYMENT, [](const Purchase& purchase) { shopModel().startPurchase(purchase); });
   on(EVT_GET_ORDER, &LMVPayController::placeOrder);
+  on(EVT_BUY_COINS_FOR_PROPS, &LMVPayController::buyCoinsForProps);
   on(EVT_CHECK_DELIVER, &LMVPayController::checkReceipt);
   on(EVT_COMMON_CHECK_DELIVER, &LMVPayController::startDeliveryCheck);
   on(NTF_MODIFY_INFO, [this](int kind) {
@@ -127,6 +129,17 @@ void LMVPayController::listOrderEvents() {
 }
 
 // ---- Orders ----
+
+void LMVPayController::buyCoinsForProps(const CoinsForProps& purchase) {
+  shopModel().settleGiftState();
+  if (LMVUserModel::getPayPopRealnameEnable()) {
+    auto& remote = getModel<LMVRemoteModel>();
+    remote.setRealNameData({.closeByBuy = true, .productid = purchase.coinPackId, .quickBuy = true});
+    remote.setQuickBuyData({.payType = purchase.payType, .propsPackId = purchase.propsPackId, .count = purchase.count});
+    return dispatchEvent(EVT_REALNAME_REGISTER, std::nullopt);
+  }
+  shop::order(purchase.coinPackId, purchase.payType, purchase.propsPackId, purchase.count);
+}
 
 // The order goes with the purchase that is being started, and keeps it until it is delivered.
 void LMVPayController::placeOrder(const OrderRequest& request) {

@@ -69,7 +69,7 @@ void LMVShopMediator::onRemove() {
 void LMVShopMediator::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
 
 void LMVShopMediator::startPurchase(const Purchase& purchase) {
-  shop::settleGiftState();
+  getModel<LMVShopModel>().settleGiftState();
   const std::string& productId = purchase.productId;
   logInfo("NTF_SHOP_MOREPAYMENT   商品id={}", productId);
   if (LMVUserModel::getPayPopRealnameEnable()) {

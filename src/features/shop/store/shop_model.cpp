@@ -107,6 +107,12 @@ void LMVShopModel::startPurchase(Purchase purchase) {
   setNowIsGiftPay(isGiftPay);
 }
 
+void LMVShopModel::settleGiftState() {
+  if (getNowIsGiftPay()) return setNowIsGiftPay(false);
+  setIsGiftPay(false);
+  setGiftId("");
+}
+
 std::string LMVShopModel::originOf(const std::string& place) {
   return screenWord(getModel<LMVSceneModel>().getCurrentScene()) + ("#" + place);
 }

@@ -54,6 +54,8 @@ class LMVShopModel : public LMVModel, public LMVTimeTick {
   void setGiftId(const std::string& giftId);
   bool getNowIsGiftPay() const { return nowIsGiftPay_; }
   void setNowIsGiftPay(bool value) { nowIsGiftPay_ = value; }
+  // An order is on its way: a purchase that a gift dialog started keeps its gift state once; any other clears it.
+  void settleGiftState();
   AwardList getGiftAward() const { return purchase_.giftAward; }
   // The first-charge offer was opened at a table.
   bool getClickFirOnGame() const { return clickFirOnGame_; }
