@@ -57,6 +57,7 @@ class LMVShopModel : public LMVModel, public LMVTimeTick {
   // An order is on its way: a purchase that a gift dialog started keeps its gift state once; any other clears it.
   void settleGiftState();
   AwardList getGiftAward() const { return purchase_.giftAward; }
+  void setGiftAward(AwardList value) { purchase_.giftAward = std::move(value); }
   // The first-charge offer was opened at a table.
   bool getClickFirOnGame() const { return clickFirOnGame_; }
   void setClickFirOnGame(bool value) { clickFirOnGame_ = value; }
