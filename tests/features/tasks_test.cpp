@@ -46,7 +46,7 @@ class Destinations : LMVEventWrapper {
     addEventListener(EVT_GET_SHOPINFO, [this](const std::optional<int>& page) {
       add(page ? "shop " + std::to_string(*page) : std::string("shop"));
     });
-    addEventListener(NTF_SHOP_MOREPAYMENT, [this](const std::string& product) { add("pay " + product); });
+    addEventListener(NTF_SHOP_MOREPAYMENT, [this](const Purchase& purchase) { add("pay " + purchase.productId); });
     addEventListener(NTF_FREEBEAN_SHARE, [this] { add("share"); });
     addEventListener(EVT_OPEN_REALNAME, [this] { add("real-name"); });
     addEventListener(EVT_INVITED_INFO, [this] { add("invite"); });

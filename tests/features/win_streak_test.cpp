@@ -304,7 +304,7 @@ TEST_F(WinStreaks, APriceIsPaidWithExactlyTheBeansAndOneShortOpensThePurchase) {
     for (const bool keep : {true, false}) {
       const Heard kept(EVT_USEBEAN_CONTINUEWIN);
       const Heard recovered(EVT_RECOVER_MAX_CONTINUEWIN);
-      const Heard purchase(NTF_SHOP_MOREPAYMENT);
+      const Heard<std::string> purchase(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
       const std::shared_ptr<LMVBaseDialog> dialog =
           keep ? std::static_pointer_cast<LMVBaseDialog>(openView<LMVContinueWinFailDialog>(LAYER::kDialog))
                : openView<LMVContinueWinRecoverMaxDialog>(LAYER::kDialog);

@@ -120,7 +120,7 @@ class GiftOffersTest : public AppTest {
 };
 
 TEST_F(GiftOffersTest, TheSuperGiftSellsEitherPackAsAGiftAndOnlyItsOwnButtonClosesIt) {
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   const auto dialog = openSuperGift(LMVSuperGiftDialog::kLostBeans);
   EXPECT_TRUE(getModel<LMVShopModel>().getDegradeInfo().empty()) << "each list is offered once";
   EXPECT_TRUE(player.sees("10万豆"));
@@ -210,7 +210,7 @@ TEST_F(GiftOffersTest, WhatFollowsTheDailyCardDependsOnWhereItWasOpenedAndWhethe
     steps.note(NTF_AUTOSHOW_ACTIVITY, "next pop-up");
     steps.note(NTF_GAME_BANKRUPMONEY, "turned down");
     steps.note(NTF_SHOW_START, "ready");
-    Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+    Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
     const auto dialog = LMVDailyCardDialog::create(test.type);
     appView->addTo(LAYER::kControllerDialog, dialog);
     player.frame();

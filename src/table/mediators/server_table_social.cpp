@@ -76,6 +76,7 @@ void LMVServerTableMediator::doGetGameInfo(UserId user) {
 }
 
 void LMVServerTableMediator::onGetGameInfoComplete(const LMVGameInfoResult& result) {
+  users().storeGameInfo(result.users);
   infoPending_ = false;
   if (!checkReply(result, Tell::kReason)) return;
   for (const UserId user : result.userIds) {

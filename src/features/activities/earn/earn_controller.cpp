@@ -52,6 +52,7 @@ void LMVEarnController::doReportEarnInfo(ShareOutcome outcome) {
 }
 
 void LMVEarnController::onReportEarnInfoComplete(const LMVEarnReportResult& result) {
+  if (result.succeeded()) getModel<LMVEarnModel>().setUserGames(result.userGames);
   if (!finishWaiting(result)) return;
   toast("获取赚豆场次数成功");
   closeShareDialog();

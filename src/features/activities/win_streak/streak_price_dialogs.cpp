@@ -89,8 +89,7 @@ void LMVContinueWinPriceDialog::setTicked(bool ticked) { tick_->setVisible(ticke
 
 void LMVContinueWinPriceDialog::onBuyClicked() const {
   if (myBeans() >= price()) return buy();
-  getModel<LMVShopModel>().setShopLocaltion(dialogName());
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, streakBeanProduct());
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = streakBeanProduct(), .place = dialogName()});
   toast("游戏豆不足，请先补充游戏豆！");
 }
 

@@ -145,6 +145,7 @@ void LMVExchangeController::refreshAfterExchange(int costType) {
 }
 
 void LMVExchangeController::onUpdateCoin(const LMVGameInfoResult& result) {
+  getModel<LMVUserModel>().storeGameInfo(result.users);
   if (result.succeeded()) dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 

@@ -222,8 +222,7 @@ void LMVBankRupDialog::onRefreshTime() {
 void LMVBankRupDialog::buy() {
   const std::string productId = lastBeanProductOf(kOfferCost);
   if (!productId.empty()) notBought_ = false;
-  shopModel().setShopLocaltion(kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = kName});
   if (bloodFlow_) return app->gameService().SendGetBean(kBuyInstead);
   close();
 }
@@ -328,13 +327,11 @@ void LMVWinLessDialog::updateContent() {
 }
 
 void LMVWinLessDialog::buy() {
-  LMVShopModel& shop = shopModel();
-  shop.setIsGiftPay(true);
-  shop.setGiftId(giftId_);
-  shop.setNowIsGiftPay(true);
-  shop.setGiftAward(gifts_);
-  shop.setShopLocaltion(kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, lastBeanProductOf(price_));
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = lastBeanProductOf(price_),
+                                       .place = kName,
+                                       .isGiftPay = true,
+                                       .giftId = giftId_,
+                                       .giftAward = gifts_});
   close();
 }
 

@@ -244,8 +244,7 @@ void LMVFirstChargeDialog::updateBtn() {
 
 void LMVFirstChargeDialog::buy() {
   const std::string productId = shop::lastBeanProductOf(shopModel().getProductInfoVec(kShopBeans), kOfferCost);
-  shopModel().setShopLocaltion("FirstChargeDialog");
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = "FirstChargeDialog"});
   removeFromParent();
 }
 

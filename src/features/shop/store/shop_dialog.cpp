@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
-#include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
@@ -18,7 +17,6 @@
 #include "app/util/settings.h"
 #include "engine/base/clock.h"
 #include "features/shop/store/shop_model.h"
-#include "model/remote_model.h"
 #include "model/user_model.h"
 #include "net/web/image_loader.h"
 
@@ -103,12 +101,6 @@ ProductPaymentInfo recommendedCoinPack(const std::vector<ProductPaymentInfo>& co
 }
 
 bool sellsPack(const std::string& productId) { return shopModel().isHaveOnePayment(productId); }
-
-void settleGiftState() {
-  if (shopModel().getNowIsGiftPay()) return shopModel().setNowIsGiftPay(false);
-  shopModel().setIsGiftPay(false);
-  shopModel().setGiftId("");
-}
 
 // Every way to pay, the store's own too, pays for an order that the server has placed.
 void order(const std::string& productId, int payType, const std::string& preBuyId, int preBuyCount) {
@@ -353,15 +345,8 @@ void LMVShopDialog::buyWithCoins() {
 
 void LMVShopDialog::buyWithMoney() {
   util::LMVReaderWriter::SaveIntegerToXML(shop::kPayTypeKey, payType_);
-  shop::settleGiftState();
-  if (LMVUserModel::getPayPopRealnameEnable()) {
-    auto& remote = getModel<LMVRemoteModel>();
-    remote.setRealNameData({.closeByBuy = true, .productid = coinPackId_, .quickBuy = true});
-    remote.setQuickBuyData({.payType = payType_, .propsPackId = productId_, .count = count_});
-    dispatchEvent(EVT_REALNAME_REGISTER, std::nullopt);
-    return close();
-  }
-  shop::order(coinPackId_, payType_, productId_, count_);
+  dispatchEvent(EVT_BUY_COINS_FOR_PROPS,
+                {.coinPackId = coinPackId_, .payType = payType_, .propsPackId = productId_, .count = count_});
   close();
 }
 

@@ -293,8 +293,7 @@ void ShopPage::click(std::size_t index) {
   playClickSound();
   const std::string& productId = shown_.at(index).productId;
   if (tab_ == kShopProps) return dispatchEvent(EVT_WANTBUYPROP, productId);
-  shopModel().setShopLocaltion("ShopPanel");
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = "ShopPanel"});
 }
 
 // ---- Landscape ----

@@ -68,8 +68,9 @@ void LMVShopMediator::onRemove() {
 
 void LMVShopMediator::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
 
-void LMVShopMediator::startPurchase(const std::string& productId) {
-  shop::settleGiftState();
+void LMVShopMediator::startPurchase(const Purchase& purchase) {
+  getModel<LMVShopModel>().settleGiftState();
+  const std::string& productId = purchase.productId;
   logInfo("NTF_SHOP_MOREPAYMENT   商品id={}", productId);
   if (LMVUserModel::getPayPopRealnameEnable()) {
     remote().setRealNameData({.closeByBuy = true, .productid = productId, .quickBuy = false});
