@@ -16,6 +16,7 @@
 #include "model/friend_model.h"
 #include "model/game_model.h"
 #include "model/online_model.h"
+#include "model/remote_model.h"
 #include "model/room_model.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
@@ -34,6 +35,8 @@ constexpr float kFrameLength = 0.25f;
 // What one input may send. A longer one finds nothing new that its start has not, and costs a frame a message.
 constexpr std::size_t kMostMessages = 24;
 constexpr int kMostRecordedMessages = 128;
+// Some messages end the table; the rest of the input is heard at a new one, once.
+constexpr int kMostSeatings = 2;
 
 // The two rule sets with messages and dialogs of their own come up most often.
 PLAYTYPE playTypeFor(unsigned choice) {
@@ -85,8 +88,10 @@ class SeatedClient : AppTest {
     } else {
       std::vector<std::string> frames = senselessFrames(input, kMe, static_cast<int>(table.playType));
       frames.resize(std::min(frames.size(), kMostMessages));
+      int seatings = 1;
       for (const std::string& frame : frames) {
-        staySeated(table);
+        if (!stillSeated() && ++seatings > kMostSeatings) break;
+        if (!stillSeated()) seat(table);
         receive(frame);
         if (isResult(frame)) lookAround(frame.size());
       }
@@ -143,17 +148,22 @@ class SeatedClient : AppTest {
 
   // The dialogs and what the hall leaves closed, and the table's state gone.
   void clearAway(const Table& table) {
+    // A turn builds the table again, and its requests give up a while later: at the table to come, they would close
+    // its dialogs.
+    if (table.direction != (javaPart.portrait ? SCREENDIR::kPortrait : SCREENDIR::kLandscape)) {
+      turnScreen(table.direction);
+      player.wait(kSecondsForRequests);
+    }
     for (const LAYER layer : {LAYER::kControllerDialog, LAYER::kDialog, LAYER::kResult, LAYER::kOverlay,
                               LAYER::kScreenshot, LAYER::kNightMode}) {
       appView->getLayer(layer)->removeAllChildren();
     }
-    if (table.direction != (javaPart.portrait ? SCREENDIR::kPortrait : SCREENDIR::kLandscape))
-      turnScreen(table.direction);
     for (LMVModel* model : std::initializer_list<LMVModel*>{
              &getModel<LMVOnlineModel>(), &getModel<LMVSeatModel>(), &getModel<LMVGameModel>(),
              &getModel<LMVRoomModel>(), &getModel<LMVContinueGameModel>(), &getModel<LMVFriendModel>()}) {
       model->reset();
     }
+    setTableNotesBack();
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
   }
@@ -183,11 +193,25 @@ class SeatedClient : AppTest {
     player.wait(kSecondsForRequests);
   }
 
-  // Some messages end the table, and the rest would then go unheard.
-  void staySeated(const Table& table) {
-    auto& online = getModel<LMVOnlineModel>();
-    if (currentScene() == SCENE::kGame && online.getGameChannel() && isSeated(kMe)) return;
-    seat(table);
+  static bool stillSeated() {
+    return currentScene() == SCENE::kGame && getModel<LMVOnlineModel>().getGameChannel() && isSeated(kMe);
+  }
+
+  // What the connection notes of the table, and the pages that it owes, as a fresh app has them.
+  static void setTableNotesBack() {
+    auto& remote = getModel<LMVRemoteModel>();
+    remote.setGameStatus(GameStatus::kNone);
+    remote.setFirstEnter(false);
+    remote.setReconnectJoinTable(false);
+    remote.setReconnectSceneChange(false);
+    remote.setSelfGiveUp(false);
+    remote.setShowBankRup(true);
+    remote.setShowWinLess(false);
+    remote.setDouLess(false);
+    remote.setShowStoreLayer(false);
+    remote.setShowTaskLayer(false);
+    remote.setShowContinueWinRankLayer(false);
+    remote.setShowVerticalGuide(false);
   }
 
   void receive(const std::string& frames, float patience = Player::kPatience) {
