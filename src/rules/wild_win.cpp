@@ -678,7 +678,7 @@ class WildSearch {
     const Melds none;
     const WinSituation win{.hand = grouping, .laid = laid(), .preHand = none, .preLaid = none, .wildWin = wildWin_};
     const int tun = getStoreCount(huXi, PLAYTYPE::kYongzhou) + turnedTun(grouping, fixedCount);
-    return scoreProduct(tun, getScoring(win, config_).multiplier);
+    return scoreProduct(tun, getMultiplier(win, config_));
   }
 
   int turnedTun(const Melds& grouping, std::size_t fixedCount) const {
