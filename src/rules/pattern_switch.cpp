@@ -228,14 +228,38 @@ bool isOutsideMultiplier(int id) {
   return std::ranges::binary_search(kIds, id);
 }
 
-std::optional<KKREASONWINTYPE> judge(const KKREASONWINTYPE& pattern, const Facts& win) {
+// The value that the pattern reaches in the win, if it is met.
+std::optional<int> valueIn(const KKREASONWINTYPE& pattern, const Facts& win) {
   const auto id = static_cast<std::size_t>(pattern.id);
   if (id >= kJudgeById.size() || !kJudgeById[id]) return std::nullopt;
   const Verdict verdict = kJudgeById[id](win);
   if (!verdict.met) return std::nullopt;
+  return scoreProduct(pattern.value, verdict.times) + verdict.plus;
+}
+
+std::optional<KKREASONWINTYPE> judge(const KKREASONWINTYPE& pattern, const Facts& win) {
+  const std::optional<int> value = valueIn(pattern, win);
+  if (!value) return std::nullopt;
   KKREASONWINTYPE met = pattern;
-  met.value = scoreProduct(pattern.value, verdict.times) + verdict.plus;
+  met.value = *value;
   return met;
+}
+
+// The multiplier of the patterns that the win meets; `met(pattern, value)` hears each of them.
+template <class Met>
+int multiplierOf(const WinSituation& win, const KKRULECONFIGE& config, Met met) {
+  if (config.patterns.empty()) return 1;
+  const Facts facts(win);
+  int total = config.multiplyPatterns == 1 ? 1 : 0;
+  for (const KKREASONWINTYPE& pattern : config.patterns) {
+    const std::optional<int> value = valueIn(pattern, facts);
+    if (!value) continue;
+    if (!isOutsideMultiplier(pattern.id)) {
+      total = config.multiplyPatterns != 0 ? scoreProduct(total, *value) : total + *value;
+    }
+    met(pattern, *value);
+  }
+  return total != 0 ? total : 1;
 }
 
 }  // namespace
@@ -246,21 +270,17 @@ std::optional<KKREASONWINTYPE> checkSoring(const KKREASONWINTYPE& pattern, const
 
 Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config) {
   Scoring scoring;
-  if (config.patterns.empty()) return scoring;
-  const Facts facts(win);
-  int total = config.multiplyPatterns == 1 ? 1 : 0;
-  for (const KKREASONWINTYPE& pattern : config.patterns) {
-    auto met = judge(pattern, facts);
-    if (!met) continue;
-    if (!isOutsideMultiplier(met->id)) {
-      total = config.multiplyPatterns != 0 ? scoreProduct(total, met->value) : total + met->value;
-    }
+  scoring.multiplier = multiplierOf(win, config, [&](const KKREASONWINTYPE& pattern, int value) {
     // One block for all that may be met, taken once one is.
     if (scoring.patterns.empty()) scoring.patterns.reserve(config.patterns.size());
-    scoring.patterns.push_back(std::move(*met));
-  }
-  if (total != 0) scoring.multiplier = total;
+    scoring.patterns.push_back(pattern);
+    scoring.patterns.back().value = value;
+  });
   return scoring;
+}
+
+int getMultiplier(const WinSituation& win, const KKRULECONFIGE& config) {
+  return multiplierOf(win, config, [](const KKREASONWINTYPE&, int) {});
 }
 
 }  // namespace quorvel::CardsUtil

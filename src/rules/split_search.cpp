@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -522,22 +523,6 @@ struct HoleWeightEntry {
   unsigned shape = 0;
   WildCompletions::HoleWeights weights{};
 };
-struct CompletionTables {
-  static constexpr int kWholeBits = 12;
-  static constexpr int kWithHoleBits = 12;
-  std::array<WeightEntry, std::size_t{1} << kWholeBits> whole{};
-  std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
-  std::uint32_t last = 0;  // the search that began last
-
-  static std::size_t indexOf(std::uint64_t word, unsigned shape, int bits) {
-    return static_cast<std::size_t>(((word ^ (std::uint64_t{shape} << 59)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-  }
-};
-
-CompletionTables& completionTables() {
-  thread_local CompletionTables tables;
-  return tables;
-}
 
 unsigned shapeOf(int twos, int fours) { return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1; }
 
@@ -551,23 +536,47 @@ const Rules& wildRules() { return kRules[static_cast<int>(SplitRules::kWild)]; }
 
 }  // namespace
 
+namespace split_detail {
+
+struct CompletionTables {
+  static constexpr int kWholeBits = 12;
+  static constexpr int kWithHoleBits = 12;
+  std::array<WeightEntry, std::size_t{1} << kWholeBits> whole{};
+  std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
+  std::uint32_t last = 0;  // the search that began last
+
+  static std::size_t indexOf(std::uint64_t word, unsigned shape, int bits) {
+    return static_cast<std::size_t>(((word ^ (std::uint64_t{shape} << 59)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+  }
+};
+
+// Made on a thread's first search, so that the threads that never search hold none.
+CompletionTables& completionTables() {
+  thread_local std::unique_ptr<CompletionTables> tables;
+  if (!tables) tables = std::make_unique<CompletionTables>();
+  return *tables;
+}
+
+}  // namespace split_detail
+
+using split_detail::CompletionTables;
+
 WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
                                  std::span<const int, kSplitGroupIds> weights, SplitShape shape)
-    : cards_(cards), holes_(holes), weights_(weights), shape_(shape) {
-  CompletionTables& tables = completionTables();
-  if (++tables.last == 0) {
-    tables.whole.fill({});
-    tables.withHole.fill({});
-    tables.last = 1;
+    : cards_(cards), holes_(holes), weights_(weights), shape_(shape), tables_(&split_detail::completionTables()) {
+  if (++tables_->last == 0) {
+    tables_->whole.fill({});
+    tables_->withHole.fill({});
+    tables_->last = 1;
   }
-  search_ = tables.last;
+  search_ = tables_->last;
 }
 
 // The most that a split of the cards of `word` weighs, `twos` and `fours` groups of two and four having been taken.
 int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
   if (word == 0) return fours - twos == shape_.foursLessTwos && (shape_.twos >> twos & 1) != 0 ? 0 : kNone;
   const unsigned shape = shapeOf(twos, fours);
-  WeightEntry& entry = completionTables().whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
+  WeightEntry& entry = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
   if (entry.search == search_ && entry.word == word && entry.shape == shape) return entry.weight;
   const int lowest = lowestHeld(word);
   int heaviest = kNone;
@@ -583,7 +592,7 @@ int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
     }
   }
   // The searches below may have written over the entry.
-  WeightEntry& kept = completionTables().whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
+  WeightEntry& kept = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
   kept = {word, search_, shape, heaviest};
   return heaviest;
 }
@@ -597,7 +606,7 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
   }
   const unsigned shape = shapeOf(twos, fours);
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
-  if (const HoleWeightEntry& entry = completionTables().withHole[index];
+  if (const HoleWeightEntry& entry = tables_->withHole[index];
       entry.search == search_ && entry.word == word && entry.shape == shape) {
     into = entry.weights;
     return into;
@@ -631,7 +640,7 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
     }
     for (std::size_t hole = 0; hole < most.size(); ++hole) into[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
   }
-  completionTables().withHole[index] = {word, search_, shape, into};
+  tables_->withHole[index] = {word, search_, shape, into};
   return into;
 }
 
@@ -639,7 +648,7 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
 int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const {
   const unsigned shape = shapeOf(twos, fours);
   if (const HoleWeightEntry& entry =
-          completionTables().withHole[CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits)];
+          tables_->withHole[CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits)];
       word != 0 && entry.search == search_ && entry.word == word && entry.shape == shape) {
     return entry.weights[static_cast<std::size_t>(hole)];
   }

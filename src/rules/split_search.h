@@ -365,6 +365,10 @@ struct SplitShape {
   unsigned twos = 0b11;
 };
 
+namespace split_detail {
+struct CompletionTables;
+}  // namespace split_detail
+
 // The heaviest splits of some cards with one more card of a hole, by the wild rules, each split weighing what its
 // groups weigh: found on the counts of the cards left, each of which is weighed once, whichever way it was reached.
 class WildCompletions {
@@ -394,6 +398,7 @@ class WildCompletions {
   std::uint32_t holes_;
   std::span<const int, kSplitGroupIds> weights_;
   SplitShape shape_;
+  split_detail::CompletionTables* tables_;  // the thread's
   std::uint32_t search_;
 };
 

@@ -235,6 +235,17 @@ int ratioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kY
 
 // The least hu-xi that reaches the ratio, from the least that wins.
 int leastHuXiOfRatio(int ratio) {
+  // Looked up for the ratios of the hands that are played, counted up for the others.
+  static const std::array<int, 64> kLeast = [] {
+    std::array<int, 64> least{};
+    int huXi = kLeastHuXi;
+    for (std::size_t of = 0; of < least.size(); ++of) {
+      while (ratioOfHuXi(huXi) < static_cast<int>(of)) ++huXi;
+      least[of] = huXi;
+    }
+    return least;
+  }();
+  if (ratio >= 0 && ratio < std::ssize(kLeast)) return kLeast[static_cast<std::size_t>(ratio)];
   int huXi = kLeastHuXi;
   while (ratioOfHuXi(huXi) < ratio) ++huXi;
   return huXi;
@@ -678,7 +689,7 @@ class WildSearch {
     const Melds none;
     const WinSituation win{.hand = grouping, .laid = laid(), .preHand = none, .preLaid = none, .wildWin = wildWin_};
     const int tun = getStoreCount(huXi, PLAYTYPE::kYongzhou) + turnedTun(grouping, fixedCount);
-    return scoreProduct(tun, getScoring(win, config_).multiplier);
+    return scoreProduct(tun, getMultiplier(win, config_));
   }
 
   int turnedTun(const Melds& grouping, std::size_t fixedCount) const {
