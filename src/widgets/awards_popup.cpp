@@ -102,7 +102,7 @@ void showStepGift() {
   if (!gift) return;
   AwardList awards = gift->propinfo;
   if (gift->money > 0) awards.insert(awards.begin(), {.propId = kPropBean, .count = gift->money});
-  appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards));
+  openView(LAYER::kDialog, LMVGetAwardsAction::create(awards));
 }
 
 }  // namespace

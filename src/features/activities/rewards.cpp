@@ -38,13 +38,13 @@ void creditAndCountAwards(const AwardList& awards) {
   creditAwards(awards);
 }
 
-void showAwards(const AwardList& awards, LAYER layer) { appView->addTo(layer, LMVGetAwardsAction::create(awards)); }
+void showAwards(const AwardList& awards, LAYER layer) { openView(layer, LMVGetAwardsAction::create(awards)); }
 
 void showAwardsWithShare(const AwardList& awards, SHARETYPE share, LAYER layer) {
   const KKSHAREINFO config = getModel<LMVShareModel>().getShareCfgByType(share);
   KKGETAWARDACTIONSHARE offer;
   if (profile::isShareEnabled() && stillPays(config)) offer = {.type = share, .awardId = -1, .awards = config.award};
-  appView->addTo(layer, LMVGetAwardsAction::create(awards, offer));
+  openView(layer, LMVGetAwardsAction::create(awards, offer));
 }
 
 }  // namespace quorvel

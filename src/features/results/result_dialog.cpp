@@ -137,7 +137,7 @@ bool LMVResultDialog::wasCutOut() const { return outcome_ == Outcome::kLoss && g
 void LMVResultDialog::addCutWinDialog() const {
   if (wasCutOut() && profile::isShareEnabled() && isIn(ROOMTYPE::kMatched) && !isSeries() &&
       stillPays(getModel<LMVShareModel>().getShareCfgByType(kShareCutWin))) {
-    appView->getLayer(LAYER::kResult)->add(makeView<LMVCutWinDialog>(), {.z = 100});
+    openView(LAYER::kResult, makeView<LMVCutWinDialog>(), {.z = 100});
   }
 }
 

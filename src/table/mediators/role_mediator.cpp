@@ -90,7 +90,7 @@ void LMVRoleMediator::addSet(const Roles& set, bool visible) {
   for (const auto& role : set) {
     role->setPosition(seatPosition(role->getUserSeat()));
     role->setVisible(visible);
-    appView->addTo(LAYER::kCards, role);
+    openView(LAYER::kCards, role);
     roles_.push_back(role);
   }
   set.front()->updateView(users().getMyUserInfo());

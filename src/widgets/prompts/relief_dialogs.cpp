@@ -141,10 +141,10 @@ void LMVCharityDialog::take() {
   dispatchEvent(NTF_SHOW_START, kShowReadyButton);
   if (!*granted_) return LMVBaseDialog::onClose();
   const AwardList beans{{.propId = kPropBean, .count = reliefBeans()}};
-  appView->addTo(LAYER::kDialog, canShareForMore()
-                                     ? LMVGetAwardsAction::create(
-                                           beans, {.type = kShareRelief, .awards = shareReward(kShareRelief).award})
-                                     : LMVGetAwardsAction::create(beans, {}, GETAWARDSEXTARDATA::kReadyOnClose));
+  openView(LAYER::kDialog,
+           canShareForMore()
+               ? LMVGetAwardsAction::create(beans, {.type = kShareRelief, .awards = shareReward(kShareRelief).award})
+               : LMVGetAwardsAction::create(beans, {}, GETAWARDSEXTARDATA::kReadyOnClose));
   closeRelieved();
 }
 

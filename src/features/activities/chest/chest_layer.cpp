@@ -189,11 +189,11 @@ void LMVChestLayer::onGaiLv() {
 void LMVChestLayer::showAction() {
   if (chosen_ < 0 || chosen_ >= std::ssize(cardButtons_)) return;
   const KKCHESTAWARD prize = chest().getChestAward();
-  cardButtons_[chosen_]->run(sequence(
-      delay(kBeforeTurn), turnOut(), hide(), call([this, prize] {
-        turnUp(chosen_, prize, true);
-        appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create({{prize.type, prize.value}}, chestShareOf(prize)));
-      })));
+  cardButtons_[chosen_]->run(
+      sequence(delay(kBeforeTurn), turnOut(), hide(), call([this, prize] {
+                 turnUp(chosen_, prize, true);
+                 openView(LAYER::kDialog, LMVGetAwardsAction::create({{prize.type, prize.value}}, chestShareOf(prize)));
+               })));
 }
 
 void LMVChestLayer::turnUp(int index, const KKCHESTAWARD& prize, bool glowing) {

@@ -69,7 +69,7 @@ void LMVEarnController::onDealEarn() {
   if (earn.sharesLeft() > 0) {
     closeShareDialog();
     const auto dialog = makeView<LMVEarnShareDialog>();
-    appView->addTo(LAYER::kControllerDialog, dialog);
+    openView(LAYER::kControllerDialog, dialog);
     shareDialog_ = dialog;
   } else {
     openView<LMVEarnMaxDialog>(LAYER::kControllerDialog);

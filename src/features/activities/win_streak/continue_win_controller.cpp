@@ -188,7 +188,7 @@ void LMVContinueWinController::autoPopRankGift() {
 void LMVContinueWinController::showRankGift() {
   const KKMAIL mail = streaks().getContinueWinRankMail();
   if (mail.id.empty()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
-  appView->addTo(LAYER::kControllerDialog, LMVContinueWinRankRewardDialog::create(mail));
+  openView(LAYER::kControllerDialog, LMVContinueWinRankRewardDialog::create(mail));
 }
 
 }  // namespace quorvel

@@ -165,7 +165,7 @@ void LMVHallMediator::addOnlineRoom(PLAYTYPE playType) {
 
 void LMVHallMediator::onGetReword(int beans) {
   dialogs_->removeAllChildren();
-  appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = kPropBean, .count = beans}}));
+  openView(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = kPropBean, .count = beans}}));
   users().updateMyMoney(users().getMyDisplayedInfo().money + beans);
   dispatchEvent(NTF_MY_INFO_UPDATE);
 }

@@ -128,7 +128,7 @@ void LMVExchangeController::onReqExchangeComplete(const LMVExchangeResult& resul
     return;
   }
   if (result.propType == 0) {
-    appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = result.propId, .count = result.propCount}}));
+    openView(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = result.propId, .count = result.propCount}}));
   } else if (result.order.status == kCompleted || result.order.status == kNeedsInformation) {
     LMVTipExchangeSucessDialog::open(LAYER::kDialog, result.order);
   } else {

@@ -108,7 +108,7 @@ void openQuickExchange(const QuickExchange& asked, LAYER layer) {
 std::shared_ptr<LMVTipExchangeDefineDialog> LMVTipExchangeDefineDialog::open(LAYER layer, const KKEXCHANGEINFO& item) {
   const auto dialog = makeView<LMVTipExchangeDefineDialog>();
   dialog->setContent(item);
-  appView->addTo(layer, dialog);
+  openView(layer, dialog);
   return dialog;
 }
 
@@ -207,7 +207,7 @@ std::shared_ptr<LMVTipTicketLessDialog> LMVTipTicketLessDialog::create() { retur
 std::shared_ptr<LMVTipTicketLessDialog> LMVTipTicketLessDialog::open(LAYER layer, int propId) {
   const auto notice = create();
   notice->initContent(propId);
-  appView->addTo(layer, notice);
+  openView(layer, notice);
   return notice;
 }
 

@@ -96,7 +96,7 @@ void LMVShopMediator::orderOrChoose(const std::string& productId) {
     if (types.size() >= 2) {
       const auto dialog = makeView<LMVShopDialog>(LMVShopDialog::kPayType);
       dialog->updateShopInfo(productId);
-      appView->addTo(LAYER::kDialog, dialog);
+      openView(LAYER::kDialog, dialog);
       return;
     }
     if (types.size() == 1) payType = types.front();

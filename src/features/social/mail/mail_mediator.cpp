@@ -16,7 +16,7 @@ void LMVMailMediator::listEventNames() {
     detail_.show(LAYER::kDialog, makeView<LMVMailDetailDialog>(getModel<LMVMailModel>().getMail(id)));
   });
   on(NTF_MAIL_ATTACH, [this](const AwardList& awards) {
-    appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards));
+    openView(LAYER::kDialog, LMVGetAwardsAction::create(awards));
     if (detail_) detail_->setAttachGray();
   });
 }
