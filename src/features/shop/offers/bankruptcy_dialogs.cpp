@@ -13,10 +13,10 @@
 #include "app/util/props.h"
 #include "engine/base/clock.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/store/shop_model.h"
 #include "model/game_model.h"
 #include "model/remote_model.h"
+#include "model/task_model.h"
 #include "model/user_model.h"
 #include "net/game/game_service.h"
 
