@@ -310,6 +310,8 @@ class Inspection {
         }
       } else if (above && dynamic_cast<const Button*>(node->get())) {
         buttons_.push_back(*node);
+      } else if (above && isInScrollView(**node)) {
+        holdPaintedWords(**node);
       }
     }
   }
@@ -341,6 +343,14 @@ class Inspection {
     return std::move(findings_);
   }
 
+  // The words that a picture in a scroll view paints.
+  void holdPaintedWords(const Node& node) {
+    const auto* picture = dynamic_cast<const Sprite*>(&node);
+    if (!picture) return;
+    const auto found = paintedWords().find(picture->picture());
+    if (found != paintedWords().end()) held_.insert(normalised(found->second.text));
+  }
+
   // A list makes only the cells in its window: it is run through once, from end to end, for the texts of the others,
   // and put back where it was. This comes last, when the picture has been looked at.
   void holdWhatListsScrollTo() {
@@ -348,6 +358,7 @@ class Inspection {
       if (!node.isVisible()) return;
       if (const auto* words = dynamic_cast<const Label*>(&node); words && !isBlank(words->text()))
         held_.insert(normalised(textOf(*words)));
+      holdPaintedWords(node);
       for (const NodePtr& child : node.children()) hold(*child);
     };
     for (const NodePtr& node : shown_) {
@@ -1145,6 +1156,10 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
       // Upright the agreement's three links stand without the "和" between them.
       {"registration", {"和"}},
       {"guest_upgrade", {"和"}},
+      // Upright the quick start names the rule set without its last two characters.
+      {"room_levels_one_closed", {"血流字牌-初级场"}},
+      // Lying down the mini-games' list lies over the hall's footer; upright it is a page of its own.
+      {"attached_game_list", {"任务", "排行", "更多", "活动", "领豆"}},
       // Lying down the player's card shows the bare number under the head, upright with its caption beside it.
       {"own_player_card", {"Kestu号：1008021"}},
       // Only lying down the exchange records have column titles.
@@ -1187,7 +1202,6 @@ bool isStillBeingMended(const std::string& picture) {
       "table_of_four_in_play_portrait",
       // Rows whose two orientations show different items (by name, without the orientation); many are laid out
       // differently by design, as the upright results that keep the cards on a second page.
-      "attached_game_list",
       "chest_entry",
       "chest_entry_progress",
       "fittings_before_the_deal",
@@ -1197,7 +1211,6 @@ bool isStillBeingMended(const std::string& picture) {
       "friends_create_room",
       "friends_record_detail",
       "friends_record_detail_top",
-      "mail_detail_attachments",
       "matched_table_after_a_hand",
       "matched_table_card_in_play",
       "matched_table_card_in_play_right",
@@ -1214,7 +1227,6 @@ bool isStillBeingMended(const std::string& picture) {
       "result_totals",
       "result_totals_of_four",
       "result_win",
-      "room_levels_one_closed",
       "table_of_four_waiting",
       "table_of_three",
       "table_of_three_waiting",

@@ -151,6 +151,20 @@ TEST_F(GiftOffersTest, ASuperGiftWithoutTwoPacksShowsItsFrameAndSaysNothing) {
   EXPECT_FALSE(javaPart.reported("任性超值礼包输豆符合条件自动强弹 goodsId = lumvarhd_dou6"));
 }
 
+// The month card names what it gives each day only when it gives beans; a card of horns alone says nothing of it.
+TEST_F(GiftOffersTest, TheMonthCardCaptionsItsBeansOnlyWhenItGivesThem) {
+  for (const bool beans : {true, false}) {
+    SCOPED_TRACE(beans ? "beans" : "horns");
+    getModel<LMVShopModel>().setMonthCardInfo(
+        {.endTime = "2027-01-28", .award = {{beans ? kPropBean : kPropHorn, beans ? 20000 : 1}}});
+    const auto dialog = openView<LMVMonthCardDialog>(LAYER::kControllerDialog);
+    player.wait(0.5f);
+    EXPECT_EQ(player.sees("txt/txt_monthcard_daily.png"), beans);
+    EXPECT_EQ(player.sees("txt/txt_monthcard_month.png"), beans);
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReasonAndThePurchase) {
   samples::sitAt(ROOMTYPE::kMatched, PLAYTYPE::kQuorvel);
   ownCoins(0);

@@ -32,7 +32,8 @@ struct Layout {
   float tipsHeadlineY, tipsOwnedY, tipsTop;
 };
 constexpr Layout kLandscape{{676, 460}, 345, 346, 296, 266};
-constexpr Layout kPortrait{{610, 440}, 250, 340, 290, 262};
+// Upright the extra tips' lines stand 12 lower than lying down: the banner of the narrower frame hangs lower.
+constexpr Layout kPortrait{{610, 440}, 250, 328, 278, 250};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 std::string_view headlineFormat(int costType) {

@@ -246,7 +246,7 @@ void LMVShopDialog::addPropsPanels() {
   typeIcon_ = moneyPanel_->add(Node::create({51, 89}), {.at = {width / 2 - 119, 126}});
   moreTypes_ = moneyPanel_->add(
       LMVLabelButton::createLabelButton("更多支付方式>>", [this] { typeBar_->setVisible(!typeBar_->isVisible()); },
-                                        kPriceRed, 22, {}),
+                                        kPriceRed, oriented(22.f, 20.f), {}),
       {.at = {layout().moreTypesX, 115}, .tag = kMoreTypesTag});
   typeBar_ = moneyPanel_->add(Node::create(), {.z = 2, .visible = false});
   hint_ = moneyPanel_->add(paragraph("", 20, width - 120, 0, kDialogBrown), {.at = {width / 2 - 4, 50}});
