@@ -239,7 +239,7 @@ std::uint64_t takenBySet(std::uint64_t held) {
 // As the table's takers of the ordinary groups (with 1-5-10 if asked), for all single cards at once: a single card is
 // taken by a run or a set of three values of its writing whose other cards are there, or by a twist with two of its
 // value in the other writing. The wild card's only group is a pair.
-std::uint64_t loneOrdinaryCards(const CardCounts& cards, bool with1510) {
+[[gnu::always_inline]] inline std::uint64_t loneOrdinaryCards(const CardCounts& cards, bool with1510) {
   static constexpr std::uint64_t kAbove1 = valuesIn(1, 9);
   static constexpr std::uint64_t kAbove2 = valuesIn(1, 8);
   static constexpr std::uint64_t kBelow1 = valuesIn(2, 10);
@@ -260,8 +260,9 @@ std::uint64_t loneOrdinaryCards(const CardCounts& cards, bool with1510) {
   return held & ~twoOrMore & ~taken;
 }
 
-// The single cards that no group that the cards hold whole takes: all of them, or at least the lowest `enough`.
-std::uint64_t loneCards(const CardCounts& cards, const Rules& rules, int enough) {
+// The single cards that no group that the cards hold whole takes: all of them, or at least the lowest `enough`. Built
+// into the quick refusal of most hands, as the test of the ordinary groups is.
+[[gnu::always_inline]] inline std::uint64_t loneCards(const CardCounts& cards, const Rules& rules, int enough) {
   if (rules.rules == SplitRules::kOrdinary || rules.rules == SplitRules::kWith1510) {
     return loneOrdinaryCards(cards, rules.rules == SplitRules::kWith1510);
   }
@@ -730,8 +731,22 @@ void forEachCompletion(const CardCounts& cards, SplitRules rules, std::uint32_t 
 
 }  // namespace split_detail
 
+namespace {
+
+constexpr auto kAnySplit = [](std::span<const Group* const>) { return true; };
+using AnySplitSearch = split_detail::Search<const decltype(kAnySplit)>;
+
+// Out of the quick refusal's way, so that a refused hand pays nothing to set up the search.
+[[gnu::noinline]] bool searchAnySplit(const CardCounts& cards, SplitRules rules) {
+  return AnySplitSearch(cards, rules, kAnySplit).runTested();
+}
+
+}  // namespace
+
 bool canSplit(CardCounts cards, SplitRules rules) {
-  return forEachSplit(cards, rules, [](std::span<const Group* const>) { return true; });
+  // Most hands that are asked about have a card that no group takes, and are refused before a search is set up.
+  if (!AnySplitSearch::fits(cards) || loneCards(cards, kRules[static_cast<int>(rules)], 1) != 0) return false;
+  return searchAnySplit(cards, rules);
 }
 
 std::uint32_t completingSlots(CardCounts cards, SplitRules rules) {

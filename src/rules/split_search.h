@@ -278,14 +278,14 @@ class Search {
   Search(const CardCounts& cards, SplitRules rules, Visitor& visit)
       : cards_(cards), rules_(rules), table_(tableOf(rules)), visit_(visit) {}
 
-  bool run() {
-    if (cards_.size() > kMaxCards || cards_.strays() > 0) return false;
-    return everyCardHasAGroup(cards_, rules_) && search(0, 0, true);
-  }
+  static constexpr int kMaxCards = 30;
+  static bool fits(const CardCounts& cards) { return cards.size() <= kMaxCards && cards.strays() == 0; }
+
+  bool run() { return fits(cards_) && everyCardHasAGroup(cards_, rules_) && search(0, 0, true); }
+  // As `run`, for cards that fit the search and whose every card has a group.
+  bool runTested() { return search(0, 0, true); }
 
  private:
-  static constexpr int kMaxCards = 30;
-
   // Groups that start with the same card are taken in the order of the table, so no split comes up twice.
   bool search(int slot, int firstCandidate, bool twoAllowed) {
     if (cards_.size() == 0) return visit_(std::span<const SplitGroup* const>(chosen_.data(), depth_));

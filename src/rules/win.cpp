@@ -179,7 +179,9 @@ class BestGrouping {
 };
 
 // The quick refusal: without a split or a wild card there is no win, nor a near one, unless all groups are laid down.
-bool mayComplete(const CardCounts& loose, const Melds& laid, int newlyLaid, PLAYTYPE playType) {
+// Most checks end here, so it and the plain card's check are built into their callers.
+[[gnu::always_inline]] inline bool mayComplete(const CardCounts& loose, const Melds& laid, int newlyLaid,
+                                               PLAYTYPE playType) {
   if (std::ssize(laid) + newlyLaid >= getDoorByPlayType(playType)) return true;
   return loose.of(kWildCard) > 0 || canSplit(loose, splitRulesOf(playType));
 }
@@ -277,7 +279,8 @@ void winByColumn(WinResult& result, int card, const Melds& hand, const Melds& la
   best.finish();
 }
 
-void winBySearch(WinResult& result, int card, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+[[gnu::always_inline]] inline void winBySearch(WinResult& result, int card, const Melds& hand, const Melds& laid,
+                                               PLAYTYPE playType, bool selfDrawn) {
   const CardCounts held(hand);
   CardCounts loose = withoutFixedGroups(held);
   loose.add(card);
@@ -302,8 +305,8 @@ std::vector<EnterType> entriesOf(int card, const Melds& hand, const Melds& laid)
 }
 
 // The card joins the hand.
-void winByPlainCard(WinResult& result, int card, const Melds& hand, const Melds& laid, PLAYTYPE playType,
-                    bool selfDrawn, bool useTing, bool nearWin) {
+[[gnu::always_inline]] inline void winByPlainCard(WinResult& result, int card, const Melds& hand, const Melds& laid,
+                                                  PLAYTYPE playType, bool selfDrawn, bool useTing, bool nearWin) {
   if (useTing) {
     winByColumn(result, card, hand, laid, playType, selfDrawn);
   } else {
