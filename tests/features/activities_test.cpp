@@ -127,22 +127,42 @@ TEST_F(ActivityJumps, OnlyAcceptedScreensAreReachedAndTheShopKeepsTheCentreOpen)
   EXPECT_EQ(javaPart.count("openURL"), 1);
 }
 
-// The notice is laid out from its last line upward, each line hanging from its top.
+// The notice is laid out from its last line upward, each line hanging from its top; the title's decoration stands
+// clear of the lines, also where the body is lifted by a content height, as upright. The title is the first line.
 TEST_F(ActivityJumps, ANoticeLineThatWrapsStandsAboveTheLineBelowIt) {
-  const auto view = std::make_shared<LMVScrollViewTxt>(LMVScrollViewTxt::Settings{.scroll = {560, 600}});
-  appView->addTo(LAYER::kDialog, view);
-  view->loadData({{.text = "公告"},
-                  {.text = "新手玩家注册即送迎新红包，连续七天登录，天天有惊喜。每日签到领好礼，先到先得。"},
-                  {.text = "请文明游戏，拒绝赌博。"},
-                  {.text = "祝您游戏愉快！"}});
-  player.frame();
-  const auto labels = player.findAll<Label>();
-  ASSERT_EQ(labels.size(), 4u);
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    for (std::size_t j = i + 1; j < labels.size(); ++j) {
-      EXPECT_FALSE(labels[i]->worldBox().intersects(labels[j]->worldBox()))
-          << "\"" << labels[i]->text() << "\" and \"" << labels[j]->text() << "\"";
+  const LMVScrollViewTxt::Settings kinds[] = {
+      {.scroll = {560, 600}, .decoration = {535, 18}, .titleSpacing = 74, .bodySpacing = 54, .titleSize = 34},
+      {.scroll = {560, 600},
+       .decoration = {535, 18},
+       .titleSpacing = 79,
+       .bodySpacing = 48,
+       .titleSize = 34,
+       .contentHeight = 46}};
+  for (const LMVScrollViewTxt::Settings& settings : kinds) {
+    const auto view = std::make_shared<LMVScrollViewTxt>(settings);
+    appView->addTo(LAYER::kDialog, view);
+    view->loadData({{.text = "公告"},
+                    {.text = "新手玩家注册即送迎新红包，连续七天登录，天天有惊喜。每日签到领好礼，先到先得。"},
+                    {.text = "请文明游戏，拒绝赌博。"},
+                    {.text = "祝您游戏愉快！"}});
+    player.frame();
+    const auto nameOf = [](const Node& part) {
+      const auto* words = dynamic_cast<const Label*>(&part);
+      return words ? words->text() : std::string("the decoration");
+    };
+    std::vector<NodePtr> parts;
+    for (const auto& label : player.findAll<Label>()) parts.push_back(label);
+    ASSERT_EQ(parts.size(), 4u);
+    for (const auto& piece : player.findAll<NineSlice>()) parts.push_back(piece);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        if (i == 0 && j == 4) continue;  // the title stands on its decoration
+        const Rect both = parts[i]->worldBox().intersection(parts[j]->worldBox());
+        EXPECT_FALSE(both.size.width > 0 && both.size.height > 0)
+            << nameOf(*parts[i]) << " and " << nameOf(*parts[j]) << ", content height " << settings.contentHeight;
+      }
     }
+    view->removeFromParent();
   }
 }
 
