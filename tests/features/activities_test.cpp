@@ -215,6 +215,36 @@ TEST_F(ActivityJumps, TheRedPointsOfUnseenActivitiesAreNotCoveredOrCut) {
   }
 }
 
+// Upright, each chosen tab of the returning player's panel stands inside its bar.
+TEST_F(ActivityJumps, TheReturningPlayersUprightTabsStayInsideTheirBar) {
+  turnScreen(SCREENDIR::kPortrait);
+  getModel<LMVComeBackModel>().setComeBackGiftData({.startdate = "2026-12-20", .enddate = "2027-01-03", .show = true});
+  const auto panel = std::make_shared<LMVComeBackPanel>(0);
+  appView->addTo(LAYER::kControllerDialog, panel);
+  player.wait(0.5f);
+  const auto pictured = [&](std::string_view picture) {
+    std::vector<std::shared_ptr<Sprite>> found;
+    for (const auto& each : player.findAll<Sprite>()) {
+      if (each->picture() == picture) found.push_back(each);
+    }
+    return found;
+  };
+  const auto bars = pictured("vertical/bg/bg_comeback_title_vertical.png");
+  ASSERT_EQ(bars.size(), 1u);
+  const Rect bar = bars.front()->worldBox();
+  for (int tab = 0; tab < 3; ++tab) {
+    panel->selectBtn(tab);
+    player.frame();
+    for (const auto& chosen : pictured("vertical/button/btn_comeback_click_vertical.png")) {
+      if (!chosen->isVisible()) continue;
+      const Rect box = chosen->worldBox();
+      EXPECT_TRUE(box.left() >= bar.left() - 1 && box.right() <= bar.right() + 1)
+          << "tab " << tab << " reaches " << box.left() << " to " << box.right();
+    }
+  }
+  panel->removeFromParent();
+}
+
 // The returning player's chain, from the hall's queue of pop-ups or from the player, failing at each step.
 class ComeBackChain : public JourneyTest, public testing::WithParamInterface<bool> {
  protected:
