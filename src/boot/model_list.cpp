@@ -1,8 +1,6 @@
 #include <utility>
 
 #include "app/core/app_model.h"
-#include "features/account/real_name/experience_model.h"
-#include "features/account/real_name/guide_real_name_model.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/come_back/come_back_model.h"
 #include "features/activities/earn/earn_model.h"
@@ -11,7 +9,6 @@
 #include "features/shop/red_packet/red_packet_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
-#include "features/social/horn/horn_model.h"
 #include "minigames/bingo/dizir_model.h"
 #include "model/activity_model.h"
 #include "model/attached_game_model.h"
@@ -20,8 +17,11 @@
 #include "model/config_model.h"
 #include "model/continue_game_model.h"
 #include "model/continue_win_model.h"
+#include "model/experience_model.h"
 #include "model/friend_model.h"
 #include "model/game_model.h"
+#include "model/guide_real_name_model.h"
+#include "model/horn_model.h"
 #include "model/local_storage_model.h"
 #include "model/mail_model.h"
 #include "model/offline_model.h"

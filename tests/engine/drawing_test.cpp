@@ -106,25 +106,25 @@ TEST_F(DrawingTest, AFrameLooksLikeTheLastUntilSomethingThatShowsChanges) {
   EXPECT_FALSE(after.looksLike(before));
 }
 
-// Counts the frames that the window would lay out, of so many at 60 a second.
-int framesLaidOut(Player& player, int frames) {
-  Canvas canvas;
-  int laidOut = 0;
-  for (int i = 0; i < frames; ++i) {
-    player.frame();
-    laidOut += stage().drawIfDue(canvas, 1);
+// A picture whose every pixel differs from those beside it.
+Image patterned(int width, int height) {
+  Image image{width, height};
+  const auto channel = [](int value) { return static_cast<std::uint8_t>(value % 256); };
+  for (int i = 0; i < width * height; ++i) {
+    const int x = i % width, y = i / width;
+    image.pixels.push_back({channel(x), channel(y * 3), channel((x ^ y) * 8), 255});
   }
-  return laidOut;
+  return image;
 }
 
 TEST_F(DrawingTest, AStillFrameIsNotLaidOutButAnyChangeThatShowsIsAtOnce) {
   const auto text = scene->add(label("胡", 30), {.at = {50, 50}});
   const NodePtr square = scene->add(ColourLayer::create(kRed, Size{10, 10}), {.visible = false});
   square->run(moveBy(0.5f, {100, 0}));
-  EXPECT_EQ(framesLaidOut(player, 60), 30) << "each frame while the hidden square moves";
+  EXPECT_EQ(framesLaidOut(60), 30) << "each frame while the hidden square moves";
   text->setText("胡");
   square->setPosition(square->position());
-  EXPECT_EQ(framesLaidOut(player, 10), 0) << "what is set to what it was is no change";
+  EXPECT_EQ(framesLaidOut(10), 0) << "what is set to what it was is no change";
   const std::vector<std::function<void()>> changes{
       [&] { text->setText("碰"); },         [&] { square->setVisible(true); },     [&] { square->setOpacity(10); },
       [&] { text->setScale(2); },           [&] { scene->add(Node::create()); },   [&] { square->removeFromParent(); },
@@ -132,27 +132,27 @@ TEST_F(DrawingTest, AStillFrameIsNotLaidOutButAnyChangeThatShowsIsAtOnce) {
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {
     changes[i]();
-    EXPECT_EQ(framesLaidOut(player, 5), 1) << "change " << i;
+    EXPECT_EQ(framesLaidOut(5), 1) << "change " << i;
   }
 }
 
 TEST_F(DrawingTest, WhileOnlyDecorationMovesFifteenFramesASecondAreLaidOut) {
   const NodePtr wheel = scene->add(ColourLayer::create(kRed, Size{10, 10}));
   wheel->run(forever(rotateBy(1, 360)));
-  EXPECT_EQ(framesLaidOut(player, 61), 16) << "the first frame, and then every fourth";
+  EXPECT_EQ(framesLaidOut(61), 16) << "the first frame, and then every fourth";
   scene->add(label("胡", 30));
-  EXPECT_EQ(framesLaidOut(player, 1), 1) << "the game's change is not held back";
-  EXPECT_EQ(framesLaidOut(player, 3), 0);
+  EXPECT_EQ(framesLaidOut(1), 1) << "the game's change is not held back";
+  EXPECT_EQ(framesLaidOut(3), 0);
 }
 
 TEST_F(DrawingTest, AMoveMarkedAsDecorationIsLaidOutAtTheIdleRate) {
   const NodePtr square = scene->add(ColourLayer::create(kRed, Size{10, 10}));
-  framesLaidOut(player, 1);
+  framesLaidOut(1);
   square->run(asDecoration(moveBy(1, {60, 0})));
-  EXPECT_EQ(framesLaidOut(player, 60), 15) << "every fourth frame";
+  EXPECT_EQ(framesLaidOut(60), 15) << "every fourth frame";
   EXPECT_FLOAT_EQ(square->x(), 60);
   square->run(moveBy(1, {60, 0}));
-  EXPECT_EQ(framesLaidOut(player, 60), 60);
+  EXPECT_EQ(framesLaidOut(60), 60);
 }
 
 TEST_F(DrawingTest, ParticlesUnderAHiddenNodeLayOutNoFrameUntilTheyShow) {
@@ -160,10 +160,10 @@ TEST_F(DrawingTest, ParticlesUnderAHiddenNodeLayOutNoFrameUntilTheyShow) {
   files::write(design, R"({"picture": "action/shared/sparkle.png", "count": 3, "rate": 5, "duration": -1})");
   const NodePtr holder = scene->add(Node::create(), {.visible = false});
   holder->add(Particles::create(design));
-  framesLaidOut(player, 1);
-  EXPECT_EQ(framesLaidOut(player, 60), 0);
+  framesLaidOut(1);
+  EXPECT_EQ(framesLaidOut(60), 0);
   holder->setVisible(true);
-  EXPECT_EQ(framesLaidOut(player, 60), 15) << "shown at once, and then every fourth frame";
+  EXPECT_EQ(framesLaidOut(60), 15) << "shown at once, and then every fourth frame";
 }
 
 // Boxes in the order of their corners, for comparing.
@@ -358,12 +358,7 @@ TEST_F(DrawingTest, APictureThatComesBackAfterItsReleaseWaitsFourTimesAsLongBefo
 // larger: it gives the pixels of the same picture held whole.
 TEST_F(DrawingTest, APictureDrawnSmallHoldsOnlyTheLevelsThatAreReadAndLooksTheSame) {
   constexpr int kSide = 256;
-  Image image{kSide, kSide};
-  const auto channel = [](int value) { return static_cast<std::uint8_t>(value % 256); };
-  for (int i = 0; i < kSide * kSide; ++i) {
-    const int x = i % kSide, y = i / kSide;
-    image.pixels.push_back({channel(x), channel(y * 3), channel((x ^ y) * 8), 255});
-  }
+  const Image image = patterned(kSide, kSide);
   int asked = 0;
   const auto again = std::make_shared<Texture>(
       Size{kSide, kSide}, [&] { return ++asked, std::optional(image); }, true);
@@ -389,12 +384,7 @@ TEST_F(DrawingTest, APictureDrawnSmallHoldsOnlyTheLevelsThatAreReadAndLooksTheSa
 // size drawn and shows as the whole picture does; drawn larger, it is read again.
 TEST_F(DrawingTest, ALargePictureDrawnSmallerIsHeldAtTheSizeDrawnAndLooksTheSame) {
   constexpr int kWidth = 1200, kHeight = 900;
-  Image image{kWidth, kHeight};
-  const auto channel = [](int value) { return static_cast<std::uint8_t>(value % 256); };
-  for (int i = 0; i < kWidth * kHeight; ++i) {
-    const int x = i % kWidth, y = i / kWidth;
-    image.pixels.push_back({channel(x), channel(y * 3), channel((x ^ y) * 8), 255});
-  }
+  const Image image = patterned(kWidth, kHeight);
   int asked = 0;
   // Its own size in units is two thirds of its pixels, as a backdrop's is.
   const Size ownSize{kWidth * 2 / 3, kHeight * 2 / 3};

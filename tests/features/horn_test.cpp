@@ -10,13 +10,12 @@
 #include "app/util/profile.h"
 
 #include "engine/controls/scroll_view.h"
-#include "engine/draw/canvas.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/rich_text.h"
 #include "features/social/horn/horn_line.h"
-#include "features/social/horn/horn_model.h"
 #include "features/social/horn/notice_board.h"
 #include "features/social/horn/scroll_notice.h"
+#include "model/horn_model.h"
 #include "model/remote_model.h"
 #include "net/web/online_params.h"
 #include "net/web/online_vars.h"
@@ -170,15 +169,6 @@ TEST_F(HornTest, TheTickerRunsALineOfItsOwnBetweenBroadcasts) {
 
 // The line that runs over and over is laid out once and moves as an idle loop does; a broadcast moves at every frame.
 TEST_F(HornTest, TheTickersOwnLineIsLaidOutOnceAndStepsAtTheIdleRate) {
-  const auto framesLaidOut = [&](int frames) {
-    Canvas canvas;
-    int laidOut = 0;
-    for (int i = 0; i < frames; ++i) {
-      player.frame();
-      laidOut += stage().drawIfDue(canvas, 1);
-    }
-    return laidOut;
-  };
   const auto notice = LMVScrollNotice::create(kNoticeInDialog);
   appView->addTo(LAYER::kNotice, notice);
   const auto message = notice->line()->message();

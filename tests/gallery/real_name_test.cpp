@@ -1,4 +1,3 @@
-#include "features/account/real_name/experience_model.h"
 #include "features/account/real_name/experience_tip_dialog.h"
 #include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_realname_dialog.h"
@@ -6,6 +5,7 @@
 #include "features/account/real_name/privacy_dialog.h"
 #include "features/account/real_name/real_name_dialogs.h"
 #include "gallery/gallery.h"
+#include "model/experience_model.h"
 #include "model/user_model.h"
 
 namespace quorvel {

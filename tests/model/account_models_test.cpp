@@ -2,7 +2,7 @@
 
 #include "app/events/account.h"
 #include "app/events/shop.h"
-#include "features/account/real_name/experience_model.h"
+#include "model/experience_model.h"
 #include "model/model_test.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"

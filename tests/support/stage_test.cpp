@@ -10,6 +10,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/draw/canvas.h"
 #include "engine/scene/stage.h"
 
 namespace quorvel {
@@ -95,6 +96,16 @@ std::string StageTest::log() const {
   const std::scoped_lock lock(logMutex);
   keepLinesOfOtherThreads();
   return keptLog;
+}
+
+int StageTest::framesLaidOut(int frames) {
+  Canvas canvas;
+  int laidOut = 0;
+  for (int i = 0; i < frames; ++i) {
+    player.frame();
+    laidOut += stage().drawIfDue(canvas, 1);
+  }
+  return laidOut;
 }
 
 }  // namespace quorvel

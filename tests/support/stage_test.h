@@ -16,6 +16,8 @@ class StageTest : public testing::Test {
   // An empty scene for nodes to be added to.
   NodePtr runEmptyScene();
   std::string log() const;
+  // Counts the frames that the window would lay out, of so many at 60 a second.
+  int framesLaidOut(int frames);
 
   const std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
   Player player{*clock};

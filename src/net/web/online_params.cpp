@@ -12,7 +12,7 @@
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
 #include "engine/http/http_client.h"
-#include "features/social/horn/horn_model.h"
+#include "model/horn_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"

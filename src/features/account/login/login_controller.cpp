@@ -11,7 +11,7 @@
 #include "features/account/login/change_server_dialog.h"
 #include "features/account/login/guest_login_tip_dialog.h"
 #include "features/account/login/switch_account_dialog.h"
-#include "features/account/real_name/guide_real_name_model.h"
+#include "model/guide_real_name_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "net/web/online_params.h"

@@ -22,6 +22,7 @@
 #include "net/web/results/offers.h"
 #include "net/web/web_manager.h"
 #include "widgets/awards_popup.h"
+#include "widgets/view.h"
 #include "widgets/waiting_layer.h"
 #include "widgets/web_reply.h"
 
@@ -73,10 +74,10 @@ void LMVPayController::listCardEvents() {
   on(EVT_QUERY_FREEPLAYCARD_INFO, [this](int mode) { queryCard(kPropFreePlayCard, mode); });
   on(EVT_RECEIVE_FREEPLAYCARD_AWARD, [this] { receiveCard(kPropFreePlayCard); });
   on(NTF_AUTOSHOW_DAILYCARD, &LMVPayController::autoShowDailyCard);
-  on(EVT_OPEN_DAILY_CARD, [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create()); });
+  on(EVT_OPEN_DAILY_CARD, [] { openView(LAYER::kControllerDialog, LMVDailyCardDialog::create()); });
   on(EVT_OFFER_DAILY_CARD, [](const DialogLayer& at) { at.layer.add(LMVDailyCardDialog::create()); });
   on(EVT_OFFER_DAILY_CARD_TO_BANKRUPT,
-     [] { appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kAtTable)); });
+     [] { openView(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kAtTable)); });
 }
 
 void LMVPayController::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {
@@ -111,7 +112,7 @@ void LMVPayController::queryCard(int propId, int mode) {
     }
     if (!finishWaiting(result)) return;
     storeCard(kind, result.card);
-    appView->addTo(LAYER::kControllerDialog, kind.open());
+    openView(LAYER::kControllerDialog, kind.open());
   };
   if (propId == kPropMonthCard) {
     app->webManager().doQueryMonthCardInfo(whileAlive(onReply));
@@ -126,8 +127,7 @@ void LMVPayController::receiveCard(int propId) {
   const auto onReply = [propId](const LMVMonthCardReceiveResult& result) {
     if (!finishWaiting(result)) return;
     creditAwards(result.awards);
-    appView->addTo(LAYER::kControllerDialog,
-                   LMVGetAwardsAction::create(result.awards, {}, GETAWARDSEXTARDATA::kStartGame));
+    openView(LAYER::kControllerDialog, LMVGetAwardsAction::create(result.awards, {}, GETAWARDSEXTARDATA::kStartGame));
     const CardKind& kind = cardOf(propId);
     KKMONTHCARDINFO card = (shopModel().*kind.get)();
     card.received = true;
@@ -150,7 +150,7 @@ void LMVPayController::autoShowDailyCard() {
   }
   reportClick("日卡弹窗-强弹");
   stored.addTodayDailyCardPop();
-  appView->addTo(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kHallPopUp));
+  openView(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kHallPopUp));
 }
 
 }  // namespace quorvel

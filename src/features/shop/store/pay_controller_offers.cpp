@@ -16,6 +16,7 @@
 #include "net/web/results/shop.h"
 #include "net/web/web_manager.h"
 #include "widgets/awards_popup.h"
+#include "widgets/view.h"
 #include "widgets/web_reply.h"
 
 namespace quorvel {
@@ -27,7 +28,7 @@ constexpr int kBuyGiftSeconds = 300;
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
 
-void showAwards(const AwardList& awards) { appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards)); }
+void showAwards(const AwardList& awards) { openView(LAYER::kDialog, LMVGetAwardsAction::create(awards)); }
 
 }  // namespace
 

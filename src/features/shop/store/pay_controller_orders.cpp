@@ -33,6 +33,7 @@
 #include "net/web/results/shop.h"
 #include "net/web/web_manager.h"
 #include "widgets/awards_popup.h"
+#include "widgets/view.h"
 #include "widgets/waiting_layer.h"
 
 namespace quorvel {
@@ -82,7 +83,7 @@ constexpr std::size_t kRememberedOrders = 20;
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
 
-void showAwards(const AwardList& awards) { appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards)); }
+void showAwards(const AwardList& awards) { openView(LAYER::kDialog, LMVGetAwardsAction::create(awards)); }
 
 void clearGiftPurchase() {
   shopModel().setIsGiftPay(false);

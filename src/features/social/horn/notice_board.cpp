@@ -7,7 +7,7 @@
 #include "app/events/social.h"
 #include "engine/controls/scroll_view.h"
 #include "features/social/horn/horn_line.h"
-#include "features/social/horn/horn_model.h"
+#include "model/horn_model.h"
 #include "widgets/slide_module.h"
 
 namespace quorvel {

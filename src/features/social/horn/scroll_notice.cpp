@@ -5,7 +5,7 @@
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
 #include "features/social/horn/horn_line.h"
-#include "features/social/horn/horn_model.h"
+#include "model/horn_model.h"
 #include "model/remote_model.h"
 
 namespace quorvel {

@@ -2,7 +2,7 @@
 
 #include "app/core/app_model.h"
 #include "app/util/profile.h"
-#include "features/account/real_name/guide_real_name_model.h"
+#include "model/guide_real_name_model.h"
 #include "net/web/requests/request.h"
 
 namespace quorvel {

@@ -1,4 +1,4 @@
-#include "features/account/real_name/experience_model.h"
+#include "model/experience_model.h"
 
 #include <algorithm>
 

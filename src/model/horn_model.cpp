@@ -1,4 +1,4 @@
-#include "features/social/horn/horn_model.h"
+#include "model/horn_model.h"
 
 #include <utility>
 
