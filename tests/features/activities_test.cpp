@@ -127,22 +127,42 @@ TEST_F(ActivityJumps, OnlyAcceptedScreensAreReachedAndTheShopKeepsTheCentreOpen)
   EXPECT_EQ(javaPart.count("openURL"), 1);
 }
 
-// The notice is laid out from its last line upward, each line hanging from its top.
+// The notice is laid out from its last line upward, each line hanging from its top; the title's decoration stands
+// clear of the lines, also where the body is lifted by a content height, as upright. The title is the first line.
 TEST_F(ActivityJumps, ANoticeLineThatWrapsStandsAboveTheLineBelowIt) {
-  const auto view = std::make_shared<LMVScrollViewTxt>(LMVScrollViewTxt::Settings{.scroll = {560, 600}});
-  appView->addTo(LAYER::kDialog, view);
-  view->loadData({{.text = "公告"},
-                  {.text = "新手玩家注册即送迎新红包，连续七天登录，天天有惊喜。每日签到领好礼，先到先得。"},
-                  {.text = "请文明游戏，拒绝赌博。"},
-                  {.text = "祝您游戏愉快！"}});
-  player.frame();
-  const auto labels = player.findAll<Label>();
-  ASSERT_EQ(labels.size(), 4u);
-  for (std::size_t i = 0; i < labels.size(); ++i) {
-    for (std::size_t j = i + 1; j < labels.size(); ++j) {
-      EXPECT_FALSE(labels[i]->worldBox().intersects(labels[j]->worldBox()))
-          << "\"" << labels[i]->text() << "\" and \"" << labels[j]->text() << "\"";
+  const LMVScrollViewTxt::Settings kinds[] = {
+      {.scroll = {560, 600}, .decoration = {535, 18}, .titleSpacing = 74, .bodySpacing = 54, .titleSize = 34},
+      {.scroll = {560, 600},
+       .decoration = {535, 18},
+       .titleSpacing = 79,
+       .bodySpacing = 48,
+       .titleSize = 34,
+       .contentHeight = 46}};
+  for (const LMVScrollViewTxt::Settings& settings : kinds) {
+    const auto view = std::make_shared<LMVScrollViewTxt>(settings);
+    appView->addTo(LAYER::kDialog, view);
+    view->loadData({{.text = "公告"},
+                    {.text = "新手玩家注册即送迎新红包，连续七天登录，天天有惊喜。每日签到领好礼，先到先得。"},
+                    {.text = "请文明游戏，拒绝赌博。"},
+                    {.text = "祝您游戏愉快！"}});
+    player.frame();
+    const auto nameOf = [](const Node& part) {
+      const auto* words = dynamic_cast<const Label*>(&part);
+      return words ? words->text() : std::string("the decoration");
+    };
+    std::vector<NodePtr> parts;
+    for (const auto& label : player.findAll<Label>()) parts.push_back(label);
+    ASSERT_EQ(parts.size(), 4u);
+    for (const auto& piece : player.findAll<NineSlice>()) parts.push_back(piece);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        if (i == 0 && j == 4) continue;  // the title stands on its decoration
+        const Rect both = parts[i]->worldBox().intersection(parts[j]->worldBox());
+        EXPECT_FALSE(both.size.width > 0 && both.size.height > 0)
+            << nameOf(*parts[i]) << " and " << nameOf(*parts[j]) << ", content height " << settings.contentHeight;
+      }
     }
+    view->removeFromParent();
   }
 }
 
@@ -193,6 +213,36 @@ TEST_F(ActivityJumps, TheRedPointsOfUnseenActivitiesAreNotCoveredOrCut) {
     dialog->removeFromParent();
     player.wait(0.5f);
   }
+}
+
+// Upright, each chosen tab of the returning player's panel stands inside its bar.
+TEST_F(ActivityJumps, TheReturningPlayersUprightTabsStayInsideTheirBar) {
+  turnScreen(SCREENDIR::kPortrait);
+  getModel<LMVComeBackModel>().setComeBackGiftData({.startdate = "2026-12-20", .enddate = "2027-01-03", .show = true});
+  const auto panel = std::make_shared<LMVComeBackPanel>(0);
+  appView->addTo(LAYER::kControllerDialog, panel);
+  player.wait(0.5f);
+  const auto pictured = [&](std::string_view picture) {
+    std::vector<std::shared_ptr<Sprite>> found;
+    for (const auto& each : player.findAll<Sprite>()) {
+      if (each->picture() == picture) found.push_back(each);
+    }
+    return found;
+  };
+  const auto bars = pictured("vertical/bg/bg_comeback_title_vertical.png");
+  ASSERT_EQ(bars.size(), 1u);
+  const Rect bar = bars.front()->worldBox();
+  for (int tab = 0; tab < 3; ++tab) {
+    panel->selectBtn(tab);
+    player.frame();
+    for (const auto& chosen : pictured("vertical/button/btn_comeback_click_vertical.png")) {
+      if (!chosen->isVisible()) continue;
+      const Rect box = chosen->worldBox();
+      EXPECT_TRUE(box.left() >= bar.left() - 1 && box.right() <= bar.right() + 1)
+          << "tab " << tab << " reaches " << box.left() << " to " << box.right();
+    }
+  }
+  panel->removeFromParent();
 }
 
 // The returning player's chain, from the hall's queue of pop-ups or from the player, failing at each step.

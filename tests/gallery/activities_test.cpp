@@ -74,7 +74,7 @@ GALLERY(activity_centre) {
   }
 }
 
-GALLERY(activity_centre_empty) { openView<LMVAcitivityDialog>(LAYER::kDialog, LMVAcitivityDialog::kNoticeTab); }
+GALLERY(activity_centre_empty) { openView<LMVAcitivityDialog>(LAYER::kDialog); }
 
 // Lines long enough to wrap, in both layouts.
 GALLERY(activity_centre_notice) {

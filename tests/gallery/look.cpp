@@ -290,12 +290,31 @@ std::string where(const Rect& rect) {
   return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", rect.left(), rect.bottom(), rect.size.width, rect.size.height);
 }
 
+// A layer that shades the whole screen under what it holds hides, as a dialog does, what lies under it. A shade that
+// holds nothing, as the night's, hides nothing.
+bool isDimmedBehind(const Node& node) {
+  const Rect screen{{}, stage().size()};
+  const auto isShade = [&](const NodePtr& child) {
+    constexpr int kShading = 120;
+    return dynamic_cast<const ColourLayer*>(child.get()) && child->opacity() >= kShading &&
+           holds(inset(child->worldBox(), -1, -1), screen);
+  };
+  bool shaded = false;
+  for (const NodePtr& child : node.children()) {
+    if (!child->isVisible()) continue;
+    if (shaded && !isShade(child)) return true;
+    shaded = shaded || isShade(child);
+  }
+  return false;
+}
+
 class Inspection {
  public:
   explicit Inspection(const std::set<const Node*>& moving) : moving_(moving) {
     collectShown(stage().scene(), shown_);
-    const auto topmostDialog = std::ranges::find_if(
-        shown_, [](const NodePtr& node) { return dynamic_cast<const util::LMVModalLayer*>(node.get()) != nullptr; });
+    const auto topmostDialog = std::ranges::find_if(shown_, [](const NodePtr& node) {
+      return dynamic_cast<const util::LMVModalLayer*>(node.get()) != nullptr || isDimmedBehind(*node);
+    });
     const Node* dialog = topmostDialog == shown_.end() ? nullptr : topmostDialog->get();
     for (auto node = shown_.begin(); node != shown_.end(); ++node) {
       const bool above = !dialog || node < topmostDialog || (*node)->isWithin(*dialog);
@@ -1188,8 +1207,6 @@ bool isStillBeingMended(const std::string& picture) {
       "matched_table_card_in_play_landscape",
       "matched_table_card_in_play_portrait",
       "matched_table_waiting_cards_portrait",
-      "result_blood_flow_poster_landscape",
-      "result_blood_flow_poster_portrait",
       "result_totals_of_four_portrait",
       "streak_challenge_landscape",
       "streak_challenge_portrait",

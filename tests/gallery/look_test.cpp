@@ -261,5 +261,24 @@ TEST_F(LookCheck, passesAMessageOnTheDimmedScreen) {
   for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }
 
+// A card that shades the whole screen under it, as the share card over a poster, hides what it covers; a shade over
+// everything, as the night's, hides nothing.
+TEST_F(LookCheck, passesTextUnderALayerThatShadesTheScreen) {
+  const auto covered = [&](bool card) {
+    return findingsOf([card](Node& sheet) {
+      sheet.add(label("雪花银票礼盒", 26, kInk), {.at = {640, 380}});
+      sheet.add(sprite("icon/icon_no_prop.png"), {.at = {640, 330}});
+      const auto layer = sheet.add(Layer::create());
+      layer->add(ColourLayer::create(kBlack.withAlpha(127)));
+      if (card) layer->add(sprite("icon/icon_no_prop.png"), {.at = {640, 330}});
+    });
+  };
+  for (const look::Finding& finding : covered(true)) {
+    ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
+  }
+  const auto night = covered(false);
+  EXPECT_TRUE(std::ranges::any_of(night, [](const look::Finding& f) { return f.kind == look::Kind::kCovered; }));
+}
+
 }  // namespace
 }  // namespace quorvel

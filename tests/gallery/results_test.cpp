@@ -151,6 +151,12 @@ GALLERY(result_blood_flow_loss) {
 }
 
 GALLERY(result_blood_flow_poster) { openMatch(bloodFlowMatch(1280000)); }
+
+// The poster, drawn onto its share card.
+GALLERY(share_card_blood_flow) {
+  openMatch(bloodFlowMatch(1280000));
+  settleSeconds = 2.5f;
+}
 GALLERY(result_totals) { openTotals(3); }
 GALLERY(result_totals_of_four) { openTotals(4); }
 

@@ -164,12 +164,6 @@ GALLERY(share_card_link_picture) {
   settleSeconds = 1.5f;
 }
 
-GALLERY(share_card_blood_flow) {
-  LMVShareImageLayer::getInstance().show(nullptr, appView->getLayer(LAYER::kPage)->shared_from_this(), {}, true, {},
-                                         kShareBloodFlow);
-  settleSeconds = 1.5f;
-}
-
 GALLERY(share_qr_code) { openView<LMVQrcodeDialog>(LAYER::kDialog); }
 
 GALLERY(share_expression) {

@@ -217,6 +217,29 @@ TEST_F(ShopViewsTest, TheDescriptionStandsBetweenTheNameAndThePanel) {
   }
 }
 
+// The bar of the ways to pay opens above its link and inside the plate, in both layouts.
+TEST_F(ShopViewsTest, ThePayTypeBarStaysOnThePlate) {
+  profile::overrideLevel("isMorePayTypeEnabled", ProfileLevel::kAlways);
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    stockTheShop();
+    auto& shop = getModel<LMVShopModel>();
+    std::vector<ProductPaymentInfo> coins = shop.getProductInfoVec(kShopCoins);
+    coins.front().payTypes = {kPayAlipay, kPayWeChat};
+    shop.setProductPayments(coins, kShopCoins);
+    const auto dialog = buy("lmv_horn10", 60);
+    player.wait(1);
+    player.tap("更多支付方式>>");
+    const NodePtr bar = player.find("bg/bg_paytype_bg.png");
+    const NodePtr plate = player.find("bg/bg_dialog_bottom.png");
+    ASSERT_TRUE(bar && plate);
+    EXPECT_LE(bar->worldBox().right(), plate->worldBox().right()) << static_cast<int>(direction);
+    EXPECT_GE(bar->worldBox().bottom(), player.find("更多支付方式>>")->worldBox().top() - 1)
+        << static_cast<int>(direction);
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(ShopViewsTest, TheCountStopsAtOneAndAtTheDearestCoinPack) {
   const Heard bought(EVT_BUY_PROPS);
   buy("lmv_horn10", 100);

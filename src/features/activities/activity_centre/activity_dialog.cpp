@@ -156,11 +156,13 @@ void LMVScrollViewTxt::loadData(const std::vector<KKHORNINFO>& given) {
   const float bodyX = s.bodyX >= 0 ? s.bodyX : 30;
   for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i) {
     if (i == 0) {
-      content->add(util::GetZyLabel(s.titleSize, lines[i].text, s.titleColour),
-                   {.at = {2 + width / 2, s.titleSpacing + y}});
+      // The decoration reaches up to the title's foot: it lies beneath the title. Both rise with the content height
+      // that lifts the body, so that the first line does not run into the decoration.
+      const float titleY = s.titleSpacing + y + s.contentHeight;
       content->add(util::GetScale9Sprite("bg/bg_notice_flower.png", s.decoration, {45, 0, 2, 18}),
-                   {.at = {2 + width / 2, s.titleSpacing + y - 20}});
-      y += s.titleSpacing;
+                   {.at = {2 + width / 2, titleY - 20}});
+      content->add(util::GetZyLabel(s.titleSize, lines[i].text, s.titleColour), {.at = {2 + width / 2, titleY}});
+      y += s.titleSpacing + s.contentHeight;
       continue;
     }
     // A line hangs from its top: one that wraps first lifts its top by its further lines, so that they stand
@@ -223,10 +225,14 @@ void LMVAcitivityDialog::initContent() {
     container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", at.bottom),
                     {.at = {dialogWidth() / 2, 30}, .anchor = anchor::kBottom});
   }
-  container_->add(sprite(at.scroll.picture), {.at = at.scroll.at});
+  // Upright the scroll backs both pages; lying down it backs the list, and shows with it.
+  if (at.picturesInList) container_->add(sprite(at.scroll.picture), {.at = at.scroll.at});
   container_->add(sprite(at.fish), {.at = {dialogWidth() - 90, 70}});
   addTabs();
   buildActivityPage();
+  if (!at.picturesInList && !activities_.empty()) {
+    activityPage_->add(sprite(at.scroll.picture), {.at = at.scroll.at, .z = -1});
+  }
   buildNoticePage();
   showTab(tab_);
   if (tab_ == kNoticeTab) app->onlineParams().saveNoticePanel();

@@ -324,7 +324,8 @@ void LMVComeBackPanel::initPortrait() {
   background_->add(util::GetScale9Sprite("vertical/bg/bg_comeback_title_vertical.png", {600, 87}, {18, 42, 1, 1}),
                    {.at = {background_->width() / 2, y}});
   for (int i = 0; i < 3; ++i) {
-    const float x = 240 + 198.f * i - 78;
+    // The tabs stand in the thirds of the title bar, which is centred on the background.
+    const float x = background_->width() / 2 + 198.f * static_cast<float>(i - 1);
     const auto area = Node::create();
     area->setSize({201, 85});
     tabs_[i] = background_->add(area, {.at = {x, y}, .anchor = anchor::kCentre});

@@ -295,7 +295,9 @@ void LMVShopDialog::showQuickBuyTypes(const ProductPaymentInfo& pack) {
       if (k + 1 < count) typeBar_->add(sprite("bg/bg_paytype_line.png"), {.at = {kBarCell * (k + 1), kBarHeight / 2}});
     }
     typeBar_->setAnchor(anchor::kBottom);
-    typeBar_->setPosition({layout().moreTypesX, 130});
+    // Above the link, and inside the plate's right edge when the bar is wider than the room right of the link.
+    const float plateRight = dialogWidth() - 45 - 4;
+    typeBar_->setPosition({std::min(layout().moreTypesX, plateRight - typeBar_->width() / 2), 130});
   } else {
     payType_ = payconfig::getDefualtPaytype();
   }
