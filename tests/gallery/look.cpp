@@ -24,8 +24,11 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
 #include "table/views/table/clock.h"
+#include "table/views/table/game_layer.h"
+#include "table/views/table/game_tips.h"
 #include "table/views/table/role.h"
 #include "widgets/head.h"
 
@@ -238,6 +241,14 @@ const util::LMVModalLayer* dialogOf(const Node& node) {
   return nullptr;
 }
 
+// The table's idle tip, which only lies on the cloth of a table lying down.
+bool isIdleTip(const Node& node) {
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (const auto* tips = dynamic_cast<const LMVGameTips*>(above)) return tips->showsRandomTip();
+  }
+  return false;
+}
+
 const Node* groupOf(const Label& label) {
   for (const Node* above = label.parent(); above; above = above->parent()) {
     if (dynamic_cast<const RichText*>(above)) return above;
@@ -307,7 +318,7 @@ class Inspection {
       lookAtWrapping(text);
       lookAtContrast(text);
       const auto* rich = dynamic_cast<const RichText*>(text.group);
-      items_.insert(normalised(rich ? rich->text() : text.label->text()));
+      if (!isIdleTip(*text.label)) items_.insert(normalised(rich ? rich->text() : text.label->text()));
     }
     lookAtPaintedWords();
     lookAtOverlaps();
@@ -713,6 +724,12 @@ class Inspection {
     }
   }
 
+  // The pictures that by design only one orientation of a screen shows: the hint that points at the sort button lies
+  // on the table lying down, the rules are an entry of the upright table's menu, and the blood-flow patterns a
+  // button of the table lying down.
+  static inline const std::set<std::string, std::less<>> kPaintedInOneOrientation = {
+      "txt/txt_sort.png", "button/btn_txt_rule.png", "button/btn_xueliu_fantype.png"};
+
   // Words painted into a picture, as a button's caption, measured at the size that their recipe paints them and the
   // picture is drawn.
   void lookAtPaintedWords() {
@@ -730,7 +747,7 @@ class Inspection {
         continue;
       }
       const PaintedWords& words = found->second;
-      items_.insert(normalised(words.text));
+      if (!kPaintedInOneOrientation.contains(picture->picture())) items_.insert(normalised(words.text));
       // A picture that an animation has only begun to grow is on its way, not small.
       if (verticalScale(*node) < 0.1f) continue;
       const float glyphs = words.glyphs * verticalScale(*node) * node->size().height / words.height;
@@ -751,6 +768,22 @@ class Inspection {
       }
     }
     return false;
+  }
+  // The card in play lies in the middle of the cloth, where the table writes its rule set's name and rules, and
+  // only while it is in play.
+  static bool isCardInPlayOnTheCloth(const Node& over, const Label& text) {
+    const auto inPlay = [](const Node* at) {
+      const auto* card = dynamic_cast<const LMVCard*>(at);
+      return card && card->getCardType() == CardLook::kPlayed;
+    };
+    const auto onCloth = [](const Node* at) { return dynamic_cast<const LMVGameLayer*>(at) != nullptr; };
+    const auto within = [](const Node& node, const auto& is) {
+      for (const Node* at = &node; at; at = at->parent()) {
+        if (is(at)) return true;
+      }
+      return false;
+    };
+    return within(over, inPlay) && within(text, onCloth);
   }
   static bool isInAButton(const Node& node) {
     for (const Node* at = &node; at; at = at->parent()) {
@@ -796,7 +829,7 @@ class Inspection {
         if (text.label->isWithin(**node) || (*node)->isWithin(*text.group)) continue;
         const Rect shared = overlapOf((*node)->worldBox(), meant);
         if (shared.size.width * shared.size.height < 0.15f * area || !isShownThrough(**node, shared)) continue;
-        if (holdsWords(**node) || isInAButton(**node)) continue;
+        if (holdsWords(**node) || isInAButton(**node) || isCardInPlayOnTheCloth(**node, *text.label)) continue;
         const int whole = static_cast<int>(text.inkPixels.size());
         const int hidden = pixelsHiddenBy(*node, shared, true);
         if (hidden >= 12 && hidden * 5 >= whole + hidden) {
@@ -982,6 +1015,17 @@ std::u32string uncut(std::u32string text) {
   return text;
 }
 
+// An item as the two orientations are compared: cut short as it may be, and with brackets and colons of either width.
+std::u32string comparable(const std::string& item) {
+  std::u32string text = uncut(decodeUtf8(item));
+  for (char32_t& character : text) {
+    if (character == U'（') character = U'(';
+    if (character == U'）') character = U')';
+    if (character == U'：') character = U':';
+  }
+  return text;
+}
+
 // Whether what one orientation shows as the item the other shows too, though its lines may be broken at other places
 // and its names cut at other lengths: most of its characters stand beside the same neighbour there.
 bool isShownIn(const std::u32string& item, const std::vector<std::u32string>& other) {
@@ -1009,21 +1053,38 @@ bool isShownIn(const std::u32string& item, const std::vector<std::u32string>& ot
 
 std::vector<std::u32string> decoded(const std::set<std::string>& items) {
   std::vector<std::u32string> texts;
-  for (const std::string& item : items) texts.push_back(uncut(decodeUtf8(item)));
+  for (const std::string& item : items) texts.push_back(comparable(item));
   return texts;
+}
+
+// What only one orientation shows by design: the word for each player's seat in the upright result.
+bool isShownOnlyUpright(std::string_view item) { return item == "本家" || item == "下家" || item == "上家"; }
+
+// What the two layouts of a row lay out differently by design.
+bool isLaidOutDifferently(std::string_view row, std::string_view item) {
+  // A hand of a friends' room's record is summed up as "共计 N 倍" lying down, and upright as "本局分数" with the
+  // score beside the players; the taller upright list shows one hand more.
+  if (row.starts_with("friends_record_detail")) {
+    return item == "共计" || item == "倍" || item == "本局分数" || (item.starts_with("第") && item.ends_with("局"));
+  }
+  // Lying down, the table's menu hides the welfare button while it is open.
+  if (row.starts_with("fittings_")) return item == "福利";
+  return false;
 }
 
 }  // namespace
 
-std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright) {
+std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright,
+                                         std::string_view row) {
   std::vector<Finding> findings;
   const std::vector<std::u32string> down = decoded(lyingDown), up = decoded(upright);
   for (const std::string& item : lyingDown) {
-    if (!isShownIn(uncut(decodeUtf8(item)), up))
+    if (!isLaidOutDifferently(row, item) && !isShownIn(comparable(item), up))
       findings.push_back({Kind::kOrientation, item, "shown lying down only"});
   }
   for (const std::string& item : upright) {
-    if (!isShownIn(uncut(decodeUtf8(item)), down)) findings.push_back({Kind::kOrientation, item, "shown upright only"});
+    if (!isShownOnlyUpright(item) && !isLaidOutDifferently(row, item) && !isShownIn(comparable(item), down))
+      findings.push_back({Kind::kOrientation, item, "shown upright only"});
   }
   return findings;
 }
@@ -1044,8 +1105,6 @@ bool isStillBeingMended(const std::string& picture) {
       "friends_record_detail_top_portrait",
       "friends_records_landscape",
       "friends_records_portrait",
-      "matched_table_card_in_play_landscape",
-      "matched_table_card_in_play_portrait",
       "matched_table_waiting_cards_portrait",
       "result_blood_flow_poster_landscape",
       "result_blood_flow_poster_portrait",
@@ -1057,8 +1116,6 @@ bool isStillBeingMended(const std::string& picture) {
       "table_flights_landscape",
       "table_flights_portrait",
       "table_of_four_deal_landscape",
-      "table_of_four_in_play_landscape",
-      "table_of_four_in_play_portrait",
       // The offers, exchange, horn, mail, bingo, chest and newcomer screens, whose art is being repainted.
       "bingo_auto_landscape",
       "bingo_auto_portrait",
@@ -1085,8 +1142,6 @@ bool isStillBeingMended(const std::string& picture) {
       "account_login",
       "account_login_with_wechat",
       "attached_game_list",
-      "chest_entry",
-      "chest_entry_progress",
       "come_back_panel_seven_days",
       "exchange_centre_beans",
       "exchange_centre_lottery",
@@ -1094,14 +1149,8 @@ bool isStillBeingMended(const std::string& picture) {
       "exchange_centre_records",
       "exchange_centre_tickets",
       "exchange_centre_unchosen",
-      "fittings_before_the_deal",
-      "fittings_blood_flow",
-      "fittings_blood_flow_automatic_win",
-      "fittings_series",
       "free_beans",
       "friends_create_room",
-      "friends_record_detail",
-      "friends_record_detail_top",
       "guest_upgrade",
       "hall",
       "hall_logged_out",
@@ -1110,10 +1159,6 @@ bool isStillBeingMended(const std::string& picture) {
       "mail_detail_attachments",
       "mailbox",
       "mailbox_empty",
-      "matched_table_after_a_hand",
-      "matched_table_card_in_play",
-      "matched_table_card_in_play_right",
-      "matched_table_waiting_cards",
       "offer_first_charge",
       "offer_first_charge_claim_one",
       "offer_first_charge_claim_two",
@@ -1125,15 +1170,9 @@ bool isStillBeingMended(const std::string& picture) {
       "result_blood_flow_loss",
       "result_blood_flow_poster",
       "result_blood_flow_win",
-      "result_crowded",
-      "result_four_seats",
-      "result_in_series",
-      "result_loss",
-      "result_loss_streak_broken",
       "result_of_series",
       "result_totals",
       "result_totals_of_four",
-      "result_win",
       "room_levels_one_closed",
       "settings_account",
       "settings_account_without_switch",
@@ -1147,9 +1186,6 @@ bool isStillBeingMended(const std::string& picture) {
       "sign_in_signed",
       "sign_in_unsigned",
       "streak_rank_dialog",
-      "table_of_four_waiting",
-      "table_of_three",
-      "table_of_three_waiting",
       "task_in_game",
       "task_page",
       "top_bar_store",

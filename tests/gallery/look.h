@@ -38,8 +38,10 @@ struct Finding {
 // `items` receives the texts shown, without their spaces, for comparing the two orientations of a screen.
 std::vector<Finding> inspect(const std::set<const Node*>& moving, std::set<std::string>* items = nullptr);
 
-// What one orientation of a screen shows and the other does not.
-std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright);
+// What one orientation of a screen shows and the other does not, but for what the two layouts of `row` lay out
+// differently by design.
+std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright,
+                                         std::string_view row = {});
 
 // Rows whose pictures still show findings, as "<row>_<orientation>". Their findings are printed, not failed; a row that
 // shows none fails until it is taken off the list.

@@ -10,7 +10,10 @@
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "support/app_test.h"
+#include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
+#include "table/views/table/game_layer.h"
+#include "table/views/table/game_tips.h"
 #include "widgets/label_button.h"
 #include "widgets/view.h"
 
@@ -226,6 +229,66 @@ TEST_F(LookCheck, findsWhatOnlyOneOrientationShows) {
   EXPECT_EQ(findings[0].kind, look::Kind::kOrientation);
   EXPECT_EQ(findings[0].text, "奖励6");
   EXPECT_TRUE(look::compareOrientations(rewards(720), rewards(720)).empty());
+}
+
+// What the two layouts write differently on purpose is the same item: brackets and colons of either width, and the
+// words for the seats that only the upright result has.
+TEST_F(LookCheck, takesWhatTheLayoutsWriteDifferentlyForTheSameItem) {
+  EXPECT_TRUE(look::compareOrientations({"（累计:15）", "囤数：4"}, {"(累计:15)", "囤数:4", "本家", "上家"}).empty());
+  const std::vector<look::Finding> findings = look::compareOrientations({"本家"}, {"(累计:16)"});
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(findings[0].text, "本家");
+  EXPECT_EQ(findings[1].text, "(累计:16)");
+  // The record's detail sums a hand up in other words in each layout.
+  EXPECT_TRUE(look::compareOrientations({"共计", "倍"}, {"本局分数"}, "friends_record_detail").empty());
+  EXPECT_EQ(look::compareOrientations({"共计", "倍"}, {"本局分数"}, "friends_records").size(), 3u);
+}
+
+// The card in play lies on the table's name and rules in the middle of the cloth, where the table puts it; over any
+// other text it is a picture that hides it.
+TEST_F(LookCheck, letsTheCardInPlayLieOnTheClothsWriting) {
+  const auto coveredUnderTheCard = [&](bool cloth) {
+    const std::vector<look::Finding> findings = findingsOf([&](Node& sheet) {
+      if (cloth) {
+        sheet.add(LMVGameLayer::create({}));
+      } else {
+        sheet.add(label("衡阳六胡抢", 40, kInk), {.at = {640, 468}});
+      }
+      sheet.add(LMVCard::create(105, CardLook::kPlayed), {.at = {640, 468}, .anchor = anchor::kCentre, .scale = 0.8f});
+    });
+    return std::ranges::count(findings, look::Kind::kCovered, &look::Finding::kind);
+  };
+  EXPECT_EQ(coveredUnderTheCard(true), 0);
+  EXPECT_EQ(coveredUnderTheCard(false), 1);
+}
+
+// The hint painted beside the sort button, which only the table lying down shows, is no item of the screen either.
+TEST_F(LookCheck, leavesTheSortHintOutOfTheItems) {
+  std::set<std::string> items;
+  findingsOf([](Node& sheet) { sheet.add(sprite("txt/txt_sort.png"), {.at = {640, 360}}); }, &items);
+  EXPECT_FALSE(items.contains("点击理牌"));
+  findingsOf([](Node& sheet) { sheet.add(sprite("txt/txt_continuous.png"), {.at = {640, 360}}); }, &items);
+  EXPECT_TRUE(items.contains("下一局即将开始"));
+}
+
+// The table's idle tip lies only on the table lying down, so it is no item of the screen; a given text is.
+TEST_F(LookCheck, leavesTheIdleTipOutOfTheItems) {
+  const auto itemsOf = [&](bool idle) {
+    std::set<std::string> items;
+    findingsOf(
+        [&](Node& sheet) {
+          const auto tips = sheet.add(LMVGameTips::create());
+          if (idle) {
+            tips->onTips();
+          } else {
+            tips->onRunTips("胡息不足，不能胡牌");
+          }
+        },
+        &items);
+    return items;
+  };
+  EXPECT_TRUE(itemsOf(true).empty());
+  EXPECT_TRUE(itemsOf(false).contains("胡息不足，不能胡牌"));
 }
 
 TEST_F(LookCheck, passesAMessageOnTheDimmedScreen) {
