@@ -449,13 +449,14 @@ class Inspection {
 
   // The nearest picture under the middle of the text that is well larger than the text is the panel that it lies on: it
   // must hold the text, not only the frame around it. A mark about the text's size, as an icon under its count, is
-  // passed.
+  // passed; a tag or badge that holds the whole text is what it lies on.
   void lookAtPanel(const Text& text, const Rect& ink) {
     if (ink.size.empty()) return;
     for (auto node = std::next(placeOf(*text.label)); node != shown_.end() && above_.contains(node->get()); ++node) {
       if (!dynamic_cast<const Sprite*>(node->get()) && !dynamic_cast<const Shapes*>(node->get())) continue;
       if ((*node)->opacity() < 60) continue;
       const Rect box = (*node)->worldBox();
+      if (holds(box, ink) && isShownThrough(**node, ink)) return;
       if (!box.contains(ink.centre()) || box.size.width < ink.size.width * 2 ||
           box.size.height < ink.size.height * 2.5f) {
         continue;
@@ -769,12 +770,14 @@ class Inspection {
     }
     return false;
   }
-  // The card in play lies in the middle of the cloth, where the table writes its rule set's name and rules, and
-  // only while it is in play.
+  // The card in play, and the backs that the deal fans out and flies to the seats, lie in the middle of the cloth
+  // where the table writes its rule set's name and rules, and only while they are in play.
   static bool isCardInPlayOnTheCloth(const Node& over, const Label& text) {
     const auto inPlay = [](const Node* at) {
       const auto* card = dynamic_cast<const LMVCard*>(at);
-      return card && card->getCardType() == CardLook::kPlayed;
+      const auto* back = dynamic_cast<const Sprite*>(at);
+      return (card && card->getCardType() == CardLook::kPlayed) ||
+             (back && back->picture() == "card/card_play_black.png");
     };
     const auto onCloth = [](const Node* at) { return dynamic_cast<const LMVGameLayer*>(at) != nullptr; };
     const auto within = [](const Node& node, const auto& is) {
@@ -1099,23 +1102,10 @@ bool isStillBeingMended(const std::string& picture) {
       "fittings_blood_flow_landscape",
       "fittings_series_landscape",
       "fittings_series_portrait",
-      "friends_record_detail_landscape",
-      "friends_record_detail_portrait",
-      "friends_record_detail_top_landscape",
-      "friends_record_detail_top_portrait",
-      "friends_records_landscape",
-      "friends_records_portrait",
-      "matched_table_waiting_cards_portrait",
       "result_blood_flow_poster_landscape",
       "result_blood_flow_poster_portrait",
-      "result_totals_of_four_portrait",
-      "streak_challenge_landscape",
-      "streak_challenge_portrait",
-      "streak_ranking_landscape",
-      "streak_ranking_portrait",
       "table_flights_landscape",
       "table_flights_portrait",
-      "table_of_four_deal_landscape",
       // The offers, exchange, horn, mail, bingo, chest and newcomer screens, whose art is being repainted.
       "bingo_auto_landscape",
       "bingo_auto_portrait",

@@ -255,6 +255,8 @@ TEST_F(LookCheck, letsTheCardInPlayLieOnTheClothsWriting) {
         sheet.add(label("衡阳六胡抢", 40, kInk), {.at = {640, 468}});
       }
       sheet.add(LMVCard::create(105, CardLook::kPlayed), {.at = {640, 468}, .anchor = anchor::kCentre, .scale = 0.8f});
+      // A back of the deal, on its way to a seat.
+      sheet.add(sprite("card/card_play_black.png"), {.at = {560, 468}, .scale = 0.5f});
     });
     return std::ranges::count(findings, look::Kind::kCovered, &look::Finding::kind);
   };
@@ -289,6 +291,18 @@ TEST_F(LookCheck, leavesTheIdleTipOutOfTheItems) {
   };
   EXPECT_TRUE(itemsOf(true).empty());
   EXPECT_TRUE(itemsOf(false).contains("胡息不足，不能胡牌"));
+}
+
+// A number on its own badge lies on the badge, though the badge sits across the corner of a larger panel.
+TEST_F(LookCheck, passesANumberOnItsBadgeAtAPanelsCorner) {
+  const auto findings = findingsOf([](Node& sheet) {
+    const auto row = sheet.add(Node::create(), {.at = {400, 300}});
+    row->add(sprite("bg/bg_sharelight.png"), {.at = {72, 64}});
+    row->add(sprite("bg/bg_sharelightpoint.png"), {.at = {72, 64}});
+    const auto badge = row->add(sprite("bg/bg_record_index.png"), {.at = {0, 134}, .anchor = anchor::kTopLeft});
+    badge->add(label("1", 26, kInk), {.at = badge->centre()});
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }
 
 TEST_F(LookCheck, passesAMessageOnTheDimmedScreen) {
