@@ -726,10 +726,11 @@ class Inspection {
   }
 
   // The pictures that by design only one orientation of a screen shows: the hint that points at the sort button lies
-  // on the table lying down, the rules are an entry of the upright table's menu, and the blood-flow patterns a
-  // button of the table lying down.
+  // on the table lying down, the rules are an entry of the upright table's menu, the blood-flow patterns a button of
+  // the table lying down, and the upright totals' panel carries its title.
   static inline const std::set<std::string, std::less<>> kPaintedInOneOrientation = {
-      "txt/txt_sort.png", "button/btn_txt_rule.png", "button/btn_xueliu_fantype.png"};
+      "txt/txt_sort.png", "button/btn_txt_rule.png", "button/btn_xueliu_fantype.png",
+      "vertical/txt/txt_total_result_title_vertical.png"};
 
   // Words painted into a picture, as a button's caption, measured at the size that their recipe paints them and the
   // picture is drawn.
@@ -1095,8 +1096,6 @@ std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown,
 bool isStillBeingMended(const std::string& picture) {
   static const std::set<std::string, std::less<>> kRows = {
       // Pictures of the table, the hall, results, friends' rooms, settings, accounts and the rest.
-      "engine_nodes_landscape",
-      "engine_nodes_portrait",
       "fittings_before_the_deal_portrait",
       "fittings_blood_flow_automatic_win_portrait",
       "fittings_blood_flow_landscape",
@@ -1160,9 +1159,6 @@ bool isStillBeingMended(const std::string& picture) {
       "result_blood_flow_loss",
       "result_blood_flow_poster",
       "result_blood_flow_win",
-      "result_of_series",
-      "result_totals",
-      "result_totals_of_four",
       "room_levels_one_closed",
       "settings_account",
       "settings_account_without_switch",
