@@ -145,6 +145,16 @@ TEST_F(DrawingTest, WhileOnlyDecorationMovesFifteenFramesASecondAreLaidOut) {
   EXPECT_EQ(framesLaidOut(player, 3), 0);
 }
 
+TEST_F(DrawingTest, AMoveMarkedAsDecorationIsLaidOutAtTheIdleRate) {
+  const NodePtr square = scene->add(ColourLayer::create(kRed, Size{10, 10}));
+  framesLaidOut(player, 1);
+  square->run(asDecoration(moveBy(1, {60, 0})));
+  EXPECT_EQ(framesLaidOut(player, 60), 15) << "every fourth frame";
+  EXPECT_FLOAT_EQ(square->x(), 60);
+  square->run(moveBy(1, {60, 0}));
+  EXPECT_EQ(framesLaidOut(player, 60), 60);
+}
+
 TEST_F(DrawingTest, ParticlesUnderAHiddenNodeLayOutNoFrameUntilTheyShow) {
   const std::string design = dataFolder + "stars.plist";
   files::write(design, R"({"picture": "action/shared/sparkle.png", "count": 3, "rate": 5, "duration": -1})");
@@ -373,6 +383,60 @@ TEST_F(DrawingTest, APictureDrawnSmallHoldsOnlyTheLevelsThatAreReadAndLooksTheSa
     EXPECT_TRUE(drawnAt(read, draw.scale) == drawnAt(whole, draw.scale)) << "at " << draw.scale;
     EXPECT_EQ(asked, draw.asked) << "at " << draw.scale;
   }
+}
+
+// A backdrop of our own drawn smaller than its pixels, as in a window smaller than the largest screens, is held at the
+// size drawn and shows as the whole picture does; drawn larger, it is read again.
+TEST_F(DrawingTest, ALargePictureDrawnSmallerIsHeldAtTheSizeDrawnAndLooksTheSame) {
+  constexpr int kWidth = 1200, kHeight = 900;
+  Image image{kWidth, kHeight};
+  const auto channel = [](int value) { return static_cast<std::uint8_t>(value % 256); };
+  for (int i = 0; i < kWidth * kHeight; ++i) {
+    const int x = i % kWidth, y = i / kWidth;
+    image.pixels.push_back({channel(x), channel(y * 3), channel((x ^ y) * 8), 255});
+  }
+  int asked = 0;
+  // Its own size in units is two thirds of its pixels, as a backdrop's is.
+  const Size ownSize{kWidth * 2 / 3, kHeight * 2 / 3};
+  const auto again = std::make_shared<Texture>(
+      ownSize, [&] { return ++asked, std::optional(image); }, true);
+  const NodePtr whole = scene->add(Sprite::create(Frame::whole(Texture::fromImage(image, ownSize))));
+  const NodePtr read = scene->add(Sprite::create(Frame::whole(again)));
+  const auto drawnAt = [&](const NodePtr& shown, float scale) {
+    whole->setVisible(shown == whole), read->setVisible(shown == read);
+    shown->setScale(scale), shown->setPosition(ownSize.centre() * scale);
+    return stage().capture(nullptr, ownSize * scale).value().pixels;
+  };
+  const auto furthestApart = [](const std::vector<Colour>& one, const std::vector<Colour>& other) {
+    int furthest = 0;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+      for (const auto part : {&Colour::r, &Colour::g, &Colour::b, &Colour::a})
+        furthest = std::max(furthest, std::abs(one[i].*part - other[i].*part));
+    }
+    return furthest;
+  };
+  const std::vector<Colour> small = drawnAt(read, 1);
+  EXPECT_LE(furthestApart(small, drawnAt(whole, 1)), 1);
+  EXPECT_EQ(again->bytesHeld(), 800u * 600 * sizeof(Colour));
+  EXPECT_EQ(asked, 1);
+
+  EXPECT_TRUE(drawnAt(read, 1.5f) == drawnAt(whole, 1.5f));
+  EXPECT_EQ(again->bytesHeld(), static_cast<std::size_t>(kWidth) * kHeight * sizeof(Colour));
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(furthestApart(drawnAt(read, 1), small), 0) << "held whole, it is not read again to be drawn small";
+  EXPECT_EQ(asked, 2);
+
+  // Growing into view, it is read once and held whole.
+  const auto grows = std::make_shared<Texture>(
+      ownSize, [&] { return ++asked, std::optional(image); }, true);
+  read->removeFromParent();
+  const NodePtr growing = scene->add(Sprite::create(Frame::whole(grows)));
+  for (const float scale : {0.8f, 0.9f, 1.f}) {
+    growing->setScale(scale);
+    ASSERT_TRUE(stage().capture(nullptr, ownSize));
+  }
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(grows->bytesHeld(), static_cast<std::size_t>(kWidth) * kHeight * sizeof(Colour));
 }
 
 TEST_F(DrawingTest, TextIsMeasuredAtOnce) {

@@ -198,13 +198,12 @@ void makeLevels() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
-// The level of a picture's chain from which it may be held where the triangles are drawn at `scale` pixels a unit, so
-// that they read the same pixels as from the whole chain. Level n is read where a pixel spans 2^n texels or more, as
-// the bias of -0.5 and the nearest level make it; held from n, the picture must still be drawn shrunk there, so a pixel
-// must span more than 2^(n + 0.5), with a margin for the driver's logarithm, which may come out up to 0.09 low. The
-// whole chain (0) for a triangle turned, slanted or stretched more one way than the other.
-int levelToHoldFrom(std::span<const Vertex> triangles, int width, int height, float scale) {
-  constexpr float kMargin = 0.15f;
+// How much smaller than its pixels a large picture must be drawn before it is held smaller.
+constexpr float kShrinkMargin = 0.01f;
+
+// The texels of a picture that a pixel of the triangles spans where they are drawn at `scale` pixels a unit, the
+// fewest of all the triangles. Zero for a triangle turned, slanted or stretched more one way than the other.
+float texelsPerPixel(std::span<const Vertex> triangles, int width, int height, float scale) {
   float fewestTexels = std::numeric_limits<float>::infinity();
   for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
     const Vertex* const vertex = &triangles[corner];
@@ -223,8 +222,59 @@ int levelToHoldFrom(std::span<const Vertex> triangles, int width, int height, fl
     if (std::abs(std::abs(uRight) - std::abs(vUp)) > kSkew * std::abs(uRight)) return 0;
     fewestTexels = std::min(fewestTexels, std::abs(uRight));
   }
+  return std::isfinite(fewestTexels) ? fewestTexels : 0;
+}
+
+// The level of a picture's chain from which it may be held where the triangles are drawn at `scale` pixels a unit, so
+// that they read the same pixels as from the whole chain. Level n is read where a pixel spans 2^n texels or more, as
+// the bias of -0.5 and the nearest level make it; held from n, the picture must still be drawn shrunk there, so a pixel
+// must span more than 2^(n + 0.5), with a margin for the driver's logarithm, which may come out up to 0.09 low. The
+// whole chain (0) for a triangle turned, slanted or stretched more one way than the other.
+int levelToHoldFrom(std::span<const Vertex> triangles, int width, int height, float scale) {
+  constexpr float kMargin = 0.15f;
+  const float fewestTexels = texelsPerPixel(triangles, width, height, scale);
   if (!(fewestTexels > 1)) return 0;
   return std::max(0, static_cast<int>(std::floor(std::log2(fewestTexels) - 0.5f - kMargin)));
+}
+
+// The picture with fewer pixels, each of them what the linear filter reads from the whole picture at that pixel's
+// centre, so that drawn at its own size it shows as the whole picture drawn smaller does.
+Image shrunk(const Image& image, int width, int height) {
+  struct Tap {
+    int low, high;
+    float weight;  // of the high one
+  };
+  const auto taps = [](int from, int to) {
+    std::vector<Tap> all(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+      const float at =
+          std::max(0.f, (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f);
+      const int low = std::min(static_cast<int>(at), from - 1);
+      all[static_cast<std::size_t>(i)] = {low, std::min(low + 1, from - 1), at - static_cast<float>(low)};
+    }
+    return all;
+  };
+  const std::vector<Tap> columns = taps(image.width, width), rows = taps(image.height, height);
+  Image smaller{width, height};
+  smaller.pixels.resize(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const Tap row = rows[static_cast<std::size_t>(y)];
+    for (int x = 0; x < width; ++x) {
+      const Tap column = columns[static_cast<std::size_t>(x)];
+      const Colour corners[] = {image.at(column.low, row.low), image.at(column.high, row.low),
+                                image.at(column.low, row.high), image.at(column.high, row.high)};
+      const float weights[] = {(1 - column.weight) * (1 - row.weight), column.weight * (1 - row.weight),
+                               (1 - column.weight) * row.weight, column.weight * row.weight};
+      const auto channel = [&](std::uint8_t Colour::*part) {
+        float sum = 0;
+        for (int corner = 0; corner < 4; ++corner) sum += weights[corner] * static_cast<float>(corners[corner].*part);
+        return static_cast<std::uint8_t>(std::lround(std::min(sum, 255.f)));
+      };
+      smaller.pixels[static_cast<std::size_t>(y) * width + x] = {channel(&Colour::r), channel(&Colour::g),
+                                                                 channel(&Colour::b), channel(&Colour::a)};
+    }
+  }
+  return smaller;
 }
 
 // Only that level of the picture and those below it, made by the GPU as it makes all of them, so that every level
@@ -441,11 +491,16 @@ void Renderer::apply(const Batch::State& state, Size canvasSize) const {
 
 // A picture that is only drawn small holds only the levels that are read; drawn larger, it is read again.
 bool Renderer::bind(Texture& texture, std::span<const Vertex> triangles, float scale) {
-  if (texture.firstLevel_ > 0 &&
-      levelToHoldFrom(triangles, texture.width_, texture.height_, scale) < texture.firstLevel_) {
+  const bool wantsMore = (texture.firstLevel_ > 0 &&
+                          levelToHoldFrom(triangles, texture.width_, texture.height_, scale) < texture.firstLevel_) ||
+                         (texture.heldWidth_ > 0 &&
+                          texelsPerPixel(triangles, texture.width_, texture.height_, scale) * texture.heldWidth_ <
+                              static_cast<float>(texture.width_) * (1 - kShrinkMargin));
+  if (wantsMore) {
     glDeleteTextures(1, &texture.handle_);
     texture.handle_ = 0;
     texture.firstLevel_ = 0;
+    texture.heldWidth_ = texture.heldHeight_ = 0;
   }
   if (texture.handle_ == 0 && texture.source_) upload(texture, triangles, scale);
   glBindTexture(GL_TEXTURE_2D, texture.handle_);
@@ -465,6 +520,21 @@ void Renderer::upload(Texture& texture, std::span<const Vertex> triangles, float
   // Backgrounds are never drawn small, and are what a software driver spends its time on.
   constexpr int kLargePicture = 1'000'000;
   if (!hasMipmaps_ || image->width * image->height >= kLargePicture) {
+    // One of our own drawn at its own size with fewer pixels than it has, as a backdrop is in a window smaller than
+    // the largest screens, is held at the size drawn. Drawn at any other size, as while it grows into view, it is held
+    // whole; drawn larger later, it is read again.
+    const float ownSize = static_cast<float>(image->width) / texture.size().width / scale;
+    const float texels = texture.canAskAgain_ ? texelsPerPixel(triangles, image->width, image->height, scale) : 0;
+    if (ownSize > 1 + kShrinkMargin && std::abs(texels - ownSize) <= kShrinkMargin * ownSize) {
+      const auto fewer = [texels](int pixels) {
+        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(pixels) / texels - kShrinkMargin)));
+      };
+      const Image smaller = shrunk(*image, fewer(image->width), fewer(image->height));
+      texture.heldWidth_ = smaller.width;
+      texture.heldHeight_ = smaller.height;
+      texture.handle_ = newTexture(smaller.width, smaller.height, smaller.pixels.data());
+      return;
+    }
     texture.handle_ = newTexture(image->width, image->height, image->pixels.data());
     return;
   }

@@ -49,6 +49,7 @@ class Texture {
   double lastDrawn() const { return lastDrawn_; }
   // What the GPU holds of it: the pixels of the first level that it holds.
   std::size_t bytesHeld() const {
+    if (heldWidth_ > 0) return static_cast<std::size_t>(heldWidth_) * heldHeight_ * sizeof(Colour);
     return static_cast<std::size_t>(width_ >> firstLevel_) * (height_ >> firstLevel_) * sizeof(Colour);
   }
 
@@ -58,8 +59,9 @@ class Texture {
   Source source_;
   bool canAskAgain_ = false;
   unsigned handle_ = 0;
-  int firstLevel_ = 0;          // of the whole picture's levels, the one that the GPU holds as its own first
-  int width_ = 0, height_ = 0;  // of the whole picture, in pixels, once it has been uploaded
+  int firstLevel_ = 0;                  // of the whole picture's levels, the one that the GPU holds as its own first
+  int width_ = 0, height_ = 0;          // of the whole picture, in pixels, once it has been uploaded
+  int heldWidth_ = 0, heldHeight_ = 0;  // where the GPU holds it with fewer pixels, as it was drawn
   double lastDrawn_ = 0;
 };
 
