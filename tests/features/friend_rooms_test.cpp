@@ -1,5 +1,6 @@
 #include "app/events/rooms.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/text/label.h"
 #include "features/results/create_room/create_room_dialog.h"
 #include "features/results/create_room/room_form.h"
 #include "features/results/dissolve/dissolve_dialogs.h"
@@ -141,6 +142,27 @@ TEST_F(FriendRoomTest, TheRecordListComesBackWhereItWasLeft) {
   EXPECT_EQ(player.findAll<TableView>().size(), 1);
   EXPECT_TRUE(player.sees("641209房间"));
   EXPECT_FALSE(player.sees("641201房间"));
+}
+
+// Four players share a row: a long name is cut short rather than set smaller than its neighbours.
+TEST_F(FriendRoomTest, ARecordOfFourKeepsItsNamesAtOneSize) {
+  friends().setTotalRecord(sampleRecords());
+  dispatchEvent(NTF_FRIEND_RECORD_TOTAL);
+  player.find<TableView>()->scrollToEnd();
+  const NodePtr room = player.find("641210房间");
+  ASSERT_TRUE(room);
+  std::vector<float> heights;
+  const std::function<void(const Node&)> visit = [&](const Node& node) {
+    const auto* words = dynamic_cast<const Label*>(&node);
+    if (words && std::ranges::none_of(words->text(), [](char c) { return std::isdigit(c) != 0; }) &&
+        words->worldBox().top() < room->worldBox().bottom()) {
+      heights.push_back(words->worldBox().size.height);
+    }
+    for (const NodePtr& child : node.children()) visit(*child);
+  };
+  visit(*room->parent());
+  ASSERT_EQ(heights.size(), 4u);
+  for (const float height : heights) EXPECT_NEAR(height, heights.front(), 1);
 }
 
 TEST_F(FriendRoomTest, TheVoteButtonsStayUntilTheServerHasCountedTheVote) {

@@ -25,8 +25,11 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "features/social/horn/scroll_notice.h"
+#include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
 #include "table/views/table/clock.h"
+#include "table/views/table/game_layer.h"
+#include "table/views/table/game_tips.h"
 #include "table/views/table/role.h"
 #include "widgets/head.h"
 
@@ -245,6 +248,14 @@ const util::LMVModalLayer* dialogOf(const Node& node) {
   return nullptr;
 }
 
+// The table's idle tip, which only lies on the cloth of a table lying down.
+bool isIdleTip(const Node& node) {
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (const auto* tips = dynamic_cast<const LMVGameTips*>(above)) return tips->showsRandomTip();
+  }
+  return false;
+}
+
 const Node* groupOf(const Label& label) {
   for (const Node* above = label.parent(); above; above = above->parent()) {
     if (dynamic_cast<const RichText*>(above)) return above;
@@ -352,7 +363,7 @@ class Inspection {
       lookAtPlace(text);
       lookAtWrapping(text);
       lookAtContrast(text);
-      if (!isInTicker(*text.label)) items_.insert(normalised(textOf(*text.label)));
+      if (!isInTicker(*text.label) && !isIdleTip(*text.label)) items_.insert(normalised(textOf(*text.label)));
     }
     lookAtPaintedWords();
     lookAtOverlaps();
@@ -523,13 +534,14 @@ class Inspection {
 
   // The nearest picture under the middle of the text that is well larger than the text is the panel that it lies on: it
   // must hold the text, not only the frame around it. A mark about the text's size, as an icon under its count, is
-  // passed.
+  // passed; a tag or badge that holds the whole text is what it lies on.
   void lookAtPanel(const Text& text, const Rect& ink) {
     if (ink.size.empty()) return;
     for (auto node = std::next(placeOf(*text.label)); node != shown_.end() && above_.contains(node->get()); ++node) {
       if (!dynamic_cast<const Sprite*>(node->get()) && !dynamic_cast<const Shapes*>(node->get())) continue;
       if ((*node)->opacity() < 60) continue;
       const Rect box = (*node)->worldBox();
+      if (holds(box, ink) && isShownThrough(**node, ink)) return;
       if (!box.contains(ink.centre()) || box.size.width < ink.size.width * 2 ||
           box.size.height < ink.size.height * 2.5f) {
         continue;
@@ -798,6 +810,13 @@ class Inspection {
     }
   }
 
+  // The pictures that by design only one orientation of a screen shows: the hint that points at the sort button lies
+  // on the table lying down, the rules are an entry of the upright table's menu, the blood-flow patterns a button of
+  // the table lying down, and the upright totals' panel carries its title.
+  static inline const std::set<std::string, std::less<>> kPaintedInOneOrientation = {
+      "txt/txt_sort.png", "button/btn_txt_rule.png", "button/btn_xueliu_fantype.png",
+      "vertical/txt/txt_total_result_title_vertical.png"};
+
   // Words painted into a picture, as a button's caption, measured at the size that their recipe paints them and the
   // picture is drawn.
   void lookAtPaintedWords() {
@@ -815,7 +834,7 @@ class Inspection {
         continue;
       }
       const PaintedWords& words = found->second;
-      items_.insert(normalised(words.text));
+      if (!kPaintedInOneOrientation.contains(picture->picture())) items_.insert(normalised(words.text));
       // A picture that an animation has only begun to grow is on its way, not small.
       if (verticalScale(*node) < 0.1f) continue;
       const float glyphs = words.glyphs * verticalScale(*node) * node->size().height / words.height;
@@ -836,6 +855,24 @@ class Inspection {
       }
     }
     return false;
+  }
+  // The card in play, and the backs that the deal fans out and flies to the seats, lie in the middle of the cloth
+  // where the table writes its rule set's name and rules, and only while they are in play.
+  static bool isCardInPlayOnTheCloth(const Node& over, const Label& text) {
+    const auto inPlay = [](const Node* at) {
+      const auto* card = dynamic_cast<const LMVCard*>(at);
+      const auto* back = dynamic_cast<const Sprite*>(at);
+      return (card && card->getCardType() == CardLook::kPlayed) ||
+             (back && back->picture() == "card/card_play_black.png");
+    };
+    const auto onCloth = [](const Node* at) { return dynamic_cast<const LMVGameLayer*>(at) != nullptr; };
+    const auto within = [](const Node& node, const auto& is) {
+      for (const Node* at = &node; at; at = at->parent()) {
+        if (is(at)) return true;
+      }
+      return false;
+    };
+    return within(over, inPlay) && within(text, onCloth);
   }
   static bool isInAButton(const Node& node) {
     for (const Node* at = &node; at; at = at->parent()) {
@@ -881,7 +918,7 @@ class Inspection {
         if (text.label->isWithin(**node) || (*node)->isWithin(*text.group)) continue;
         const Rect shared = overlapOf((*node)->worldBox(), meant);
         if (shared.size.width * shared.size.height < 0.15f * area || !isShownThrough(**node, shared)) continue;
-        if (holdsWords(**node) || isInAButton(**node)) continue;
+        if (holdsWords(**node) || isInAButton(**node) || isCardInPlayOnTheCloth(**node, *text.label)) continue;
         const int whole = static_cast<int>(text.inkPixels.size());
         const int hidden = pixelsHiddenBy(*node, shared, true);
         if (hidden >= 12 && hidden * 5 >= whole + hidden) {
@@ -1067,6 +1104,17 @@ std::u32string uncut(std::u32string text) {
   return text;
 }
 
+// An item as the two orientations are compared: cut short as it may be, and with brackets and colons of either width.
+std::u32string comparable(const std::string& item) {
+  std::u32string text = uncut(decodeUtf8(item));
+  for (char32_t& character : text) {
+    if (character == U'（') character = U'(';
+    if (character == U'）') character = U')';
+    if (character == U'：') character = U':';
+  }
+  return text;
+}
+
 // Whether what one orientation shows as the item the other shows too, though its lines may be broken at other places
 // and its names cut at other lengths: most of its characters stand beside the same neighbour there.
 bool isShownIn(const std::u32string& item, const std::vector<std::u32string>& other) {
@@ -1095,23 +1143,27 @@ bool isShownIn(const std::u32string& item, const std::vector<std::u32string>& ot
 // Every item, shown or held, as the other orientation is searched for it.
 std::vector<std::u32string> decoded(const std::set<std::string>& items) {
   std::vector<std::u32string> texts;
-  for (const std::string& item : items) {
-    texts.push_back(uncut(decodeUtf8(item.starts_with(kHeld) ? item.substr(kHeld.size()) : item)));
-  }
+  for (const std::string& item : items)
+    texts.push_back(comparable(item.starts_with(kHeld) ? item.substr(kHeld.size()) : item));
   return texts;
 }
 
+// What only one orientation shows by design: the word for each player's seat in the upright result.
+bool isShownOnlyUpright(std::string_view item) { return item == "本家" || item == "下家" || item == "上家"; }
+
 }  // namespace
 
-std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright) {
+std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright,
+                                         std::string_view row) {
   std::vector<Finding> findings;
   const std::vector<std::u32string> down = decoded(lyingDown), up = decoded(upright);
   for (const std::string& item : lyingDown) {
-    if (!item.starts_with(kHeld) && !isShownIn(uncut(decodeUtf8(item)), up))
+    if (!item.starts_with(kHeld) && !isLaidOutSoByDesign(std::string(row), item) && !isShownIn(comparable(item), up))
       findings.push_back({Kind::kOrientation, item, "shown lying down only"});
   }
   for (const std::string& item : upright) {
-    if (!item.starts_with(kHeld) && !isShownIn(uncut(decodeUtf8(item)), down))
+    if (!item.starts_with(kHeld) && !isShownOnlyUpright(item) && !isLaidOutSoByDesign(std::string(row), item) &&
+        !isShownIn(comparable(item), down))
       findings.push_back({Kind::kOrientation, item, "shown upright only"});
   }
   return findings;
@@ -1185,68 +1237,31 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
       {"exchange_centre_records", {"兑换时间", "商品", "状态"}},
   };
   const auto found = kRows.find(row);
-  return found != kRows.end() && found->second.contains(item);
+  if (found != kRows.end() && found->second.contains(item)) return true;
+  // A hand of a friends' room's record is summed up as "共计 N 倍" lying down, and upright as "本局分数" with the
+  // score beside the players; the taller upright list shows one hand more.
+  if (row.starts_with("friends_record_detail")) {
+    return item == "共计" || item == "倍" || item == "本局分数" || (item.starts_with("第") && item.ends_with("局"));
+  }
+  // Lying down, the table's menu hides the welfare button while it is open.
+  if (row.starts_with("fittings_")) return item == "福利";
+  return false;
 }
 
 bool isStillBeingMended(const std::string& picture) {
   static const std::set<std::string, std::less<>> kRows = {
       // Pictures of the table, the hall, results, friends' rooms, settings, accounts and the rest.
-      "engine_nodes_landscape",
-      "engine_nodes_portrait",
       "fittings_before_the_deal_portrait",
       "fittings_blood_flow_automatic_win_portrait",
       "fittings_blood_flow_landscape",
       "fittings_series_landscape",
       "fittings_series_portrait",
-      "friends_record_detail_landscape",
-      "friends_record_detail_portrait",
-      "friends_record_detail_top_landscape",
-      "friends_record_detail_top_portrait",
-      "friends_records_landscape",
-      "friends_records_portrait",
-      "matched_table_card_in_play_landscape",
-      "matched_table_card_in_play_portrait",
-      "matched_table_waiting_cards_portrait",
-      "result_totals_of_four_portrait",
-      "streak_challenge_landscape",
-      "streak_challenge_portrait",
-      "streak_ranking_landscape",
-      "streak_ranking_portrait",
       "table_flights_landscape",
       "table_flights_portrait",
-      "table_of_four_deal_landscape",
-      "table_of_four_in_play_landscape",
-      "table_of_four_in_play_portrait",
-      // Rows whose two orientations show different items (by name, without the orientation); many are laid out
-      // differently by design, as the upright results that keep the cards on a second page.
-      "chest_entry",
-      "chest_entry_progress",
-      "fittings_before_the_deal",
-      "fittings_blood_flow",
-      "fittings_blood_flow_automatic_win",
-      "fittings_series",
+      // Rows whose two orientations show different items (by name, without the orientation).
       "friends_create_room",
-      "friends_record_detail",
-      "friends_record_detail_top",
-      "matched_table_after_a_hand",
-      "matched_table_card_in_play",
-      "matched_table_card_in_play_right",
-      "matched_table_waiting_cards",
       "result_blood_flow_loss",
-      "result_blood_flow_poster",
       "result_blood_flow_win",
-      "result_crowded",
-      "result_four_seats",
-      "result_in_series",
-      "result_loss",
-      "result_loss_streak_broken",
-      "result_of_series",
-      "result_totals",
-      "result_totals_of_four",
-      "result_win",
-      "table_of_four_waiting",
-      "table_of_three",
-      "table_of_three_waiting",
   };
   return kRows.contains(picture);
 }

@@ -43,11 +43,14 @@ std::vector<Finding> inspect(const std::set<const Node*>& moving, std::set<std::
 // scrolling.
 inline constexpr std::string_view kHeld = "held:";
 
-// What one orientation of a screen shows and the other does not, neither at once nor in a scroll view.
-std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright);
+// What one orientation of a screen shows and the other does not, neither at once nor in a scroll view, but for what
+// the two layouts of `row` lay out differently by design (`isLaidOutSoByDesign`).
+std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright,
+                                         std::string_view row = {});
 
 // Whether a row (by name, without its orientation) shows the item in one orientation only because its two layouts
-// differ there: the halls carry other buttons, a page lying down has a header or a strip that upright it has not.
+// differ there: the halls carry other buttons, a page lying down has a header or a strip that upright it has not, a
+// friends' room's record sums a hand up in other words.
 bool isLaidOutSoByDesign(const std::string& row, const std::string& item);
 
 // Rows whose pictures still show findings, as "<row>_<orientation>". Their findings are printed, not failed; a row that

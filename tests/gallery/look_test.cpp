@@ -11,7 +11,10 @@
 #include "engine/text/rich_text.h"
 #include "features/social/horn/scroll_notice.h"
 #include "support/app_test.h"
+#include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
+#include "table/views/table/game_layer.h"
+#include "table/views/table/game_tips.h"
 #include "widgets/label_button.h"
 #include "widgets/view.h"
 
@@ -227,6 +230,83 @@ TEST_F(LookCheck, findsWhatOnlyOneOrientationShows) {
   EXPECT_EQ(findings[0].kind, look::Kind::kOrientation);
   EXPECT_EQ(findings[0].text, "奖励6");
   EXPECT_TRUE(look::compareOrientations(rewards(720), rewards(720)).empty());
+}
+
+// What the two layouts write differently on purpose is the same item: brackets and colons of either width, and the
+// words for the seats that only the upright result has.
+TEST_F(LookCheck, takesWhatTheLayoutsWriteDifferentlyForTheSameItem) {
+  EXPECT_TRUE(look::compareOrientations({"（累计:15）", "囤数：4"}, {"(累计:15)", "囤数:4", "本家", "上家"}).empty());
+  const std::vector<look::Finding> findings = look::compareOrientations({"本家"}, {"(累计:16)"});
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(findings[0].text, "本家");
+  EXPECT_EQ(findings[1].text, "(累计:16)");
+  // The record's detail sums a hand up in other words in each layout.
+  EXPECT_TRUE(look::compareOrientations({"共计", "倍"}, {"本局分数"}, "friends_record_detail").empty());
+  EXPECT_EQ(look::compareOrientations({"共计", "倍"}, {"本局分数"}, "friends_records").size(), 3u);
+  // The hall's footer holds the tasks only lying down.
+  EXPECT_TRUE(look::compareOrientations({"任务"}, {}, "hall").empty());
+  EXPECT_EQ(look::compareOrientations({"任务"}, {}, "friends_records").size(), 1u);
+}
+
+// The card in play lies on the table's name and rules in the middle of the cloth, where the table puts it; over any
+// other text it is a picture that hides it.
+TEST_F(LookCheck, letsTheCardInPlayLieOnTheClothsWriting) {
+  const auto coveredUnderTheCard = [&](bool cloth) {
+    const std::vector<look::Finding> findings = findingsOf([&](Node& sheet) {
+      if (cloth) {
+        sheet.add(LMVGameLayer::create({}));
+      } else {
+        sheet.add(label("衡阳六胡抢", 40, kInk), {.at = {640, 468}});
+      }
+      sheet.add(LMVCard::create(105, CardLook::kPlayed), {.at = {640, 468}, .anchor = anchor::kCentre, .scale = 0.8f});
+      // A back of the deal, on its way to a seat.
+      sheet.add(sprite("card/card_play_black.png"), {.at = {560, 468}, .scale = 0.5f});
+    });
+    return std::ranges::count(findings, look::Kind::kCovered, &look::Finding::kind);
+  };
+  EXPECT_EQ(coveredUnderTheCard(true), 0);
+  EXPECT_EQ(coveredUnderTheCard(false), 1);
+}
+
+// The hint painted beside the sort button, which only the table lying down shows, is no item of the screen either.
+TEST_F(LookCheck, leavesTheSortHintOutOfTheItems) {
+  std::set<std::string> items;
+  findingsOf([](Node& sheet) { sheet.add(sprite("txt/txt_sort.png"), {.at = {640, 360}}); }, &items);
+  EXPECT_FALSE(items.contains("点击理牌"));
+  findingsOf([](Node& sheet) { sheet.add(sprite("txt/txt_continuous.png"), {.at = {640, 360}}); }, &items);
+  EXPECT_TRUE(items.contains("下一局即将开始"));
+}
+
+// The table's idle tip lies only on the table lying down, so it is no item of the screen; a given text is.
+TEST_F(LookCheck, leavesTheIdleTipOutOfTheItems) {
+  const auto itemsOf = [&](bool idle) {
+    std::set<std::string> items;
+    findingsOf(
+        [&](Node& sheet) {
+          const auto tips = sheet.add(LMVGameTips::create());
+          if (idle) {
+            tips->onTips();
+          } else {
+            tips->onRunTips("胡息不足，不能胡牌");
+          }
+        },
+        &items);
+    return items;
+  };
+  EXPECT_TRUE(itemsOf(true).empty());
+  EXPECT_TRUE(itemsOf(false).contains("胡息不足，不能胡牌"));
+}
+
+// A number on its own badge lies on the badge, though the badge sits across the corner of a larger panel.
+TEST_F(LookCheck, passesANumberOnItsBadgeAtAPanelsCorner) {
+  const auto findings = findingsOf([](Node& sheet) {
+    const auto row = sheet.add(Node::create(), {.at = {400, 300}});
+    row->add(sprite("bg/bg_sharelight.png"), {.at = {72, 64}});
+    row->add(sprite("bg/bg_sharelightpoint.png"), {.at = {72, 64}});
+    const auto badge = row->add(sprite("bg/bg_record_index.png"), {.at = {0, 134}, .anchor = anchor::kTopLeft});
+    badge->add(label("1", 26, kInk), {.at = badge->centre()});
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }
 
 // A list that shows five rows lying down and all six upright holds the sixth a scroll away; and a ticker's broadcast

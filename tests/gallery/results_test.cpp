@@ -78,9 +78,17 @@ GALLERY(result_loss) {
   openHand(result);
   dismissNetworkErrors();  // the matched room's requests find no server here
   snapshot("streak_broken");
+  if (isPortraitLayout()) {
+    player.tap("turn page");
+    snapshot("streak_broken_cards");
+    player.tap("turn page");
+  }
   setStreak(5);
   dispatchEvent(NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG);
   settleSeconds = 5;
+  if (!isPortraitLayout()) return;
+  snapshot("score");
+  player.tap("turn page");
 }
 
 GALLERY(result_crowded) {
@@ -122,6 +130,9 @@ GALLERY(result_in_series) {
   sitAt(ROOMTYPE::kMatched, PLAYTYPE::kXiangxiang);
   series().setLastTime(10);
   openHand(handWonBy(2));
+  if (!isPortraitLayout()) return;
+  snapshot("score");
+  player.tap("turn page");
 }
 
 GALLERY(result_of_series) {

@@ -32,6 +32,10 @@ class PlayedTable : public GalleryRow {
     snapshot("in_play");
     me.playUntil([&] { return results.count() > 0; });
     settleSeconds = 1.8f;
+    // Upright, the result of three keeps the cards on its second page.
+    if (!isPortraitLayout() || table::seats().getSeats() > 3) return;
+    snapshot("score");
+    player.tap("turn page");
   }
 };
 
@@ -74,6 +78,11 @@ void MatchedTable::seatAtMatchedTable() {
     const UserId user = samples::userAt(seat);
     users().updateUserInfo({.userId = user, .nickname = samples::kNames[seat], .faceId = samples::faceAt(seat)});
     seats().add(user, seat, false);
+  }
+  // In a matched room the server sends the others' beans by themselves once they sit down.
+  constexpr std::int64_t kBeans[] = {0, 386000, 52300};
+  for (SEAT seat = 1; seat < seats().getSeats(); ++seat) {
+    dispatchEvent(NTF_UPDATE_USERS_MONEY, {.userId = samples::userAt(seat), .money = kBeans[seat], .seat = seat});
   }
   dispatchEvent(NTF_DEAL_BEGIN, Columns{});
   dispatchEvent(EVT_DEAL_END);
@@ -141,6 +150,9 @@ MATCHED_TABLE(matched_table_after_a_hand) {
   player.screenshot(fmt::format("{}../gallery/matched_table_after_a_hand_table_{}.png", files::executableFolder(),
                                 stage().isPortrait() ? "portrait" : "landscape"));
   player.tap("back to result");
+  if (!isPortraitLayout()) return;
+  snapshot("score");
+  player.tap("turn page");
 }
 
 // Upright, the player's turn to play after the hand was sorted: the hint shows how a card is played.

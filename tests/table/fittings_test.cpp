@@ -1,10 +1,14 @@
 #include "app/events/app.h"
 #include "app/events/table.h"
 #include "model/game_model.h"
+#include "model/records/seat.h"
+#include "model/user_model.h"
 #include "support/app_test.h"
 #include "table/views/table/clock.h"
 #include "table/views/table/game_menu.h"
 #include "table/views/table/option_layer.h"
+#include "table/views/table/role.h"
+#include "table/views/table_positions.h"
 
 namespace quorvel {
 namespace {
@@ -17,6 +21,22 @@ class FittingsTest : public AppTest {
     appModel->setPlayType(PLAYTYPE::kBloodFlow);
   }
 };
+
+// A long name at a side seat is shortened, and then as wide as one that is moved outward: it keeps clear of the melds
+// beside the head.
+TEST_F(FittingsTest, ALongNameAtTheSideKeepsClearOfTheMelds) {
+  appModel->setRoomType(ROOMTYPE::kMatched);
+  appModel->setPlayType(PLAYTYPE::kQuorvel);
+  getModel<LMVUserModel>().updateUserInfo({.userId = 7, .nickname = "湘江边上的钓鱼人", .faceId = 1});
+  const auto right = openView<LMVRole>(LAYER::kCards, LMVRole::Side::kRight, true, false);
+  right->setPosition(util::LMVPostionUtil::posSeats[1]);
+  right->updateSeat({.userId = 7, .seat = 1});
+  player.frame();
+  const NodePtr name = player.find("湘江边上的...");
+  ASSERT_TRUE(name);
+  constexpr float kHalfACard = 20;
+  EXPECT_GT(name->worldBox().left(), util::LMVPostionUtil::getMeldPos(1, 0, 0).x + kHalfACard);
+}
 
 TEST_F(FittingsTest, AnOptionPressedInTrusteeshipOnlyEndsThat) {
   const Heard peng(EVT_OPTION_PENG);

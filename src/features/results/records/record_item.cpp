@@ -23,8 +23,9 @@ struct Layout {
   Players three, four;
   const char* scoreGap;
 };
-// Upright four names keep three characters, so that what is left of each stays readable beside its score.
-constexpr Layout kLandscape{{952, 134}, 1, 1, 72, 137, 152, 928, 99, 30, 28, 375, 38, {26, 260, 7}, {25, 196, 7}, "  "};
+// Four names keep four characters lying down and three upright, so that each stays at the size of the others beside
+// its score.
+constexpr Layout kLandscape{{952, 134}, 1, 1, 72, 137, 152, 928, 99, 30, 28, 375, 38, {26, 260, 7}, {25, 196, 4}, "  "};
 constexpr Layout kPortrait{{605, 122}, 0.8f, 0.7f, 46, 87,           95,           592, 90,
                            24,         21,   238,  34, {22, 168, 4}, {20, 125, 3}, ""};
 Layout layout() { return oriented(kLandscape, kPortrait); }

@@ -83,11 +83,12 @@ void LMVTingCardDialog::updateTingInfo(const std::vector<KKTINGINFO>& cards) {
   swallowTouchesOn(*this, frame_);
 }
 
-// Lying on its side, the dialog keeps below the right seat's melds, down to the last card of a ti.
+// Lying on its side, the dialog keeps below the right seat's melds, down to the last card of a ti. Upright it stands
+// on the player's own hu-xi, however tall it grows.
 void LMVTingCardDialog::place() {
   constexpr float kLandscapeMiddle = 236;
-  frame_->setAnchor(oriented(anchor::kRight, anchor::kTopRight));
-  frame_->setPosition(oriented<Point>({1185, kLandscapeMiddle + extraHeight_ / 2}, {524, 535}));
+  frame_->setAnchor(oriented(anchor::kRight, anchor::kBottomRight));
+  frame_->setPosition(oriented<Point>({1185, kLandscapeMiddle + extraHeight_ / 2}, {524, 485}));
 }
 
 void LMVTingCardDialog::addTotal(int total) {

@@ -11,6 +11,7 @@ class LMVGameTips : public Listening<Node> {
 
   void onTips();
   void onRunTips(const std::string& text);
+  bool showsRandomTip() const { return mode_ == Mode::kRandomTip; }
 
  private:
   enum class Mode { kNone, kRandomTip, kGivenText };

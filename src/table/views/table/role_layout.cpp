@@ -177,7 +177,8 @@ void LMVRole::placeNickname(const std::string& nickname) {
   const bool isMine = seat_ == kOwnSeat;
   const float width = util::GetZyLabel(isMine ? 28 : kNicknameSize, nickname)->width();
   const bool startsAtEdge = isMine && width >= 168;
-  const bool isNudged = !isMine && width >= 150 && width <= 175;
+  // A name that is shortened is about as wide as one of 150, and would touch the melds beside the head just as well.
+  const bool isNudged = !isMine && width >= 150;
   const float nudge = side_ == Side::kLeft ? -7 : side_ == Side::kRight ? 7 : 0;
   nickname_->setAnchor(startsAtEdge ? anchor::kLeft : anchor::kCentre);
   nickname_->setX(startsAtEdge ? -72 : isNudged ? nudge : 0);
