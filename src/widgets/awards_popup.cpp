@@ -14,8 +14,8 @@
 #include "app/util/props.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/particles.h"
-#include "features/activities/sign_in/sign_model.h"
 #include "model/props_model.h"
+#include "model/sign_model.h"
 #include "widgets/share_request.h"
 
 namespace quorvel {

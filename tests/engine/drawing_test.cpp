@@ -145,6 +145,16 @@ TEST_F(DrawingTest, WhileOnlyDecorationMovesFifteenFramesASecondAreLaidOut) {
   EXPECT_EQ(framesLaidOut(player, 3), 0);
 }
 
+TEST_F(DrawingTest, AMoveMarkedAsDecorationIsLaidOutAtTheIdleRate) {
+  const NodePtr square = scene->add(ColourLayer::create(kRed, Size{10, 10}));
+  framesLaidOut(player, 1);
+  square->run(asDecoration(moveBy(1, {60, 0})));
+  EXPECT_EQ(framesLaidOut(player, 60), 15) << "every fourth frame";
+  EXPECT_FLOAT_EQ(square->x(), 60);
+  square->run(moveBy(1, {60, 0}));
+  EXPECT_EQ(framesLaidOut(player, 60), 60);
+}
+
 TEST_F(DrawingTest, ParticlesUnderAHiddenNodeLayOutNoFrameUntilTheyShow) {
   const std::string design = dataFolder + "stars.plist";
   files::write(design, R"({"picture": "action/shared/sparkle.png", "count": 3, "rate": 5, "duration": -1})");

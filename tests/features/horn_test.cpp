@@ -10,6 +10,7 @@
 #include "app/util/profile.h"
 
 #include "engine/controls/scroll_view.h"
+#include "engine/draw/canvas.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/rich_text.h"
 #include "features/social/horn/horn_line.h"
@@ -165,6 +166,32 @@ TEST_F(HornTest, TheTickerRunsALineOfItsOwnBetweenBroadcasts) {
   EXPECT_TRUE(player.sees("新的消息"));
   ASSERT_TRUE(player.waitUntil([&] { return !notice->isPlaying(); }, 30));
   EXPECT_TRUE(runsItsOwnLine());
+}
+
+// The line that runs over and over is laid out once and moves as an idle loop does; a broadcast moves at every frame.
+TEST_F(HornTest, TheTickersOwnLineIsLaidOutOnceAndStepsAtTheIdleRate) {
+  const auto framesLaidOut = [&](int frames) {
+    Canvas canvas;
+    int laidOut = 0;
+    for (int i = 0; i < frames; ++i) {
+      player.frame();
+      laidOut += stage().drawIfDue(canvas, 1);
+    }
+    return laidOut;
+  };
+  const auto notice = LMVScrollNotice::create(kNoticeInDialog);
+  appView->addTo(LAYER::kNotice, notice);
+  const auto message = notice->line()->message();
+  framesLaidOut(1);
+  EXPECT_LE(framesLaidOut(60), 16) << "its first step";
+  Heard displayed(SINGLELINE_DISPLAYED);
+  ASSERT_TRUE(player.waitUntil([&] { return displayed.count() > 0; }, 30));
+  EXPECT_EQ(notice->line()->message().get(), message.get()) << "it starts again as it was laid out";
+  EXPECT_LE(framesLaidOut(59), 16);
+
+  dispatchEvent(NTF_NEW_HORN, systemHorn("新的消息"));
+  framesLaidOut(1);
+  EXPECT_GE(framesLaidOut(58), 58);
 }
 
 // The ticker's own line steps up a clause or two at a time: no step ends inside a word, either way up.

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/base/clock.h"
+#include "engine/scene/changes.h"
 #include "engine/scene/node.h"
 
 namespace quorvel {
@@ -249,6 +250,15 @@ Action onNode(const std::shared_ptr<Node>& other, Action action) {
             const NodePtr node = target.lock();
             return [target, seek = node ? action.start({*node, run.stopped}) : nullptr](float time) {
               if (const NodePtr keepAlive = target.lock()) seek(time);
+            };
+          }};
+}
+
+Action asDecoration(Action action) {
+  return {action.duration(), [action](Action::Run run) -> Action::Seek {
+            return [seek = action.start(run)](float time) {
+              const Changes::Decorating decorating;
+              seek(time);
             };
           }};
 }

@@ -69,6 +69,9 @@ Action together(std::vector<Action> actions);
 Action repeat(Action action, int times);
 Action forever(Action action);
 Action onNode(const std::shared_ptr<Node>& other, Action action);
+// What the action changes, and what the steps that it calls change, is decoration: drawn at the rate of the idle loops,
+// as an action that never ends is.
+Action asDecoration(Action action);
 
 template <class... More>
 Action sequence(Action first, Action second, More... more) {

@@ -9,7 +9,7 @@
 #include "app/events/shop.h"
 #include "app/util/window_util.h"
 #include "features/account/real_name/experience_model.h"
-#include "features/activities/win_streak/continue_win_model.h"
+#include "model/continue_win_model.h"
 #include "model/records/chat.h"
 #include "model/records/table.h"
 #include "net/game/game_service.h"

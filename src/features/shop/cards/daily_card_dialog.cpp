@@ -8,8 +8,8 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "engine/animation/armature.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/store/shop_model.h"
+#include "model/auto_pop_model.h"
 #include "model/remote_model.h"
 
 namespace quorvel {

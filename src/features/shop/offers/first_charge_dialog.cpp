@@ -9,10 +9,10 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/offers/bean_offer.h"
 #include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 namespace {

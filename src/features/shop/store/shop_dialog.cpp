@@ -43,8 +43,8 @@ struct Layout {
   float descriptionWidth;
   float moreTypesX;
 };
-constexpr Layout kLandscape{708, 665, 620, 92, 668, 310, 550};
-constexpr Layout kPortrait{618, 575, 520, 102, 618, 280, 510};
+constexpr Layout kLandscape{708, 665, 620, 92, 668, 310, 536};
+constexpr Layout kPortrait{618, 575, 520, 102, 618, 280, 496};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }

@@ -19,10 +19,10 @@
 #include "engine/scene/action.h"
 #include "engine/scene/shapes.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/task_model.h"
 #include "widgets/click.h"
 
 namespace quorvel {

@@ -10,9 +10,9 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "engine/text/digit_strip.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
+#include "model/auto_pop_model.h"
 #include "model/remote_model.h"
 
 namespace quorvel {

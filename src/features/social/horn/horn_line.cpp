@@ -224,22 +224,26 @@ int LMVSingleLine::lineCount(float messageHeight, float lineHeight) {
   return lines;
 }
 
-void LMVSingleLine::showText(std::vector<KKRICHTEXT> runs) {
+void LMVSingleLine::showText(std::vector<KKRICHTEXT> runs, bool idly) {
   runs_ = std::move(runs);
-  showOneByOne();
-}
-
-void LMVSingleLine::showOneByOne() {
+  idly_ = idly;
   if (message_) message_->removeFromParent();
   message_ = LMVMultipleLine::create(width_, fontSize_, runs_, kShowInTicker);
   message_->setCascading(true);
   message_->setOpacity(kTickerOpacity);
   lineCount_ = lineCount(message_->height(), lineHeight_);
+  window_->add(message_, {.anchor = anchor::kBottom});
+  showOneByOne();
+}
+
+void LMVSingleLine::showOneByOne() {
+  if (!message_) return;
+  message_->stopAllActions();
   currentLine_ = 0;
   playing_ = true;
   const float h = lineHeight_;
-  window_->add(message_, {.at = Point{0, h / 2 - static_cast<float>(lineCount_ + 1) * h}, .anchor = anchor::kBottom});
-  message_->run(sequence(moveBy(kStep, {0, h}), call([this] { nextLine(); })));
+  message_->setPosition({0, h / 2 - static_cast<float>(lineCount_ + 1) * h});
+  move(sequence(moveBy(kStep, {0, h}), call([this] { nextLine(); })));
 }
 
 // Each later line moves one unit more than a line, as the first ones did.
@@ -253,7 +257,9 @@ void LMVSingleLine::nextLine() {
   const float y = h / 2 + static_cast<float>(currentLine_ - lineCount_) * h + static_cast<float>(currentLine_);
   message_->setY(y);
   ++currentLine_;
-  message_->run(sequence(delay(kPause), moveTo(kStep, {0, y + h + 1}), call([this] { nextLine(); })));
+  move(sequence(delay(kPause), moveTo(kStep, {0, y + h + 1}), call([this] { nextLine(); })));
 }
+
+void LMVSingleLine::move(Action step) { message_->run(idly_ ? asDecoration(std::move(step)) : std::move(step)); }
 
 }  // namespace quorvel

@@ -54,8 +54,10 @@ class LMVSingleLine : public Listening<Node> {
   static std::shared_ptr<LMVSingleLine> create(float width, float fontSize);
   LMVSingleLine(float width, float fontSize);
 
-  void showText(std::vector<KKRICHTEXT> runs);
-  // Starts the message again. When it has scrolled out, SINGLELINE_DISPLAYED is raised.
+  // A message that is shown `idly`, as the line that runs over and over between broadcasts, moves at the rate of
+  // the idle loops rather than at every frame.
+  void showText(std::vector<KKRICHTEXT> runs, bool idly = false);
+  // Starts the message again, laid out as it was. When it has scrolled out, SINGLELINE_DISPLAYED is raised.
   void showOneByOne();
 
   // The lines that a message of that height takes, counted as they are scrolled.
@@ -67,6 +69,7 @@ class LMVSingleLine : public Listening<Node> {
 
  private:
   void nextLine();
+  void move(Action step);
 
   float width_, fontSize_, lineHeight_;
   std::vector<KKRICHTEXT> runs_;
@@ -74,6 +77,7 @@ class LMVSingleLine : public Listening<Node> {
   std::shared_ptr<LMVMultipleLine> message_;
   int lineCount_ = 0, currentLine_ = 0;
   bool playing_ = false;
+  bool idly_ = false;
 };
 
 }  // namespace quorvel

@@ -164,7 +164,7 @@ void LMVScrollNotice::onLineDisplayed() {
 void LMVScrollNotice::becomeIdle() {
   if (position_ != kNoticeAtTable) {
     resting_ = true;
-    line_->showText(builtInLine(layoutAt(position_)));
+    line_->showText(builtInLine(layoutAt(position_)), true);
     return;
   }
   frameHolder_->setVisible(false);

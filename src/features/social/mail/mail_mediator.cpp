@@ -4,7 +4,7 @@
 #include "app/core/app_view.h"
 #include "app/events/social.h"
 #include "features/social/mail/mail_detail_dialog.h"
-#include "features/social/mail/mail_model.h"
+#include "model/mail_model.h"
 #include "widgets/awards_popup.h"
 
 namespace quorvel {

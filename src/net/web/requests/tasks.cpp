@@ -5,7 +5,7 @@
 #include "app/util/profile.h"
 #include "engine/base/log.h"
 #include "features/activities/earn/earn_model.h"
-#include "features/activities/tasks/task_model.h"
+#include "model/task_model.h"
 #include "net/web/requests/request.h"
 
 namespace quorvel {
