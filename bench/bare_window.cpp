@@ -1,5 +1,6 @@
 // A window that clears and swaps every frame at the game's pace, and does nothing else: the floor beneath which no
-// figure of the game's own CPU use can go on the same display. `quorvel_bare_window [seconds]`.
+// figure of the game's own CPU use can go on the same display. `quorvel_bare_window [seconds]`; 0 draws one frame and
+// ends, the floor beneath the time to the game's first frame.
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   SDL_GL_SetSwapInterval(1);
   constexpr Uint32 kFrameMilliseconds = 1000 / 60;
   const Uint32 end = SDL_GetTicks() + seconds * 1000;
-  for (bool open = true; open && SDL_GetTicks() < end;) {
+  for (bool open = true, first = true; open && (first || SDL_GetTicks() < end); first = false) {
     const Uint32 start = SDL_GetTicks();
     for (SDL_Event event; SDL_PollEvent(&event);) open &= event.type != SDL_QUIT;
     glClearColor(0.08f, 0.29f, 0.24f, 1);

@@ -83,11 +83,23 @@ void LMVPreloadController::loadNextRes() {
   logInfo("PreloadController::loadNextRes >>> {}", preload().getLoadPath());
   ++itemsStarted_;
   if (preload().getLoadType() == LMVPreloadModel::LoadType::kSheet) {
-    textures::loadAsync(preload().getLoadPath(), whileAlive([this](const TexturePtr&) { finishItem(); }));
+    requestSheets();
   } else if (itemsStarted_ % kItemsPerFrame == 1) {
     tickOnce(&LMVPreloadController::finishItem, 0);
   } else {
     finishItem();
+  }
+}
+
+// The pictures of the sheets that follow one another in the list are asked for together, rather than each a frame
+// after the last. Their answers come in the order asked, so each sheet is still counted in its place.
+void LMVPreloadController::requestSheets() {
+  using LoadType = LMVPreloadModel::LoadType;
+  if (sheetsRequested_ > preload().getLoadedCount()) return;
+  for (sheetsRequested_ = preload().getLoadedCount(); LMVPreloadModel::typeOf(sheetsRequested_) == LoadType::kSheet;
+       ++sheetsRequested_) {
+    textures::loadAsync(LMVPreloadModel::pathOf(sheetsRequested_),
+                        whileAlive([this](const TexturePtr&) { finishItem(); }));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "app/core/controller.h"
 
 namespace quorvel {
@@ -21,11 +23,13 @@ class LMVPreloadController : public LMVController {
 
   void onPreloadBegin();
   void loadNextRes();
+  void requestSheets();
   void finishItem();
   void onPreloadEnd();
 
   int retries_ = 0;
   int itemsStarted_ = 0;
+  std::size_t sheetsRequested_ = 0;  // the items up to this one have had their pictures asked for
   bool screenRequested_ = false;
   bool loading_ = false;
 };

@@ -70,15 +70,15 @@ void LMVPreloadModel::load(std::string_view item) {
   item.ends_with(kSheetEnding) ? textures::loadSheet(item) : Armature::preload(item);
 }
 
-LMVPreloadModel::LoadType LMVPreloadModel::getLoadType() const {
-  if (isLoadedAll()) return LoadType::kNone;
-  return kItems[loaded_].ends_with(kSheetEnding) ? LoadType::kSheet : LoadType::kAnimation;
+LMVPreloadModel::LoadType LMVPreloadModel::typeOf(std::size_t index) {
+  if (index >= std::size(kItems)) return LoadType::kNone;
+  return kItems[index].ends_with(kSheetEnding) ? LoadType::kSheet : LoadType::kAnimation;
 }
 
-std::string LMVPreloadModel::getLoadPath() const {
-  if (isLoadedAll()) return {};
-  const std::string item(kItems[loaded_]);
-  return item.substr(0, item.rfind('.')) + (getLoadType() == LoadType::kSheet ? ".png" : "");
+std::string LMVPreloadModel::pathOf(std::size_t index) {
+  if (index >= std::size(kItems)) return {};
+  const std::string item(kItems[index]);
+  return item.substr(0, item.rfind('.')) + (typeOf(index) == LoadType::kSheet ? ".png" : "");
 }
 
 void LMVPreloadModel::onResLoad() {

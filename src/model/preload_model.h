@@ -19,9 +19,12 @@ class LMVPreloadModel : public LMVModel {
   // Within the call. What is missing is logged.
   static void load(std::string_view item);
 
-  // These two speak of the item to load next. The path of a sheet is that of its picture.
-  LoadType getLoadType() const;
-  std::string getLoadPath() const;
+  // These two speak of the item to load next, or of the item at `index`. The path of a sheet is that of its picture.
+  LoadType getLoadType() const { return typeOf(loaded_); }
+  std::string getLoadPath() const { return pathOf(loaded_); }
+  static LoadType typeOf(std::size_t index);
+  static std::string pathOf(std::size_t index);
+  std::size_t getLoadedCount() const { return loaded_; }
 
   float getLoadPercent() const { return 100.f * static_cast<float>(loaded_) / static_cast<float>(items().size()); }
   bool isLoadedAll() const { return loaded_ >= items().size(); }

@@ -104,7 +104,7 @@ TEST_F(BootTest, OfflineTableFollowsTheLoadingScreenWithoutALogin) {
 TEST_F(BootTest, TurningWhileLoadingLoadsEachItemOnce) {
   const Heard progress(NTF_PRELOAD_UPDATE);
   launch();
-  player.waitFor("正在加载中10%...");
+  player.waitFor("正在加载中20%...");
   turnScreen(SCREENDIR::kPortrait);
   EXPECT_TRUE(player.sees("vertical/bg/bg_loading_vertical.jpg"));
   waitForScene(SCENE::kHall);
