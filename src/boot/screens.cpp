@@ -10,7 +10,7 @@
 #include "app/events/app.h"
 #include "app/util/music.h"
 #include "boot/mediator_list.h"
-#include "features/activities/win_streak/continue_win_model.h"
+#include "model/continue_win_model.h"
 #include "model/remote_model.h"
 #include "model/scene_model.h"
 #include "widgets/page.h"

@@ -83,6 +83,15 @@ void LMVUserModel::updateGameInfo(const KKGAMEINFO& statistics) {
   held->second.friendScore = friendScore;
 }
 
+void LMVUserModel::storeGameInfo(const std::vector<ReportedGameInfo>& reported) {
+  for (const auto& [reportedStatistics, coins] : reported) {
+    KKGAMEINFO statistics = reportedStatistics;
+    statistics.winStreak = getDisplayedInfo(statistics.userId).winStreak;
+    updateGameInfo(statistics);
+    if (coins) updateMyCoin(statistics.userId, *coins);
+  }
+}
+
 void LMVUserModel::updateWinLose(UserId user, int wins, int losses, int draws) {
   KKGAMEINFO& statistics = account_.statistics[user];
   statistics.userId = user;

@@ -41,6 +41,8 @@ class LMVUserModel : public LMVModel {
   // Keeps the user's score at the friends' table.
   void updateGameInfo(const KKGAMEINFO& statistics);
   void setMygameInfo(const KKGAMEINFO& statistics) { updateGameInfo(statistics); }
+  // The win streak shown stays: the server's statistics do not hold it.
+  void storeGameInfo(const std::vector<ReportedGameInfo>& reported);
   // Starts a record if the user has none.
   void updateWinLose(UserId user, int wins, int losses, int draws);
   void updateScore(UserId user, int score);

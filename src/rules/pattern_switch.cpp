@@ -1,6 +1,8 @@
 // What each bonus pattern asks of a win, and how the patterns met combine.
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "rules/patterns.h"
 #include "rules/scoring.h"
@@ -10,22 +12,53 @@ namespace {
 
 using enum KKWangbaHuType;
 
+// Whether a card is red, big and small, a byte each, red lowest.
+constexpr unsigned kindsOf(int card) {
+  return unsigned{isRed(card)} | unsigned{isBig(card)} << 8 | unsigned{card >= 101 && card <= 110} << 16;
+}
+constexpr int kTableIds = 512;
+constexpr auto kUnits = [] {
+  std::array<unsigned, kTableIds> units{};
+  for (int id = 0; id < kTableIds; ++id) units[static_cast<std::size_t>(id)] = kindsOf(id);
+  return units;
+}();
+
 // The red, big and small cards of a win, counted in one pass. As getRedWordCountFromCards and its kin count them: a
 // wild card is none of them, only what it stands for.
 struct Words {
   Words(const Melds& hand, const Melds& laid) {
+    // The counts of the ids of the table are added up a byte each, and unpacked before a byte could run over.
+    unsigned counts = 0;
+    int added = 0;
+    const auto addAll = [&](const CardIds& cards) {
+      for (int card : cards) {
+        counts += unitsOf(card);
+        if (++added == 0xFF) {
+          unpack(std::exchange(counts, 0));
+          added = 0;
+        }
+      }
+    };
     for (const Melds* melds : {&hand, &laid}) {
       for (const CardsType& meld : *melds) {
-        for (int card : meld.cards) add(card);
-        for (int card : meld.wildSubstitutes) add(card);
+        addAll(meld.cards);
+        addAll(meld.wildSubstitutes);
       }
     }
+    unpack(counts);
   }
 
-  void add(int card) {
-    red += isRed(card);
-    big += isBig(card);
-    small += card >= 101 && card <= 110;
+  void unpack(unsigned counts) {
+    red += static_cast<int>(counts & 0xFF);
+    big += static_cast<int>(counts >> 8 & 0xFF);
+    small += static_cast<int>(counts >> 16 & 0xFF);
+  }
+
+  // Ids outside the table, which are no cards, are counted one by one.
+  unsigned unitsOf(int card) {
+    if (static_cast<unsigned>(card) < kTableIds) return kUnits[static_cast<std::size_t>(card)];
+    unpack(kindsOf(card));
+    return 0;
   }
 
   int red = 0;
@@ -195,14 +228,38 @@ bool isOutsideMultiplier(int id) {
   return std::ranges::binary_search(kIds, id);
 }
 
-std::optional<KKREASONWINTYPE> judge(const KKREASONWINTYPE& pattern, const Facts& win) {
+// The value that the pattern reaches in the win, if it is met.
+std::optional<int> valueIn(const KKREASONWINTYPE& pattern, const Facts& win) {
   const auto id = static_cast<std::size_t>(pattern.id);
   if (id >= kJudgeById.size() || !kJudgeById[id]) return std::nullopt;
   const Verdict verdict = kJudgeById[id](win);
   if (!verdict.met) return std::nullopt;
+  return scoreProduct(pattern.value, verdict.times) + verdict.plus;
+}
+
+std::optional<KKREASONWINTYPE> judge(const KKREASONWINTYPE& pattern, const Facts& win) {
+  const std::optional<int> value = valueIn(pattern, win);
+  if (!value) return std::nullopt;
   KKREASONWINTYPE met = pattern;
-  met.value = scoreProduct(pattern.value, verdict.times) + verdict.plus;
+  met.value = *value;
   return met;
+}
+
+// The multiplier of the patterns that the win meets; `met(pattern, value)` hears each of them.
+template <class Met>
+int multiplierOf(const WinSituation& win, const KKRULECONFIGE& config, Met met) {
+  if (config.patterns.empty()) return 1;
+  const Facts facts(win);
+  int total = config.multiplyPatterns == 1 ? 1 : 0;
+  for (const KKREASONWINTYPE& pattern : config.patterns) {
+    const std::optional<int> value = valueIn(pattern, facts);
+    if (!value) continue;
+    if (!isOutsideMultiplier(pattern.id)) {
+      total = config.multiplyPatterns != 0 ? scoreProduct(total, *value) : total + *value;
+    }
+    met(pattern, *value);
+  }
+  return total != 0 ? total : 1;
 }
 
 }  // namespace
@@ -213,19 +270,17 @@ std::optional<KKREASONWINTYPE> checkSoring(const KKREASONWINTYPE& pattern, const
 
 Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config) {
   Scoring scoring;
-  if (config.patterns.empty()) return scoring;
-  const Facts facts(win);
-  int total = config.multiplyPatterns == 1 ? 1 : 0;
-  for (const KKREASONWINTYPE& pattern : config.patterns) {
-    auto met = judge(pattern, facts);
-    if (!met) continue;
-    if (!isOutsideMultiplier(met->id)) {
-      total = config.multiplyPatterns != 0 ? scoreProduct(total, met->value) : total + met->value;
-    }
-    scoring.patterns.push_back(std::move(*met));
-  }
-  if (total != 0) scoring.multiplier = total;
+  scoring.multiplier = multiplierOf(win, config, [&](const KKREASONWINTYPE& pattern, int value) {
+    // One block for all that may be met, taken once one is.
+    if (scoring.patterns.empty()) scoring.patterns.reserve(config.patterns.size());
+    scoring.patterns.push_back(pattern);
+    scoring.patterns.back().value = value;
+  });
   return scoring;
+}
+
+int getMultiplier(const WinSituation& win, const KKRULECONFIGE& config) {
+  return multiplierOf(win, config, [](const KKREASONWINTYPE&, int) {});
 }
 
 }  // namespace quorvel::CardsUtil

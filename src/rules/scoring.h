@@ -36,6 +36,8 @@ int scoreProduct(int a, int b);
 // The pattern with the value it reaches, if the win shows it.
 std::optional<KKREASONWINTYPE> checkSoring(const KKREASONWINTYPE& pattern, const WinSituation& win);
 Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config);
+// As getScoring's multiplier, without listing the patterns.
+int getMultiplier(const WinSituation& win, const KKRULECONFIGE& config);
 
 // Hu-xi as tun, the unit of the score; the same with what the rule set adds for a win.
 int getStoreCount(int huXi, PLAYTYPE playType);

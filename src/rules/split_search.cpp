@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -183,18 +184,17 @@ constexpr std::array kRules{makeRules(SplitRules::kOrdinary), makeRules(SplitRul
 
 // Whether the wild table takes every card there is: a wild card pairs any other card, and two of them make a group
 // with any, so that only a wild card alone is left.
-bool wildsTakeEveryCard(const CardCounts& cards) {
-  const int wilds = cards.inSlot(CardCounts::kWildSlot);
+bool wildsTakeEveryCard(std::uint64_t word) {
+  const auto wilds = static_cast<int>((word >> (CardCounts::kBits * CardCounts::kWildSlot)) & CardCounts::kField);
   return wilds >= 2 ||
-         (wilds == 1 && (cards.word() & ~(CardCounts::kField << (CardCounts::kBits * CardCounts::kWildSlot))) != 0);
+         (wilds == 1 && (word & ~(CardCounts::kField << (CardCounts::kBits * CardCounts::kWildSlot))) != 0);
 }
 
-// The single cards that no group the cards hold whole can take, a unit for each, up to `enough` of them. Two copies
-// always make a pair, so only single cards are looked at.
-std::uint64_t loneCardsByTable(const CardCounts& cards, const Rules& rules, int enough) {
-  if (rules.rules == SplitRules::kWild && wildsTakeEveryCard(cards)) return 0;
+// The single cards that no group the cards of the word hold whole can take, a unit for each, up to `enough` of them.
+// Two copies always make a pair, so only single cards are looked at.
+std::uint64_t loneCardsByTable(std::uint64_t word, const Rules& rules, int enough) {
+  if (rules.rules == SplitRules::kWild && wildsTakeEveryCard(word)) return 0;
   const Takers& takers = rules.takers;
-  const std::uint64_t word = cards.word();
   std::uint64_t lone = 0;
   for (std::uint64_t singles = word & ~(word >> 1) & ~(word >> 2) & CardCounts::kLowBits; singles != 0;
        singles &= singles - 1) {
@@ -265,7 +265,7 @@ std::uint64_t loneCards(const CardCounts& cards, const Rules& rules, int enough)
   if (rules.rules == SplitRules::kOrdinary || rules.rules == SplitRules::kWith1510) {
     return loneOrdinaryCards(cards, rules.rules == SplitRules::kWith1510);
   }
-  return loneCardsByTable(cards, rules, enough);
+  return loneCardsByTable(cards.word(), rules, enough);
 }
 
 // A group with one card missing, listed by the slot of its lowest card that is there.
@@ -507,7 +507,207 @@ const ShortGroups& shortGroupsFor(SplitRules rules) {
   return kShortGroups[static_cast<int>(rules)];
 }
 
+// The weights found below the places of the wild completions, by the cards left, the groups of two and of four
+// taken, and, for the places where the hole's card is still to come, by hole: tables that forget what does not fit.
+// Their storage is the thread's, kept from one search to the next, whose entries are told apart by the search that
+// wrote them, so that a new search clears nothing.
+struct WeightEntry {
+  std::uint64_t word = 0;
+  std::uint32_t search = 0;  // 0 in an unused entry
+  unsigned shape = 0;
+  int weight = 0;
+};
+struct HoleWeightEntry {
+  std::uint64_t word = 0;
+  std::uint32_t search = 0;
+  unsigned shape = 0;
+  WildCompletions::HoleWeights weights{};
+};
+
+unsigned shapeOf(int twos, int fours) { return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1; }
+
+// The lowest slot that holds a card; the stray slot if none does.
+int lowestHeld(std::uint64_t word) {
+  const std::uint64_t held = (word | (word >> 1) | (word >> 2)) & CardCounts::kLowBits;
+  return held == 0 ? CardCounts::kStraySlot : std::countr_zero(held) / CardCounts::kBits;
+}
+
+const Rules& wildRules() { return kRules[static_cast<int>(SplitRules::kWild)]; }
+
 }  // namespace
+
+namespace split_detail {
+
+struct CompletionTables {
+  static constexpr int kWholeBits = 12;
+  static constexpr int kWithHoleBits = 12;
+  std::array<WeightEntry, std::size_t{1} << kWholeBits> whole{};
+  std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
+  std::uint32_t last = 0;  // the search that began last
+
+  static std::size_t indexOf(std::uint64_t word, unsigned shape, int bits) {
+    return static_cast<std::size_t>(((word ^ (std::uint64_t{shape} << 59)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+  }
+};
+
+// Made on a thread's first search, so that the threads that never search hold none.
+CompletionTables& completionTables() {
+  thread_local std::unique_ptr<CompletionTables> tables;
+  if (!tables) tables = std::make_unique<CompletionTables>();
+  return *tables;
+}
+
+}  // namespace split_detail
+
+using split_detail::CompletionTables;
+
+WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
+                                 std::span<const int, kSplitGroupIds> weights, SplitShape shape)
+    : cards_(cards), holes_(holes), weights_(weights), shape_(shape), tables_(&split_detail::completionTables()) {
+  if (++tables_->last == 0) {
+    tables_->whole.fill({});
+    tables_->withHole.fill({});
+    tables_->last = 1;
+  }
+  search_ = tables_->last;
+}
+
+// The most that a split of the cards of `word` weighs, `twos` and `fours` groups of two and four having been taken.
+int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
+  if (word == 0) return fours - twos == shape_.foursLessTwos && (shape_.twos >> twos & 1) != 0 ? 0 : kNone;
+  const unsigned shape = shapeOf(twos, fours);
+  WeightEntry& entry = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
+  if (entry.search == search_ && entry.word == word && entry.shape == shape) return entry.weight;
+  const int lowest = lowestHeld(word);
+  int heaviest = kNone;
+  if (lowest <= CardCounts::kWildSlot) {
+    const Rules& rules = wildRules();
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int moreFours = fours + (group.size == 4);
+      // A split ends with at most one group of two, and so with at most one four more than its shape's difference.
+      if (moreFours > shape_.foursLessTwos + 1) continue;
+      const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
+      if (below != kNone) heaviest = std::max(heaviest, weights_[group.id] + below);
+    }
+  }
+  // The searches below may have written over the entry.
+  WeightEntry& kept = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
+  kept = {word, search_, shape, heaviest};
+  return heaviest;
+}
+
+// As `weightOf` for the cards of `word` with the card of each hole.
+const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint64_t word, int twos, int fours,
+                                                                      HoleWeights& into) const {
+  if (word == 0) {
+    into.fill(kNone);
+    return into;
+  }
+  const unsigned shape = shapeOf(twos, fours);
+  const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
+  if (const HoleWeightEntry& entry = tables_->withHole[index];
+      entry.search == search_ && entry.word == word && entry.shape == shape) {
+    into = entry.weights;
+    return into;
+  }
+  into.fill(kNone);
+  const int lowest = lowestHeld(word);
+  if (lowest <= CardCounts::kWildSlot) {
+    const Rules& rules = wildRules();
+    HoleWeights most = into;
+    HoleWeights below;
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int moreFours = fours + (group.size == 4);
+      if (moreFours > shape_.foursLessTwos + 1) continue;
+      heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
+      // Every hole at once: one without a split stays far below any that has one, whatever is added to it.
+      const int weight = weights_[group.id];
+      for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = std::max(most[hole], weight + below[hole]);
+    }
+    // The group of the hole's card, short of it, holds the lowest card.
+    const ShortGroups& shortGroups = shortGroupsFor(SplitRules::kWild);
+    for (std::uint64_t held = shortGroups.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+      const ShortGroup& group = shortGroups.groups[lowest][std::countr_zero(held)];
+      if ((holes_ >> group.hole & 1) == 0) continue;
+      const int moreFours = fours + (group.whole->size == 4);
+      if (moreFours > shape_.foursLessTwos + 1) continue;
+      const int rest = weightOf(word - group.units, twos + group.two, moreFours);
+      if (rest == kNone) continue;
+      int& weight = most[static_cast<std::size_t>(group.hole)];
+      weight = std::max(weight, weights_[group.whole->id] + rest);
+    }
+    for (std::size_t hole = 0; hole < most.size(); ++hole) into[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+  }
+  tables_->withHole[index] = {word, search_, shape, into};
+  return into;
+}
+
+// As `heaviestWithHole` for one hole, read where it is kept if it is; `scratch` takes those of all holes otherwise.
+int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const {
+  const unsigned shape = shapeOf(twos, fours);
+  if (const HoleWeightEntry& entry =
+          tables_->withHole[CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits)];
+      word != 0 && entry.search == search_ && entry.word == word && entry.shape == shape) {
+    return entry.weights[static_cast<std::size_t>(hole)];
+  }
+  return heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)];
+}
+
+WildCompletions::HoleWeights WildCompletions::heaviest() const {
+  HoleWeights most;
+  most.fill(kNone);
+  if (cards_.size() >= 30 || cards_.strays() > 0) return most;
+  return heaviestWithHole(cards_.word(), 0, 0, most);
+}
+
+int WildCompletions::heaviestAlone() const {
+  if (cards_.size() > 30 || cards_.strays() > 0) return kNone;
+  return weightOf(cards_.word(), 0, 0);
+}
+
+std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
+  const bool withHole = hole >= 0;
+  if (cards_.size() + withHole > 30 || cards_.strays() > 0 || (withHole && (holes_ >> hole & 1) == 0)) return 0;
+  const std::uint64_t unit = withHole ? CardCounts::unitOf(hole) : 0;
+  const int copies = withHole ? cards_.inSlot(hole) : CardCounts::kMostCopies;
+  std::uint64_t word = cards_.word() + unit;
+  int twos = 0;
+  int fours = 0;
+  int weight = 0;
+  std::size_t count = 0;
+  HoleWeights belowWithHole;
+  // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
+  // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
+  while (word != 0) {
+    const int lowest = lowestHeld(word);
+    if (lowest > CardCounts::kWildSlot) return 0;
+    const Rules& rules = wildRules();
+    const Group* taken = nullptr;
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
+         held &= held - 1) {
+      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int moreFours = fours + (group.size == 4);
+      if (moreFours > shape_.foursLessTwos + 1) continue;
+      const std::uint64_t rest = word - group.units;
+      const int moreTwos = twos + (group.size == 2);
+      const bool holeToCome =
+          withHole && static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
+      const int below = holeToCome ? weightWithHole(rest - unit, moreTwos, moreFours, hole, belowWithHole)
+                                   : weightOf(rest, moreTwos, moreFours);
+      if (below == kNone || weight + weights_[group.id] + below < least) continue;
+      taken = &group;
+      word = rest;
+      twos = moreTwos;
+      fours = moreFours;
+      weight += weights_[group.id];
+    }
+    if (taken == nullptr || count == groups.size()) return 0;
+    groups[count++] = taken;
+  }
+  return count;
+}
 
 namespace split_detail {
 

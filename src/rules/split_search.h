@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <type_traits>
 
@@ -357,6 +358,50 @@ template <class Visitor>
 bool forEachWildSplit(const CardCounts& cards, Visitor&& visit) {
   return split_detail::Search<std::remove_reference_t<Visitor>, true>(cards, SplitRules::kWild, visit).run();
 }
+// The shape that a split of the wild search must have: so many more groups of four than of two, and a bit for each
+// count of groups of two (none or one) that it may hold.
+struct SplitShape {
+  int foursLessTwos = 0;
+  unsigned twos = 0b11;
+};
+
+namespace split_detail {
+struct CompletionTables;
+}  // namespace split_detail
+
+// The heaviest splits of some cards with one more card of a hole, by the wild rules, each split weighing what its
+// groups weigh: found on the counts of the cards left, each of which is weighed once, whichever way it was reached.
+class WildCompletions {
+ public:
+  static constexpr int kNone = std::numeric_limits<int>::min() / 4;
+  // By slot up to the wild card's, and a few more that fill whole blocks of the machine's wide words.
+  using HoleWeights = std::array<int, 24>;
+
+  // Only the holes of `holes`, kinds of cards of which the cards hold fewer than a field's most, are looked at.
+  WildCompletions(const CardCounts& cards, std::uint32_t holes, std::span<const int, kSplitGroupIds> weights,
+                  SplitShape shape);
+
+  // The most that a split of the cards with the card of each hole weighs; kNone where there is none.
+  HoleWeights heaviest() const;
+  // The most that a split of the cards alone weighs; kNone if there is none.
+  int heaviestAlone() const;
+  // The first split in the order of `forEachWildSplit` of the cards with the card of the hole, or alone for a hole
+  // below 0, that weighs at least `least`, into `groups`: how many groups it has, 0 if there is none.
+  std::size_t first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const;
+
+ private:
+  int weightOf(std::uint64_t word, int twos, int fours) const;
+  const HoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, HoleWeights& into) const;
+  int weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const;
+
+  CardCounts cards_;
+  std::uint32_t holes_;
+  std::span<const int, kSplitGroupIds> weights_;
+  SplitShape shape_;
+  split_detail::CompletionTables* tables_;  // the thread's
+  std::uint32_t search_;
+};
+
 bool canSplit(CardCounts cards, SplitRules rules);
 // The slots whose card would complete the cards: bit `slot` is set if `cards` with one more card of that slot can be
 // split, as `canSplit` would answer. One search finds them all, by splits that leave one group short of a card.

@@ -304,7 +304,7 @@ class Analysis {
     // that he drew, as the hand's result counts it.
     situation.selfDraw = mustBeOwnDraw(card_, hand_, entry, playType_) || info_.selfDraw;
     const int tun = getTotalStoreCount(huXiOf(win), info_.detailed && situation.selfDraw, playType_);
-    return scoreProduct(tun, getScoring(situation, config_).multiplier);
+    return scoreProduct(tun, getMultiplier(situation, config_));
   }
 
   int scoreWin(const WinResult& win) const {

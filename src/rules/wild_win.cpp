@@ -1,6 +1,7 @@
 // The win check for hands with wild cards: every split, with every reading of its wild cards, is scored.
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -108,6 +109,16 @@ bool hasWinningShape(std::span<const SplitGroup* const> groups, const FixedPart&
   return std::ssize(groups) + fixed.melds == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
+// The shape that a split of so many cards into so many groups must have to win beside the fixed and the laid melds.
+SplitShape shapeOf(const FixedPart& fixed, int cards, std::ptrdiff_t groups) {
+  SplitShape shape{.foursLessTwos = cards - 3 * static_cast<int>(groups), .twos = 0};
+  for (int twos = 0; twos <= 1; ++twos) {
+    const int fours = shape.foursLessTwos + twos;
+    if (fixed.whole && fours >= 0 && fixed.pairs + twos == (fixed.fours + fours > 0 ? 1 : 0)) shape.twos |= 1u << twos;
+  }
+  return shape;
+}
+
 // How one reading of a group's wild cards types it (a group without wild cards has one reading, as it stands), as
 // `CardsType::initCardType` would.
 struct Reading {
@@ -197,6 +208,71 @@ const std::array<int, kSplitGroupIds>& mostHuXi() {
   }();
   return most;
 }
+
+// The most hu-xi that each group of the wild search counts on the player's own draw, as its readings are tried one
+// after another: a reading that makes no group keeps the type of the one before.
+const std::array<int, kSplitGroupIds>& mostOwnDrawnHuXi() {
+  static const std::array<int, kSplitGroupIds> most = [] {
+    std::array<int, kSplitGroupIds> table{};
+    for (std::size_t id = 0; id < table.size(); ++id) {
+      CardType type = CardType::kNone;
+      table[id] = std::numeric_limits<int>::min();
+      const std::vector<Reading>& readings = readingsTable()[id].readings;
+      for (const Reading& reading : readings) {
+        if (reading.typed) type = reading.type;
+        table[id] = std::max(table[id], reading.typed ? reading.huXi : huXiOfType(type));
+      }
+      // The ids that no group has.
+      if (readings.empty()) table[id] = huXiOfType(CardType::kNone);
+    }
+    return table;
+  }();
+  return most;
+}
+
+// The ratio, which grows with the hu-xi, when the hu-xi alone makes it.
+int ratioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1); }
+
+// The least hu-xi that reaches the ratio, from the least that wins.
+int leastHuXiOfRatio(int ratio) {
+  // Looked up for the ratios of the hands that are played, counted up for the others.
+  static const std::array<int, 64> kLeast = [] {
+    std::array<int, 64> least{};
+    int huXi = kLeastHuXi;
+    for (std::size_t of = 0; of < least.size(); ++of) {
+      while (ratioOfHuXi(huXi) < static_cast<int>(of)) ++huXi;
+      least[of] = huXi;
+    }
+    return least;
+  }();
+  if (ratio >= 0 && ratio < std::ssize(kLeast)) return kLeast[static_cast<std::size_t>(ratio)];
+  int huXi = kLeastHuXi;
+  while (ratioOfHuXi(huXi) < ratio) ++huXi;
+  return huXi;
+}
+
+// On the player's own draw, what each group counts at most, a pair of a wild card that the rule set does not allow
+// with the cards that the player held weighing too little to win, as `WildSearch::pairsAllowed` tells. Where they
+// differ from the table, `storage` holds them.
+std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const CardIds& known,
+                                                     std::optional<std::array<int, kSplitGroupIds>>& storage) {
+  if (playType == PLAYTYPE::kYongzhou) return mostOwnDrawnHuXi();
+  if (!storage) {
+    constexpr int kRefused = -(1 << 20);
+    storage = mostOwnDrawnHuXi();
+    for (std::size_t id = 0; id < storage->size(); ++id) {
+      const int paired = readingsTable()[id].pairedCard;
+      if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) {
+        (*storage)[id] = kRefused;
+      }
+    }
+  }
+  return *storage;
+}
+
+// Each place of the cards left is weighed once by the count search, which pays where many wild cards lead to the
+// same places; with fewer, a search that gives up on the places that cannot reach the best so far visits less.
+constexpr int kWildsForCounts = 3;
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
@@ -382,8 +458,7 @@ class WildSearch {
     // The ratio grows with the hu-xi, and so does this.
     if (bestRatio_ != keptRatio_) {
       keptRatio_ = bestRatio_;
-      leastToKeep_ = kLeastHuXi;
-      while (ratioOfHuXi(leastToKeep_) < bestRatio_) ++leastToKeep_;
+      leastToKeep_ = leastHuXiOfRatio(bestRatio_);
     }
     return leastToKeep_;
   }
@@ -438,10 +513,31 @@ class WildSearch {
   void weighSplits(const CardCounts& loose, const Melds& fixed) {
     if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
     const FixedPart part = fixedPartOf(fixed, laid());
+    if (byHuXiAlone_ && selfDrawn_ && loose.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
+      weighFirstHeaviest(loose, fixed, part);
+      return;
+    }
     forEachWildSplit(loose, [&](std::span<const SplitGroup* const> split) {
       weighSplitIfRich(split, fixed, part);
       return false;
     });
+  }
+
+  // On the player's own draw, where the hu-xi alone makes the ratio, a split's best reading counts the most of each
+  // group, so the most that the cards make is found on their counts, and of the splits that reach its ratio only the
+  // first in the order of the search, the one that the search keeps, is weighed, if it does better than the best.
+  void weighFirstHeaviest(const CardCounts& loose, const Melds& fixed, const FixedPart& part) {
+    const SplitShape shape = shapeOf(part, loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()));
+    if (shape.twos == 0) return;
+    std::optional<std::array<int, kSplitGroupIds>> weights;
+    const WildCompletions splits(loose, 0, ownDrawnWeights(playType_, *known_, weights), shape);
+    const int most = splits.heaviestAlone();
+    if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) return;
+    const int ratio = ratioOfHuXi(part.huXi + most);
+    if (!isBetter(ratio)) return;
+    std::array<const SplitGroup*, 16> groups{};
+    const std::size_t count = splits.first(-1, leastHuXiOfRatio(ratio) - part.huXi, groups);
+    weighSplitIfRich(std::span(groups.data(), count), fixed, part);
   }
 
   // Nor is one that cannot do better than the best so far, when the hu-xi alone makes the ratio.
@@ -546,9 +642,6 @@ class WildSearch {
     }
   }
 
-  // The ratio, which grows with the hu-xi, when the hu-xi alone makes it.
-  static int ratioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1); }
-
   // The melds of the grouping, written over those of `melds`.
   static const Melds& build(const Grouping& grouping, Melds& melds) {
     melds.resize(grouping.count + grouping.fixed->size());
@@ -596,7 +689,7 @@ class WildSearch {
     const Melds none;
     const WinSituation win{.hand = grouping, .laid = laid(), .preHand = none, .preLaid = none, .wildWin = wildWin_};
     const int tun = getStoreCount(huXi, PLAYTYPE::kYongzhou) + turnedTun(grouping, fixedCount);
-    return scoreProduct(tun, getScoring(win, config_).multiplier);
+    return scoreProduct(tun, getMultiplier(win, config_));
   }
 
   int turnedTun(const Melds& grouping, std::size_t fixedCount) const {
@@ -654,6 +747,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
   std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
+  std::optional<std::array<int, kSplitGroupIds>> ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
@@ -675,21 +769,39 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     for (std::size_t hole = 0; hole < searches.size(); ++hole) {
       if (searches[hole]) leastOfHole[hole] = searches[hole]->leastHuXiToKeep() - mostFixedHuXi;
     }
+    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) {
+      if (std::ssize(split) != groupsWanted) return;
+      std::optional<WildSearch>& search = searches[hole];
+      if (!search)
+        search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
+      SplitKey key{};
+      const auto sorted = sortById(split, ordered, key);
+      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+        key[0] = firstStage + static_cast<int>(stage);
+        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
+      }
+      leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
+    };
+    // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
+    // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
+    // search, the one that the attempt keeps, is weighed.
+    if (selfDrawn && fixings.size() == 1 && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
+      const FixedPart& part = parts.front();
+      const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
+      if (shape.twos == 0) return;
+      const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape);
+      const auto heaviest = completions.heaviest();
+      std::array<const SplitGroup*, 16> first{};
+      for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
+        const int most = heaviest[static_cast<std::size_t>(hole)];
+        if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
+        const int least = leastHuXiOfRatio(ratioOfHuXi(part.huXi + most)) - part.huXi;
+        weighSplit(hole, std::span(first.data(), completions.first(hole, least, first)));
+      }
+      return;
+    }
     const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi, leastOfHole.data()};
-    forEachCompletion(
-        cards, SplitRules::kWild, holes, weights, [&](int hole, std::span<const SplitGroup* const> split) {
-          if (std::ssize(split) != groupsWanted) return;
-          std::optional<WildSearch>& search = searches[hole];
-          if (!search)
-            search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
-          SplitKey key{};
-          const auto sorted = sortById(split, ordered, key);
-          for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
-            key[0] = firstStage + static_cast<int>(stage);
-            search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
-          }
-          leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
-        });
+    forEachCompletion(cards, SplitRules::kWild, holes, weights, weighSplit);
   };
   weighAll(loose, std::span(&fixed, 1), 0);
   if (loose.of(kWildCard) > 0) {

@@ -14,8 +14,8 @@
 #include "app/util/props.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/particles.h"
-#include "features/activities/sign_in/sign_model.h"
 #include "model/props_model.h"
+#include "model/sign_model.h"
 #include "widgets/share_request.h"
 
 namespace quorvel {
@@ -102,7 +102,7 @@ void showStepGift() {
   if (!gift) return;
   AwardList awards = gift->propinfo;
   if (gift->money > 0) awards.insert(awards.begin(), {.propId = kPropBean, .count = gift->money});
-  appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards));
+  openView(LAYER::kDialog, LMVGetAwardsAction::create(awards));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "app/core/app_model.h"
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
-#include "features/social/share/share_model.h"
 #include "model/local_storage_model.h"
+#include "model/share_model.h"
 #include "net/web/online_params.h"
 
 namespace quorvel {

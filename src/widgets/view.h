@@ -23,11 +23,17 @@ std::shared_ptr<View> makeView(Args&&... args) {
   return view;
 }
 
-// Makes a view and puts it on a layer of the screen, or on the scene above all layers.
+// Puts a view that lives on its own on a layer of the screen, or on the scene above all layers: it stays until it
+// closes itself or its scene goes. A view that someone takes away again is shown through a Held instead.
+inline void openView(LAYER layer, const NodePtr& view, const Placement& placement = {}) {
+  if (Node* parent = appView->getLayer(layer)) parent->add(view, placement);
+}
+
+// Makes a view and opens it as above.
 template <class View, class... Args>
 std::shared_ptr<View> openView(LAYER layer, Args&&... args) {
   auto view = makeView<View>(std::forward<Args>(args)...);
-  appView->addTo(layer, view);
+  openView(layer, view);
   return view;
 }
 void addAboveLayers(const NodePtr& view);

@@ -102,6 +102,28 @@ TEST(Bus, ChecksThePayloadOfARunTimeName) {
   EXPECT_FALSE(dispatchEventByName("NTF_NO_SUCH_EVENT"));
 }
 
+TEST(Bus, KeepsTheOrderOfThoseLeftWhenManyLeave) {
+  const std::size_t before = bus::listenerCount();
+  std::vector<std::unique_ptr<LMVEventWrapper>> listeners;
+  std::string heard;
+  for (int i = 0; i < 9; ++i) {
+    listeners.push_back(std::make_unique<LMVEventWrapper>());
+    listeners.back()->addEventListener(EVT_SCENE_CHANGE, [&, i](SCENE) { heard += std::to_string(i); });
+  }
+  listeners[0].reset();
+  EXPECT_TRUE(dispatchEventByName("EVT_SCENE_CHANGE", 8));
+  EXPECT_EQ(heard, "12345678");
+
+  for (const int leaving : {4, 2, 7, 1, 8}) listeners[leaving].reset();
+  listeners[3]->addEventListener(EVT_SCENE_CHANGE, [&](SCENE) { heard += "3"; });
+  listeners.push_back(std::make_unique<LMVEventWrapper>());
+  listeners.back()->addEventListener(EVT_SCENE_CHANGE, [&](SCENE) { heard += "9"; });
+  heard.clear();
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall);
+  EXPECT_EQ(heard, "5639");
+  EXPECT_EQ(bus::listenerCount(), before + 4);
+}
+
 // Lets go of itself inside its own callbacks, and then touches its members.
 struct Leaver : LMVMediator {
   void listEventNames() override { on(NTF_SCENE_EXIT, &Leaver::leave); }

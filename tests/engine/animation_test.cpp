@@ -1,4 +1,5 @@
 #include "engine/animation/armature.h"
+#include "engine/animation/armature_data.h"
 #include "engine/animation/particles.h"
 #include "engine/base/files.h"
 #include "engine/scene/stage.h"
@@ -96,6 +97,19 @@ TEST_F(Animation, BadFilesAndNamesAreReportedAndHarmless) {
   armature->play(2);
   armature->setDisplay("tail", Node::create());
   EXPECT_FALSE(armature->isPlaying());
+}
+
+TEST_F(Animation, AFileIsReadOnceButAMissingOneIsLookedForAgain) {
+  const std::string path = files::writableFolder() + "later";
+  EXPECT_FALSE(ArmatureData::load(path));
+  EXPECT_EQ(files::takeUnusable().size(), 1u);
+  files::write(path, kWalker);
+  const auto first = ArmatureData::load(path);
+  ASSERT_TRUE(first);
+  files::write(path, "{");
+  EXPECT_EQ(ArmatureData::load(path), first);
+  EXPECT_TRUE(Armature::create(path));
+  EXPECT_EQ(files::takeUnusable(), Events{});
 }
 
 TEST_F(Animation, ParticlesComeInABurstThenAtTheirRateAndLeaveWhenSpent) {

@@ -2,9 +2,9 @@
 #include "app/util/profile.h"
 #include "features/activities/earn/earn_dialogs.h"
 #include "features/activities/earn/earn_model.h"
-#include "features/social/share/share_model.h"
 #include "model/local_storage_model.h"
 #include "model/room_model.h"
+#include "model/share_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 

@@ -6,8 +6,8 @@
 #include "engine/backend/browser.h"
 #include "engine/controls/scroll_view.h"
 #include "features/social/mail/mail_detail_dialog.h"
-#include "features/social/mail/mail_model.h"
 #include "features/social/mail/mailbox.h"
+#include "model/mail_model.h"
 #include "support/app_test.h"
 
 namespace quorvel {

@@ -7,9 +7,9 @@
 #include "engine/draw/texture.h"
 #include "features/social/share/screenshot_dialog.h"
 #include "features/social/share/share_controller.h"
-#include "features/social/share/share_model.h"
 #include "features/social/share/share_picture.h"
 #include "model/props_model.h"
+#include "model/share_model.h"
 #include "support/app_test.h"
 
 namespace quorvel {

@@ -19,13 +19,13 @@
 #include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_controller.h"
 #include "features/activities/tasks/task_dialogs.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/activities/tasks/task_row.h"
 #include "features/shop/store/shop_model.h"
 #include "features/social/share/share_dialogs.h"
 #include "model/local_storage_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
+#include "model/task_model.h"
 #include "model/user_model.h"
 #include "standin/web/service.h"
 #include "support/app_test.h"
@@ -46,7 +46,7 @@ class Destinations : LMVEventWrapper {
     addEventListener(EVT_GET_SHOPINFO, [this](const std::optional<int>& page) {
       add(page ? "shop " + std::to_string(*page) : std::string("shop"));
     });
-    addEventListener(NTF_SHOP_MOREPAYMENT, [this](const std::string& product) { add("pay " + product); });
+    addEventListener(NTF_SHOP_MOREPAYMENT, [this](const Purchase& purchase) { add("pay " + purchase.productId); });
     addEventListener(NTF_FREEBEAN_SHARE, [this] { add("share"); });
     addEventListener(EVT_OPEN_REALNAME, [this] { add("real-name"); });
     addEventListener(EVT_INVITED_INFO, [this] { add("invite"); });

@@ -12,17 +12,17 @@
 #include "engine/controls/scroll_view.h"
 #include "features/activities/win_streak/continue_win_controller.h"
 #include "features/activities/win_streak/continue_win_mediator.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
 #include "features/activities/win_streak/continue_win_rank_layer.h"
 #include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/rank_item_cell.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "features/activities/win_streak/streak_reward_popups.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/results/win_streak_block.h"
 #include "features/shop/store/shop_model.h"
-#include "features/social/mail/mail_model.h"
+#include "model/auto_pop_model.h"
+#include "model/continue_win_model.h"
+#include "model/mail_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"
@@ -304,7 +304,7 @@ TEST_F(WinStreaks, APriceIsPaidWithExactlyTheBeansAndOneShortOpensThePurchase) {
     for (const bool keep : {true, false}) {
       const Heard kept(EVT_USEBEAN_CONTINUEWIN);
       const Heard recovered(EVT_RECOVER_MAX_CONTINUEWIN);
-      const Heard purchase(NTF_SHOP_MOREPAYMENT);
+      const Heard<std::string> purchase(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
       const std::shared_ptr<LMVBaseDialog> dialog =
           keep ? std::static_pointer_cast<LMVBaseDialog>(openView<LMVContinueWinFailDialog>(LAYER::kDialog))
                : openView<LMVContinueWinRecoverMaxDialog>(LAYER::kDialog);

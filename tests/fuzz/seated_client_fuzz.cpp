@@ -16,6 +16,7 @@
 #include "model/friend_model.h"
 #include "model/game_model.h"
 #include "model/online_model.h"
+#include "model/remote_model.h"
 #include "model/room_model.h"
 #include "model/seat_model.h"
 #include "model/user_model.h"
@@ -31,6 +32,11 @@ namespace {
 
 constexpr UserId kMe = 7;
 constexpr float kFrameLength = 0.25f;
+// What one input may send. A longer one finds nothing new that its start has not, and costs a frame a message.
+constexpr std::size_t kMostMessages = 24;
+constexpr int kMostRecordedMessages = 128;
+// Some messages end the table; the rest of the input is heard at a new one, once.
+constexpr int kMostSeatings = 2;
 
 // The two rule sets with messages and dialogs of their own come up most often.
 PLAYTYPE playTypeFor(unsigned choice) {
@@ -55,8 +61,8 @@ struct Table {
 
 // The app starts once. Each input then sits down at a table afresh: the dialogs of the input before are closed, its
 // game channel ends, the models of the table are reset, the chances and the time of day are set back, and the table is
-// built anew and hears its opening frames. What is on the screen then, and the number of timers waiting, must be what a
-// fresh app showed at such a table, or the whole app starts again.
+// built anew, hears its opening frames and waits a second for the requests that it made. What is on the screen then,
+// and the number of timers waiting, must be what a fresh app showed at such a table, or the whole app starts again.
 class SeatedClient : AppTest {
  public:
   SeatedClient() {
@@ -68,28 +74,38 @@ class SeatedClient : AppTest {
     if (input.empty()) return;
     const Table table(static_cast<unsigned char>(input.front()));
     input.remove_prefix(1);
+    javaPart.forgetCalls();
     sitDown(table);
     if (table.recorded) {
       // The app handles at most one frame a frame of its own, and card moves that come in a burst are spaced out.
-      const std::string stream(input);
+      std::string stream;
       int frames = 0;
-      FrameReader().feed(stream, [&](const tagMSGHEADER&, std::string_view) { ++frames; });
+      FrameReader().feed(input, [&](const tagMSGHEADER& header, std::string_view body) {
+        if (++frames <= kMostRecordedMessages) stream += encodeFrame(header.id, header.sequence, body);
+      });
       player.setFrameLength(1);
-      receive(stream, Player::kPatience + 2.f * static_cast<float>(frames));
-      player.setFrameLength(kFrameLength);
+      receive(stream, Player::kPatience + 2.f * static_cast<float>(std::min(frames, kMostRecordedMessages)));
     } else {
-      for (const std::string& frame : senselessFrames(input, kMe, static_cast<int>(table.playType))) {
-        staySeated(table);
+      std::vector<std::string> frames = senselessFrames(input, kMe, static_cast<int>(table.playType));
+      frames.resize(std::min(frames.size(), kMostMessages));
+      int seatings = 1;
+      for (const std::string& frame : frames) {
+        if (!stillSeated() && ++seatings > kMostSeatings) break;
+        if (!stillSeated()) seat(table);
         receive(frame);
         if (isResult(frame)) lookAround(frame.size());
       }
+      player.setFrameLength(1);
     }
     player.wait(kSecondsToShow);
+    player.setFrameLength(kFrameLength);
   }
 
  private:
   // Results and animations follow some seconds after their message.
   static constexpr float kSecondsToShow = 6;
+  // Requests that no server answers are tried again, and then give up with a dialog.
+  static constexpr float kSecondsForRequests = 1;
 
   void TestBody() override {}
 
@@ -117,13 +133,12 @@ class SeatedClient : AppTest {
   // A fresh table, or a fresh app if what the last input left cannot be cleared away. The first table of each kind is
   // always in a fresh app, and shows how such a table looks.
   void sitDown(const Table& table) {
-    setChancesBack(*clock);
     const bool known = freshLooks_.contains(key(table));
     if (known && app) {
       clearAway(table);
+      seat(table);
       if (looksFresh(table)) return;
     }
-    setChancesBack(*clock);
     start(table.direction);
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
@@ -131,21 +146,26 @@ class SeatedClient : AppTest {
     if (!known) freshLooks_[key(table)] = looks();
   }
 
-  // The dialogs closed and the table's state gone; then seated again.
+  // The dialogs and what the hall leaves closed, and the table's state gone.
   void clearAway(const Table& table) {
-    for (const LAYER layer : {LAYER::kControllerDialog, LAYER::kDialog, LAYER::kResult, LAYER::kOverlay}) {
+    // A turn builds the table again, and its requests give up a while later: at the table to come, they would close
+    // its dialogs.
+    if (table.direction != (javaPart.portrait ? SCREENDIR::kPortrait : SCREENDIR::kLandscape)) {
+      turnScreen(table.direction);
+      player.wait(kSecondsForRequests);
+    }
+    for (const LAYER layer : {LAYER::kControllerDialog, LAYER::kDialog, LAYER::kResult, LAYER::kOverlay,
+                              LAYER::kScreenshot, LAYER::kNightMode}) {
       appView->getLayer(layer)->removeAllChildren();
     }
-    if (table.direction != (javaPart.portrait ? SCREENDIR::kPortrait : SCREENDIR::kLandscape))
-      turnScreen(table.direction);
     for (LMVModel* model : std::initializer_list<LMVModel*>{
              &getModel<LMVOnlineModel>(), &getModel<LMVSeatModel>(), &getModel<LMVGameModel>(),
              &getModel<LMVRoomModel>(), &getModel<LMVContinueGameModel>(), &getModel<LMVFriendModel>()}) {
       model->reset();
     }
+    setTableNotesBack();
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
-    seat(table);
   }
 
   bool looksFresh(const Table& table) const {
@@ -160,7 +180,9 @@ class SeatedClient : AppTest {
            (table.direction == SCREENDIR::kPortrait);
   }
 
+  // The chances are set back here, as what came before differs between a fresh app and one that was cleared.
   void seat(const Table& table) {
+    setChancesBack(*clock);
     appModel->setPlayType(table.playType);
     appModel->setRoomType(table.roomType);
     getModel<LMVSeatModel>().setSeats(CardsUtil::getPlayerCount(table.playType));
@@ -168,13 +190,28 @@ class SeatedClient : AppTest {
     getModel<LMVOnlineModel>().createGameChannel();
     receive(openingFrames(kMe, static_cast<int>(table.playType)));
     getModel<LMVRoomModel>().setGameSchedule({1, 4});  // Before the last hand, a room's totals show at once.
+    player.wait(kSecondsForRequests);
   }
 
-  // Some messages end the table, and the rest would then go unheard.
-  void staySeated(const Table& table) {
-    auto& online = getModel<LMVOnlineModel>();
-    if (currentScene() == SCENE::kGame && online.getGameChannel() && isSeated(kMe)) return;
-    seat(table);
+  static bool stillSeated() {
+    return currentScene() == SCENE::kGame && getModel<LMVOnlineModel>().getGameChannel() && isSeated(kMe);
+  }
+
+  // What the connection notes of the table, and the pages that it owes, as a fresh app has them.
+  static void setTableNotesBack() {
+    auto& remote = getModel<LMVRemoteModel>();
+    remote.setGameStatus(GameStatus::kNone);
+    remote.setFirstEnter(false);
+    remote.setReconnectJoinTable(false);
+    remote.setReconnectSceneChange(false);
+    remote.setSelfGiveUp(false);
+    remote.setShowBankRup(true);
+    remote.setShowWinLess(false);
+    remote.setDouLess(false);
+    remote.setShowStoreLayer(false);
+    remote.setShowTaskLayer(false);
+    remote.setShowContinueWinRankLayer(false);
+    remote.setShowVerticalGuide(false);
   }
 
   void receive(const std::string& frames, float patience = Player::kPatience) {

@@ -5,15 +5,15 @@
 #include "app/util/props.h"
 #include "app/util/reader_writer.h"
 #include "features/activities/activity_centre/activity_dialog.h"
-#include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/come_back/come_back_model.h"
 #include "features/activities/come_back/come_back_panel.h"
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/invitation/invited_model.h"
 #include "features/activities/newcomer/feedback_dialog.h"
 #include "features/activities/newcomer/guide_views.h"
-#include "features/activities/newcomer/raradire_model.h"
 #include "features/hall/lobby.h"
+#include "model/activity_model.h"
+#include "model/raradire_model.h"
 
 namespace quorvel {
 

@@ -1,9 +1,9 @@
 #include "features/activities/earn/earn_dialogs.h"
 #include "features/activities/earn/earn_model.h"
-#include "features/social/share/share_model.h"
 #include "gallery/gallery.h"
 #include "model/local_storage_model.h"
 #include "model/room_model.h"
+#include "model/share_model.h"
 #include "model/user_model.h"
 #include "support/sample_results.h"
 

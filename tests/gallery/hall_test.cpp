@@ -13,10 +13,11 @@
 #include "features/shop/red_packet/red_packet_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
-#include "features/social/mail/mail_model.h"
 #include "model/attached_game_model.h"
+#include "model/mail_model.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
+#include "support/shop_samples.h"
 
 namespace quorvel {
 
@@ -119,8 +120,7 @@ GALLERY(play_collection) {
 
 GALLERY(top_bar) {
   goOnline();
-  getModel<LMVShopModel>().setProductPayments({{.productId = config::getProductId(kPropMonthCard), .cost = 3000}},
-                                              kShopProps);
+  stockTheWholeRange();
   showScene(SCENE::kStore);
   snapshot("store");
   showScene(SCENE::kContinueWinRank);

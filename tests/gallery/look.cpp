@@ -24,6 +24,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "features/social/horn/scroll_notice.h"
 #include "table/views/cards/touch_card.h"
 #include "table/views/table/clock.h"
 #include "table/views/table/role.h"
@@ -168,10 +169,16 @@ const std::map<std::string, PaintedWords, std::less<>>& paintedWords() {
   return pictures;
 }
 
+// Without its spaces, the ideographic one too: a line that leaves room for a figure drawn over it says the same.
 std::string normalised(std::string_view text) {
+  constexpr std::string_view kIdeographicSpace = "\u3000";
   std::string kept;
-  for (const char c : text) {
-    if (c != ' ' && c != '\n' && c != '\t') kept += c;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i).starts_with(kIdeographicSpace)) {
+      i += kIdeographicSpace.size() - 1;
+    } else if (text[i] != ' ' && text[i] != '\n' && text[i] != '\t') {
+      kept += text[i];
+    }
   }
   return kept;
 }
@@ -245,6 +252,22 @@ const Node* groupOf(const Label& label) {
   return &label;
 }
 
+// A label's text, or that of the rich text that it is a run of.
+std::string textOf(const Label& label) {
+  const auto* rich = dynamic_cast<const RichText*>(groupOf(label));
+  return rich ? rich->text() : label.text();
+}
+
+template <typename Kind>
+bool isWithin(const Node& node) {
+  for (const Node* above = node.parent(); above; above = above->parent()) {
+    if (dynamic_cast<const Kind*>(above)) return true;
+  }
+  return false;
+}
+bool isInScrollView(const Node& node) { return isWithin<ScrollView>(node); }
+bool isInTicker(const Node& node) { return isWithin<LMVScrollNotice>(node); }
+
 float verticalScale(const Node& node) {
   const Transform world = node.toWorldTransform();
   return std::hypot(world.c, world.d);
@@ -279,12 +302,16 @@ class Inspection {
       if (above) above_.insert(node->get());
       if (auto words = std::dynamic_pointer_cast<Label>(*node)) {
         allLabels_.push_back(words);
+        if (above && words->opacity() > 0 && !isBlank(words->text()) && isInScrollView(*words))
+          held_.insert(normalised(textOf(*words)));
         if (above && words->opacity() > 0 && !isBlank(words->text())) {
           texts_.push_back(
               {.label = words, .group = groupOf(*words), .dialog = dialogOf(*words), .box = words->worldBox()});
         }
       } else if (above && dynamic_cast<const Button*>(node->get())) {
         buttons_.push_back(*node);
+      } else if (above && isInScrollView(**node)) {
+        holdPaintedWords(**node);
       }
     }
   }
@@ -306,18 +333,57 @@ class Inspection {
       lookAtPlace(text);
       lookAtWrapping(text);
       lookAtContrast(text);
-      const auto* rich = dynamic_cast<const RichText*>(text.group);
-      items_.insert(normalised(rich ? rich->text() : text.label->text()));
+      if (!isInTicker(*text.label)) items_.insert(normalised(textOf(*text.label)));
     }
     lookAtPaintedWords();
     lookAtOverlaps();
     lookUnderPictures();
     lookAtTheTable();
+    holdWhatListsScrollTo();
     return std::move(findings_);
   }
 
-  // The texts that the picture shows, its own and those painted into its pictures, without their spaces.
-  const std::set<std::string>& items() const { return items_; }
+  // The words that a picture in a scroll view paints.
+  void holdPaintedWords(const Node& node) {
+    const auto* picture = dynamic_cast<const Sprite*>(&node);
+    if (!picture) return;
+    const auto found = paintedWords().find(picture->picture());
+    if (found != paintedWords().end()) held_.insert(normalised(found->second.text));
+  }
+
+  // A list makes only the cells in its window: it is run through once, from end to end, for the texts of the others,
+  // and put back where it was. This comes last, when the picture has been looked at.
+  void holdWhatListsScrollTo() {
+    const std::function<void(const Node&)> hold = [&](const Node& node) {
+      if (!node.isVisible()) return;
+      if (const auto* words = dynamic_cast<const Label*>(&node); words && !isBlank(words->text()))
+        held_.insert(normalised(textOf(*words)));
+      holdPaintedWords(node);
+      for (const NodePtr& child : node.children()) hold(*child);
+    };
+    for (const NodePtr& node : shown_) {
+      const auto list = std::dynamic_pointer_cast<TableView>(node);
+      if (!list || !above_.contains(node.get())) continue;
+      const Point start = list->offset(), low = list->minOffset(), high = list->maxOffset();
+      const Size step{std::max(1.f, list->width() / 2), std::max(1.f, list->height() / 2)};
+      for (float x = low.x; x <= high.x + step.width - 1; x += step.width) {
+        for (float y = low.y; y <= high.y + step.height - 1; y += step.height) {
+          list->setOffset({std::min(x, high.x), std::min(y, high.y)});
+          for (const TableView::Cell& cell : list->cellsInView()) hold(*cell.node);
+        }
+      }
+      list->setOffset(start);
+    }
+  }
+
+  // The texts that the picture shows, its own and those painted into its pictures, without their spaces, and marked
+  // with `kHeld` those that a scroll view holds, shown or to be scrolled to. A ticker's line is no item: it plays the
+  // broadcast of the moment, and a screen lying down shows the scene's ticker where upright it lays in its own.
+  std::set<std::string> items() const {
+    std::set<std::string> items = items_;
+    for (const std::string& text : held_) items.insert(std::string(kHeld) + text);
+    return items;
+  }
 
  private:
   static std::optional<Picture> capture() {
@@ -932,7 +998,7 @@ class Inspection {
 
   std::vector<NodePtr> shown_;
   std::set<const Node*> above_;  // what lies above the topmost dimmed layer
-  std::set<std::string> items_;
+  std::set<std::string> items_, held_;
   std::vector<std::shared_ptr<Label>> allLabels_;
   std::vector<Text> texts_;
   std::vector<NodePtr> buttons_;
@@ -1007,9 +1073,12 @@ bool isShownIn(const std::u32string& item, const std::vector<std::u32string>& ot
   return covered * 5 >= item.size() * 4;
 }
 
+// Every item, shown or held, as the other orientation is searched for it.
 std::vector<std::u32string> decoded(const std::set<std::string>& items) {
   std::vector<std::u32string> texts;
-  for (const std::string& item : items) texts.push_back(uncut(decodeUtf8(item)));
+  for (const std::string& item : items) {
+    texts.push_back(uncut(decodeUtf8(item.starts_with(kHeld) ? item.substr(kHeld.size()) : item)));
+  }
   return texts;
 }
 
@@ -1019,13 +1088,85 @@ std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown,
   std::vector<Finding> findings;
   const std::vector<std::u32string> down = decoded(lyingDown), up = decoded(upright);
   for (const std::string& item : lyingDown) {
-    if (!isShownIn(uncut(decodeUtf8(item)), up))
+    if (!item.starts_with(kHeld) && !isShownIn(uncut(decodeUtf8(item)), up))
       findings.push_back({Kind::kOrientation, item, "shown lying down only"});
   }
   for (const std::string& item : upright) {
-    if (!isShownIn(uncut(decodeUtf8(item)), down)) findings.push_back({Kind::kOrientation, item, "shown upright only"});
+    if (!item.starts_with(kHeld) && !isShownIn(uncut(decodeUtf8(item)), down))
+      findings.push_back({Kind::kOrientation, item, "shown upright only"});
   }
   return findings;
+}
+
+bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
+  using Items = std::set<std::string, std::less<>>;
+  // Lying down the hall offers the two rule sets of the wide buttons, the side column of offers with the allowance's
+  // countdown, and a footer with the tasks, the ranking and the quick start; upright it offers three rule sets chosen
+  // for the player's city, the play collection, and a footer with the sign-in and the service, whose more panel and
+  // top menu hold the rest.
+  static const Items kHall = {"Quorvel字牌", "血流字牌", "初级场-血流字牌", "赚豆场", "任务",   "排行",
+                              "周卡",        "日卡",     "24分57秒",        "3209",   "客服",   "玩法合集",
+                              "签到",        "郴州",     "郴州字牌",        "二维码", "回归礼", "红包"};
+  // The sign-in's reward line is worded apart in the two, and only lying down a bubble counts the running days.
+  static const Items kSignIn = {"今天签到可获得", "累计连续签到"};
+  // Only lying down the shop has the real-name strip under its roof and the month card's side tab.
+  static const Items kShop = {"为保证流畅游戏体验，享受健康游戏生活，请您尽快前往Tarvek用户中心完成实名认证。", "月卡"};
+  // Lying down the voice tab offers the game's own voice, upright the six dialects with their new marks.
+  static const Items kVoices = {"Quorvel", "常德话", "长沙话", "衡阳话", "郴州话", "邵阳话", "普通话", "新"};
+  // Upright the user centre has a bottom bar with the beans and the coins.
+  static const Items kUserCentreBar = {"12.6万", "360"};
+  // Lying down the free beans are tiles with a caption, upright rows that tell what each asks and how far it is.
+  static const Items kFreeBeans = {"100游戏豆",
+                                   "免费领豆",
+                                   "点击前往",
+                                   "点击查看",
+                                   "去完成",
+                                   "完成对局即可领取奖励，快去试试吧",
+                                   "完成相应游戏任务，即可获得奖励。",
+                                   "您已经签到了，记得明天再来吧。",
+                                   "（0/1）"};
+  static const std::map<std::string, Items, std::less<>> kRows = {
+      {"hall", kHall},
+      {"hall_logged_out", kHall},
+      {"hall_offers", kHall},
+      {"hall_offers_more", kHall},
+      {"sign_in", kSignIn},
+      {"sign_in_signed", kSignIn},
+      {"sign_in_unsigned", kSignIn},
+      {"shop_beans", kShop},
+      {"shop_coins", kShop},
+      {"shop_props", kShop},
+      {"top_bar_store", kShop},
+      {"settings_sound", kVoices},
+      {"settings_at_the_table_sound", kVoices},
+      {"user_props", kUserCentreBar},
+      {"user_props_none", kUserCentreBar},
+      {"user_props_scrolled", kUserCentreBar},
+      {"user_props_short", kUserCentreBar},
+      {"user_props_tickets", kUserCentreBar},
+      {"free_beans", kFreeBeans},
+      // Upright the account tab adds a help button.
+      {"settings_account", {"帮助说明"}},
+      {"settings_account_without_switch", {"帮助说明"}},
+      // Upright the table tab's preview is not enlarged with a tap.
+      {"settings_at_the_table", {"点击放大"}},
+      // Only lying down the login has a link for a forgotten password.
+      {"account_login", {"忘记密码？"}},
+      {"account_login_with_wechat", {"忘记密码？"}},
+      // Upright the agreement's three links stand without the "和" between them.
+      {"registration", {"和"}},
+      {"guest_upgrade", {"和"}},
+      // Upright the quick start names the rule set without its last two characters.
+      {"room_levels_one_closed", {"血流字牌-初级场"}},
+      // Lying down the mini-games' list lies over the hall's footer; upright it is a page of its own.
+      {"attached_game_list", {"任务", "排行", "更多", "活动", "领豆"}},
+      // Lying down the player's card shows the bare number under the head, upright with its caption beside it.
+      {"own_player_card", {"Kestu号：1008021"}},
+      // Only lying down the exchange records have column titles.
+      {"exchange_centre_records", {"兑换时间", "商品", "状态"}},
+  };
+  const auto found = kRows.find(row);
+  return found != kRows.end() && found->second.contains(item);
 }
 
 bool isStillBeingMended(const std::string& picture) {
@@ -1059,69 +1200,21 @@ bool isStillBeingMended(const std::string& picture) {
       "table_of_four_deal_landscape",
       "table_of_four_in_play_landscape",
       "table_of_four_in_play_portrait",
-      // The offers, exchange, horn, mail, bingo, chest and newcomer screens, whose art is being repainted.
-      "bingo_auto_landscape",
-      "bingo_auto_portrait",
-      "bingo_entries_landscape",
-      "bingo_free_board_landscape",
-      "bingo_free_board_portrait",
-      "bingo_from_the_hall_landscape",
-      "bingo_gold_board_at_a_table_landscape",
-      "bingo_gold_board_at_a_table_portrait",
-      "bingo_silver_board_landscape",
-      "bingo_silver_board_portrait",
-      "buy_props_choosing_the_way_to_pay_landscape",
-      "buy_props_choosing_the_way_to_pay_portrait",
-      "chest_draw_revealed_portrait",
-      "chest_records_landscape",
-      "chest_records_mine_landscape",
-      "chest_records_mine_portrait",
-      "chest_records_portrait",
-      "offer_bankruptcy_first_charge_landscape",
       // Rows whose two orientations show different items (by name, without the orientation); many are laid out
       // differently by design, as the upright results that keep the cards on a second page.
-      "about_page",
-      "about_page_with_qq",
-      "account_login",
-      "account_login_with_wechat",
-      "attached_game_list",
       "chest_entry",
       "chest_entry_progress",
-      "come_back_panel_seven_days",
-      "exchange_centre_beans",
-      "exchange_centre_lottery",
-      "exchange_centre_no_records",
-      "exchange_centre_records",
-      "exchange_centre_tickets",
-      "exchange_centre_unchosen",
       "fittings_before_the_deal",
       "fittings_blood_flow",
       "fittings_blood_flow_automatic_win",
       "fittings_series",
-      "free_beans",
       "friends_create_room",
       "friends_record_detail",
       "friends_record_detail_top",
-      "guest_upgrade",
-      "hall",
-      "hall_logged_out",
-      "hall_offers",
-      "hall_offers_more",
-      "mail_detail_attachments",
-      "mailbox",
-      "mailbox_empty",
       "matched_table_after_a_hand",
       "matched_table_card_in_play",
       "matched_table_card_in_play_right",
       "matched_table_waiting_cards",
-      "offer_first_charge",
-      "offer_first_charge_claim_one",
-      "offer_first_charge_claim_two",
-      "offer_first_charge_many_rewards",
-      "offer_first_charge_rewards",
-      "other_player_card",
-      "own_player_card",
-      "registration",
       "result_blood_flow_loss",
       "result_blood_flow_poster",
       "result_blood_flow_win",
@@ -1134,36 +1227,9 @@ bool isStillBeingMended(const std::string& picture) {
       "result_totals",
       "result_totals_of_four",
       "result_win",
-      "room_levels_one_closed",
-      "settings_account",
-      "settings_account_without_switch",
-      "settings_at_the_table",
-      "settings_at_the_table_sound",
-      "settings_sound",
-      "shop_beans",
-      "shop_coins",
-      "shop_props",
-      "sign_in",
-      "sign_in_signed",
-      "sign_in_unsigned",
-      "streak_rank_dialog",
       "table_of_four_waiting",
       "table_of_three",
       "table_of_three_waiting",
-      "task_in_game",
-      "task_page",
-      "top_bar_store",
-      "user_centre",
-      "user_centre_guest_both_buttons",
-      "user_centre_guest_no_buttons",
-      "user_centre_guest_switch_only",
-      "user_centre_guest_upgrade_only",
-      "user_centre_revealed",
-      "user_props",
-      "user_props_none",
-      "user_props_scrolled",
-      "user_props_short",
-      "user_props_tickets",
   };
   return kRows.contains(picture);
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel {
@@ -38,8 +39,16 @@ struct Finding {
 // `items` receives the texts shown, without their spaces, for comparing the two orientations of a screen.
 std::vector<Finding> inspect(const std::set<const Node*>& moving, std::set<std::string>* items = nullptr);
 
-// What one orientation of a screen shows and the other does not.
+// Marks an item that a scroll view holds: the other orientation may show it at once, where this one shows it on
+// scrolling.
+inline constexpr std::string_view kHeld = "held:";
+
+// What one orientation of a screen shows and the other does not, neither at once nor in a scroll view.
 std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown, const std::set<std::string>& upright);
+
+// Whether a row (by name, without its orientation) shows the item in one orientation only because its two layouts
+// differ there: the halls carry other buttons, a page lying down has a header or a strip that upright it has not.
+bool isLaidOutSoByDesign(const std::string& row, const std::string& item);
 
 // Rows whose pictures still show findings, as "<row>_<orientation>". Their findings are printed, not failed; a row that
 // shows none fails until it is taken off the list.

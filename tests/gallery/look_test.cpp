@@ -9,6 +9,7 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
+#include "features/social/horn/scroll_notice.h"
 #include "support/app_test.h"
 #include "table/views/cards/touch_card.h"
 #include "widgets/label_button.h"
@@ -226,6 +227,30 @@ TEST_F(LookCheck, findsWhatOnlyOneOrientationShows) {
   EXPECT_EQ(findings[0].kind, look::Kind::kOrientation);
   EXPECT_EQ(findings[0].text, "奖励6");
   EXPECT_TRUE(look::compareOrientations(rewards(720), rewards(720)).empty());
+}
+
+// A list that shows five rows lying down and all six upright holds the sixth a scroll away; and a ticker's broadcast
+// passes through whichever screen it finds, so it is none of the screen's items.
+TEST_F(LookCheck, passesWhatAScrollAwayOrATickerShows) {
+  const auto rows = [&](float window, bool ticker) {
+    std::set<std::string> items;
+    findingsOf(
+        [&](Node& sheet) {
+          const auto list = sheet.add(ScrollView::create({window, 60}, ScrollAxis::kHorizontal), {.at = {100, 300}});
+          list->setContentSize({720, 60});
+          for (int i = 0; i < 6; ++i) {
+            list->content()->add(label(fmt::format("奖励{}", i + 1), 26, kInk), {.at = {60 + 120.f * i, 30}});
+          }
+          if (!ticker) return;
+          sheet.add(LMVScrollNotice::create(kNoticeInLobby));
+          player.wait(1.5f);  // its own line rises into the bar
+        },
+        &items);
+    return items;
+  };
+  for (const look::Finding& finding : look::compareOrientations(rows(600, false), rows(720, true))) {
+    ADD_FAILURE() << finding.text << " " << finding.detail;
+  }
 }
 
 TEST_F(LookCheck, passesAMessageOnTheDimmedScreen) {

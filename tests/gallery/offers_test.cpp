@@ -2,7 +2,6 @@
 
 #include "app/events/shop.h"
 #include "app/util/props.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/level_prompts.h"
@@ -11,6 +10,7 @@
 #include "features/shop/store/shop_model.h"
 #include "model/game_model.h"
 #include "model/room_model.h"
+#include "model/task_model.h"
 #include "support/shop_samples.h"
 
 namespace quorvel {

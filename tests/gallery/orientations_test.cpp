@@ -33,7 +33,8 @@ TEST(GalleryOrientations, showTheSameItems) {
     const fs::path upright = folder / (row + "_portrait.items");
     if (!fs::exists(upright)) continue;
     ++compared;
-    const std::vector<look::Finding> findings = look::compareOrientations(itemsIn(entry.path()), itemsIn(upright));
+    std::vector<look::Finding> findings = look::compareOrientations(itemsIn(entry.path()), itemsIn(upright));
+    std::erase_if(findings, [&](const look::Finding& finding) { return look::isLaidOutSoByDesign(row, finding.text); });
     const bool beingMended = look::isStillBeingMended(row);
     for (const look::Finding& finding : findings) {
       const std::string line =

@@ -26,7 +26,7 @@ void cachePayPictures() {
 }
 
 void openStore(int tab) {
-  stockTheShop();
+  stockTheWholeRange();
   getModel<LMVRemoteModel>().setIsOnline(true);
   getModel<LMVShopModel>().setShopType(tab);
   getModel<LMVShopModel>().setOnePayInfoVec(

@@ -2,8 +2,8 @@
 
 #include "app/util/props.h"
 #include "features/activities/sign_in/sign_layer.h"
-#include "features/activities/sign_in/sign_model.h"
 #include "model/props_model.h"
+#include "model/sign_model.h"
 
 namespace quorvel {
 

@@ -8,14 +8,14 @@
 #include "features/social/horn/notice_board.h"
 #include "features/social/horn/scroll_notice.h"
 #include "features/social/mail/mail_detail_dialog.h"
-#include "features/social/mail/mail_model.h"
 #include "features/social/mail/mailbox.h"
 #include "features/social/share/screenshot_dialog.h"
 #include "features/social/share/share_dialogs.h"
-#include "features/social/share/share_model.h"
 #include "features/social/share/share_picture.h"
 #include "gallery/gallery.h"
+#include "model/mail_model.h"
 #include "model/remote_model.h"
+#include "model/share_model.h"
 
 namespace quorvel {
 namespace {

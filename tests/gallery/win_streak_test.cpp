@@ -1,10 +1,10 @@
-#include "features/activities/win_streak/continue_win_model.h"
 #include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
 #include "features/activities/win_streak/continue_win_rank_layer.h"
 #include "features/activities/win_streak/continue_win_task_dialog.h"
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "features/activities/win_streak/streak_reward_popups.h"
 #include "gallery/gallery.h"
+#include "model/continue_win_model.h"
 #include "model/remote_model.h"
 #include "widgets/prompts/error_dialogs.h"
 

@@ -6,7 +6,7 @@
 #include "features/account/login/version_dialog.h"
 #include "features/account/settings/setting_dialog.h"
 #include "features/activities/tasks/free_bean_dialog.h"
-#include "features/activities/tasks/task_model.h"
+#include "model/task_model.h"
 #include "support/journey_test.h"
 
 namespace quorvel {

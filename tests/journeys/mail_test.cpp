@@ -1,7 +1,7 @@
 #include "standin/web/features/mail.h"
 #include "features/social/mail/mail_detail_dialog.h"
-#include "features/social/mail/mail_model.h"
 #include "features/social/mail/mailbox.h"
+#include "model/mail_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "standin/web/reply_book.h"

@@ -1,9 +1,9 @@
 #include "app/events/activities.h"
 #include "features/activities/newcomer/feedback_dialog.h"
 #include "features/activities/newcomer/guide_views.h"
-#include "features/activities/newcomer/raradire_model.h"
 #include "journeys/online_table.h"
 #include "model/local_storage_model.h"
+#include "model/raradire_model.h"
 #include "model/user_model.h"
 
 namespace quorvel {

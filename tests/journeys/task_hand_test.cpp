@@ -1,7 +1,7 @@
 #include "app/events/activities.h"
 #include "features/activities/tasks/task_in_game_dialog.h"
-#include "features/activities/tasks/task_model.h"
 #include "journeys/online_table.h"
+#include "model/task_model.h"
 #include "standin/web/features/tasks.h"
 #include "standin/web/service.h"
 

@@ -8,8 +8,8 @@
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "model/continue_game_model.h"
+#include "model/continue_win_model.h"
 #include "model/friend_model.h"
 #include "model/game_model.h"
 #include "model/online_model.h"
@@ -83,6 +83,22 @@ TEST_F(ChannelTest, SeatsThePlayerFirstAndNobodyOutsideTheTable) {
   EXPECT_EQ(users().getGameInfo(kRight).money, 500);
   EXPECT_EQ(users().getMygameInfo().money, BareClient::kBeans);
   EXPECT_TRUE(seats().getReadySeats().empty());
+}
+
+// The channel tells of a deal once and writes the game model; what closes and what shows is the table's to decide,
+// and no table is open here.
+TEST_F(ChannelTest, ADealIsOneNoticeAndTheHandInTheGameModel) {
+  const Heard dealt(NTF_HAND_DEALT);
+  const Heard closed(NTF_CLOSE_RESULT);
+  const Heard banker(NTF_SHOW_BANK_FLAG);
+  sitDown();
+  ASSERT_EQ(dealt.count(), 1);
+  EXPECT_EQ(dealt.payloads[0].banker, 1);
+  EXPECT_FALSE(dealt.payloads[0].streakProtected);
+  EXPECT_EQ(closed.count() + banker.count(), 0);
+  EXPECT_EQ(game().getFirstUserId(), kRight);
+  EXPECT_EQ(game().getMyCardIds().size(), 8U);
+  EXPECT_EQ(remote().getGameStatus(), GameStatus::kPlaying);
 }
 
 // A player who joined while the app was away from the table is gone from the table that a rejoin brings.

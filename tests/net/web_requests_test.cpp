@@ -3,6 +3,8 @@
 #include <limits>
 #include <optional>
 
+#include "app/events/activities.h"
+#include "app/events/hall.h"
 #include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
@@ -128,8 +130,8 @@ const Exchange kExchanges[] = {
 
   // The shop
   {ASK(doGetPayment(done), r.beanProducts.at(0).payTypes, r.beanProducts.at(0).icon, r.coinProducts.size()), "GET /shopinfo", R"({"dou":[{"payment":[13,11],"icon":"i"}]})", "-1 [13, 11] i 0"},
-  {ASK(doGetOrder(13, "p", "", "", 0, done), r.orderData.size()), "GET /getorder payment=13&productid=p&location=PLACE&wx_appid=WECHAT", R"({"payment":13,"orderid":"o"})", "-1 3"},
-  {ASK(doGetOrder(7, "p", "g", "b", 2, done), r.orderData.at("orderid"), r.orderData.at("count")),
+  {ASK(doGetOrder(13, "p", getModel<LMVShopModel>().getShopLocaltion(), "", "", 0, done), r.orderData.size()), "GET /getorder payment=13&productid=p&location=PLACE&wx_appid=WECHAT", R"({"payment":13,"orderid":"o"})", "-1 3"},
+  {ASK(doGetOrder(7, "p", getModel<LMVShopModel>().getShopLocaltion(), "g", "b", 2, done), r.orderData.at("orderid"), r.orderData.at("count")),
    "GET /getorder payment=7&productid=p&location=PLACE&giftsId=g&prebuyid=b&prebuynum=2", R"({"payment":7,"orderid":"o"})", "-1 o 0"},
   {ASK(doPurchaseDeliver(done), r.orders.at(0).price, r.orders.at(0).propCount, r.orders.at(0).preBuyCount, r.orders.at(0).gifts), "POST /purchase/deliver",
    R"({"orders":[{"price":6.5,"prop_num":6,"prebuy":{"prebuynum":2},"gifts":[{"type":1,"value":2}]}]})", "-1 6.5 6 2 (1x2)"},
@@ -301,23 +303,30 @@ TEST_F(WebRequestsTest, EachSendsItsFormAndReadsItsReply) {
   }
 }
 
-TEST_F(WebRequestsTest, SomeRepliesGoStraightIntoTheModels) {
-  profile::overrideLevel("isH5GameEnabled", ProfileLevel::kAlways);
+// The controllers that ask store the replies.
+TEST_F(WebRequestsTest, TheStatisticsAndTheEarnedGamesAreStoredByWhoeverAsked) {
   startAs(7);
-  getModel<LMVAttachedGameModel>().setH5GameConfig({{.id = "game"}});
   getModel<LMVEarnModel>().setEarnData({.sysGames = 3, .curGames = 2});
 
   web.answerWith("/gameinfo", R"({"code":3,"users":[{"userid":7,"money":900,"coin":8,"runingdays":2}]})");
-  await(ASK(doGetGameInfo({7}, done)));
+  dispatchEvent(EVT_UPDATE_MY_HALL_INFO);
+  player.wait(1);
   const KKDISPLAYEDINFO me = getModel<LMVUserModel>().getMyDisplayedInfo();
   EXPECT_EQ(words(me.money, me.coins, me.runningDays, me.winStreak), "900 8 2 4");
 
   for (const char* reply : {R"({"userGames":4})", R"({"code":7,"userGames":9})"}) {
     web.answerWith("/earning/report", reply);
-    await(ASK(doReportEarnInfo(1, done)));
+    dispatchEvent(EVT_REPORT_EARN_INFO, {.success = true});
+    player.wait(1);
     const KKEARNDATA earn = getModel<LMVEarnModel>().getEarnData();
     EXPECT_EQ(words(earn.userGames, earn.totalGames, earn.curGames), "4 7 2");
   }
+}
+
+TEST_F(WebRequestsTest, TheTaskQueryMarksThePartnerGamesTask) {
+  profile::overrideLevel("isH5GameEnabled", ProfileLevel::kAlways);
+  startAs(7);
+  getModel<LMVAttachedGameModel>().setH5GameConfig({{.id = "game"}});
 
   web.answerWith("/task/query",
                  R"({"tasks":[{"taskid":5,"targettype":10},{"taskid":6,"targettype":10,"compelete":true}]})");

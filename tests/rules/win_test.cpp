@@ -115,6 +115,16 @@ TEST(Score, PatternsOfAGrouping) {
   }
 }
 
+// The red cards are counted a byte at a time, which a list of more than 255 of them must not run over.
+TEST(Score, RedCardsPastAByteAreAllCounted) {
+  const Melds hand(86, meldOf("二七十", CardType::kSmallSentence));
+  const Melds none;
+  const Scoring scoring = getScoring({hand, none, none, none}, RuleInfo(kChangde).getRuleInfo());
+  const auto red = std::ranges::find(scoring.patterns, "红胡", &KKREASONWINTYPE::name);
+  ASSERT_NE(red, scoring.patterns.end());
+  EXPECT_EQ(red->value, 2 + (3 * 86 - 10));
+}
+
 TEST(Score, TurnedCardsCountTheirNeighbours) {
   Melds hand = establishHandCards(columnsOf("一一一 九九玖 一二王"), 0, kYongzhou, false);
   hand[2].wildSubstitutes = {103};
@@ -430,7 +440,8 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
     }
     std::ranges::shuffle(cards, random);
     cards.pop_back();
-    for (auto wild = pick(3) - wildsKept; wild > 0; --wild) cards[pick(std::ssize(cards))] = kWildCard;
+    // Up to four wild cards, from three of which the search for all cards goes by the counts of the cards left.
+    for (auto wild = pick(5) - wildsKept; wild > 0; --wild) cards[pick(std::ssize(cards))] = kWildCard;
     Melds hand = arrangeHand(cards, kYongzhou);
     if (!kept.empty()) {
       Columns columns{kept};

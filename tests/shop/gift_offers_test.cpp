@@ -6,12 +6,12 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/props.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
+#include "model/auto_pop_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
@@ -120,7 +120,7 @@ class GiftOffersTest : public AppTest {
 };
 
 TEST_F(GiftOffersTest, TheSuperGiftSellsEitherPackAsAGiftAndOnlyItsOwnButtonClosesIt) {
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   const auto dialog = openSuperGift(LMVSuperGiftDialog::kLostBeans);
   EXPECT_TRUE(getModel<LMVShopModel>().getDegradeInfo().empty()) << "each list is offered once";
   EXPECT_TRUE(player.sees("10万豆"));
@@ -149,6 +149,20 @@ TEST_F(GiftOffersTest, ASuperGiftWithoutTwoPacksShowsItsFrameAndSaysNothing) {
   EXPECT_TRUE(player.sees("close"));
   EXPECT_FALSE(player.sees("bg/bg_supergift_item_di1.png"));
   EXPECT_FALSE(javaPart.reported("任性超值礼包输豆符合条件自动强弹 goodsId = lumvarhd_dou6"));
+}
+
+// The month card names what it gives each day only when it gives beans; a card of horns alone says nothing of it.
+TEST_F(GiftOffersTest, TheMonthCardCaptionsItsBeansOnlyWhenItGivesThem) {
+  for (const bool beans : {true, false}) {
+    SCOPED_TRACE(beans ? "beans" : "horns");
+    getModel<LMVShopModel>().setMonthCardInfo(
+        {.endTime = "2027-01-28", .award = {{beans ? kPropBean : kPropHorn, beans ? 20000 : 1}}});
+    const auto dialog = openView<LMVMonthCardDialog>(LAYER::kControllerDialog);
+    player.wait(0.5f);
+    EXPECT_EQ(player.sees("txt/txt_monthcard_daily.png"), beans);
+    EXPECT_EQ(player.sees("txt/txt_monthcard_month.png"), beans);
+    dialog->removeFromParent();
+  }
 }
 
 TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReasonAndThePurchase) {
@@ -210,7 +224,7 @@ TEST_F(GiftOffersTest, WhatFollowsTheDailyCardDependsOnWhereItWasOpenedAndWhethe
     steps.note(NTF_AUTOSHOW_ACTIVITY, "next pop-up");
     steps.note(NTF_GAME_BANKRUPMONEY, "turned down");
     steps.note(NTF_SHOW_START, "ready");
-    Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+    Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
     const auto dialog = LMVDailyCardDialog::create(test.type);
     appView->addTo(LAYER::kControllerDialog, dialog);
     player.frame();

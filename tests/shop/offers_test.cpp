@@ -5,10 +5,10 @@
 #include "app/util/props.h"
 #include "engine/controls/button.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/store/shop_model.h"
 #include "model/game_model.h"
+#include "model/task_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/shop_samples.h"
@@ -91,7 +91,7 @@ class OffersTest : public AppTest {
 };
 
 TEST_F(OffersTest, TheBankruptcyBuySellsTheSixYuanBeansAndClosesWithoutTurningDown) {
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   Heard<> turnedDown(NTF_GAME_BANKRUPMONEY);
   Heard<int> ready(NTF_SHOW_START);
   const auto dialog = openBankruptcy(false);
@@ -111,7 +111,7 @@ TEST_F(OffersTest, TheBankruptcyBuySellsTheSixYuanBeansAndClosesWithoutTurningDo
 TEST_F(OffersTest, WithoutASixYuanProductTheBuyOrdersNothingAndLeavingTurnsTheOfferDown) {
   getModel<LMVShopModel>().setProductPayments({{.productId = "lumvarhd_dou12", .cost = 12, .name = "12万游戏豆"}},
                                               kShopBeans);
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   Heard<> turnedDown(NTF_GAME_BANKRUPMONEY);
   openBankruptcy(false);
   dispatchEvent(NTF_UPDATA_DES);
@@ -172,7 +172,7 @@ TEST_F(OffersTest, TheWinLessOfferSellsTheLimitedOfferForTheShortfallWithItsGift
   getModel<LMVShopModel>().setLimitInfoVec(kLadder);
   getModel<LMVUserModel>().setBankRupt(true);
   loseShort(100000, 40000);
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   Heard<int> ready(NTF_SHOW_START);
   const auto dialog = openView<LMVWinLessDialog>(LAYER::kDialog);
   player.frame();

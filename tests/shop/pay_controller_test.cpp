@@ -387,12 +387,9 @@ TEST_F(PayControllerTest, PropsBoughtWithCoinsAreAddedAndTheCoinsTaken) {
 
 TEST_F(PayControllerTest, AGiftPacksIdGoesWithItsOrderAndWithNoLaterOne) {
   auto& shop = getModel<LMVShopModel>();
-  shop.setIsGiftPay(true);
-  shop.setGiftId("gift-7");
-  shop.setNowIsGiftPay(true);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, std::string("lumvarhd_dou6"));
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = "lumvarhd_dou6", .isGiftPay = true, .giftId = "gift-7"});
   player.wait(1);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, std::string("lumvarhd_dou6"));
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = "lumvarhd_dou6"});
   player.wait(1);
   const auto orders = web.requests("/getorder");
   ASSERT_EQ(orders.size(), 2);
@@ -407,7 +404,7 @@ TEST_F(PayControllerTest, ApplesPaymentStartsWithItsOrderAndIsRemembered) {
   dispatchEvent(NTF_RESET_SHOPINFO);
   dispatchEvent(NTF_GET_SHOP_INFO, 0);
   player.wait(1);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, std::string("lumvarhd_dou6"));
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = "lumvarhd_dou6"});
   player.waitFor("确定支付");
   player.tap(tagged(*player.find<LMVShopDialog>(), kPayApple));
   player.tap("确定支付");
@@ -451,6 +448,24 @@ TEST_F(PayControllerTest, BeansBoughtFromATableOfferFollowTheirOrigin) {
     EXPECT_EQ(getModel<LMVShopModel>().getBuyGiftTime() == 0, test.endsGift);
     closePopUps();
   }
+}
+
+// A purchase started while an earlier order is being paid leaves that order its own origin.
+TEST_F(PayControllerTest, ADeliveredOrderFollowsTheOriginOfItsOwnPurchase) {
+  pollThrough();
+  getModel<LMVSceneModel>().setCurrentScene(SCENE::kGame);
+  appModel->setPlayType(PLAYTYPE::kBloodFlow);
+  getModel<LMVRemoteModel>().setGameStatus(GameStatus::kPlaying);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = "lumvarhd_dou6", .place = "BankRupDialog"});
+  player.wait(1);
+  const std::string fromTheOffer = lastOrder();
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = "lumvarhd_dou6", .place = "ShopPanel"});
+  player.wait(1);
+  ASSERT_NE(lastOrder(), fromTheOffer);
+  const std::size_t logged = log().size();
+  answerDeliveries({order(fromTheOffer, 5)});
+  askNow();
+  EXPECT_NE(log().find("SendGetBean >>> nType=3", logged), std::string::npos) << "relief for the bankrupt's purchase";
 }
 
 TEST_F(PayControllerTest, TheReliefIsCelebratedOnlyOnceTheServerHasGrantedIt) {

@@ -11,7 +11,6 @@
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/level_prompts.h"
 #include "features/shop/offers/one_yuan_dialog.h"
@@ -19,6 +18,7 @@
 #include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
+#include "model/task_model.h"
 #include "support/app_test.h"
 #include "support/shop_samples.h"
 #include "widgets/waiting_layer.h"
@@ -109,7 +109,7 @@ TEST_F(QuickOffersTest, TheFirstChargeSellsTheLastSixYuanBeansAndNamesThem) {
   auto beans = shop.getProductInfoVec(kShopBeans);
   beans.push_back({.productId = "later6", .cost = 6, .name = "7万游戏豆"});
   shop.setProductPayments(beans, kShopBeans);
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   Heard<> turnedDown(NTF_GAME_BANKRUPMONEY);
   const auto dialog = open<LMVFirstChargeDialog>();
   EXPECT_TRUE(player.sees("70000游戏豆"));
@@ -254,7 +254,7 @@ TEST_F(QuickOffersTest, AnOneYuanOfferThatHasEndedOpensAtZeroWithItsButtonOff) {
   auto& shop = getModel<LMVShopModel>();
   shop.setOnePayInfoVec({.productId = "lumvarhd_dou1", .price = 10, .limitTime = 0});
   Heard<> buttons(NTF_ONEPAY_BUTTON);
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   const auto dialog = open<LMVOneYuanPayDialog>();
   EXPECT_TRUE(player.sees("00:00:00"));
   player.wait(5);
@@ -271,7 +271,7 @@ TEST_F(QuickOffersTest, AnOneYuanOfferThatHasEndedOpensAtZeroWithItsButtonOff) {
 TEST_F(QuickOffersTest, AnOneYuanOfferThatRunsIsBought) {
   auto& shop = getModel<LMVShopModel>();
   shop.setOnePayInfoVec({.productId = "lumvarhd_dou1", .price = 10, .limitTime = 60});
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   const auto dialog = open<LMVOneYuanPayDialog>();
   player.tap("1.00元");
   EXPECT_EQ(bought.payloads, std::vector<std::string>{"lumvarhd_dou1"});
@@ -311,7 +311,7 @@ TEST_F(QuickOffersTest, TheQuickPurchaseSellsByTheLevelOfTheRoom) {
                 {3, 7, "30.00元", "lumvarhd_coin30"}};
   for (const auto& test : kCases) {
     enterRoom(test.level);
-    Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+    Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
     LMVQuickPayDialog::open(test.type);
     player.frame();
     player.tap(test.button);
@@ -321,7 +321,7 @@ TEST_F(QuickOffersTest, TheQuickPurchaseSellsByTheLevelOfTheRoom) {
   EXPECT_TRUE(getModel<LMVShopModel>().getShopLocaltion().ends_with("#QuickPayDialog"));
 
   getModel<LMVShopModel>().setProductPayments({}, kShopCoins);
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   LMVQuickPayDialog::open(1);
   player.frame();
   player.tap("30.00元");
@@ -375,7 +375,7 @@ TEST_F(QuickOffersTest, ThePromptsNameTheRoomAndLeaveOnlyATableWhenClosed) {
 
 TEST_F(QuickOffersTest, ThePromptsButtonsJoinAHigherRoomOrSellTheSixYuanBeans) {
   Heard<> joins(EVT_QUICK_JOIN_ROOM);
-  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   openView<LMVUpgradeDialog>(LAYER::kDialog);
   player.frame();
   EXPECT_TRUE(player.sees("待在"));  // a room missing from the list leaves the name empty

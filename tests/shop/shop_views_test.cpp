@@ -81,7 +81,7 @@ class ShopViewsTest : public AppTest {
 };
 
 TEST_F(ShopViewsTest, ACellIsClickedByATapButNotByADragNorTwiceInHalfASecond) {
-  const Heard purchases(NTF_SHOP_MOREPAYMENT);
+  const Heard<std::string> purchases(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   getModel<LMVRemoteModel>().setIsOnline(true);
   showScene(SCENE::kStore);  // the tab was never chosen: the beans
   const Point cell = centreOf(*player.find("6万游戏豆"));
@@ -98,7 +98,7 @@ TEST_F(ShopViewsTest, ACellIsClickedByATapButNotByADragNorTwiceInHalfASecond) {
 
 // The limited pack is sold while the one-yuan offer runs: once its hour is over it is no longer tapped, nor listed.
 TEST_F(ShopViewsTest, TheLimitedPackIsSoldOnlyWhileItsHourRuns) {
-  const Heard purchases(NTF_SHOP_MOREPAYMENT);
+  const Heard<std::string> purchases(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   getModel<LMVRemoteModel>().setIsOnline(true);
   getModel<LMVShopModel>().setOnePayInfoVec({.productId = "lumvarhd_dou1", .limitTime = 3, .hasoneyuangou = true});
   showScene(SCENE::kStore);
@@ -127,7 +127,7 @@ TEST_F(ShopViewsTest, AFullShelfMakesOnlyTheCellsInView) {
   }
   getModel<LMVShopModel>().setProductPayments(shelf, kShopBeans);
   getModel<LMVRemoteModel>().setIsOnline(true);
-  const Heard purchases(NTF_SHOP_MOREPAYMENT);
+  const Heard<std::string> purchases(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
     turnScreen(direction);
     showScene(SCENE::kStore);

@@ -6,10 +6,10 @@
 #include "app/events/table.h"
 #include "app/util/json.h"
 #include "engine/scene/sprite.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_dialog.h"
 #include "features/shop/week_card/week_card_model.h"
+#include "model/auto_pop_model.h"
 #include "model/local_storage_model.h"
 #include "net/web/results/offers.h"
 #include "support/app_test.h"
@@ -255,7 +255,7 @@ TEST_F(WeekCardTest, WhatFollowsTheClosingDependsOnWhoOpenedItAndHow) {
 
 TEST_F(WeekCardTest, BuyingATierSendsItsGiftWithItsProduct) {
   offer({tier(1), tier(2)});
-  const Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  const Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   open(LMVWeekCardDialog::kOnRequest);
   player.tap("12元");
   EXPECT_EQ(bought.payloads, std::vector<std::string>{"lumvarhd_dou12"});
@@ -270,7 +270,7 @@ TEST_F(WeekCardTest, AHeldTierWithoutClaimsLeftAsksForNothing) {
   spent.spare = 0;
   offer({spent, tier(2)});
   const Heard<int> claimed(EVT_GET_WEEK_CARD_REWARD);
-  const Heard<std::string> bought(NTF_SHOP_MOREPAYMENT);
+  const Heard<std::string> bought(NTF_SHOP_MOREPAYMENT, &Purchase::productId);
   open(LMVWeekCardDialog::kOnRequest);
   EXPECT_TRUE(player.sees("还可领0次"));
   player.tap("领 取");

@@ -56,6 +56,12 @@ class Heard : LMVEventWrapper {
     }
   }
 
+  // Keeps one field of what the event carries.
+  template <class Carried, class Field>
+  requires std::is_same_v<Field, Payload> Heard(Event<Carried> event, Field Carried::*field) {
+    addEventListener(event, [this, field](const Carried& carried) { payloads.push_back(carried.*field); });
+  }
+
   int count() const { return static_cast<int>(payloads.size()); }
 
   std::vector<std::conditional_t<std::is_void_v<Payload>, std::monostate, Payload>> payloads;

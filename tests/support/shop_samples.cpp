@@ -58,6 +58,27 @@ void stockTheShop() {
       kShopProps);
 }
 
+void stockTheWholeRange() {
+  stockTheShop();
+  auto& shop = getModel<LMVShopModel>();
+  shop.setProductPayments({money("lumvarhd_dou1", "1万游戏豆", 1, 10'000, {7}, 1, "限时1元抢购"),
+                           money("lumvarhd_dou6", "6万游戏豆", 6, 60'000, {7, 11, 13}, 2, "送1个喇叭"),
+                           money("lumvarhd_dou12", "12万游戏豆", 12, 120'000, {13}, 3),
+                           money("lumvarhd_dou30", "30万游戏豆", 30, 300'000, {7}, 0, "", 2),
+                           money("lumvarhd_dou60", "60万游戏豆", 60, 600'000, {7}),
+                           money("lumvarhd_dou128", "128万游戏豆", 128, 1'280'000, {7}, 0, "多送10%"),
+                           money("lumvarhd_dou258", "258万游戏豆", 258, 2'580'000, {7}),
+                           money("lumvarhd_dou328", "328万游戏豆", 328, 3'280'000, {7}, 0, "多送20%")},
+                          kShopBeans);
+  shop.setProductPayments(
+      {money("lumvarhd_coin6", "600Kestu币", 6, 600, {7}),
+       money("lumvarhd_coin12", "1200Kestu币", 12, 1200, {7}, 2, "多送10%"),
+       money("lumvarhd_coin30", "3000Kestu币", 30, 3000, {7}), money("lumvarhd_coin60", "6000Kestu币", 60, 6000, {7}),
+       money("lumvarhd_coin128", "12800Kestu币", 128, 12'800, {7}, 0, "多送10%"),
+       money("lumvarhd_coin288", "28800Kestu币", 288, 28'800, {7})},
+      kShopCoins);
+}
+
 void ownCoins(std::int64_t coins) {
   auto& users = getModel<LMVUserModel>();
   KKUSERINFO me = users.getMyUserInfo();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/offline.h"
+#include "app/events/ready_button.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
@@ -11,9 +13,9 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/stage.h"
 #include "engine/text/digit_strip.h"
-#include "features/social/share/share_model.h"
 #include "model/friend_model.h"
 #include "model/online_model.h"
+#include "model/share_model.h"
 #include "net/game/game_channel.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "support/app_test.h"
@@ -322,6 +324,21 @@ TEST_F(Table, MovesTheClockToTheLastSeatThatIsNotReady) {
   seats().setReadySeats({0, 1, 2});
   dispatchEvent(NTF_CLOCK_READY);
   EXPECT_FALSE(player.find<LMVClock>());
+}
+
+// A deal at a server's table closes what the last hand left, hides the ready button and shows the banker.
+TEST_F(Table, ANewHandClosesTheLastOnesViewsAndShowsTheBanker) {
+  enter(ROOMTYPE::kMatched);
+  const Heard closed(NTF_CLOSE_RESULT);
+  const Heard ready(NTF_SHOW_START);
+  const Heard protection(NTF_SHOW_CONTINUEWIN_USING);
+  const Heard banker(NTF_SHOW_BANK_FLAG);
+  dispatchEvent(NTF_HAND_DEALT, {.banker = 2, .streakProtected = true});
+  EXPECT_EQ(closed.count(), 1);
+  EXPECT_EQ(ready.payloads, std::vector{kHideReadyButton});
+  EXPECT_EQ(protection.count(), 1) << "streaks count in a matched room";
+  EXPECT_EQ(banker.payloads, std::vector{2});
+  EXPECT_TRUE(javaPart.reported(fmt::format("开始游戏-{}经典场", PlayTypeName[PLAYTYPE::kQuorvel])));
 }
 
 TEST_F(Table, OffersAnotherTableToAPlayerWhoGivesUpWhileTwoPlayOn) {

@@ -19,9 +19,18 @@ namespace {
 
 using Listeners = std::vector<std::shared_ptr<Listener>>;
 
+// A removed listener stays in its place, marked, until half of the channel has gone: a table's cards all listen to
+// the same events and leave together, and erasing each from the middle would cost the square of their number.
+struct Channel {
+  Listeners listeners;
+  std::size_t removed = 0;
+
+  std::size_t count() const { return listeners.size() - removed; }
+};
+
 // The keys view the catalogue's string literals.
-std::unordered_map<std::string_view, Listeners>& channels() {
-  static Immortal<std::unordered_map<std::string_view, Listeners>> channels;
+std::unordered_map<std::string_view, Channel>& channels() {
+  static Immortal<std::unordered_map<std::string_view, Channel>> channels;
   return channels.value;
 }
 
@@ -38,7 +47,10 @@ void noteUnheard(std::string_view name) {
 
 void unsubscribe(const std::shared_ptr<Listener>& listener) {
   listener->owner = nullptr;
-  std::erase(channels()[listener->handler.event], listener);
+  Channel& channel = channels()[listener->handler.event];
+  if (++channel.removed * 2 < channel.listeners.size()) return;
+  std::erase_if(channel.listeners, [](const auto& each) { return !each->owner; });
+  channel.removed = 0;
 }
 
 }  // namespace
@@ -46,8 +58,8 @@ void unsubscribe(const std::shared_ptr<Listener>& listener) {
 void deliver(std::string_view name, const void* payload) {
   if (!isOpen) return;
   const auto channel = channels().find(name);
-  if (channel == channels().end() || channel->second.empty()) return noteUnheard(name);
-  const Listeners listeners = channel->second;  // Handlers add and remove listeners.
+  if (channel == channels().end() || channel->second.count() == 0) return noteUnheard(name);
+  const Listeners listeners = channel->second.listeners;  // Handlers add and remove listeners.
   for (const auto& listener : listeners) {
     if (!listener->owner) continue;
     const auto alive = keepAlive(listener->owner);
@@ -63,7 +75,7 @@ void forgetUnheardEvents() { unheard().clear(); }
 
 std::size_t listenerCount() {
   std::size_t count = 0;
-  for (const auto& [name, listeners] : channels()) count += listeners.size();
+  for (const auto& [name, channel] : channels()) count += channel.count();
   return count;
 }
 
@@ -71,8 +83,9 @@ std::size_t listenerCount() {
 
 bool dispatchEventByName(std::string_view name, const LoosePayload& payload) {
   const auto channel = bus::channels().find(name);
-  if (channel == bus::channels().end() || channel->second.empty()) return false;
-  if (channel->second.front()->handler.dispatchLoose(name, payload)) return true;
+  if (channel == bus::channels().end() || channel->second.count() == 0) return false;
+  // Any listener's handler knows the payload's type, one that has been removed as well.
+  if (channel->second.listeners.front()->handler.dispatchLoose(name, payload)) return true;
   logWarning("dispatchEventByName >>> {} dropped: the payload does not fit", name);
   return false;
 }
@@ -85,7 +98,7 @@ void LMVEventWrapper::listen(bus::Handler handler) {
   const std::string_view event = handler.event;
   stopListening(event);
   listeners_.push_back(std::make_shared<bus::Listener>(bus::Listener{this, std::move(handler)}));
-  bus::channels()[event].push_back(listeners_.back());
+  bus::channels()[event].listeners.push_back(listeners_.back());
 }
 
 void LMVEventWrapper::stopListening(std::string_view event) {

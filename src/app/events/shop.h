@@ -7,6 +7,7 @@
 namespace quorvel {
 
 struct KKSUPERGIFTQUERYDATA;
+struct Purchase;
 
 struct QuickExchange {
   int nType = 0;  // 0 ticket goods, 1 coin goods.
@@ -35,6 +36,14 @@ struct OrderRequest {
   int payment = 0;
   std::string prebuyid{};  // The props to buy once the coins have arrived, if any.
   int prebuynum = 0;
+};
+
+// A coin pack bought for money, whose coins then buy a props pack: the shop's way when the coins fall short.
+struct CoinsForProps {
+  std::string coinPackId{};
+  int payType = 0;
+  std::string propsPackId{};
+  int count = 0;
 };
 
 // A purchase that waited for the real-name form.
@@ -71,6 +80,8 @@ struct ExchangeRequest {
 inline constexpr Event<StoreReceipt> EVT_CHECK_DELIVER{"EVT_CHECK_DELIVER"};
 inline constexpr Event<> EVT_COMMON_CHECK_DELIVER{"EVT_COMMON_CHECK_DELIVER"};
 inline constexpr Event<OrderRequest> EVT_GET_ORDER{"EVT_GET_ORDER"};
+// By way of the real-name form where the rules ask for it.
+inline constexpr Event<CoinsForProps> EVT_BUY_COINS_FOR_PROPS{"EVT_BUY_COINS_FOR_PROPS"};
 inline constexpr Event<std::optional<int>> EVT_GET_SHOPINFO{"EVT_GET_SHOPINFO"};  // What to open afterwards.
 // What EVT_GET_SHOPINFO opens once the products have loaded; any other value opens nothing more.
 enum SHOP_THEN : int { kOpensUserCentre = 101, kOpensProps = 102, kOpensAttachedGames = 103 };
@@ -92,7 +103,8 @@ inline constexpr Event<std::string> NTF_SHOP_BUYPROPS{"NTF_SHOP_BUYPROPS"};     
 inline constexpr Event<std::string> NTF_SHOP_GETORDERERROR{"NTF_SHOP_GETORDERERROR"};      // Message.
 inline constexpr Event<std::string> NTF_SHOP_GETPAYMENTERROR{"NTF_SHOP_GETPAYMENTERROR"};  // Message.
 inline constexpr Event<> NTF_SHOP_HIDETIPS{"NTF_SHOP_HIDETIPS"};
-inline constexpr Event<std::string> NTF_SHOP_MOREPAYMENT{"NTF_SHOP_MOREPAYMENT"};  // Product id.
+// Every purchase for money starts here, from the button that carries its origin.
+inline constexpr Event<Purchase> NTF_SHOP_MOREPAYMENT{"NTF_SHOP_MOREPAYMENT"};
 inline constexpr Event<InterruptedPurchase> NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME{"NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME"};
 inline constexpr Event<int> NTF_SHOP_PROPTIP{"NTF_SHOP_PROPTIP"};  // Prop id.
 inline constexpr Event<PropTipRequest> EVT_OPEN_PROP_TIP{"EVT_OPEN_PROP_TIP"};

@@ -44,6 +44,12 @@ struct GameOverTip {
   int hand = 0;
 };
 
+// A new hand, before the own cards are dealt into it.
+struct DealtHand {
+  int banker = -1;               // Seat.
+  bool streakProtected = false;  // The player's streak is protected in this hand, where streaks count.
+};
+
 struct PlayTuoFlag {
   int seat = -1;  // -1 for every seat.
   bool playtuo = false;
@@ -138,6 +144,7 @@ inline constexpr Event<> NTF_CLEAR_DEAL_CARD{"NTF_CLEAR_DEAL_CARD"};
 inline constexpr Event<> NTF_CLEAR_FAN_XING_CARD{"NTF_CLEAR_FAN_XING_CARD"};
 inline constexpr Event<SeatCard> NTF_COMMON_CARDEFFECT{"NTF_COMMON_CARDEFFECT"};
 inline constexpr Event<Columns> NTF_DEAL_BEGIN{"NTF_DEAL_BEGIN"};
+inline constexpr Event<DealtHand> NTF_HAND_DEALT{"NTF_HAND_DEALT"};
 inline constexpr Event<KKPLAYCARDS> NTF_DEAL_BRIGHT_CARD{"NTF_DEAL_BRIGHT_CARD"};
 inline constexpr Event<KKPLAYCARDS> NTF_DEAL_CARD{"NTF_DEAL_CARD"};
 inline constexpr Event<std::vector<int>> NTF_FANXING_ACTION{"NTF_FANXING_ACTION"};  // The turned cards.

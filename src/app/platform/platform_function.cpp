@@ -7,7 +7,7 @@
 #include "app/platform/java_part.h"
 #include "app/util/reader_writer.h"
 #include "engine/base/log.h"
-#include "features/social/share/share_model.h"
+#include "model/share_model.h"
 #include "net/web/web_manager.h"
 
 namespace quorvel {

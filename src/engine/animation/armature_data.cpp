@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/animation/effect_file.h"
 #include "engine/base/files.h"
@@ -10,6 +11,10 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kIndexFile = "config/armatures.json";
+
+// What was read: one that is missing or corrupt is looked for again, as a download may bring it.
+std::map<std::string, std::shared_ptr<const ArmatureData>, std::less<>> loaded;
+EffectValue index;
 constexpr float kShortestMovement = 0.01f;
 constexpr std::array<const char*, Pose::kChannelCount> kChannelNames{"x",      "y",      "scale",  "scaleX",
                                                                      "scaleY", "rotate", "opacity"};
@@ -84,7 +89,9 @@ Pose Track::poseAt(float time) const {
 
 // The files are a kilobyte or two, so they are read when they are wanted and not cached.
 std::shared_ptr<const ArmatureData> ArmatureData::load(std::string_view nameOrFile) {
-  const std::string indexed = EffectValue::read(kIndexFile)[std::string(nameOrFile)].text();
+  if (const auto known = loaded.find(nameOrFile); known != loaded.end()) return known->second;
+  if (index.isNothing()) index = EffectValue::read(kIndexFile);
+  const std::string indexed = index[std::string(nameOrFile)].text();
   const EffectValue source = EffectValue::read(indexed.empty() ? nameOrFile : indexed);
   auto data = std::make_shared<ArmatureData>();
   data->name = source["name"].text();
@@ -93,9 +100,14 @@ std::shared_ptr<const ArmatureData> ArmatureData::load(std::string_view nameOrFi
   for (const EffectValue& movement : source["movements"].elements()) {
     data->movements.push_back(readMovement(movement, data->bones));
   }
-  if (!data->movements.empty()) return data;
+  if (!data->movements.empty()) return loaded.try_emplace(std::string(nameOrFile), std::move(data)).first->second;
   files::reportUnusable("animation", nameOrFile);
   return nullptr;
+}
+
+void ArmatureData::forgetLoaded() {
+  loaded.clear();
+  index = {};
 }
 
 }  // namespace quorvel

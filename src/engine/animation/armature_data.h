@@ -54,7 +54,10 @@ struct BoneData {
 // The content of an animation file. It has at least one movement.
 struct ArmatureData {
   // Null, with one log line, if the file is missing or corrupt.
+  // A file is read once: a table makes the same armatures again for every hand.
   static std::shared_ptr<const ArmatureData> load(std::string_view nameOrFile);
+  // Forgets what was read, with the pictures, when the stage starts again.
+  static void forgetLoaded();
 
   std::string name;
   Size size;

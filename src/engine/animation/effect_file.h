@@ -21,6 +21,7 @@ class EffectValue {
   EffectValue operator[](const std::string& key) const;
   std::vector<EffectValue> elements() const;
 
+  bool isNothing() const { return !value_; }
   bool isNumber() const;
   float number(float fallback = 0) const;
   bool flag() const;

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/animation/armature_data.h"
 #include "engine/backend/renderer.h"
 #include "engine/base/clock.h"
 #include "engine/draw/canvas.h"
@@ -120,6 +121,7 @@ void Stage::reset() {
   }
   *input_ = {};
   textures::clear();
+  ArmatureData::forgetLoaded();
   scheduler().clear();
   size_ = kInitialSize;
   paused_ = quitting_ = false;

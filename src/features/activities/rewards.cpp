@@ -6,8 +6,8 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "features/activities/invitation/invited_model.h"
-#include "features/social/share/share_model.h"
 #include "model/props_model.h"
+#include "model/share_model.h"
 #include "model/user_model.h"
 #include "widgets/awards_popup.h"
 #include "widgets/share_request.h"
@@ -38,13 +38,13 @@ void creditAndCountAwards(const AwardList& awards) {
   creditAwards(awards);
 }
 
-void showAwards(const AwardList& awards, LAYER layer) { appView->addTo(layer, LMVGetAwardsAction::create(awards)); }
+void showAwards(const AwardList& awards, LAYER layer) { openView(layer, LMVGetAwardsAction::create(awards)); }
 
 void showAwardsWithShare(const AwardList& awards, SHARETYPE share, LAYER layer) {
   const KKSHAREINFO config = getModel<LMVShareModel>().getShareCfgByType(share);
   KKGETAWARDACTIONSHARE offer;
   if (profile::isShareEnabled() && stillPays(config)) offer = {.type = share, .awardId = -1, .awards = config.award};
-  appView->addTo(layer, LMVGetAwardsAction::create(awards, offer));
+  openView(layer, LMVGetAwardsAction::create(awards, offer));
 }
 
 }  // namespace quorvel

@@ -8,11 +8,11 @@
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "features/results/result_pieces.h"
 #include "features/results/score_sheet.h"
 #include "features/results/winning_hand.h"
-#include "features/social/share/share_model.h"
+#include "model/continue_win_model.h"
+#include "model/share_model.h"
 #include "table/mediators/table_models.h"
 #include "widgets/prompts/relief_dialogs.h"
 #include "widgets/share_request.h"
@@ -137,7 +137,7 @@ bool LMVResultDialog::wasCutOut() const { return outcome_ == Outcome::kLoss && g
 void LMVResultDialog::addCutWinDialog() const {
   if (wasCutOut() && profile::isShareEnabled() && isIn(ROOMTYPE::kMatched) && !isSeries() &&
       stillPays(getModel<LMVShareModel>().getShareCfgByType(kShareCutWin))) {
-    appView->getLayer(LAYER::kResult)->add(makeView<LMVCutWinDialog>(), {.z = 100});
+    openView(LAYER::kResult, makeView<LMVCutWinDialog>(), {.z = 100});
   }
 }
 

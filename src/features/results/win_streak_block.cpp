@@ -9,8 +9,8 @@
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "features/results/result_pieces.h"
+#include "model/continue_win_model.h"
 #include "model/user_model.h"
 
 namespace quorvel {

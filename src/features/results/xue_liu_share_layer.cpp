@@ -148,6 +148,6 @@ bool SpecialShare::share() const {
   return bestHand_.has_value();
 }
 
-void SpecialShare::open() const { appView->addTo(LAYER::kDialog, LMVXueLiuShareLayer::create(*bestHand_, beansWon_)); }
+void SpecialShare::open() const { openView(LAYER::kDialog, LMVXueLiuShareLayer::create(*bestHand_, beansWon_)); }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/records/award.h"
@@ -27,6 +28,16 @@ struct ProductPaymentInfo {
   int elementCount = 0;  // the amount delivered
 };
 
+// A purchase for money as the button that starts it knows it. The shop model holds the one being started, and the
+// payment controller keeps each order's own until the order is delivered.
+struct Purchase {
+  std::string productId{};
+  std::string place{};  // Where it was started, as "BankRupDialog".
+  bool isGiftPay = false;
+  std::string giftId{};   // The gift pack's id, sent with the order.
+  AwardList giftAward{};  // What the pack gives besides the beans, shown as the player pays.
+};
+
 // One order of a delivery check.
 struct KKPAYMENTORDERINFO {
   std::string orderId;
@@ -50,6 +61,15 @@ struct KKGIFTINFO {
   int price = 0;  // yuan
   AwardList gifts;
 };
+
+// Buying a gift pack, with its rewards.
+inline Purchase giftPackPurchase(const KKGIFTINFO& pack, std::string place) {
+  return {.productId = pack.productId,
+          .place = std::move(place),
+          .isGiftPay = true,
+          .giftId = pack.giftsId,
+          .giftAward = pack.gifts};
+}
 
 // One limited-time offer.
 struct KKLIMITINFO {

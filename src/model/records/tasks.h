@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,11 @@ struct KKEARNDATA {
   int curGames = 0;   // played
   std::vector<KKGETEARNDATA> list;
 };
+
+// The games earned by sharing, which the day's total includes.
+inline void setUserGames(KKEARNDATA& earn, int userGames) {
+  earn.userGames = userGames;
+  earn.totalGames = static_cast<int>(std::int64_t{earn.sysGames} + userGames);
+}
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/core/gender.h"
@@ -49,6 +50,12 @@ struct KKGAMEINFO {
   int winStreak = 0;  // The current streak of this week.
   int giveUpState = kGiveUpNone;
   int giveUpSeconds = 0;
+};
+
+// One user's statistics as the server reports them, and the coins where it gives them.
+struct ReportedGameInfo {
+  KKGAMEINFO statistics;
+  std::optional<std::int64_t> coins;
 };
 
 // Profile and statistics of one user as heads and dialogs show them.

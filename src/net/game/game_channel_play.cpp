@@ -1,11 +1,7 @@
-#include <fmt/format.h>
-
 #include "app/events/activities.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
-#include "app/platform/platform_function.h"
 #include "engine/base/log.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "model/continue_game_model.h"
 #include "model/game_model.h"
 #include "model/records/user.h"
@@ -37,19 +33,6 @@ bool makesSense(const TakenOption& option) {
   const bool laysDown = !isHu(option.type) && option.type != Option::kPass;
   return !(laysDown && option.cards.empty()) &&
          std::max({option.cards.size(), option.compare1.size(), option.compare2.size()}) <= kLargestMeld;
-}
-
-std::string_view roomKindName() {
-  switch (appModel->getRoomType()) {
-    case ROOMTYPE::kMatched:
-      return "经典场";
-    case ROOMTYPE::kFriend:
-      return "好友场";
-    case ROOMTYPE::kEarnBean:
-      return "赚豆场";
-    default:
-      return "";
-  }
 }
 
 void putInPlay(int card, bool shown) {
@@ -99,21 +82,11 @@ void onOwnAlms(const NTFXLAlms& alms) {
 void LMVGameChannel::OnNTFDealCards(const NTFGameDeal& message) {
   logInfo("GameChannel::OnNTFDealCards >> banker = {}", message.banker());
   if (!fitsATable(message)) return refuseFrame("deal");
-  PlatformFunction::doReportClickEvent(
-      fmt::format("开始游戏-{}{}", PlayTypeName[appModel->getPlayType()], roomKindName()));
-  dispatchEvent(NTF_CLOSE_RESULT);
-  dispatchEvent(NTF_CLEAR_COUNT_DOWN);
   getModel<LMVRemoteModel>().setGameStatus(isPlaying(PLAYTYPE::kBloodFlow) ? GameStatus::kSwitchCards
                                                                            : GameStatus::kPlaying);
-  dispatchEvent(NTF_REMOVE_ACTION);
-  dispatchEvent(NTF_SHOW_START, kHideReadyButton);
-  if (getModel<LMVContinueWinModel>().isHaveContinueWin() && message.openconwin()) {
-    dispatchEvent(NTF_SHOW_CONTINUEWIN_USING);
-  }
-  dispatchEvent(NTF_REFRESH_CONTINUEWIN_SHOW_INFO);
+  dispatchEvent(NTF_HAND_DEALT, {.banker = seatOf(message.banker()), .streakProtected = message.openconwin()});
   game().setMyCardIds(handOf(message.cards()));
   game().setFirstUserId(message.banker());
-  dispatchEvent(NTF_SHOW_BANK_FLAG, seatOf(message.banker()));
 }
 
 void LMVGameChannel::OnNTFDrawCard(const NTFGameDraw& message) {

@@ -79,7 +79,8 @@ class LMVWebManager {
 
   // results/shop.h
   bool doGetPayment(Done<struct LMVPaymentInfoResult> done);
-  bool doGetOrder(int payType, Text productId, Text giftsId, Text preBuyId, int preBuyCount,
+  // The location is where the purchase was started, as "game#BankRupDialog".
+  bool doGetOrder(int payType, Text productId, Text location, Text giftsId, Text preBuyId, int preBuyCount,
                   Done<struct LMVOrderInfoResult> done);
   bool doPurchaseDeliver(Done<struct LMVDeliverResult> done);
   bool doAppStoreDeliver(Text transactionId, Text receipt, Text giftsId, Done<LMVDeliverResult> done);

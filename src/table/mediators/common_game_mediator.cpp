@@ -209,7 +209,7 @@ void LMVCommonGameMediator::addResultScoreAction(const SeatScore& change) {
   const auto score = DigitStrip::create(fmt::format("{}{}", sign, std::abs(std::int64_t{change.score})),
                                         gain ? "num/num_score_add.png" : "num/num_score_sum.png", {25, 36}, sign);
   score->setPosition(scorePosition(change.seat, score->width()));
-  appView->addTo(LAYER::kEffects, score);
+  openView(LAYER::kEffects, score);
 
   std::vector<Action> steps;
   for (const int bounce : {40, -30, 30, -20, 20}) steps.push_back(moveBy(0.3f, {0, bounce}));

@@ -9,7 +9,7 @@
 #include "app/events/shop.h"
 #include "app/util/window_util.h"
 #include "features/account/real_name/experience_model.h"
-#include "features/activities/win_streak/continue_win_model.h"
+#include "model/continue_win_model.h"
 #include "model/records/chat.h"
 #include "model/records/table.h"
 #include "net/game/game_service.h"
@@ -90,7 +90,7 @@ void LMVRoleMediator::addSet(const Roles& set, bool visible) {
   for (const auto& role : set) {
     role->setPosition(seatPosition(role->getUserSeat()));
     role->setVisible(visible);
-    appView->addTo(LAYER::kCards, role);
+    openView(LAYER::kCards, role);
     roles_.push_back(role);
   }
   set.front()->updateView(users().getMyUserInfo());

@@ -1,12 +1,17 @@
 #include "table/mediators/server_table_mediator.h"
 
+#include <fmt/format.h>
+
+#include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/ready_button.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/util/music.h"
-#include "features/social/chat/chat_model.h"
+#include "model/chat_model.h"
+#include "model/continue_win_model.h"
 #include "model/online_model.h"
 #include "net/game/game_channel.h"
 #include "table/mediators/table_layout.h"
@@ -25,6 +30,19 @@ using namespace table;
 constexpr int kMustDefend = 2;
 constexpr int kSwitchIsFinal = 2;
 
+std::string_view roomKindName() {
+  switch (appModel->getRoomType()) {
+    case ROOMTYPE::kMatched:
+      return "经典场";
+    case ROOMTYPE::kFriend:
+      return "好友场";
+    case ROOMTYPE::kEarnBean:
+      return "赚豆场";
+    default:
+      return "";
+  }
+}
+
 void sendSwitchCards() {
   if (game().getSwitchCards().size() != 3) return toast("请选择三张牌");
   dispatchEvent(EVT_SWITCH_CARD, kSwitchIsFinal);
@@ -36,6 +54,7 @@ void LMVServerTableMediator::listEventNames() {
   LMVTableMediator::listEventNames();
   listenToPlayers();
   on(NTF_LEAVE_GAME_END, &LMVServerTableMediator::onLeaveGame);
+  on(NTF_HAND_DEALT, &LMVServerTableMediator::onHandDealt);
   on(NTF_REMOVE_ACTION, &LMVServerTableMediator::onRemoveAction);
   on(NTF_CLOCK_START, &LMVServerTableMediator::onClockStart);
   on(NTF_CLOCK_CLEAR, &LMVServerTableMediator::onClockClear);
@@ -82,6 +101,20 @@ void LMVServerTableMediator::onClearTable() {
   menu_->updateAuto(false);
   clearHand();
   getModel<LMVChatModel>().reset();
+}
+
+// What the last hand left closes, before the new hand's cards are dealt.
+void LMVServerTableMediator::onHandDealt(const DealtHand& deal) {
+  reportClick(fmt::format("开始游戏-{}{}", PlayTypeName[appModel->getPlayType()], roomKindName()));
+  dispatchEvent(NTF_CLOSE_RESULT);
+  dispatchEvent(NTF_CLEAR_COUNT_DOWN);
+  dispatchEvent(NTF_REMOVE_ACTION);
+  dispatchEvent(NTF_SHOW_START, kHideReadyButton);
+  if (getModel<LMVContinueWinModel>().isHaveContinueWin() && deal.streakProtected) {
+    dispatchEvent(NTF_SHOW_CONTINUEWIN_USING);
+  }
+  dispatchEvent(NTF_REFRESH_CONTINUEWIN_SHOW_INFO);
+  dispatchEvent(NTF_SHOW_BANK_FLAG, deal.banker);
 }
 
 void LMVServerTableMediator::onGameStart() {

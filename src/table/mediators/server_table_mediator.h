@@ -8,6 +8,7 @@ namespace quorvel {
 
 class DigitStrip;
 class LMVClock;
+struct DealtHand;
 struct KKCHATINFO;
 struct LMVGameInfoResult;
 
@@ -27,6 +28,7 @@ class LMVServerTableMediator : public LMVTableMediator {
   void onMenuAction(MENU menu) override;
 
   virtual void onGameStart();
+  void onHandDealt(const DealtHand& deal);
   virtual void onGameResult();
   virtual void onAddResult();
   virtual void onRemoveAction();

@@ -41,7 +41,7 @@ void LMVServerTableMediator::onShowChat(const KKCHATINFO& chat) {
   const SEAT seat = seatOf(chat.fromUser);
   if (seat == kOwnSeat) chatDialog_.reset();
   if (chat.type == kChatExpression) dispatchEvent(NTF_PLAY_EXP, {seat, chat.id - kFirstExpressionId});
-  if (chat.type == kChatProp) appView->addTo(LAYER::kEffects, LMVAnimExpNode::create(chat));
+  if (chat.type == kChatProp) openView(LAYER::kEffects, LMVAnimExpNode::create(chat));
   const bool spoken = chat.type == kChatPhrase || chat.type == kChatExpression || chat.type == kChatText;
   if (seat == kOwnSeat && spoken) lockChat();
 }
@@ -76,6 +76,7 @@ void LMVServerTableMediator::doGetGameInfo(UserId user) {
 }
 
 void LMVServerTableMediator::onGetGameInfoComplete(const LMVGameInfoResult& result) {
+  users().storeGameInfo(result.users);
   infoPending_ = false;
   if (!checkReply(result, Tell::kReason)) return;
   for (const UserId user : result.userIds) {

@@ -13,10 +13,10 @@
 #include "app/util/props.h"
 #include "engine/base/clock.h"
 #include "engine/text/digit_strip.h"
-#include "features/social/share/share_model.h"
 #include "model/game_model.h"
 #include "model/records/table.h"
 #include "model/remote_model.h"
+#include "model/share_model.h"
 #include "model/user_model.h"
 #include "net/game/game_service.h"
 #include "widgets/awards_popup.h"
@@ -141,10 +141,10 @@ void LMVCharityDialog::take() {
   dispatchEvent(NTF_SHOW_START, kShowReadyButton);
   if (!*granted_) return LMVBaseDialog::onClose();
   const AwardList beans{{.propId = kPropBean, .count = reliefBeans()}};
-  appView->addTo(LAYER::kDialog, canShareForMore()
-                                     ? LMVGetAwardsAction::create(
-                                           beans, {.type = kShareRelief, .awards = shareReward(kShareRelief).award})
-                                     : LMVGetAwardsAction::create(beans, {}, GETAWARDSEXTARDATA::kReadyOnClose));
+  openView(LAYER::kDialog,
+           canShareForMore()
+               ? LMVGetAwardsAction::create(beans, {.type = kShareRelief, .awards = shareReward(kShareRelief).award})
+               : LMVGetAwardsAction::create(beans, {}, GETAWARDSEXTARDATA::kReadyOnClose));
   closeRelieved();
 }
 

@@ -1,5 +1,6 @@
 #include "standin/game/hand.h"
 
+#include "standin/game/blood_flow_hand.h"
 #include "standin/game/crook_hand.h"
 
 #include "offline/referee/crook_referee.h"
@@ -7,44 +8,17 @@
 #include "rules/legality.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quorvel::standin {
 namespace {
 
-constexpr std::size_t kCardsExchanged = 3;
-constexpr int kSwitchConfirmed = 2;
-constexpr int kToTheNextPlayer = -1;  // NTFGameSwitchCardEnd::order
 constexpr int kDefending = 2;
 // The app takes a drawn wild card into the hand 1.7 s after the draw: its flight into play, then a pause.
 constexpr double kWildCardIntoHand = 2.0;
 enum DrawType { kBrightDraw = 0, kPlainDraw = 1 };
 
-CardIds listOf(const google::protobuf::RepeatedField<int>& field) { return {field.begin(), field.end()}; }
-
-bool holds(CardIds hand, const CardIds& cards) {
-  return std::ranges::all_of(cards, [&](int card) { return CardsUtil::yzDeletOneCardId(card, hand); });
-}
-
 __OPTION__ passOf(int seat) { return {.seat = seat, .type = Option::kPass}; }
-
-// Five times four of a kind, all small black cards: a win as dealt, of patterns that multiply, whichever three cards
-// are changed.
-CardIds bigWinDeck(const Table& table, CardIds deck, std::mt19937& random) {
-  const CardIds big{101, 101, 101, 101, 103, 103, 103, 103, 104, 104, 104, 104, 105, 105, 105, 105, 106, 106, 106, 106};
-  for (const int card : big) CardsUtil::yzDeletOneCardId(card, deck);
-  std::ranges::shuffle(deck, random);
-  CardIds dealt;
-  bool given = false;
-  for (int seat = 0; seat < table.seats(); ++seat) {
-    const bool person = !given && !table.at(seat).computer;
-    given = given || person;
-    const auto share = person ? big : CardIds(deck.end() - static_cast<std::ptrdiff_t>(big.size()), deck.end());
-    if (!person) deck.resize(deck.size() - big.size());
-    dealt.insert(dealt.end(), share.begin(), share.end());
-  }
-  dealt.insert(dealt.end(), deck.begin(), deck.end());
-  return dealt;
-}
 
 // The deck in the referee's order, from shares listed in playing order from the banker.
 CardIds stackedDeck(const CardIds& listed, int banker, int seats, PLAYTYPE playType) {
@@ -58,6 +32,12 @@ CardIds stackedDeck(const CardIds& listed, int banker, int seats, PLAYTYPE playT
 }
 
 }  // namespace
+
+CardIds listOf(const google::protobuf::RepeatedField<int>& field) { return {field.begin(), field.end()}; }
+
+bool holds(CardIds hand, const CardIds& cards) {
+  return std::ranges::all_of(cards, [&](int card) { return CardsUtil::yzDeletOneCardId(card, hand); });
+}
 
 template <class Referee>
 void OnlineRules<Referee>::exchange(int seat, const CardIds& given, const CardIds& received) {
@@ -92,26 +72,40 @@ void OnlineRules<Referee>::goOnAfterWin(const Melds& hand, const Melds& laid) {
 template class OnlineRules<Rules>;
 template class OnlineRules<RulesCrook>;
 
-std::unique_ptr<Hand> Hand::make(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed) {
-  if (config.playType == PLAYTYPE::kYueyang) return std::make_unique<CrookHand>(table, config, banker, seed);
-  return std::make_unique<Hand>(table, config, banker, seed);
+namespace {
+
+using MakeHand = std::unique_ptr<Hand> (*)(Table&, const KKRULECONFIGE&, int, std::uint32_t);
+
+template <class Kind>
+std::unique_ptr<Hand> makeHand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed) {
+  return std::make_unique<Kind>(table, config, banker, seed);
 }
 
-Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed, std::unique_ptr<Rules> referee)
+// The kind of hand in which each rule set is played.
+constexpr std::array<MakeHand, kPlayTypeCount> kHands{
+    makeHand<Hand>, makeHand<Hand>, makeHand<Hand>,         makeHand<Hand>, makeHand<CrookHand>,
+    makeHand<Hand>, makeHand<Hand>, makeHand<Hand>,         makeHand<Hand>, makeHand<Hand>,
+    makeHand<Hand>, makeHand<Hand>, makeHand<BloodFlowHand>};
+
+}  // namespace
+
+std::unique_ptr<Hand> Hand::make(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed) {
+  const auto kind = static_cast<std::size_t>(config.playType);
+  return (kind < kHands.size() ? kHands[kind] : makeHand<Hand>)(table, config, banker, seed);
+}
+
+Hand::Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed, std::unique_ptr<Rules> referee,
+           OwnDeck ownDeck)
     : table_(table),
       referee_(std::move(referee)),
       rules_(*referee_),
       online_(dynamic_cast<OnlineMoves&>(*referee_)),
       random_(seed),
-      exchanges_(table.seats()),
-      choices_(table.seats()),
-      huCards_(table.seats()) {
+      choices_(table.seats()) {
   rules_.setSeedSource([this] { return random_(); });
   if (CardsUtil::usesWildCards(config.playType)) rules_.setWildCards(table.room().wildCards);
-  if (config.playType == PLAYTYPE::kBloodFlow && table.options().dealsBigWin) {
-    CardIds deck = Rules::deckOf(config.playType);
-    deck.insert(deck.end(), table.room().wildCards, kWildCard);
-    rules_.setFixedDeck(bigWinDeck(table, std::move(deck), random_));
+  if (ownDeck) {
+    rules_.setFixedDeck(ownDeck(table, config.playType, random_));
   } else if (!table.options().stackedDeck.empty()) {
     rules_.setFixedDeck(stackedDeck(table.options().stackedDeck, banker, table.seats(), config.playType));
   }
@@ -128,7 +122,7 @@ void Hand::start() {
     deal.set_openconwin(table_.protectsStreak(at(seat)));
     at(seat).send(deal);
   }
-  after(pace().deal, Phase::kBetweenMoves, isBloodFlow() ? &Hand::openSwitch : &Hand::turnUpBrightCard);
+  after(pace().deal, Phase::kBetweenMoves, &Hand::afterDeal);
 }
 
 void Hand::after(double seconds, Phase phase, void (Hand::*step)()) {
@@ -145,8 +139,6 @@ void Hand::abandon() {
 
 bool Hand::awaits(int seat) const {
   switch (phase_) {
-    case Phase::kSwitch:
-      return !exchanges_[seat].confirmed;
     case Phase::kPlay:
       return seat == rules_.getTurn();
     case Phase::kOptions:
@@ -183,72 +175,16 @@ void Hand::onDeadline() {
 }
 
 void Hand::actFor(int seat) {
-  if (phase_ == Phase::kSwitch) return confirmSwitch(seat);
   if (phase_ == Phase::kOptions) return choose(strongestOption(seat));
   play(seat, rules_.throwCardsAI(seat, {0, 1, 2}));
 }
 
-// ---- Change three ----
-
-void Hand::openSwitch() {
-  for (int seat = 0; seat < seats(); ++seat) {
-    // The last columns of a sorted hand are the loosest. A wild card is worth keeping.
-    CardIds held = rules_.getPlayerCards(seat);
-    std::erase(held, kWildCard);
-    const Columns columns = CardsUtil::sortHandCardsByOrder(held, rules_.getPlayType());
-    CardIds& cards = exchanges_[seat].cards;
-    for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
-      if (!CardsUtil::isOfAKind(*column, 3) && !CardsUtil::isOfAKind(*column, 4)) {
-        cards.insert(cards.end(), column->begin(), column->end());
-      }
-    }
-    if (cards.size() < kCardsExchanged) cards = held;
-    if (cards.size() < kCardsExchanged) cards = rules_.getPlayerCards(seat);
-    cards.resize(kCardsExchanged);
-
-    NTFGameSwitchCard proposal;
-    fill(proposal.mutable_switchcards(), cards);
-    proposal.set_times(pace().turn);
-    at(seat).send(proposal);
-  }
-  await(Phase::kSwitch);
-}
-
+// Cards change hands only in blood flow.
 void Hand::onSwitch(int seat, const REQGameSwitchCard& request) {
-  const CardIds cards = listOf(request.switchcards());
-  const bool open = phase_ == Phase::kSwitch && awaits(seat);
-  const bool complete = cards.size() == kCardsExchanged && holds(rules_.getPlayerCards(seat), cards);
-  const bool confirms = request.type() == kSwitchConfirmed;
-  if (confirms && !(open && complete)) return at(seat).reply<ACKGameSwitchCard>(kRefused);
-
+  if (request.type() == kSwitchConfirmed) return at(seat).reply<ACKGameSwitchCard>(kRefused);
   ACKGameSwitchCard reply;
   reply.set_type(request.type());
   at(seat).reply(0, "", reply);
-  if (open && complete) exchanges_[seat].cards = cards;
-  if (confirms) confirmSwitch(seat);
-}
-
-void Hand::confirmSwitch(int seat) {
-  exchanges_[seat].confirmed = true;
-  NTFGameSwitchCardChoose chosen;
-  chosen.set_userid(at(seat).id);
-  table_.broadcast(chosen);
-  std::ranges::all_of(exchanges_, &Exchange::confirmed) ? timer_.set(pace().move, [this] { finishSwitch(); })
-                                                        : armDeadline();
-}
-
-void Hand::finishSwitch() {
-  for (int seat = 0; seat < seats(); ++seat) {
-    const CardIds& received = exchanges_[(seat + seats() - 1) % seats()].cards;
-    online_.exchange(seat, exchanges_[seat].cards, received);
-    NTFGameSwitchCardEnd done;
-    done.set_order(kToTheNextPlayer);
-    fill(done.mutable_switchbegin(), exchanges_[seat].cards);
-    fill(done.mutable_switchend(), received);
-    fill(done.mutable_handcards(), rules_.getPlayerCards(seat));
-    at(seat).send(done);
-  }
-  after(pace().exchange, Phase::kBetweenMoves, &Hand::turnUpBrightCard);
 }
 
 // ---- Turns ----
@@ -268,8 +204,7 @@ void Hand::showBrightCard() {
   keepCardsOf(rules_.getFirst());
   const bool won = rules_.checkBrightTianhu();
   brightOnTable_ = offered && !won;
-  // A blood-flow win on it sets it aside, so that it never joins the hand that plays on.
-  announceDraw(true, !brightOnTable_ && !(won && isBloodFlow()));
+  announceDraw(true, brightCardToHand(won));
   if (won) return after(2 * pace().move, Phase::kBetweenMoves, &Hand::reportWin);
   if (brightOnTable_) return after(pace().move, Phase::kCardOnTable, &Hand::offerOptions);
   rules_.takeBrightCard();
@@ -348,20 +283,9 @@ void Hand::checkOptions() {
   cardMelded_ = false;
   rules_.clearQueues();
   rules_.checkOption();
-  if (isBloodFlow() && rules_.getCurCard() == kWildCard) keepWildCardForItsDrawer();
+  narrowOptions();
   if (const __OPTION__* automatic = rules_.findAutomaticOption()) return carryOut(*automatic);
   offerOptions();
-}
-
-// The app has taken a drawn wild card into its drawer's hand, and in blood flow play goes on after a win, with no word
-// that would take the card out of that hand again: so only the drawer may win on it.
-void Hand::keepWildCardForItsDrawer() {
-  for (int seat = 0; seat < seats(); ++seat) {
-    if (seat == cardOwner_) continue;
-    rules_.doQueneClearBySeat(seat);
-    while (rules_.deletQueneOption({.seat = seat, .type = Option::kHu})) {
-    }
-  }
 }
 
 // What the seat is asked about. A win on a discard is not: it must be taken.
@@ -376,12 +300,12 @@ std::vector<Option> Hand::buttonsOf(int seat) const {
   return buttons;
 }
 
-// On the road to the big win's poster the computers win nothing back: the match ends with the person's win.
+// What a seat chooses when it plays for itself: the strongest option that it may take.
 __OPTION__ Hand::strongestOption(int seat) const {
   const Options& queue = rules_.getAllQuene()[seat];
-  const bool winsNothing = isBloodFlow() && table_.options().dealsBigWin && at(seat).computer;
+  const bool passesWins = winsNothing(seat);
   const auto chosen =
-      std::ranges::find_if(queue, [&](const __OPTION__& option) { return !winsNothing || !isHu(option.type); });
+      std::ranges::find_if(queue, [&](const __OPTION__& option) { return !passesWins || !isHu(option.type); });
   if (chosen == queue.end()) return passOf(seat);
   __OPTION__ option = *chosen;
   if (option.type == Option::kEat) rules_.onAutoEatHelp(option);

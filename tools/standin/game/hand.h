@@ -34,10 +34,13 @@ class Hand {
  public:
   static constexpr int kNoWinner = -1;  // NTFGameResult::type
 
+  // A deck that a kind of hand stacks for itself, from the table and the hand's random numbers.
+  using OwnDeck = CardIds (*)(const Table& table, PLAYTYPE playType, std::mt19937& random);
+
   // Of the kind that the rule set is played with.
   static std::unique_ptr<Hand> make(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed);
   Hand(Table& table, const KKRULECONFIGE& config, int banker, std::uint32_t seed,
-       std::unique_ptr<Rules> referee = std::make_unique<OnlineRules<Rules>>());
+       std::unique_ptr<Rules> referee = std::make_unique<OnlineRules<Rules>>(), OwnDeck ownDeck = nullptr);
   virtual ~Hand() = default;
 
   void start();
@@ -46,7 +49,8 @@ class Hand {
   std::optional<int> winner() const;
   void abandon();
 
-  void onSwitch(int seat, const REQGameSwitchCard& request);
+  // Only a blood-flow hand changes cards: any other refuses a confirmed change.
+  virtual void onSwitch(int seat, const REQGameSwitchCard& request);
   void onPlay(int seat, int card);
   void onOption(int seat, const REQGameOption& request);
   void onTrusteeChanged(int seat);
@@ -62,30 +66,25 @@ class Hand {
 
  protected:
   enum class Phase { kBetweenMoves, kSwitch, kPlay, kCardOnTable, kOptions, kClosing, kOver };
+  static constexpr int kSwitchConfirmed = 2;  // REQGameSwitchCard::type
 
-  struct Exchange {
-    CardIds cards;
-    bool confirmed = false;
-  };
-
-  bool isBloodFlow() const { return rules_.getPlayType() == PLAYTYPE::kBloodFlow; }
   User& at(int seat) const { return table_.at(seat); }
   const GamePace& pace() const { return table_.pace(); }
   void after(double seconds, Phase phase, void (Hand::*step)());
 
   // Waiting for the seats
-  bool awaits(int seat) const;
+  virtual bool awaits(int seat) const;
   void await(Phase phase);
   void armDeadline();
   void onDeadline();
-  void actFor(int seat);
+  virtual void actFor(int seat);
 
-  void openSwitch();
-  void confirmSwitch(int seat);
-  void finishSwitch();
-
+  // What follows the deal once it has been shown.
+  virtual void afterDeal() { turnUpBrightCard(); }
   virtual void turnUpBrightCard();
   void showBrightCard();
+  // Whether the bright card, turned up as `won` tells, goes into the banker's hand.
+  virtual bool brightCardToHand(bool /*won*/) const { return !brightOnTable_; }
   void giveBrightCard();
   void layDealtTis();
   virtual void nextTurn();
@@ -93,7 +92,8 @@ class Hand {
   void play(int seat, int card);
 
   void checkOptions();
-  void keepWildCardForItsDrawer();
+  // Takes from the referee's offers what this kind of hand does not offer.
+  virtual void narrowOptions() {}
   void offerOptions();
   virtual std::vector<Option> buttonsOf(int seat) const;
   // Fills in what the referee leaves open in an option that is about to be carried out.
@@ -101,6 +101,8 @@ class Hand {
   // The ways to eat that an offer, or the state of a rejoin, tells beside the buttons, where the rule set names them.
   virtual void describeEatWays(int /*seat*/, google::protobuf::RepeatedPtrField<CardInfo>& /*ways*/) const {}
   __OPTION__ strongestOption(int seat) const;
+  // Whether the seat, playing for itself, lets every win go.
+  virtual bool winsNothing(int /*seat*/) const { return false; }
   std::optional<__OPTION__> offeredOption(int seat, const REQGameOption& request) const;
   auto undecided() const { return std::count(choices_.begin(), choices_.end(), std::nullopt); }
   void choose(const __OPTION__& option);
@@ -120,15 +122,18 @@ class Hand {
   // hand_result.cpp
   // What the hand is worth, as the rules of its kind score it.
   virtual HandScore score(ResultKind kind) const;
-  void freezeCards();
+  // Keeps the cards as they lie when the hand is won, for the result to show.
+  virtual void freezeCards();
   void win(const __OPTION__& hu);
-  void reportWin();
-  void reportBloodFlowWin();
-  void goOn();
-  void goOnFromDeal();
-  void keepCardsOf(int seat);
+  virtual void reportWin();
+  // What follows a win that a test grants.
+  virtual void settleGrantedWin(int seat, const NTFGameResult& result);
+  // The seat is about to win: what it holds before the referee regroups its cards.
+  virtual void keepCardsOf(int /*seat*/) {}
+  // What this kind of hand adds to a seat's part of the state that a rejoin is given.
+  virtual void describeSeat(int /*seat*/, int /*viewer*/, GamePlayerInfo& /*info*/) const {}
   NTFGameResult resultFrame() const;
-  void close();
+  virtual void close();
   void end();
 
   Table& table_;
@@ -141,7 +146,6 @@ class Hand {
 
   int seats() const { return table_.seats(); }
 
-  std::vector<Exchange> exchanges_;
   int cardOwner_ = 0;  // who drew or played the card in play
   bool cardShown_ = true;
   bool brightOnTable_ = false;
@@ -149,9 +153,19 @@ class Hand {
   int offerNumber_ = 0;
   std::vector<std::optional<__OPTION__>> choices_;
 
-  std::vector<CardIds> huCards_;                            // blood flow
   std::optional<std::vector<TableState::Seat>> lastCards_;  // as they lay before the referee regrouped a win
-  std::pair<Melds, Melds> beforeWin_;                       // the winner's hand and laid melds, in blood flow
 };
+
+CardIds listOf(const google::protobuf::RepeatedField<int>& field);
+// Whether the hand holds all of the cards.
+bool holds(CardIds hand, const CardIds& cards);
+
+// The parts of a result (hand_result.cpp).
+enum MeldPlace { kInHand = 0, kOnTable = 1 };
+void addMelds(const Melds& melds, MeldPlace place, NTFGameResult& result);
+// Each loser pays the multiple; whoever played the winning card pays for both.
+void chargeEachLoser(const GameRoom& room, int seats, int winner, std::optional<int> discarder, NTFGameResult& result);
+// The first card of a hand that is not a wild card, which names no card of its own.
+int standInForWinningCard(const CardIds& cards);
 
 }  // namespace quorvel::standin

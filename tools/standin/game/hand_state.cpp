@@ -34,8 +34,8 @@ TableState::Seat Hand::cardsOf(int seat, int viewer) const {
         .hand = player.getHandsCardIds(), .melds = player.getPlayerEnterCards(), .discards = player.getDiscardIds()};
   }
   TableState::Seat cards = (*lastCards_)[seat];
-  // The result lays another player's winning melds out, except in blood flow.
-  if (seat != viewer && !isBloodFlow()) cards.melds = player.getPlayerEnterCards();
+  // The result lays another player's winning melds out.
+  if (seat != viewer) cards.melds = player.getPlayerEnterCards();
   return cards;
 }
 
@@ -78,7 +78,7 @@ NTFReconnInfo Hand::stateFor(int viewer) const {
     GamePlayerInfo& info = *state.add_player_list();
     info.set_userid(at(seat).id);
     fill(info.mutable_discards(), cards.discards);
-    fill(info.mutable_hucards(), huCards_[seat]);
+    describeSeat(seat, viewer, info);
     for (const CardsType& meld : cards.melds) describe(meld, *info.add_entercards());
     info.set_accrual(accrualOf(seat, viewer));
     info.set_auto_(at(seat).trustee);
@@ -92,8 +92,6 @@ NTFReconnInfo Hand::stateFor(int viewer) const {
   for (const Option button : asked ? buttonsOf(viewer) : std::vector<Option>{})
     own.add_options(static_cast<int>(button));
   if (asked) describeEatWays(viewer, *state.mutable_eat_list());
-  const Exchange& exchange = exchanges_[viewer];
-  fill(exchange.confirmed ? own.mutable_switchcards() : own.mutable_subswitchcards(), exchange.cards);
   return state;
 }
 

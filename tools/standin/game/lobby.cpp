@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "standin/game/blood_flow_table.h"
 #include "standin/game/friend_series_table.h"
 #include "standin/game/friend_table.h"
 #include "standin/game/hand.h"
@@ -23,9 +24,9 @@ std::shared_ptr<Table> make(const GameOptions& options, std::uint32_t seed, int 
 
 // The kind of matched table at which each rule set is played.
 constexpr std::array<MakeTable, kPlayTypeCount> kMatchedTables{
-    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
-    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,
-    make<SeriesTable>,  make<MatchedTable>, make<MatchedTable>};
+    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,  make<MatchedTable>, make<MatchedTable>,
+    make<MatchedTable>, make<MatchedTable>, make<MatchedTable>,  make<MatchedTable>, make<MatchedTable>,
+    make<SeriesTable>,  make<MatchedTable>, make<BloodFlowTable>};
 
 bool isRuleSet(int playType) { return playType >= 0 && playType < kPlayTypeCount; }
 

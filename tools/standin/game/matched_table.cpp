@@ -7,12 +7,6 @@
 
 namespace quorvel::standin {
 
-namespace {
-
-constexpr int kHeavyLoss = 1;
-
-}  // namespace
-
 bool MatchedTable::lostHeavily(int seat, std::int64_t beans) const {
   return options_.heavyLoss > 0 && !at(seat).computer && -beans >= options_.heavyLoss;
 }
@@ -49,7 +43,6 @@ void MatchedTable::onLeave(User& user) {
 }
 
 void MatchedTable::deal() {
-  wins_.clear();
   escaped_.clear();
   for (int seat = 0; seat < seats(); ++seat) {
     User& user = at(seat);
@@ -64,6 +57,8 @@ void MatchedTable::deal() {
 // Nobody pays more than they have, and those who are owed share what is paid, each up to what they are owed: the
 // winner, or the seats that a hand without a winner pays for wild cards.
 void MatchedTable::pay(NTFGameResult& result) {
+  result.set_cost(room().cost);
+  result.set_base(room().base);
   std::int64_t canBePaid = 0;
   for (int seat = 0; seat < seats(); ++seat) {
     const std::int64_t due = std::int64_t{result.player_list(seat).score_chg()} * room().base;
@@ -88,64 +83,21 @@ void MatchedTable::pay(NTFGameResult& result) {
     }
     row.set_actual64(std::abs(row.money_chg64()));
     row.set_money_total64(at(seat).beans += row.money_chg64());
-    if (!isBloodFlow() && lostHeavily(seat, row.money_chg64())) row.set_lose_condition(kHeavyLoss);
   }
 }
 
 void MatchedTable::onResult(NTFGameResult result) {
-  if (isBloodFlow() && result.type() == Hand::kNoWinner) return;
-  result.set_cost(room().cost);
-  result.set_base(room().base);
   pay(result);
-  // A blood-flow hand is decided by its total; a drawn one decides nothing.
-  const bool decided = !isBloodFlow() && result.type() != Hand::kNoWinner;
+  const bool decided = result.type() != Hand::kNoWinner;
   for (int seat = 0; seat < seats(); ++seat) {
     ResultPlayerInfo& row = *result.mutable_player_list(seat);
+    if (lostHeavily(seat, row.money_chg64())) row.set_lose_condition(kHeavyLoss);
     const HandOutcome outcome = !decided                       ? HandOutcome::kDrawn
                                 : row.userid() == result.win() ? HandOutcome::kWon
                                                                : HandOutcome::kLost;
-    tellStreak(row, at(seat), decide(at(seat), isBloodFlow() ? std::nullopt : std::optional(outcome)));
-  }
-  broadcast(result);
-  if (isBloodFlow()) wins_.push_back(result);
-}
-
-void MatchedTable::onHandOver() {
-  if (isBloodFlow()) broadcast(bloodFlowTotal());
-  Table::onHandOver();
-}
-
-TableState MatchedTable::stateFor(const User& user) const {
-  TableState state = Table::stateFor(user);
-  for (const NTFGameResult& win : wins_) state.winners.push_back(win.win());
-  return state;
-}
-
-void MatchedTable::onWaterRequest(User& user) {
-  if (!isBloodFlow()) return Table::onWaterRequest(user);
-  ACKGameWater reply;
-  for (const NTFGameResult& win : wins_) *reply.add_water()->mutable_ntf() = win;
-  user.reply(0, "", reply);
-}
-
-NTFXLGameResult MatchedTable::bloodFlowTotal() {
-  NTFXLGameResult total;
-  total.set_base(room().base);
-  for (int seat = 0; seat < seats(); ++seat) {
-    XLGameResult& row = *total.add_result();
-    row.set_userid(at(seat).id);
-    row.set_cost(room().cost);
-    fill(row.mutable_remain_cards(), hand_->cardsOf(seat, seat).hand);
-    for (const NTFGameResult& win : wins_) {
-      *row.add_water()->mutable_ntf() = win;
-      row.set_moneychg64(row.moneychg64() + win.player_list(seat).money_chg64());
-    }
-    if (lostHeavily(seat, row.moneychg64())) row.set_lose_condition(kHeavyLoss);
-    const std::int64_t change = row.moneychg64();
-    const HandOutcome outcome = change > 0 ? HandOutcome::kWon : change < 0 ? HandOutcome::kLost : HandOutcome::kDrawn;
     tellStreak(row, at(seat), decide(at(seat), outcome));
   }
-  return total;
+  broadcast(result);
 }
 
 }  // namespace quorvel::standin

@@ -15,26 +15,21 @@ class MatchedTable : public Table {
   bool protectsStreak(const User& user) const override;
   int streakOf(const User& user) const override;
   void onLeave(User& user) override;
-  void onWaterRequest(User& user) override;
   void onResult(NTFGameResult result) override;
-  void onHandOver() override;
-  TableState stateFor(const User& user) const override;
 
  protected:
+  static constexpr int kHeavyLoss = 1;  // lose_condition
+
   void deal() override;
   template <class Row>
   void tellStreak(Row& row, const User& user, const StreakAfterHand& streak) const;
   StreakAfterHand decide(const User& user, std::optional<HandOutcome> outcome);
-
- private:
-  bool isBloodFlow() const { return room().playType == PLAYTYPE::kBloodFlow; }
+  // Pays the result's points in beans, at the room's base and cost.
   void pay(NTFGameResult& result);
-  NTFXLGameResult bloodFlowTotal();
   bool lostHeavily(int seat, std::int64_t beans) const;
 
+ private:
   std::vector<std::int64_t> escaped_;  // from this hand
-
-  std::vector<NTFGameResult> wins_;  // of this blood-flow hand
 };
 
 // Refuses with `Reply`, and returns true, if the user's beans do not fit the room, or if it is an earn-bean room and

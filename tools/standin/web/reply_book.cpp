@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "engine/base/clock.h"
+#include "standin/web/json_out.h"
 #include "standin/web/scrambling.h"
 
 namespace quorvel::standin {
@@ -144,7 +145,11 @@ std::string jsonText(std::string_view text) {
 }
 
 std::string refusal(int code, std::string_view reason) {
-  return fmt::format(R"({{"code":{},"reason":{}}})", code, jsonText(reason));
+  return jsonObject([&](JsonOut& out) { out("code", code)("reason", reason); });
+}
+
+std::string succeeded() {
+  return jsonObject([](JsonOut& out) { out("code", 0); });
 }
 
 std::int64_t nowSeconds() { return theClock().wallSeconds(); }

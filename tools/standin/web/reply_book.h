@@ -38,6 +38,8 @@ class ReplyBook {
 std::string jsonText(std::string_view text);
 // A refusal as the web servers send one: its code and its reason.
 std::string refusal(int code, std::string_view reason);
+// The bare answer that a request went through.
+std::string succeeded();
 // The server's own time: the app's clock, which a test steps, and the system's under the stand-in program. Its local
 // time is the clock's too.
 constexpr std::int64_t kSecondsADay = 24 * 60 * 60;

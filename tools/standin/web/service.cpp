@@ -1,12 +1,12 @@
 #include "standin/web/service.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <random>
 #include <sstream>
 
+#include "standin/web/json_out.h"
 #include "standin/web/scrambling.h"
 
 namespace quorvel::standin {
@@ -37,11 +37,10 @@ std::string newSessionKey() {
 
 // The "plays" of the hall's recommendation, each of the first kind.
 std::string recommendationOf(const std::vector<PLAYTYPE>& playTypes) {
-  std::vector<std::string> entries;
-  for (const PLAYTYPE playType : playTypes) {
-    entries.push_back(fmt::format(R"({{"type":1,"playtype":{}}})", static_cast<int>(playType)));
-  }
-  return fmt::format("[{}]", fmt::join(entries, ","));
+  return jsonArray([&](JsonOut& out) {
+    for (const PLAYTYPE playType : playTypes)
+      out.object([&] { out("type", 1)("playtype", static_cast<int>(playType)); });
+  });
 }
 
 // A variable that looks like a number is given as one.
@@ -174,11 +173,10 @@ std::string WebService::render(const std::string& entry, const WebRequest& reque
 
 // Each level has its own version of the settings, so that a client which kept others asks again.
 std::string WebService::remoteSettings(const WebRequest& request) const {
-  const std::string version =
-      std::to_string(std::atoi(render("remote settings version", request, 0).c_str()) + appRealNameLevel);
-  if (request.value("version") == version) return R"({"code":1})";
+  const int version = std::atoi(render("remote settings version", request, 0).c_str()) + appRealNameLevel;
+  if (request.value("version") == std::to_string(version)) return jsonObject([](JsonOut& out) { out("code", 1); });
   const std::string data = toBase64(xorWith(QUORVEL_REMOTE_VARS_KEY, render("remote settings", request, 0)));
-  return fmt::format(R"({{"code":0,"version":{},"data":"{}"}})", version, data);
+  return jsonObject([&](JsonOut& out) { out("code", 0)("version", version)("data", data); });
 }
 
 // The computer players have no accounts, and are known only to those at their table.
@@ -193,11 +191,11 @@ std::string WebService::statistics(const WebRequest& request, const TableState& 
   std::ranges::replace_if(
       list, [](char c) { return c == '[' || c == ']' || c == ','; }, ' ');
   std::istringstream ids(list);
-  std::vector<std::string> users;
-  for (std::int64_t id = 0; ids >> id;) {
-    if (accountOf(id, table)) users.push_back(render("statistics", request, id, table));
-  }
-  return fmt::format("[{}]", fmt::join(users, ","));
+  return jsonArray([&](JsonOut& out) {
+    for (std::int64_t id = 0; ids >> id;) {
+      if (accountOf(id, table)) out.raw(render("statistics", request, id, table));
+    }
+  });
 }
 
 void WebService::noteHand(HandReport& report) {

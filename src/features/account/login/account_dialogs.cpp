@@ -94,7 +94,7 @@ constexpr RegisterLayout kPortraitRegister{.wide = {382, 62},
                                            .code = {182, 288},
                                            .nextY = 90,
                                            .nextYForUpgrade = 85,
-                                           .back = {520, 32},
+                                           .back = {530, 32},
                                            .agreementSize = 28,
                                            .linkSize = 25,
                                            .tick = {208, 245},
@@ -102,7 +102,7 @@ constexpr RegisterLayout kPortraitRegister{.wide = {382, 62},
                                            .bubbleArrow = {100, 22},
                                            .arrowRotation = 0,
                                            .getCode = {522, 311},
-                                           .getCodeScale = 0.9f};
+                                           .getCodeScale = 0.86f};
 
 DialogStyle accountStyle(std::string title, std::string name = "basedialog") {
   return {.size = oriented(kLandscapeFrame, kPortraitFrame),
@@ -260,7 +260,8 @@ void LMVAccountResisterDialog::initContent() {
   container_->add(button(kBigYellowButton, "下一步", [this] { onAccountResister(); }),
                   {.at = midX(upgrade_ ? layout.nextYForUpgrade : layout.nextY), .tag = 1});
   if (!upgrade_) {
-    container_->add(textLink("返回登录", oriented(36.f, 34.f), kDialogOrange, [] { dispatchEvent(NTF_ACCOUNT_LOGIN); }),
+    // Upright at 30, not 34, beside the button: at 34 its first character lay on the button's end.
+    container_->add(textLink("返回登录", oriented(36.f, 30.f), kDialogOrange, [] { dispatchEvent(NTF_ACCOUNT_LOGIN); }),
                     {.at = layout.back, .anchor = anchor::kBottom, .tag = 2});
   }
 }

@@ -6,7 +6,7 @@
 #include "app/platform/platform_function.h"
 #include "app/util/settings.h"
 #include "engine/controls/scroll_view.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/auto_pop_model.h"
 
 namespace quorvel {
 namespace {

@@ -19,7 +19,7 @@
 #include "features/account/real_name/experience_model.h"
 #include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/gapped_text.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/auto_pop_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"

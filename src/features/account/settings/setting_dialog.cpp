@@ -325,7 +325,7 @@ void LMVSettingDialog::onClicked(int tag) {
     case kChildrenPrivacy:
       return PlatformFunction::showPrivacyGuideChildren();
     case kAbout:
-      appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create());
+      openView(LAYER::kControllerDialog, LMVHelpPanel::create());
       return close();
     case kHelp:
       getModel<LMVRemoteModel>().setWebChangeScreen(false);

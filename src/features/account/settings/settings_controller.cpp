@@ -9,7 +9,7 @@ namespace quorvel {
 void LMVSettingsController::listEventNames() {
   on(EVT_OPEN_SETTINGS, [] { openView<LMVSettingDialog>(LAYER::kControllerDialog); });
   on(EVT_OPEN_SETTINGS_IN, [](const DialogLayer& at) { at.layer.add(makeView<LMVSettingDialog>()); });
-  on(EVT_OPEN_HELP, [] { appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create()); });
+  on(EVT_OPEN_HELP, [] { openView(LAYER::kControllerDialog, LMVHelpPanel::create()); });
 }
 
 }  // namespace quorvel

@@ -12,10 +12,10 @@
 #include "app/util/json.h"
 #include "app/util/profile.h"
 #include "engine/controls/scroll_view.h"
-#include "features/activities/activity_centre/activity_model.h"
 #include "features/activities/navigation.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/activity_model.h"
 #include "model/attached_game_model.h"
+#include "model/auto_pop_model.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 

@@ -68,7 +68,7 @@ void LMVChestController::onGetChestRecordComplete(const LMVChestRecordResult& re
   if (!checkReply(result)) return;
   chest().setChestAwardList(result.records);
   chest().setChestRecordList(result.pool);
-  appView->addTo(LAYER::kDialog, LMVChestRecordLayer::create());
+  openView(LAYER::kDialog, LMVChestRecordLayer::create());
 }
 
 void LMVChestController::doGetChestAward() {

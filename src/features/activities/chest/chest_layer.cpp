@@ -16,8 +16,8 @@
 #include "engine/scene/stage.h"
 #include "features/activities/chest/chest_model.h"
 #include "features/activities/chest/chest_pieces.h"
-#include "features/social/share/share_model.h"
 #include "model/remote_model.h"
+#include "model/share_model.h"
 #include "net/web/online_params.h"
 #include "widgets/awards_popup.h"
 #include "widgets/click.h"
@@ -189,11 +189,11 @@ void LMVChestLayer::onGaiLv() {
 void LMVChestLayer::showAction() {
   if (chosen_ < 0 || chosen_ >= std::ssize(cardButtons_)) return;
   const KKCHESTAWARD prize = chest().getChestAward();
-  cardButtons_[chosen_]->run(sequence(
-      delay(kBeforeTurn), turnOut(), hide(), call([this, prize] {
-        turnUp(chosen_, prize, true);
-        appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create({{prize.type, prize.value}}, chestShareOf(prize)));
-      })));
+  cardButtons_[chosen_]->run(
+      sequence(delay(kBeforeTurn), turnOut(), hide(), call([this, prize] {
+                 turnUp(chosen_, prize, true);
+                 openView(LAYER::kDialog, LMVGetAwardsAction::create({{prize.type, prize.value}}, chestShareOf(prize)));
+               })));
 }
 
 void LMVChestLayer::turnUp(int index, const KKCHESTAWARD& prize, bool glowing) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/activities/tasks/task_model.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 

@@ -52,6 +52,7 @@ void LMVEarnController::doReportEarnInfo(ShareOutcome outcome) {
 }
 
 void LMVEarnController::onReportEarnInfoComplete(const LMVEarnReportResult& result) {
+  if (result.succeeded()) getModel<LMVEarnModel>().setUserGames(result.userGames);
   if (!finishWaiting(result)) return;
   toast("获取赚豆场次数成功");
   closeShareDialog();
@@ -68,7 +69,7 @@ void LMVEarnController::onDealEarn() {
   if (earn.sharesLeft() > 0) {
     closeShareDialog();
     const auto dialog = makeView<LMVEarnShareDialog>();
-    appView->addTo(LAYER::kControllerDialog, dialog);
+    openView(LAYER::kControllerDialog, dialog);
     shareDialog_ = dialog;
   } else {
     openView<LMVEarnMaxDialog>(LAYER::kControllerDialog);

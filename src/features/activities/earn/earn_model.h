@@ -17,6 +17,7 @@ class LMVEarnModel : public LMVModel {
 
   KKEARNDATA getEarnData() const { return allowance_; }
   void setEarnData(KKEARNDATA value) { allowance_ = std::move(value); }
+  void setUserGames(int userGames) { quorvel::setUserGames(allowance_, userGames); }
 
   bool getCanPlayFreeEarn() const { return allowance_.curGames < allowance_.totalGames; }
   // Also true if a share would bring more games.

@@ -5,7 +5,7 @@
 #include "app/events/app.h"
 #include "app/platform/platform_function.h"
 #include "engine/scene/sprite.h"
-#include "features/activities/newcomer/raradire_model.h"
+#include "model/raradire_model.h"
 
 namespace quorvel {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/util/rule_set_texts.h"
 #include "engine/base/files.h"
 #include "engine/scene/sprite.h"
-#include "features/activities/newcomer/raradire_model.h"
 #include "features/hall/lobby.h"
+#include "model/raradire_model.h"
 
 namespace quorvel {
 namespace {

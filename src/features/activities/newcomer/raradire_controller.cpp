@@ -3,7 +3,7 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
-#include "features/activities/newcomer/raradire_model.h"
+#include "model/raradire_model.h"
 #include "net/web/results/activities.h"
 #include "net/web/web_manager.h"
 #include "widgets/waiting_layer.h"

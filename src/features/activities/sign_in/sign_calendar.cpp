@@ -5,7 +5,7 @@
 #include "app/core/app_model.h"
 #include "app/util/props.h"
 #include "app/util/time_util.h"
-#include "features/activities/sign_in/sign_model.h"
+#include "model/sign_model.h"
 
 namespace quorvel {
 

@@ -8,9 +8,9 @@
 #include "app/platform/platform_function.h"
 #include "app/util/props.h"
 #include "features/activities/rewards.h"
-#include "features/activities/sign_in/sign_model.h"
 #include "features/activities/sign_in/sign_node.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/auto_pop_model.h"
+#include "model/sign_model.h"
 #include "net/web/online_params.h"
 #include "widgets/waiting_layer.h"
 

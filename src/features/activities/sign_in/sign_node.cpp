@@ -11,9 +11,9 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "app/util/time_util.h"
-#include "features/activities/sign_in/sign_model.h"
-#include "features/social/share/share_model.h"
 #include "model/props_model.h"
+#include "model/share_model.h"
+#include "model/sign_model.h"
 #include "widgets/share_request.h"
 
 namespace quorvel {

@@ -6,10 +6,10 @@
 #include "app/events/activities.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/activities/tasks/task_row.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/social/horn/scroll_notice.h"
+#include "model/auto_pop_model.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 

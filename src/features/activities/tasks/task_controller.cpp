@@ -22,11 +22,11 @@
 #include "features/activities/rewards.h"
 #include "features/activities/tasks/task_dialogs.h"
 #include "features/activities/tasks/task_in_game_dialog.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
-#include "features/shop/store/shop_model.h"
 #include "model/attached_game_model.h"
 #include "model/props_model.h"
+#include "model/records/shop.h"
+#include "model/task_model.h"
 #include "net/game/global_channel.h"
 #include "net/web/results/tasks.h"
 #include "net/web/web_manager.h"
@@ -101,8 +101,7 @@ void goRecharge(const KKTASKDATAINFO& task) {
   reportClick("任务-点击充值任务");
   if (!checkOnline()) return;
   if (task.productid.empty()) return dispatchEvent(EVT_GET_SHOPINFO);
-  getModel<LMVShopModel>().setShopLocaltion("TaskPanel");
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, task.productid);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = task.productid, .place = "TaskPanel"});
 }
 
 void goPartnerGame() {

@@ -7,7 +7,7 @@
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
 #include "app/util/props.h"
-#include "features/activities/tasks/task_model.h"
+#include "model/task_model.h"
 #include "widgets/share_request.h"
 
 namespace quorvel {

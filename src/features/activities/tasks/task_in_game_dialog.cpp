@@ -3,7 +3,7 @@
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "features/activities/tasks/activity_bar.h"
-#include "features/activities/tasks/task_model.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 

@@ -4,7 +4,7 @@
 #include "app/events/app.h"
 #include "app/platform/platform_function.h"
 #include "features/activities/tasks/activity_bar.h"
-#include "features/activities/tasks/task_model.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 

@@ -7,8 +7,8 @@
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "engine/controls/scroll_view.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/activities/tasks/task_row.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 

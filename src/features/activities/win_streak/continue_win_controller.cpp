@@ -7,10 +7,10 @@
 #include "app/events/activities.h"
 #include "app/events/hall.h"
 #include "features/activities/rewards.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "features/activities/win_streak/streak_reward_popups.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
-#include "features/social/mail/mail_model.h"
+#include "model/auto_pop_model.h"
+#include "model/continue_win_model.h"
+#include "model/mail_model.h"
 #include "model/user_model.h"
 #include "net/web/results/win_streak.h"
 #include "net/web/web_manager.h"
@@ -188,7 +188,7 @@ void LMVContinueWinController::autoPopRankGift() {
 void LMVContinueWinController::showRankGift() {
   const KKMAIL mail = streaks().getContinueWinRankMail();
   if (mail.id.empty()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
-  appView->addTo(LAYER::kControllerDialog, LMVContinueWinRankRewardDialog::create(mail));
+  openView(LAYER::kControllerDialog, LMVContinueWinRankRewardDialog::create(mail));
 }
 
 }  // namespace quorvel

@@ -30,7 +30,7 @@ void LMVContinueWinMediator::listEventNames() {
   on(NTF_OPEN_CONTINUEWIN_STRAEGY_DIALOG, [this] { open<LMVContinueWinStrategyDialog>(); });
   on(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG, [this] { open<LMVContinueWinRecoverMaxDialog>(); });
   on(NTF_SHOW_CONTINUEWIN_TASK_COMPLETE, [](const KKCONTINUEWINTASKINFO& task) {
-    appView->addTo(LAYER::kDialog, LMVContinueWinTaskCompleteDialog::create(task));
+    openView(LAYER::kDialog, LMVContinueWinTaskCompleteDialog::create(task));
   });
   on(NTF_OPEN_CONTINUEWIN_FAIL_DIALOG, [this] { open<LMVContinueWinFailDialog>(); });
 }
@@ -53,7 +53,7 @@ void LMVContinueWinMediator::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); 
 
 template <class Dialog>
 void LMVContinueWinMediator::open() {
-  appView->addTo(LAYER::kDialog, makeView<Dialog>());
+  openView<Dialog>(LAYER::kDialog);
 }
 
 }  // namespace quorvel

@@ -8,7 +8,7 @@
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
-#include "features/activities/win_streak/continue_win_model.h"
+#include "model/continue_win_model.h"
 
 namespace quorvel {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "engine/animation/particles.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "features/activities/win_streak/rank_item_cell.h"
+#include "model/continue_win_model.h"
 #include "widgets/head.h"
 #include "widgets/view.h"
 

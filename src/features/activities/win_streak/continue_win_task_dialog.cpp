@@ -10,7 +10,7 @@
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/win_streak/continue_win_model.h"
+#include "model/continue_win_model.h"
 #include "model/remote_model.h"
 
 namespace quorvel {

@@ -5,7 +5,7 @@
 #include "app/core/app_model.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
-#include "features/activities/win_streak/continue_win_model.h"
+#include "model/continue_win_model.h"
 #include "model/user_model.h"
 #include "widgets/head.h"
 #include "widgets/view.h"

@@ -7,8 +7,8 @@
 #include "app/events/shop.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "features/shop/store/shop_model.h"
+#include "model/continue_win_model.h"
 #include "model/user_model.h"
 
 namespace quorvel {
@@ -89,8 +89,7 @@ void LMVContinueWinPriceDialog::setTicked(bool ticked) { tick_->setVisible(ticke
 
 void LMVContinueWinPriceDialog::onBuyClicked() const {
   if (myBeans() >= price()) return buy();
-  getModel<LMVShopModel>().setShopLocaltion(dialogName());
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, streakBeanProduct());
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = streakBeanProduct(), .place = dialogName()});
   toast("游戏豆不足，请先补充游戏豆！");
 }
 

@@ -15,7 +15,7 @@
 #include "engine/animation/particles.h"
 #include "engine/text/digit_strip.h"
 #include "features/activities/win_streak/continue_win_rank_detail_dialog.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/auto_pop_model.h"
 
 namespace quorvel {
 namespace {

@@ -5,10 +5,10 @@
 #include "app/util/profile.h"
 #include "engine/base/clock.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/activity_centre/activity_model.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/hall/bars/fold_out_panel.h"
 #include "features/hall/lobby.h"
+#include "model/activity_model.h"
+#include "model/task_model.h"
 #include "widgets/hall_buttons.h"
 #include "widgets/node_move_anim.h"
 

@@ -9,9 +9,9 @@
 #include "app/events/shop.h"
 #include "app/events/social.h"
 #include "features/activities/come_back/come_back_model.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
 #include "model/lookup.h"
+#include "model/task_model.h"
 #include "widgets/view.h"
 
 namespace quorvel {

@@ -9,8 +9,8 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
+#include "model/task_model.h"
 #include "widgets/node_move_anim.h"
 
 namespace quorvel {

@@ -77,8 +77,9 @@ void LMVHallController::doGetGameInfo() {
   app->webManager().doGetGameInfo({users().getMyUserId()}, whileAlive(&LMVHallController::onGameInfo));
 }
 
-// Reading the reply has stored the beans, in silence.
+// The beans are stored in silence.
 void LMVHallController::onGameInfo(const LMVGameInfoResult& result) {
+  users().storeGameInfo(result.users);
   if (!result.succeeded()) return;
   users().updateMyMoney(users().getMyDisplayedInfo().money);
   if (currentScene() == SCENE::kHall) dispatchEvent(NTF_MY_INFO_UPDATE);

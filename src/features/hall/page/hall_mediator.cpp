@@ -22,12 +22,12 @@
 #include "features/activities/come_back/come_back_model.h"
 #include "features/activities/newcomer/feedback_dialog.h"
 #include "features/activities/newcomer/guide_views.h"
-#include "features/activities/newcomer/raradire_model.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/hall/lobby.h"
 #include "features/hall/page/hall_layer.h"
 #include "features/hall/page/vantor_dialog.h"
 #include "features/shop/offers/quick_pay_dialog.h"
+#include "model/auto_pop_model.h"
+#include "model/raradire_model.h"
 #include "widgets/awards_popup.h"
 #include "widgets/night_mode_layer.h"
 #include "widgets/page.h"
@@ -165,7 +165,7 @@ void LMVHallMediator::addOnlineRoom(PLAYTYPE playType) {
 
 void LMVHallMediator::onGetReword(int beans) {
   dialogs_->removeAllChildren();
-  appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = kPropBean, .count = beans}}));
+  openView(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = kPropBean, .count = beans}}));
   users().updateMyMoney(users().getMyDisplayedInfo().money + beans);
   dispatchEvent(NTF_MY_INFO_UPDATE);
 }

@@ -11,9 +11,9 @@
 #include "engine/animation/particles.h"
 #include "features/account/real_name/experience_model.h"
 #include "features/account/real_name/form_kind.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/hall/lobby.h"
 #include "features/shop/store/shop_model.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 

@@ -8,8 +8,8 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "engine/animation/armature.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
 #include "features/shop/store/shop_model.h"
+#include "model/auto_pop_model.h"
 #include "model/remote_model.h"
 
 namespace quorvel {
@@ -121,10 +121,7 @@ NodePtr LMVDailyCardDialog::createItem(std::string_view picture, std::string_vie
 
 void LMVDailyCardDialog::buy() {
   reportClick(fmt::format("日卡弹窗-购买-点击-goodsId={}-giftsId={}", pack_.productId, pack_.giftsId));
-  LMVShopModel& shop = getModel<LMVShopModel>();
-  shop.setGiftPurchase(pack_.giftsId, pack_.gifts);
-  shop.setShopLocaltion(kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, pack_.productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, giftPackPurchase(pack_, kName));
 }
 
 void LMVDailyCardDialog::onEnter() {

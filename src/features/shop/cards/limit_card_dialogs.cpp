@@ -37,6 +37,7 @@ struct MonthLayout {
   float shiftX;
   const char* background;
   Point daily, month;  // the two amounts, at their bottom left corners
+  Point caption;       // where each amount's caption stands from the amount
   Point closeInset;    // from the top right corner
   float buttonsY, activateX, claimX, renewX;
   Point expiry, offer;
@@ -47,6 +48,7 @@ constexpr MonthLayout kLandscapeMonth{.size = {909, 585},
                                       .background = "bg/bg_monthcard_bg.png",
                                       .daily = {612, 326},
                                       .month = {590, 258},
+                                      .caption = {-88, 16},
                                       .closeInset = {53, 86},
                                       .buttonsY = 110,
                                       .activateX = 490,
@@ -60,6 +62,7 @@ constexpr MonthLayout kPortraitMonth{.size = {629, 853},
                                      .background = "vertical/bg/bg_monthcard_bg_vertical.png",
                                      .daily = {348, 446},
                                      .month = {326, 379},
+                                     .caption = {-82, 17},
                                      .closeInset = {30, 98},
                                      .buttonsY = 196,
                                      .activateX = 327,
@@ -188,6 +191,9 @@ void LMVMonthCardDialog::initView() {
   makeContent(layout.size, {layout.shiftX, 0});
   content_->add(util::GetSpriteFromFile(layout.background), {.anchor = anchor::kBottomLeft});
   if (daily > 0) {
+    // The captions stand only beside their amounts: without daily beans they would announce nothing.
+    content_->add(util::GetSpriteFromFile("txt/txt_monthcard_daily.png"), {.at = layout.daily + layout.caption});
+    content_->add(util::GetSpriteFromFile("txt/txt_monthcard_month.png"), {.at = layout.month + layout.caption});
     content_->add(styledLabel("fonts/fnt_lmv_32.fnt", shop::getAwardStr(daily) + "游戏豆"),
                   {.at = layout.daily, .anchor = anchor::kBottomLeft});
     content_->add(styledLabel("fonts/fnt_lmv_32.fnt", shop::getAwardStr(shop::monthBeans(daily)) + "豆"),

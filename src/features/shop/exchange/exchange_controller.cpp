@@ -128,7 +128,7 @@ void LMVExchangeController::onReqExchangeComplete(const LMVExchangeResult& resul
     return;
   }
   if (result.propType == 0) {
-    appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = result.propId, .count = result.propCount}}));
+    openView(LAYER::kDialog, LMVGetAwardsAction::create({{.propId = result.propId, .count = result.propCount}}));
   } else if (result.order.status == kCompleted || result.order.status == kNeedsInformation) {
     LMVTipExchangeSucessDialog::open(LAYER::kDialog, result.order);
   } else {
@@ -145,6 +145,7 @@ void LMVExchangeController::refreshAfterExchange(int costType) {
 }
 
 void LMVExchangeController::onUpdateCoin(const LMVGameInfoResult& result) {
+  getModel<LMVUserModel>().storeGameInfo(result.users);
   if (result.succeeded()) dispatchEvent(NTF_MY_INFO_UPDATE);
 }
 

@@ -249,7 +249,7 @@ std::shared_ptr<LMVTipExchangeSucessDialog> LMVTipExchangeSucessDialog::open(LAY
                                                                              const KKEXCHANGEDETAIL& order) {
   const auto dialog = makeView<LMVTipExchangeSucessDialog>();
   dialog->setContent(order);
-  appView->addTo(layer, dialog);
+  openView(layer, dialog);
   return dialog;
 }
 
@@ -297,7 +297,7 @@ std::shared_ptr<LMVTipExchangeDetailDialog> LMVTipExchangeDetailDialog::open(LAY
                                                                              const KKEXCHANGEDETAIL& order) {
   const auto dialog = create();
   dialog->setContent(order);
-  appView->addTo(layer, dialog);
+  openView(layer, dialog);
   return dialog;
 }
 

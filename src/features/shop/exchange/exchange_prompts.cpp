@@ -32,7 +32,8 @@ struct Layout {
   float tipsHeadlineY, tipsOwnedY, tipsTop;
 };
 constexpr Layout kLandscape{{676, 460}, 345, 346, 296, 266};
-constexpr Layout kPortrait{{610, 440}, 250, 340, 290, 262};
+// Upright the extra tips' lines stand 12 lower than lying down: the banner of the narrower frame hangs lower.
+constexpr Layout kPortrait{{610, 440}, 250, 328, 278, 250};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 std::string_view headlineFormat(int costType) {
@@ -108,7 +109,7 @@ void openQuickExchange(const QuickExchange& asked, LAYER layer) {
 std::shared_ptr<LMVTipExchangeDefineDialog> LMVTipExchangeDefineDialog::open(LAYER layer, const KKEXCHANGEINFO& item) {
   const auto dialog = makeView<LMVTipExchangeDefineDialog>();
   dialog->setContent(item);
-  appView->addTo(layer, dialog);
+  openView(layer, dialog);
   return dialog;
 }
 
@@ -207,7 +208,7 @@ std::shared_ptr<LMVTipTicketLessDialog> LMVTipTicketLessDialog::create() { retur
 std::shared_ptr<LMVTipTicketLessDialog> LMVTipTicketLessDialog::open(LAYER layer, int propId) {
   const auto notice = create();
   notice->initContent(propId);
-  appView->addTo(layer, notice);
+  openView(layer, notice);
   return notice;
 }
 

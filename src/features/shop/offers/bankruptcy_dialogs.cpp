@@ -13,10 +13,10 @@
 #include "app/util/props.h"
 #include "engine/base/clock.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/store/shop_model.h"
 #include "model/game_model.h"
 #include "model/remote_model.h"
+#include "model/task_model.h"
 #include "model/user_model.h"
 #include "net/game/game_service.h"
 
@@ -26,6 +26,9 @@ namespace {
 using shop::kOfferCost;
 using shop::kOfferTileBeans;
 constexpr float kTile = 200;
+// A tile's count is never wider than this: the first-charge row sets three tiles across a plate of 585, and a wider
+// count ("60000游戏豆") would reach past the plate's edge.
+constexpr float kCountWidth = 150;
 constexpr Colour kAmountColour{188, 89, 30};
 constexpr Colour kPriceColour{216, 21, 12};
 
@@ -96,12 +99,16 @@ std::shared_ptr<LMVAwardItem> LMVAwardItem::create(const KKAWARDPROPINFO& award,
   item->setAnchor(anchor::kCentre);
   const std::string icon = award.propId == kPropBean ? "icon/icon_doudou1.png" : config::getPropIcon(award.propId);
   item->add(util::GetSpriteFromFile(icon), {.at = {100, 100}});
-  item->count_ = item->add(styledLabel("fonts/fnt_lmv_19.fnt", shop::awardText(award)), {.at = {100, 25}});
+  item->count_ = item->add(styledLabel("fonts/fnt_lmv_19.fnt", ""), {.at = {100, 25}});
+  item->uptateDes(shop::awardText(award));
   if (gift) item->add(util::GetSpriteFromFile("icon/icon_first_send.png"), {.at = {169, 159}});
   return item;
 }
 
-void LMVAwardItem::uptateDes(std::string_view text) { count_->setText(text); }
+void LMVAwardItem::uptateDes(std::string_view text) {
+  count_->setText(text);
+  count_->setScale(count_->width() > kCountWidth ? kCountWidth / count_->width() : 1.f);
+}
 
 // ---- The bankruptcy offer ----
 
@@ -215,8 +222,7 @@ void LMVBankRupDialog::onRefreshTime() {
 void LMVBankRupDialog::buy() {
   const std::string productId = lastBeanProductOf(kOfferCost);
   if (!productId.empty()) notBought_ = false;
-  shopModel().setShopLocaltion(kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = kName});
   if (bloodFlow_) return app->gameService().SendGetBean(kBuyInstead);
   close();
 }
@@ -321,13 +327,11 @@ void LMVWinLessDialog::updateContent() {
 }
 
 void LMVWinLessDialog::buy() {
-  LMVShopModel& shop = shopModel();
-  shop.setIsGiftPay(true);
-  shop.setGiftId(giftId_);
-  shop.setNowIsGiftPay(true);
-  shop.setGiftAward(gifts_);
-  shop.setShopLocaltion(kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, lastBeanProductOf(price_));
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = lastBeanProductOf(price_),
+                                       .place = kName,
+                                       .isGiftPay = true,
+                                       .giftId = giftId_,
+                                       .giftAward = gifts_});
   close();
 }
 

@@ -131,10 +131,12 @@ void LMVBuyGiftDialog::onButtonClick(int tag) {
   if (tag == kBuy) {
     reportClick(fmt::format("{}-productId={} giftId={} roomId={}", "血流破产优惠充值弹窗-点击购买", gift_.productId,
                             gift_.giftId, getModel<LMVRoomModel>().getCurrentRoomId()));
-    LMVShopModel& shop = getModel<LMVShopModel>();
-    shop.setShopLocaltion(kName);
-    if (!gift_.giftId.empty()) shop.setGiftPurchase(gift_.giftId, gift_.gifts);
-    dispatchEvent(NTF_SHOP_MOREPAYMENT, gift_.productId);
+    const bool isGiftPay = !gift_.giftId.empty();
+    dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = gift_.productId,
+                                         .place = kName,
+                                         .isGiftPay = isGiftPay,
+                                         .giftId = isGiftPay ? gift_.giftId : "",
+                                         .giftAward = isGiftPay ? gift_.gifts : AwardList{}});
   }
   dispatchEvent(NTF_SHOW_BUY_GIFT_BTN, true);
   close();

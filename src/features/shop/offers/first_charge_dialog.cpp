@@ -9,10 +9,10 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/offers/bean_offer.h"
 #include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 namespace {
@@ -244,8 +244,7 @@ void LMVFirstChargeDialog::updateBtn() {
 
 void LMVFirstChargeDialog::buy() {
   const std::string productId = shop::lastBeanProductOf(shopModel().getProductInfoVec(kShopBeans), kOfferCost);
-  shopModel().setShopLocaltion("FirstChargeDialog");
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = "FirstChargeDialog"});
   removeFromParent();
 }
 

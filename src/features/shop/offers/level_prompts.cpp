@@ -95,10 +95,9 @@ void LMVDegradeDialog::initContent() {
 }
 
 void LMVDegradeDialog::buy() {
-  LMVShopModel& shop = getModel<LMVShopModel>();
+  const LMVShopModel& shop = getModel<LMVShopModel>();
   const std::string productId = shop::lastBeanProductOf(shop.getProductInfoVec(kShopBeans), kOfferCost);
-  shop.setShopLocaltion(kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = kName});
   close();
 }
 

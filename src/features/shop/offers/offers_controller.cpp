@@ -17,7 +17,7 @@ namespace quorvel {
 
 void LMVOffersController::listEventNames() {
   on(EVT_OPEN_FIRST_CHARGE, [] { openFirstCharge(); });
-  on(EVT_OPEN_ONE_YUAN, [] { appView->addTo(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); });
+  on(EVT_OPEN_ONE_YUAN, [] { openView(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); });
   listTableOffers();
 }
 
@@ -39,7 +39,7 @@ void LMVOffersController::listTableOffers() {
 
 // The dialog shows the rewards of the first-charge task, which it asks for afresh.
 void LMVOffersController::openFirstCharge() {
-  appView->addTo(LAYER::kControllerDialog, LMVFirstChargeDialog::create());
+  openView(LAYER::kControllerDialog, LMVFirstChargeDialog::create());
   dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false});
 }
 

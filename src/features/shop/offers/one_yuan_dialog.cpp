@@ -151,9 +151,9 @@ void LMVOneYuanPayDialog::updateTimeLabels() {
 
 void LMVOneYuanPayDialog::buy() {
   reportClick("一元购弹窗-点击购买");
-  shopModel().setShopLocaltion("OneYuanPayDialog");
   playClickSound();
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, shopModel().getOnePayInfoVec().productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT,
+                {.productId = shopModel().getOnePayInfoVec().productId, .place = "OneYuanPayDialog"});
   removeFromParent();
 }
 

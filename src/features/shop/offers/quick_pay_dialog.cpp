@@ -72,8 +72,7 @@ void LMVQuickPayDialog::buy() {
   LMVShopModel& shop = getModel<LMVShopModel>();
   const std::string productId = shop::lastBeanProductOf(
       shop.getProductInfoVec(shopType_ == kQuickPayBeans ? kShopBeans : kShopCoins), offer.price);
-  shop.setShopLocaltion(kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = kName});
   close();
 }
 

@@ -142,10 +142,7 @@ void LMVSuperGiftDialog::showPack(int index, const KKGIFTINFO& pack) {
 void LMVSuperGiftDialog::buy(int index) {
   if (index >= std::ssize(packs_)) return;
   const KKGIFTINFO& pack = packs_[index];
-  LMVShopModel& shop = shopModel();
-  shop.setGiftPurchase(pack.giftsId, pack.gifts);
-  shop.setShopLocaltion(kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, pack.productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, giftPackPurchase(pack, kName));
   reportClick(
       fmt::format("任性超值礼包点击购买 左右 = {} goodsId = {} giftsId = {}", index, pack.productId, pack.giftsId));
 }

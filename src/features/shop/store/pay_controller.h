@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/controller.h"
@@ -15,6 +16,7 @@ namespace quorvel {
 struct LMVBuyPropsResult;
 struct LMVDeliverResult;
 struct LMVOrderInfoResult;
+struct CoinsForProps;
 struct OrderRequest;
 struct StoreReceipt;
 
@@ -33,9 +35,8 @@ std::string boughtMessage(const AwardList& props);
 
 }  // namespace shop
 
-// The economy: loads the products, places orders and hands them to the platform's payment, checks for their delivery
-// and shows what arrived, offers props packs and buys them with coins, opens the store, and fetches the offers, the
-// relief and the discount gift.
+// The economy, in four files: the products (loading them, the store, props packs bought with coins), the orders and
+// their deliveries, the offers and relief, and the cards.
 class LMVPayController : public LMVController {
  public:
   static constexpr float kPollSeconds = 15;
@@ -47,7 +48,7 @@ class LMVPayController : public LMVController {
 
  private:
   void listShopEvents();
-  void listDeliveryEvents();
+  void listOrderEvents();
   void listOfferEvents();
   void listCardEvents();
 
@@ -65,21 +66,24 @@ class LMVPayController : public LMVController {
   void offerQuickShop();
 
   // Orders and deliveries
+  void buyCoinsForProps(const CoinsForProps& purchase);
   void placeOrder(const OrderRequest& request);
-  void onOrder(const OrderRequest& request, const LMVOrderInfoResult& result);
+  void onOrder(const OrderRequest& request, const Purchase& purchase, const LMVOrderInfoResult& result);
   void startDeliveryCheck();
   void poll();
   void askDelivery();
   void onDelivery(const LMVDeliverResult& result);
   void checkReceipt(const StoreReceipt& receipt);
   void complete(const KKPAYMENTORDERINFO& order);
-  void showDelivered(const KKPAYMENTORDERINFO& order);
+  void showDelivered(const KKPAYMENTORDERINFO& order, const std::optional<Purchase>& purchase);
   void rememberDelivered(const std::string& orderId);
   void forgetUnlisted(const std::vector<KKPAYMENTORDERINFO>& listed);
   void saveDelivered() const;
   bool isKnown(const std::string& orderId) const;
   void rememberPreBuy(const std::string& orderId);
   bool takePreBuy(const std::string& orderId);
+  void rememberPurchase(const std::string& orderId, const Purchase& purchase);
+  std::optional<Purchase> takePurchase(const std::string& orderId);
 
   // Props for coins
   void buyProps(const std::string& productId, int count);
@@ -113,6 +117,8 @@ class LMVPayController : public LMVController {
   std::set<std::string> delivered_;
   // The orders placed here that buy props with their coins, oldest first: each buys them once.
   std::deque<std::string> preBuys_;
+  // The purchases of the orders placed since the start and not yet delivered, oldest first.
+  std::deque<std::pair<std::string, Purchase>> purchases_;
 };
 
 }  // namespace quorvel

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
-#include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
@@ -18,7 +17,6 @@
 #include "app/util/settings.h"
 #include "engine/base/clock.h"
 #include "features/shop/store/shop_model.h"
-#include "model/remote_model.h"
 #include "model/user_model.h"
 #include "net/web/image_loader.h"
 
@@ -43,8 +41,8 @@ struct Layout {
   float descriptionWidth;
   float moreTypesX;
 };
-constexpr Layout kLandscape{708, 665, 620, 92, 668, 310, 550};
-constexpr Layout kPortrait{618, 575, 520, 102, 618, 280, 510};
+constexpr Layout kLandscape{708, 665, 620, 92, 668, 310, 536};
+constexpr Layout kPortrait{618, 575, 520, 102, 618, 280, 496};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
@@ -103,12 +101,6 @@ ProductPaymentInfo recommendedCoinPack(const std::vector<ProductPaymentInfo>& co
 }
 
 bool sellsPack(const std::string& productId) { return shopModel().isHaveOnePayment(productId); }
-
-void settleGiftState() {
-  if (shopModel().getNowIsGiftPay()) return shopModel().setNowIsGiftPay(false);
-  shopModel().setIsGiftPay(false);
-  shopModel().setGiftId("");
-}
 
 // Every way to pay, the store's own too, pays for an order that the server has placed.
 void order(const std::string& productId, int payType, const std::string& preBuyId, int preBuyCount) {
@@ -254,7 +246,7 @@ void LMVShopDialog::addPropsPanels() {
   typeIcon_ = moneyPanel_->add(Node::create({51, 89}), {.at = {width / 2 - 119, 126}});
   moreTypes_ = moneyPanel_->add(
       LMVLabelButton::createLabelButton("更多支付方式>>", [this] { typeBar_->setVisible(!typeBar_->isVisible()); },
-                                        kPriceRed, 22, {}),
+                                        kPriceRed, oriented(22.f, 20.f), {}),
       {.at = {layout().moreTypesX, 115}, .tag = kMoreTypesTag});
   typeBar_ = moneyPanel_->add(Node::create(), {.z = 2, .visible = false});
   hint_ = moneyPanel_->add(paragraph("", 20, width - 120, 0, kDialogBrown), {.at = {width / 2 - 4, 50}});
@@ -353,15 +345,8 @@ void LMVShopDialog::buyWithCoins() {
 
 void LMVShopDialog::buyWithMoney() {
   util::LMVReaderWriter::SaveIntegerToXML(shop::kPayTypeKey, payType_);
-  shop::settleGiftState();
-  if (LMVUserModel::getPayPopRealnameEnable()) {
-    auto& remote = getModel<LMVRemoteModel>();
-    remote.setRealNameData({.closeByBuy = true, .productid = coinPackId_, .quickBuy = true});
-    remote.setQuickBuyData({.payType = payType_, .propsPackId = productId_, .count = count_});
-    dispatchEvent(EVT_REALNAME_REGISTER, std::nullopt);
-    return close();
-  }
-  shop::order(coinPackId_, payType_, productId_, count_);
+  dispatchEvent(EVT_BUY_COINS_FOR_PROPS,
+                {.coinPackId = coinPackId_, .payType = payType_, .propsPackId = productId_, .count = count_});
   close();
 }
 

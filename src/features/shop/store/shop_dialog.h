@@ -37,8 +37,6 @@ ProductPaymentInfo recommendedCoinPack(const std::vector<ProductPaymentInfo>& co
 // mediators first ask the payment controller, which loads the lists and opens the dialog only for a pack they hold.
 bool sellsPack(const std::string& productId);
 
-// A purchase that a gift dialog started keeps its gift state once; any other clears it.
-void settleGiftState();
 // The pay type and the real-name rule are settled: the order goes out, or Apple's payment starts.
 void order(const std::string& productId, int payType, const std::string& preBuyId = {}, int preBuyCount = 0);
 

@@ -19,10 +19,10 @@
 #include "engine/scene/action.h"
 #include "engine/scene/shapes.h"
 #include "engine/text/digit_strip.h"
-#include "features/activities/tasks/task_model.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/task_model.h"
 #include "widgets/click.h"
 
 namespace quorvel {
@@ -293,8 +293,7 @@ void ShopPage::click(std::size_t index) {
   playClickSound();
   const std::string& productId = shown_.at(index).productId;
   if (tab_ == kShopProps) return dispatchEvent(EVT_WANTBUYPROP, productId);
-  shopModel().setShopLocaltion("ShopPanel");
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = "ShopPanel"});
 }
 
 // ---- Landscape ----

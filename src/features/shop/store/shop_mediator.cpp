@@ -68,8 +68,9 @@ void LMVShopMediator::onRemove() {
 
 void LMVShopMediator::onExitComplete() { dispatchEvent(EVT_SCENE_ENTER); }
 
-void LMVShopMediator::startPurchase(const std::string& productId) {
-  shop::settleGiftState();
+void LMVShopMediator::startPurchase(const Purchase& purchase) {
+  getModel<LMVShopModel>().settleGiftState();
+  const std::string& productId = purchase.productId;
   logInfo("NTF_SHOP_MOREPAYMENT   商品id={}", productId);
   if (LMVUserModel::getPayPopRealnameEnable()) {
     remote().setRealNameData({.closeByBuy = true, .productid = productId, .quickBuy = false});
@@ -95,7 +96,7 @@ void LMVShopMediator::orderOrChoose(const std::string& productId) {
     if (types.size() >= 2) {
       const auto dialog = makeView<LMVShopDialog>(LMVShopDialog::kPayType);
       dialog->updateShopInfo(productId);
-      appView->addTo(LAYER::kDialog, dialog);
+      openView(LAYER::kDialog, dialog);
       return;
     }
     if (types.size() == 1) payType = types.front();

@@ -8,6 +8,7 @@
 namespace quorvel {
 
 struct InterruptedPurchase;
+struct Purchase;
 
 // Turns every purchase for money into an order, by way of the real-name form and the choice of a way to pay where
 // they are asked for; shows what went wrong with orders and payments; and owns the shop page of the store.
@@ -22,7 +23,7 @@ class LMVShopMediator : public LMVMediator {
   void onRemove() override;
 
  private:
-  void startPurchase(const std::string& productId);
+  void startPurchase(const Purchase& purchase);
   void resume(const InterruptedPurchase& purchase);
   // Orders with the way to pay of the product, or lets the player choose one.
   void orderOrChoose(const std::string& productId);

@@ -70,8 +70,8 @@ const char* screenWord(SCENE scene) {
 }  // namespace
 
 void LMVShopModel::init() {
-  isGiftPay_ = LMVReaderWriter::LoadBooleanFromXML(kIsGiftPayKey, false);
-  giftId_ = LMVReaderWriter::LoadStringFromXML(kGiftIdKey);
+  purchase_.isGiftPay = LMVReaderWriter::LoadBooleanFromXML(kIsGiftPayKey, false);
+  purchase_.giftId = LMVReaderWriter::LoadStringFromXML(kGiftIdKey);
 }
 
 LMVShopModel::Products LMVShopModel::getProductInfoVec(int type) const {
@@ -98,22 +98,36 @@ bool LMVShopModel::isHaveOnePayment(const std::string& productId) const {
   return findProduct(products_, &ProductPaymentInfo::productId, productId).has_value();
 }
 
-std::string LMVShopModel::getShopLocaltion() const {
-  return screenWord(getModel<LMVSceneModel>().getCurrentScene()) + ("#" + place_);
+void LMVShopModel::startPurchase(Purchase purchase) {
+  const bool isGiftPay = purchase.isGiftPay;
+  const std::string giftId = purchase.giftId;
+  purchase_ = std::move(purchase);
+  setIsGiftPay(isGiftPay);
+  setGiftId(giftId);
+  setNowIsGiftPay(isGiftPay);
+}
+
+void LMVShopModel::settleGiftState() {
+  if (getNowIsGiftPay()) return setNowIsGiftPay(false);
+  setIsGiftPay(false);
+  setGiftId("");
+}
+
+std::string LMVShopModel::originOf(const std::string& place) {
+  return screenWord(getModel<LMVSceneModel>().getCurrentScene()) + ("#" + place);
 }
 
 void LMVShopModel::sendProductIdEvent(const std::string& productId) {
-  setShopLocaltion("attachGameShopPanel");
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, productId);
+  dispatchEvent(NTF_SHOP_MOREPAYMENT, {.productId = productId, .place = "attachGameShopPanel"});
 }
 
 void LMVShopModel::setIsGiftPay(bool isGift) {
-  isGiftPay_ = isGift;
+  purchase_.isGiftPay = isGift;
   LMVReaderWriter::SaveBooleanToXML(kIsGiftPayKey, isGift);
 }
 
 void LMVShopModel::setGiftId(const std::string& giftId) {
-  giftId_ = giftId;
+  purchase_.giftId = giftId;
   LMVReaderWriter::SaveStringToXML(kGiftIdKey, giftId);
 }
 

@@ -37,27 +37,27 @@ class LMVShopModel : public LMVModel, public LMVTimeTick {
   void setShopType(int value) { shopType_ = value; }
 
   // The purchase that is being started
+  // Recorded when its button raises NTF_SHOP_MOREPAYMENT; its gift pack is stored, so that an interrupted purchase is
+  // known after a restart, and marked as new for the shop to see.
+  void startPurchase(Purchase purchase);
+  Purchase getPurchase() const { return purchase_; }
   // The screen and the place on it, as in "game#BankRupDialog".
-  std::string getShopLocaltion() const;
-  void setShopLocaltion(std::string place) { place_ = std::move(place); }
+  std::string getShopLocaltion() const { return originOf(purchase_.place); }
+  void setShopLocaltion(std::string place) { purchase_.place = std::move(place); }
+  // The screen of this moment and a purchase's place, as getShopLocaltion reports it.
+  static std::string originOf(const std::string& place);
   // Starts a purchase for an attached game.
-  void sendProductIdEvent(const std::string& productId);
-  // This and the gift id are stored, so that an interrupted purchase is known after a restart.
-  bool getIsGiftPay() const { return isGiftPay_; }
+  static void sendProductIdEvent(const std::string& productId);
+  bool getIsGiftPay() const { return purchase_.isGiftPay; }
   void setIsGiftPay(bool isGift);
-  std::string getGiftId() const { return giftId_; }
+  std::string getGiftId() const { return purchase_.giftId; }
   void setGiftId(const std::string& giftId);
   bool getNowIsGiftPay() const { return nowIsGiftPay_; }
   void setNowIsGiftPay(bool value) { nowIsGiftPay_ = value; }
-  AwardList getGiftAward() const { return giftAward_; }
-  void setGiftAward(AwardList value) { giftAward_ = std::move(value); }
-  // The purchase that follows is of this gift pack, with these rewards.
-  void setGiftPurchase(const std::string& giftId, AwardList rewards) {
-    setIsGiftPay(true);
-    setGiftId(giftId);
-    setNowIsGiftPay(true);
-    setGiftAward(std::move(rewards));
-  }
+  // An order is on its way: a purchase that a gift dialog started keeps its gift state once; any other clears it.
+  void settleGiftState();
+  AwardList getGiftAward() const { return purchase_.giftAward; }
+  void setGiftAward(AwardList value) { purchase_.giftAward = std::move(value); }
   // The first-charge offer was opened at a table.
   bool getClickFirOnGame() const { return clickFirOnGame_; }
   void setClickFirOnGame(bool value) { clickFirOnGame_ = value; }
@@ -105,12 +105,9 @@ class LMVShopModel : public LMVModel, public LMVTimeTick {
 
   std::array<Products, 3> products_;
   std::vector<KKLIMITINFO> limitedOffers_;
-  std::string place_;
   int shopType_ = -1;
-  bool isGiftPay_ = false;
-  std::string giftId_;
+  Purchase purchase_;
   bool nowIsGiftPay_ = false;
-  AwardList giftAward_;
   bool clickFirOnGame_ = false;
   bool clickOnePayOnGame_ = false;
   KKONEPAYINFO oneYuanOffer_;

@@ -10,9 +10,9 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "engine/text/digit_strip.h"
-#include "features/hall/auto_pop/auto_pop_model.h"
-#include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
+#include "model/auto_pop_model.h"
+#include "model/records/shop.h"
 #include "model/remote_model.h"
 
 namespace quorvel {
@@ -172,12 +172,9 @@ void LMVWeekCardItem::onTouchEventListener() {
     return dispatchEvent(EVT_GET_WEEK_CARD_REWARD, tier_.id);
   }
   reportClick(fmt::format("周卡弹窗-购买-点击-goodsId={}-giftsId={}", tier_.productId, tier_.giftsId));
-  LMVShopModel& shop = getModel<LMVShopModel>();
-  shop.setIsGiftPay(true);
-  shop.setGiftId(tier_.giftsId);
-  shop.setNowIsGiftPay(true);
-  shop.setShopLocaltion(LMVWeekCardDialog::kName);
-  dispatchEvent(NTF_SHOP_MOREPAYMENT, tier_.productId);
+  dispatchEvent(
+      NTF_SHOP_MOREPAYMENT,
+      {.productId = tier_.productId, .place = LMVWeekCardDialog::kName, .isGiftPay = true, .giftId = tier_.giftsId});
 }
 
 // ---- The dialog ----

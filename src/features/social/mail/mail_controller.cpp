@@ -5,7 +5,7 @@
 #include "app/events/shop.h"
 #include "app/events/social.h"
 #include "features/activities/rewards.h"
-#include "features/social/mail/mail_model.h"
+#include "model/mail_model.h"
 #include "model/remote_model.h"
 #include "net/web/results/social.h"
 #include "net/web/web_manager.h"

@@ -4,7 +4,7 @@
 #include "app/core/app_view.h"
 #include "app/events/social.h"
 #include "features/social/mail/mail_detail_dialog.h"
-#include "features/social/mail/mail_model.h"
+#include "model/mail_model.h"
 #include "widgets/awards_popup.h"
 
 namespace quorvel {
@@ -16,7 +16,7 @@ void LMVMailMediator::listEventNames() {
     detail_.show(LAYER::kDialog, makeView<LMVMailDetailDialog>(getModel<LMVMailModel>().getMail(id)));
   });
   on(NTF_MAIL_ATTACH, [this](const AwardList& awards) {
-    appView->addTo(LAYER::kDialog, LMVGetAwardsAction::create(awards));
+    openView(LAYER::kDialog, LMVGetAwardsAction::create(awards));
     if (detail_) detail_->setAttachGray();
   });
 }

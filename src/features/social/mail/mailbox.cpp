@@ -10,7 +10,7 @@
 #include "engine/controls/scroll_view.h"
 #include "features/social/horn/scroll_notice.h"
 #include "features/social/mail/mail_detail_dialog.h"
-#include "features/social/mail/mail_model.h"
+#include "model/mail_model.h"
 #include "widgets/awards_popup.h"
 
 namespace quorvel {

@@ -3,7 +3,6 @@
 #include "app/core/app_model.h"
 #include "app/util/settings.h"
 #include "model/remote_model.h"
-#include "model/user_model.h"
 #include "net/web/requests/request.h"
 
 namespace quorvel {
@@ -17,15 +16,11 @@ KKHORNINFO readNoticeLine(Json json) {
   return {.highlight = json["highlight"].toInt32(), .text = json["text"].toString()};
 }
 
-uint64_t storeGameInfo(Json json) {
-  auto& users = getModel<LMVUserModel>();
-  KKGAMEINFO info;
-  readStatistics(json, info);
-  info.runningDays = json["runingdays"].toInt32();
-  info.winStreak = users.getDisplayedInfo(info.userId).winStreak;
-  users.updateGameInfo(info);
-  if (const std::optional<std::int64_t> coins = readAmount(json["coin"])) users.updateMyCoin(info.userId, *coins);
-  return info.userId;
+ReportedGameInfo readGameInfo(Json json) {
+  ReportedGameInfo reported{.coins = readAmount(json["coin"])};
+  readStatistics(json, reported.statistics);
+  reported.statistics.runningDays = json["runingdays"].toInt32();
+  return reported;
 }
 
 }  // namespace
@@ -63,7 +58,10 @@ void LMVOnlineConfigResult::read(Json reply) {
   config("version", staticConfigVersion);
 }
 
-void LMVGameInfoResult::read(Json reply) { userIds = reply["users"].map(storeGameInfo); }
+void LMVGameInfoResult::read(Json reply) {
+  users = reply["users"].map(readGameInfo);
+  for (const ReportedGameInfo& user : users) userIds.push_back(user.statistics.userId);
+}
 
 void LMVRealNamePopResult::read(Json reply) {
   const Members member(reply);

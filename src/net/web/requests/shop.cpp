@@ -6,7 +6,6 @@
 #include "app/core/app_model.h"
 #include "app/util/pay_types.h"
 #include "app/util/settings.h"
-#include "features/shop/store/shop_model.h"
 #include "model/user_model.h"
 #include "net/web/requests/request.h"
 
@@ -135,10 +134,9 @@ void LMVGetCharmResult::read(Json reply) {
 
 bool LMVWebManager::doGetPayment(Done<LMVPaymentInfoResult> done) { return get("/shopinfo", {}, std::move(done)); }
 
-bool LMVWebManager::doGetOrder(int payType, Text productId, Text giftsId, Text preBuyId, int preBuyCount,
+bool LMVWebManager::doGetOrder(int payType, Text productId, Text location, Text giftsId, Text preBuyId, int preBuyCount,
                                Done<LMVOrderInfoResult> done) {
-  LMVWebVariables form{
-      {"payment", payType}, {"productid", productId}, {"location", getModel<LMVShopModel>().getShopLocaltion()}};
+  LMVWebVariables form{{"payment", payType}, {"productid", productId}, {"location", location}};
   if (!giftsId.empty()) form.input("giftsId", giftsId);
   if (payType == kPayWeChat) form.input("wx_appid", WECHAT_APP_ID);
   if (!preBuyId.empty()) form.input("prebuyid", preBuyId);

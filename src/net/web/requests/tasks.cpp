@@ -4,8 +4,7 @@
 #include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "engine/base/log.h"
-#include "features/activities/earn/earn_model.h"
-#include "features/activities/tasks/task_model.h"
+#include "model/task_model.h"
 #include "net/web/requests/request.h"
 
 namespace quorvel {
@@ -77,11 +76,6 @@ KKGETEARNDATA readWayToEarn(Json json) {
   return way;
 }
 
-void setUserGames(KKEARNDATA& earn, int userGames) {
-  earn.userGames = userGames;
-  earn.totalGames = static_cast<int>(int64_t{earn.sysGames} + userGames);
-}
-
 }  // namespace
 
 void LMVTaskDataResult::read(Json reply) { taskIds = reply["tasklist"].toInts(); }
@@ -146,12 +140,7 @@ void LMVEarnResult::read(Json reply) {
   setUserGames(earn, reply["userGames"].toInt32());
 }
 
-void LMVEarnReportResult::read(Json reply) {
-  if (!succeeded()) return;
-  KKEARNDATA earn = getModel<LMVEarnModel>().getEarnData();
-  setUserGames(earn, reply["userGames"].toInt32());
-  getModel<LMVEarnModel>().setEarnData(earn);
-}
+void LMVEarnReportResult::read(Json reply) { userGames = reply["userGames"].toInt32(); }
 
 bool LMVWebManager::doGetTaskVec(Done<LMVTaskDataResult> done) { return get("/task/config", {}, std::move(done)); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/records/horn.h"
+#include "model/records/user.h"
 #include "net/web/web_result.h"
 
 namespace quorvel {
@@ -42,8 +43,9 @@ struct LMVOnlineConfigResult : LMVWebResult {
   void read(Json reply);
 };
 
-// Reading it stores each user's statistics and coins in the user model.
+// Whatever the code, whoever asked stores the users in the user model (LMVUserModel::storeGameInfo).
 struct LMVGameInfoResult : LMVWebResult {
+  std::vector<ReportedGameInfo> users;
   std::vector<std::uint64_t> userIds;
 
   void read(Json reply);

@@ -73,8 +73,10 @@ struct LMVEarnResult : LMVWebResultOkByDefault {
   void read(Json reply);
 };
 
-// Reading a success stores the new allowance in the earn model.
+// The games that sharing has earned today.
 struct LMVEarnReportResult : LMVWebResultOkByDefault {
+  int userGames = 0;
+
   void read(Json reply);
 };
 

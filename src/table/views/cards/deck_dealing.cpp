@@ -56,7 +56,7 @@ void LMVDeck::setHandInPlay(bool inPlay) {
 // The fan folds from its last back to its first.
 void LMVDeck::spreadFan(Point centre, float seconds) {
   fan_ = Node::create();
-  appView->addTo(LAYER::kEffects, fan_);
+  openView(LAYER::kEffects, fan_);
   for (int i = 0; i < kFanBacks; ++i) {
     addBack(*fan_, centre, 90 + 7.5f * (i + 1))
         ->run(sequence(delay(seconds * (kFanBacks - i) / kFanBacks), call([this, i] { stopGiveCardEffect(i); }),
@@ -73,7 +73,7 @@ void LMVDeck::flyBacks(Point from) {
   const float turnPerColumn = (lastAim + 90 - firstAim) / columns;
 
   flights_ = Node::create();
-  appView->addTo(LAYER::kPage, flights_);
+  openView(LAYER::kPage, flights_);
   for (int i = 0; i < columns * kBacksPerColumn; ++i) {
     const int column = i / kBacksPerColumn;
     const Point to = first + Point{column * pitch, 2 * getCardDistanceY() - 100};

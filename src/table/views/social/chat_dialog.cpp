@@ -3,7 +3,7 @@
 #include "app/core/app_model.h"
 #include "app/util/profile.h"
 #include "engine/controls/edit_box.h"
-#include "features/social/chat/chat_model.h"
+#include "model/chat_model.h"
 #include "table/views/dialogs/panel_parts.h"
 #include "table/views/social/chat_pages.h"
 

@@ -8,9 +8,9 @@
 #include "app/events/table.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
-#include "features/social/share/share_model.h"
 #include "model/local_storage_model.h"
 #include "model/props_model.h"
+#include "model/share_model.h"
 #include "widgets/view.h"
 
 namespace quorvel {

@@ -8,15 +8,15 @@
 #include "engine/animation/armature.h"
 #include "features/account/real_name/experience_model.h"
 #include "features/activities/chest/chest_model.h"
-#include "features/activities/tasks/task_model.h"
-#include "features/activities/win_streak/continue_win_model.h"
 #include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_model.h"
 #include "minigames/bingo/dizir_button.h"
 #include "minigames/bingo/dizir_model.h"
+#include "model/continue_win_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
+#include "model/task_model.h"
 #include "table/views/table/game_menu.h"
 
 namespace quorvel {

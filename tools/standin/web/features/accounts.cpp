@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/saved_state.h"
 #include "standin/web/service.h"
@@ -56,21 +57,21 @@ std::optional<std::string> AccountReplies::answer(WebCall& call) {
   if (path == "/realname/auth") return registerRealName(call, player);
   if (path == "/modify/nick") {
     call.account.nick = call.request.value("nick");
-    return fmt::format(R"({{"code":0,"nick":{}}})", jsonText(call.account.nick));
+    return jsonObject([&](JsonOut& out) { out("code", 0)("nick", call.account.nick); });
   }
   if (path == "/modify/gender") {
     const int gender = std::atoi(call.request.value("gender").c_str());
-    if (refuseGender_ || gender < 0 || gender > 2) return std::string(R"({"code":1,"reason":"性别修改失败"})");
+    if (refuseGender_ || gender < 0 || gender > 2) return refusal(1, "性别修改失败");
     call.account.gender = gender;
-    return fmt::format(R"({{"code":0,"gender":{}}})", gender);
+    return jsonObject([&](JsonOut& out) { out("code", 0)("gender", gender); });
   }
   if (path == "/modify/avatar/internal") {
     player.avatar = call.request.value("avatar");
-    return fmt::format(R"({{"code":0,"avatar":{},"avatarurl":""}})", jsonText(player.avatar));
+    return jsonObject([&](JsonOut& out) { out("code", 0)("avatar", player.avatar)("avatarurl", ""); });
   }
   if (path == "/experience/info") return allowanceJson(player.allowance);
   if (path == "/realnamepop/info") {
-    return fmt::format(R"({{"code":0,"resultPopNum":{},"hallPopNum":{}}})", resultPops_, hallPops_);
+    return jsonObject([&](JsonOut& out) { out("code", 0)("resultPopNum", resultPops_)("hallPopNum", hallPops_); });
   }
   if (path == "/experience/report") {
     const int played = std::atoi(call.request.value("exptime").c_str());
@@ -95,15 +96,15 @@ std::optional<std::string> AccountReplies::answerMobiles(WebCall& call) {
   if (!upgrade && !path.starts_with("/register/user/")) return std::nullopt;
   if (upgrade && call.user == 0) return "{}";  // the service answers that nobody is logged in
   if (path.ends_with("/verifycode")) {
-    if (mobiles_.contains(mobile)) return std::string(R"({"code":1,"reason":"该手机号已注册"})");
+    if (mobiles_.contains(mobile)) return refusal(1, "该手机号已注册");
     fmt::print(stderr, "stand-in: the code for {} is {}\n", mobile, kVerifyCode);
-    return std::string(R"({"code":0})");
+    return succeeded();
   }
   if (path.ends_with("/verify")) {
-    if (call.request.value("verifycode") != kVerifyCode) return std::string(R"({"code":2,"reason":"验证码错误"})");
+    if (call.request.value("verifycode") != kVerifyCode) return refusal(2, "验证码错误");
     const std::string authCode = fmt::format("auth{}", pending_.size() + 1);
     pending_[authCode] = {mobile, call.request.value("password")};
-    return fmt::format(R"({{"code":0,"mobile":{},"authcode":{}}})", jsonText(mobile), jsonText(authCode));
+    return jsonObject([&](JsonOut& out) { out("code", 0)("mobile", mobile)("authcode", authCode); });
   }
   if (path.ends_with("/commit")) return commit(call, upgrade ? call.user : 0);
   return std::nullopt;
@@ -113,9 +114,9 @@ std::optional<std::string> AccountReplies::answerMobiles(WebCall& call) {
 std::string AccountReplies::commit(WebCall& call, std::int64_t user) {
   const auto pending = pending_.find(call.request.value("authcode"));
   if (pending == pending_.end() || pending->second.mobile != call.request.value("mobile")) {
-    return R"({"code":3,"reason":"验证已失效，请重新获取验证码"})";
+    return refusal(3, "验证已失效，请重新获取验证码");
   }
-  if (mobiles_.contains(pending->second.mobile)) return R"({"code":1,"reason":"该手机号已注册"})";
+  if (mobiles_.contains(pending->second.mobile)) return refusal(1, "该手机号已注册");
   if (user == 0) {
     user = nextUser_++;
     call.service.accounts.try_emplace(user, call.service.newAccount);
@@ -129,7 +130,7 @@ std::string AccountReplies::commit(WebCall& call, std::int64_t user) {
                      .freshTime = localNow(),
                      .adult = isAdult(call.request.value("id"))};
   pending_.erase(pending);
-  return R"({"code":0})";
+  return succeeded();
 }
 
 std::string AccountReplies::registerRealName(WebCall& call, Player& player) {
@@ -142,13 +143,14 @@ std::string AccountReplies::registerRealName(WebCall& call, Player& player) {
   record.adult = isAdult(record.id);
   // A registration ends the allowance.
   if (record.state == kRegistered || record.state == 1) player.allowance.status = 1;
-  return fmt::format(R"({{"code":0,"status":{},"name":{},"id":{},"freshtime":{},"adult":{}}})", record.state,
-                     jsonText(record.name), jsonText(record.id), jsonText(record.freshTime),
-                     record.adult ? "true" : "false");
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("status", record.state)("name", record.name)("id", record.id)("freshtime", record.freshTime);
+    out("adult", record.adult);
+  });
 }
 
 std::string AccountReplies::allowanceJson(const Allowance& allowance) {
-  return fmt::format(R"({{"code":0,"status":{},"lefttime":{}}})", allowance.status, allowance.seconds);
+  return jsonObject([&](JsonOut& out) { out("code", 0)("status", allowance.status)("lefttime", allowance.seconds); });
 }
 
 std::optional<std::string> AccountReplies::value(const std::string& name, std::int64_t user,
@@ -166,12 +168,14 @@ std::optional<std::string> AccountReplies::value(const std::string& name, std::i
   }
   if (name == "realnameinfo") {
     const RealName& record = player.realName;
-    return fmt::format(R"({{"status":{},"id":{},"name":{},"freshtime":{},"desc":{},"adult":{}}})", record.state,
-                       jsonText(record.id), jsonText(record.name), jsonText(record.freshTime), jsonText(record.reason),
-                       record.adult ? "true" : "false");
+    return jsonObject([&](JsonOut& out) {
+      out("status", record.state)("id", record.id)("name", record.name)("freshtime", record.freshTime);
+      out("desc", record.reason)("adult", record.adult);
+    });
   }
   if (name == "experienceinfo") {
-    return fmt::format(R"({{"status":{},"lefttime":{}}})", player.allowance.status, player.allowance.seconds);
+    return jsonObject(
+        [&](JsonOut& out) { out("status", player.allowance.status)("lefttime", player.allowance.seconds); });
   }
   return std::nullopt;
 }
@@ -181,12 +185,14 @@ std::string AccountReplies::save(std::int64_t user) const {
   if (mobile == mobiles_.end()) return {};
   const Player* player = find(user);
   const RealName realName = player ? player->realName : RealName{};
-  return fmt::format(
-      R"({{"mobile":{},"salt":{},"digest":{},"realName":{{"level":{},"state":{},"name":{},"id":{},"freshTime":{},)"
-      R"("reason":{},"adult":{}}},"avatar":{}}})",
-      jsonText(mobile->first), jsonText(mobile->second.password.salt), jsonText(mobile->second.password.digest),
-      realName.level, realName.state, jsonText(realName.name), jsonText(realName.id), jsonText(realName.freshTime),
-      jsonText(realName.reason), realName.adult, jsonText(player ? player->avatar : Player{}.avatar));
+  return jsonObject([&](JsonOut& out) {
+    out("mobile", mobile->first)("salt", mobile->second.password.salt)("digest", mobile->second.password.digest);
+    out.object("realName", [&] {
+      out("level", realName.level)("state", realName.state)("name", realName.name)("id", realName.id);
+      out("freshTime", realName.freshTime)("reason", realName.reason)("adult", realName.adult);
+    });
+    out("avatar", player ? player->avatar : Player{}.avatar);
+  });
 }
 
 void AccountReplies::load(std::int64_t user, const std::string& saved) {

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "standin/web/json_out.h"
 #include "standin/web/picture.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/service.h"
@@ -33,6 +34,19 @@ constexpr Entry kEntries[] = {{31, "新春活动", 1, "/activity/page", 1},
                               {32, "官方公告", 2, "https://example.org/notice", 2},
                               {33, "充值有礼", 3, "EVT_GET_SHOPINFO", 0},
                               {34, "每日任务", 3, "NTF_OPEN_TASK", 0}};
+
+// What the return's gift gives: 3000 beans and two horns.
+void writeComeBackGift(JsonOut& out) {
+  out.array("award", [&] {
+    out.object([&] { out("type", kBean)("value", 3000); });
+    out.object([&] { out("type", 1010)("value", 2); });
+  });
+}
+
+// The beans of the ladder's day.
+void writeDaysBeans(JsonOut& out, std::string_view name, int day) {
+  out.array(name, [&] { out.object([&] { out("type", kBean)("value", 500 * day); }); });
+}
 
 // A card with a border and a few lines, of the picture's size.
 std::string cardPicture(int width, int height) {
@@ -75,24 +89,29 @@ std::optional<WebFile> ActivityReplies::file(const WebRequest& request) const {
 std::optional<std::string> ActivityReplies::value(const std::string& name, std::int64_t /*user*/,
                                                   const GameAccount& /*account*/) const {
   if (name != "notice") return std::nullopt;
-  if (!noticeShown) return std::string(R"("")");
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < std::size(kNotice); ++i) {
-    lines.push_back(fmt::format(R"({{"text":{},"highlight":{}}})", jsonText(kNotice[i]), i == 0 ? 1 : 0));
-  }
-  return jsonText(fmt::format(R"({{"content":[{}]}})", fmt::join(lines, ",")));
+  if (!noticeShown) return jsonText("");
+  return jsonText(jsonObject([](JsonOut& out) {
+    out.array("content", [&] {
+      for (std::size_t i = 0; i < std::size(kNotice); ++i) {
+        out.object([&] { out("text", kNotice[i])("highlight", i == 0 ? 1 : 0); });
+      }
+    });
+  }));
 }
 
 std::string ActivityReplies::activities(const std::string& url) const {
-  std::vector<std::string> list;
-  for (const Entry& entry : kEntries) {
-    const std::string target = entry.type == 1 ? url + entry.target : std::string(entry.target);
-    list.push_back(fmt::format(
-        R"({{"id":{},"title":"{}","type":{},"level":0,"goto":"{}","gototag":0,"show":"{}/activity/show/{}.png","tag":{}}})",
-        entry.id, entry.title, entry.type, target, url, entry.id, entry.tag));
-  }
-  return fmt::format(R"({{"code":0,"popupid":{},"activityinfo":[{}],"hallshowinfo":[]}})", popupId,
-                     fmt::join(list, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("popupid", popupId).array("activityinfo", [&] {
+      for (const Entry& entry : kEntries) {
+        const std::string target = entry.type == 1 ? url + entry.target : std::string(entry.target);
+        out.object([&] {
+          out("id", entry.id)("title", entry.title)("type", entry.type)("level", 0)("goto", target)("gototag", 0);
+          out("show", fmt::format("{}/activity/show/{}.png", url, entry.id))("tag", entry.tag);
+        });
+      }
+    });
+    out.array("hallshowinfo", [] {});
+  });
 }
 
 int ActivityReplies::ComeBack::today() const {
@@ -112,20 +131,26 @@ std::pair<std::string, std::string> ActivityReplies::comeBackDates(const ComeBac
 
 std::string ActivityReplies::comeBackGifts(const ComeBack& state) const {
   const auto [start, end] = comeBackDates(state);
-  return fmt::format(
-      R"({{"code":0,"startdate":"{}","enddate":"{}","show":{},"received":{},"play":{},"award":[{{"type":{},"value":3000}},{{"type":1010,"value":2}}]}})",
-      start, end, state.show, state.received, state.play, kBean);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("startdate", start)("enddate", end)("show", state.show)("received", state.received);
+    out("play", state.play);
+    writeComeBackGift(out);
+  });
 }
 
 std::string ActivityReplies::sevenDays(const ComeBack& state) const {
-  std::vector<std::string> days;
-  for (int day = 1; day <= kSevenDays; ++day) {
-    days.push_back(fmt::format(R"({{"days":{},"status":{},"daysaward":[{{"type":{},"value":{}}}]}})", day,
-                               state.stateOf(day), kBean, 500 * day));
-  }
   const auto [start, end] = comeBackDates(state);
-  return fmt::format(R"({{"code":0,"startdate":"{}","enddate":"{}","day":{},"award":[],"content":[{}]}})", start, end,
-                     state.today(), fmt::join(days, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("startdate", start)("enddate", end)("day", state.today()).array("award", [] {});
+    out.array("content", [&] {
+      for (int day = 1; day <= kSevenDays; ++day) {
+        out.object([&] {
+          out("days", day)("status", state.stateOf(day));
+          writeDaysBeans(out, "daysaward", day);
+        });
+      }
+    });
+  });
 }
 
 std::optional<std::string> ActivityReplies::answer(WebCall& call) {
@@ -135,27 +160,29 @@ std::optional<std::string> ActivityReplies::answer(WebCall& call) {
   const bool comeBackPath = path.starts_with("/comeback");
   if (!comeBackPath) return std::nullopt;
   if (!comeBackOffered) {
-    if (path == "/comebackgifts/query") return std::string(R"({"code":0,"show":false})");
-    return std::string(R"({"code":2,"reason":"您不在回归活动中"})");
+    if (path == "/comebackgifts/query") return jsonObject([](JsonOut& out) { out("code", 0)("show", false); });
+    return refusal(2, "您不在回归活动中");
   }
   ComeBack& state = comeBack_[call.user];
   if (state.firstDay < 0) state.firstDay = localDay(nowSeconds());
   if (path == "/comebackgifts/query") return comeBackGifts(state);
   if (path == "/comebacksevengifts/query") return sevenDays(state);
-  if (path == "/comebacktask") return std::string(R"({"code":0,"tasklist":[71,72]})");
+  if (path == "/comebacktask") {
+    return jsonObject([](JsonOut& out) { out("code", 0).array("tasklist", [&] { out.element(71).element(72); }); });
+  }
   if (path == "/comebackgifts/receive") {
-    if (state.received) return std::string(R"({"code":1,"reason":"礼包已领取"})");
+    if (state.received) return refusal(1, "礼包已领取");
     state.received = true;
     call.account.beans += 3000;
     call.account.props[1010] += 2;
-    return fmt::format(R"({{"code":0,"award":[{{"type":{},"value":3000}},{{"type":1010,"value":2}}]}})", kBean);
+    return jsonObject([](JsonOut& out) { writeComeBackGift(out("code", 0)); });
   }
   if (path == "/comebacksevengifts/receive") {
     const int today = state.today();
-    if (state.stateOf(today) != 2) return std::string(R"({"code":1,"reason":"今天的奖励已领取"})");
+    if (state.stateOf(today) != 2) return refusal(1, "今天的奖励已领取");
     state.claimed.insert(today);
     call.account.beans += 500 * today;
-    return fmt::format(R"({{"code":0,"award":[{{"type":{},"value":{}}}]}})", kBean, 500 * today);
+    return jsonObject([&](JsonOut& out) { writeDaysBeans(out("code", 0), "award", today); });
   }
   return std::nullopt;
 }
@@ -167,35 +194,48 @@ std::optional<std::string> InvitationReplies::answer(WebCall& call) {
   if (!path.starts_with("/invite/")) return std::nullopt;
   Invitation& mine = invitations_[call.user];
   if (path == "/invite/info") {
-    return fmt::format(
-        R"({{"code":0,"isAvailAward":{},"isActivation":{},"invitedStatu":{},"redbagurl":"{}/invite/redbag.png","invitedneedgame":5,"haveRewarded":{{"num":2,"rewardedticket":6,"rewardedmoney":1600,"questionURL":"{}/invite/levels.png","myLevel":{{"level":1,"isMaxLevel":false,"nowIGame":12,"nowICost":30,"nextLevelIGame":100,"nextLevelICost":200}}}}}})",
-        mine.activated && !mine.rewardsClaimed, mine.activated, mine.inviter == 0 ? 1 : 0, call.service.url,
-        call.service.url);
+    return jsonObject([&](JsonOut& out) {
+      out("code", 0)("isAvailAward", mine.activated && !mine.rewardsClaimed)("isActivation", mine.activated);
+      out("invitedStatu", mine.inviter == 0 ? 1 : 0)("redbagurl", call.service.url + "/invite/redbag.png");
+      out("invitedneedgame", 5).object("haveRewarded", [&] {
+        out("num", 2)("rewardedticket", 6)("rewardedmoney", 1600)("questionURL",
+                                                                  call.service.url + "/invite/levels.png");
+        out.object("myLevel", [&] {
+          out("level", 1)("isMaxLevel", false)("nowIGame", 12)("nowICost", 30)("nextLevelIGame", 100);
+          out("nextLevelICost", 200);
+        });
+      });
+    });
   }
   if (path == "/invite/activation") {
     if (mine.games >= kNeededGames) mine.activated = true;
-    return fmt::format(
-        R"({{"code":0,"level":1,"issucess":{},"game":{},"totalcost":0,"costreward":2,"gamereward":1000,"needgame":{},"needtotalcost":6}})",
-        mine.activated, mine.games, kNeededGames);
+    return jsonObject([&](JsonOut& out) {
+      out("code", 0)("level", 1)("issucess", mine.activated)("game", mine.games)("totalcost", 0)("costreward", 2);
+      out("gamereward", 1000)("needgame", kNeededGames)("needtotalcost", 6);
+    });
   }
   if (path == "/invite/verifycode") {
     const std::string code = call.request.value("invitecode");
     const std::int64_t inviter = std::atoll(code.c_str());
-    if (mine.inviter != 0) return std::string(R"({"code":3,"reason":"您已经填写过红包口令了"})");
+    if (mine.inviter != 0) return refusal(3, "您已经填写过红包口令了");
     if (inviter == call.user || !call.service.accounts.contains(inviter)) {
-      return std::string(R"({"code":2,"reason":"红包口令不存在"})");
+      return refusal(2, "红包口令不存在");
     }
     mine.inviter = inviter;
     call.account.beans += codeBeans;
-    return fmt::format(R"({{"code":0,"money":{}}})", codeBeans);
+    return jsonObject([&](JsonOut& out) { out("code", 0)("money", codeBeans); });
   }
   if (path == "/invite/reward") {
-    if (mine.rewardsClaimed) return std::string(R"({"code":1,"reason":"奖励已领取"})");
+    if (mine.rewardsClaimed) return refusal(1, "奖励已领取");
     mine.rewardsClaimed = true;
     call.account.beans += 500;
     call.account.props[kTicket] += 3;
-    return fmt::format(R"({{"code":0,"rewards":[{{"propid":{},"propnum":500}},{{"propid":{},"propnum":3}}]}})", kBean,
-                       kTicket);
+    return jsonObject([](JsonOut& out) {
+      out("code", 0).array("rewards", [&] {
+        out.object([&] { out("propid", kBean)("propnum", 500); });
+        out.object([&] { out("propid", kTicket)("propnum", 3); });
+      });
+    });
   }
   return std::nullopt;
 }

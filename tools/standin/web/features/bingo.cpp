@@ -8,6 +8,7 @@
 #include <iterator>
 #include <random>
 
+#include "standin/web/json_out.h"
 #include "standin/web/picture.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/saved_state.h"
@@ -99,7 +100,7 @@ std::int64_t& holding(GameAccount& account, int prop) { return prop == kCoins ? 
 std::string change(GameAccount& account, int prop, std::int64_t by) {
   std::int64_t& total = holding(account, prop);
   total += by;
-  return fmt::format(R"({{"propid":{},"propchg":{},"propnum":{}}})", prop, by < 0 ? -by : by, total);
+  return jsonObject([&](JsonOut& out) { out("propid", prop)("propchg", by < 0 ? -by : by)("propnum", total); });
 }
 
 bool isComplete(const std::set<int>& lit, int line) {
@@ -115,11 +116,10 @@ int completeLines(const std::set<int>& lit) {
   return lines;
 }
 
-std::string boxesJson(const std::vector<int>& boxes) {
-  std::vector<std::string> items;
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    items.push_back(fmt::format(R"({{"boxid":{},"status":{}}})", i + 1, boxes[i]));
-  return fmt::format("[{}]", fmt::join(items, ","));
+void writeBoxes(JsonOut& out, const std::vector<int>& boxes) {
+  out.array("boxinfolist", [&] {
+    for (std::size_t i = 0; i < boxes.size(); ++i) out.object([&] { out("boxid", i + 1)("status", boxes[i]); });
+  });
 }
 
 int number(const WebCall& call, const char* name) { return std::atoi(call.request.value(name).c_str()); }
@@ -173,19 +173,26 @@ BingoReplies::Player& BingoReplies::playerOf(WebCall& call) {
 // Each board with its unlit cells in the order in which they will light, and the records, newest first.
 std::string BingoReplies::save(std::int64_t user) const {
   const auto found = players_.find(user);
-  if (found == players_.end()) return stocked_.contains(user) ? R"({"stocked":true})" : "";
-  std::vector<std::string> boards, records;
-  for (const auto& [type, board] : found->second.boards) {
-    std::vector<std::string> taken;
-    for (const auto& [box, multiple] : board.takenAt) taken.push_back(fmt::format("[{},{}]", box, multiple));
-    boards.push_back(
-        fmt::format(R"({{"type":{},"order":[{}],"lit":[{}],"boxes":[{}],"energy":{},"takenAt":[{}],"freeAgainAt":{}}})",
-                    type, fmt::join(board.order, ","), fmt::join(board.lit, ","), fmt::join(board.boxes, ","),
-                    board.energy, fmt::join(taken, ","), board.freeAgainAt));
+  if (found == players_.end()) {
+    return stocked_.contains(user) ? jsonObject([](JsonOut& out) { out("stocked", true); }) : "";
   }
-  for (const std::string& record : found->second.records) records.push_back(jsonText(record));
-  return fmt::format(R"({{"stocked":true,"boards":[{}],"records":[{}]}})", fmt::join(boards, ","),
-                     fmt::join(records, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("stocked", true).array("boards", [&] {
+      for (const auto& [type, board] : found->second.boards) {
+        out.object([&] {
+          out("type", type);
+          out.list("order", board.order);
+          out.list("lit", board.lit);
+          out.list("boxes", board.boxes);
+          out("energy", board.energy).array("takenAt", [&] {
+            for (const auto& [box, multiple] : board.takenAt) out.array([&] { out.element(box).element(multiple); });
+          });
+          out("freeAgainAt", board.freeAgainAt);
+        });
+      }
+    });
+    out.list("records", found->second.records);
+  });
 }
 
 namespace {
@@ -247,28 +254,33 @@ BingoReplies::Board BingoReplies::freshBoard(std::int64_t user, int type) const 
 }
 
 std::string BingoReplies::config(const Player& player, const std::string& url) const {
-  std::vector<std::string> boards;
-  for (const auto& [type, board] : player.boards) boards.push_back(boardJson(type, board));
-  return fmt::format(
-      R"({{"code":0,"ver":{},"title":{},"explainurl":"{}/dizir/odds","url":"{}/dizir/help.png","benkoinfolist":[{}]}})",
-      jsonText(version_), jsonText(kTitle), url, url, fmt::join(boards, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("ver", version_)("title", kTitle)("explainurl", url + "/dizir/odds")("url", url + "/dizir/help.png");
+    out.array("benkoinfolist", [&] {
+      for (const auto& [type, board] : player.boards) writeBoard(out, type, board);
+    });
+  });
 }
 
-std::string BingoReplies::boardJson(int type, const Board& board) const {
-  std::vector<std::string> cells;
-  for (int i = 0; i < kLines * kCellsPerLine; ++i) {
-    const Prize prize = prizeOf(type, cellId(i));
-    cells.push_back(fmt::format(R"({{"benkoid":{},"id":{},"num":{},"linenum":{}}})", cellId(i), prize.prop, prize.count,
-                                lineOf(cellId(i))));
-  }
-  const Cost cost = costOf(type);
-  const std::string costInfo = cost.count == 0 ? ""
-                                               : fmt::format(R"("costinfo":{{"id":{},"num":{},"desc":"{}张{}"}},)",
-                                                             cost.prop, cost.count, cost.count, propName(cost.prop));
-  return fmt::format(
-      R"({{"type":{},"energy":{},"timeleft":{},{}"multiplelist":[{}],"boxinfolist":{},"lightlist":[{}],"propinfolist":[{}]}})",
-      type, board.energy, std::max<std::int64_t>(0, board.freeAgainAt - nowSeconds()), costInfo,
-      fmt::join(multiplesOf(type), ","), boxesJson(board.boxes), fmt::join(board.lit, ","), fmt::join(cells, ","));
+void BingoReplies::writeBoard(JsonOut& out, int type, const Board& board) const {
+  out.object([&] {
+    out("type", type)("energy", board.energy)("timeleft", std::max<std::int64_t>(0, board.freeAgainAt - nowSeconds()));
+    if (const Cost cost = costOf(type); cost.count != 0) {
+      out.object("costinfo", [&] {
+        out("id", cost.prop)("num", cost.count)("desc", fmt::format("{}张{}", cost.count, propName(cost.prop)));
+      });
+    }
+    out.list("multiplelist", multiplesOf(type));
+    writeBoxes(out, board.boxes);
+    out.list("lightlist", board.lit);
+    out.array("propinfolist", [&] {
+      for (int i = 0; i < kLines * kCellsPerLine; ++i) {
+        const Prize prize = prizeOf(type, cellId(i));
+        out.object(
+            [&] { out("benkoid", cellId(i))("id", prize.prop)("num", prize.count)("linenum", lineOf(cellId(i))); });
+      }
+    });
+  });
 }
 
 std::string BingoReplies::light(WebCall& call, Player& player) {
@@ -304,14 +316,22 @@ std::string BingoReplies::light(WebCall& call, Player& player) {
   const std::string costs = cost.count > 0 ? change(call.account, cost.prop, -price) : "";
   const Prize prize = prizeOf(type, cell);
   const std::string award = change(call.account, prize.prop, static_cast<std::int64_t>(prize.count) * multiple);
-  player.records.insert(player.records.begin(),
-                        fmt::format(R"({{"createtime":"{}","cost":{},"award":"{}x{}"}})", localNow(),
-                                    jsonText(cost.count > 0 ? fmt::format("{}{}", price, propName(cost.prop)) : "免费"),
-                                    propName(prize.prop), static_cast<std::int64_t>(prize.count) * multiple));
-  return fmt::format(
-      R"({{"code":0,"type":{},"energy":{},"timeleft":{},"benkoid":{},"firstlightlinenum":{},"lightlines":{},"boxinfolist":{},"lightlist":[{}],"costinfolist":[{}],"awardinfolist":[{}]}})",
-      type, board.energy, type == kFreeType ? kFreeWait : 0, cell, lines > linesBefore ? lineOf(cell) : 0, lines,
-      boxesJson(board.boxes), fmt::join(board.lit, ","), costs, award);
+  player.records.insert(
+      player.records.begin(), jsonObject([&](JsonOut& out) {
+        out("createtime", localNow());
+        out("cost", cost.count > 0 ? fmt::format("{}{}", price, propName(cost.prop)) : "免费");
+        out("award", fmt::format("{}x{}", propName(prize.prop), static_cast<std::int64_t>(prize.count) * multiple));
+      }));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("type", type)("energy", board.energy)("timeleft", type == kFreeType ? kFreeWait : 0);
+    out("benkoid", cell)("firstlightlinenum", lines > linesBefore ? lineOf(cell) : 0)("lightlines", lines);
+    writeBoxes(out, board.boxes);
+    out.list("lightlist", board.lit);
+    out.array("costinfolist", [&] {
+      if (!costs.empty()) out.raw(costs);
+    });
+    out.array("awardinfolist", [&] { out.raw(award); });
+  });
 }
 
 std::string BingoReplies::boxConfig(WebCall& call, Player& player) const {
@@ -319,17 +339,17 @@ std::string BingoReplies::boxConfig(WebCall& call, Player& player) const {
   const int box = number(call, "boxid");
   if (!isBoard(type) || box < 1 || box > kBoxes) return refusal(kNoSuchBoard, "没有这个宝箱");
   const int status = player.boards.at(type).boxes.at(static_cast<std::size_t>(box - 1));
-  std::vector<std::string> rewards, multiples;
-  for (const Prize& prize : boxRewards(type, box))
-    rewards.push_back(fmt::format(R"({{"id":{},"num":{}}})", prize.prop, prize.count));
-  for (const BoxMultiple& each : kBoxMultiples) {
-    multiples.push_back(
-        fmt::format(R"({{"multiple":{},"energy":{},"desc":"{}"}})", each.multiple, each.energy, each.name));
-  }
-  return fmt::format(
-      R"({{"code":0,"title":"宝箱奖励","type":{},"status":{},"multiple":{},"rewardlist":[{}],"multiplelist":[{}]}})",
-      type, status, status == kTaken ? player.boards.at(type).takenAt.at(box) : 0, fmt::join(rewards, ","),
-      fmt::join(multiples, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("title", "宝箱奖励")("type", type)("status", status);
+    out("multiple", status == kTaken ? player.boards.at(type).takenAt.at(box) : 0).array("rewardlist", [&] {
+      for (const Prize& prize : boxRewards(type, box)) out.object([&] { out("id", prize.prop)("num", prize.count); });
+    });
+    out.array("multiplelist", [&] {
+      for (const BoxMultiple& each : kBoxMultiples) {
+        out.object([&] { out("multiple", each.multiple)("energy", each.energy)("desc", each.name); });
+      }
+    });
+  });
 }
 
 std::string BingoReplies::takeBox(WebCall& call, Player& player) {
@@ -351,7 +371,7 @@ std::string BingoReplies::takeBox(WebCall& call, Player& player) {
   for (const Prize& prize : boxRewards(type, box)) {
     rewards.push_back(change(call.account, prize.prop, static_cast<std::int64_t>(prize.count) * multiple));
   }
-  const std::string boxes = boxesJson(board.boxes);
+  const std::vector<int> boxes = board.boxes;
   const int energy = board.energy;
   // A board that has given all it has starts afresh.
   if (board.order.empty() && std::ranges::all_of(board.boxes, [](int each) { return each == kTaken; })) {
@@ -359,12 +379,20 @@ std::string BingoReplies::takeBox(WebCall& call, Player& player) {
     board = freshBoard(call.user + static_cast<std::int64_t>(player.records.size()), type);
     board.energy = kept;
   }
-  return fmt::format(R"({{"code":0,"type":{},"energy":{},"costenergy":{},"rewardlist":[{}],"boxinfolist":{}}})", type,
-                     energy, offer->energy, fmt::join(rewards, ","), boxes);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("type", type)("energy", energy)("costenergy", offer->energy).array("rewardlist", [&] {
+      for (const std::string& reward : rewards) out.raw(reward);
+    });
+    writeBoxes(out, boxes);
+  });
 }
 
 std::string BingoReplies::records(const Player& player) {
-  return fmt::format(R"({{"code":0,"record":[{}]}})", fmt::join(player.records, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("record", [&] {
+      for (const std::string& record : player.records) out.raw(record);
+    });
+  });
 }
 
 }  // namespace quorvel::standin

@@ -9,6 +9,8 @@
 
 namespace quorvel::standin {
 
+class JsonOut;
+
 // The bingo boards of each account: three types of three lines of five cells, whose lights the server picks, with a
 // box for each completed line and energy that buys boxes at a multiple.
 class BingoReplies : public WebFeature {
@@ -50,7 +52,7 @@ class BingoReplies : public WebFeature {
   Player& playerOf(WebCall& call);
   Board freshBoard(std::int64_t user, int type) const;
   std::string config(const Player& player, const std::string& url) const;
-  std::string boardJson(int type, const Board& board) const;
+  void writeBoard(JsonOut& out, int type, const Board& board) const;
   std::string light(WebCall& call, Player& player);
   std::string boxConfig(WebCall& call, Player& player) const;
   std::string takeBox(WebCall& call, Player& player);

@@ -1,6 +1,7 @@
 #include "standin/web/features/earn.h"
 
-#include <fmt/format.h>
+#include "standin/web/json_out.h"
+#include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
 
@@ -11,17 +12,20 @@ std::optional<std::string> EarnReplies::answer(WebCall& call) {
   Allowance nobodys;
   Allowance& allowance = call.user == 0 ? nobodys : of(call.user);
   if (path == "/earninginfo") {
-    return fmt::format(
-        R"({{"code":0,"sysGames":{},"userGames":{},"curGames":{},"list":[{{"type":{},"spare":{},"games":{},"cnt":{}}}]}})",
-        kSystemGames, allowance.userGames, allowance.curGames, kSharingWay, allowance.spare, kGamesPerShare,
-        allowance.cnt);
+    return jsonObject([&](JsonOut& out) {
+      out("code", 0)("sysGames", kSystemGames)("userGames", allowance.userGames)("curGames", allowance.curGames);
+      out.array("list", [&] {
+        out.object(
+            [&] { out("type", kSharingWay)("spare", allowance.spare)("games", kGamesPerShare)("cnt", allowance.cnt); });
+      });
+    });
   }
-  if (call.request.value("type") != std::to_string(kSharingWay)) return R"({"code":1,"reason":"没有这种赚豆方式"})";
-  if (allowance.spare <= 0) return R"({"code":1,"reason":"今日分享次数已用完"})";
+  if (call.request.value("type") != std::to_string(kSharingWay)) return refusal(1, "没有这种赚豆方式");
+  if (allowance.spare <= 0) return refusal(1, "今日分享次数已用完");
   --allowance.spare;
   ++allowance.cnt;
   allowance.userGames += kGamesPerShare;
-  return fmt::format(R"({{"code":0,"userGames":{}}})", allowance.userGames);
+  return jsonObject([&](JsonOut& out) { out("code", 0)("userGames", allowance.userGames); });
 }
 
 void EarnReplies::onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& /*accounts*/) {

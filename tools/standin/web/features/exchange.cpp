@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 
@@ -119,16 +120,19 @@ std::optional<WebFile> ExchangeReplies::file(const WebRequest& request) const {
 }
 
 std::string ExchangeReplies::catalogue(const WebCall& call, int costType) const {
-  std::vector<std::string> listed;
-  for (const Goods& goods : goods_) {
-    if (goods.costType != costType) continue;
-    listed.push_back(fmt::format(
-        R"({{"name":{},"icon":"{}/goods/{}.png","left":{},"propid":{},"desc":{},"type":{},"price":{},)"
-        R"("productid":"{}","proptype":{},"tips":"","extips":{}}})",
-        jsonText(goods.name), call.service.url, goods.picture, goods.left, goods.propId, jsonText(goods.desc),
-        goods.costType, goods.price, goods.productId, goods.propType, jsonText(goods.extips)));
-  }
-  return fmt::format(R"({{"code":0,"list":[{}]}})", fmt::join(listed, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("list", [&] {
+      for (const Goods& goods : goods_) {
+        if (goods.costType != costType) continue;
+        out.object([&] {
+          out("name", goods.name)("icon", fmt::format("{}/goods/{}.png", call.service.url, goods.picture));
+          out("left", goods.left)("propid", goods.propId)("desc", goods.desc)("type", goods.costType);
+          out("price", goods.price)("productid", goods.productId)("proptype", goods.propType)("tips", "");
+          out("extips", goods.extips);
+        });
+      }
+    });
+  });
 }
 
 ExchangeReplies::Goods* ExchangeReplies::find(const std::string& productId) {
@@ -148,7 +152,8 @@ std::string ExchangeReplies::exchange(WebCall& call) {
   if (goods->left > 0) goods->left -= static_cast<int>(quantity);
   if (goods->propType == 0) {
     call.account.holding(goods->propId) += quantity;
-    return fmt::format(R"({{"code":0,"propid":{},"propnum":{},"proptype":0}})", goods->propId, quantity);
+    return jsonObject(
+        [&](JsonOut& out) { out("code", 0)("propid", goods->propId)("propnum", quantity)("proptype", 0); });
   }
   Order order{.id = fmt::format("EX{}{:06}", call.user, nextOrder_++),
               .productId = goods->productId,
@@ -161,22 +166,26 @@ std::string ExchangeReplies::exchange(WebCall& call) {
 
 std::string ExchangeReplies::orderJson(const Order& order, const Goods& goods, const std::string& url) const {
   const std::string page = goods.page ? fmt::format("{}/exchange/page?orderid={}", url, order.id) : "";
-  return fmt::format(
-      R"({{"code":0,"proptype":{},"propid":{},"propnum":0,"status":{},"orderid":"{}","url":"{}","goodsname":{},)"
-      R"("pain":{},"createtime":"{}","costtype":{},"productid":"{}","num":{}}})",
-      goods.propType, goods.propId, order.status, order.id, page, jsonText(goods.name),
-      jsonText(fmt::format("{}{}", goods.price * order.quantity, currencyName(goods.costType))), order.time,
-      goods.costType, goods.productId, order.quantity);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("proptype", goods.propType)("propid", goods.propId)("propnum", 0)("status", order.status);
+    out("orderid", order.id)("url", page)("goodsname", goods.name);
+    out("pain", fmt::format("{}{}", goods.price * order.quantity, currencyName(goods.costType)));
+    out("createtime", order.time)("costtype", goods.costType)("productid", goods.productId)("num", order.quantity);
+  });
 }
 
 std::string ExchangeReplies::records(std::int64_t user) {
-  std::vector<std::string> listed;
-  for (const Order& order : orders_[user]) {
-    const Goods* goods = find(order.productId);
-    listed.push_back(fmt::format(R"({{"status":{},"mobile":"","createtime":"{}","name":{},"orderid":"{}"}})",
-                                 order.status, order.time, jsonText(goods ? goods->name : ""), order.id));
-  }
-  return fmt::format(R"({{"code":0,"list":[{}]}})", fmt::join(listed, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("list", [&] {
+      for (const Order& order : orders_[user]) {
+        const Goods* goods = find(order.productId);
+        out.object([&] {
+          out("status", order.status)("mobile", "")("createtime", order.time)("name", goods ? goods->name : "");
+          out("orderid", order.id);
+        });
+      }
+    });
+  });
 }
 
 std::string ExchangeReplies::details(WebCall& call) {

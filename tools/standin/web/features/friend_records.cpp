@@ -1,10 +1,10 @@
 #include "standin/web/features/friend_records.h"
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/scrambling.h"
 
@@ -29,32 +29,37 @@ void FriendRecordReplies::keep(const PlayedFriendRoom& room, const std::map<std:
 
 // The oldest first: the app shows the list the other way round.
 std::string FriendRecordReplies::summary(std::int64_t user) const {
-  std::vector<std::string> rows;
-  if (const auto found = rooms_.find(user); found != rooms_.end()) {
-    for (const Kept& kept : found->second) {
-      const PlayedFriendRoom& room = kept.room;
-      rows.push_back(fmt::format(
-          R"({{"tableid":{},"playtype":{},"begintime":{},"dissolve":{},"tablecfg":"{}","totalresult":"{}"}})",
-          jsonText(kept.tableId), room.playType, jsonText(localTime(room.began)), room.dissolved ? 1 : 0,
-          toBase64(room.table), toBase64(room.totals)));
-    }
-  }
-  return fmt::format(R"({{"code":0,"result":[{}]}})", fmt::join(rows, ","));
+  const auto found = rooms_.find(user);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("result", [&] {
+      if (found == rooms_.end()) return;
+      for (const Kept& kept : found->second) {
+        const PlayedFriendRoom& room = kept.room;
+        out.object([&] {
+          out("tableid", kept.tableId)("playtype", room.playType)("begintime", localTime(room.began));
+          out("dissolve", room.dissolved ? 1 : 0)("tablecfg", toBase64(room.table))("totalresult",
+                                                                                    toBase64(room.totals));
+        });
+      }
+    });
+  });
 }
 
 // A table that the player did not sit at has no hands for them.
 std::string FriendRecordReplies::detail(std::int64_t user, const std::string& tableId) const {
-  std::vector<std::string> rows;
-  if (const auto found = rooms_.find(user); found != rooms_.end()) {
-    const auto kept = std::ranges::find(found->second, tableId, &Kept::tableId);
-    if (kept != found->second.end()) {
+  const auto found = rooms_.find(user);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("result", [&] {
+      if (found == rooms_.end()) return;
+      const auto kept = std::ranges::find(found->second, tableId, &Kept::tableId);
+      if (kept == found->second.end()) return;
       for (const PlayedFriendRoom::Hand& hand : kept->room.hands) {
-        rows.push_back(fmt::format(R"({{"index":{},"tablestatus":{},"result":"{}"}})", hand.number,
-                                   static_cast<int>(hand.end), toBase64(hand.result)));
+        out.object([&] {
+          out("index", hand.number)("tablestatus", static_cast<int>(hand.end))("result", toBase64(hand.result));
+        });
       }
-    }
-  }
-  return fmt::format(R"({{"code":0,"result":[{}]}})", fmt::join(rows, ","));
+    });
+  });
 }
 
 void FriendRecordReplies::onHandPlayed(HandReport& report, std::map<std::int64_t, GameAccount>& accounts) {

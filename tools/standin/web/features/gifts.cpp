@@ -1,10 +1,9 @@
 #include "standin/web/features/gifts.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 
 #include "standin/web/features/shop.h"
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 
@@ -18,28 +17,39 @@ constexpr int kBeans = 800;
 
 std::int64_t dailyBeansOf(int card) { return card == kMonthCard ? 10'000 : 5'000; }
 
+// The beans that the card gives each day.
+void writeAward(JsonOut& out, int card) {
+  out.array("award", [&] { out.object([&] { out("type", kBeans)("value", dailyBeansOf(card)); }); });
+}
+
 // The limited packs that a hand won short is offered, by the beans missed.
-std::string limitedPacks() {
-  std::vector<std::string> list;
-  for (const std::string_view id : goods::kLimitedPacks) {
-    const GiftPack& pack = *goods::findPack(id);
-    list.push_back(fmt::format(R"({{"giftsid":"{}","giftsprice":{},"productid":"{}","gifts":{},"chips":[{}]}})",
-                               pack.id, pack.worth, pack.product, goods::rewardsJson(pack.rewards), pack.chips));
-  }
-  return fmt::format("[{}]", fmt::join(list, ","));
+void writeLimitedPacks(JsonOut& out) {
+  out.array("list", [&] {
+    for (const std::string_view id : goods::kLimitedPacks) {
+      const GiftPack& pack = *goods::findPack(id);
+      out.object([&] {
+        out("giftsid", pack.id)("giftsprice", pack.worth)("productid", pack.product);
+        goods::writeRewards(out, "gifts", pack.rewards);
+        out.array("chips", [&] { out.element(pack.chips); });
+      });
+    }
+  });
 }
 
 // Two packs for each setback: the 6-yuan beans worth 10 yuan, the 12-yuan beans worth 20 with two horns.
 std::string superGifts(const WebRequest& request) {
   const int reason = std::atoi(request.value("type").c_str());
-  std::vector<std::string> list;
-  for (const std::string_view id : goods::kSuperGifts) {
-    const GiftPack& pack = *goods::findPack(id);
-    list.push_back(fmt::format(R"({{"giftsid":"{}","productid":"{}","giftsprice":{},"giftaward":{}}})",
-                               goods::superGiftId(id, reason), pack.product, pack.worth,
-                               goods::rewardsJson(pack.rewards)));
-  }
-  return fmt::format(R"({{"code":0,"giftinfo":[{}]}})", fmt::join(list, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("giftinfo", [&] {
+      for (const std::string_view id : goods::kSuperGifts) {
+        const GiftPack& pack = *goods::findPack(id);
+        out.object([&] {
+          out("giftsid", goods::superGiftId(id, reason))("productid", pack.product)("giftsprice", pack.worth);
+          goods::writeRewards(out, "giftaward", pack.rewards);
+        });
+      }
+    });
+  });
 }
 
 }  // namespace
@@ -75,19 +85,27 @@ std::string GiftReplies::preferences(WebCall& call) {
     }
   }
   const MoneyProduct& oneYuan = *goods::findProduct(goods::kOneYuanProduct);
-  std::string dailyCard;
-  if (dailyCardOffered_) {
-    const GiftPack& pack = *goods::findPack(goods::kDailyCard);
-    dailyCard = fmt::format(R"({{"giftsid":"{}","productid":"{}","giftsprice":{},"canBuy":{},"giftaward":{}}})",
-                            pack.id, pack.product, pack.worth, !dailyCardBoughtToday, goods::rewardsJson(pack.rewards));
-  }
   const bool offered = !oneYuanBought && secondsLeft > 0;
-  return fmt::format(
-      R"({{"code":0,"almsfirstcharge":false,"hasoneyuangou":{},"prefercfg":{{)"
-      R"("oneyuangou":{{"giftsid":"{}","productid":"{}","giftsprice":{},"limittime":{},"replace_fstcharge":false,)"
-      R"("gifts":{}}},"limit":{{"list":{}}},"alms":[]}},"limitpurchasecfg":[{}]}})",
-      offered, goods::kOneYuanGifts, oneYuan.id, goods::kOneYuanWorth, offered ? secondsLeft : 0,
-      goods::rewardsJson(oneYuan.gifts), limitedPacks(), dailyCard);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("almsfirstcharge", false)("hasoneyuangou", offered).object("prefercfg", [&] {
+      out.object("oneyuangou", [&] {
+        out("giftsid", goods::kOneYuanGifts)("productid", oneYuan.id)("giftsprice", goods::kOneYuanWorth);
+        out("limittime", offered ? secondsLeft : 0)("replace_fstcharge", false);
+        goods::writeRewards(out, "gifts", oneYuan.gifts);
+      });
+      out.object("limit", [&] { writeLimitedPacks(out); });
+      out.array("alms", [] {});
+    });
+    out.array("limitpurchasecfg", [&] {
+      if (!dailyCardOffered_) return;
+      const GiftPack& pack = *goods::findPack(goods::kDailyCard);
+      out.object([&] {
+        out("giftsid", pack.id)("productid", pack.product)("giftsprice", pack.worth);
+        out("canBuy", !dailyCardBoughtToday);
+        goods::writeRewards(out, "giftaward", pack.rewards);
+      });
+    });
+  });
 }
 
 std::string GiftReplies::queryCard(WebCall& call) {
@@ -98,9 +116,11 @@ std::string GiftReplies::queryCard(WebCall& call) {
   const std::int64_t secondsLeft = held == call.account.props.end() ? 0 : held->second;
   const auto claimed = claimedOn_.find({call.user, card});
   const bool received = claimed != claimedOn_.end() && claimed->second == localDay(nowSeconds());
-  return fmt::format(R"({{"code":0,"active":{},"received":{},"endtime":"{}","award":[{{"type":{},"value":{}}}]}})",
-                     secondsLeft > 0, secondsLeft > 0 && received,
-                     secondsLeft > 0 ? localDate(nowSeconds() + secondsLeft) : "", kBeans, dailyBeansOf(card));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("active", secondsLeft > 0)("received", secondsLeft > 0 && received);
+    out("endtime", secondsLeft > 0 ? localDate(nowSeconds() + secondsLeft) : "");
+    writeAward(out, card);
+  });
 }
 
 std::string GiftReplies::claimCard(WebCall& call) {
@@ -114,7 +134,10 @@ std::string GiftReplies::claimCard(WebCall& call) {
   if (!first && claimed->second == today) return refusal(3, "今天已经领取过了");
   claimed->second = today;
   call.account.beans += dailyBeansOf(card);
-  return fmt::format(R"({{"code":0,"award":[{{"type":{},"value":{}}}]}})", kBeans, dailyBeansOf(card));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0);
+    writeAward(out, card);
+  });
 }
 
 }  // namespace quorvel::standin

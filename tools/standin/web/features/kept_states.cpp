@@ -1,8 +1,6 @@
 // What the features that pay into the purse keep of each account, so that nothing is paid twice once the stand-in has
 // been started again.
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "standin/web/features/activities.h"
@@ -14,6 +12,7 @@
 #include "standin/web/features/sign_in.h"
 #include "standin/web/features/week_card.h"
 #include "standin/web/features/win_streak.h"
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/saved_state.h"
 
@@ -33,12 +32,13 @@ std::string ChestReplies::save(std::int64_t user) const {
   const auto found = chests_.find(user);
   if (found == chests_.end()) return {};
   const Chest& chest = found->second;
-  std::vector<std::string> won;
-  for (const Prize& prize : chest.won) {
-    won.push_back(fmt::format(R"({{"type":{},"value":{},"time":{}}})", prize.type, prize.value, jsonText(prize.time)));
-  }
-  return fmt::format(R"({{"hands":{},"draws":{},"extraChances":{},"won":[{}]}})", chest.hands, chest.draws,
-                     chest.extraChances, fmt::join(won, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("hands", chest.hands)("draws", chest.draws)("extraChances", chest.extraChances).array("won", [&] {
+      for (const Prize& prize : chest.won) {
+        out.object([&] { out("type", prize.type)("value", prize.value)("time", prize.time); });
+      }
+    });
+  });
 }
 
 void ChestReplies::load(std::int64_t user, const std::string& saved) {
@@ -60,11 +60,13 @@ void ChestReplies::load(std::int64_t user, const std::string& saved) {
 std::string ShareReplies::save(std::int64_t user) const {
   const auto found = accounts_.find(user);
   if (found == accounts_.end()) return {};
-  std::vector<std::string> kinds;
-  for (const auto& [type, kind] : found->second) {
-    kinds.push_back(fmt::format(R"({{"type":{},"spare":{},"cnt":{}}})", type, kind.spare, kind.cnt));
-  }
-  return fmt::format(R"({{"kinds":[{}]}})", fmt::join(kinds, ","));
+  return jsonObject([&](JsonOut& out) {
+    out.array("kinds", [&] {
+      for (const auto& [type, kind] : found->second) {
+        out.object([&] { out("type", type)("spare", kind.spare)("cnt", kind.cnt); });
+      }
+    });
+  });
 }
 
 void ShareReplies::load(std::int64_t user, const std::string& saved) {
@@ -83,12 +85,13 @@ void ShareReplies::load(std::int64_t user, const std::string& saved) {
 std::string MailReplies::save(std::int64_t user) const {
   const auto found = boxes_.find(user);
   if (found == boxes_.end()) return {};
-  std::vector<std::string> mails;
-  for (const Mail& mail : found->second.mails) {
-    mails.push_back(fmt::format(R"({{"id":{},"status":{},"claimed":{},"sentAt":{}}})", jsonText(mail.id), mail.status,
-                                mail.claimed, mail.sentAt));
-  }
-  return fmt::format(R"({{"mails":[{}]}})", fmt::join(mails, ","));
+  return jsonObject([&](JsonOut& out) {
+    out.array("mails", [&] {
+      for (const Mail& mail : found->second.mails) {
+        out.object([&] { out("id", mail.id)("status", mail.status)("claimed", mail.claimed)("sentAt", mail.sentAt); });
+      }
+    });
+  });
 }
 
 // The first mails come again, as they were read and claimed.
@@ -109,7 +112,7 @@ void MailReplies::load(std::int64_t user, const std::string& saved) {
 std::string WinStreakReplies::save(std::int64_t user) const {
   const auto found = weeks_.find(user);
   if (found == weeks_.end()) return {};
-  return fmt::format(R"({{"claimed":[{}]}})", fmt::join(found->second.claimed, ","));
+  return jsonObject([&](JsonOut& out) { out.list("claimed", found->second.claimed); });
 }
 
 void WinStreakReplies::load(std::int64_t user, const std::string& saved) {
@@ -120,9 +123,10 @@ std::string RedPacketReplies::save(std::int64_t user) const {
   const auto found = offers_.find(user);
   if (found == offers_.end()) return {};
   const Offer& offer = found->second;
-  return fmt::format(R"({{"status":[{}],"cents":[{}],"totalCents":{},"exchanged":{},"firstDay":{}}})",
-                     fmt::join(offer.status, ","), fmt::join(offer.cents, ","), offer.totalCents, offer.exchanged,
-                     offer.firstDay);
+  return jsonObject([&](JsonOut& out) {
+    out.list("status", offer.status).list("cents", offer.cents)("totalCents", offer.totalCents);
+    out("exchanged", offer.exchanged)("firstDay", offer.firstDay);
+  });
 }
 
 void RedPacketReplies::load(std::int64_t user, const std::string& saved) {
@@ -141,13 +145,16 @@ void RedPacketReplies::load(std::int64_t user, const std::string& saved) {
 }
 
 std::string SignInReplies::save(std::int64_t user) const {
-  std::vector<std::string> months;
-  for (const auto& [key, month] : months_) {
-    if (key.first != user) continue;
-    months.push_back(fmt::format(R"({{"month":{},"signed":[{}],"resignsLeft":{}}})", key.second,
-                                 fmt::join(month.signedDays, ","), month.resignsLeft));
-  }
-  return months.empty() ? std::string() : fmt::format(R"({{"months":[{}]}})", fmt::join(months, ","));
+  if (std::ranges::none_of(months_, [&](const auto& entry) { return entry.first.first == user; })) return {};
+  return jsonObject([&](JsonOut& out) {
+    out.array("months", [&] {
+      for (const auto& [key, month] : months_) {
+        if (key.first != user) continue;
+        out.object(
+            [&] { out("month", key.second).list("signed", month.signedDays)("resignsLeft", month.resignsLeft); });
+      }
+    });
+  });
 }
 
 void SignInReplies::load(std::int64_t user, const std::string& saved) {
@@ -162,18 +169,21 @@ void SignInReplies::load(std::int64_t user, const std::string& saved) {
 }
 
 std::string WeekCardReplies::save(std::int64_t user) const {
-  std::vector<std::string> held, taken;
-  if (const auto found = held_.find(user); found != held_.end()) {
-    for (const auto& [tier, card] : found->second) {
-      held.push_back(fmt::format(R"({{"tier":{},"spare":{},"boughtAt":{},"claimedOn":{}}})", tier, card.spare,
-                                 card.boughtAt, card.claimedOn));
-    }
-  }
-  if (const auto found = ordersTaken_.find(user); found != ordersTaken_.end()) {
-    for (const std::string& id : found->second) taken.push_back(jsonText(id));
-  }
-  if (held.empty() && taken.empty()) return {};
-  return fmt::format(R"({{"held":[{}],"ordersTaken":[{}]}})", fmt::join(held, ","), fmt::join(taken, ","));
+  const auto held = held_.find(user);
+  const auto taken = ordersTaken_.find(user);
+  const bool holds = held != held_.end() && !held->second.empty();
+  const bool took = taken != ordersTaken_.end() && !taken->second.empty();
+  if (!holds && !took) return {};
+  return jsonObject([&](JsonOut& out) {
+    out.array("held", [&] {
+      if (!holds) return;
+      for (const auto& [tier, card] : held->second) {
+        out.object(
+            [&] { out("tier", tier)("spare", card.spare)("boughtAt", card.boughtAt)("claimedOn", card.claimedOn); });
+      }
+    });
+    out.list("ordersTaken", took ? taken->second : std::set<std::string>{});
+  });
 }
 
 void WeekCardReplies::load(std::int64_t user, const std::string& saved) {
@@ -192,14 +202,16 @@ void WeekCardReplies::load(std::int64_t user, const std::string& saved) {
 }
 
 std::string GiftReplies::save(std::int64_t user) const {
-  std::vector<std::string> claimed;
-  for (const auto& [key, day] : claimedOn_) {
-    if (key.first == user) claimed.push_back(fmt::format(R"({{"prop":{},"day":{}}})", key.second, day));
-  }
   const auto since = oneYuanSince_.find(user);
-  if (claimed.empty() && since == oneYuanSince_.end()) return {};
-  return fmt::format(R"({{"oneYuanSince":{},"claimed":[{}]}})", since == oneYuanSince_.end() ? -1 : since->second,
-                     fmt::join(claimed, ","));
+  const bool claimed = std::ranges::any_of(claimedOn_, [&](const auto& entry) { return entry.first.first == user; });
+  if (!claimed && since == oneYuanSince_.end()) return {};
+  return jsonObject([&](JsonOut& out) {
+    out("oneYuanSince", since == oneYuanSince_.end() ? -1 : since->second).array("claimed", [&] {
+      for (const auto& [key, day] : claimedOn_) {
+        if (key.first == user) out.object([&] { out("prop", key.second)("day", day); });
+      }
+    });
+  });
 }
 
 void GiftReplies::load(std::int64_t user, const std::string& saved) {
@@ -216,8 +228,10 @@ std::string ActivityReplies::save(std::int64_t user) const {
   const auto found = comeBack_.find(user);
   if (found == comeBack_.end()) return {};
   const ComeBack& state = found->second;
-  return fmt::format(R"({{"show":{},"received":{},"play":{},"firstDay":{},"claimed":[{}]}})", state.show,
-                     state.received, state.play, state.firstDay, fmt::join(state.claimed, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("show", state.show)("received", state.received)("play", state.play)("firstDay", state.firstDay);
+    out.list("claimed", state.claimed);
+  });
 }
 
 void ActivityReplies::load(std::int64_t user, const std::string& saved) {
@@ -235,8 +249,10 @@ std::string InvitationReplies::save(std::int64_t user) const {
   const auto found = invitations_.find(user);
   if (found == invitations_.end()) return {};
   const Invitation& invitation = found->second;
-  return fmt::format(R"({{"activated":{},"inviter":{},"games":{},"rewardsClaimed":{}}})", invitation.activated,
-                     invitation.inviter, invitation.games, invitation.rewardsClaimed);
+  return jsonObject([&](JsonOut& out) {
+    out("activated", invitation.activated)("inviter", invitation.inviter)("games", invitation.games);
+    out("rewardsClaimed", invitation.rewardsClaimed);
+  });
 }
 
 void InvitationReplies::load(std::int64_t user, const std::string& saved) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
@@ -43,20 +44,16 @@ std::vector<MailReplies::Mail> firstMails() {
   };
 }
 
-std::string attachJson(const MailReplies::Mail& mail) {
-  std::string items;
-  for (const auto& [prop, count] : mail.attachments) {
-    items += fmt::format(R"({}{{"propid":{},"num":{}}})", items.empty() ? "" : ",", prop, count);
-  }
-  return "[" + items + "]";
+void writeAttachments(JsonOut& out, const MailReplies::Mail& mail) {
+  out.array("attach", [&] {
+    for (const auto& [prop, count] : mail.attachments) out.object([&] { out("propid", prop)("num", count); });
+  });
 }
 
-std::string headJson(const MailReplies::Mail& mail) {
-  return fmt::format(R"("id":{},"type":{},"status":{},"title":{},"hasattach":{},"gotattach":{},"fromid":{},"toid":0,)"
-                     R"("senddate":{},"outdate":{})",
-                     jsonText(mail.id), mail.type, mail.status, jsonText(mail.title), mail.attachments.empty() ? 0 : 1,
-                     mail.claimed ? 1 : 0, mail.fromId, jsonText(localTime(mail.sentAt)),
-                     jsonText(localTime(outAt(mail))));
+void writeHead(JsonOut& out, const MailReplies::Mail& mail) {
+  out("id", mail.id)("type", mail.type)("status", mail.status)("title", mail.title);
+  out("hasattach", mail.attachments.empty() ? 0 : 1)("gotattach", mail.claimed ? 1 : 0)("fromid", mail.fromId);
+  out("toid", 0)("senddate", localTime(mail.sentAt))("outdate", localTime(outAt(mail)));
 }
 
 }  // namespace
@@ -99,32 +96,45 @@ MailReplies::Box& MailReplies::boxOf(std::int64_t user) {
 }
 
 std::string MailReplies::list(const Box& box) const {
-  std::string mails;
-  for (const Mail& mail : box.mails) {
-    mails += fmt::format(R"({}{{{},"jsonstr":{}}})", mails.empty() ? "" : ",", headJson(mail), jsonText(mail.json));
-  }
-  const auto unread = std::ranges::count(box.mails, 0, &Mail::status);
-  return fmt::format(R"({{"code":0,"total":{},"unread":{},"ver":{},"curdate":{},"list":[{}]}})", box.mails.size(),
-                     unread, box.version, jsonText(localNow()), mails);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("total", box.mails.size())("unread", std::ranges::count(box.mails, 0, &Mail::status));
+    out("ver", box.version)("curdate", localNow());
+    out.array("list", [&] {
+      for (const Mail& mail : box.mails) {
+        out.object([&] {
+          writeHead(out, mail);
+          out("jsonstr", mail.json);
+        });
+      }
+    });
+  });
 }
 
 std::string MailReplies::detail(Box& box, const std::string& id) const {
   const auto mail = std::ranges::find(box.mails, id, &Mail::id);
-  if (mail == box.mails.end()) return R"({"code":1,"reason":"邮件不存在"})";
+  if (mail == box.mails.end()) return refusal(1, "邮件不存在");
   mail->status = 1;
-  return fmt::format(R"({{"code":0,{},"content":{},"attach":{},"extra":{},"btntxt":""}})", headJson(*mail),
-                     jsonText(mail->content), attachJson(*mail), jsonText(mail->extra));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0);
+    writeHead(out, *mail);
+    out("content", mail->content);
+    writeAttachments(out, *mail);
+    out("extra", mail->extra)("btntxt", "");
+  });
 }
 
 std::string MailReplies::claim(WebCall& call, Box& box, const std::string& id) const {
   const auto mail = std::ranges::find(box.mails, id, &Mail::id);
-  if (mail == box.mails.end() || mail->attachments.empty()) return R"({"code":1,"reason":"没有可领取的附件"})";
-  if (mail->claimed) return R"({"code":1,"reason":"附件已经领取过了"})";
+  if (mail == box.mails.end() || mail->attachments.empty()) return refusal(1, "没有可领取的附件");
+  if (mail->claimed) return refusal(1, "附件已经领取过了");
   mail->claimed = true;
   for (const auto& [prop, count] : mail->attachments) {
     call.account.holding(prop) += count;
   }
-  return fmt::format(R"({{"code":0,"mailid":{},"attach":{}}})", jsonText(mail->id), attachJson(*mail));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("mailid", mail->id);
+    writeAttachments(out, *mail);
+  });
 }
 
 }  // namespace quorvel::standin

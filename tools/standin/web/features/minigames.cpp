@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "standin/web/json_out.h"
 #include "standin/web/service.h"
 
 #include <fstream>
@@ -39,7 +40,7 @@ std::optional<std::string> MiniGameReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
   if (path == "/smallgame/gameinfo") return gameList(call.service.url);
   if (path == "/smallgame/accesstoken") {
-    return fmt::format(R"({{"code":0,"accesstoken":"{}"}})", token(call.user));
+    return jsonObject([&](JsonOut& out) { out("code", 0)("accesstoken", token(call.user)); });
   }
   if (path == "/smallgame/sample/version") return manifest(call.service.url);
   return std::nullopt;
@@ -54,25 +55,32 @@ std::optional<WebFile> MiniGameReplies::file(const WebRequest& request) const {
 }
 
 std::string MiniGameReplies::gameList(const std::string& url) const {
-  const auto sample = [&url](int id, std::string_view name) {
-    return fmt::format(
-        R"({{"id":{},"name":"{}","version":1,"package_url":"{}/smallgame/sample.zip","icon_url":"{}/smallgame/icon_sample.png",)"
-        R"("update_url":"{}/smallgame/sample/version","main":"main.lua","package_name":"{}","active":true}})",
-        id, name, url, url, url, kSamplePackage);
+  // The sample's files lie at this server; a game that is not out yet has none.
+  const auto game = [](JsonOut& out, int id, std::string_view name, std::string_view server, std::string_view package) {
+    const auto at = [&](std::string_view path) {
+      return server.empty() ? std::string() : fmt::format("{}{}", server, path);
+    };
+    out.object([&] {
+      out("id", id)("name", name)("version", 1)("package_url", at("/smallgame/sample.zip"));
+      out("icon_url", at("/smallgame/icon_sample.png"))("update_url", at("/smallgame/sample/version"));
+      out("main", "main.lua")("package_name", package)("active", !server.empty());
+    });
   };
-  std::string games = sample(kSampleId, "示例小游戏");
-  games += fmt::format(
-      R"(,{{"id":{},"name":"敬请期待","version":1,"package_url":"","icon_url":"","update_url":"","main":"main.lua",)"
-      R"("package_name":"later","active":false}})",
-      kInactiveId);
-  if (secondSample_) games += "," + sample(kSecondSampleId, kSecondSampleName);
   // No web-page games: the script games come first.
-  return fmt::format(R"({{"code":0,"first":0,"smallgame":[{}],"h5":[]}})", games);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("first", 0).array("smallgame", [&] {
+      game(out, kSampleId, "示例小游戏", url, kSamplePackage);
+      game(out, kInactiveId, "敬请期待", "", "later");
+      if (secondSample_) game(out, kSecondSampleId, kSecondSampleName, url, kSamplePackage);
+    });
+    out.array("h5", [] {});
+  });
 }
 
 std::string MiniGameReplies::manifest(const std::string& url) const {
-  return fmt::format(R"({{"code":0,"packageUrl":"{}/smallgame/sample.zip{}","version":"{}"}})", url, packageQuery_,
-                     version_);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("packageUrl", fmt::format("{}/smallgame/sample.zip{}", url, packageQuery_))("version", version_);
+  });
 }
 
 }  // namespace quorvel::standin

@@ -1,8 +1,9 @@
 #include "standin/web/features/newcomer.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
+
+#include "standin/web/json_out.h"
+#include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
 
@@ -14,14 +15,13 @@ const std::vector<std::string> kQuestions[] = {
     {"匹配太慢", "对手太强", "牌不好", "画面不好看", "操作不方便", "网络卡顿"},
 };
 
-std::string questionnaireJson(int type) {
-  std::vector<std::string> questions;
-  int id = 1;
-  for (const std::string& content : kQuestions[type]) {
-    questions.push_back(fmt::format(R"({{"id":{},"content":"{}"}})", id++, content));
-  }
-  return fmt::format(R"({{"type":{},"money":{},"question":[{}]}})", type, NewcomerReplies::kMoney,
-                     fmt::join(questions, ","));
+void writeQuestionnaire(JsonOut& out, int type) {
+  out.object([&] {
+    out("type", type)("money", NewcomerReplies::kMoney).array("question", [&] {
+      int id = 1;
+      for (const std::string& content : kQuestions[type]) out.object([&] { out("id", id++)("content", content); });
+    });
+  });
 }
 
 }  // namespace
@@ -29,16 +29,21 @@ std::string questionnaireJson(int type) {
 std::optional<std::string> NewcomerReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
   if (path == "/raradire/question/config") {
-    return fmt::format(R"({{"code":0,"cfg":[{},{}]}})", questionnaireJson(0), questionnaireJson(1));
+    return jsonObject([](JsonOut& out) {
+      out("code", 0).array("cfg", [&] {
+        writeQuestionnaire(out, 0);
+        writeQuestionnaire(out, 1);
+      });
+    });
   }
   if (path != "/raradire/question/submit") return std::nullopt;
   Answer answer{.contents = call.request.values("content")};
   const std::string type = call.request.value("type");
   std::from_chars(type.data(), type.data() + type.size(), answer.type);
-  if (answer.contents.empty()) return R"({"code":1,"reason":"反馈内容不能为空"})";
+  if (answer.contents.empty()) return refusal(1, "反馈内容不能为空");
   answers_[call.user].push_back(std::move(answer));
   call.account.beans += kMoney;
-  return fmt::format(R"({{"code":0,"money":{}}})", kMoney);
+  return jsonObject([](JsonOut& out) { out("code", 0)("money", kMoney); });
 }
 
 }  // namespace quorvel::standin

@@ -1,16 +1,21 @@
 #include "standin/web/features/red_packet.h"
 
-#include <fmt/format.h>
-
+#include <optional>
 #include <vector>
 
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
 
 namespace {
 
-constexpr std::string_view kOver = R"({"code":2,"reason":"迎新红包活动已结束"})";
+// The award of the beans, if any are paid.
+void writeBeans(JsonOut& out, std::optional<std::int64_t> beans) {
+  out.array("award", [&] {
+    if (beans) out.object([&] { out("type", 800)("value", *beans); });
+  });
+}
 
 }  // namespace
 
@@ -32,10 +37,12 @@ std::optional<std::string> RedPacketReplies::answer(WebCall& call) {
   const int today = dayOf(offer);
   const bool running = offered && !offer.exchanged && today <= kDays;
   if (path == "/redpacket/query") {
-    return fmt::format(R"({{"code":0,"show":{},"receive":{},"totalmoney":{},"days":{}}})", running,
-                       running && statusOn(offer, today, today) == kOpened, offer.totalCents, today);
+    return jsonObject([&](JsonOut& out) {
+      out("code", 0)("show", running)("receive", running && statusOn(offer, today, today) == kOpened);
+      out("totalmoney", offer.totalCents)("days", today);
+    });
   }
-  if (!running) return std::string(kOver);
+  if (!running) return refusal(2, "迎新红包活动已结束");
   if (path == "/redpacket/receive") return open(offer, call.account, today);
   if (path == "/redpacket/detailinfo") return details(offer, today);
   if (path == "/redpacket/exchange") return exchange(offer, call.account, today);
@@ -44,35 +51,41 @@ std::optional<std::string> RedPacketReplies::answer(WebCall& call) {
 
 std::string RedPacketReplies::open(Offer& offer, GameAccount& account, int today) const {
   const int day = today - 1;
-  if (offer.status[day] == kOpened) return R"({"code":1,"reason":"今天的红包已经领过了"})";
+  if (offer.status[day] == kOpened) return refusal(1, "今天的红包已经领过了");
   offer.status[day] = kOpened;
   offer.cents[day] = kDayCents;
   offer.totalCents += kDayCents;
   if (paysBeans) account.beans += kDayBeans;
-  const std::string award = paysBeans ? fmt::format(R"({{"type":800,"value":{}}})", kDayBeans) : "";
-  return fmt::format(R"({{"code":0,"money":{},"totalmoney":{},"exchangechips":{},"days":{},"award":[{}]}})", kDayCents,
-                     offer.totalCents, offer.totalCents * kBeansPerCent, today, award);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("money", kDayCents)("totalmoney", offer.totalCents);
+    out("exchangechips", offer.totalCents * kBeansPerCent)("days", today);
+    writeBeans(out, paysBeans ? std::optional(kDayBeans) : std::nullopt);
+  });
 }
 
 std::string RedPacketReplies::details(const Offer& offer, int today) const {
-  std::vector<std::string> days;
-  for (int day = 1; day <= kDays; ++day) {
-    days.push_back(
-        fmt::format(R"({{"status":{},"money":{},"days":{}}})", statusOn(offer, day, today), offer.cents[day - 1], day));
-  }
-  return fmt::format(R"({{"code":0,"startdate":"{}","enddate":"{}","details":[{}],"judgeexchange":{},)"
-                     R"("exchangechips":{},"totalmoney":{},"minexchangemoney":{},"days":{}}})",
-                     dateOfDay(offer.firstDay), dateOfDay(offer.firstDay + kDays - 1), fmt::join(days, ","),
-                     judgeExchange, offer.totalCents * kBeansPerCent, offer.totalCents, kMinimumCents, today);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("startdate", dateOfDay(offer.firstDay))("enddate", dateOfDay(offer.firstDay + kDays - 1));
+    out.array("details", [&] {
+      for (int day = 1; day <= kDays; ++day) {
+        out.object([&] { out("status", statusOn(offer, day, today))("money", offer.cents[day - 1])("days", day); });
+      }
+    });
+    out("judgeexchange", judgeExchange)("exchangechips", offer.totalCents * kBeansPerCent);
+    out("totalmoney", offer.totalCents)("minexchangemoney", kMinimumCents)("days", today);
+  });
 }
 
 std::string RedPacketReplies::exchange(Offer& offer, GameAccount& account, int today) const {
-  if (!judgeExchange) return R"({"code":1,"reason":"累计金额满10元可兑换微信红包"})";
+  if (!judgeExchange) return refusal(1, "累计金额满10元可兑换微信红包");
   const std::int64_t beans = offer.totalCents * kBeansPerCent;
   account.beans += beans;
   offer.totalCents = 0;
   offer.exchanged = true;
-  return fmt::format(R"({{"code":0,"totalmoney":0,"days":{},"award":[{{"type":800,"value":{}}}]}})", today, beans);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("totalmoney", 0)("days", today);
+    writeBeans(out, beans);
+  });
 }
 
 }  // namespace quorvel::standin

@@ -1,8 +1,9 @@
 #include "standin/web/features/share.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
+
+#include "standin/web/json_out.h"
+#include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
 namespace {
@@ -32,12 +33,10 @@ enum ShareKind {
 constexpr int kNoItem = -1;
 constexpr int kThrownAtOnce = 10;  // enough for a throw of ten
 
-std::string prizesJson(const std::vector<ShareReplies::Prize>& prizes) {
-  std::string items;
-  for (const auto& prize : prizes) {
-    items += fmt::format(R"({}{{"type":{},"value":{}}})", items.empty() ? "" : ",", prize.prop, prize.count);
-  }
-  return "[" + items + "]";
+void writePrizes(JsonOut& out, std::string_view name, const std::vector<ShareReplies::Prize>& prizes) {
+  out.array(name, [&] {
+    for (const auto& prize : prizes) out.object([&] { out("type", prize.prop)("value", prize.count); });
+  });
 }
 
 int numberOf(const std::string& text, int otherwise) {
@@ -98,34 +97,42 @@ std::map<int, ShareReplies::Kind>& ShareReplies::kindsOf(std::int64_t user) {
 }
 
 std::string ShareReplies::info(const std::map<int, Kind>& kinds) const {
-  std::string list;
-  for (const auto& [type, kind] : kinds) {
-    std::string items;
-    for (const auto& [item, prizes] : kind.byItem) {
-      items += fmt::format(R"({}{{"awardid":{},"award":{}}})", items.empty() ? "" : ",", item, prizesJson(prizes));
-    }
-    list += fmt::format(R"({}{{"type":{},"cnt":{},"spare":{},"award":{},"awardlist":[{}]}})", list.empty() ? "" : ",",
-                        type, kind.cnt, kind.spare, prizesJson(kind.award), items);
-  }
-  return fmt::format(R"({{"code":0,"list":[{}]}})", list);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("list", [&] {
+      for (const auto& [type, kind] : kinds) {
+        out.object([&] {
+          out("type", type)("cnt", kind.cnt)("spare", kind.spare);
+          writePrizes(out, "award", kind.award);
+          out.array("awardlist", [&] {
+            for (const auto& [item, prizes] : kind.byItem) {
+              out.object([&] { writePrizes(out("awardid", item), "award", prizes); });
+            }
+          });
+        });
+      }
+    });
+  });
 }
 
 // Pays into the account's purse, which the game server shares.
 std::string ShareReplies::receive(WebCall& call, std::map<int, Kind>& kinds) const {
   const auto found = kinds.find(numberOf(call.request.value("type"), 0));
-  if (found == kinds.end()) return R"({"code":1,"reason":"该分享暂无奖励"})";
+  if (found == kinds.end()) return refusal(1, "该分享暂无奖励");
   Kind& kind = found->second;
-  if (kind.spare <= 0) return R"({"code":1,"reason":"今日分享奖励已领完"})";
+  if (kind.spare <= 0) return refusal(1, "今日分享奖励已领完");
   const int item = numberOf(call.request.value("awardid"), kNoItem);
   const auto byItem = kind.byItem.find(item);
   const std::vector<Prize>& prizes = byItem == kind.byItem.end() ? kind.award : byItem->second;
-  if (prizes.empty()) return R"({"code":1,"reason":"该分享暂无奖励"})";
+  if (prizes.empty()) return refusal(1, "该分享暂无奖励");
   for (const Prize& prize : prizes) {
     call.account.holding(prize.prop) += prize.count;
   }
   --kind.spare;
   ++kind.cnt;
-  return fmt::format(R"({{"code":0,"award":{},"cnt":{},"spare":{}}})", prizesJson(prizes), kind.cnt, kind.spare);
+  return jsonObject([&](JsonOut& out) {
+    writePrizes(out("code", 0), "award", prizes);
+    out("cnt", kind.cnt)("spare", kind.spare);
+  });
 }
 
 }  // namespace quorvel::standin

@@ -11,6 +11,7 @@
 #include "standin/web/features/gifts.h"
 #include "standin/web/features/shop_goods.h"
 #include "standin/web/features/tasks.h"
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 
@@ -68,41 +69,55 @@ const PropsPack* findPack(const std::string& id) {
   return found == std::end(kPropsPacks) ? nullptr : found;
 }
 
-std::string productJson(const MoneyProduct& product) {
-  return fmt::format(R"({{"productid":"{}","goodidx":{},"name":{},"desc":{},"cost":{},"elementnum":{},"payment":{},)"
-                     R"("label":{},"tips":{},"good_type":{},"icon":""}})",
-                     product.id, product.index, jsonText(product.name), jsonText(product.name), product.cost,
-                     product.amount, product.payments, product.label, jsonText(product.tips), product.goodsType);
+void writeProduct(JsonOut& out, const MoneyProduct& product) {
+  out.object([&] {
+    out("productid", product.id)("goodidx", product.index)("name", product.name)("desc", product.name);
+    out("cost", product.cost)("elementnum", product.amount).raw("payment", product.payments)("label", product.label);
+    out("tips", product.tips)("good_type", product.goodsType)("icon", "");
+  });
 }
 
 std::string shopInfo() {
-  std::vector<std::string> beans, coins;
-  for (const MoneyProduct& product : goods::products()) {
-    (product.kind == MoneyProduct::kBeans ? beans : coins).push_back(productJson(product));
-  }
-  return fmt::format(R"({{"code":0,"dou":[{}],"coin":[{}]}})", fmt::join(beans, ","), fmt::join(coins, ","));
+  const auto writeKind = [](JsonOut& out, std::string_view name, int kind) {
+    out.array(name, [&] {
+      for (const MoneyProduct& product : goods::products()) {
+        if (product.kind == kind) writeProduct(out, product);
+      }
+    });
+  };
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0);
+    writeKind(out, "dou", MoneyProduct::kBeans);
+    writeKind(out, "coin", MoneyProduct::kCoins);
+  });
 }
 
 std::string propsConfig() {
-  std::vector<std::string> packs;
-  for (const PropsPack& pack : kPropsPacks) {
-    packs.push_back(
-        fmt::format(R"({{"id":"{}","buypropid":{},"name":{},"desc":{},"cost":{},"elementnum":{},"tips":{},"label":{},)"
-                    R"("icon":{},"type":1,"style":0,"zhekou":0,"cuxiao":""}})",
-                    pack.id, pack.prop, jsonText(fmt::format("{}x{}", pack.name, pack.amount)), jsonText(pack.name),
-                    pack.cost, pack.amount, jsonText(pack.tips), pack.label, pack.prop));
-  }
-  return fmt::format(R"({{"code":0,"content":[{}]}})", fmt::join(packs, ","));
+  return jsonObject([](JsonOut& out) {
+    out("code", 0).array("content", [&] {
+      for (const PropsPack& pack : kPropsPacks) {
+        out.object([&] {
+          out("id", pack.id)("buypropid", pack.prop)("name", fmt::format("{}x{}", pack.name, pack.amount));
+          out("desc", pack.name)("cost", pack.cost)("elementnum", pack.amount)("tips", pack.tips);
+          out("label", pack.label)("icon", pack.prop)("type", 1)("style", 0)("zhekou", 0)("cuxiao", "");
+        });
+      }
+    });
+  });
 }
 
 std::string package(const GameAccount& account) {
-  std::vector<std::string> props;
-  for (const auto& [prop, amount] : account.props) {
-    if (amount <= 0) continue;
-    props.push_back(isTimed(prop) ? fmt::format(R"({{"id":{},"type":2,"time_left":{}}})", prop, amount)
-                                  : fmt::format(R"({{"id":{},"type":1,"num":{}}})", prop, amount));
-  }
-  return fmt::format(R"({{"code":0,"props":[{}]}})", fmt::join(props, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("props", [&] {
+      for (const auto& [prop, amount] : account.props) {
+        if (amount <= 0) continue;
+        out.object([&] {
+          out("id", prop);
+          isTimed(prop) ? out("type", 2)("time_left", amount) : out("type", 1)("num", amount);
+        });
+      }
+    });
+  });
 }
 
 // The picture of a way to pay, as the resource builder drew it; nothing for any other name.
@@ -118,10 +133,12 @@ std::optional<std::string> payTypePicture(const std::string& path) {
 std::string bloodFlowGift() {
   const GiftPack& pack = *goods::findPack(goods::kBloodFlowGift);
   const MoneyProduct& product = *goods::findProduct(pack.product);
-  return fmt::format(R"({{"code":0,"productid":"{}","cost":{},"elementnum":{},"giftid":"{}",)"
-                     R"("desc":"破产特惠，{}元得{}万豆","giftidaward":{}}})",
-                     product.id, product.cost, product.amount, pack.id, product.cost,
-                     (product.amount + pack.rewards.front().amount) / 10'000, goods::rewardsJson(pack.rewards));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("productid", product.id)("cost", product.cost)("elementnum", product.amount)("giftid", pack.id);
+    out("desc",
+        fmt::format("破产特惠，{}元得{}万豆", product.cost, (product.amount + pack.rewards.front().amount) / 10'000));
+    goods::writeRewards(out, "giftidaward", pack.rewards);
+  });
 }
 
 int numberOf(const WebRequest& request, std::string_view name) { return std::atoi(request.value(name).c_str()); }
@@ -136,7 +153,7 @@ std::optional<std::string> ShopReplies::answer(WebCall& call) {
   if (path == "/shop/props/config") return propsConfig();
   if (path == "/getorder") return placeOrder(call);
   if (path == "/purchase/deliver") return deliver(call);
-  if (path == "/appstore/deliver") return R"({"code":0,"orders":[]})";
+  if (path == "/appstore/deliver") return jsonObject([](JsonOut& out) { out("code", 0).array("orders", [] {}); });
   if (path == "/shop/props/buy") return buyProps(call);
   if (path == "/package") return package(call.account);
   if (path == "/reset/score") return useCard(call, kScoreEraser);
@@ -181,8 +198,9 @@ std::string ShopReplies::placeOrder(WebCall& call) {
               .paid = ending_ == Ending::kPaid,
               .placedAt = nowSeconds()};
   orders_[call.user].push_back(order);
-  return fmt::format(R"({{"code":0,"orderid":"{}","productid":"{}","count":1,"payment":{}}})", order.id,
-                     order.productId, order.payment);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("orderid", order.id)("productid", order.productId)("count", 1)("payment", order.payment);
+  });
 }
 
 // The one-yuan pack is sold once and the daily card once a day: an order paid for and not yet delivered counts too,
@@ -206,27 +224,29 @@ bool ShopReplies::isPastItsHour(WebCall& call) {
 // An order is paid for once, at the first listing that shows it delivered: its product, the product's gifts and those
 // of the gift pack that it names; the recharge tasks that it completes are done from then on.
 std::string ShopReplies::deliver(WebCall& call) {
-  std::vector<std::string> listed;
-  for (Order& order : orders_[call.user]) {
-    const MoneyProduct& product = *goods::findProduct(order.productId);
-    const std::vector<Reward> gifts = goods::giftsOf(product, order.giftsId);
-    if (order.paid) ++order.polls;
-    const bool delivered = order.isDelivered();
-    if (delivered && order.polls == 2) {
-      goods::credit(call.account, {product.kind == MoneyProduct::kBeans ? 800 : 801, product.amount});
-      for (const Reward& gift : gifts) goods::credit(call.account, gift);
-      if (auto* tasks = call.service.feature<TaskReplies>()) tasks->notePaid(call.user, order.productId);
-    }
-    const std::string preBuy = order.preBuyId.empty() ? ""
-                                                      : fmt::format(R"(,"prebuy":{{"prebuyid":{},"prebuynum":{}}})",
-                                                                    jsonText(order.preBuyId), order.preBuyCount);
-    listed.push_back(fmt::format(
-        R"({{"orderid":"{}","status":{},"payment":{},"price":{},"prop_num":{},"productid":"{}","producttype":{},)"
-        R"("gifts":{}{}}})",
-        order.id, delivered ? kDelivered : kUnpaid, order.payment, product.cost, product.amount, order.productId,
-        product.kind, goods::rewardsJson(gifts), preBuy));
-  }
-  return fmt::format(R"({{"code":0,"orders":[{}]}})", fmt::join(listed, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("orders", [&] {
+      for (Order& order : orders_[call.user]) {
+        const MoneyProduct& product = *goods::findProduct(order.productId);
+        const std::vector<Reward> gifts = goods::giftsOf(product, order.giftsId);
+        if (order.paid) ++order.polls;
+        const bool delivered = order.isDelivered();
+        if (delivered && order.polls == 2) {
+          goods::credit(call.account, {product.kind == MoneyProduct::kBeans ? 800 : 801, product.amount});
+          for (const Reward& gift : gifts) goods::credit(call.account, gift);
+          if (auto* tasks = call.service.feature<TaskReplies>()) tasks->notePaid(call.user, order.productId);
+        }
+        out.object([&] {
+          out("orderid", order.id)("status", delivered ? kDelivered : kUnpaid)("payment", order.payment);
+          out("price", product.cost)("prop_num", product.amount)("productid", order.productId);
+          out("producttype", product.kind);
+          goods::writeRewards(out, "gifts", gifts);
+          if (order.preBuyId.empty()) return;
+          out.object("prebuy", [&] { out("prebuyid", order.preBuyId)("prebuynum", order.preBuyCount); });
+        });
+      }
+    });
+  });
 }
 
 std::string ShopReplies::buyProps(WebCall& call) {
@@ -239,14 +259,15 @@ std::string ShopReplies::buyProps(WebCall& call) {
   const std::int64_t amount = static_cast<std::int64_t>(pack->amount) * count;
   const bool timed = isTimed(pack->prop);
   call.account.props[pack->prop] += timed ? amount * kSecondsADay : amount;
-  std::string props = fmt::format(R"({{"propid":{},"propnum":{},"time":{}}})", pack->prop, timed ? 0 : amount,
-                                  timed ? amount * kSecondsADay : 0);
-  if (pack->bonus.amount > 0) {
-    const std::int64_t bonus = static_cast<std::int64_t>(pack->bonus.amount) * count;
-    call.account.props[pack->bonus.prop] += bonus;
-    props += fmt::format(R"(,{{"propid":{},"propnum":{},"time":0}})", pack->bonus.prop, bonus);
-  }
-  return fmt::format(R"({{"code":0,"totalcoin":{},"props":[{}]}})", call.account.coins, props);
+  const std::int64_t bonus = static_cast<std::int64_t>(pack->bonus.amount) * count;
+  if (bonus > 0) call.account.props[pack->bonus.prop] += bonus;
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("totalcoin", call.account.coins).array("props", [&] {
+      out.object(
+          [&] { out("propid", pack->prop)("propnum", timed ? 0 : amount)("time", timed ? amount * kSecondsADay : 0); });
+      if (bonus > 0) out.object([&] { out("propid", pack->bonus.prop)("propnum", bonus)("time", 0); });
+    });
+  });
 }
 
 std::string ShopReplies::useCard(WebCall& call, int card) {
@@ -255,10 +276,13 @@ std::string ShopReplies::useCard(WebCall& call, int card) {
   --owned;
   if (card == kScoreEraser) {
     scoreCleared_[call.user] = true;
-    return fmt::format(R"({{"code":0,"gameinfo":{{"userid":{},"score":0}}}})", call.user);
+    return jsonObject(
+        [&](JsonOut& out) { out("code", 0).object("gameinfo", [&] { out("userid", call.user)("score", 0); }); });
   }
-  return fmt::format(R"({{"code":0,"gameinfo":{{"userid":{},"win":0,"lose":0,"draw":0,"escape":0,"break":0}}}})",
-                     call.user);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).object("gameinfo",
+                          [&] { out("userid", call.user)("win", 0)("lose", 0)("draw", 0)("escape", 0)("break", 0); });
+  });
 }
 
 std::string ShopReplies::useCharmCards(WebCall& call) {
@@ -266,7 +290,8 @@ std::string ShopReplies::useCharmCards(WebCall& call) {
   std::int64_t& owned = call.account.props[kCharmCard];
   if (count < 1 || owned < count) return refusal(1, "魅力卡不足");
   owned -= count;
-  return fmt::format(R"({{"code":0,"charm":{}}})", charm_[call.user] += count);
+  const int charm = charm_[call.user] += count;
+  return jsonObject([&](JsonOut& out) { out("code", 0)("charm", charm); });
 }
 
 int& ShopReplies::almsTakenToday(std::int64_t user) {
@@ -276,8 +301,9 @@ int& ShopReplies::almsTakenToday(std::int64_t user) {
 }
 
 std::string ShopReplies::almsInfo(std::int64_t user) {
-  return fmt::format(R"({{"code":0,"cur":{},"total":{},"money":{},"infinitealms":false}})", almsTakenToday(user),
-                     kAlmsADay, kAlmsBeans);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("cur", almsTakenToday(user))("total", kAlmsADay)("money", kAlmsBeans)("infinitealms", false);
+  });
 }
 
 std::string ShopReplies::takeAlms(WebCall& call) {
@@ -285,7 +311,7 @@ std::string ShopReplies::takeAlms(WebCall& call) {
   if (taken >= kAlmsADay) return refusal(7, "今日救济金已领完");
   ++taken;
   call.account.beans += kAlmsBeans;
-  return fmt::format(R"({{"code":0,"moneynum":{},"moneychg":{}}})", call.account.beans, kAlmsBeans);
+  return jsonObject([&](JsonOut& out) { out("code", 0)("moneynum", call.account.beans)("moneychg", kAlmsBeans); });
 }
 
 }  // namespace quorvel::standin

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "standin/web/json_out.h"
+
 namespace quorvel::standin::goods {
 
 namespace {
@@ -79,12 +81,10 @@ std::vector<Reward> giftsOf(const MoneyProduct& product, std::string_view giftsI
   return gifts;
 }
 
-std::string rewardsJson(const std::vector<Reward>& rewards) {
-  std::vector<std::string> items;
-  for (const Reward& reward : rewards) {
-    items.push_back(fmt::format(R"({{"type":{},"value":{}}})", reward.prop, reward.amount));
-  }
-  return fmt::format("[{}]", fmt::join(items, ","));
+void writeRewards(JsonOut& out, std::string_view name, const std::vector<Reward>& rewards) {
+  out.array(name, [&] {
+    for (const Reward& reward : rewards) out.object([&] { out("type", reward.prop)("value", reward.amount); });
+  });
 }
 
 void credit(GameAccount& account, const Reward& reward) { account.holding(reward.prop) += reward.amount; }

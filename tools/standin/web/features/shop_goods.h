@@ -10,6 +10,8 @@
 
 namespace quorvel::standin {
 
+class JsonOut;
+
 // What the shop sells for money, and what each offer adds: the one table that the lists of products and offers are
 // written from, and that a delivery pays by.
 
@@ -68,7 +70,7 @@ std::string superGiftId(std::string_view pack, int reason);
 // pack is one of that product.
 std::vector<Reward> giftsOf(const MoneyProduct& product, std::string_view giftsId);
 // As a reply writes a list: [{"type":800,"value":10000}, ...].
-std::string rewardsJson(const std::vector<Reward>& rewards);
+void writeRewards(JsonOut& out, std::string_view name, const std::vector<Reward>& rewards);
 void credit(GameAccount& account, const Reward& reward);
 
 }  // namespace goods

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "standin/web/features/shop.h"
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/saved_state.h"
 
@@ -8,21 +9,23 @@ namespace quorvel::standin {
 
 std::string ShopReplies::save(std::int64_t user) const {
   const auto orders = orders_.find(user);
-  std::vector<std::string> kept;
-  for (const Order& order : orders == orders_.end() ? std::vector<Order>() : orders->second) {
-    kept.push_back(fmt::format(
-        R"({{"id":{},"productId":{},"payment":{},"location":{},"giftsId":{},"preBuyId":{},"preBuyCount":{},)"
-        R"("paid":{},"polls":{},"placedAt":{}}})",
-        jsonText(order.id), jsonText(order.productId), order.payment, jsonText(order.location), jsonText(order.giftsId),
-        jsonText(order.preBuyId), order.preBuyCount, order.paid, order.polls, order.placedAt));
-  }
   const auto charm = charm_.find(user);
   const auto aged = agedAt_.find(user);
   const auto alms = alms_.find(user);
   const auto [almsDay, almsTaken] = alms == alms_.end() ? std::pair<std::int64_t, int>() : alms->second;
-  return fmt::format(R"({{"orders":[{}],"charm":{},"scoreCleared":{},"agedAt":{},"almsDay":{},"almsTaken":{}}})",
-                     fmt::join(kept, ","), charm == charm_.end() ? 0 : charm->second, scoreCleared_.contains(user),
-                     aged == agedAt_.end() ? 0 : aged->second, almsDay, almsTaken);
+  return jsonObject([&](JsonOut& out) {
+    out.array("orders", [&] {
+      for (const Order& order : orders == orders_.end() ? std::vector<Order>() : orders->second) {
+        out.object([&] {
+          out("id", order.id)("productId", order.productId)("payment", order.payment)("location", order.location);
+          out("giftsId", order.giftsId)("preBuyId", order.preBuyId)("preBuyCount", order.preBuyCount);
+          out("paid", order.paid)("polls", order.polls)("placedAt", order.placedAt);
+        });
+      }
+    });
+    out("charm", charm == charm_.end() ? 0 : charm->second)("scoreCleared", scoreCleared_.contains(user));
+    out("agedAt", aged == agedAt_.end() ? 0 : aged->second)("almsDay", almsDay)("almsTaken", almsTaken);
+  });
 }
 
 void ShopReplies::load(std::int64_t user, const std::string& saved) {

@@ -1,10 +1,9 @@
 #include "standin/web/features/sign_in.h"
 
-#include <fmt/format.h>
-
 #include <cstdlib>
 #include <vector>
 
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
@@ -21,15 +20,16 @@ struct Step {
 const Step kSteps[] = {
     {0, 0, {}}, {1, 1000, {{kResignCard, 1}}}, {2, 2000, {{2001, 2}}}, {3, 3000, {}}, {4, 5000, {{1010, 2}}}};
 
-std::string stepsJson() {
-  std::vector<std::string> steps;
-  for (const Step& step : kSteps) {
-    std::vector<std::string> props;
-    for (const auto& [id, count] : step.props) props.push_back(fmt::format(R"({{"propid":{},"num":{}}})", id, count));
-    steps.push_back(
-        fmt::format(R"({{"step":{},"money":{},"propinfo":[{}]}})", step.step, step.beans, fmt::join(props, ",")));
-  }
-  return fmt::format("[{}]", fmt::join(steps, ","));
+void writeSteps(JsonOut& out) {
+  out.array("moneylist", [&] {
+    for (const Step& step : kSteps) {
+      out.object([&] {
+        out("step", step.step)("money", step.beans).array("propinfo", [&] {
+          for (const auto& [id, count] : step.props) out.object([&] { out("propid", id)("num", count); });
+        });
+      });
+    }
+  });
 }
 
 }  // namespace
@@ -78,12 +78,14 @@ int SignInReplies::runOf(std::int64_t user) const {
   return run;
 }
 
-std::string SignInReplies::record(std::int64_t user, const Month& month) const {
+void SignInReplies::writeRecord(JsonOut& out, std::int64_t user, const Month& month) const {
   const int days = static_cast<int>(month.signedDays.size());
-  return fmt::format(
-      R"("signinfo":{{"time":{},"date":"{}","signdetail":[{}],"signdays":{},"resignleftday":{},"maxreward":{},"money":{},"runningdays":{},"tmoney":0}},"moneylist":{})",
-      nowSeconds(), date(), fmt::join(month.signedDays, ","), days, month.resignsLeft, giftsReached(days), kDayBeans,
-      runOf(user), stepsJson());
+  out.object("signinfo", [&] {
+    out("time", nowSeconds())("date", date()).list("signdetail", month.signedDays)("signdays", days);
+    out("resignleftday", month.resignsLeft)("maxreward", giftsReached(days))("money", kDayBeans);
+    out("runningdays", runOf(user))("tmoney", 0);
+  });
+  writeSteps(out);
 }
 
 std::string SignInReplies::paid(std::int64_t user, Month& month, GameAccount& account, std::int64_t beans, int before) {
@@ -94,17 +96,19 @@ std::string SignInReplies::paid(std::int64_t user, Month& month, GameAccount& ac
     account.beans += kSteps[step].beans;
     for (const auto& [id, count] : kSteps[step].props) account.props[id] += count;
   }
-  return fmt::format(R"({{"code":0,"money":{},"signday":{},"rewardlist":[{}],{}}})", beans, today(),
-                     fmt::join(reached, ","), record(user, month));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("money", beans)("signday", today()).list("rewardlist", reached);
+    writeRecord(out, user, month);
+  });
 }
 
 std::optional<std::string> SignInReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
   Month& month = monthOf(call.user);
   const int before = static_cast<int>(month.signedDays.size());
-  if (path == "/signinfo") return fmt::format(R"({{"code":0,{}}})", record(call.user, month));
+  if (path == "/signinfo") return jsonObject([&](JsonOut& out) { writeRecord(out("code", 0), call.user, month); });
   if (path == "/sign") {
-    if (!month.signedDays.insert(today()).second) return R"({"code":1,"reason":"今天已经签到了"})";
+    if (!month.signedDays.insert(today()).second) return refusal(1, "今天已经签到了");
     return paid(call.user, month, call.account, kDayBeans + kRunDayBeans * runOf(call.user), before);
   }
   if (path == "/retroactive") {
@@ -112,7 +116,7 @@ std::optional<std::string> SignInReplies::answer(WebCall& call) {
     for (int day = 1; day < today() && missed == 0; ++day) {
       if (!month.signedDays.contains(day)) missed = day;
     }
-    if (missed == 0 || month.resignsLeft < 1) return R"({"code":2,"reason":"没有可以补签的日子"})";
+    if (missed == 0 || month.resignsLeft < 1) return refusal(2, "没有可以补签的日子");
     --month.resignsLeft;
     month.signedDays.insert(missed);
     if (call.account.props[kResignCard] > 0) --call.account.props[kResignCard];

@@ -9,6 +9,8 @@
 
 namespace quorvel::standin {
 
+class JsonOut;
+
 // The sign-in month, by the server's own clock. Each month starts with nothing signed and three re-signs.
 class SignInReplies : public WebFeature {
  public:
@@ -44,7 +46,7 @@ class SignInReplies : public WebFeature {
   // The days signed one after another up to today, or up to yesterday while today is still to be signed, across the
   // months.
   int runOf(std::int64_t user) const;
-  std::string record(std::int64_t user, const Month& month) const;
+  void writeRecord(JsonOut& out, std::int64_t user, const Month& month) const;
   // Pays the day's beans or none, and the step gifts that the new day reaches.
   std::string paid(std::int64_t user, Month& month, GameAccount& account, std::int64_t beans, int before);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
@@ -110,10 +111,10 @@ std::vector<TaskReplies::Task> makeCatalogue() {
   };
 }
 
-std::string propsJson(const std::vector<std::pair<int, std::int64_t>>& props) {
-  std::vector<std::string> items;
-  for (const auto& [id, count] : props) items.push_back(fmt::format(R"({{"type":{},"value":{}}})", id, count));
-  return fmt::format("[{}]", fmt::join(items, ","));
+void writeProps(JsonOut& out, const std::vector<std::pair<int, std::int64_t>>& props) {
+  out.array("props", [&] {
+    for (const auto& [id, count] : props) out.object([&] { out("type", id)("value", count); });
+  });
 }
 
 bool isPlayTask(const TaskReplies::Task& task) { return task.targettype == kPlay && task.showtype != kBox; }
@@ -154,22 +155,31 @@ bool TaskReplies::isComplete(const Task& task, const Progress& progress) const {
   return progress.reported.contains(task.id);
 }
 
-std::string TaskReplies::taskJson(const Task& task, const Progress& progress) const {
+void TaskReplies::writeTask(JsonOut& out, const Task& task, const Progress& progress) const {
   const bool complete = isComplete(task, progress);
   const int schedule = isPlayTask(task) ? std::min(progress.hands, task.target) : (complete ? task.target : 0);
-  std::string params = task.productid.empty() ? "{}" : fmt::format(R"({{"productid":{}}})", jsonText(task.productid));
-  if (task.id == 0) params = fmt::format(R"({{"allowgame":{}}})", task.allowgame);
-  return fmt::format(
-      R"({{"taskid":{},"showtype":{},"targettype":{},"weight":{},"name":{},"content":{},"content_compelete":"已完成，快去领取吧","content_reward":"明天再来吧","target":{},"schedule":{},"showprocess":{},"compelete":{},"reward":{},"show_reward":true,"audit":{},"playtype":{},"activepoint":{},"icon":{},"txt_normal":"去完成","txt_compelete":"领 取","txt_reward":"已领取","props":{},"params":{}}})",
-      task.id, task.showtype, task.targettype, task.weight, jsonText(task.name),
-      jsonText(fmt::format("完成{}即可领取奖励", task.name)), task.target, schedule, isPlayTask(task) ? 1 : 0, complete,
-      progress.claimed.contains(task.id), task.audit, task.playtype, task.activepoint, jsonText(task.icon),
-      propsJson(task.props), params);
+  out.object([&] {
+    out("taskid", task.id)("showtype", task.showtype)("targettype", task.targettype)("weight", task.weight);
+    out("name", task.name)("content", fmt::format("完成{}即可领取奖励", task.name));
+    out("content_compelete", "已完成，快去领取吧")("content_reward", "明天再来吧")("target", task.target);
+    out("schedule", schedule)("showprocess", isPlayTask(task) ? 1 : 0)("compelete", complete);
+    out("reward", progress.claimed.contains(task.id))("show_reward", true)("audit", task.audit);
+    out("playtype", task.playtype)("activepoint", task.activepoint)("icon", task.icon)("txt_normal", "去完成");
+    out("txt_compelete", "领 取")("txt_reward", "已领取");
+    writeProps(out, task.props);
+    out.object("params", [&] {
+      if (task.id == 0) {
+        out("allowgame", task.allowgame);
+      } else if (!task.productid.empty()) {
+        out("productid", task.productid);
+      }
+    });
+  });
 }
 
 std::optional<std::string> TaskReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
-  if (path == "/task/config") return fmt::format(R"({{"code":0,"tasklist":[{}]}})", fmt::join(listedIds(), ","));
+  if (path == "/task/config") return jsonObject([&](JsonOut& out) { out("code", 0).list("tasklist", listedIds()); });
   if (path == "/task/query") return query(call);
   if (path == "/task/report") return report(call);
   if (path == "/task/reward") return reward(call);
@@ -179,32 +189,34 @@ std::optional<std::string> TaskReplies::answer(WebCall& call) {
 
 std::string TaskReplies::query(const WebCall& call) {
   const Progress& progress = progress_[call.user];
-  std::vector<std::string> listed;
-  for (const int id : idsOf(call.request.value("tasklist"))) {
-    if (const Task* task = find(id)) listed.push_back(taskJson(*task, progress));
-  }
-  return fmt::format(R"({{"code":0,"activepoint":{},"tasks":[{}]}})", progress.points, fmt::join(listed, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("activepoint", progress.points).array("tasks", [&] {
+      for (const int id : idsOf(call.request.value("tasklist"))) {
+        if (const Task* task = find(id)) writeTask(out, *task, progress);
+      }
+    });
+  });
 }
 
 std::string TaskReplies::report(const WebCall& call) {
   const int id = std::atoi(call.request.value("taskid").c_str());
   const Task* task = find(id);
-  if (!task) return R"({"code":1,"reason":"没有这个任务"})";
+  if (!task) return refusal(1, "没有这个任务");
   Progress& progress = progress_[call.user];
   // What the player says of a game or a payment is not taken: the hands and the deliveries count.
   if (!isPlayTask(*task) && task->showtype != kBox && task->targettype != kPay) progress.reported.insert(id);
   const bool complete = isComplete(*task, progress);
-  return fmt::format(R"({{"code":0,"taskid":{},"compelete":{},"schedule":{}}})", id, complete,
-                     complete ? task->target : 0);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("taskid", id)("compelete", complete)("schedule", complete ? task->target : 0);
+  });
 }
 
-std::string TaskReplies::pay(const Task& task, GameAccount& account, Progress& progress) {
+void TaskReplies::pay(const Task& task, GameAccount& account, Progress& progress) {
   progress.claimed.insert(task.id);
   progress.points += task.activepoint;
   for (const auto& [id, count] : task.props) {
     account.holding(id) += count;
   }
-  return propsJson(task.props);
 }
 
 std::string TaskReplies::reward(WebCall& call) {
@@ -212,10 +224,13 @@ std::string TaskReplies::reward(WebCall& call) {
   const Task* task = find(id);
   Progress& progress = progress_[call.user];
   if (!task || !isComplete(*task, progress) || progress.claimed.contains(id)) {
-    return R"({"code":1,"reason":"任务还未完成"})";
+    return refusal(1, "任务还未完成");
   }
-  const std::string props = pay(*task, call.account, progress);
-  return fmt::format(R"({{"code":0,"taskid":{},"activepoint":{},"props":{}}})", id, progress.points, props);
+  pay(*task, call.account, progress);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("taskid", id)("activepoint", progress.points);
+    writeProps(out, task->props);
+  });
 }
 
 std::string TaskReplies::rewardAll(WebCall& call) {
@@ -230,8 +245,10 @@ std::string TaskReplies::rewardAll(WebCall& call) {
     for (const auto& [prop, count] : task->props) total[prop] += count;
   }
   const std::vector<std::pair<int, std::int64_t>> props(total.begin(), total.end());
-  return fmt::format(R"({{"code":0,"activepoint":{},"taskidlist":[{}],"props":{}}})", progress.points,
-                     fmt::join(claimed, ","), propsJson(props));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("activepoint", progress.points).list("taskidlist", claimed);
+    writeProps(out, props);
+  });
 }
 
 std::vector<int> TaskReplies::noteHand(std::int64_t user) {

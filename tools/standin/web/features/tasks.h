@@ -9,6 +9,8 @@
 
 namespace quorvel::standin {
 
+class JsonOut;
+
 // The daily tasks, recharge tasks, activity boxes and free-bean entries, with what each account has done of them today.
 class TaskReplies : public WebFeature {
  public:
@@ -55,13 +57,13 @@ class TaskReplies : public WebFeature {
  private:
   const Task* find(int id) const;
   bool isComplete(const Task& task, const Progress& progress) const;
-  std::string taskJson(const Task& task, const Progress& progress) const;
+  void writeTask(JsonOut& out, const Task& task, const Progress& progress) const;
   std::string query(const WebCall& call);
   std::string report(const WebCall& call);
   std::string reward(WebCall& call);
   std::string rewardAll(WebCall& call);
   // Adds the task's props to the purse; the JSON list of them.
-  std::string pay(const Task& task, GameAccount& account, Progress& progress);
+  void pay(const Task& task, GameAccount& account, Progress& progress);
 
   std::vector<Task> tasks_;
   std::map<std::int64_t, Progress> progress_;

@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "standin/web/features/tasks.h"
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/saved_state.h"
 
@@ -10,11 +9,10 @@ std::string TaskReplies::save(std::int64_t user) const {
   const auto found = progress_.find(user);
   if (found == progress_.end()) return {};
   const Progress& progress = found->second;
-  std::vector<std::string> paidFor;
-  for (const std::string& product : progress.paidFor) paidFor.push_back(jsonText(product));
-  return fmt::format(R"({{"hands":{},"points":{},"reported":[{}],"claimed":[{}],"paidFor":[{}]}})", progress.hands,
-                     progress.points, fmt::join(progress.reported, ","), fmt::join(progress.claimed, ","),
-                     fmt::join(paidFor, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("hands", progress.hands)("points", progress.points).list("reported", progress.reported);
+    out.list("claimed", progress.claimed).list("paidFor", progress.paidFor);
+  });
 }
 
 void TaskReplies::load(std::int64_t user, const std::string& saved) {

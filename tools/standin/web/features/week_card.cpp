@@ -1,7 +1,5 @@
 #include "standin/web/features/week_card.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -9,6 +7,7 @@
 
 #include "standin/web/features/shop.h"
 #include "standin/web/features/shop_goods.h"
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 #include "standin/web/service.h"
 
@@ -54,19 +53,22 @@ void WeekCardReplies::takeOrders(WebCall& call) {
 }
 
 std::string WeekCardReplies::tiers(std::int64_t user) {
-  std::vector<std::string> list;
   const std::map<int, Held>& held = held_[user];
-  for (const Tier& tier : kTiers) {
-    const auto owned = held.find(tier.id);
-    const bool bought = owned != held.end();
-    list.push_back(fmt::format(
-        R"({{"id":{},"productid":"{}","giftsid":"{}","price":{},"original":{},"discount":{},"firstchips":{},)"
-        R"("dailychips":{},"buy":{},"received":{},"daily":{},"spare":{},"expiretime":{}}})",
-        tier.id, tier.productId, tier.giftsId, tier.price, tier.listPrice, jsonText(tier.discount), tier.firstChips(),
-        tier.dailyChips, bought, bought, bought && claimedToday(owned->second), bought ? owned->second.spare : 0,
-        bought ? owned->second.boughtAt + kSevenDays : 0));
-  }
-  return fmt::format(R"({{"code":0,"open":{},"list":[{}]}})", open, fmt::join(list, ","));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("open", open).array("list", [&] {
+      for (const Tier& tier : kTiers) {
+        const auto owned = held.find(tier.id);
+        const bool bought = owned != held.end();
+        out.object([&] {
+          out("id", tier.id)("productid", tier.productId)("giftsid", tier.giftsId)("price", tier.price);
+          out("original", tier.listPrice)("discount", tier.discount)("firstchips", tier.firstChips());
+          out("dailychips", tier.dailyChips)("buy", bought)("received", bought);
+          out("daily", bought && claimedToday(owned->second))("spare", bought ? owned->second.spare : 0);
+          out("expiretime", bought ? owned->second.boughtAt + kSevenDays : 0);
+        });
+      }
+    });
+  });
 }
 
 std::string WeekCardReplies::claim(WebCall& call) {
@@ -74,12 +76,14 @@ std::string WeekCardReplies::claim(WebCall& call) {
   const Tier* tier = findTier(&Tier::id, id);
   auto& held = held_[call.user];
   const auto owned = held.find(id);
-  if (!tier || owned == held.end()) return R"({"code":1,"reason":"您还没有购买这张周卡"})";
-  if (claimedToday(owned->second) || owned->second.spare < 1) return R"({"code":1,"reason":"您今天已经领取过了"})";
+  if (!tier || owned == held.end()) return refusal(1, "您还没有购买这张周卡");
+  if (claimedToday(owned->second) || owned->second.spare < 1) return refusal(1, "您今天已经领取过了");
   owned->second.claimedOn = localDay(nowSeconds());
   --owned->second.spare;
   call.account.beans += tier->dailyChips;
-  return fmt::format(R"({{"code":0,"award":[{{"type":800,"value":{}}}]}})", tier->dailyChips);
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("award", [&] { out.object([&] { out("type", 800)("value", tier->dailyChips); }); });
+  });
 }
 
 }  // namespace quorvel::standin

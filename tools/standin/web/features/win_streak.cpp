@@ -1,13 +1,12 @@
 #include "standin/web/features/win_streak.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "standin/web/json_out.h"
 #include "standin/web/reply_book.h"
 
 namespace quorvel::standin {
@@ -49,14 +48,14 @@ const Range kRanges[] = {
     {11, 50, {{kBeans, 5'000}}},
 };
 
-std::string itemsJson(const std::vector<Item>& items) {
-  std::vector<std::string> json;
-  for (const Item& item : items) json.push_back(fmt::format(R"({{"type":{},"value":{}}})", item.type, item.value));
-  return fmt::format("[{}]", fmt::join(json, ","));
+void writeItems(JsonOut& out, std::string_view name, const std::vector<Item>& items) {
+  out.array(name, [&] {
+    for (const Item& item : items) out.object([&] { out("type", item.type)("value", item.value); });
+  });
 }
 
-std::string streaksJson(const GameAccount& account) {
-  return fmt::format(R"("conwininfo":{{"week_curwin":{},"week_maxcurwin":{}}})", account.streak, account.bestStreak);
+void writeStreaks(JsonOut& out, const GameAccount& account) {
+  out.object("conwininfo", [&] { out("week_curwin", account.streak)("week_maxcurwin", account.bestStreak); });
 }
 
 // The player's place among the computer players by the week's best, or -1 without a streak.
@@ -72,17 +71,21 @@ int statusOf(const Task& task, const WinStreakReplies::Week& week, const GameAcc
 }
 
 std::string weekInfo(const WinStreakReplies::Week& week, const GameAccount& account) {
-  std::vector<std::string> tasks;
-  int differ = 0;
-  for (const Task& task : kTasks) {
-    tasks.push_back(fmt::format(R"({{"taskid":{},"target":{},"status":{},"award":{}}})", task.taskid, task.target,
-                                statusOf(task, week, account), itemsJson(task.award)));
-    if (differ == 0 && task.target > account.streak) differ = task.target - account.streak;
-  }
-  return fmt::format(
-      R"({{"code":0,"tasklist":[{}],{},"differ":{},"selfrank":{},"recoverline":{},"continue_need":{},"recover_need":{}}})",
-      fmt::join(tasks, ","), streaksJson(account), differ, rankOf(account), WinStreakReplies::kRecoverLine,
-      WinStreakReplies::kContinueCost, WinStreakReplies::kRecoverCost);
+  return jsonObject([&](JsonOut& out) {
+    int differ = 0;
+    out("code", 0).array("tasklist", [&] {
+      for (const Task& task : kTasks) {
+        out.object([&] {
+          out("taskid", task.taskid)("target", task.target)("status", statusOf(task, week, account));
+          writeItems(out, "award", task.award);
+        });
+        if (differ == 0 && task.target > account.streak) differ = task.target - account.streak;
+      }
+    });
+    writeStreaks(out, account);
+    out("differ", differ)("selfrank", rankOf(account))("recoverline", WinStreakReplies::kRecoverLine);
+    out("continue_need", WinStreakReplies::kContinueCost)("recover_need", WinStreakReplies::kRecoverCost);
+  });
 }
 
 std::string ranking(std::int64_t user, const GameAccount& account) {
@@ -96,22 +99,31 @@ std::string ranking(std::int64_t user, const GameAccount& account) {
   if (rankOf(account) > 0) {
     rows.insert(rows.begin() + rankOf(account) - 1, {user, account.nick, account.bestStreak});
   }
-  std::vector<std::string> json;
-  for (std::size_t place = 0; place < rows.size(); ++place) {
-    json.push_back(fmt::format(R"({{"userid":{},"nick":"{}","avatarurl":"","rank_number":{},"conwin":{}}})",
-                               rows[place].userid, rows[place].nick, place + 1, rows[place].conwin));
-  }
-  return fmt::format(R"({{"code":0,"userlist":[{}],"selfrank":{},{}}})", fmt::join(json, ","), rankOf(account),
-                     streaksJson(account));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0).array("userlist", [&] {
+      for (std::size_t place = 0; place < rows.size(); ++place) {
+        out.object([&] {
+          out("userid", rows[place].userid)("nick", rows[place].nick)("avatarurl", "")("rank_number", place + 1);
+          out("conwin", rows[place].conwin);
+        });
+      }
+    });
+    out("selfrank", rankOf(account));
+    writeStreaks(out, account);
+  });
 }
 
 std::string rewardRanges() {
-  std::vector<std::string> json;
-  for (const Range& range : kRanges) {
-    json.push_back(fmt::format(R"({{"range_left":{},"range_right":{},"award":{}}})", range.left, range.right,
-                               itemsJson(range.award)));
-  }
-  return fmt::format(R"({{"code":0,"conf":[{}]}})", fmt::join(json, ","));
+  return jsonObject([](JsonOut& out) {
+    out("code", 0).array("conf", [&] {
+      for (const Range& range : kRanges) {
+        out.object([&] {
+          out("range_left", range.left)("range_right", range.right);
+          writeItems(out, "award", range.award);
+        });
+      }
+    });
+  });
 }
 
 std::string claim(int taskid, WinStreakReplies::Week& week, GameAccount& account) {
@@ -121,7 +133,7 @@ std::string claim(int taskid, WinStreakReplies::Week& week, GameAccount& account
   for (const Item& item : task->award) {
     account.holding(item.type) += item.value;
   }
-  return fmt::format(R"({{"code":0,"awardlist":{}}})", itemsJson(task->award));
+  return jsonObject([&](JsonOut& out) { writeItems(out("code", 0), "awardlist", task->award); });
 }
 
 // Gives the player the streak back for its price, which the purse holds.
@@ -129,9 +141,12 @@ std::string buyBack(int streak, int cost, GameAccount& account, bool withStreaks
   account.beans -= cost;
   account.streak = streak;
   account.bestStreak = std::max(account.bestStreak, streak);
-  if (!withStreaks) return fmt::format(R"({{"code":0,"leftmoney":{}}})", account.beans);
-  return fmt::format(R"({{"code":0,"leftmoney":{},"selfrank":{},{}}})", account.beans, rankOf(account),
-                     streaksJson(account));
+  return jsonObject([&](JsonOut& out) {
+    out("code", 0)("leftmoney", account.beans);
+    if (!withStreaks) return;
+    out("selfrank", rankOf(account));
+    writeStreaks(out, account);
+  });
 }
 
 }  // namespace

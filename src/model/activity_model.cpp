@@ -1,4 +1,4 @@
-#include "features/activities/activity_centre/activity_model.h"
+#include "model/activity_model.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "features/activities/tasks/task_model.h"
+#include "model/task_model.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "app/util/profile.h"
-#include "features/activities/sign_in/sign_model.h"
 #include "model/local_storage_model.h"
 #include "model/lookup.h"
+#include "model/sign_model.h"
 
 namespace quorvel {
 namespace {

@@ -1,12 +1,12 @@
-#include "features/activities/win_streak/continue_win_model.h"
+#include "model/continue_win_model.h"
 
 #include <algorithm>
 
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "app/util/json.h"
-#include "features/social/mail/mail_model.h"
 #include "model/local_storage_model.h"
+#include "model/mail_model.h"
 #include "model/user_model.h"
 
 namespace quorvel {

@@ -1,4 +1,4 @@
-#include "features/social/share/share_model.h"
+#include "model/share_model.h"
 
 #include <algorithm>
 

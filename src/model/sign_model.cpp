@@ -1,12 +1,12 @@
-#include "features/activities/sign_in/sign_model.h"
+#include "model/sign_model.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "app/core/app_model.h"
 #include "app/util/time_util.h"
-#include "features/activities/tasks/task_model.h"
 #include "model/lookup.h"
+#include "model/task_model.h"
 
 namespace quorvel {
 

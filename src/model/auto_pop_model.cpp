@@ -1,4 +1,4 @@
-#include "features/hall/auto_pop/auto_pop_model.h"
+#include "model/auto_pop_model.h"
 
 #include <iterator>
 
@@ -7,9 +7,9 @@
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/shop.h"
-#include "features/activities/activity_centre/activity_model.h"
-#include "features/activities/newcomer/raradire_model.h"
-#include "features/activities/sign_in/sign_model.h"
+#include "model/activity_model.h"
+#include "model/raradire_model.h"
+#include "model/sign_model.h"
 
 namespace quorvel {
 namespace {

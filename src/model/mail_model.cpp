@@ -1,4 +1,4 @@
-#include "features/social/mail/mail_model.h"
+#include "model/mail_model.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "features/activities/newcomer/raradire_model.h"
+#include "model/raradire_model.h"
 
 #include "app/util/window_util.h"
 #include "model/lookup.h"
