@@ -9,6 +9,10 @@
 #include <limits>
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/draw/damage.h"
@@ -543,10 +547,17 @@ void Renderer::upload(Texture& texture, std::span<const Vertex> triangles, float
       const auto fewer = [texels](int pixels) {
         return std::max(1, static_cast<int>(std::ceil(static_cast<float>(pixels) / texels - kShrinkMargin)));
       };
-      const Image smaller = shrunk(*image, fewer(image->width), fewer(image->height));
-      texture.heldWidth_ = smaller.width;
-      texture.heldHeight_ = smaller.height;
-      texture.handle_ = newTexture(smaller.width, smaller.height, smaller.pixels.data());
+      {
+        const Image smaller = shrunk(*image, fewer(image->width), fewer(image->height));
+        texture.heldWidth_ = smaller.width;
+        texture.heldHeight_ = smaller.height;
+        texture.handle_ = newTexture(smaller.width, smaller.height, smaller.pixels.data());
+      }
+      // The smaller copy is megabytes under the size that has a mapping of its own, and the frames do not take all of
+      // what it leaves free in the heap: that goes back to the system once, now.
+#ifdef __GLIBC__
+      malloc_trim(0);
+#endif
       return;
     }
     texture.handle_ = newTexture(image->width, image->height, image->pixels.data());
