@@ -427,6 +427,18 @@ TEST_F(DrawingTest, ALargePictureDrawnSmallerIsHeldAtTheSizeDrawnAndLooksTheSame
   }
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(grows->bytesHeld(), static_cast<std::size_t>(kWidth) * kHeight * sizeof(Colour));
+
+  // Between pixels, as a panel in the middle of a window may be, it is held whole and shows as the whole picture does.
+  growing->removeFromParent();
+  const auto between = std::make_shared<Texture>(
+      ownSize, [&] { return ++asked, std::optional(image); }, true);
+  const NodePtr offset = scene->add(Sprite::create(Frame::whole(between)));
+  whole->setVisible(false), offset->setPosition(ownSize.centre() + Point{0.5f, 0.5f});
+  const std::vector<Colour> apart = stage().capture(nullptr, ownSize).value().pixels;
+  offset->setVisible(false), whole->setVisible(true), whole->setScale(1);
+  whole->setPosition(ownSize.centre() + Point{0.5f, 0.5f});
+  EXPECT_LE(furthestApart(apart, stage().capture(nullptr, ownSize).value().pixels), 1);
+  EXPECT_EQ(between->bytesHeld(), static_cast<std::size_t>(kWidth) * kHeight * sizeof(Colour));
 }
 
 TEST_F(DrawingTest, TextIsMeasuredAtOnce) {

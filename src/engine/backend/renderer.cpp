@@ -9,6 +9,10 @@
 #include <limits>
 #include <unordered_map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/draw/damage.h"
@@ -223,6 +227,18 @@ float texelsPerPixel(std::span<const Vertex> triangles, int width, int height, f
     fewestTexels = std::min(fewestTexels, std::abs(uRight));
   }
   return std::isfinite(fewestTexels) ? fewestTexels : 0;
+}
+
+// Whether the triangles' corners lie on whole pixels, and so do the places of the picture they show, drawn at
+// `texels` texels a pixel: only there does a picture held at the size drawn show the pixels the whole one would.
+bool onWholePixels(std::span<const Vertex> triangles, int width, int height, float scale, float texels) {
+  constexpr float kNear = 0.01f;
+  const auto whole = [](float at) { return std::abs(at - std::round(at)) <= kNear; };
+  return std::ranges::all_of(triangles, [&](const Vertex& vertex) {
+    return whole(vertex.position.x * scale) && whole(vertex.position.y * scale) &&
+           whole(vertex.uv.x * static_cast<float>(width) / texels) &&
+           whole(vertex.uv.y * static_cast<float>(height) / texels);
+  });
 }
 
 // The level of a picture's chain from which it may be held where the triangles are drawn at `scale` pixels a unit, so
@@ -494,8 +510,9 @@ bool Renderer::bind(Texture& texture, std::span<const Vertex> triangles, float s
   const bool wantsMore = (texture.firstLevel_ > 0 &&
                           levelToHoldFrom(triangles, texture.width_, texture.height_, scale) < texture.firstLevel_) ||
                          (texture.heldWidth_ > 0 &&
-                          texelsPerPixel(triangles, texture.width_, texture.height_, scale) * texture.heldWidth_ <
-                              static_cast<float>(texture.width_) * (1 - kShrinkMargin));
+                          (texelsPerPixel(triangles, texture.width_, texture.height_, scale) * texture.heldWidth_ <
+                               static_cast<float>(texture.width_) * (1 - kShrinkMargin) ||
+                           !onWholePixels(triangles, texture.heldWidth_, texture.heldHeight_, scale, 1)));
   if (wantsMore) {
     glDeleteTextures(1, &texture.handle_);
     texture.handle_ = 0;
@@ -521,18 +538,26 @@ void Renderer::upload(Texture& texture, std::span<const Vertex> triangles, float
   constexpr int kLargePicture = 1'000'000;
   if (!hasMipmaps_ || image->width * image->height >= kLargePicture) {
     // One of our own drawn at its own size with fewer pixels than it has, as a backdrop is in a window smaller than
-    // the largest screens, is held at the size drawn. Drawn at any other size, as while it grows into view, it is held
-    // whole; drawn larger later, it is read again.
+    // the largest screens, and on whole pixels, is held at the size drawn. Drawn at any other size, as while it grows
+    // into view, or between pixels, it is held whole; drawn larger or between pixels later, it is read again.
     const float ownSize = static_cast<float>(image->width) / texture.size().width / scale;
     const float texels = texture.canAskAgain_ ? texelsPerPixel(triangles, image->width, image->height, scale) : 0;
-    if (ownSize > 1 + kShrinkMargin && std::abs(texels - ownSize) <= kShrinkMargin * ownSize) {
+    if (ownSize > 1 + kShrinkMargin && std::abs(texels - ownSize) <= kShrinkMargin * ownSize &&
+        onWholePixels(triangles, image->width, image->height, scale, texels)) {
       const auto fewer = [texels](int pixels) {
         return std::max(1, static_cast<int>(std::ceil(static_cast<float>(pixels) / texels - kShrinkMargin)));
       };
-      const Image smaller = shrunk(*image, fewer(image->width), fewer(image->height));
-      texture.heldWidth_ = smaller.width;
-      texture.heldHeight_ = smaller.height;
-      texture.handle_ = newTexture(smaller.width, smaller.height, smaller.pixels.data());
+      {
+        const Image smaller = shrunk(*image, fewer(image->width), fewer(image->height));
+        texture.heldWidth_ = smaller.width;
+        texture.heldHeight_ = smaller.height;
+        texture.handle_ = newTexture(smaller.width, smaller.height, smaller.pixels.data());
+      }
+      // The smaller copy is megabytes under the size that has a mapping of its own, and the frames do not take all of
+      // what it leaves free in the heap: that goes back to the system once, now.
+#ifdef __GLIBC__
+      malloc_trim(0);
+#endif
       return;
     }
     texture.handle_ = newTexture(image->width, image->height, image->pixels.data());
