@@ -398,6 +398,7 @@ class WildCompletions {
   std::uint32_t holes_;
   std::span<const int, kSplitGroupIds> weights_;
   SplitShape shape_;
+  unsigned splitShape_;                     // the shape, as the tables key it
   split_detail::CompletionTables* tables_;  // the thread's
   std::uint32_t search_;
 };
