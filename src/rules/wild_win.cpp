@@ -133,7 +133,8 @@ struct Reading {
 
 struct GroupReadings {
   bool wild = false;
-  int pairedCard = 0;  // with one wild card as its pair, which only Yongzhou allows for any card
+  bool allTyped = true;  // every reading makes a group
+  int pairedCard = 0;    // with one wild card as its pair, which only Yongzhou allows for any card
   std::vector<Reading> readings;
 };
 
@@ -184,6 +185,7 @@ const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
         // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
         for (CardIds& substitutes : getWBVec(cards, {}, PLAYTYPE::kYongzhou)) {
           entry.readings.push_back(readingOf(cards, std::move(substitutes)));
+          entry.allTyped = entry.allTyped && entry.readings.back().typed;
         }
       }
     }
@@ -598,7 +600,49 @@ class WildSearch {
       grouping.types[i] = CardType::kNone;
       grouping.mostFrom[i] = grouping.mostFrom[i + 1] + most[groups[i]->id];
     }
-    weighReadings(grouping, firstWild, huXi);
+    if (byHuXiAlone_ && std::all_of(groups.begin() + static_cast<std::ptrdiff_t>(firstWild), groups.end(),
+                                    [&](const SplitGroup* group) { return table[group->id].allTyped; })) {
+      weighFirstRichest(grouping, firstWild, huXi);
+    } else {
+      weighReadings(grouping, firstWild, huXi);
+    }
+  }
+
+  // Where the hu-xi alone makes the ratio, the reading that `weighReadings` keeps: the first, the first group varying
+  // slowest, that reaches the ratio of the richest, if that does better than the best so far. Every reading of the
+  // table makes a group, so what one counts does not hang on those tried before it, and each group's reading is
+  // chosen in turn, the first that leaves the ratio within reach of the groups after it.
+  void weighFirstRichest(Grouping& grouping, std::size_t firstWild, int huXi) {
+    const auto& table = readingsTable();
+    std::array<int, 17> richestFrom;  // the most that the groups from each on count, as they are read here
+    richestFrom[grouping.count] = 0;
+    for (std::size_t i = grouping.count; i-- > firstWild;) {
+      const std::vector<Reading>& readings = table[grouping.groups[i]->id].readings;
+      // A group that cannot be read leaves no grouping.
+      if (readings.empty()) return;
+      int richest = std::numeric_limits<int>::min();
+      for (const Reading& reading : readings)
+        richest = std::max(richest, huXiOf(reading, typeOf(reading, CardType::kNone)));
+      richestFrom[i] = richestFrom[i + 1] + richest;
+    }
+    const int most = huXi + richestFrom[firstWild];
+    if (most < kLeastHuXi) return;
+    const int ratio = ratioOfHuXi(most);
+    if (!isBetter(ratio)) return;
+    const int least = leastHuXiOfRatio(ratio);
+    for (std::size_t i = firstWild; i < grouping.count; ++i) {
+      for (const Reading& reading : table[grouping.groups[i]->id].readings) {
+        const CardType type = typeOf(reading, CardType::kNone);
+        const int counted = huXiOf(reading, type);
+        if (huXi + counted + richestFrom[i + 1] < least) continue;
+        grouping.types[i] = type;
+        grouping.readings[i] = &reading;
+        grouping.huXi[i] = counted;
+        huXi += counted;
+        break;
+      }
+    }
+    keep(build(grouping, best_->hand), ratio);
   }
 
   // In blood flow a wild card may not pair a card that is new to the hand.
