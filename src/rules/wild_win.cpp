@@ -50,7 +50,13 @@ void setHuVec(CardIds& cards, const Melds& hand, const Melds& laid, int card) {
   const CardsType* shown = nullptr;
   for (const Melds* melds : {&hand, &laid}) {
     for (const CardsType& meld : *melds) {
-      if (yzCardIdInVec(card, meld.cards) && (!shown || meld.getWBCount() > 0)) shown = &meld;
+      bool holdsCard = false;
+      bool holdsWild = false;
+      for (int held : meld.cards) {
+        holdsCard = holdsCard || held == card;
+        holdsWild = holdsWild || held == kWildCard;
+      }
+      if (holdsCard && (!shown || holdsWild)) shown = &meld;
     }
   }
   if (shown) {
