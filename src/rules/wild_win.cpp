@@ -50,13 +50,8 @@ void setHuVec(CardIds& cards, const Melds& hand, const Melds& laid, int card) {
   const CardsType* shown = nullptr;
   for (const Melds* melds : {&hand, &laid}) {
     for (const CardsType& meld : *melds) {
-      bool holdsCard = false;
-      bool holdsWild = false;
-      for (int held : meld.cards) {
-        holdsCard = holdsCard || held == card;
-        holdsWild = holdsWild || held == kWildCard;
-      }
-      if (holdsCard && (!shown || holdsWild)) shown = &meld;
+      const auto holds = [&](int wanted) { return std::ranges::find(meld.cards, wanted) != meld.cards.end(); };
+      if (holds(card) && (!shown || holds(kWildCard))) shown = &meld;
     }
   }
   if (shown) {
