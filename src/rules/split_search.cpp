@@ -590,11 +590,17 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
 }
 
 // The most that a split of the cards of `word` weighs, `twos` and `fours` groups of two and four having been taken.
-int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
+// Most places are found where they are kept, which is looked up where it is asked.
+[[gnu::always_inline]] inline int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
   if (word == 0) return fours - twos == shape_.foursLessTwos && (shape_.twos >> twos & 1) != 0 ? 0 : kNone;
   const unsigned shape = shapeOf(twos, fours, splitShape_);
-  WeightEntry& entry = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
+  const WeightEntry& entry = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
   if (entry.search == search_ && entry.word == word && entry.shape == shape) return entry.weight;
+  return weighPlace(word, twos, fours, shape);
+}
+
+// As `weightOf`, for a place that is not kept.
+int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const {
   const int lowest = lowestHeld(word);
   int heaviest = kNone;
   if (lowest <= CardCounts::kWildSlot) {
@@ -614,9 +620,10 @@ int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
   return heaviest;
 }
 
-// As `weightOf` for the cards of `word` with the card of each hole.
-const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint64_t word, int twos, int fours,
-                                                                      HoleWeights& into) const {
+// As `weightOf` for the cards of `word` with the card of each hole: in `into`, or, for a place that is kept, where it
+// is kept, until the next place is weighed.
+[[gnu::always_inline]] inline const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(
+    std::uint64_t word, int twos, int fours, HoleWeights& into) const {
   if (word == 0) {
     into.fill(kNone);
     return into;
@@ -625,9 +632,15 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
   if (const HoleWeightEntry& entry = tables_->withHole[index];
       entry.search == search_ && entry.word == word && entry.shape == shape && entry.holes == holes_) {
-    into = entry.weights;
-    return into;
+    return entry.weights;
   }
+  return weighPlaceWithHole(word, twos, fours, shape, index, into);
+}
+
+// As `heaviestWithHole`, for a place that is not kept.
+const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
+                                                                        unsigned shape, std::size_t index,
+                                                                        HoleWeights& into) const {
   into.fill(kNone);
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
@@ -638,10 +651,10 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
       if (moreFours > shape_.foursLessTwos + 1) continue;
-      heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
+      const HoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
       // Every hole at once: one without a split stays far below any that has one, whatever is added to it.
       const int weight = weights_[group.id];
-      for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = std::max(most[hole], weight + below[hole]);
+      for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = std::max(most[hole], weight + weighed[hole]);
     }
     // The group of the hole's card, short of it, holds the lowest card.
     const ShortGroups& shortGroups = shortGroupsFor(SplitRules::kWild);
@@ -661,14 +674,9 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
   return into;
 }
 
-// As `heaviestWithHole` for one hole, read where it is kept if it is; `scratch` takes those of all holes otherwise.
-int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const {
-  const unsigned shape = shapeOf(twos, fours, splitShape_);
-  if (const HoleWeightEntry& entry =
-          tables_->withHole[CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits)];
-      word != 0 && entry.search == search_ && entry.word == word && entry.shape == shape && entry.holes == holes_) {
-    return entry.weights[static_cast<std::size_t>(hole)];
-  }
+// As `heaviestWithHole` for one hole; `scratch` takes those of all holes where they are not kept.
+[[gnu::always_inline]] inline int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole,
+                                                                  HoleWeights& scratch) const {
   return heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)];
 }
 

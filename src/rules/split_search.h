@@ -391,7 +391,10 @@ class WildCompletions {
 
  private:
   int weightOf(std::uint64_t word, int twos, int fours) const;
+  int weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const;
   const HoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, HoleWeights& into) const;
+  const HoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
+                                        HoleWeights& into) const;
   int weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const;
 
   CardCounts cards_;
