@@ -455,6 +455,13 @@ class WildSearch {
     weighSplitIfRich(split, fixed, part);
   }
 
+  // Whether a split of the ratio, at the stage that its key begins with, could replace the best one, whatever its
+  // groups.
+  bool mayKeep(int ratio, int stage) const {
+    if (ratio != bestRatio_) return ratio > bestRatio_;
+    return ratio != 0 && bestKey_[0] >= stage;
+  }
+
   // The least hu-xi of a split that can still replace the best one: none while there is none.
   int leastHuXiToKeep() const {
     if (!byHuXiAlone_ || bestRatio_ == 0) return kLeastHuXi;
@@ -840,7 +847,13 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
       for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
         const int most = heaviest[static_cast<std::size_t>(hole)];
         if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
-        const int least = leastHuXiOfRatio(ratioOfHuXi(part.huXi + most)) - part.huXi;
+        const int ratio = ratioOfHuXi(part.huXi + most);
+        // A card that has won at an earlier stage takes only a split that does better.
+        if (searches[static_cast<std::size_t>(hole)] &&
+            !searches[static_cast<std::size_t>(hole)]->mayKeep(ratio, firstStage)) {
+          continue;
+        }
+        const int least = leastHuXiOfRatio(ratio) - part.huXi;
         weighSplit(hole, std::span(first.data(), completions.first(hole, least, first)));
       }
       return;
