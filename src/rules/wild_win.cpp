@@ -273,9 +273,10 @@ std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const Ca
   return *storage;
 }
 
-// Each place of the cards left is weighed once by the count search, which pays where many wild cards lead to the
-// same places; with fewer, a search that gives up on the places that cannot reach the best so far visits less.
-constexpr int kWildsForCounts = 3;
+// Each place of the cards left is weighed once by the count search, which pays from one wild card on, since its places
+// are kept for the searches of the hand's other entries and of the hands after it; without wild cards, a search that
+// gives up on the places that cannot reach the best so far is left to do it.
+constexpr int kWildsForCounts = 1;
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 

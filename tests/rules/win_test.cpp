@@ -453,7 +453,7 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
     }
     std::ranges::shuffle(cards, random);
     cards.pop_back();
-    // Up to four wild cards, from three of which the search for all cards goes by the counts of the cards left.
+    // Up to four wild cards, with which the search for all cards goes by the counts of the cards left.
     for (auto wild = pick(5) - wildsKept; wild > 0; --wild) cards[pick(std::ssize(cards))] = kWildCard;
     Melds hand = arrangeHand(cards, kYongzhou);
     if (!kept.empty()) {
