@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "app/core/app_main.h"
@@ -66,7 +67,7 @@ struct Table {
 class SeatedClient : AppTest {
  public:
   SeatedClient() {
-    setLogSink([](LogLevel, std::string_view) {});
+    if (!std::getenv("QUORVEL_LOG")) setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
   }
 
