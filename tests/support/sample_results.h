@@ -39,7 +39,7 @@ inline std::vector<KKREASONWINTYPE> patterns() {
   return {{1, 2, "自摸", kPatternMultiple}, {2, 5, "红胡", kPatternMultiple}, {3, 9, "海底", kPatternTun}};
 }
 
-// At the table that the player sits at. Everybody else pays 600 beans.
+// At the table that the player sits at. Everybody else pays 600 beans and 25 hu-xi of the series.
 inline KKGAMERESULT handWonBy(SEAT winner) {
   KKGAMERESULT result{.cost = 80, .base = 100, .winSeat = winner, .accrual = 25, .base_tun = 4, .total_tun = 6};
   result.total_fan = 7;
@@ -62,7 +62,7 @@ inline KKGAMERESULT handWonBy(SEAT winner) {
                                   .seat = seat,
                                   .shouldPay = change,
                                   .actuallyPaid = change,
-                                  .accrualChange = seat == winner ? 50 : 0,
+                                  .accrualChange = seat == winner ? 25 * (seats - 1) : -25,
                                   .accrualTotal = 75 - 30 * seat});
   }
   return result;
