@@ -240,6 +240,25 @@ TEST_F(ShopViewsTest, ThePayTypeBarStaysOnThePlate) {
   }
 }
 
+// "购买：12万游戏豆  价格：12.00元" leaves room to the frame on both sides, also in the narrower upright dialog.
+TEST_F(ShopViewsTest, TheProductLineOfTheWayToPayKeepsOffTheFrame) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    stockTheShop();
+    const auto dialog = makeView<LMVShopDialog>(LMVShopDialog::kPayType);
+    dialog->updateShopInfo("lumvarhd_dou12");
+    appView->addTo(LAYER::kDialog, dialog);
+    const NodePtr first = player.find("购买：");
+    const NodePtr price = player.find("12.00元");
+    ASSERT_TRUE(first && price);
+    const Rect frame = first->parent()->worldBox();
+    EXPECT_GE(first->worldBox().left() - frame.left(), 0.05f * frame.size.width);
+    EXPECT_GE(frame.right() - price->worldBox().right(), 0.05f * frame.size.width);
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(ShopViewsTest, TheCountStopsAtOneAndAtTheDearestCoinPack) {
   const Heard bought(EVT_BUY_PROPS);
   buy("lmv_horn10", 100);
