@@ -8,6 +8,7 @@
 #include "app/util/profile.h"
 #include "app/util/reader_writer.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/text/digit_strip.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
 #include "features/shop/store/shop_model.h"
@@ -256,6 +257,22 @@ TEST_F(ShopViewsTest, TheProductLineOfTheWayToPayKeepsOffTheFrame) {
     EXPECT_GE(first->worldBox().left() - frame.left(), 0.05f * frame.size.width);
     EXPECT_GE(frame.right() - price->worldBox().right(), 0.05f * frame.size.width);
     dialog->removeFromParent();
+  }
+}
+
+// The month card's price sits on the advert's line, between "仅需" and "元", on either page.
+TEST_F(ShopViewsTest, TheMonthCardAdvertsPriceStandsOnItsLine) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    stockTheShop();
+    showScene(SCENE::kStore);
+    player.wait(1);
+    const NodePtr words = player.find("txt/txt_ad.png");
+    const auto price = player.find<DigitStrip>();
+    ASSERT_TRUE(words && price);
+    EXPECT_NEAR(price->worldBox().centre().y, words->worldBox().centre().y, 2);
+    EXPECT_NEAR(price->worldBox().centre().x - words->worldBox().left(), 389 * words->worldBox().size.width / 480, 3);
   }
 }
 
