@@ -165,6 +165,25 @@ TEST_F(GiftOffersTest, TheMonthCardCaptionsItsBeansOnlyWhenItGivesThem) {
   }
 }
 
+// The cost line of a card not yet active stands clear above its 激 活 button.
+TEST_F(GiftOffersTest, TheMonthCardsCostLineStandsClearOfItsButton) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    getModel<LMVShopModel>().setMonthCardInfo({.endTime = "2027-01-28", .award = {{kPropBean, 20000}}});
+    const auto dialog = openView<LMVMonthCardDialog>(LAYER::kControllerDialog);
+    player.wait(0.5f);
+    const NodePtr button = player.find("button/btn_common_paleyellow_big_ping.png");
+    std::shared_ptr<Label> cost;
+    for (const auto& label : player.findAll<Label>()) {
+      if (label->text().starts_with("消耗")) cost = label;
+    }
+    ASSERT_TRUE(button && cost);
+    EXPECT_GE(cost->worldBox().bottom() - button->worldBox().top(), 2.f);
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReasonAndThePurchase) {
   samples::sitAt(ROOMTYPE::kMatched, PLAYTYPE::kQuorvel);
   ownCoins(0);

@@ -414,7 +414,7 @@ void LMVShopLayerVertical::updateAdvertisements() {
   firstCharge_->setVisible(tasks.hasFirstCharge() && !month);
   monthCard_ = advert("txt/txt_ad.png", [] { dispatchEvent(EVT_QUERY_MONTHCARD_INFO, 1); });
   monthCard_->add(DigitStrip::create(std::to_string(price), "num/num_shop.png", {25, 36}, '0'),
-                  {.at = {389, monthCard_->height() / 2}});
+                  {.at = {389, monthCard_->height() / 2}, .anchor = anchor::kCentre});
   monthCard_->setVisible(month);
 }
 
