@@ -142,10 +142,13 @@ GALLERY(chat) {
 
 GALLERY(chat_record) {
   profile::overrideLevel("isChatAndBroadCastEnable", ProfileLevel::kAlways);
+  // The two others at the table, whom the record names and shows by their faces.
+  users().updateUserInfo({.userId = 7, .nickname = "阿宝", .faceId = 3});
+  users().updateUserInfo({.userId = 9, .nickname = "小满", .faceId = 5, .gender = GENDER::kFemale});
   auto& chat = getModel<LMVChatModel>();
   chat.addChatRecord({.fromUser = 7, .content = "牌桌小霸王登场啦"});
   chat.addChatRecord({.fromUser = users().getMyUserId(), .content = "这一把我起手就听牌了，你们可要小心一点哦"});
-  chat.addChatRecord({.fromUser = 7, .content = "好"});
+  chat.addChatRecord({.fromUser = 9, .content = "好"});
   openOverCloth<LMVChatDialog>();
   player.tap("icon/icon_normal_down.png");
 }

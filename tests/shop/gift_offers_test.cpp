@@ -184,6 +184,20 @@ TEST_F(GiftOffersTest, TheMonthCardsCostLineStandsClearOfItsButton) {
   }
 }
 
+// The buy gift joins its reward to the beans with a plus sign, and shows no sign without a reward.
+TEST_F(GiftOffersTest, TheBuyGiftShowsItsPlusOnlyBeforeAReward) {
+  for (const bool reward : {true, false}) {
+    SCOPED_TRACE(reward ? "with a reward" : "beans alone");
+    AwardList gifts;
+    if (reward) gifts.push_back({kPropHorn, 2});
+    getModel<LMVShopModel>().setBuyGiftInfo({.productId = "lumvarhd_dou6", .cost = 6, .beans = 60000, .gifts = gifts});
+    const auto dialog = openView<LMVBuyGiftDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    EXPECT_EQ(player.sees("icon/icon_buy_gift_plus.png"), reward);
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReasonAndThePurchase) {
   samples::sitAt(ROOMTYPE::kMatched, PLAYTYPE::kQuorvel);
   ownCoins(0);

@@ -201,6 +201,21 @@ TEST_F(ShopViewsTest, TheMonthCardTabStandsOutBesideThePage) {
   EXPECT_LE(box.right(), stage().size().width);
 }
 
+// Upright, the chosen tab's caption lies on its marker and the month card's price on its advert.
+TEST_F(ShopViewsTest, TheUprightTabMarkerAndTheAdvertsPriceHoldTheirTexts) {
+  turnScreen(SCREENDIR::kPortrait);
+  showScene(SCENE::kStore);
+  const NodePtr marker = player.find("vertical/bg/bg_btn_select_vertical.png");
+  const NodePtr caption = player.find("游戏豆");
+  const auto price = player.find<DigitStrip>();
+  const NodePtr advert = player.find("txt/txt_ad.png");
+  ASSERT_TRUE(marker && caption && price && advert);
+  EXPECT_GE(caption->worldBox().bottom(), marker->worldBox().bottom());
+  EXPECT_LE(caption->worldBox().top(), marker->worldBox().top());
+  EXPECT_LE(price->worldBox().top(), advert->worldBox().top());
+  EXPECT_GE(price->worldBox().bottom(), advert->worldBox().bottom());
+}
+
 // The name and the description stand above the panel of the count and the price, both ways round.
 TEST_F(ShopViewsTest, TheDescriptionStandsBetweenTheNameAndThePanel) {
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
