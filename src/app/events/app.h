@@ -21,6 +21,13 @@ struct KKINNERLINK {
   std::string data{};
 };
 
+// A call that an H5 game's page makes over the bridge.
+struct PageCall {
+  std::string name;
+  std::string data;  // JSON
+  std::string callId;
+};
+
 // Screens and their rotation
 inline constexpr Event<SCENE> EVT_SCENE_CHANGE{"EVT_SCENE_CHANGE"};
 inline constexpr Event<> EVT_SCENE_ENTER{"EVT_SCENE_ENTER"};
@@ -88,5 +95,6 @@ inline constexpr Event<> NTF_CHECK_CLIPBOARD{"NTF_CHECK_CLIPBOARD"};
 inline constexpr Event<> NTF_CLOSE_WEBVIEW{"NTF_CLOSE_WEBVIEW"};
 inline constexpr Event<std::string> NTF_SHOW_WEBVIEW{"NTF_SHOW_WEBVIEW"};  // Address.
 inline constexpr Event<> NTF_X5_OPEN_SHOP{"NTF_X5_OPEN_SHOP"};
+inline constexpr Event<PageCall> NTF_X5_PAGE_CALL{"NTF_X5_PAGE_CALL"};
 
 }  // namespace quorvel

@@ -139,6 +139,7 @@ void LMVShareController::listEventNames() {
     doQueryShareAward();
   });
   on(NTF_SHARE_COMPLETED, &LMVShareController::onShareCompleted);
+  on(NTF_SHARE_STARTED, [] { shares().setShareTimeStamp(); });
 }
 
 void LMVShareController::share(const KKSHAREDATA& request) {
