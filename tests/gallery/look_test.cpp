@@ -9,13 +9,13 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
-#include "features/social/horn/scroll_notice.h"
 #include "support/app_test.h"
 #include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
 #include "table/views/table/game_layer.h"
 #include "table/views/table/game_tips.h"
 #include "widgets/label_button.h"
+#include "widgets/scroll_notice.h"
 #include "widgets/view.h"
 
 namespace quorvel {

@@ -55,6 +55,8 @@ inline constexpr Event<> EVT_RESZIP_LOAD{"EVT_RESZIP_LOAD"};
 inline constexpr Event<> EVT_RES_ERROR_DIALOG{"EVT_RES_ERROR_DIALOG"};
 inline constexpr Event<> EVT_RES_UNZIP_OVER{"EVT_RES_UNZIP_OVER"};
 inline constexpr Event<> NTF_CHECK_VERSION{"NTF_CHECK_VERSION"};
+// The dialog of a new version, in the hall's layer of dialogs; the queue goes on when it closes.
+inline constexpr Event<DialogLayer> EVT_OFFER_VERSION_UPDATE{"EVT_OFFER_VERSION_UPDATE"};
 inline constexpr Event<> NTF_GET_IP{"NTF_GET_IP"};
 inline constexpr Event<int> NTF_NEW_VERSION_TIP{"NTF_NEW_VERSION_TIP"};
 inline constexpr Event<> NTF_PRELOAD_UPDATE{"NTF_PRELOAD_UPDATE"};
