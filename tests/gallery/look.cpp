@@ -24,7 +24,6 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
-#include "features/social/horn/scroll_notice.h"
 #include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
 #include "table/views/table/clock.h"
@@ -32,6 +31,7 @@
 #include "table/views/table/game_tips.h"
 #include "table/views/table/role.h"
 #include "widgets/head.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel::look {
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
-#include "features/social/horn/scroll_notice.h"
 #include "model/records/seat.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
@@ -19,6 +18,7 @@
 #include "table/views/table/game_tips.h"
 #include "table/views/table/role.h"
 #include "widgets/label_button.h"
+#include "widgets/scroll_notice.h"
 #include "widgets/view.h"
 
 namespace quorvel {

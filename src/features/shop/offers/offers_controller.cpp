@@ -18,6 +18,10 @@ namespace quorvel {
 void LMVOffersController::listEventNames() {
   on(EVT_OPEN_FIRST_CHARGE, [] { openFirstCharge(); });
   on(EVT_OPEN_ONE_YUAN, [] { openView(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); });
+  on(EVT_OPEN_SUPER_GIFT, [](int reason) {
+    openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
+        ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), reason);
+  });
   listTableOffers();
 }
 
