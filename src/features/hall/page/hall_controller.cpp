@@ -55,6 +55,10 @@ void openFishingGame() {
 void LMVHallController::listEventNames() {
   on(NTF_GET_RECOMMEND_TYPE, &LMVHallController::doGetRecommendType);
   on(NTF_SHOW_WEBVIEW, [](const std::string& url) { showWebPage(url); });
+  on(EVT_SHOW_WEBVIEW_UNTURNED, [](const std::string& url) {
+    remote().setWebChangeScreen(false);
+    dispatchEvent(NTF_SHOW_WEBVIEW, url);
+  });
   on(EVT_UPDATE_MY_HALL_INFO, &LMVHallController::doGetGameInfo);
   on(NTF_SCREENSHOT_DIALOGS, [] {
     if (appModel->getAppActive()) openView<LMVScreenshotDialog>(LAYER::kScreenshot);

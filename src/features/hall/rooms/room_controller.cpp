@@ -190,6 +190,7 @@ void LMVRoomController::listEventNames() {
   on(EVT_CREATE_FRIEND_ROOM_COMPLETE, [] { goToFriendsTable(); });
   on(EVT_JOIN_FRIEND_ROOM_COMPLETE, [] { goToFriendsTable(); });
   on(EVT_DO_DEGRADE, [] { doDegrade(); });
+  on(EVT_CLOSE_XUELIU_INTRODUCTION, [](int closings) { storage().addXueLiuIntroduceCloseCount(closings); });
   on(NTF_ADD_DEGRADE_POP, [] { onCheckDegradeGiftComplete(); });
   on(NTF_MODIFY_INFO, [this](int change) {
     if (change == kRoomsChanged) doGetRoomInfo();
@@ -236,6 +237,7 @@ void LMVRoomController::onEntered() {
     ready = false;
   }
   if (storage().checkShowXueLiuIntroduce()) {
+    storage().setXueLiuIntroduceShowed();
     openView<LMVXueLiuIntroduceDialog>(LAYER::kControllerDialog);
     ready = false;
   }
