@@ -194,6 +194,10 @@ struct WinLess {
 };
 // A result has been settled: the win-less offer is due for what it names, or not at all.
 inline constexpr Event<std::optional<WinLess>> EVT_SETTLE_WIN_LESS{"EVT_SETTLE_WIN_LESS"};
+// The super-value packs offered for a drop of level have been shown, and are not offered again.
+inline constexpr Event<> EVT_FORGET_DEGRADE_PACKS{"EVT_FORGET_DEGRADE_PACKS"};
+// A super-value pack has been bought today, for that reason of its offer.
+inline constexpr Event<int> EVT_SUPER_GIFT_BOUGHT{"EVT_SUPER_GIFT_BOUGHT"};
 // A shortage of beans that led to an offer or a form is over.
 inline constexpr Event<> EVT_FORGET_SHORTAGE{"EVT_FORGET_SHORTAGE"};
 // The player is no longer short of beans: relief has come, or the win-less offer is left.

@@ -185,7 +185,10 @@ void LMVRoomController::listEventNames() {
   on(NTF_ENTER_FAILED_ROOM, [](int refusal) { onCommonEnterFailed(refusal); });
   on(EVT_TABLE_READY, [] { onTableReady(); });
   on(NTF_READY_FAILED, &LMVRoomController::onReadyFailed);
-  on(EVT_CHANGE_TABLE, [] { onChangeTable(); });
+  on(EVT_CHANGE_TABLE, [](PLAYTYPE playType) {
+    rooms().setChangePlayType(playType);
+    onChangeTable();
+  });
   on(EVT_RECCONE, [] { reconnect(); });
   on(EVT_CREATE_FRIEND_ROOM_COMPLETE, [] { goToFriendsTable(); });
   on(EVT_JOIN_FRIEND_ROOM_COMPLETE, [] { goToFriendsTable(); });

@@ -14,6 +14,7 @@
 #include "features/shop/offers/quick_pay_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
 #include "features/shop/store/shop_model.h"
+#include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/task_model.h"
 
@@ -60,6 +61,8 @@ void LMVOffersController::listEventNames() {
   on(EVT_OPEN_ONE_YUAN, [] { openView(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); });
   on(EVT_CLOSE_OFFER, closeOffer);
   on(EVT_SETTLE_WIN_LESS, settleWinLess);
+  on(EVT_FORGET_DEGRADE_PACKS, [] { getModel<LMVShopModel>().setDegradeInfo({}); });
+  on(EVT_SUPER_GIFT_BOUGHT, [](int reason) { getModel<LMVLocalStorageModel>().setTodayBuySuperGift(reason); });
   on(EVT_FORGET_SHORTAGE, [] { getModel<LMVRemoteModel>().setDouLess(false); });
   on(EVT_CLAIM_FIRST_CHARGE, claimFirstCharge);
   listTableOffers();
