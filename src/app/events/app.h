@@ -96,6 +96,8 @@ inline constexpr Event<KKINNERLINK> EVT_WEBVIEW_TOUCHED{"EVT_WEBVIEW_TOUCHED"};
 inline constexpr Event<> NTF_CHECK_CLIPBOARD{"NTF_CHECK_CLIPBOARD"};
 inline constexpr Event<> NTF_CLOSE_WEBVIEW{"NTF_CLOSE_WEBVIEW"};
 inline constexpr Event<std::string> NTF_SHOW_WEBVIEW{"NTF_SHOW_WEBVIEW"};  // Address.
+// The same, in the screen's orientation: an upright screen does not turn for the page.
+inline constexpr Event<std::string> EVT_SHOW_WEBVIEW_UNTURNED{"EVT_SHOW_WEBVIEW_UNTURNED"};  // Address.
 inline constexpr Event<> NTF_X5_OPEN_SHOP{"NTF_X5_OPEN_SHOP"};
 inline constexpr Event<PageCall> NTF_X5_PAGE_CALL{"NTF_X5_PAGE_CALL"};
 

@@ -52,10 +52,12 @@ inline constexpr Event<> NTF_SHOW_OWNER_DISSOLVE{"NTF_SHOW_OWNER_DISSOLVE"};
 inline constexpr Event<> NTF_TOTAL_RESULT{"NTF_TOTAL_RESULT"};
 
 // Entering and leaving
-inline constexpr Event<> EVT_CHANGE_TABLE{"EVT_CHANGE_TABLE"};
+inline constexpr Event<PLAYTYPE> EVT_CHANGE_TABLE{"EVT_CHANGE_TABLE"};  // The rule set of the next table.
 inline constexpr Event<RoomEntry> EVT_COMMON_ENTER_ROOM{"EVT_COMMON_ENTER_ROOM"};
 inline constexpr Event<RoomChoice> EVT_COMMON_JOIN_ROOM{"EVT_COMMON_JOIN_ROOM"};
 inline constexpr Event<> EVT_DO_DEGRADE{"EVT_DO_DEGRADE"};
+// The blood-flow introduction has been closed; how it was closed counts for so many closings.
+inline constexpr Event<int> EVT_CLOSE_XUELIU_INTRODUCTION{"EVT_CLOSE_XUELIU_INTRODUCTION"};
 inline constexpr Event<> EVT_GAME_EXIT_ERR{"EVT_GAME_EXIT_ERR"};
 inline constexpr Event<> EVT_JOIN_EARN_ROOM{"EVT_JOIN_EARN_ROOM"};
 inline constexpr Event<std::optional<SCENE>> EVT_LEAVE_GAME{"EVT_LEAVE_GAME"};

@@ -10,6 +10,7 @@ namespace quorvel {
 
 struct KKAWARDPROPINFO;
 struct KKHORNINFO;
+struct RewardedShare;
 
 struct ShareResult {
   bool success = false;
@@ -52,6 +53,8 @@ inline constexpr Event<bool> VIEW_NOTICE_SHOW{"VIEW_NOTICE_SHOW"};
 inline constexpr Event<ShareOutcome> EVT_QUERY_SHAREAWARD{"EVT_QUERY_SHAREAWARD"};
 inline constexpr Event<> EVT_QUERY_SHAREINFO{"EVT_QUERY_SHAREINFO"};
 inline constexpr Event<KKSHAREDATA> EVT_SHARE{"EVT_SHARE"};
+// Shares the app's link, and claims the reward once the share has counted.
+inline constexpr Event<RewardedShare> EVT_SHARE_FOR_REWARD{"EVT_SHARE_FOR_REWARD"};
 // The share that a web page's link describes.
 inline constexpr Event<std::string> EVT_SHARE_FROM_PAGE{"EVT_SHARE_FROM_PAGE"};
 // The hall's menu asks for the code to scan.

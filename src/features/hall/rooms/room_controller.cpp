@@ -181,11 +181,15 @@ void LMVRoomController::listEventNames() {
   on(NTF_ENTER_FAILED_ROOM, [](int refusal) { onCommonEnterFailed(refusal); });
   on(EVT_TABLE_READY, [] { onTableReady(); });
   on(NTF_READY_FAILED, &LMVRoomController::onReadyFailed);
-  on(EVT_CHANGE_TABLE, [] { onChangeTable(); });
+  on(EVT_CHANGE_TABLE, [](PLAYTYPE playType) {
+    rooms().setChangePlayType(playType);
+    onChangeTable();
+  });
   on(EVT_RECCONE, [] { reconnect(); });
   on(EVT_CREATE_FRIEND_ROOM_COMPLETE, [] { goToFriendsTable(); });
   on(EVT_JOIN_FRIEND_ROOM_COMPLETE, [] { goToFriendsTable(); });
   on(EVT_DO_DEGRADE, [] { doDegrade(); });
+  on(EVT_CLOSE_XUELIU_INTRODUCTION, [](int closings) { storage().addXueLiuIntroduceCloseCount(closings); });
   on(NTF_ADD_DEGRADE_POP, [] { onCheckDegradeGiftComplete(); });
   on(NTF_MODIFY_INFO, [this](int change) {
     if (change == kRoomsChanged) doGetRoomInfo();
@@ -232,6 +236,7 @@ void LMVRoomController::onEntered() {
     ready = false;
   }
   if (storage().checkShowXueLiuIntroduce()) {
+    storage().setXueLiuIntroduceShowed();
     openView<LMVXueLiuIntroduceDialog>(LAYER::kControllerDialog);
     ready = false;
   }

@@ -31,6 +31,7 @@
 #include "net/web/results/social.h"
 #include "net/web/web_manager.h"
 #include "widgets/awards_popup.h"
+#include "widgets/share_request.h"
 #include "widgets/toast.h"
 #include "widgets/waiting_layer.h"
 #include "widgets/web_reply.h"
@@ -129,6 +130,10 @@ void shareFromPage(const std::string& extra) {
 void LMVShareController::listEventNames() {
   on(EVT_SHARE_RESULT, &LMVShareController::onShareResult);
   on(EVT_SHARE, &LMVShareController::share);
+  on(EVT_SHARE_FOR_REWARD, [](const RewardedShare& share) {
+    shares().setShareParameter(share.reward);
+    shareAppLink(EVT_QUERY_SHAREAWARD, share.title);
+  });
   on(EVT_SHARE_FROM_PAGE, [](const std::string& extra) { shareFromPage(extra); });
   on(EVT_OPEN_QRCODE, [] { openView<LMVQrcodeDialog>(LAYER::kDialog); });
   on(EVT_OPEN_SHARE_EXP, [](int awardId) { openView<LMVShareExpDialog>(LAYER::kDialog)->update(awardId); });
