@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/controls/edit_box.h"
+#include "engine/draw/texture.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "support/stage_test.h"
 
@@ -92,6 +94,29 @@ TEST_F(WindowTest, TakesAClickAndChineseTextInTheStagesProportions) {
   });
   window->run({});
   EXPECT_EQ(box->text(), "牌");
+}
+
+// What a change took away holds no picture once the next frame is shown, though the screen then stands still: the
+// picture can give its pixels back.
+TEST_F(WindowTest, AStillScreenHoldsNoPictureOfWhatHasGone) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler notOurs;
+#endif
+  setClock(nullptr);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  const VirtualDisplay display;
+  std::string problem;
+  const auto window = Window::open("Quorvel", 640, 640, problem);
+  ASSERT_TRUE(window) << problem;
+
+  const NodePtr scene = runEmptyScene();
+  auto picture = Texture::fromImage({4, 4, std::vector<Colour>(16, kWhite)});
+  const std::weak_ptr<Texture> watched = picture;
+  NodePtr shown = scene->add(Sprite::create(Frame::whole(std::exchange(picture, nullptr))), {.at = {100, 100}});
+  scene->after("take it away", 0.3f, [&] { std::exchange(shown, nullptr)->removeFromParent(); });
+  scene->after("stand still", 0.8f, [] { stage().quit(); });
+  window->run({});
+  EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace
