@@ -35,14 +35,19 @@ std::vector<Position> positionsOf(PLAYTYPE playType, std::size_t count) {
   return positions;
 }
 
-void foldWin(Fold& fold, const WinResult& win, const Position& before, const KKRULECONFIGE& config) {
-  fold.add(win.won);
-  fold.add(win.nearWin);
-  if (!win.won) return;
+// What a win holds, and how it was won.
+void foldGrouping(Fold& fold, const WinResult& win) {
   fold.add(win.hand);
   fold.add(win.laid);
   fold.add(win.winCards);
   fold.add(static_cast<int>(win.wildWin));
+}
+
+void foldWin(Fold& fold, const WinResult& win, const Position& before, const KKRULECONFIGE& config) {
+  fold.add(win.won);
+  fold.add(win.nearWin);
+  if (!win.won) return;
+  foldGrouping(fold, win);
   const Scoring scoring = CardsUtil::getScoring(
       {.hand = win.hand, .laid = win.laid, .preHand = before.hand, .preLaid = before.laid, .wildWin = win.wildWin},
       config);
@@ -100,10 +105,7 @@ std::uint64_t ownDrawnWildSignatureOf(PLAYTYPE playType, std::size_t count) {
   const auto foldWildWin = [&](const WinResult& win) {
     fold.add(win.won);
     if (!win.won) return;
-    fold.add(win.hand);
-    fold.add(win.laid);
-    fold.add(win.winCards);
-    fold.add(static_cast<int>(win.wildWin));
+    foldGrouping(fold, win);
     for (const CardsType& meld : win.hand) fold.add(meld.wildSubstitutes);
   };
   for (const Position& position : positionsOf(playType, count)) {
