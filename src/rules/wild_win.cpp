@@ -778,7 +778,15 @@ class WildSearch {
 
 namespace {
 
-// As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won.
+// A plain answer's winning cards and laid melds, which are the hand's.
+void completePlainWin(WinResult& win, const Melds& laid, int card) {
+  if (!win) return;
+  setHuVec(win.winCards, win.hand, laid, card);
+  win.laid = laid;
+}
+
+// As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won, and are left for
+// `completePlainWin` to complete.
 void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   for (WinResult& win : wins) win.refuse();
   // Only blood flow asks which cards the player held.
@@ -872,9 +880,6 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     }
     if (!raised.empty()) weighAll(lessOne, raised, 1);
   }
-  for (std::optional<WildSearch>& search : searches) {
-    if (search) search->finishInPlace();
-  }
 }
 
 // The storage of the plain answers that a thread keeps from one WildWins to the next, so that each writes its melds
@@ -889,7 +894,10 @@ std::vector<std::unique_ptr<PlainWins>>& sparePlainWins() {
 PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   PlainWins wins;
   judgePlainWins(wins, hand, laid, playType, selfDrawn);
-  for (WinResult& win : wins) win.emptyUnlessWon();
+  for (std::size_t slot = 0; slot < wins.size(); ++slot) {
+    completePlainWin(wins[slot], laid, kCardKinds[slot]);
+    wins[slot].emptyUnlessWon();
+  }
   return wins;
 }
 
@@ -908,6 +916,7 @@ WildWins::~WildWins() {
 }
 
 const WinResult& WildWins::plain(int slot) {
+  plainFound_ = true;
   if (!plain_) {
     auto& spare = sparePlainWins();
     if (spare.empty()) {
@@ -923,12 +932,14 @@ const WinResult& WildWins::plain(int slot) {
 
 WinResult WildWins::of(int card, EnterType entry) {
   WinResult result = find(card, entry);
+  if (plainFound_) completePlainWin(result, laid_, card);
   result.emptyUnlessWon();
   return result;
 }
 
 const WinResult& WildWins::find(int card, EnterType entry) {
   const int slot = CardCounts::slotOf(card);
+  plainFound_ = false;
   if (slot >= std::ssize(kCardKinds)) return other_ = yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;
