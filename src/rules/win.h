@@ -77,8 +77,7 @@ PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playTy
 // entry of all cards is asked of one search, also where a pao or peng that does not win tries the card again.
 class WildWins {
  public:
-  WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn)
-      : hand_(hand), laid_(laid), playType_(playType), selfDrawn_(selfDrawn) {}
+  WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn);
   WildWins(const WildWins&) = delete;
   WildWins& operator=(const WildWins&) = delete;
   ~WildWins();
