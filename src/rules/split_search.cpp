@@ -672,7 +672,16 @@ const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uin
       int& weight = most[static_cast<std::size_t>(group.hole)];
       weight = std::max(weight, weights_[group.whole->id] + rest);
     }
-    for (std::size_t hole = 0; hole < most.size(); ++hole) into[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+    // The searches below may have written over the entry.
+    HoleWeightEntry& kept = tables_->withHole[index];
+    kept.word = word;
+    kept.search = search_;
+    kept.shape = shape;
+    kept.holes = holes_;
+    for (std::size_t hole = 0; hole < most.size(); ++hole) {
+      kept.weights[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+    }
+    return kept.weights;
   }
   tables_->withHole[index] = {word, search_, shape, holes_, into};
   return into;
