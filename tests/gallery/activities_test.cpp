@@ -6,7 +6,6 @@
 #include "app/util/reader_writer.h"
 #include "engine/base/files.h"
 #include "features/activities/activity_centre/activity_dialog.h"
-#include "features/activities/come_back/come_back_model.h"
 #include "features/activities/come_back/come_back_panel.h"
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/invitation/invited_model.h"
@@ -14,6 +13,7 @@
 #include "features/activities/newcomer/guide_views.h"
 #include "features/hall/lobby.h"
 #include "model/activity_model.h"
+#include "model/come_back_model.h"
 #include "model/raradire_model.h"
 #include "net/web/image_loader.h"
 

@@ -78,7 +78,12 @@ GALLERY(free_beans) {
                      : openView<LMVFreeBeanDialog>(LAYER::kDialog);
 }
 
-GALLERY(comment_dialog) { openView<LMVCommentDialogs>(LAYER::kDialog)->setTaskId(1); }
+GALLERY(comment_dialog) {
+  KKTASKDATAINFO comment = sampleTask(1, 3, "五星好评", 1, 0);
+  comment.props = {{kPropBean, 5000}};
+  getModel<LMVTaskModel>().setTaskDataVec({comment});
+  openView<LMVCommentDialogs>(LAYER::kDialog)->setTaskId(1);
+}
 
 // The share of the bankrupt names what the day's share task gives.
 GALLERY(bank_share_dialog) {

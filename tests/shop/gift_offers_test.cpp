@@ -10,12 +10,12 @@
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/auto_pop_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
 #include "model/scene_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/sample_results.h"
@@ -180,6 +180,20 @@ TEST_F(GiftOffersTest, TheMonthCardsCostLineStandsClearOfItsButton) {
     }
     ASSERT_TRUE(button && cost);
     EXPECT_GE(cost->worldBox().bottom() - button->worldBox().top(), 2.f);
+    dialog->removeFromParent();
+  }
+}
+
+// The buy gift joins its reward to the beans with a plus sign, and shows no sign without a reward.
+TEST_F(GiftOffersTest, TheBuyGiftShowsItsPlusOnlyBeforeAReward) {
+  for (const bool reward : {true, false}) {
+    SCOPED_TRACE(reward ? "with a reward" : "beans alone");
+    AwardList gifts;
+    if (reward) gifts.push_back({kPropHorn, 2});
+    getModel<LMVShopModel>().setBuyGiftInfo({.productId = "lumvarhd_dou6", .cost = 6, .beans = 60000, .gifts = gifts});
+    const auto dialog = openView<LMVBuyGiftDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    EXPECT_EQ(player.sees("icon/icon_buy_gift_plus.png"), reward);
     dialog->removeFromParent();
   }
 }

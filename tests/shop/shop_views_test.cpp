@@ -11,8 +11,8 @@
 #include "engine/text/digit_strip.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
-#include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/shop_samples.h"
@@ -199,6 +199,21 @@ TEST_F(ShopViewsTest, TheMonthCardTabStandsOutBesideThePage) {
   const float shown = box.right() - std::max(box.left(), page->worldBox().right());
   EXPECT_GE(shown, 0.8f * box.size.width) << "of " << box.size.width;
   EXPECT_LE(box.right(), stage().size().width);
+}
+
+// Upright, the chosen tab's caption lies on its marker and the month card's price on its advert.
+TEST_F(ShopViewsTest, TheUprightTabMarkerAndTheAdvertsPriceHoldTheirTexts) {
+  turnScreen(SCREENDIR::kPortrait);
+  showScene(SCENE::kStore);
+  const NodePtr marker = player.find("vertical/bg/bg_btn_select_vertical.png");
+  const NodePtr caption = player.find("游戏豆");
+  const auto price = player.find<DigitStrip>();
+  const NodePtr advert = player.find("txt/txt_ad.png");
+  ASSERT_TRUE(marker && caption && price && advert);
+  EXPECT_GE(caption->worldBox().bottom(), marker->worldBox().bottom());
+  EXPECT_LE(caption->worldBox().top(), marker->worldBox().top());
+  EXPECT_LE(price->worldBox().top(), advert->worldBox().top());
+  EXPECT_GE(price->worldBox().bottom(), advert->worldBox().bottom());
 }
 
 // The name and the description stand above the panel of the count and the price, both ways round.

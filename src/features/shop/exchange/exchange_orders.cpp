@@ -10,7 +10,7 @@
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
 #include "engine/controls/scroll_view.h"
-#include "features/shop/exchange/exchange_model.h"
+#include "model/exchange_model.h"
 
 namespace quorvel {
 namespace {

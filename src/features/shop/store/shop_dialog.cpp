@@ -16,7 +16,7 @@
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
 #include "engine/base/clock.h"
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "net/web/image_loader.h"
 

@@ -20,8 +20,8 @@
 #include "engine/scene/shapes.h"
 #include "engine/text/digit_strip.h"
 #include "features/shop/store/shop_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 #include "widgets/click.h"
 
@@ -363,7 +363,8 @@ void LMVShopLayerVertical::initBackground() {
 void LMVShopLayerVertical::initTabs() {
   const NodePtr bar =
       add(util::GetScale9Sprite("vertical/bg/bg_subpage_bottom_vertical.png", {694, 110}), {.at = {width() / 2, 1096}});
-  marker_ = bar->add(sprite("vertical/bg/bg_btn_select_vertical.png"), {.at = {0, bar->height() / 2}});
+  // The marker lies under the chosen tab's caption, at the captions' height.
+  marker_ = bar->add(sprite("vertical/bg/bg_btn_select_vertical.png"), {.at = {0, bar->height() - 36}});
   marker_->add(sprite("vertical/bg/bg_btn_select_angle_vertical.png"),
                {.at = {marker_->width() / 2, 0}, .anchor = anchor::kTop});
   for (int tab = 0; tab < 3; ++tab) {
