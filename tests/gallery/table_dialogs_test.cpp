@@ -1,9 +1,11 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "engine/base/files.h"
 #include "gallery/gallery.h"
 #include "model/attached_game_model.h"
 #include "model/chat_model.h"
 #include "model/props_model.h"
+#include "net/web/image_loader.h"
 #include "table/mediators/table_models.h"
 #include "table/views/dialogs/choice_panels.h"
 #include "table/views/dialogs/introduce_dialogs.h"
@@ -116,8 +118,19 @@ GALLERY(blood_flow_introduction) { openOverCloth<LMVXueLiuIntroduceDialog>(); }
 
 GALLERY(blood_flow_patterns) { openOverCloth<LMVFanTypeIntroduceDialog>(); }
 
+// The games' icons wait in the picture cache, as if the server had sent them.
+std::string gameIcon(const std::string& name) {
+  const std::string url = "https://games.example/" + name + ".png";
+  const std::string cached = ImageLoader::cachePath(url);
+  files::makeFolders(cached.substr(0, cached.rfind('/')));
+  files::write(cached, files::read("standin/minigames/" + name + ".png").value_or(""));
+  return url;
+}
+
 GALLERY(leave_table) {
-  getModel<LMVAttachedGameModel>().setH5GameConfig({{.name = "欢乐捕鱼"}, {.name = "水果消消乐"}, {.name = "摇骰子"}});
+  getModel<LMVAttachedGameModel>().setH5GameConfig({{.name = "欢乐捕鱼", .iconUrl = gameIcon("fishing")},
+                                                    {.name = "水果消消乐", .iconUrl = gameIcon("fruit")},
+                                                    {.name = "摇骰子", .iconUrl = gameIcon("dice")}});
   openOverCloth<LMVQuitGameDialog>();
 }
 

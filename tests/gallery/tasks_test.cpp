@@ -85,6 +85,7 @@ GALLERY(comment_dialog) {
   openView<LMVCommentDialogs>(LAYER::kDialog)->setTaskId(1);
 }
 
+// The share of the bankrupt names what the day's share task gives.
 GALLERY(bank_share_dialog) {
   KKTASKDATAINFO share = sampleTask(kBankruptShareTask, 3, "破产分享", 1, 0);
   share.props = {{kPropBean, 2000}};

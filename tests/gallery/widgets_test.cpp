@@ -63,8 +63,13 @@ class SampleForm : public LMVBaseEditDialog {
   }
 };
 
+// A notice of the table with its answer, in the frame without a backdrop.
 class SampleChoice : public LMVBaseDialogNoBackground {
-  void initContent() override { container_->add(dialogText("请选择吃法", 35), {.at = container_->centre()}); }
+  void initSize() override { style_.size = oriented<Size>({760, 420}, {640, 420}); }
+  void initContent() override {
+    container_->add(dialogText("您正在游戏中，不能离开房间", 32), {.at = midX(250)});
+    container_->add(button(kYellowButton, "确 定", {}), {.at = midX(110)});
+  }
 };
 
 GALLERY(edit_dialog) { open<SampleForm>(); }

@@ -10,12 +10,12 @@
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/auto_pop_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
 #include "model/scene_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/sample_results.h"
@@ -161,6 +161,25 @@ TEST_F(GiftOffersTest, TheMonthCardCaptionsItsBeansOnlyWhenItGivesThem) {
     player.wait(0.5f);
     EXPECT_EQ(player.sees("txt/txt_monthcard_daily.png"), beans);
     EXPECT_EQ(player.sees("txt/txt_monthcard_month.png"), beans);
+    dialog->removeFromParent();
+  }
+}
+
+// The cost line of a card not yet active stands clear above its 激 活 button.
+TEST_F(GiftOffersTest, TheMonthCardsCostLineStandsClearOfItsButton) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    getModel<LMVShopModel>().setMonthCardInfo({.endTime = "2027-01-28", .award = {{kPropBean, 20000}}});
+    const auto dialog = openView<LMVMonthCardDialog>(LAYER::kControllerDialog);
+    player.wait(0.5f);
+    const NodePtr button = player.find("button/btn_common_paleyellow_big_ping.png");
+    std::shared_ptr<Label> cost;
+    for (const auto& label : player.findAll<Label>()) {
+      if (label->text().starts_with("消耗")) cost = label;
+    }
+    ASSERT_TRUE(button && cost);
+    EXPECT_GE(cost->worldBox().bottom() - button->worldBox().top(), 2.f);
     dialog->removeFromParent();
   }
 }

@@ -11,8 +11,8 @@
 #include "engine/text/digit_strip.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
-#include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/shop_samples.h"
@@ -253,6 +253,41 @@ TEST_F(ShopViewsTest, ThePayTypeBarStaysOnThePlate) {
     EXPECT_GE(bar->worldBox().bottom(), player.find("更多支付方式>>")->worldBox().top() - 1)
         << static_cast<int>(direction);
     dialog->removeFromParent();
+  }
+}
+
+// "购买：12万游戏豆  价格：12.00元" leaves room to the frame on both sides, also in the narrower upright dialog.
+TEST_F(ShopViewsTest, TheProductLineOfTheWayToPayKeepsOffTheFrame) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    stockTheShop();
+    const auto dialog = makeView<LMVShopDialog>(LMVShopDialog::kPayType);
+    dialog->updateShopInfo("lumvarhd_dou12");
+    appView->addTo(LAYER::kDialog, dialog);
+    const NodePtr first = player.find("购买：");
+    const NodePtr price = player.find("12.00元");
+    ASSERT_TRUE(first && price);
+    const Rect frame = first->parent()->worldBox();
+    EXPECT_GE(first->worldBox().left() - frame.left(), 0.05f * frame.size.width);
+    EXPECT_GE(frame.right() - price->worldBox().right(), 0.05f * frame.size.width);
+    dialog->removeFromParent();
+  }
+}
+
+// The month card's price sits on the advert's line, between "仅需" and "元", on either page.
+TEST_F(ShopViewsTest, TheMonthCardAdvertsPriceStandsOnItsLine) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    stockTheShop();
+    showScene(SCENE::kStore);
+    player.wait(1);
+    const NodePtr words = player.find("txt/txt_ad.png");
+    const auto price = player.find<DigitStrip>();
+    ASSERT_TRUE(words && price);
+    EXPECT_NEAR(price->worldBox().centre().y, words->worldBox().centre().y, 2);
+    EXPECT_NEAR(price->worldBox().centre().x - words->worldBox().left(), 389 * words->worldBox().size.width / 480, 3);
   }
 }
 

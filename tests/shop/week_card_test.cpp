@@ -6,11 +6,11 @@
 #include "app/events/table.h"
 #include "app/util/json.h"
 #include "engine/scene/sprite.h"
-#include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_dialog.h"
-#include "features/shop/week_card/week_card_model.h"
 #include "model/auto_pop_model.h"
 #include "model/local_storage_model.h"
+#include "model/shop_model.h"
+#include "model/week_card_model.h"
 #include "net/web/results/offers.h"
 #include "support/app_test.h"
 

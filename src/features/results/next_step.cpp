@@ -11,11 +11,11 @@
 #include "app/events/table.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
-#include "features/shop/store/shop_model.h"
 #include "model/attached_game_model.h"
 #include "model/friend_model.h"
 #include "model/guide_real_name_model.h"
 #include "model/online_model.h"
+#include "model/shop_model.h"
 #include "net/game/game_channel.h"
 #include "table/mediators/table_models.h"
 

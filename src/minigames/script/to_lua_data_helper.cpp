@@ -16,11 +16,11 @@
 #include "app/util/settings.h"
 #include "app/util/time_util.h"
 #include "engine/base/log.h"
-#include "features/shop/store/shop_model.h"
 #include "minigames/script/assets_downloader_mgr.h"
 #include "minigames/script/lua_helper.h"
 #include "model/attached_game_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "net/game/attached_service.h"
 

@@ -6,7 +6,7 @@
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "features/activities/earn/earn_dialogs.h"
-#include "features/activities/earn/earn_model.h"
+#include "model/earn_model.h"
 #include "net/web/results/tasks.h"
 #include "net/web/web_manager.h"
 #include "widgets/toast.h"

@@ -11,8 +11,8 @@
 #include "engine/animation/particles.h"
 #include "features/account/real_name/form_kind.h"
 #include "features/hall/lobby.h"
-#include "features/shop/store/shop_model.h"
 #include "model/experience_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 
 namespace quorvel {

@@ -10,8 +10,8 @@
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "engine/animation/armature.h"
-#include "features/shop/store/shop_model.h"
 #include "model/room_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel {
 namespace {

@@ -11,7 +11,7 @@
 #include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/offers/quick_pay_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel {
 

@@ -20,8 +20,8 @@
 #include "engine/scene/shapes.h"
 #include "engine/text/digit_strip.h"
 #include "features/shop/store/shop_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 #include "widgets/click.h"
 

@@ -10,10 +10,10 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "engine/text/digit_strip.h"
-#include "features/shop/week_card/week_card_model.h"
 #include "model/auto_pop_model.h"
 #include "model/records/shop.h"
 #include "model/remote_model.h"
+#include "model/week_card_model.h"
 
 namespace quorvel {
 namespace {
