@@ -401,5 +401,14 @@ TEST_F(LookCheck, passesTextUnderALayerThatShadesTheScreen) {
   EXPECT_TRUE(std::ranges::any_of(night, [](const look::Finding& f) { return f.kind == look::Kind::kCovered; }));
 }
 
+// The night's shade darkens the letters as much as the paper under them: dark ink on cream stays dark on grey.
+TEST_F(LookCheck, measuresTextThroughTheShadeOverTheScreen) {
+  const auto findings = findingsOf([](Node& sheet) {
+    sheet.add(label("夜间模式", 26, kInk), {.at = {640, 380}});
+    sheet.add(Layer::create())->add(ColourLayer::create(kBlack.withAlpha(127)));
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
+}
+
 }  // namespace
 }  // namespace quorvel
