@@ -94,7 +94,7 @@ void LMVInnerLinkController::listEventNames() {
   on(NTF_CHECK_CLIPBOARD, [] { doCheckClipBoard(); });
   on(NTF_SHOW_WEBVIEW, [](const std::string& url) { showWebPage(url); });
   on(EVT_SHOW_WEBVIEW_UNTURNED, [](const std::string& url) {
-    remote().setWebChangeScreen(false);
+    lobby::remote().setWebChangeScreen(false);
     dispatchEvent(NTF_SHOW_WEBVIEW, url);
   });
 }
