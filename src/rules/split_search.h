@@ -391,13 +391,17 @@ class WildCompletions {
 
  private:
   int weightOf(std::uint64_t word, int twos, int fours) const;
+  int weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const;
   const HoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, HoleWeights& into) const;
+  const HoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
+                                        HoleWeights& into) const;
   int weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const;
 
   CardCounts cards_;
   std::uint32_t holes_;
   std::span<const int, kSplitGroupIds> weights_;
   SplitShape shape_;
+  unsigned splitShape_;                     // the shape, as the tables key it
   split_detail::CompletionTables* tables_;  // the thread's
   std::uint32_t search_;
 };

@@ -87,6 +87,9 @@ class Analysis {
         wild_(usesWildCards(playType)),
         doors_(getDoorByPlayType(playType)),
         refusable_(playType != PLAYTYPE::kYueyang && !wild_ && std::ssize(laid) < doors_ && loose_.of(kWildCard) == 0),
+        // Past a field's most copies, a card is counted among the strays.
+        wildsMakeOwnDraw_(playType == PLAYTYPE::kYongzhou &&
+                          (held_.of(kWildCard) > 0 || (held_.strays() > 0 && getCardsCountByID(kWildCard, hand) > 0))),
         found_(std::move(spareAnswer())) {}
   Analysis(const Analysis&) = delete;
   Analysis& operator=(const Analysis&) = delete;
@@ -213,9 +216,14 @@ class Analysis {
     if (!won_) return {};
 
     const int multiple = bestCase_ ? range.most : range.least;
-    if (card_ == kWildCard || mustBeOwnDraw(card_, hand_, kPlain, playType_)) return {multiple, true, false};
+    if (card_ == kWildCard || mustBeOwnDraw(kPlain)) return {multiple, true, false};
     const bool ownDrawFails = ownEntry != kPlain && !winsOwnDrawn(ownEntry);
     return {multiple, byOwnDraw && !ownDrawFails, ownDrawFails};
+  }
+
+  // As `CardsUtil::mustBeOwnDraw` of the card and the hand, which are the same for every entry.
+  bool mustBeOwnDraw(EnterType entry) const {
+    return isOwnDrawEntry(entry) || (playType_ == PLAYTYPE::kYongzhou && card_ == kWildCard) || wildsMakeOwnDraw_;
   }
 
   // The answer stands until the next search.
@@ -302,7 +310,7 @@ class Analysis {
     WinSituation situation = situationOf(win);
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
-    situation.selfDraw = mustBeOwnDraw(card_, hand_, entry, playType_) || info_.selfDraw;
+    situation.selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
     const int tun = getTotalStoreCount(huXiOf(win), info_.detailed && situation.selfDraw, playType_);
     return scoreProduct(tun, getMultiplier(situation, config_));
   }
@@ -335,6 +343,7 @@ class Analysis {
   bool wild_;                                // the rule set plays with wild cards
   int doors_;                                // the groups of a winning hand
   bool refusable_;                           // the plain search can refuse a card unsearched
+  bool wildsMakeOwnDraw_;                    // the hand's wild cards make any card that wins the player's own
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
   std::optional<WildWins> wildWins_;

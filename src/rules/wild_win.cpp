@@ -50,7 +50,8 @@ void setHuVec(CardIds& cards, const Melds& hand, const Melds& laid, int card) {
   const CardsType* shown = nullptr;
   for (const Melds* melds : {&hand, &laid}) {
     for (const CardsType& meld : *melds) {
-      if (yzCardIdInVec(card, meld.cards) && (!shown || meld.getWBCount() > 0)) shown = &meld;
+      const auto holds = [&](int wanted) { return std::ranges::find(meld.cards, wanted) != meld.cards.end(); };
+      if (holds(card) && (!shown || holds(kWildCard))) shown = &meld;
     }
   }
   if (shown) {
@@ -133,7 +134,8 @@ struct Reading {
 
 struct GroupReadings {
   bool wild = false;
-  int pairedCard = 0;  // with one wild card as its pair, which only Yongzhou allows for any card
+  bool allTyped = true;  // every reading makes a group
+  int pairedCard = 0;    // with one wild card as its pair, which only Yongzhou allows for any card
   std::vector<Reading> readings;
 };
 
@@ -184,6 +186,7 @@ const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
         // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
         for (CardIds& substitutes : getWBVec(cards, {}, PLAYTYPE::kYongzhou)) {
           entry.readings.push_back(readingOf(cards, std::move(substitutes)));
+          entry.allTyped = entry.allTyped && entry.readings.back().typed;
         }
       }
     }
@@ -270,9 +273,10 @@ std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const Ca
   return *storage;
 }
 
-// Each place of the cards left is weighed once by the count search, which pays where many wild cards lead to the
-// same places; with fewer, a search that gives up on the places that cannot reach the best so far visits less.
-constexpr int kWildsForCounts = 3;
+// Each place of the cards left is weighed once by the count search, which pays from one wild card on, since its places
+// are kept for the searches of the hand's other entries and of the hands after it; without wild cards, a search that
+// gives up on the places that cannot reach the best so far is left to do it.
+constexpr int kWildsForCounts = 1;
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
@@ -452,6 +456,13 @@ class WildSearch {
     weighSplitIfRich(split, fixed, part);
   }
 
+  // Whether a split of the ratio, at the stage that its key begins with, could replace the best one, whatever its
+  // groups.
+  bool mayKeep(int ratio, int stage) const {
+    if (ratio != bestRatio_) return ratio > bestRatio_;
+    return ratio != 0 && bestKey_[0] >= stage;
+  }
+
   // The least hu-xi of a split that can still replace the best one: none while there is none.
   int leastHuXiToKeep() const {
     if (!byHuXiAlone_ || bestRatio_ == 0) return kLeastHuXi;
@@ -598,7 +609,49 @@ class WildSearch {
       grouping.types[i] = CardType::kNone;
       grouping.mostFrom[i] = grouping.mostFrom[i + 1] + most[groups[i]->id];
     }
-    weighReadings(grouping, firstWild, huXi);
+    if (byHuXiAlone_ && std::all_of(groups.begin() + static_cast<std::ptrdiff_t>(firstWild), groups.end(),
+                                    [&](const SplitGroup* group) { return table[group->id].allTyped; })) {
+      weighFirstRichest(grouping, firstWild, huXi);
+    } else {
+      weighReadings(grouping, firstWild, huXi);
+    }
+  }
+
+  // Where the hu-xi alone makes the ratio, the reading that `weighReadings` keeps: the first, the first group varying
+  // slowest, that reaches the ratio of the richest, if that does better than the best so far. Every reading of the
+  // table makes a group, so what one counts does not hang on those tried before it, and each group's reading is
+  // chosen in turn, the first that leaves the ratio within reach of the groups after it.
+  void weighFirstRichest(Grouping& grouping, std::size_t firstWild, int huXi) {
+    const auto& table = readingsTable();
+    std::array<int, 17> richestFrom;  // the most that the groups from each on count, as they are read here
+    richestFrom[grouping.count] = 0;
+    for (std::size_t i = grouping.count; i-- > firstWild;) {
+      const std::vector<Reading>& readings = table[grouping.groups[i]->id].readings;
+      // A group that cannot be read leaves no grouping.
+      if (readings.empty()) return;
+      int richest = std::numeric_limits<int>::min();
+      for (const Reading& reading : readings)
+        richest = std::max(richest, huXiOf(reading, typeOf(reading, CardType::kNone)));
+      richestFrom[i] = richestFrom[i + 1] + richest;
+    }
+    const int most = huXi + richestFrom[firstWild];
+    if (most < kLeastHuXi) return;
+    const int ratio = ratioOfHuXi(most);
+    if (!isBetter(ratio)) return;
+    const int least = leastHuXiOfRatio(ratio);
+    for (std::size_t i = firstWild; i < grouping.count; ++i) {
+      for (const Reading& reading : table[grouping.groups[i]->id].readings) {
+        const CardType type = typeOf(reading, CardType::kNone);
+        const int counted = huXiOf(reading, type);
+        if (huXi + counted + richestFrom[i + 1] < least) continue;
+        grouping.types[i] = type;
+        grouping.readings[i] = &reading;
+        grouping.huXi[i] = counted;
+        huXi += counted;
+        break;
+      }
+    }
+    keep(build(grouping, best_->hand), ratio);
   }
 
   // In blood flow a wild card may not pair a card that is new to the hand.
@@ -795,7 +848,13 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
       for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
         const int most = heaviest[static_cast<std::size_t>(hole)];
         if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
-        const int least = leastHuXiOfRatio(ratioOfHuXi(part.huXi + most)) - part.huXi;
+        const int ratio = ratioOfHuXi(part.huXi + most);
+        // A card that has won at an earlier stage takes only a split that does better.
+        if (searches[static_cast<std::size_t>(hole)] &&
+            !searches[static_cast<std::size_t>(hole)]->mayKeep(ratio, firstStage)) {
+          continue;
+        }
+        const int least = leastHuXiOfRatio(ratio) - part.huXi;
         weighSplit(hole, std::span(first.data(), completions.first(hole, least, first)));
       }
       return;

@@ -101,12 +101,12 @@ KKEXCHANGEDETAIL order(int status, std::string url = "", std::string productId =
 
 GALLERY(exchange_confirm_quantity) {
   ownSome();
-  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("喇叭", "horn", 1, 2, -1));
+  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("1个喇叭", "horn", 1, 2, -1));
 }
 
 GALLERY(exchange_confirm_beans_by_quantity) {
   ownSome();
-  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("银票", "silver", 0, 50'000, -1));
+  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("1张银票", "silver", 0, 50'000, -1));
 }
 
 GALLERY(exchange_confirm_order_tips) {

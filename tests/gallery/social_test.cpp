@@ -159,7 +159,9 @@ GALLERY(share_card) {
 }
 
 GALLERY(share_card_link_picture) {
-  LMVShareImageLayer::getInstance().showCreateView(files::bundleFolder() + "baseRes/bg_hall.jpg",
+  // A screenshot of the screen as it stands: upright, an upright one.
+  const char* shot = isPortraitLayout() ? "bg/bg_hall_vertical.jpg" : "baseRes/bg_hall.jpg";
+  LMVShareImageLayer::getInstance().showCreateView(files::bundleFolder() + shot,
                                                    appView->getLayer(LAYER::kPage)->shared_from_this(), {});
   settleSeconds = 1.5f;
 }

@@ -100,6 +100,25 @@ TEST_F(ActivitiesJourney, TheCentreLeadsToTheTaskScreenAndOpensTheShopOverItself
   player.expect([] { return currentScene() == SCENE::kTask; }, "the task screen");
 }
 
+// The centre opens once the activities have come, on the screen that asked for it; one that has gone by then opens
+// none, nor does the screen that took its place.
+TEST_F(ActivitiesJourney, TheCentreOpensOnlyOnTheScreenThatAskedForIt) {
+  startAndLogIn();
+  player.wait(2);
+  web.hold("/activity/config");
+  player.tap("icon/icon_activity.png");
+  player.wait(1);
+  showScene(SCENE::kStore);
+  web.release("/activity/config");
+  player.wait(2);
+  EXPECT_FALSE(player.find<LMVAcitivityDialog>());
+
+  showScene(SCENE::kHall);
+  player.wait(1);
+  player.tap("icon/icon_activity.png");
+  player.waitFor<LMVAcitivityDialog>();
+}
+
 TEST_F(ActivitiesJourney, ACodeEnteredOnceOpensByItselfOnlyTheFirstTime) {
   startAndLogIn();
   player.wait(2);

@@ -391,6 +391,19 @@ TEST(WildWin, AWeiOrPengLaysOutTheRestOfTheHandAnew) {
   }
 }
 
+TEST(WildWin, OfTheReadingsThatReachTheSameRatioTheFirstIsKept) {
+  // Given by another player, 一 with two wild cards reads first as a peng of 一 (1 hu-xi), then as 一二三 (3): 15 or
+  // 17 hu-xi in all, one tun either way.
+  const Melds laid{meldOf("四四四", CardType::kSmallPeng), meldOf("六六六", CardType::kSmallPeng)};
+  const WinResult win = yzJudgeIsCanWin(cardOf("一"), handOf("壹贰叁 贰柒拾 伍陆柒 八九十 王王", kBloodFlow), laid,
+                                        kPlain, kBloodFlow, false);
+  ASSERT_TRUE(win);
+  EXPECT_EQ(huXiOf(win), 15);
+  const auto wild = std::ranges::find_if(win.hand, [](const CardsType& meld) { return meld.getWBCount() == 2; });
+  ASSERT_NE(wild, win.hand.end());
+  EXPECT_EQ(wild->wildSubstitutes, cardsOf("一一"));
+}
+
 TEST(WildWin, Substitutes) {
   const std::pair<const char*, const char*> kCases[]{
       {"一二王", "三"},
@@ -440,7 +453,7 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
     }
     std::ranges::shuffle(cards, random);
     cards.pop_back();
-    // Up to four wild cards, from three of which the search for all cards goes by the counts of the cards left.
+    // Up to four wild cards, with which the search for all cards goes by the counts of the cards left.
     for (auto wild = pick(5) - wildsKept; wild > 0; --wild) cards[pick(std::ssize(cards))] = kWildCard;
     Melds hand = arrangeHand(cards, kYongzhou);
     if (!kept.empty()) {

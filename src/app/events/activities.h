@@ -14,9 +14,13 @@ struct KKCONTINUEWINTASKINFO;
 struct KKPOSTQUESTION;
 struct KKTASKDATAINFO;
 
+// Where a screen keeps the activity centre. The hold is shared, because the centre may open only once the activities
+// have come: it opens while the screen that asked for it is there, and not once that screen has gone.
+using ActivityCentreHold = std::weak_ptr<Held<Node>>;
+
 // The activity centre, on the page of one activity.
 struct ActivityCentreRequest {
-  Held<Node>& held;
+  ActivityCentreHold held;
   int activityId = 0;
 };
 
@@ -156,7 +160,7 @@ inline constexpr Event<> EVT_OPEN_EARN_INTRODUCTION{"EVT_OPEN_EARN_INTRODUCTION"
 inline constexpr Event<> EVT_OPEN_EARN_UPGRADE{"EVT_OPEN_EARN_UPGRADE"};
 inline constexpr Event<> NTF_AUTOSHOW_ACTIVITY{"NTF_AUTOSHOW_ACTIVITY"};
 // The centre's turn among the hall's pop-ups, in the asker's hold.
-inline constexpr Event<ViewHold> EVT_AUTOSHOW_ACTIVITY{"EVT_AUTOSHOW_ACTIVITY"};
+inline constexpr Event<ActivityCentreHold> EVT_AUTOSHOW_ACTIVITY{"EVT_AUTOSHOW_ACTIVITY"};
 inline constexpr Event<> NTF_CLOSE_EARNORSHARE_DIALOG{"NTF_CLOSE_EARNORSHARE_DIALOG"};
 inline constexpr Event<int> NTF_GET_ACTIVITYINFO{"NTF_GET_ACTIVITYINFO"};  // Fetch mode.
 inline constexpr Event<> NTF_GET_EARNORSHARE_SUCCESS{"NTF_GET_EARNORSHARE_SUCCESS"};
@@ -165,6 +169,8 @@ inline constexpr Event<int> NTF_GET_QUESTION_REWORD{"NTF_GET_QUESTION_REWORD"}; 
 inline constexpr Event<int> NTF_OPEN_ACTIVITY_PANEL{"NTF_OPEN_ACTIVITY_PANEL"};  // Activity id.
 // Takes the place of a centre in the same hold.
 inline constexpr Event<ActivityCentreRequest> EVT_OPEN_ACTIVITY_CENTRE{"EVT_OPEN_ACTIVITY_CENTRE"};
+// The player's tap: the activities are fetched, and the centre opens on its first page in the asker's hold.
+inline constexpr Event<ActivityCentreHold> EVT_FETCH_ACTIVITY_CENTRE{"EVT_FETCH_ACTIVITY_CENTRE"};
 inline constexpr Event<KKPOSTQUESTION> NTF_POST_QUESTION{"NTF_POST_QUESTION"};
 inline constexpr Event<> NTF_ROOM_ACTIVITY_INFO_FINISH{"NTF_ROOM_ACTIVITY_INFO_FINISH"};
 inline constexpr Event<> NTF_SHOW_FEEDBACK{"NTF_SHOW_FEEDBACK"};

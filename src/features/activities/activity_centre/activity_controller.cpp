@@ -17,13 +17,16 @@
 namespace quorvel {
 namespace {
 
-// What NTF_GET_ACTIVITYINFO asks for: the player opens the centre, its turn among the hall's pop-ups has come, or the
+// Why the activities are fetched: the player opens the centre, its turn among the hall's pop-ups has come, or the
 // hall's entries are refreshed.
 enum ActivityFetch : int { kOpenActivityPanel = 1, kPopActivityPanel = 2, kRefreshHallActivity = 3 };
 
-void openOnTab(Held<>& held, LMVAcitivityDialog::SHOW_TYPE tab, int activityId) {
+// The centre takes the place of the one in the hold, unless the screen that keeps the hold has gone.
+void openOnTab(const ActivityCentreHold& hold, LMVAcitivityDialog::SHOW_TYPE tab, int activityId) {
+  const std::shared_ptr<Held<>> held = hold.lock();
+  if (!held) return;
   const auto dialog = makeView<LMVAcitivityDialog>(tab);
-  held.show(LAYER::kDialog, dialog);
+  held->show(LAYER::kDialog, dialog);
   dialog->setSelectBtnByActivityId(activityId);
 }
 
@@ -31,8 +34,10 @@ void openOnTab(Held<>& held, LMVAcitivityDialog::SHOW_TYPE tab, int activityId) 
 
 void LMVActivityController::listEventNames() {
   on(EVT_OPEN_ACTIVITY_CENTRE, &LMVActivityController::openCentre);
+  on(EVT_FETCH_ACTIVITY_CENTRE,
+     [this](const ActivityCentreHold& hold) { doGetActivityInfo(kOpenActivityPanel, hold); });
   on(EVT_AUTOSHOW_ACTIVITY, &LMVActivityController::autoShowActivity);
-  on(NTF_GET_ACTIVITYINFO, &LMVActivityController::doGetActivityInfo);
+  on(NTF_GET_ACTIVITYINFO, [this](int mode) { doGetActivityInfo(mode, {}); });
 }
 
 void LMVActivityController::openCentre(const ActivityCentreRequest& request) {
@@ -40,25 +45,26 @@ void LMVActivityController::openCentre(const ActivityCentreRequest& request) {
 }
 
 // The centre moves the queue on as it leaves.
-void LMVActivityController::autoShowActivity(const ViewHold& hold) {
+void LMVActivityController::autoShowActivity(const ActivityCentreHold& hold) {
   auto& activities = getModel<LMVActivityModel>();
-  if (app->onlineParams().hasNewNoticePanel()) return openOnTab(hold.held, LMVAcitivityDialog::kNoticeTab, -1);
+  if (app->onlineParams().hasNewNoticePanel()) return openOnTab(hold, LMVAcitivityDialog::kNoticeTab, -1);
   if (activities.getIsAutoShow()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
   activities.setIsAutoShow(true);
-  doGetActivityInfo(kPopActivityPanel);
+  doGetActivityInfo(kPopActivityPanel, hold);
 }
 
-void LMVActivityController::doGetActivityInfo(int mode) {
+// The centre opens in the hold of the screen that asked, which may have gone while the request ran.
+void LMVActivityController::doGetActivityInfo(int mode, const ActivityCentreHold& hold) {
   const bool waits = mode != kPopActivityPanel && mode != kRefreshHallActivity;
   if (waits) showWaiting();
-  app->webManager().doGetActivityInfo(whileAlive([mode, waits](const LMVActivityInfoCommandResult& result) {
+  app->webManager().doGetActivityInfo(whileAlive([mode, waits, hold](const LMVActivityInfoCommandResult& result) {
     if (waits) hideWaiting();
-    onGetActivityInfoBack(result, mode);
+    onGetActivityInfoBack(result, mode, hold);
   }));
 }
 
-// The screen that holds the centre opens it on NTF_OPEN_ACTIVITY_PANEL: it may have gone while the request ran.
-void LMVActivityController::onGetActivityInfoBack(const LMVActivityInfoCommandResult& result, int mode) {
+void LMVActivityController::onGetActivityInfoBack(const LMVActivityInfoCommandResult& result, int mode,
+                                                  const ActivityCentreHold& hold) {
   const bool known = mode == kOpenActivityPanel || mode == kPopActivityPanel || mode == kRefreshHallActivity;
   if (!result.succeeded()) {
     if (known && !result.reason.empty()) toast(result.reason);
@@ -70,11 +76,11 @@ void LMVActivityController::onGetActivityInfoBack(const LMVActivityInfoCommandRe
   activities.setAutoPopId(result.popupId);
   switch (mode) {
     case kOpenActivityPanel:
-      return dispatchEvent(NTF_OPEN_ACTIVITY_PANEL, 0);
+      return openOnTab(hold, LMVAcitivityDialog::kActivityTab, 0);
     case kPopActivityPanel:
       if (!activities.isCanAutoPop()) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
       PlatformFunction::doReportPageEvent("活动弹窗");
-      return dispatchEvent(NTF_OPEN_ACTIVITY_PANEL, activities.getAutoPopId());
+      return openOnTab(hold, LMVAcitivityDialog::kActivityTab, activities.getAutoPopId());
     case kRefreshHallActivity:
       return dispatchEvent(NTF_ROOM_ACTIVITY_INFO_FINISH);
     default:

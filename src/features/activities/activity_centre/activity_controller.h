@@ -1,15 +1,15 @@
 #pragma once
 
 #include "app/core/controller.h"
+#include "app/events/activities.h"
 
 namespace quorvel {
 
-struct ActivityCentreRequest;
 struct LMVActivityInfoCommandResult;
-struct ViewHold;
 
-// Fetches the activities, and opens the activity centre where a screen asks for it: on an activity's page, or in its
-// turn among the hall's pop-ups, where a new lobby notice takes the place of the activities.
+// Fetches the activities, and opens the activity centre where a screen asks for it: on an activity's page, once the
+// activities have come for the player's tap, or in its turn among the hall's pop-ups, where a new lobby notice takes
+// the place of the activities.
 class LMVActivityController : public LMVController {
  public:
   LMVActivityController() : LMVController("LMVActivityController") {}
@@ -17,9 +17,10 @@ class LMVActivityController : public LMVController {
 
  private:
   static void openCentre(const ActivityCentreRequest& request);
-  void autoShowActivity(const ViewHold& hold);
-  void doGetActivityInfo(int mode);
-  static void onGetActivityInfoBack(const LMVActivityInfoCommandResult& result, int mode);
+  void autoShowActivity(const ActivityCentreHold& hold);
+  void doGetActivityInfo(int mode, const ActivityCentreHold& hold);
+  static void onGetActivityInfoBack(const LMVActivityInfoCommandResult& result, int mode,
+                                    const ActivityCentreHold& hold);
 };
 
 }  // namespace quorvel

@@ -100,7 +100,8 @@ void LMVTopBarMeditor::listDialogEvents() {
   // Above the settings dialog, whose hidden gesture asks for it.
   on(NTF_CHANGE_SERVER, [] { dispatchEvent(EVT_OPEN_CHANGE_SERVER); });
   on(NTF_AUTOSHOW_REALNAME, [] { autoShowRealName(); });
-  on(NTF_AUTOSHOW_ACTIVITY, [this] { dispatchEvent(EVT_AUTOSHOW_ACTIVITY, {activities_}); });
+  on(NTF_AUTOSHOW_ACTIVITY, [this] { dispatchEvent(EVT_AUTOSHOW_ACTIVITY, activities_); });
+  // A link of the in-app web page may name an activity.
   on(NTF_OPEN_ACTIVITY_PANEL, [this](int activityId) {
     dispatchEvent(EVT_OPEN_ACTIVITY_CENTRE, {activities_, activityId});
   });
@@ -127,7 +128,7 @@ void LMVTopBarMeditor::listShopEvents() {
   // A purchase, or a link that leads elsewhere, closes what the hall opened for it.
   on(NTF_CLOSE_HALL_DIALOG, [this] {
     buyDialog_.reset();
-    activities_.reset();
+    activities_->reset();
   });
   on(NTF_SHOP_PROPTIP, [this](int propId) { dispatchEvent(EVT_OPEN_PROP_TIP, {*dialogs_, propId}); });
   on(NTF_BUYPROP_SUCCESS, [](const std::string& text) { blackToast(text); });

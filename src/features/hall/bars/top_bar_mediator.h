@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/core/held.h"
 #include "app/core/mediator.h"
 #include "app/core/menu_id.h"
@@ -34,7 +36,8 @@ class LMVTopBarMeditor : public LMVMediator {
   // The card, the switch-account bar, the buy dialog and the activity centre are filled by the features that own them.
   Held<> userCard_;
   Held<> topBar_, dialogs_, tipDialog_, loginBar_, buyDialog_;
-  Held<> activities_;
+  // Shared, because the centre opens once the activities have come.
+  std::shared_ptr<Held<>> activities_ = std::make_shared<Held<>>();
 };
 
 }  // namespace quorvel

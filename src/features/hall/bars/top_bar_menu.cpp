@@ -93,7 +93,7 @@ const std::vector<MenuAction> kActions{
     {MENU::kSign, "", kOnline | kNoOtherDialog, [] { dispatchEvent(EVT_GET_SIGNINFO, std::nullopt); }},
     {MENU::kFreeBean, "大厅-点击领豆", kOnline, openFreeBeans},
     {MENU::kInvite, "大厅-点击红包", kOnline, [] { dispatchEvent(EVT_INVITED_INFO); }},
-    {MENU::kActivity, "大厅-点击活动", kOnline, [] { dispatchEvent(NTF_GET_ACTIVITYINFO, kFetchAndOpen); }},
+    {MENU::kActivity, "大厅-点击活动", kOnline, nullptr},  // in the bar's hold, below
     {MENU::kComeBack, "大厅-点击回归有礼", kOnline, openComeBackGifts},
     {MENU::kTask, "大厅-点击任务", kOnline, [] { dispatchEvent(EVT_QUERY_OPEN_TASK); }},
     {MENU::kContinueWinRank, "大厅-点击周连胜榜", kOnline, [] { dispatchEvent(EVT_QUERY_CONTINUEWIN_RANK, 0); }},
@@ -113,7 +113,8 @@ void LMVTopBarMeditor::onMenuClick(MENU id) {
   if (!action->report.empty()) reportClick(std::string(action->report));
   if ((action->needs & kOnline) && !checkOnline()) return;
   if (action->needs & kNoOtherDialog) dialogs_->removeAllChildren();
-  action->act();
+  if (action->act) return action->act();
+  if (id == MENU::kActivity) dispatchEvent(EVT_FETCH_ACTIVITY_CENTRE, activities_);
 }
 
 }  // namespace quorvel
