@@ -91,13 +91,15 @@ BENCHMARK(BM_EndlessLoopStopped)->UseManualTime()->Iterations(3)->Unit(benchmark
 
 // How long a script's worst library call holds the engine thread, against the game's limit of SCRIPT_CALL_SECONDS:
 // 0 a pattern that backtracks (11 items hold Lua 5.1's matcher for seconds, each one more for about twice as long),
-// 1 an empty string repeated 2^31 - 1 times, 2 a sort of four million numbers, under a limit of 1 s.
+// 1 an empty string repeated 2^31 - 1 times, 2 a sort of four million numbers, under a limit of 1 s, 3 a label of a
+// text of 16 Mi characters.
 void BM_WorstLibraryCall(benchmark::State& state) {
   SampleGame sample;
   const char* const calls[] = {
       "string.find(('a'):rep(22), ('a*'):rep(11) .. 'b')",
       "string.rep('', 2^31 - 1)",
       "local t = {} for i = 1, 4000000 do t[i] = (i * 7919) % 1000003 end table.sort(t)",
+      "ui.label(('x'):rep(2^24), 20)",
   };
   const double limit = SCRIPT_CALL_SECONDS;
   if (state.range(0) == 2) SCRIPT_CALL_SECONDS = 1;
@@ -109,7 +111,7 @@ void BM_WorstLibraryCall(benchmark::State& state) {
   state.counters["limit_ms"] = SCRIPT_CALL_SECONDS * 1000;
   SCRIPT_CALL_SECONDS = limit;
 }
-BENCHMARK(BM_WorstLibraryCall)->DenseRange(0, 2)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstLibraryCall)->DenseRange(0, 3)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Leaving a scene of that many nodes.
 void BM_LeaveScene(benchmark::State& state) {

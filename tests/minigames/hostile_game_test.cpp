@@ -17,6 +17,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "app/util/settings.h"
 #include "app/util/zip_archive.h"
 #include "engine/base/files.h"
+#include "engine/text/label.h"
 #include "minigames/script/lua_helper.h"
 #include "model/attached_game_model.h"
 #include "support/served_test.h"
@@ -300,6 +301,24 @@ TEST_F(HostileGame, ActionsAndNodesNestOnlySoDeepAndAnActionTakesOnlySoManySteps
     player.frame();
     EXPECT_TRUE(running()) << script;
     host->ExecuteLuaScript("c:removeAll() collectgarbage()");
+  }
+}
+
+// Laying out a text costs time and memory that neither the clock nor the cap sees until it is done.
+TEST_F(HostileGame, ALabelShowsATextUpToTheBoundAndATextPastItStopsTheGame) {
+  const std::string setUp = "c = getAttachedGameContainer() l = ui.label(('x'):rep(2^16), 20) c:add(l)\n";
+  ASSERT_TRUE(launch(setUp + "l:setText(('\xe5\xa5\xbd'):rep(2^16 / 3))"));
+  player.frame();
+  const auto* shown = dynamic_cast<const Label*>(appView->getLayer(LAYER::kCards)->children().at(0).get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text().size(), 3 * (65536 / 3));
+  ASSERT_TRUE(host->ExecuteLuaScript("leaveAttachedGame(0, 0, false)"));
+  for (const char* call : {"ui.label(('x'):rep(2^16 + 1), 20)", "l:setText(('x'):rep(2^24))"}) {
+    ASSERT_TRUE(launch(setUp + "function ReceiveOnEnterForeGround() pcall(function() " + call + " end) end")) << call;
+    host->receiveOnEnterForeGround();
+    EXPECT_TRUE(log().find("a label shows no more than 65536 bytes of text") != std::string::npos) << call;
+    EXPECT_TRUE(player.seesTextWith("游戏启动失败，请重新下载")) << call;
+    expectStoppedAndTheHostWhole(call);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "minigames/script/script_function.h"
+#include "minigames/script/script_guard.h"
 #include "minigames/script/script_sandbox.h"
 #include "minigames/script/userdata_type.h"
 
@@ -31,6 +32,11 @@ constexpr int kMaxNodeDepth = 100;
 // How many steps one run of an action may take: a loop takes its count times the steps of what it repeats, and steps
 // that take no time all run within one frame.
 constexpr double kMaxActionSteps = 10000;
+// The longest text that a label of a script's lays out, in bytes. Laying out a text takes time and memory that neither
+// the scripts' clock nor their memory cap sees until it is done: 16 Mi characters held the engine for seconds and took
+// hundreds of megabytes. A game's screen of 1280 by 720 holds some 25,000 glyphs at a size of 6, too small to read;
+// that many characters of three bytes, or twice as many of one, are under 64 KiB, which lays out in a few milliseconds.
+constexpr size_t kMostLabelBytes = 64 << 10;
 
 // What the scripts of the running game have armed and listened to.
 struct GameObjects {
@@ -287,8 +293,20 @@ Colour colourAt(lua_State* state, int index) {
   return {channel(1), channel(2), channel(3)};
 }
 
+// The text at `index` that a label is to show. Past the bound the game is stopped, as past its memory cap.
+std::string_view labelText(lua_State* state, int index) {
+  size_t length = 0;
+  const char* text = luaL_checklstring(state, index, &length);
+  if (length > kMostLabelBytes) {
+    lua_pushfstring(state, "a label shows no more than %d bytes of text", static_cast<int>(kMostLabelBytes));
+    stopGame(state, lua_tostring(state, -1));
+  }
+  return {text, length};
+}
+
 int newLabel(lua_State* state) {
-  pushNode(state, util::GetZyLabel(number(state, 2), luaL_checkstring(state, 1), colourAt(state, 3)));
+  const std::string_view text = labelText(state, 1);
+  pushNode(state, util::GetZyLabel(number(state, 2), text, colourAt(state, 3)));
   return 1;
 }
 
@@ -447,7 +465,8 @@ int stopActions(lua_State* state) {
 }
 
 int setText(lua_State* state) {
-  checkKind<Label>(state, 1, "label").setText(luaL_checkstring(state, 2));
+  Label& label = checkKind<Label>(state, 1, "label");
+  label.setText(labelText(state, 2));
   return 0;
 }
 

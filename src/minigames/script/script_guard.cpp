@@ -159,6 +159,13 @@ void checkLimits(lua_State* state) {
   if (!budget.stopped.empty()) luaL_error(state, "%s", budget.stopped.c_str());
 }
 
+void stopGame(lua_State* state, const char* why) {
+  Budget& budget = budgetOf(state);
+  if (budget.depth > 0 && budget.stopped.empty()) budget.stopped = why;
+  luaL_error(state, "%s", budget.stopped.empty() ? why : budget.stopped.c_str());
+  std::abort();  // luaL_error does not return
+}
+
 void chargeMemory(lua_State* state, size_t bytes) {
   Budget& budget = budgetOf(state);
   if (!fits(budget, bytes)) raiseOutOfMemory(state);

@@ -49,6 +49,9 @@ void guardProtectedCalls(lua_State* state);
 // For the host's C functions that work long without running a script's instruction: raises the error that ends the
 // game once the call's time is up, or once the game is being stopped.
 void checkLimits(lua_State* state);
+// Ends the running game for `why`, a bound of the host's that a script passed, and raises the error that stops it;
+// call it, as `chargeMemory`, where no C++ object is alive.
+[[noreturn]] void stopGame(lua_State* state, const char* why);
 // Counts `bytes` that the host makes for the scripts outside the state (a buffer, a text for the log) against the
 // memory cap until `releaseMemory` gives them back. Past the cap nothing is counted: the game is stopped and a memory
 // error raised, so call it where no C++ object is alive.
