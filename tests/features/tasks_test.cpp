@@ -248,6 +248,28 @@ TEST_F(TaskRoutes, AnUprightRowsDescriptionBreaksAfterItsCommaClearOfTheButton) 
   }
 }
 
+// Upright, a row's activity points stand under its button, at the table as in the hall.
+TEST_F(TaskRoutes, AnUprightRowsActivityPointsStandUnderItsButton) {
+  turnScreen(SCREENDIR::kPortrait);
+  for (const bool atTable : {false, true}) {
+    SCOPED_TRACE(atTable);
+    KKTASKDATAINFO made = task(1, true, false);
+    made.activepoint = 20;
+    const LMVTaskItemCell row(made, atTable ? Size{574, 128} : Size{674, 150}, atTable);
+    const Node* points = nullptr;
+    const Node* button = nullptr;
+    for (const NodePtr& child : row.children()) {
+      if (const auto* text = dynamic_cast<const Label*>(child.get()); text && text->text() == "活跃度+20") {
+        points = text;
+      }
+      if (dynamic_cast<const Button*>(child.get())) button = child.get();
+    }
+    ASSERT_TRUE(points && button);
+    EXPECT_NEAR(points->boundingBox().centre().x, button->boundingBox().centre().x, 1);
+    EXPECT_LE(points->boundingBox().top(), button->boundingBox().bottom() + 4);
+  }
+}
+
 TEST(TaskPieces, ProgressNeverReadsBeyondItsTarget) {
   KKTASKDATAINFO row;
   row.target = 5;

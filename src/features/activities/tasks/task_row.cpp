@@ -129,7 +129,7 @@ void LMVTaskItemCell::addReward() {
 void LMVTaskItemCell::addActivePoints(const Label& title) {
   const std::string text = fmt::format("活跃度+{}", task_.activepoint);
   if (isPortraitLayout()) {
-    add(util::GetZyLabel(20 * scale_, text, kActivePointColour), {.at = {rowLayout(atTable_).buttonX * scale_, 27}});
+    add(util::GetZyLabel(20 * scale_, text, kActivePointColour), {.at = {rowLayout(atTable_).buttonX, 27}});
     return;
   }
   const auto badge = add(sprite("bg/bg_task_active_bg.png"),
