@@ -552,6 +552,7 @@ struct CompletionTables {
   std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
   std::uint32_t last = 0;  // the weights that the entries of `last` were found with
   std::array<int, kSplitGroupIds> weights{};
+  const int* fixedSource = nullptr;  // a fixed table that holds `weights`, if one was given them
 
   static std::size_t indexOf(std::uint64_t word, unsigned shape, int bits) {
     return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull + shape * 0xC2B2AE3D27D4EB4Full) >> (64 - bits));
@@ -570,7 +571,7 @@ CompletionTables& completionTables() {
 using split_detail::CompletionTables;
 
 WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
-                                 std::span<const int, kSplitGroupIds> weights, SplitShape shape)
+                                 std::span<const int, kSplitGroupIds> weights, SplitShape shape, bool fixedWeights)
     : cards_(cards),
       holes_(holes),
       weights_(weights),
@@ -578,14 +579,17 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
       // Four bits for the difference, which lies within a few groups of nothing.
       splitShape_(shape.twos << 4 | (static_cast<unsigned>(shape.foursLessTwos) & 0xF) << 6),
       tables_(&split_detail::completionTables()) {
-  if (tables_->last == 0 || !std::ranges::equal(weights, tables_->weights)) {
+  const bool known = fixedWeights && tables_->last != 0 && weights.data() == tables_->fixedSource;
+  if (!known && (tables_->last == 0 || !std::ranges::equal(weights, tables_->weights))) {
     if (++tables_->last == 0) {
       tables_->whole.fill({});
       tables_->withHole.fill({});
       tables_->last = 1;
     }
     std::ranges::copy(weights, tables_->weights.begin());
+    tables_->fixedSource = nullptr;
   }
+  if (fixedWeights) tables_->fixedSource = weights.data();
   search_ = tables_->last;
 }
 
@@ -668,7 +672,16 @@ const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uin
       int& weight = most[static_cast<std::size_t>(group.hole)];
       weight = std::max(weight, weights_[group.whole->id] + rest);
     }
-    for (std::size_t hole = 0; hole < most.size(); ++hole) into[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+    // The searches below may have written over the entry.
+    HoleWeightEntry& kept = tables_->withHole[index];
+    kept.word = word;
+    kept.search = search_;
+    kept.shape = shape;
+    kept.holes = holes_;
+    for (std::size_t hole = 0; hole < most.size(); ++hole) {
+      kept.weights[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+    }
+    return kept.weights;
   }
   tables_->withHole[index] = {word, search_, shape, holes_, into};
   return into;

@@ -378,8 +378,10 @@ class WildCompletions {
   using HoleWeights = std::array<int, 24>;
 
   // Only the holes of `holes`, kinds of cards of which the cards hold fewer than a field's most, are looked at.
+  // `fixedWeights` if the weights lie in a table that stays as it is for as long as the program runs, which a later
+  // search then need not compare with those that the places were kept with.
   WildCompletions(const CardCounts& cards, std::uint32_t holes, std::span<const int, kSplitGroupIds> weights,
-                  SplitShape shape);
+                  SplitShape shape, bool fixedWeights = false);
 
   // The most that a split of the cards with the card of each hole weighs; kNone where there is none.
   HoleWeights heaviest() const;

@@ -273,6 +273,9 @@ std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const Ca
   return *storage;
 }
 
+// Whether `ownDrawnWeights` gives the rule set the one table that it keeps for as long as the program runs.
+bool fixedOwnDrawnWeights(PLAYTYPE playType) { return playType == PLAYTYPE::kYongzhou; }
+
 // Each place of the cards left is weighed once by the count search, which pays from one wild card on, since its places
 // are kept for the searches of the hand's other entries and of the hands after it; without wild cards, a search that
 // gives up on the places that cannot reach the best so far is left to do it.
@@ -541,7 +544,8 @@ class WildSearch {
     const SplitShape shape = shapeOf(part, loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()));
     if (shape.twos == 0) return;
     std::optional<std::array<int, kSplitGroupIds>> weights;
-    const WildCompletions splits(loose, 0, ownDrawnWeights(playType_, *known_, weights), shape);
+    const WildCompletions splits(loose, 0, ownDrawnWeights(playType_, *known_, weights), shape,
+                                 fixedOwnDrawnWeights(playType_));
     const int most = splits.heaviestAlone();
     if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) return;
     const int ratio = ratioOfHuXi(part.huXi + most);
@@ -778,7 +782,15 @@ class WildSearch {
 
 namespace {
 
-// As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won.
+// A plain answer's winning cards and laid melds, which are the hand's.
+void completePlainWin(WinResult& win, const Melds& laid, int card) {
+  if (!win) return;
+  setHuVec(win.winCards, win.hand, laid, card);
+  win.laid = laid;
+}
+
+// As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won, and are left for
+// `completePlainWin` to complete.
 void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   for (WinResult& win : wins) win.refuse();
   // Only blood flow asks which cards the player held.
@@ -842,7 +854,8 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
       const FixedPart& part = parts.front();
       const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
       if (shape.twos == 0) return;
-      const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape);
+      const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
+                                        fixedOwnDrawnWeights(playType));
       const auto heaviest = completions.heaviest();
       std::array<const SplitGroup*, 16> first{};
       for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
@@ -872,9 +885,6 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     }
     if (!raised.empty()) weighAll(lessOne, raised, 1);
   }
-  for (std::optional<WildSearch>& search : searches) {
-    if (search) search->finishInPlace();
-  }
 }
 
 // The storage of the plain answers that a thread keeps from one WildWins to the next, so that each writes its melds
@@ -884,12 +894,21 @@ std::vector<std::unique_ptr<PlainWins>>& sparePlainWins() {
   return spare;
 }
 
+// And of the answer that is not a plain one.
+WinResult& spareOtherWin() {
+  thread_local WinResult spare;
+  return spare;
+}
+
 }  // namespace
 
 PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   PlainWins wins;
   judgePlainWins(wins, hand, laid, playType, selfDrawn);
-  for (WinResult& win : wins) win.emptyUnlessWon();
+  for (std::size_t slot = 0; slot < wins.size(); ++slot) {
+    completePlainWin(wins[slot], laid, kCardKinds[slot]);
+    wins[slot].emptyUnlessWon();
+  }
   return wins;
 }
 
@@ -903,11 +922,16 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
   return result;
 }
 
+WildWins::WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn)
+    : hand_(hand), laid_(laid), playType_(playType), selfDrawn_(selfDrawn), other_(std::move(spareOtherWin())) {}
+
 WildWins::~WildWins() {
   if (plain_) sparePlainWins().push_back(std::move(plain_));
+  spareOtherWin() = std::move(other_);
 }
 
 const WinResult& WildWins::plain(int slot) {
+  plainFound_ = true;
   if (!plain_) {
     auto& spare = sparePlainWins();
     if (spare.empty()) {
@@ -923,12 +947,14 @@ const WinResult& WildWins::plain(int slot) {
 
 WinResult WildWins::of(int card, EnterType entry) {
   WinResult result = find(card, entry);
+  if (plainFound_) completePlainWin(result, laid_, card);
   result.emptyUnlessWon();
   return result;
 }
 
 const WinResult& WildWins::find(int card, EnterType entry) {
   const int slot = CardCounts::slotOf(card);
+  plainFound_ = false;
   if (slot >= std::ssize(kCardKinds)) return other_ = yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;

@@ -23,9 +23,8 @@ bool stillPays(const KKSHAREINFO& reward) {
   return reward.cnt == kNoLimit || reward.spare > 0;
 }
 
-void shareForReward(const KKSHARDATA& pending) {
-  getModel<LMVShareModel>().setShareParameter(pending);
-  shareAppLink(EVT_QUERY_SHAREAWARD);
+void shareForReward(const KKSHARDATA& pending, std::string_view title) {
+  dispatchEvent(EVT_SHARE_FOR_REWARD, {.reward = pending, .title = std::string(title)});
 }
 
 }  // namespace quorvel

@@ -4,7 +4,6 @@
 #include "app/events/account.h"
 #include "app/util/game_words.h"
 #include "features/account/real_name/experience_tip_dialog.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/permissions_tip_dialog.h"
 #include "features/account/real_name/real_name_dialogs.h"

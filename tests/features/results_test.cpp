@@ -15,6 +15,7 @@
 #include "support/app_test.h"
 #include "support/sample_results.h"
 #include "table/mediators/table_models.h"
+#include "table/views/dialogs/water_list_dialog.h"
 
 namespace quorvel {
 namespace {
@@ -230,6 +231,19 @@ TEST_F(ResultsTest, EveryoneTiedAtAPositiveTopScoreIsCrowned) {
   };
   EXPECT_EQ(crowns(5, 5, -10), 2);
   EXPECT_EQ(crowns(0, 0, 0), 0);
+}
+
+// The upright match result hands a player's wins to a list of their own; the table's list, which the game model holds
+// for the table's menu, stays as it was.
+TEST_F(ResultsTest, TheWinsOfAPlayerOpenedFromTheResultLeaveTheTablesListAsItWas) {
+  sitAt(ROOMTYPE::kMatched, PLAYTYPE::kBloodFlow);
+  const KKXLRESULT match = bloodFlowMatch(8600);
+  game().setWaterList({match.items[0].water.front()});
+  game().setXLTotalResult(match);
+  openView<LMVVerticalXueLiuResultDialog>(LAYER::kDialog);
+  player.tap("查看流水");
+  ASSERT_TRUE(player.find<LMVWaterListDialog>());
+  EXPECT_EQ(game().getWaterList().size(), 1u);
 }
 
 TEST_F(ResultsTest, ResultsThatMakeNoSenseCanStillBeLeft) {

@@ -86,6 +86,14 @@ GALLERY(hall) {
   showScene(SCENE::kHall);
 }
 
+// The night's shade over the hall, as the settings switch it on.
+GALLERY(night_mode) {
+  goOnline();
+  settleSeconds = 1.5f;
+  showScene(SCENE::kHall);
+  dispatchEvent(NTF_OPEN_NIGHTMODE);
+}
+
 GALLERY(hall_logged_out) {
   settleSeconds = 1.5f;
   showScene(SCENE::kHall);

@@ -24,7 +24,6 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
-#include "features/social/horn/scroll_notice.h"
 #include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
 #include "table/views/table/clock.h"
@@ -32,6 +31,7 @@
 #include "table/views/table/game_tips.h"
 #include "table/views/table/role.h"
 #include "widgets/head.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel::look {
 namespace {
@@ -733,6 +733,31 @@ class Inspection {
     return false;
   }
 
+  // The layers of one colour that hold nothing, drawn over the text across the whole screen, topmost first.
+  std::vector<const Node*> shadesOver(const Text& text) const {
+    const Rect screen{{}, stage().size()};
+    std::vector<const Node*> shades;
+    for (const NodePtr& node : shown_) {
+      if (node == text.label) break;
+      if (dynamic_cast<const ColourLayer*>(node.get()) && node->children().empty() && !text.label->isWithin(*node) &&
+          holds(inset(node->worldBox(), -1, -1), screen)) {
+        shades.push_back(node.get());
+      }
+    }
+    return shades;
+  }
+  static Colour throughShades(Colour colour, const std::vector<const Node*>& shades) {
+    for (auto shade = shades.rbegin(); shade != shades.rend(); ++shade) {
+      const Colour over = (*shade)->drawnTint();
+      const double a = over.a / 255.0;
+      const auto mix = [a](int under, int above) {
+        return static_cast<std::uint8_t>(std::lround((1 - a) * under + a * above));
+      };
+      colour = {mix(colour.r, over.r), mix(colour.g, over.g), mix(colour.b, over.b), 255};
+    }
+    return colour;
+  }
+
   // The pixels that the text itself draws. Where another text's box meets its own, as a tip's or an open list's does
   // over what it covers, the other's glyphs would be taken for its own: it is drawn alone.
   std::vector<std::pair<int, int>> ownInk(Text& text) {
@@ -757,11 +782,13 @@ class Inspection {
     const double background = under[under.size() / 2];
 
     const TextStyle& style = text.label->style();
-    // As drawn: a node above it may pass on its colour and opacity.
+    // As drawn: a node above it may pass on its colour and opacity, and a shade over the screen, as the night's,
+    // darkens the letters as it darkens what lies under them.
     const Colour tint = text.label->drawnTint();
+    const std::vector<const Node*> shades = shadesOver(text);
     const auto fillOf = [&](Colour fill) {
       const double alpha = (fill.a / 255.0) * (tint.a / 255.0);
-      return alpha * luminance(fill * tint.withAlpha(255)) + (1 - alpha) * background;
+      return alpha * luminance(throughShades(fill * tint.withAlpha(255), shades)) + (1 - alpha) * background;
     };
     const double fill = style.fillBottom ? (fillOf(style.fill) + fillOf(*style.fillBottom)) / 2 : fillOf(style.fill);
     double best = contrast(fill, background);
@@ -1238,6 +1265,7 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
   static const std::map<std::string, Items, std::less<>> kRows = {
       {"hall", kHall},
       {"hall_logged_out", kHall},
+      {"night_mode", kHall},
       {"hall_offers", kHall},
       {"hall_offers_more", kHall},
       {"sign_in", kSignIn},
@@ -1299,7 +1327,11 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
 
 bool isStillBeingMended(const std::string& picture) {
   // Pictures by their names, and rows whose two orientations show different items by the row's name alone.
-  static const std::set<std::string, std::less<>> kRows = {};
+  static const std::set<std::string, std::less<>> kRows = {
+      // The hall under the night's shade: the doors' names, the quick start's room and the players' count.
+      "night_mode_landscape",
+      "night_mode_portrait",
+  };
   return kRows.contains(picture);
 }
 

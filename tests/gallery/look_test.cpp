@@ -9,7 +9,6 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
-#include "features/social/horn/scroll_notice.h"
 #include "model/records/seat.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
@@ -19,6 +18,7 @@
 #include "table/views/table/game_tips.h"
 #include "table/views/table/role.h"
 #include "widgets/label_button.h"
+#include "widgets/scroll_notice.h"
 #include "widgets/view.h"
 
 namespace quorvel {
@@ -399,6 +399,15 @@ TEST_F(LookCheck, passesTextUnderALayerThatShadesTheScreen) {
   }
   const auto night = covered(false);
   EXPECT_TRUE(std::ranges::any_of(night, [](const look::Finding& f) { return f.kind == look::Kind::kCovered; }));
+}
+
+// The night's shade darkens the letters as much as the paper under them: dark ink on cream stays dark on grey.
+TEST_F(LookCheck, measuresTextThroughTheShadeOverTheScreen) {
+  const auto findings = findingsOf([](Node& sheet) {
+    sheet.add(label("夜间模式", 26, kInk), {.at = {640, 380}});
+    sheet.add(Layer::create())->add(ColourLayer::create(kBlack.withAlpha(127)));
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }
 
 }  // namespace

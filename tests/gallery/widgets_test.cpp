@@ -14,7 +14,6 @@
 #include "widgets/hall_buttons.h"
 #include "widgets/head.h"
 #include "widgets/mascot.h"
-#include "widgets/night_mode_layer.h"
 #include "widgets/prompts/account_dialogs.h"
 #include "widgets/prompts/error_dialogs.h"
 #include "widgets/prompts/relief_dialogs.h"
@@ -143,10 +142,6 @@ GALLERY(awards_with_share) {
 GALLERY(toast) { toast("竖版暂不支持四人玩法，请切换为横屏再试～"); }
 GALLERY(waiting) { LMVWaitingLayer::sharedInstance()->show(20, "系统为您重连中，请耐心等待！"); }
 GALLERY(connecting) { LMVConnectingLayer::getInstance()->show("认证中，请稍后...", 3); }
-GALLERY(night_mode) {
-  openView<LMVNightModeLayer>(LAYER::kNightMode);
-  dispatchEvent(NTF_OPEN_NIGHTMODE);
-}
 GALLERY(mascot) {
   openView<LMVSkeletonGirl>(LAYER::kPage)->setPosition({stage().centre().x + 230, 40});
   snapshot("idle");

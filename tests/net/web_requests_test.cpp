@@ -5,7 +5,6 @@
 
 #include "app/events/activities.h"
 #include "app/events/hall.h"
-#include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "app/util/text.h"
@@ -29,6 +28,7 @@
 #include "net/web/results/win_streak.h"
 #include "net/web/web_manager.h"
 #include "net/web/web_variables.h"
+#include "net/web/web_view.h"
 #include "support/journey_test.h"
 #include "support/past_rooms.h"
 

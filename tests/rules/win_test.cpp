@@ -357,6 +357,26 @@ TEST(WildWin, KindsAndRestrictions) {
   EXPECT_TRUE(yzJudgeIsCanWin(210, hangs, ti, kPlain, kBloodFlow, false));
 }
 
+TEST(WildWin, AnotherRuleSetsSearchLeavesTheAnswersAsTheyWere) {
+  // Blood flow weighs a wild card's pair of a card new to the hand as no group, and a search that comes after it, by
+  // either rule set, answers as if it had not been made.
+  const Melds ti{meldOf("八八八八", CardType::kSmallTi)};
+  const Melds hangs = handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 王");
+  const auto winningCards = [&](PLAYTYPE playType) {
+    CardIds cards;
+    const PlainWins wins = yzJudgePlainWins(hangs, ti, playType, true);
+    for (std::size_t slot = 0; slot < wins.size(); ++slot) {
+      if (wins[slot]) cards.push_back(kCardKinds[slot]);
+    }
+    return cards;
+  };
+  const CardIds yongzhou = winningCards(kYongzhou);
+  const CardIds bloodFlow = winningCards(kBloodFlow);
+  EXPECT_NE(yongzhou, bloodFlow);
+  EXPECT_EQ(winningCards(kYongzhou), yongzhou);
+  EXPECT_EQ(winningCards(kBloodFlow), bloodFlow);
+}
+
 TEST(WildWin, AKanOrTiKeptWholeDoesNotTellHowTheCardWasWon) {
   // The player's own columns: a kan or ti with wild cards stays as it is, and only the rest of the hand tells.
   const struct {

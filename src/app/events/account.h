@@ -7,6 +7,27 @@
 // The events of the player's account.
 namespace quorvel {
 
+// What the real-name form is opened for: the payload of EVT_REALNAME_REGISTER.
+enum RealNameFormKind : int {
+  kFormForRegistration = 1,
+  kFormForUpgrade = 2,
+  kFormWithAllowance = 3,  // The player may put it off and play for a while.
+};
+
+// The player's consent to the privacy policy. The one given in the policy's own dialog is to its present version.
+struct PrivacyConsent {
+  bool agreed = false;
+  bool toThisVersion = false;
+};
+
+// What the player chose in the settings; whatever is absent stays as it was.
+struct SettingsChoice {
+  std::optional<std::string> cloth{};  // The picture of the table's cloth.
+  std::optional<int> cardFont{};
+  std::optional<int> voice{};
+  bool newVoicesSeen = false;  // The settings have shown the new dialects.
+};
+
 struct Registration {
   std::string mobile{};
   std::string authcode{};
@@ -156,5 +177,7 @@ inline constexpr Event<KKWECHATAUTH> NTF_WECHAT_LOGIN_CODE_AUTH{"NTF_WECHAT_LOGI
 inline constexpr Event<> EVT_OPEN_HELP{"EVT_OPEN_HELP"};
 inline constexpr Event<> EVT_OPEN_SETTINGS{"EVT_OPEN_SETTINGS"};
 inline constexpr Event<DialogLayer> EVT_OPEN_SETTINGS_IN{"EVT_OPEN_SETTINGS_IN"};
+inline constexpr Event<SettingsChoice> EVT_CHOOSE_SETTINGS{"EVT_CHOOSE_SETTINGS"};
+inline constexpr Event<PrivacyConsent> EVT_AGREE_PRIVACY{"EVT_AGREE_PRIVACY"};
 
 }  // namespace quorvel

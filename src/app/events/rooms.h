@@ -37,8 +37,9 @@ inline constexpr Event<std::string> EVT_FRIEND_RECORD{"EVT_FRIEND_RECORD"};  // 
 inline constexpr Event<> EVT_FRIEND_RECORD_TOTAL{"EVT_FRIEND_RECORD_TOTAL"};
 inline constexpr Event<int> EVT_GET_FRIEND_ROOMINFO{"EVT_GET_FRIEND_ROOMINFO"};  // Table number.
 inline constexpr Event<> EVT_GET_FRIEND_ROOMINFO_COMPLETE{"EVT_GET_FRIEND_ROOMINFO_COMPLETE"};
-inline constexpr Event<DialogLayer> EVT_OPEN_ROOM_INFO{"EVT_OPEN_ROOM_INFO"};  // Of the room just asked about.
-inline constexpr Event<int> EVT_JOIN_FRIEND_ROOM{"EVT_JOIN_FRIEND_ROOM"};      // Table number.
+inline constexpr Event<DialogLayer> EVT_OPEN_ROOM_INFO{"EVT_OPEN_ROOM_INFO"};           // Of the room just asked about.
+inline constexpr Event<ViewHold> EVT_OPEN_ROOM_NUMBER_PAD{"EVT_OPEN_ROOM_NUMBER_PAD"};  // To join a friend's room.
+inline constexpr Event<int> EVT_JOIN_FRIEND_ROOM{"EVT_JOIN_FRIEND_ROOM"};               // Table number.
 inline constexpr Event<> EVT_JOIN_FRIEND_ROOM_COMPLETE{"EVT_JOIN_FRIEND_ROOM_COMPLETE"};
 inline constexpr Event<> NTF_CLEAR_FRIEND_PANEL{"NTF_CLEAR_FRIEND_PANEL"};
 inline constexpr Event<> NTF_CREATE_FRIEND_ROOM_COMPLETE{"NTF_CREATE_FRIEND_ROOM_COMPLETE"};
@@ -51,10 +52,12 @@ inline constexpr Event<> NTF_SHOW_OWNER_DISSOLVE{"NTF_SHOW_OWNER_DISSOLVE"};
 inline constexpr Event<> NTF_TOTAL_RESULT{"NTF_TOTAL_RESULT"};
 
 // Entering and leaving
-inline constexpr Event<> EVT_CHANGE_TABLE{"EVT_CHANGE_TABLE"};
+inline constexpr Event<PLAYTYPE> EVT_CHANGE_TABLE{"EVT_CHANGE_TABLE"};  // The rule set of the next table.
 inline constexpr Event<RoomEntry> EVT_COMMON_ENTER_ROOM{"EVT_COMMON_ENTER_ROOM"};
 inline constexpr Event<RoomChoice> EVT_COMMON_JOIN_ROOM{"EVT_COMMON_JOIN_ROOM"};
 inline constexpr Event<> EVT_DO_DEGRADE{"EVT_DO_DEGRADE"};
+// The blood-flow introduction has been closed; how it was closed counts for so many closings.
+inline constexpr Event<int> EVT_CLOSE_XUELIU_INTRODUCTION{"EVT_CLOSE_XUELIU_INTRODUCTION"};
 inline constexpr Event<> EVT_GAME_EXIT_ERR{"EVT_GAME_EXIT_ERR"};
 inline constexpr Event<> EVT_JOIN_EARN_ROOM{"EVT_JOIN_EARN_ROOM"};
 inline constexpr Event<std::optional<SCENE>> EVT_LEAVE_GAME{"EVT_LEAVE_GAME"};

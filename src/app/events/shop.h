@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "app/core/event.h"
 #include "app/events/payloads.h"
 
@@ -184,6 +187,26 @@ inline constexpr Event<bool> NTF_ALMS_RECEIVED{"NTF_ALMS_RECEIVED"};  // Whether
 inline constexpr Event<> EVT_GET_BUY_GIFTS_INFO{"EVT_GET_BUY_GIFTS_INFO"};
 inline constexpr Event<> EVT_OPEN_FIRST_CHARGE{"EVT_OPEN_FIRST_CHARGE"};
 inline constexpr Event<> EVT_OPEN_ONE_YUAN{"EVT_OPEN_ONE_YUAN"};
+// What a winner was owed and what he got, when he got less.
+struct WinLess {
+  std::int64_t due = 0;
+  std::int64_t settled = 0;
+};
+// A result has been settled: the win-less offer is due for what it names, or not at all.
+inline constexpr Event<std::optional<WinLess>> EVT_SETTLE_WIN_LESS{"EVT_SETTLE_WIN_LESS"};
+// The super-value packs offered for a drop of level have been shown, and are not offered again.
+inline constexpr Event<> EVT_FORGET_DEGRADE_PACKS{"EVT_FORGET_DEGRADE_PACKS"};
+// A super-value pack has been bought today, for that reason of its offer.
+inline constexpr Event<int> EVT_SUPER_GIFT_BOUGHT{"EVT_SUPER_GIFT_BOUGHT"};
+// A shortage of beans that led to an offer or a form is over.
+inline constexpr Event<> EVT_FORGET_SHORTAGE{"EVT_FORGET_SHORTAGE"};
+// The player is no longer short of beans: relief has come, or the win-less offer is left.
+inline constexpr Event<> EVT_CLEAR_BANKRUPTCY{"EVT_CLEAR_BANKRUPTCY"};
+// The first-charge or one-yuan offer has been closed unbought.
+enum class ClosedOffer { kFirstCharge, kOneYuan };
+inline constexpr Event<ClosedOffer> EVT_CLOSE_OFFER{"EVT_CLOSE_OFFER"};
+// The first-charge offer's rewards are claimed; whether its task still has them to give.
+inline constexpr Event<bool> EVT_CLAIM_FIRST_CHARGE{"EVT_CLAIM_FIRST_CHARGE"};
 // What a table offers in its layer of dialogs; it asks for the tasks itself.
 inline constexpr Event<DialogLayer> EVT_OFFER_FIRST_CHARGE{"EVT_OFFER_FIRST_CHARGE"};
 inline constexpr Event<DialogLayer> EVT_OFFER_ONE_YUAN{"EVT_OFFER_ONE_YUAN"};
@@ -195,6 +218,8 @@ inline constexpr Event<DialogLayer> EVT_TIP_WINLESS{"EVT_TIP_WINLESS"};
 inline constexpr Event<> EVT_OPEN_BANKRUPT_SHARE{"EVT_OPEN_BANKRUPT_SHARE"};  // Over the table.
 inline constexpr Event<ViewHold> EVT_OPEN_BUY_GIFT{"EVT_OPEN_BUY_GIFT"};
 inline constexpr Event<KKSUPERGIFTQUERYDATA> EVT_GET_SUPERGIFT{"EVT_GET_SUPERGIFT"};
+// The packs last fetched, for the reason given (the query's type).
+inline constexpr Event<int> EVT_OPEN_SUPER_GIFT{"EVT_OPEN_SUPER_GIFT"};
 inline constexpr Event<> EVT_SHOW_BUY_GIFT_DIALOG{"EVT_SHOW_BUY_GIFT_DIALOG"};
 inline constexpr Event<std::optional<bool>> NTF_ADD_BANKRUPTCY{"NTF_ADD_BANKRUPTCY"};
 inline constexpr Event<> NTF_CLOSE_BANK_SHARE{"NTF_CLOSE_BANK_SHARE"};

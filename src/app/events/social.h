@@ -10,6 +10,7 @@ namespace quorvel {
 
 struct KKAWARDPROPINFO;
 struct KKHORNINFO;
+struct RewardedShare;
 
 struct ShareResult {
   bool success = false;
@@ -52,6 +53,8 @@ inline constexpr Event<bool> VIEW_NOTICE_SHOW{"VIEW_NOTICE_SHOW"};
 inline constexpr Event<ShareOutcome> EVT_QUERY_SHAREAWARD{"EVT_QUERY_SHAREAWARD"};
 inline constexpr Event<> EVT_QUERY_SHAREINFO{"EVT_QUERY_SHAREINFO"};
 inline constexpr Event<KKSHAREDATA> EVT_SHARE{"EVT_SHARE"};
+// Shares the app's link, and claims the reward once the share has counted.
+inline constexpr Event<RewardedShare> EVT_SHARE_FOR_REWARD{"EVT_SHARE_FOR_REWARD"};
 // The share that a web page's link describes.
 inline constexpr Event<std::string> EVT_SHARE_FROM_PAGE{"EVT_SHARE_FROM_PAGE"};
 // The hall's menu asks for the code to scan.
@@ -63,6 +66,8 @@ inline constexpr Event<> NTF_RESULT_SHARE_BTN_UNSHOW{"NTF_RESULT_SHARE_BTN_UNSHO
 inline constexpr Event<> NTF_SCREENSHOT_DIALOGS{"NTF_SCREENSHOT_DIALOGS"};
 inline constexpr Event<> NTF_SHAREIMAGE_CLOSED{"NTF_SHAREIMAGE_CLOSED"};
 inline constexpr Event<ShareResult> NTF_SHARE_COMPLETED{"NTF_SHARE_COMPLETED"};
+// A link's share has left for the Java part.
+inline constexpr Event<> NTF_SHARE_STARTED{"NTF_SHARE_STARTED"};
 inline constexpr Event<int> NTF_SHOW_SHARE_EXP_DIALOG{"NTF_SHOW_SHARE_EXP_DIALOG"};  // Award id.
 inline constexpr Event<int> EVT_OPEN_SHARE_EXP{"EVT_OPEN_SHARE_EXP"};                // Award id.
 

@@ -38,8 +38,7 @@ void LMVContinuousResultDialog::addPlayer(const KKCLASSICALTOTALRESULT& row, boo
 }
 
 void LMVContinuousResultDialog::judgeShowWinLessBySeat() const {
-  remote().setShowWinLess(false);
-  if (result_.rows.empty()) return;
+  if (result_.rows.empty()) return dispatchEvent(EVT_SETTLE_WIN_LESS, std::nullopt);
   const KKCLASSICALTOTALRESULT& me = result_.rows.front();
   std::vector<Settlement> losers;
   for (const KKCLASSICALTOTALRESULT& row : result_.rows) {
@@ -47,7 +46,7 @@ void LMVContinuousResultDialog::judgeShowWinLessBySeat() const {
     const std::int64_t due = row.moneyShould > 0 ? -row.moneyShould : row.moneyShould;
     if (row.moneyChange < 0) losers.push_back({due, row.moneyChange, row.moneyTotal});
   }
-  judgeWinLess({me.moneyShould, me.moneyChange, me.moneyTotal}, losers);
+  dispatchEvent(EVT_SETTLE_WIN_LESS, winLessOf({me.moneyShould, me.moneyChange, me.moneyTotal}, losers));
 }
 
 void LMVContinuousResultDialog::onShareClick() {

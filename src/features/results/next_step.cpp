@@ -15,7 +15,7 @@
 #include "model/friend_model.h"
 #include "model/guide_real_name_model.h"
 #include "model/online_model.h"
-#include "model/shop_model.h"
+#include "model/records/shop.h"
 #include "net/game/game_channel.h"
 #include "table/mediators/table_models.h"
 
@@ -87,12 +87,10 @@ void popGuideRealName() {
 
 }  // namespace
 
-void judgeWinLess(const Settlement& winner, const std::vector<Settlement>& others) {
+std::optional<WinLess> winLessOf(const Settlement& winner, const std::vector<Settlement>& others) {
   const auto couldNotPay = [](const Settlement& other) { return other.settled > other.due && other.beansLeft == 0; };
-  if (winner.settled < 0 || winner.settled >= winner.due || std::ranges::any_of(others, couldNotPay)) return;
-  getModel<LMVShopModel>().setShouldWin(winner.due);
-  getModel<LMVShopModel>().setActualWin(winner.settled);
-  remote().setShowWinLess(true);
+  if (winner.settled < 0 || winner.settled >= winner.due || std::ranges::any_of(others, couldNotPay)) return {};
+  return WinLess{.due = winner.due, .settled = winner.settled};
 }
 
 bool isFriendRoomOver() {

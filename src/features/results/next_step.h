@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "app/events/shop.h"
 
 // What happens at the table once the player has left a result.
 namespace quorvel {
@@ -16,8 +19,8 @@ struct Settlement {
   std::int64_t beansLeft = 0;
 };
 
-// Makes the win-less offer due if the winner got less than he was owed, and not because a loser ran out of beans.
-void judgeWinLess(const Settlement& winner, const std::vector<Settlement>& others);
+// The win-less offer is due if the winner got less than he was owed, and not because a loser ran out of beans.
+std::optional<WinLess> winLessOf(const Settlement& winner, const std::vector<Settlement>& others);
 
 // The friends' room has played its last hand, or a vote has dissolved it.
 bool isFriendRoomOver();

@@ -104,14 +104,15 @@ void LMVResultDialog::initData() {
 }
 
 void LMVResultDialog::judgeShowWinLessBySeat(SEAT seat) const {
-  remote().setShowWinLess(false);
-  if (outcome_ == Outcome::kDraw || result_.winSeat != seat || isSeries()) return;
+  if (outcome_ == Outcome::kDraw || result_.winSeat != seat || isSeries()) {
+    return dispatchEvent(EVT_SETTLE_WIN_LESS, std::nullopt);
+  }
   Settlement winner;
   std::vector<Settlement> others;
   for (const KKPLAYINFO& player : result_.player_list) {
     (player.seat == seat ? winner : others.emplace_back()) = {player.shouldPay, player.actuallyPaid, player.moneyTotal};
   }
-  judgeWinLess(winner, others);
+  dispatchEvent(EVT_SETTLE_WIN_LESS, winLessOf(winner, others));
 }
 
 void LMVResultDialog::onEnter() {

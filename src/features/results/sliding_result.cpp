@@ -187,7 +187,7 @@ void SlidingResult::closeInSeries() {
 void SlidingResult::onClose() {
   if (!isSeries()) dispatchEvent(NTF_CHECK_SHOW_AWARD);
   playClickSound();
-  game().setResultClosed(true);
+  dispatchEvent(EVT_LEAVE_RESULT);
   removeFromParent();
 }
 
@@ -226,8 +226,7 @@ void SlidingResult::onShare(std::string_view title) {
   const auto reward = shareReward(outcome_ == Outcome::kWin);
   if (!reward) return sharePicture();
   if (shareRewarded_) return shareAppLink({}, title);
-  getModel<LMVShareModel>().setShareParameter({.type = reward->type});
-  shareAppLink(EVT_QUERY_SHAREAWARD, title);
+  shareForReward({.type = reward->type}, title);
 }
 
 void SlidingResult::closeShareTips() {

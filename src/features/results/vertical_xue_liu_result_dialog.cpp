@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/core/app_model.h"
+#include "app/events/table.h"
 #include "features/results/result_pieces.h"
 #include "model/game_model.h"
 #include "table/views/dialogs/water_list_dialog.h"
@@ -38,8 +39,7 @@ void LMVVerticalXueLiuResultDialog::addPlayer(const KKXLRESULTITEM& player, bool
 void LMVVerticalXueLiuResultDialog::onClickWaterList(const KKXLRESULTITEM& player) {
   std::vector<KKWATERITTEM> wins = player.water;
   std::erase_if(wins, [&](const KKWATERITTEM& win) { return win.userId != player.userId; });
-  getModel<LMVGameModel>().setWaterList(std::move(wins));
-  waterList_.show(*this, LMVWaterListDialog::create(true));
+  waterList_.show(*this, LMVWaterListDialog::create(true, std::move(wins)));
 }
 
 void LMVVerticalXueLiuResultDialog::onShareClick() {
@@ -47,7 +47,7 @@ void LMVVerticalXueLiuResultDialog::onShareClick() {
 }
 
 void LMVVerticalXueLiuResultDialog::onClose() {
-  getModel<LMVGameModel>().setResultClosed(true);
+  dispatchEvent(EVT_LEAVE_RESULT);
   ColumnResult::onClose();
 }
 

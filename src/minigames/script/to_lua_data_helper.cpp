@@ -12,7 +12,6 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/util/music.h"
-#include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "app/util/time_util.h"
 #include "engine/base/log.h"
@@ -23,6 +22,7 @@
 #include "model/shop_model.h"
 #include "model/user_model.h"
 #include "net/game/attached_service.h"
+#include "net/web/server_host.h"
 
 namespace quorvel::luahelper {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/records/prop.h"
 #include "model/records/user_id.h"
 
@@ -27,6 +29,12 @@ struct KKSHARDATA {
   int type = kShareNone;
   int addbean = 0;   // Added to the beans that the reward pop-up shows.
   int awardid = -1;  // The item that the share is for.
+};
+
+// A share for a reward, with the title of the link that it shares.
+struct RewardedShare {
+  KKSHARDATA reward;
+  std::string title;
 };
 
 // A throw of props that waits until a share has earned them.

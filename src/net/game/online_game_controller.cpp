@@ -16,6 +16,8 @@ void LMVOnlineGameController::listEventNames() {
   on(EVT_GAME_EXIT_ERR, &LMVOnlineGameController::onExitErr);
   on(EVT_ONLINE_GAME_START, &LMVOnlineGameController::startGame);
   on(NTF_LEAVE_GAME, &LMVOnlineGameController::onExitGame);
+  // A server that dissolves the table after that clears it at once.
+  on(EVT_LEAVE_RESULT, [] { getModel<LMVGameModel>().setResultClosed(true); });
 }
 
 void LMVOnlineGameController::startGame() {

@@ -47,6 +47,7 @@ std::shared_ptr<LMVCard> makePlayedCard(int cardId, bool faceUp, bool drawn) {
   const auto card = LMVCard::create(cardId, CardLook::kPlayed, false);
   if (!faceUp) card->setPlayBackVisible(true);
   card->setPlayTagTexture(drawn ? "icon/icon_mo.png" : "icon/icon_da.png");
+  game().setCurIsDraw(drawn);
   card->setAnchor(anchor::kCentre);
   card->setScale(kSpeck);
   return card;

@@ -78,8 +78,7 @@ void changeTable() {
       rooms().getRoomInfoMin(appModel->getPlayType(), appModel->getRoomType()).money_min) {
     dispatchEvent(NTF_GAME_BANKRUPTCY, true);
   } else {
-    rooms().setChangePlayType(appModel->getPlayType());
-    dispatchEvent(EVT_CHANGE_TABLE);
+    dispatchEvent(EVT_CHANGE_TABLE, appModel->getPlayType());
   }
   reportClick("点击换桌按钮");
 }

@@ -163,8 +163,7 @@ void LMVTableMediator::onMenuAction(MENU menu) {
       return dispatchEvent(EVT_OPEN_SETTINGS_IN, {*dialogLayer_});
     case MENU::kRule:
       reportClick("游戏中-点击规则");
-      remote().setWebChangeScreen(false);
-      return dispatchEvent(NTF_SHOW_WEBVIEW, HELP_TEXT_URL);
+      return dispatchEvent(EVT_SHOW_WEBVIEW_UNTURNED, HELP_TEXT_URL);
     case MENU::kSortCard:
       return sortHand();
     case MENU::kCloseAutoHu:

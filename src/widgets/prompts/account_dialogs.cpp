@@ -9,7 +9,7 @@ namespace {
 
 // Whoever logs in next is asked for their own consent.
 void switchAccount() {
-  getModel<LMVLocalStorageModel>().setAgreePrivacy(false);
+  dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = false});
   dispatchEvent(NTF_SWITCH_LOGIN);
 }
 

@@ -53,7 +53,7 @@ void ReliefDialog::addMessage(std::string_view text, Point topLeft, float portra
 void ReliefDialog::closeOn(Event<> granted) { addEventListener(granted, &ReliefDialog::closeRelieved); }
 
 void ReliefDialog::closeRelieved() {
-  getModel<LMVUserModel>().setBankRupt(false);
+  dispatchEvent(EVT_CLEAR_BANKRUPTCY);
   LMVBaseDialog::onClose();
 }
 

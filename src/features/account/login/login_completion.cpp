@@ -9,7 +9,6 @@
 #include "engine/base/log.h"
 #include "features/account/login/login_controller.h"
 #include "features/account/login/refresh_after_login.h"
-#include "features/account/real_name/form_kind.h"
 #include "model/experience_model.h"
 #include "model/guide_real_name_model.h"
 #include "model/local_storage_model.h"

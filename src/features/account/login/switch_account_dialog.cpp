@@ -92,7 +92,7 @@ LMVSwitchAccountDialog::LMVSwitchAccountDialog() {
   listenToBackKey([this] { return onPressKeyBack(); });
   addEventListener(NTF_PERMISSIONS_COMPLETE, [this] {
     tick_->setVisible(true);
-    storage().setAgreePrivacy(true);
+    dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = true});
   });
 }
 
@@ -141,7 +141,9 @@ void LMVSwitchAccountDialog::addConsentRow() {
 
 // A channel that keeps the accounts has asked for the consent itself.
 void LMVSwitchAccountDialog::resetPrivacyNode() {
-  if (profile::isSDKAccountEnabled() && !profile::isSDKSwitchEnabled()) storage().setAgreePrivacy(true);
+  if (profile::isSDKAccountEnabled() && !profile::isSDKSwitchEnabled()) {
+    dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = true});
+  }
   consentRow_->setVisible(!storage().getAgreePrivacy());
   if (!storage().getAgreePrivacy()) PlatformFunction::setPrivacyFlag(false);
 }
@@ -149,7 +151,7 @@ void LMVSwitchAccountDialog::resetPrivacyNode() {
 void LMVSwitchAccountDialog::toggleConsent() {
   const bool agreed = !tick_->isVisible();
   tick_->setVisible(agreed);
-  storage().setAgreePrivacy(agreed);
+  dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = agreed});
   if (storage().isLoggedIn && getModel<LMVRemoteModel>().getIsOnline()) PlatformFunction::setPrivacyFlag(agreed);
   if (!agreed) return;
   highlight_->stopAllActions();

@@ -52,7 +52,7 @@ void LMVUserCenterPanel::onMenuCall(int tag) {
       return;
     case kSwitchAccount:
       PlatformFunction::doReportClickEvent("我的信息界面-点击切换账号");
-      storage().setAgreePrivacy(false);
+      dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = false});
       return dispatchEvent(NTF_SWITCH_LOGIN);
     case kUpgradeAccount:
       PlatformFunction::doReportClickEvent("我的信息界面-点击升级账号");

@@ -9,7 +9,6 @@
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "engine/text/label.h"
-#include "model/local_storage_model.h"
 #include "net/web/online_params.h"
 
 namespace quorvel {
@@ -29,8 +28,6 @@ constexpr Lines kPortraitUpdated{"Kestu游戏保障用户合法权益和重视�
 constexpr std::array<const char*, 4> kNames{"pLabel1", "pLabel2", "pLabel3", "pLabel4"};
 constexpr float kTextSize = 26;
 constexpr float kLinePitch = 40;
-
-LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
 
 void resetBackKeysInTheHall() {
   if (currentScene() == SCENE::kHall) dispatchEvent(NTF_RESET_CLICK_PRESSKEYBACK_NUMS);
@@ -81,8 +78,7 @@ void LMVPrivacyDialog::onUpdatePrivacy(bool updated) {
 }
 
 void LMVPrivacyDialog::onAgreeClick() {
-  storage().setPrivacyVersion(app->onlineParams().getPrivacyVersion());
-  storage().setAgreePrivacy(true);
+  dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = true, .toThisVersion = true});
   dispatchEvent(EVT_AUTO_LOGIN);
   setUnCanClose(false);
   resetBackKeysInTheHall();
@@ -90,7 +86,7 @@ void LMVPrivacyDialog::onAgreeClick() {
 }
 
 void LMVPrivacyDialog::onRefuseClick() {
-  storage().setAgreePrivacy(false);
+  dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = false});
   resetBackKeysInTheHall();
   closeAttch();
   // The channel asks the player itself, and the dialog stays meanwhile.
@@ -102,7 +98,7 @@ void LMVPrivacyDialog::onRefuseClick() {
 void LMVPrivacyDialog::onClose() {
   PlatformFunction::doReportClickEvent("隐私政策弹窗-点击关闭");
   playClickSound();
-  storage().setAgreePrivacy(false);
+  dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = false});
   resetBackKeysInTheHall();
   closeAttch();
   dispatchEvent(NTF_SHOW_PERMISSIONS_DIALOG, 0);

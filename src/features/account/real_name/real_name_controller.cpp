@@ -7,7 +7,6 @@
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "features/account/real_name/experience_tip_dialog.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/permissions_tip_dialog.h"
 #include "features/account/real_name/privacy_dialog.h"
@@ -17,6 +16,7 @@
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"
+#include "net/web/online_params.h"
 #include "net/web/results/account.h"
 #include "net/web/results/config.h"
 #include "net/web/web_manager.h"
@@ -63,6 +63,11 @@ void LMVRealnameController::listEventNames() {
   });
   on(NTF_REMOVE_PERMISSIONS_DIALOG, [this] { permissionTip_.reset(); });
   on(NTF_SHOW_PRIVACY_DIALOG, &LMVRealnameController::showPrivacy);
+  on(EVT_AGREE_PRIVACY, [](const PrivacyConsent& consent) {
+    auto& storage = getModel<LMVLocalStorageModel>();
+    if (consent.toThisVersion) storage.setPrivacyVersion(app->onlineParams().getPrivacyVersion());
+    storage.setAgreePrivacy(consent.agreed);
+  });
   on(NTF_REMOVE_PRIVACY_DIALOG, [this] { privacy_.reset(); });
 }
 

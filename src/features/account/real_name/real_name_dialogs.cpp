@@ -16,7 +16,6 @@
 #include "engine/base/scheduler.h"
 #include "engine/controls/edit_box.h"
 #include "engine/text/label.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/gapped_text.h"
 #include "model/auto_pop_model.h"
 #include "model/experience_model.h"
@@ -269,10 +268,7 @@ void LMVRealnameRegisterDialog::onAccountResister() {
   removeFromParent();
 }
 
-void LMVRealnameRegisterDialog::onExpClick() {
-  remote().setWebChangeScreen(false);
-  dispatchEvent(NTF_SHOW_WEBVIEW, REALNAME_POLICY_URL);
-}
+void LMVRealnameRegisterDialog::onExpClick() { dispatchEvent(EVT_SHOW_WEBVIEW_UNTURNED, REALNAME_POLICY_URL); }
 
 void LMVRealnameRegisterDialog::closeAttch() {
   if (type_ == kFormForRegistration || type_ == kFormForUpgrade) return dispatchEvent(EVT_REALNAME_CLOSE_TIP, type_);
@@ -291,7 +287,7 @@ void LMVRealnameRegisterDialog::closeAttch() {
   if (currentScene() == SCENE::kGame && users().getBankRupt()) dispatchEvent(NTF_GAME_BANKRUPMONEY);
   if (currentScene() == SCENE::kHall && level == 0) getModel<LMVAutoPopModel>().doNextAutoPopPanel();
   resumePurchase();
-  remote().setDouLess(false);
+  dispatchEvent(EVT_FORGET_SHORTAGE);
 }
 
 // The status page

@@ -227,7 +227,7 @@ void LMVSettingDialog::picked(bool success) {
   const std::string file = customClothFile();
   textures::evict(file);
   // Only a picture that decodes may become the cloth: a broken one would leave every table bare.
-  if (textures::load(file)) storage().setGameBackSpriteName(file);
+  if (textures::load(file)) dispatchEvent(EVT_CHOOSE_SETTINGS, {.cloth = file});
   PlatformFunction::doReportClickEvent("自定义桌布");
 }
 
@@ -254,7 +254,7 @@ void LMVSettingDialog::onEnter() {
 }
 
 void LMVSettingDialog::onExit() {
-  storage().setSeeNewVoice(true);
+  dispatchEvent(EVT_CHOOSE_SETTINGS, {.newVoicesSeen = true});
   dispatchEvent(NTF_UPDATE_SETING_TIP);
   util::LMVMusicUtil::SaveSettings();
   LMVBaseDialog::onExit();
@@ -328,15 +328,14 @@ void LMVSettingDialog::onClicked(int tag) {
       openView(LAYER::kControllerDialog, LMVHelpPanel::create());
       return close();
     case kHelp:
-      getModel<LMVRemoteModel>().setWebChangeScreen(false);
-      dispatchEvent(NTF_SHOW_WEBVIEW, HELP_TEXT_URL);
+      dispatchEvent(EVT_SHOW_WEBVIEW_UNTURNED, HELP_TEXT_URL);
       return close();
     case kPrivacy:
       return PlatformFunction::showPrivacyGuide();
     case kService:
       return PlatformFunction::showPrivacyAgreement();
     case kSwitchAccount:
-      storage().setAgreePrivacy(false);
+      dispatchEvent(EVT_AGREE_PRIVACY, {.agreed = false});
       dispatchEvent(NTF_SWITCH_LOGIN);
       return close();
     case kCheckVersion:
@@ -345,13 +344,14 @@ void LMVSettingDialog::onClicked(int tag) {
       return PlatformFunction::doManualUpdate();
     case kFontOne:
     case kFontTwo:
-      storage().setCardTxtType(tag - kFontOne);
+      dispatchEvent(EVT_CHOOSE_SETTINGS, {.cardFont = tag - kFontOne});
       return PlatformFunction::doReportClickEvent(tag == kFontOne ? "设置界面-字体1" : "设置界面-字体2");
     case kDefaultClothTag:
-      storage().setGameBackSpriteName(oriented(kDefaultCloth, "vertical/bg/bg_blue_gradient_vertical.jpg"));
+      dispatchEvent(EVT_CHOOSE_SETTINGS,
+                    {.cloth = oriented(kDefaultCloth, "vertical/bg/bg_blue_gradient_vertical.jpg")});
       return PlatformFunction::doReportClickEvent("默认桌布");
     case kBlueClothTag:
-      storage().setGameBackSpriteName(oriented(kBlueCloth, "vertical/bg/bg_bule_gameback_vertical.jpg"));
+      dispatchEvent(EVT_CHOOSE_SETTINGS, {.cloth = oriented(kBlueCloth, "vertical/bg/bg_bule_gameback_vertical.jpg")});
       return PlatformFunction::doReportClickEvent("蓝色桌布");
     case kCustomCloth:
       // The tip explains why the permission is needed before the platform asks for it.
@@ -536,7 +536,7 @@ void LMVSettingDialog::addCheckEntry(int tag, std::string_view text, Point box, 
 }
 
 void LMVSettingDialog::chooseDialect(int voice, const std::string& name) {
-  storage().setGameVoiceName(voice);
+  dispatchEvent(EVT_CHOOSE_SETTINGS, {.voice = voice});
   PlatformFunction::doReportClickEvent("设置界面-" + name);
   updateDuiHao();
   if (!storage().getSeeNewVoice() && !load(kClickedVoiceKey, false)) {

@@ -16,7 +16,6 @@
 #include "engine/scene/stage.h"
 #include "features/activities/chest/chest_pieces.h"
 #include "model/chest_model.h"
-#include "model/remote_model.h"
 #include "model/share_model.h"
 #include "net/web/online_params.h"
 #include "widgets/awards_popup.h"
@@ -182,8 +181,7 @@ void LMVChestLayer::onGaiLv() {
   reportClick("翻牌抽奖界面-点击概率公式");
   const std::string& address = app->onlineParams().probabilityUrl();
   if (address.empty()) return;
-  getModel<LMVRemoteModel>().setWebChangeScreen(false);
-  dispatchEvent(NTF_SHOW_WEBVIEW, address);
+  dispatchEvent(EVT_SHOW_WEBVIEW_UNTURNED, address);
 }
 
 void LMVChestLayer::showAction() {

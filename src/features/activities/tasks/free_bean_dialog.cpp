@@ -9,9 +9,9 @@
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
 #include "features/activities/tasks/task_row.h"
-#include "features/social/horn/scroll_notice.h"
 #include "model/auto_pop_model.h"
 #include "model/task_model.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 

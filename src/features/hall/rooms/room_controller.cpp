@@ -1,5 +1,4 @@
 #include "features/hall/rooms/room_controller.h"
-#include "features/activities/earn/earn_dialogs.h"
 
 #include <algorithm>
 
@@ -11,7 +10,6 @@
 #include "app/events/table.h"
 #include "engine/base/log.h"
 #include "features/hall/lobby.h"
-#include "features/shop/offers/super_gift_dialog.h"
 #include "model/config_model.h"
 #include "model/continue_win_model.h"
 #include "model/online_model.h"
@@ -110,9 +108,7 @@ void onCheckDegradeGiftComplete() {
       storage().getTodayBuySuperGift(kDegradeGift);
   if (allowed && !getModel<LMVShopModel>().getDegradeInfo().empty()) {
     storage().addTodaySuperGiftPop(kDegradeGift);
-    openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
-        ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), LMVSuperGiftDialog::kDegrade);
-    return;
+    return dispatchEvent(EVT_OPEN_SUPER_GIFT, kDegradeGift);
   }
   isAtTable() ? doDegrade() : isReplaceFirCharge();
 }
@@ -124,7 +120,7 @@ void onCommonEnterFailed(int refusal) {
       return tellTooFewBeans();
     case kTooManyBeans:
       if (appModel->getRoomType() == ROOMTYPE::kEarnBean) {
-        openView<LMVEarnUpgradeDialog>(LAYER::kControllerDialog);
+        dispatchEvent(EVT_OPEN_EARN_UPGRADE);
         return;
       }
       return dispatchEvent(NTF_TIP_UPGRADE);
@@ -185,11 +181,15 @@ void LMVRoomController::listEventNames() {
   on(NTF_ENTER_FAILED_ROOM, [](int refusal) { onCommonEnterFailed(refusal); });
   on(EVT_TABLE_READY, [] { onTableReady(); });
   on(NTF_READY_FAILED, &LMVRoomController::onReadyFailed);
-  on(EVT_CHANGE_TABLE, [] { onChangeTable(); });
+  on(EVT_CHANGE_TABLE, [](PLAYTYPE playType) {
+    rooms().setChangePlayType(playType);
+    onChangeTable();
+  });
   on(EVT_RECCONE, [] { reconnect(); });
   on(EVT_CREATE_FRIEND_ROOM_COMPLETE, [] { goToFriendsTable(); });
   on(EVT_JOIN_FRIEND_ROOM_COMPLETE, [] { goToFriendsTable(); });
   on(EVT_DO_DEGRADE, [] { doDegrade(); });
+  on(EVT_CLOSE_XUELIU_INTRODUCTION, [](int closings) { storage().addXueLiuIntroduceCloseCount(closings); });
   on(NTF_ADD_DEGRADE_POP, [] { onCheckDegradeGiftComplete(); });
   on(NTF_MODIFY_INFO, [this](int change) {
     if (change == kRoomsChanged) doGetRoomInfo();
@@ -236,6 +236,7 @@ void LMVRoomController::onEntered() {
     ready = false;
   }
   if (storage().checkShowXueLiuIntroduce()) {
+    storage().setXueLiuIntroduceShowed();
     openView<LMVXueLiuIntroduceDialog>(LAYER::kControllerDialog);
     ready = false;
   }

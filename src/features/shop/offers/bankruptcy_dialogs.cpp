@@ -338,7 +338,7 @@ void LMVWinLessDialog::buy() {
 void LMVWinLessDialog::onExit() {
   LMVBaseDialog::onExit();
   dispatchEvent(NTF_SHOW_START, kShowReadyButton);
-  getModel<LMVUserModel>().setBankRupt(false);
+  dispatchEvent(EVT_CLEAR_BANKRUPTCY);
 }
 
 }  // namespace quorvel

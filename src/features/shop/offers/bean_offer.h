@@ -19,8 +19,4 @@ std::string beanAmountText(const std::vector<ProductPaymentInfo>& beans, int cos
 // The first `what` in the text becomes `with`.
 std::string replaceFirst(std::string text, std::string_view what, std::string_view with);
 
-// An offer that was opened for a shortage of beans has been closed unbought: at a table the mediator goes on with the
-// shortage and the table with the next hand; anywhere the shortage is forgotten.
-void giveTheTableBack();
-
 }  // namespace quorvel::shop

@@ -251,16 +251,11 @@ void LMVFirstChargeDialog::buy() {
 void LMVFirstChargeDialog::claim() {
   const KKTASKDATAINFO task = firstChargeTask();
   // A task that has gone from the list has no reward left to claim.
-  if (task.taskid == kFirstChargeTask && !task.reward) dispatchEvent(EVT_GET_REWARD, task.taskid);
-  getModel<LMVTaskModel>().setGetAward(true);
+  dispatchEvent(EVT_CLAIM_FIRST_CHARGE, task.taskid == kFirstChargeTask && !task.reward);
   removeFromParent();
 }
 
-void LMVFirstChargeDialog::closeAttch() {
-  LMVShopModel& shop = shopModel();
-  if (shop.getClickFirOnGame()) return shop.setClickFirOnGame(false);
-  shop::giveTheTableBack();
-}
+void LMVFirstChargeDialog::closeAttch() { dispatchEvent(EVT_CLOSE_OFFER, ClosedOffer::kFirstCharge); }
 
 void LMVFirstChargeDialog::onClose() {
   closeAttch();

@@ -3,7 +3,9 @@
 #include "app/core/app_model.h"
 #include "app/core/held.h"
 #include "app/events/activities.h"
+#include "app/events/ready_button.h"
 #include "app/events/shop.h"
+#include "app/events/table.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/first_charge_dialog.h"
@@ -11,13 +13,62 @@
 #include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/offers/quick_pay_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
+#include "model/local_storage_model.h"
+#include "model/remote_model.h"
 #include "model/shop_model.h"
+#include "model/task_model.h"
 
 namespace quorvel {
+namespace {
+
+// An offer that was opened for a shortage of beans has been closed unbought: at a table the mediator goes on with the
+// shortage and the table with the next hand; anywhere the shortage is forgotten.
+void giveTheTableBack() {
+  LMVRemoteModel& remote = getModel<LMVRemoteModel>();
+  if (currentScene() == SCENE::kGame) {
+    dispatchEvent(NTF_GAME_BANKRUPMONEY);
+    if (remote.getGameStatus() != GameStatus::kPlaying) dispatchEvent(NTF_SHOW_START, kShowReadyButton);
+  }
+  remote.setDouLess(false);
+}
+
+void settleWinLess(const std::optional<WinLess>& winLess) {
+  getModel<LMVRemoteModel>().setShowWinLess(winLess.has_value());
+  if (!winLess) return;
+  LMVShopModel& shop = getModel<LMVShopModel>();
+  shop.setShouldWin(winLess->due);
+  shop.setActualWin(winLess->settled);
+}
+
+// One that the table's menu opened leaves the table as it is.
+void closeOffer(ClosedOffer offer) {
+  LMVShopModel& shop = getModel<LMVShopModel>();
+  if (offer == ClosedOffer::kFirstCharge && shop.getClickFirOnGame()) return shop.setClickFirOnGame(false);
+  if (offer == ClosedOffer::kOneYuan && shop.getClickOnePayOnGame()) return shop.setClickOnePayOnGame(false);
+  giveTheTableBack();
+}
+
+// The table's menu redraws its first-charge entry once the rewards have been claimed.
+void claimFirstCharge(bool rewardsLeft) {
+  if (rewardsLeft) dispatchEvent(EVT_GET_REWARD, static_cast<int>(kFirstChargeTask));
+  getModel<LMVTaskModel>().setGetAward(true);
+}
+
+}  // namespace
 
 void LMVOffersController::listEventNames() {
   on(EVT_OPEN_FIRST_CHARGE, [] { openFirstCharge(); });
   on(EVT_OPEN_ONE_YUAN, [] { openView(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); });
+  on(EVT_OPEN_SUPER_GIFT, [](int reason) {
+    openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
+        ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), reason);
+  });
+  on(EVT_CLOSE_OFFER, closeOffer);
+  on(EVT_SETTLE_WIN_LESS, settleWinLess);
+  on(EVT_FORGET_DEGRADE_PACKS, [] { getModel<LMVShopModel>().setDegradeInfo({}); });
+  on(EVT_SUPER_GIFT_BOUGHT, [](int reason) { getModel<LMVLocalStorageModel>().setTodayBuySuperGift(reason); });
+  on(EVT_FORGET_SHORTAGE, [] { getModel<LMVRemoteModel>().setDouLess(false); });
+  on(EVT_CLAIM_FIRST_CHARGE, claimFirstCharge);
   listTableOffers();
 }
 

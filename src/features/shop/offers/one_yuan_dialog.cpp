@@ -158,12 +158,7 @@ void LMVOneYuanPayDialog::buy() {
 }
 
 void LMVOneYuanPayDialog::onClose() {
-  LMVShopModel& shop = shopModel();
-  if (shop.getClickOnePayOnGame()) {
-    shop.setClickOnePayOnGame(false);
-  } else {
-    shop::giveTheTableBack();
-  }
+  dispatchEvent(EVT_CLOSE_OFFER, ClosedOffer::kOneYuan);
   removeFromParent();
 }
 

@@ -117,7 +117,7 @@ void LMVSuperGiftDialog::updateContent(const std::vector<KKGIFTINFO>& packs, int
   reason_ = reason;
   if (packs.size() < 2) return;
   packs_.assign(packs.begin(), packs.begin() + 2);
-  shopModel().setDegradeInfo({});
+  dispatchEvent(EVT_FORGET_DEGRADE_PACKS);
   for (int index = 0; index < std::ssize(views_); ++index) showPack(index, packs_[index]);
   std::string goods = packs_[0].productId + "、" + packs_[1].productId;
   reportClick(fmt::format("任性超值礼包{}自动强弹 goodsId = {}", shop::superGiftReason(reason), goods));
@@ -153,7 +153,7 @@ void LMVSuperGiftDialog::onEnter() {
 }
 
 void LMVSuperGiftDialog::onCloseSelf() {
-  getModel<LMVLocalStorageModel>().setTodayBuySuperGift(reason_);
+  dispatchEvent(EVT_SUPER_GIFT_BOUGHT, reason_);
   notBought_ = false;
   close();
 }

@@ -37,6 +37,7 @@ void LMVPayController::listOfferEvents() {
   on(EVT_GET_ALMS, &LMVPayController::takeAlms);
   on(EVT_GET_ALMS_INFO, &LMVPayController::loadAlmsInfo);
   on(EVT_GET_BUY_GIFTS_INFO, &LMVPayController::loadBuyGift);
+  on(EVT_CLEAR_BANKRUPTCY, [] { users().setBankRupt(false); });
 }
 
 // ---- Offers and relief ----

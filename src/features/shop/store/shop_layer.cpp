@@ -11,7 +11,6 @@
 #include "app/events/hall.h"
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
-#include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "engine/base/clock.h"
@@ -23,6 +22,7 @@
 #include "model/remote_model.h"
 #include "model/shop_model.h"
 #include "model/task_model.h"
+#include "net/web/web_view.h"
 #include "widgets/click.h"
 
 namespace quorvel {

@@ -20,6 +20,7 @@
 #include "app/util/props.h"
 #include "engine/scene/stage.h"
 #include "features/activities/rewards.h"
+#include "features/social/share/screenshot_dialog.h"
 #include "features/social/share/share_dialogs.h"
 #include "model/props_model.h"
 #include "model/records/chat.h"
@@ -30,6 +31,7 @@
 #include "net/web/results/social.h"
 #include "net/web/web_manager.h"
 #include "widgets/awards_popup.h"
+#include "widgets/share_request.h"
 #include "widgets/toast.h"
 #include "widgets/waiting_layer.h"
 #include "widgets/web_reply.h"
@@ -128,6 +130,10 @@ void shareFromPage(const std::string& extra) {
 void LMVShareController::listEventNames() {
   on(EVT_SHARE_RESULT, &LMVShareController::onShareResult);
   on(EVT_SHARE, &LMVShareController::share);
+  on(EVT_SHARE_FOR_REWARD, [](const RewardedShare& share) {
+    shares().setShareParameter(share.reward);
+    shareAppLink(EVT_QUERY_SHAREAWARD, share.title);
+  });
   on(EVT_SHARE_FROM_PAGE, [](const std::string& extra) { shareFromPage(extra); });
   on(EVT_OPEN_QRCODE, [] { openView<LMVQrcodeDialog>(LAYER::kDialog); });
   on(EVT_OPEN_SHARE_EXP, [](int awardId) { openView<LMVShareExpDialog>(LAYER::kDialog)->update(awardId); });
@@ -139,6 +145,10 @@ void LMVShareController::listEventNames() {
     doQueryShareAward();
   });
   on(NTF_SHARE_COMPLETED, &LMVShareController::onShareCompleted);
+  on(NTF_SCREENSHOT_DIALOGS, [] {
+    if (appModel->getAppActive()) openView<LMVScreenshotDialog>(LAYER::kScreenshot);
+  });
+  on(NTF_SHARE_STARTED, [] { shares().setShareTimeStamp(); });
 }
 
 void LMVShareController::share(const KKSHAREDATA& request) {

@@ -4,7 +4,6 @@
 
 #include "app/core/app_model.h"
 #include "app/events/table.h"
-#include "model/game_model.h"
 #include "model/local_storage_model.h"
 
 namespace quorvel {
@@ -181,7 +180,6 @@ void LMVCard::setPlayEdgeTexture(std::string_view picture) {
 
 void LMVCard::setPlayTagTexture(std::string_view picture) {
   if (tagMark_) tagMark_->setPicture(picture);
-  getModel<LMVGameModel>().setCurIsDraw(picture == "icon/icon_mo.png");
 }
 
 void LMVCard::setTexture(std::string_view picture) {

@@ -2,16 +2,13 @@
 
 #include "app/core/app_model.h"
 #include "app/events/app.h"
+#include "app/events/rooms.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/stage.h"
-#include "model/local_storage_model.h"
 
 namespace quorvel {
 
-LMVXueLiuIntroduceDialog::LMVXueLiuIntroduceDialog() {
-  reportClick("血流规则介绍弹窗-展示");
-  getModel<LMVLocalStorageModel>().setXueLiuIntroduceShowed();
-}
+LMVXueLiuIntroduceDialog::LMVXueLiuIntroduceDialog() { reportClick("血流规则介绍弹窗-展示"); }
 
 namespace {
 
@@ -75,7 +72,7 @@ void LMVXueLiuIntroduceDialog::initMenu() {
 }
 
 void LMVXueLiuIntroduceDialog::dismiss(int closeCount) {
-  getModel<LMVLocalStorageModel>().addXueLiuIntroduceCloseCount(closeCount);
+  dispatchEvent(EVT_CLOSE_XUELIU_INTRODUCTION, closeCount);
   removeFromParent();
 }
 

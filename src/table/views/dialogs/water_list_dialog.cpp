@@ -67,10 +67,17 @@ std::shared_ptr<LMVWaterListDialog> LMVWaterListDialog::create(bool finished) {
   return std::make_shared<LMVWaterListDialog>(finished);
 }
 
+std::shared_ptr<LMVWaterListDialog> LMVWaterListDialog::create(bool finished, std::vector<KKWATERITTEM> rows) {
+  return std::make_shared<LMVWaterListDialog>(finished, std::move(rows));
+}
+
 LMVWaterListDialog::LMVWaterListDialog(bool finished)
+    : LMVWaterListDialog(finished, getModel<LMVGameModel>().getWaterList()) {}
+
+LMVWaterListDialog::LMVWaterListDialog(bool finished, std::vector<KKWATERITTEM> rows)
     : finished_(finished),
       slides_(!finished && !isPortraitLayout()),
-      rows_(getModel<LMVGameModel>().getWaterList()),
+      rows_(std::move(rows)),
       panel_(GetScale9Sprite("baseRes/bg_dialog_bg0.png", kPanel)) {
   std::ranges::reverse(rows_);
   placePanel();

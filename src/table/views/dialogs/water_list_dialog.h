@@ -10,7 +10,11 @@ class LMVWaterListDialog : public Listening<Layer> {
  public:
   // The finished form stands in the middle of the screen, over the result of the match.
   static std::shared_ptr<LMVWaterListDialog> create(bool finished);
+  // The rows of one player, as a result shows them.
+  static std::shared_ptr<LMVWaterListDialog> create(bool finished, std::vector<KKWATERITTEM> rows);
+  // The table's rows, as the game model holds them.
   explicit LMVWaterListDialog(bool finished);
+  LMVWaterListDialog(bool finished, std::vector<KKWATERITTEM> rows);
 
   // Leaves the way it came.
   void onRemove();

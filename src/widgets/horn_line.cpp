@@ -1,4 +1,4 @@
-#include "features/social/horn/horn_line.h"
+#include "widgets/horn_line.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +16,6 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/utf8.h"
 #include "model/remote_model.h"
-#include "model/room_model.h"
 
 namespace quorvel {
 namespace {
@@ -186,8 +185,7 @@ void LMVMultipleLine::goToRuleSet() const {
     if (status != GameStatus::kOver && status != GameStatus::kCleared && status != GameStatus::kNone) {
       return toast(kBackToHall);
     }
-    getModel<LMVRoomModel>().setChangePlayType(playType);
-    dispatchEvent(EVT_CHANGE_TABLE);
+    dispatchEvent(EVT_CHANGE_TABLE, playType);
   } else {
     if (!getModel<LMVRemoteModel>().getIsOnline()) return;
     appModel->setPlayType(playType);
