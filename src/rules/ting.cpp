@@ -102,7 +102,8 @@ class Analysis {
     pairTaken_.reset();
     const KKTINGDATA data = playType_ == PLAYTYPE::kYueyang ? analyseCrook() : analyseEntries();
     if (won_) {
-      waiting[card] = data;
+      // Each card is analysed once, and most lists of candidates come in order.
+      waiting.emplace_hint(waiting.end(), card, data);
     } else if (nearWin_) {
       nearWins.push_back(card);
     }

@@ -7,7 +7,9 @@
 #include "minigames/bingo/dizir_layer.h"
 #include "minigames/bingo/dizir_panels.h"
 #include "model/dizir_model.h"
+#include "model/local_storage_model.h"
 #include "model/props_model.h"
+#include "model/remote_model.h"
 #include "model/scene_model.h"
 #include "net/web/image_loader.h"
 #include "standin/web/features/bingo.h"
@@ -56,7 +58,9 @@ void atTheRightTable() {
   util::LMVWindowUtil::initialize();
 }
 
+// Upright, that table's own board: it hides into the table's entry, as the hall's board never shows upright.
 std::shared_ptr<DizirLayer> openBoard(int type, bool inGame = false) {
+  if (isPortraitLayout()) inGame = true;
   atTheRightTable();
   configure();
   bingo().setDizirType(type);
@@ -81,6 +85,16 @@ GALLERY_LANDSCAPE(bingo_from_the_hall) {
   showScene(SCENE::kHall);
   player.wait(1);
   openBoard(1);
+}
+// Upright, the hall turns the board away with a toast.
+GALLERY_PORTRAIT(bingo_from_the_upright_hall) {
+  getModel<LMVRemoteModel>().setIsOnline(true);
+  getModel<LMVLocalStorageModel>().isLoggedIn = true;
+  showScene(SCENE::kHall);
+  player.wait(1);
+  configure();
+  dispatchEvent(NTF_SHOW_DIZIR_LAYER);
+  player.wait(0.5f);
 }
 GALLERY(bingo_silver_board) { openBoard(2); }
 GALLERY(bingo_gold_board_at_a_table) { openBoard(3, true); }

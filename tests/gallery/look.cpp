@@ -1314,6 +1314,9 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
   }
   // Lying down, the table's menu hides the welfare button while it is open.
   if (row.starts_with("fittings_")) return item == "福利";
+  // Upright the bingo board shows only at the four-seat table, whose board hides into its entry where the hall's
+  // closes.
+  if (row.starts_with("bingo_")) return item == "收起";
   // Lying down the blood-flow result lists the player's hands in the dialog, beside its outcome and the button to the
   // table; upright it stands the players in columns with their hands won, the ticket and a button for each one's list
   // of hands, which opens as a panel of its own with its total and each hand's winning card.
