@@ -218,6 +218,58 @@ TEST_F(TaskRoutes, AWebLinkWhileLoggedOutOnlyTellsThePlayer) {
   EXPECT_EQ(went.take(), "log in first");
 }
 
+// Upright in the hall, a long description breaks after its comma and ends clear of the row's button.
+TEST_F(TaskRoutes, AnUprightRowsDescriptionBreaksAfterItsCommaClearOfTheButton) {
+  turnScreen(SCREENDIR::kPortrait);
+  const struct {
+    bool complete;
+    std::string text, lines;
+  } cases[] = {
+      {false, "完成对局即可领取奖励，快去试试吧", "完成对局即可领取奖励，\n快去试试吧"},
+      {true, "任务已完成，快去领取奖励吧", "任务已完成，\n快去领取奖励吧"},
+      {false, "连胜三局", "连胜三局"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.text);
+    KKTASKDATAINFO made = task(1, each.complete, false);
+    (each.complete ? made.content_compelete : made.content) = each.text;
+    const LMVTaskItemCell row(made, {674, 150}, false);
+    const Label* description = nullptr;
+    const Node* button = nullptr;
+    for (const NodePtr& child : row.children()) {
+      if (const auto* text = dynamic_cast<const Label*>(child.get()); text && text->text() == each.lines) {
+        description = text;
+      }
+      if (dynamic_cast<const Button*>(child.get())) button = child.get();
+    }
+    ASSERT_TRUE(description) << "no description reading as expected";
+    ASSERT_TRUE(button);
+    EXPECT_LE(description->boundingBox().right(), button->boundingBox().left() - 10);
+  }
+}
+
+// Upright, a row's activity points stand under its button, at the table as in the hall.
+TEST_F(TaskRoutes, AnUprightRowsActivityPointsStandUnderItsButton) {
+  turnScreen(SCREENDIR::kPortrait);
+  for (const bool atTable : {false, true}) {
+    SCOPED_TRACE(atTable);
+    KKTASKDATAINFO made = task(1, true, false);
+    made.activepoint = 20;
+    const LMVTaskItemCell row(made, atTable ? Size{574, 128} : Size{674, 150}, atTable);
+    const Node* points = nullptr;
+    const Node* button = nullptr;
+    for (const NodePtr& child : row.children()) {
+      if (const auto* text = dynamic_cast<const Label*>(child.get()); text && text->text() == "活跃度+20") {
+        points = text;
+      }
+      if (dynamic_cast<const Button*>(child.get())) button = child.get();
+    }
+    ASSERT_TRUE(points && button);
+    EXPECT_NEAR(points->boundingBox().centre().x, button->boundingBox().centre().x, 1);
+    EXPECT_LE(points->boundingBox().top(), button->boundingBox().bottom() + 4);
+  }
+}
+
 TEST(TaskPieces, ProgressNeverReadsBeyondItsTarget) {
   KKTASKDATAINFO row;
   row.target = 5;

@@ -103,6 +103,8 @@ GALLERY(come_back_panel) {
 
 GALLERY_LANDSCAPE(invitation) {
   lobby::users().setMyUserId(100001);
+  lobby::users().setMyUserInfo({.userId = 100001, .nickname = "湘江牌友"});
+  lobby::users().updateGameInfo({.userId = 100001, .nickname = "湘江牌友"});
   getModel<LMVInvitedModel>().setInvitedInfo(sampleInvitation(true));
   openView<LMVInvitedDialog>(LAYER::kControllerDialog);
 }
@@ -129,6 +131,8 @@ GALLERY_LANDSCAPE(invitation_activation) {
 GALLERY_LANDSCAPE(invitation_reward_card) {
   profile::overrideLevel("isShareEnabled", ProfileLevel::kAlways);
   lobby::users().setMyUserId(100001);
+  lobby::users().setMyUserInfo({.userId = 100001, .nickname = "湘江牌友"});
+  lobby::users().updateGameInfo({.userId = 100001, .nickname = "湘江牌友"});
   getModel<LMVInvitedModel>().setInvitedInfo(sampleInvitation(true));
   appView->addTo(LAYER::kControllerDialog, std::make_shared<LMVInvitedRewardDialog>());
 }

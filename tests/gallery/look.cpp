@@ -1330,11 +1330,7 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
 
 bool isStillBeingMended(const std::string& picture) {
   // Pictures by their names, and rows whose two orientations show different items by the row's name alone.
-  static const std::set<std::string, std::less<>> kRows = {
-      // The hall under the night's shade: the doors' names, the quick start's room and the players' count.
-      "night_mode_landscape",
-      "night_mode_portrait",
-  };
+  static const std::set<std::string, std::less<>> kRows = {};
   return kRows.contains(picture);
 }
 

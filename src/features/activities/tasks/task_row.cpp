@@ -16,7 +16,7 @@ struct RowLayout {
   float descriptionY, wrap, buttonX;
 };
 constexpr RowLayout kHallLandscape{36, 520, 794};
-constexpr RowLayout kHallPortrait{52, 320, 572};
+constexpr RowLayout kHallPortrait{52, 296, 572};
 constexpr RowLayout kTableLandscape{46, 0.85f * 400, 595};
 constexpr RowLayout kTablePortrait{46, 0.85f * 280, 485};
 
@@ -40,6 +40,19 @@ const std::string& description(const KKTASKDATAINFO& task) {
       return task.content_reward;
   }
   return task.content;
+}
+
+// A description too long for its line breaks after the last comma that fits, so each clause stays whole.
+void breakAtClause(Label& text, float wrap) {
+  constexpr std::string_view kComma = "，";
+  const std::string& whole = text.text();
+  if (textWidth(whole, text.style()) <= wrap) return;
+  std::size_t cut = std::string::npos;
+  for (std::size_t at = whole.find(kComma); at != std::string::npos; at = whole.find(kComma, at + kComma.size())) {
+    if (textWidth(std::string_view(whole).substr(0, at + kComma.size()), text.style()) > wrap) break;
+    cut = at + kComma.size();
+  }
+  if (cut != std::string::npos && cut < whole.size()) text.setText(whole.substr(0, cut) + "\n" + whole.substr(cut));
 }
 
 }  // namespace
@@ -95,6 +108,7 @@ LMVTaskItemCell::LMVTaskItemCell(KKTASKDATAINFO task, Size size, bool inTableDia
                          {.at = {166 * scale_, height() - 40 * scale_}, .anchor = anchor::kLeft});
   const RowLayout layout = rowLayout(atTable_);
   const auto text = paragraph(description(task_), 24 * scale_, layout.wrap, 30 * scale_, kDescriptionColour);
+  breakAtClause(*text, layout.wrap);
   add(text, {.at = {166 * scale_, layout.descriptionY}, .anchor = anchor::kLeft});
   addReward();
   if (task_.activepoint > 0) addActivePoints(*title);
@@ -115,7 +129,7 @@ void LMVTaskItemCell::addReward() {
 void LMVTaskItemCell::addActivePoints(const Label& title) {
   const std::string text = fmt::format("活跃度+{}", task_.activepoint);
   if (isPortraitLayout()) {
-    add(util::GetZyLabel(20 * scale_, text, kActivePointColour), {.at = {rowLayout(atTable_).buttonX * scale_, 27}});
+    add(util::GetZyLabel(20 * scale_, text, kActivePointColour), {.at = {rowLayout(atTable_).buttonX, 27}});
     return;
   }
   const auto badge = add(sprite("bg/bg_task_active_bg.png"),

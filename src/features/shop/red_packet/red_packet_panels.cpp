@@ -75,7 +75,7 @@ struct RulesLayout {
 };
 constexpr RulesLayout kWelcomeRules{41, {428, 386, 348, 311}, {180, 386}, {20, 64}, {430, 64}};
 constexpr RulesLayout kBalanceRules{59, {425, 387, 350, 313}, {197, 387}, {44, 60}, {438, 60}};
-constexpr RulesLayout kUprightBalanceRules{40, {636, 598, 561, 524}, {178, 598}, {40, 130}, {434, 130}};
+constexpr RulesLayout kUprightBalanceRules{30, {636, 598, 561, 524}, {168, 598}, {40, 130}, {434, 130}};
 
 // The balance panel: one wide frame. Upright the frame is narrower and taller: the days stand in two rows, and the
 // button below the balance.
@@ -91,7 +91,7 @@ struct BalanceLayout {
 };
 constexpr BalanceLayout kBalanceLyingDown{{1026, 549}, {638, 348},  {513, 370}, 931,        {102, 716}, {767, 652},
                                           {850, 66},   {1014, 543}, kOneRow,    {100, 205}, {138, 0}};
-constexpr BalanceLayout kBalanceUpright{{700, 760}, {640, 360}, {350, 581}, 660,        {282, 833}, {720, 769},
+constexpr BalanceLayout kBalanceUpright{{700, 760}, {640, 360}, {350, 581}, 676,        {282, 833}, {720, 769},
                                         {350, 50},  {688, 754}, 4,          {125, 400}, {150, 150}};
 
 // The welcome details: the frame of the offer and the packet that was opened, side by side. Upright the packet stands
