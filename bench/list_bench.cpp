@@ -21,10 +21,10 @@
 #include "features/shop/exchange/exchange_orders.h"
 #include "features/shop/exchange/goods_grid.h"
 #include "features/shop/store/shop_layer.h"
-#include "features/shop/store/shop_model.h"
 #include "features/social/mail/mailbox.h"
 #include "model/continue_win_model.h"
 #include "model/mail_model.h"
+#include "model/shop_model.h"
 #include "support/player.h"
 #include "widgets/view.h"
 

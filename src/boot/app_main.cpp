@@ -12,12 +12,12 @@
 #include "app/platform/java_part.h"
 #include "app/platform/platform_function.h"
 #include "app/platform/sys_util.h"
-#include "app/platform/web_view.h"
 #include "app/util/game_words.h"
 #include "app/util/music.h"
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
 #include "app/util/window_util.h"
+#include "boot/profile_facts.h"
 #include "engine/audio/audio.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
@@ -34,7 +34,9 @@
 #include "net/socket/connect_proxy.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
+#include "net/web/web_coin_shop.h"
 #include "net/web/web_manager.h"
+#include "net/web/web_view.h"
 #include "table/views/table_positions.h"
 
 namespace quorvel {
@@ -48,7 +50,10 @@ constexpr int64_t kGlanceAwaySeconds = 2;
 
 AppMain::AppMain(LaunchOptions options) : options_(options) {
   app = this;
+  profile::useFacts(&profileFacts());
+  PlatformFunction::setReportsDeviceId([this] { return webManager_ ? webManager_->getDeviceId() : std::string(); });
   addEventListener(NTF_WEB_INIT_ERROR, [this] { webManager_->initWeb(); });
+  addEventListener(NTF_X5_PAGE_CALL, [](const PageCall& call) { X5Command{call.name, call.data, call.callId}.exe(); });
 }
 
 AppMain::~AppMain() {
@@ -66,6 +71,8 @@ AppMain::~AppMain() {
   scheduler().clear();
   audio().reset();
   closeKeyValueStore();
+  PlatformFunction::setReportsDeviceId({});
+  profile::useFacts(nullptr);
   app = nullptr;
   bus::setOpen(true);
 }

@@ -7,8 +7,8 @@
 #include "app/events/app.h"
 #include "app/util/profile.h"
 #include "boot/screens.h"
-#include "features/social/horn/scroll_notice.h"
 #include "model/scene_model.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 

@@ -9,9 +9,10 @@ namespace quorvel {
 class LMVSceneModel : public LMVModel {
  public:
   LMVSceneModel() : LMVModel("LMVSceneModel") {}
+  ~LMVSceneModel() override;
 
   void init() override;
-  void reset() override { last_ = current_ = SCENE::kNone; }
+  void reset() override;
 
   SCENE getCurrentScene() const { return current_; }
   SCENE getLastScene() const { return last_; }

@@ -229,7 +229,7 @@ bool isOutsideMultiplier(int id) {
 }
 
 // The value that the pattern reaches in the win, if it is met.
-std::optional<int> valueIn(const KKREASONWINTYPE& pattern, const Facts& win) {
+[[gnu::always_inline]] inline std::optional<int> valueIn(const KKREASONWINTYPE& pattern, const Facts& win) {
   const auto id = static_cast<std::size_t>(pattern.id);
   if (id >= kJudgeById.size() || !kJudgeById[id]) return std::nullopt;
   const Verdict verdict = kJudgeById[id](win);

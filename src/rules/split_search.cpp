@@ -509,9 +509,11 @@ const ShortGroups& shortGroupsFor(SplitRules rules) {
 }
 
 // The weights found below the places of the wild completions, by the cards left, the groups of two and of four
-// taken, and, for the places where the hole's card is still to come, by hole: tables that forget what does not fit.
-// Their storage is the thread's, kept from one search to the next, whose entries are told apart by the search that
-// wrote them, so that a new search clears nothing.
+// taken, the shape that the splits must have, and, for the places where the hole's card is still to come, by hole and
+// by the holes looked at: tables that forget what does not fit. What a place weighs follows from those and the groups'
+// weights alone, so the entries serve every search that weighs the groups alike, one search of a hand after another.
+// Their storage is the thread's, kept from one search to the next; the entries are told apart by the weights of the
+// search that wrote them, so that a search with other weights clears nothing.
 struct WeightEntry {
   std::uint64_t word = 0;
   std::uint32_t search = 0;  // 0 in an unused entry
@@ -522,10 +524,14 @@ struct HoleWeightEntry {
   std::uint64_t word = 0;
   std::uint32_t search = 0;
   unsigned shape = 0;
+  std::uint32_t holes = 0;
   WildCompletions::HoleWeights weights{};
 };
 
-unsigned shapeOf(int twos, int fours) { return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1; }
+// The groups of two and of four taken, beside the key of the split's shape.
+unsigned shapeOf(int twos, int fours, unsigned splitShape) {
+  return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1 | splitShape;
+}
 
 // The lowest slot that holds a card; the stray slot if none does.
 int lowestHeld(std::uint64_t word) {
@@ -544,10 +550,12 @@ struct CompletionTables {
   static constexpr int kWithHoleBits = 12;
   std::array<WeightEntry, std::size_t{1} << kWholeBits> whole{};
   std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
-  std::uint32_t last = 0;  // the search that began last
+  std::uint32_t last = 0;  // the weights that the entries of `last` were found with
+  std::array<int, kSplitGroupIds> weights{};
+  const int* fixedSource = nullptr;  // a fixed table that holds `weights`, if one was given them
 
   static std::size_t indexOf(std::uint64_t word, unsigned shape, int bits) {
-    return static_cast<std::size_t>(((word ^ (std::uint64_t{shape} << 59)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull + shape * 0xC2B2AE3D27D4EB4Full) >> (64 - bits));
   }
 };
 
@@ -563,22 +571,40 @@ CompletionTables& completionTables() {
 using split_detail::CompletionTables;
 
 WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
-                                 std::span<const int, kSplitGroupIds> weights, SplitShape shape)
-    : cards_(cards), holes_(holes), weights_(weights), shape_(shape), tables_(&split_detail::completionTables()) {
-  if (++tables_->last == 0) {
-    tables_->whole.fill({});
-    tables_->withHole.fill({});
-    tables_->last = 1;
+                                 std::span<const int, kSplitGroupIds> weights, SplitShape shape, bool fixedWeights)
+    : cards_(cards),
+      holes_(holes),
+      weights_(weights),
+      shape_(shape),
+      // Four bits for the difference, which lies within a few groups of nothing.
+      splitShape_(shape.twos << 4 | (static_cast<unsigned>(shape.foursLessTwos) & 0xF) << 6),
+      tables_(&split_detail::completionTables()) {
+  const bool known = fixedWeights && tables_->last != 0 && weights.data() == tables_->fixedSource;
+  if (!known && (tables_->last == 0 || !std::ranges::equal(weights, tables_->weights))) {
+    if (++tables_->last == 0) {
+      tables_->whole.fill({});
+      tables_->withHole.fill({});
+      tables_->last = 1;
+    }
+    std::ranges::copy(weights, tables_->weights.begin());
+    tables_->fixedSource = nullptr;
   }
+  if (fixedWeights) tables_->fixedSource = weights.data();
   search_ = tables_->last;
 }
 
 // The most that a split of the cards of `word` weighs, `twos` and `fours` groups of two and four having been taken.
-int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
+// Most places are found where they are kept, which is looked up where it is asked.
+[[gnu::always_inline]] inline int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
   if (word == 0) return fours - twos == shape_.foursLessTwos && (shape_.twos >> twos & 1) != 0 ? 0 : kNone;
-  const unsigned shape = shapeOf(twos, fours);
-  WeightEntry& entry = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
+  const unsigned shape = shapeOf(twos, fours, splitShape_);
+  const WeightEntry& entry = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
   if (entry.search == search_ && entry.word == word && entry.shape == shape) return entry.weight;
+  return weighPlace(word, twos, fours, shape);
+}
+
+// As `weightOf`, for a place that is not kept.
+int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const {
   const int lowest = lowestHeld(word);
   int heaviest = kNone;
   if (lowest <= CardCounts::kWildSlot) {
@@ -598,20 +624,27 @@ int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
   return heaviest;
 }
 
-// As `weightOf` for the cards of `word` with the card of each hole.
-const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint64_t word, int twos, int fours,
-                                                                      HoleWeights& into) const {
+// As `weightOf` for the cards of `word` with the card of each hole: in `into`, or, for a place that is kept, where it
+// is kept, until the next place is weighed.
+[[gnu::always_inline]] inline const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(
+    std::uint64_t word, int twos, int fours, HoleWeights& into) const {
   if (word == 0) {
     into.fill(kNone);
     return into;
   }
-  const unsigned shape = shapeOf(twos, fours);
+  const unsigned shape = shapeOf(twos, fours, splitShape_);
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
   if (const HoleWeightEntry& entry = tables_->withHole[index];
-      entry.search == search_ && entry.word == word && entry.shape == shape) {
-    into = entry.weights;
-    return into;
+      entry.search == search_ && entry.word == word && entry.shape == shape && entry.holes == holes_) {
+    return entry.weights;
   }
+  return weighPlaceWithHole(word, twos, fours, shape, index, into);
+}
+
+// As `heaviestWithHole`, for a place that is not kept.
+const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
+                                                                        unsigned shape, std::size_t index,
+                                                                        HoleWeights& into) const {
   into.fill(kNone);
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
@@ -622,10 +655,10 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
       if (moreFours > shape_.foursLessTwos + 1) continue;
-      heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
+      const HoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
       // Every hole at once: one without a split stays far below any that has one, whatever is added to it.
       const int weight = weights_[group.id];
-      for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = std::max(most[hole], weight + below[hole]);
+      for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = std::max(most[hole], weight + weighed[hole]);
     }
     // The group of the hole's card, short of it, holds the lowest card.
     const ShortGroups& shortGroups = shortGroupsFor(SplitRules::kWild);
@@ -639,20 +672,24 @@ const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(std::uint6
       int& weight = most[static_cast<std::size_t>(group.hole)];
       weight = std::max(weight, weights_[group.whole->id] + rest);
     }
-    for (std::size_t hole = 0; hole < most.size(); ++hole) into[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+    // The searches below may have written over the entry.
+    HoleWeightEntry& kept = tables_->withHole[index];
+    kept.word = word;
+    kept.search = search_;
+    kept.shape = shape;
+    kept.holes = holes_;
+    for (std::size_t hole = 0; hole < most.size(); ++hole) {
+      kept.weights[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+    }
+    return kept.weights;
   }
-  tables_->withHole[index] = {word, search_, shape, into};
+  tables_->withHole[index] = {word, search_, shape, holes_, into};
   return into;
 }
 
-// As `heaviestWithHole` for one hole, read where it is kept if it is; `scratch` takes those of all holes otherwise.
-int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const {
-  const unsigned shape = shapeOf(twos, fours);
-  if (const HoleWeightEntry& entry =
-          tables_->withHole[CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits)];
-      word != 0 && entry.search == search_ && entry.word == word && entry.shape == shape) {
-    return entry.weights[static_cast<std::size_t>(hole)];
-  }
+// As `heaviestWithHole` for one hole; `scratch` takes those of all holes where they are not kept.
+[[gnu::always_inline]] inline int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole,
+                                                                  HoleWeights& scratch) const {
   return heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)];
 }
 

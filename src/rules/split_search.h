@@ -378,8 +378,10 @@ class WildCompletions {
   using HoleWeights = std::array<int, 24>;
 
   // Only the holes of `holes`, kinds of cards of which the cards hold fewer than a field's most, are looked at.
+  // `fixedWeights` if the weights lie in a table that stays as it is for as long as the program runs, which a later
+  // search then need not compare with those that the places were kept with.
   WildCompletions(const CardCounts& cards, std::uint32_t holes, std::span<const int, kSplitGroupIds> weights,
-                  SplitShape shape);
+                  SplitShape shape, bool fixedWeights = false);
 
   // The most that a split of the cards with the card of each hole weighs; kNone where there is none.
   HoleWeights heaviest() const;
@@ -391,13 +393,17 @@ class WildCompletions {
 
  private:
   int weightOf(std::uint64_t word, int twos, int fours) const;
+  int weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const;
   const HoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, HoleWeights& into) const;
+  const HoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
+                                        HoleWeights& into) const;
   int weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const;
 
   CardCounts cards_;
   std::uint32_t holes_;
   std::span<const int, kSplitGroupIds> weights_;
   SplitShape shape_;
+  unsigned splitShape_;                     // the shape, as the tables key it
   split_detail::CompletionTables* tables_;  // the thread's
   std::uint32_t search_;
 };

@@ -87,6 +87,9 @@ class Analysis {
         wild_(usesWildCards(playType)),
         doors_(getDoorByPlayType(playType)),
         refusable_(playType != PLAYTYPE::kYueyang && !wild_ && std::ssize(laid) < doors_ && loose_.of(kWildCard) == 0),
+        // Past a field's most copies, a card is counted among the strays.
+        wildsMakeOwnDraw_(playType == PLAYTYPE::kYongzhou &&
+                          (held_.of(kWildCard) > 0 || (held_.strays() > 0 && getCardsCountByID(kWildCard, hand) > 0))),
         found_(std::move(spareAnswer())) {}
   Analysis(const Analysis&) = delete;
   Analysis& operator=(const Analysis&) = delete;
@@ -213,18 +216,26 @@ class Analysis {
     if (!won_) return {};
 
     const int multiple = bestCase_ ? range.most : range.least;
-    if (card_ == kWildCard || mustBeOwnDraw(card_, hand_, kPlain, playType_)) return {multiple, true, false};
+    if (card_ == kWildCard || mustBeOwnDraw(kPlain)) return {multiple, true, false};
     const bool ownDrawFails = ownEntry != kPlain && !winsOwnDrawn(ownEntry);
     return {multiple, byOwnDraw && !ownDrawFails, ownDrawFails};
   }
 
-  // The answer stands until the next search.
+  // As `CardsUtil::mustBeOwnDraw` of the card and the hand, which are the same for every entry.
+  bool mustBeOwnDraw(EnterType entry) const {
+    return isOwnDrawEntry(entry) || (playType_ == PLAYTYPE::kYongzhou && card_ == kWildCard) || wildsMakeOwnDraw_;
+  }
+
+  // The answer stands until the next search; its laid melds are those of `foundLaid_`.
   const WinResult& findWin(EnterType entry, bool selfDrawn) {
+    foundLaid_ = &found_.laid;
     if (wild_) {
       // Many cards are asked of as few searches as can answer them.
       if (manyCards_ && selfDrawn == selfDrawn_) {
         if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
-        return wildWins_->find(card_, entry);
+        const WinResult& win = wildWins_->find(card_, entry);
+        foundLaid_ = wildWins_->foundPlain() ? &laid_ : &win.laid;
+        return win;
       }
       return found_ = yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
     }
@@ -259,9 +270,9 @@ class Analysis {
     return win.won;
   }
 
-  WinSituation situationOf(const WinResult& win) const {
+  WinSituation situationOf(const WinResult& win, const Melds& laid) const {
     return {.hand = win.hand,
-            .laid = win.laid,
+            .laid = laid,
             .preHand = hand_,
             .preLaid = laid_,
             .resultType = info_.resultType,
@@ -272,13 +283,16 @@ class Analysis {
             .wildWin = win.wildWin};
   }
 
-  static int huXiOf(const WinResult& win) { return getAccrualByHandCards(win.hand) + getAccrualByEnterCards(win.laid); }
+  static int huXiOf(const WinResult& win, const Melds& laid) {
+    return getAccrualByHandCards(win.hand) + getAccrualByEnterCards(laid);
+  }
 
   int getMixMultipleCrook(EnterType entry) {
     const WinResult win = check_hu(transformHandCardsToVector(hand_), laid_, card_, entry, info_.selfDraw);
     if (!note(win)) return 0;
-    const Scoring scoring = getScoring(situationOf(win), config_);
-    const int huXi = hasGreatCrookPattern(scoring.patterns, true) ? getGreatCrookHuXi(hand_, laid_) : huXiOf(win);
+    const Scoring scoring = getScoring(situationOf(win, win.laid), config_);
+    const int huXi =
+        hasGreatCrookPattern(scoring.patterns, true) ? getGreatCrookHuXi(hand_, laid_) : huXiOf(win, win.laid);
     return getAccrualCrook(scoring.multiplier == 1 ? huXi : huXi + scoring.multiplier);
   }
 
@@ -287,33 +301,35 @@ class Analysis {
     if (!note(win)) return 0;
     // The banker's extra card is his own, so the three that it makes is concealed.
     if (info_.selfDraw && info_.firstDraw) {
-      WinResult concealed = win;
-      for (CardsType& meld : concealed.laid) {
+      Melds concealed = *foundLaid_;
+      for (CardsType& meld : concealed) {
         if (isPeng(meld.type)) meld.type = meld.type == CardType::kSmallPeng ? CardType::kSmallKan : CardType::kBigKan;
       }
-      return score(concealed, entry);
+      return score(win, concealed, entry);
     }
-    return score(win, entry);
+    return score(win, *foundLaid_, entry);
   }
 
-  int score(const WinResult& win, EnterType entry) const { return wild_ ? scoreWildWin(win, entry) : scoreWin(win); }
+  int score(const WinResult& win, const Melds& laid, EnterType entry) const {
+    return wild_ ? scoreWildWin(win, laid, entry) : scoreWin(win, laid);
+  }
 
-  int scoreWildWin(const WinResult& win, EnterType entry) const {
-    WinSituation situation = situationOf(win);
+  int scoreWildWin(const WinResult& win, const Melds& laid, EnterType entry) const {
+    WinSituation situation = situationOf(win, laid);
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
-    situation.selfDraw = mustBeOwnDraw(card_, hand_, entry, playType_) || info_.selfDraw;
-    const int tun = getTotalStoreCount(huXiOf(win), info_.detailed && situation.selfDraw, playType_);
+    situation.selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
+    const int tun = getTotalStoreCount(huXiOf(win, laid), info_.detailed && situation.selfDraw, playType_);
     return scoreProduct(tun, getMultiplier(situation, config_));
   }
 
-  int scoreWin(const WinResult& win) const {
-    WinSituation situation = situationOf(win);
+  int scoreWin(const WinResult& win, const Melds& laid) const {
+    WinSituation situation = situationOf(win, laid);
     if (info_.detailed && isEarthlyHearWin(laid_, info_.tiAtDeal, info_.resultType, playType_)) {
       situation.resultType = KKResultType::kEarthly;
     }
     const Scoring scoring = getScoring(situation, config_);
-    const int counted = huXiOf(win);
+    const int counted = huXiOf(win, laid);
     const int huXi = counted == 0 ? kMaoWinHuXi : counted;
     const int tun = getTotalStoreCount(huXi, info_.selfDraw, playType_);
     if (playType_ == PLAYTYPE::kQuorvel) return scoring.patterns.empty() ? tun : tun + scoring.multiplier;
@@ -335,10 +351,12 @@ class Analysis {
   bool wild_;                                // the rule set plays with wild cards
   int doors_;                                // the groups of a winning hand
   bool refusable_;                           // the plain search can refuse a card unsearched
+  bool wildsMakeOwnDraw_;                    // the hand's wild cards make any card that wins the player's own
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
   std::optional<WildWins> wildWins_;
   WinResult found_;                                     // the answer of the last search that WildWins did not keep
+  const Melds* foundLaid_ = &found_.laid;               // the laid melds of the last search's answer
   int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
   EnterType ownEntry_ = kPlain;
   int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known

@@ -50,7 +50,8 @@ void setHuVec(CardIds& cards, const Melds& hand, const Melds& laid, int card) {
   const CardsType* shown = nullptr;
   for (const Melds* melds : {&hand, &laid}) {
     for (const CardsType& meld : *melds) {
-      if (yzCardIdInVec(card, meld.cards) && (!shown || meld.getWBCount() > 0)) shown = &meld;
+      const auto holds = [&](int wanted) { return std::ranges::find(meld.cards, wanted) != meld.cards.end(); };
+      if (holds(card) && (!shown || holds(kWildCard))) shown = &meld;
     }
   }
   if (shown) {
@@ -133,7 +134,8 @@ struct Reading {
 
 struct GroupReadings {
   bool wild = false;
-  int pairedCard = 0;  // with one wild card as its pair, which only Yongzhou allows for any card
+  bool allTyped = true;  // every reading makes a group
+  int pairedCard = 0;    // with one wild card as its pair, which only Yongzhou allows for any card
   std::vector<Reading> readings;
 };
 
@@ -184,6 +186,7 @@ const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
         // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
         for (CardIds& substitutes : getWBVec(cards, {}, PLAYTYPE::kYongzhou)) {
           entry.readings.push_back(readingOf(cards, std::move(substitutes)));
+          entry.allTyped = entry.allTyped && entry.readings.back().typed;
         }
       }
     }
@@ -270,9 +273,13 @@ std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const Ca
   return *storage;
 }
 
-// Each place of the cards left is weighed once by the count search, which pays where many wild cards lead to the
-// same places; with fewer, a search that gives up on the places that cannot reach the best so far visits less.
-constexpr int kWildsForCounts = 3;
+// Whether `ownDrawnWeights` gives the rule set the one table that it keeps for as long as the program runs.
+bool fixedOwnDrawnWeights(PLAYTYPE playType) { return playType == PLAYTYPE::kYongzhou; }
+
+// Each place of the cards left is weighed once by the count search, which pays from one wild card on, since its places
+// are kept for the searches of the hand's other entries and of the hands after it; without wild cards, a search that
+// gives up on the places that cannot reach the best so far is left to do it.
+constexpr int kWildsForCounts = 1;
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
@@ -452,6 +459,13 @@ class WildSearch {
     weighSplitIfRich(split, fixed, part);
   }
 
+  // Whether a split of the ratio, at the stage that its key begins with, could replace the best one, whatever its
+  // groups.
+  bool mayKeep(int ratio, int stage) const {
+    if (ratio != bestRatio_) return ratio > bestRatio_;
+    return ratio != 0 && bestKey_[0] >= stage;
+  }
+
   // The least hu-xi of a split that can still replace the best one: none while there is none.
   int leastHuXiToKeep() const {
     if (!byHuXiAlone_ || bestRatio_ == 0) return kLeastHuXi;
@@ -530,7 +544,8 @@ class WildSearch {
     const SplitShape shape = shapeOf(part, loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()));
     if (shape.twos == 0) return;
     std::optional<std::array<int, kSplitGroupIds>> weights;
-    const WildCompletions splits(loose, 0, ownDrawnWeights(playType_, *known_, weights), shape);
+    const WildCompletions splits(loose, 0, ownDrawnWeights(playType_, *known_, weights), shape,
+                                 fixedOwnDrawnWeights(playType_));
     const int most = splits.heaviestAlone();
     if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) return;
     const int ratio = ratioOfHuXi(part.huXi + most);
@@ -598,7 +613,49 @@ class WildSearch {
       grouping.types[i] = CardType::kNone;
       grouping.mostFrom[i] = grouping.mostFrom[i + 1] + most[groups[i]->id];
     }
-    weighReadings(grouping, firstWild, huXi);
+    if (byHuXiAlone_ && std::all_of(groups.begin() + static_cast<std::ptrdiff_t>(firstWild), groups.end(),
+                                    [&](const SplitGroup* group) { return table[group->id].allTyped; })) {
+      weighFirstRichest(grouping, firstWild, huXi);
+    } else {
+      weighReadings(grouping, firstWild, huXi);
+    }
+  }
+
+  // Where the hu-xi alone makes the ratio, the reading that `weighReadings` keeps: the first, the first group varying
+  // slowest, that reaches the ratio of the richest, if that does better than the best so far. Every reading of the
+  // table makes a group, so what one counts does not hang on those tried before it, and each group's reading is
+  // chosen in turn, the first that leaves the ratio within reach of the groups after it.
+  void weighFirstRichest(Grouping& grouping, std::size_t firstWild, int huXi) {
+    const auto& table = readingsTable();
+    std::array<int, 17> richestFrom;  // the most that the groups from each on count, as they are read here
+    richestFrom[grouping.count] = 0;
+    for (std::size_t i = grouping.count; i-- > firstWild;) {
+      const std::vector<Reading>& readings = table[grouping.groups[i]->id].readings;
+      // A group that cannot be read leaves no grouping.
+      if (readings.empty()) return;
+      int richest = std::numeric_limits<int>::min();
+      for (const Reading& reading : readings)
+        richest = std::max(richest, huXiOf(reading, typeOf(reading, CardType::kNone)));
+      richestFrom[i] = richestFrom[i + 1] + richest;
+    }
+    const int most = huXi + richestFrom[firstWild];
+    if (most < kLeastHuXi) return;
+    const int ratio = ratioOfHuXi(most);
+    if (!isBetter(ratio)) return;
+    const int least = leastHuXiOfRatio(ratio);
+    for (std::size_t i = firstWild; i < grouping.count; ++i) {
+      for (const Reading& reading : table[grouping.groups[i]->id].readings) {
+        const CardType type = typeOf(reading, CardType::kNone);
+        const int counted = huXiOf(reading, type);
+        if (huXi + counted + richestFrom[i + 1] < least) continue;
+        grouping.types[i] = type;
+        grouping.readings[i] = &reading;
+        grouping.huXi[i] = counted;
+        huXi += counted;
+        break;
+      }
+    }
+    keep(build(grouping, best_->hand), ratio);
   }
 
   // In blood flow a wild card may not pair a card that is new to the hand.
@@ -725,7 +782,15 @@ class WildSearch {
 
 namespace {
 
-// As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won.
+// A plain answer's winning cards and laid melds, which are the hand's.
+void completePlainWin(WinResult& win, const Melds& laid, int card) {
+  if (!win) return;
+  setHuVec(win.winCards, win.hand, laid, card);
+  win.laid = laid;
+}
+
+// As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won, and are left for
+// `completePlainWin` to complete.
 void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   for (WinResult& win : wins) win.refuse();
   // Only blood flow asks which cards the player held.
@@ -789,13 +854,20 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
       const FixedPart& part = parts.front();
       const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
       if (shape.twos == 0) return;
-      const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape);
+      const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
+                                        fixedOwnDrawnWeights(playType));
       const auto heaviest = completions.heaviest();
       std::array<const SplitGroup*, 16> first{};
       for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
         const int most = heaviest[static_cast<std::size_t>(hole)];
         if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
-        const int least = leastHuXiOfRatio(ratioOfHuXi(part.huXi + most)) - part.huXi;
+        const int ratio = ratioOfHuXi(part.huXi + most);
+        // A card that has won at an earlier stage takes only a split that does better.
+        if (searches[static_cast<std::size_t>(hole)] &&
+            !searches[static_cast<std::size_t>(hole)]->mayKeep(ratio, firstStage)) {
+          continue;
+        }
+        const int least = leastHuXiOfRatio(ratio) - part.huXi;
         weighSplit(hole, std::span(first.data(), completions.first(hole, least, first)));
       }
       return;
@@ -813,9 +885,6 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     }
     if (!raised.empty()) weighAll(lessOne, raised, 1);
   }
-  for (std::optional<WildSearch>& search : searches) {
-    if (search) search->finishInPlace();
-  }
 }
 
 // The storage of the plain answers that a thread keeps from one WildWins to the next, so that each writes its melds
@@ -825,12 +894,21 @@ std::vector<std::unique_ptr<PlainWins>>& sparePlainWins() {
   return spare;
 }
 
+// And of the answer that is not a plain one.
+WinResult& spareOtherWin() {
+  thread_local WinResult spare;
+  return spare;
+}
+
 }  // namespace
 
 PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   PlainWins wins;
   judgePlainWins(wins, hand, laid, playType, selfDrawn);
-  for (WinResult& win : wins) win.emptyUnlessWon();
+  for (std::size_t slot = 0; slot < wins.size(); ++slot) {
+    completePlainWin(wins[slot], laid, kCardKinds[slot]);
+    wins[slot].emptyUnlessWon();
+  }
   return wins;
 }
 
@@ -844,11 +922,16 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
   return result;
 }
 
+WildWins::WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn)
+    : hand_(hand), laid_(laid), playType_(playType), selfDrawn_(selfDrawn), other_(std::move(spareOtherWin())) {}
+
 WildWins::~WildWins() {
   if (plain_) sparePlainWins().push_back(std::move(plain_));
+  spareOtherWin() = std::move(other_);
 }
 
 const WinResult& WildWins::plain(int slot) {
+  plainFound_ = true;
   if (!plain_) {
     auto& spare = sparePlainWins();
     if (spare.empty()) {
@@ -864,12 +947,14 @@ const WinResult& WildWins::plain(int slot) {
 
 WinResult WildWins::of(int card, EnterType entry) {
   WinResult result = find(card, entry);
+  if (plainFound_) completePlainWin(result, laid_, card);
   result.emptyUnlessWon();
   return result;
 }
 
 const WinResult& WildWins::find(int card, EnterType entry) {
   const int slot = CardCounts::slotOf(card);
+  plainFound_ = false;
   if (slot >= std::ssize(kCardKinds)) return other_ = yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;

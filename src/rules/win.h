@@ -77,15 +77,17 @@ PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playTy
 // entry of all cards is asked of one search, also where a pao or peng that does not win tries the card again.
 class WildWins {
  public:
-  WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn)
-      : hand_(hand), laid_(laid), playType_(playType), selfDrawn_(selfDrawn) {}
+  WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn);
   WildWins(const WildWins&) = delete;
   WildWins& operator=(const WildWins&) = delete;
   ~WildWins();
 
   WinResult of(int card, EnterType entry);
   // As `of`, without a copy: the answer stands until the next call, and its lists are those of a win only if it won.
+  // An answer of the plain search (see `foundPlain`) lacks its winning cards, and its laid melds are the hand's.
   const WinResult& find(int card, EnterType entry);
+  // Whether the last answer of `find` was one of the plain search.
+  bool foundPlain() const { return plainFound_; }
 
  private:
   const WinResult& plain(int slot);
@@ -96,6 +98,7 @@ class WildWins {
   bool selfDrawn_;
   std::unique_ptr<PlainWins> plain_;  // once asked, in storage that the thread keeps for the next
   WinResult other_;                   // the last answer that is not a plain one
+  bool plainFound_ = false;
 };
 
 // judgeIsCanWin, or the wild-card check in Yongzhou.

@@ -11,8 +11,8 @@
 #include "app/util/levels.h"
 #include "app/util/props.h"
 #include "engine/text/rich_text.h"
-#include "features/shop/exchange/exchange_model.h"
-#include "minigames/bingo/dizir_model.h"
+#include "model/dizir_model.h"
+#include "model/exchange_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 

@@ -11,7 +11,8 @@ namespace quorvel {
 namespace {
 
 constexpr float kTextSize = 26;
-constexpr Colour kWaitingTextColour{255, 252, 0};
+// The palette's gold, edged in dark wood so that it reads on the cloth and on the pale sky alike.
+constexpr Colour kWaitingTextColour{255, 222, 140}, kWaitingTextEdge{74, 36, 16};
 
 class Spinner : public util::LMVBaseLayerUtil {
  public:
@@ -22,7 +23,7 @@ class Spinner : public util::LMVBaseLayerUtil {
     wheel->run(forever(rotateBy(1, 360)));
     add(util::GetZyLabel(kTextSize, text, kWaitingTextColour),
         {.at = Point{0, wheel->height() / 2 + 6}, .anchor = anchor::kBottom})
-        ->setOutline(kBlack, 2);
+        ->setOutline(kWaitingTextEdge, 2);
     onBackKey(*this, [] {});
     if (seconds > 0) after("timeOut", seconds, [this] { timeOut(); });
   }

@@ -4,7 +4,6 @@
 #include "app/events/rooms.h"
 #include "app/util/profile.h"
 #include "features/account/login/switch_account_dialog.h"
-#include "features/account/real_name/form_kind.h"
 #include "model/local_storage_model.h"
 #include "model/room_model.h"
 #include "model/user_model.h"

@@ -1,5 +1,7 @@
+#include "app/util/profile.h"
 #include "app/events/account.h"
 #include "features/account/profile/modify_controller.h"
+#include "features/account/profile/user_center_panel.h"
 #include "model/local_storage_model.h"
 #include "model/user_model.h"
 #include "support/journey_test.h"
@@ -32,6 +34,19 @@ class ModifyTest : public JourneyTest {
   ModifyTest() { startAndLogIn(); }
   static LMVUserModel& users() { return getModel<LMVUserModel>(); }
 };
+
+// Upright, a guest's single account button stands in the buttons' column, clear of the face's frame.
+TEST_F(ModifyTest, AGuestsSingleAccountButtonKeepsClearOfTheFaceUpright) {
+  turnScreen(SCREENDIR::kPortrait);
+  profile::overrideLevel("isSDKAccountEnabled", ProfileLevel::kNever);
+  getModel<LMVLocalStorageModel>().setGuest(true);
+  appView->addTo(LAYER::kControllerDialog, std::make_shared<LMVUserCenterPanel>());
+  player.wait(1);
+  const NodePtr face = player.find("点击更换头像");
+  const NodePtr upgrade = player.find("升级账号");
+  ASSERT_TRUE(face && upgrade);
+  EXPECT_GT(upgrade->parent()->worldBox().left(), face->parent()->worldBox().right() + 10);
+}
 
 TEST_F(ModifyTest, OneChangeOfEachKindAtATimeAndNoneOfTheGenderThatIsShown) {
   const GENDER shown = users().getMyDisplayedInfo().gender;

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <map>
+
 #include "app/events/account.h"
+#include "app/util/game_words.h"
 #include "features/account/real_name/experience_tip_dialog.h"
-#include "features/account/real_name/form_kind.h"
+#include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/permissions_tip_dialog.h"
 #include "features/account/real_name/real_name_dialogs.h"
 #include "model/experience_model.h"
@@ -30,6 +34,45 @@ TEST(RealNameStatusPage, MasksTheNameAndTheIdAndGivesTheDayAfterTheRefresh) {
                         {"2026-13-01 00:00:00", std::nullopt},         {"soon", std::nullopt},
                         {"2026-03-09 18:30:00 and more", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(LMVRealnameDialog::expectedDate(c.refresh), c.expected) << c.refresh;
+}
+
+// The reminder's notice is laid out in lines of its own; none breaks inside a word or reaches the frame.
+class RealNameReminder : public AppTest {
+ protected:
+  RealNameReminder() { start(); }
+};
+
+TEST_F(RealNameReminder, BreaksItsLinesBetweenWords) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = openView<LMVGuideRealnameDialog>(LAYER::kDialog, 1);
+    std::map<float, std::map<float, std::string>, std::greater<>> pieces;  // by line, top first, and by x
+    float frameRight = 0, lineRight = 0;
+    for (const auto& label : player.findAll<Label>()) {
+      bool inDialog = false;
+      for (const Node* up = label->parent(); up && !inDialog; up = up->parent()) inDialog = up == dialog.get();
+      if (!inDialog || label->text() == "实名认证" || label->text() == "前往认证") continue;
+      pieces[std::round(label->worldBox().centre().y)][label->worldBox().left()] = label->text();
+      lineRight = std::max(lineRight, label->worldBox().right());
+      frameRight = label->parent()->worldBox().right();
+    }
+    ASSERT_GE(pieces.size(), 5u);
+    EXPECT_LE(lineRight, frameRight - 20);
+    std::string previous;
+    for (const auto& [y, row] : pieces) {
+      std::string line;
+      for (const auto& [x, text] : row) line += text;
+      for (const std::string& word : util::gameWords()) {
+        for (std::size_t cut = 3; cut < word.size() && !previous.empty(); cut += 3) {
+          EXPECT_FALSE(previous.ends_with(word.substr(0, cut)) && line.starts_with(word.substr(cut)))
+              << word << " broken after \"" << previous << "\"";
+        }
+      }
+      previous = line;
+    }
+    dialog->removeFromParent();
+  }
 }
 
 class RealNameTest : public JourneyTest {

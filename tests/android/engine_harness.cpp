@@ -21,7 +21,7 @@
 #include "app/platform/check_update.h"
 #include "app/platform/platform_function.h"
 #include "app/platform/sys_util.h"
-#include "app/platform/web_view.h"
+#include "net/web/web_view.h"
 #include "support/app_test.h"
 
 namespace quorvel {

@@ -6,16 +6,16 @@
 
 #include "app/events/activities.h"
 #include "app/events/app.h"
-#include "app/platform/web_view.h"
 #include "app/util/assets_downloader.h"
 #include "app/util/json.h"
-#include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
 #include "model/attached_game_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"
+#include "net/web/server_host.h"
+#include "net/web/web_view.h"
 #include "support/app_test.h"
 #include "support/served_test.h"
 

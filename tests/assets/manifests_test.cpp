@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "artgen/manifest.h"
@@ -46,6 +47,21 @@ TEST(Manifests, AreSoundAndDefineNothingTwice) {
   const Catalogue catalogue = readManifests(kProject / "assets");
   for (const std::string& error : catalogue.errors) ADD_FAILURE() << error;
   for (const std::string& error : catalogue.duplicates) ADD_FAILURE() << error;
+}
+
+// The table's tools, marks and effects, and the friends' rooms, are painted: no emoji glyph stands for one of them. The
+// players' expressions are their own chat, and keep theirs.
+TEST(Manifests, PaintTheTablesToolsAndMarks) {
+  for (const char* file : {"table_fittings.toml", "table_effects.toml", "table_dialogs.toml", "table_middle.toml",
+                           "table_patterns.toml", "friend_rooms.toml"}) {
+    std::ifstream in(kProject / "assets" / file);
+    const std::string recipes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(recipes.empty()) << file;
+    for (size_t at = recipes.find("glyph"); at != std::string::npos; at = recipes.find("glyph", at + 1)) {
+      const size_t line = recipes.rfind('\n', at) + 1;
+      ADD_FAILURE() << file << ": " << recipes.substr(line, recipes.find('\n', at) - line);
+    }
+  }
 }
 
 TEST(Manifests, HaveEveryResourceThatTheCodeNames) {

@@ -112,6 +112,23 @@ TEST_F(Animation, AFileIsReadOnceButAMissingOneIsLookedForAgain) {
   EXPECT_EQ(files::takeUnusable(), Events{});
 }
 
+TEST_F(Animation, AParticlesFileIsReadOnceButAMissingOneIsLookedForAgain) {
+  const std::string path = files::writableFolder() + "later";
+  EXPECT_FALSE(Particles::create(path));
+  EXPECT_EQ(files::takeUnusable().size(), 1u);
+  files::write(path, R"({"picture": "action/shared/scrap.png", "count": 5})");
+  const auto first = Particles::create(path);
+  ASSERT_TRUE(first);
+  files::write(path, "{");
+  const auto again = Particles::create(path);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, first);
+  scene->add(again);
+  player.frame(0.1f);
+  EXPECT_EQ(again->count(), 5);
+  EXPECT_EQ(files::takeUnusable(), Events{});
+}
+
 TEST_F(Animation, ParticlesComeInABurstThenAtTheirRateAndLeaveWhenSpent) {
   const auto particles = scene->add(Particles::create(
       fileOf(R"({"picture": "action/shared/scrap.png", "count": 5, "rate": 8, "duration": 1, "life": [2, 2]})")));

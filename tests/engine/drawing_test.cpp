@@ -380,6 +380,39 @@ TEST_F(DrawingTest, APictureDrawnSmallHoldsOnlyTheLevelsThatAreReadAndLooksTheSa
   }
 }
 
+// A picture drawn no smaller than its own size reads only its first level, so it holds no other until it is drawn
+// smaller; then it shows as one that had them from the start. Turned, it may read any level.
+TEST_F(DrawingTest, APictureHoldsItsSmallerLevelsOnlyOnceItIsDrawnSmaller) {
+  constexpr int kSide = 64;
+  const Image image = patterned(kSide, kSide);
+  constexpr std::size_t kFirstLevel = kSide * kSide * sizeof(Colour);
+  constexpr std::size_t kAllLevels = (kSide * kSide + 32 * 32 + 16 * 16 + 8 * 8 + 4 * 4 + 2 * 2 + 1) * sizeof(Colour);
+  const auto drawn = [&](const TexturePtr& texture, float scale, float turn = 0) {
+    const NodePtr shown = scene->add(Sprite::create(Frame::whole(texture)), {.at = {48, 48}, .scale = scale});
+    shown->setRotation(turn);
+    const std::vector<Colour> pixels = stage().capture(nullptr, Size{96, 96}).value().pixels;
+    shown->removeFromParent();
+    return pixels;
+  };
+  const TexturePtr late = Texture::fromImage(image), early = Texture::fromImage(image);
+  const std::vector<Colour> small = drawn(early, 0.3f);
+  EXPECT_EQ(early->bytesHeld(), kAllLevels);
+
+  const struct {
+    float scale;
+    std::size_t held;
+  } kDraws[] = {{1, kFirstLevel}, {1.4f, kFirstLevel}, {0.75f, kFirstLevel}, {0.3f, kAllLevels}, {1, kAllLevels}};
+  for (const auto& draw : kDraws) {
+    drawn(late, draw.scale);
+    EXPECT_EQ(late->bytesHeld(), draw.held) << "at " << draw.scale;
+  }
+  EXPECT_TRUE(drawn(late, 0.3f) == small);
+
+  const TexturePtr turned = Texture::fromImage(image);
+  drawn(turned, 1, 30);
+  EXPECT_EQ(turned->bytesHeld(), kAllLevels);
+}
+
 // A backdrop of our own drawn smaller than its pixels, as in a window smaller than the largest screens, is held at the
 // size drawn and shows as the whole picture does; drawn larger, it is read again.
 TEST_F(DrawingTest, ALargePictureDrawnSmallerIsHeldAtTheSizeDrawnAndLooksTheSame) {

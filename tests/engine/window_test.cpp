@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/controls/edit_box.h"
+#include "engine/draw/texture.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "support/stage_test.h"
 
@@ -27,7 +29,28 @@ class VirtualDisplay {
   std::FILE* server_;
 };
 
-using WindowTest = StageTest;
+// A window on a display of its own, on the real clock.
+class WindowTest : public StageTest {
+ protected:
+  WindowTest() {
+    setClock(nullptr);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+
+  std::unique_ptr<Window> open() {
+    std::string problem;
+    auto window = Window::open("Quorvel", 640, 640, problem);
+    EXPECT_TRUE(window) << problem;
+    return window;
+  }
+
+ private:
+#ifdef __SANITIZE_ADDRESS__
+  // The display's libraries keep what they allocate, and are unloaded before the leak check could name them.
+  const __lsan::ScopedDisabler notOurs_;
+#endif
+  const VirtualDisplay display_;
+};
 
 // A 720 x 1280 window on a screen as small: a mini-game lays it down at 720 x 405, and it stands up at its own size
 // again.
@@ -62,17 +85,9 @@ TEST(WindowEvents, DrawTheWholeFrameAgainOnlyWhereTheLastMayBeGone) {
 }
 
 TEST_F(WindowTest, TakesAClickAndChineseTextInTheStagesProportions) {
-#ifdef __SANITIZE_ADDRESS__
-  // The display's libraries keep what they allocate, and are unloaded before the leak check could name them.
-  const __lsan::ScopedDisabler notOurs;
-#endif
-  setClock(nullptr);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
-  const VirtualDisplay display;
-  std::string problem;
-  const auto window = Window::open("Quorvel", 640, 640, problem);
-  ASSERT_TRUE(window) << problem;
+  const auto window = open();
+  ASSERT_TRUE(window);
 
   // The stage fills the middle 640x360 of the window, so the box's centre is at (100, 190).
   const NodePtr scene = runEmptyScene();
@@ -92,6 +107,22 @@ TEST_F(WindowTest, TakesAClickAndChineseTextInTheStagesProportions) {
   });
   window->run({});
   EXPECT_EQ(box->text(), "牌");
+}
+
+// What a change took away holds no picture once the next frame is shown, though the screen then stands still: the
+// picture can give its pixels back.
+TEST_F(WindowTest, AStillScreenHoldsNoPictureOfWhatHasGone) {
+  const auto window = open();
+  ASSERT_TRUE(window);
+
+  const NodePtr scene = runEmptyScene();
+  auto picture = Texture::fromImage({4, 4, std::vector<Colour>(16, kWhite)});
+  const std::weak_ptr<Texture> watched = picture;
+  NodePtr shown = scene->add(Sprite::create(Frame::whole(std::exchange(picture, nullptr))), {.at = {100, 100}});
+  scene->after("take it away", 0.3f, [&] { std::exchange(shown, nullptr)->removeFromParent(); });
+  scene->after("stand still", 0.8f, [] { stage().quit(); });
+  window->run({});
+  EXPECT_TRUE(watched.expired());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/events/activities.h"
 #include "app/util/profile.h"
 #include "features/activities/earn/earn_dialogs.h"
-#include "features/activities/earn/earn_model.h"
+#include "model/earn_model.h"
 #include "model/local_storage_model.h"
 #include "model/room_model.h"
 #include "model/share_model.h"

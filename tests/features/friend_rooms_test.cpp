@@ -119,6 +119,28 @@ TEST_F(FriendRoomTest, ThePadTakesUpToSixDigitsAndNoLeadingZero) {
   EXPECT_EQ(asked.payloads, (std::vector{103, 103456}));
 }
 
+// The rules, however long, end clear of the button below them in both layouts.
+TEST_F(FriendRoomTest, TheRoomsRulesEndAboveItsButton) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    constexpr const char* kRules = "15胡息起胡，天胡、地胡、自摸、红胡、黑胡，单局200倍封顶";
+    friends().setFriendRoomInfo({308215, 8, 3, "岳阳歪胡子", kRules});
+    const auto dialog = openView<LMVRoomInfoDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    const Rect rules = player.waitFor(kRules)->worldBox();
+    const Point caption = player.find("进入房间")->worldBox().centre();
+    Rect button{{}, stage().size()};
+    for (const auto& each : player.findAll<Button>()) {
+      const Rect box = each->worldBox();
+      if (box.contains(caption) && box.size.width * box.size.height < button.size.width * button.size.height) {
+        button = box;
+      }
+    }
+    EXPECT_GE(rules.bottom() - button.top(), 10) << "direction " << static_cast<int>(direction);
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(FriendRoomTest, ARoomOfFourCannotBeJoinedInPortrait) {
   Heard joined(EVT_JOIN_FRIEND_ROOM);
   turnScreen(SCREENDIR::kPortrait);

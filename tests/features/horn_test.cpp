@@ -12,14 +12,14 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/rich_text.h"
-#include "features/social/horn/horn_line.h"
 #include "features/social/horn/notice_board.h"
-#include "features/social/horn/scroll_notice.h"
 #include "model/horn_model.h"
 #include "model/remote_model.h"
 #include "net/web/online_params.h"
 #include "net/web/online_vars.h"
 #include "support/app_test.h"
+#include "widgets/horn_line.h"
+#include "widgets/scroll_notice.h"
 #include "widgets/toast.h"
 
 namespace quorvel {

@@ -3,9 +3,11 @@
 #include "app/events/app.h"
 #include "features/activities/newcomer/feedback_dialog.h"
 #include "features/activities/newcomer/guide_views.h"
+#include "features/hall/lobby.h"
 #include "model/local_storage_model.h"
 #include "model/raradire_model.h"
 #include "model/remote_model.h"
+#include "model/room_model.h"
 #include "model/user_model.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
@@ -111,6 +113,19 @@ class Guide : public JourneyTest {
     LMVRaradireQuickGameDialog::ruleSets() = {PLAYTYPE::kBloodFlow, PLAYTYPE::kQuorvel, PLAYTYPE::kChenzhou};
   }
 };
+
+// The big button's count of players online stands beside its mark, not a gap away.
+TEST_F(Guide, TheBigButtonsCountStandsBesideItsMark) {
+  lobby::rooms().setListRoomInfo(
+      {{.roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kBloodFlow, .onlinenum = 1628}});
+  appView->addTo(LAYER::kDialog, std::make_shared<LMVRaradireQuickGameDialog>());
+  const NodePtr mark = player.find("icon/icon_hall_game_people.png");
+  const NodePtr count = player.find("1628");
+  ASSERT_TRUE(mark && count);
+  const float gap = count->worldBox().left() - mark->worldBox().right();
+  EXPECT_GT(gap, 0);
+  EXPECT_LT(gap, 0.6f * mark->worldBox().size.width * 2);
+}
 
 TEST_F(Guide, TheCityOfTheStaticConfigurationNamesTheThirdRuleSet) {
   const struct {

@@ -199,5 +199,29 @@ TEST_F(ShareTest, ACardWhosePictureIsMissingKeepsItsPanelInsideItsFrame) {
   }
 }
 
+// Upright a shared picture shrinks its frame to itself and keeps clear of the bar of the share buttons.
+TEST_F(ShareTest, AnUprightLinkPictureStaysInsideItsCardAboveTheBar) {
+  turnScreen(SCREENDIR::kPortrait);
+  for (const char* shot : {"bg/bg_hall_vertical.jpg", "baseRes/bg_hall.jpg"}) {
+    SCOPED_TRACE(shot);
+    const auto card = LMVShareImageContent::create(files::bundleFolder() + shot, kShareLinkPicture);
+    appView->addTo(LAYER::kDialog, card);
+    const NodePtr& inner = card->getShareBg()->children().front();
+    std::shared_ptr<Sprite> picture, divider;
+    for (const NodePtr& child : inner->children()) {
+      const auto each = std::dynamic_pointer_cast<Sprite>(child);
+      if (each && each->picture().ends_with(".jpg")) picture = each;
+      if (each && each->picture() == "bg/bg_share_line.png") divider = each;
+    }
+    ASSERT_TRUE(picture && divider);
+    const Rect box = picture->worldBox();
+    EXPECT_LE(box.top(), inner->worldBox().top());
+    EXPECT_GE(box.bottom(), divider->worldBox().top());
+    EXPECT_GE(divider->worldBox().left(), inner->worldBox().left() - 1) << "the bar runs past the panel";
+    EXPECT_LE(divider->worldBox().right(), inner->worldBox().right() + 1);
+    card->removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -1,12 +1,15 @@
-#include "standin/web/features/sign_in.h"
+#include <optional>
+
 #include "app/events/activities.h"
 #include "app/util/props.h"
 #include "app/util/time_util.h"
 #include "features/activities/sign_in/sign_calendar.h"
+#include "features/activities/sign_in/sign_layer.h"
 #include "features/activities/sign_in/sign_node.h"
 #include "model/props_model.h"
 #include "model/sign_model.h"
 #include "model/user_model.h"
+#include "standin/web/features/sign_in.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
 
@@ -111,6 +114,27 @@ TEST_F(SignIn, ASilentFetchAnnouncesNothingAndASignInPaysItsStepGifts) {
   player.wait(1);
   ASSERT_EQ(failed.count(), 1);
   EXPECT_EQ(failed.payloads.front().message, "您今天已经签到了!");
+}
+
+// Upright the four step boxes stand within the lower panel, the last one too.
+TEST_F(SignIn, TheUprightStepBoxesStayOnTheirPanel) {
+  dispatchEvent(EVT_GET_SIGNINFO, 0);
+  player.wait(1);
+  turnScreen(SCREENDIR::kPortrait);
+  openView<LMVSignLayer>(LAYER::kDialog);
+  std::optional<Rect> panel;
+  const NodePtr first = player.find("vertical/bg/bg_box1_vertical.png");
+  const NodePtr last = player.find("vertical/bg/bg_box4_vertical.png");
+  ASSERT_TRUE(first && last);
+  for (const auto& sprite : player.findAll<Sprite>()) {
+    if (sprite->picture() == "vertical/bg/bg_sign_second.png" &&
+        sprite->worldBox().contains(first->worldBox().centre())) {
+      panel = sprite->worldBox();
+    }
+  }
+  ASSERT_TRUE(panel);
+  EXPECT_GE(first->worldBox().left(), panel->left());
+  EXPECT_LE(last->worldBox().right(), panel->right());
 }
 
 TEST_F(SignIn, AReSignFillsTheEarliestMissedDayAndTakesACard) {

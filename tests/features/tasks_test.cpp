@@ -13,6 +13,7 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "engine/backend/browser.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/scene/stage.h"
 #include "features/activities/navigation.h"
 #include "features/activities/tasks/activity_bar.h"
@@ -20,11 +21,11 @@
 #include "features/activities/tasks/task_controller.h"
 #include "features/activities/tasks/task_dialogs.h"
 #include "features/activities/tasks/task_row.h"
-#include "features/shop/store/shop_model.h"
 #include "features/social/share/share_dialogs.h"
 #include "model/local_storage_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 #include "model/user_model.h"
 #include "standin/web/service.h"
@@ -87,6 +88,26 @@ KKTASKDATAINFO task(int targettype, bool complete, bool claimed, int id = 20) {
   made.compelete = complete;
   made.reward = claimed;
   return made;
+}
+
+// Upright, the free-bean list holds its first row whole under its top edge.
+TEST_F(TaskRoutes, TheUprightFreeBeanListShowsItsFirstRowWhole) {
+  turnScreen(SCREENDIR::kPortrait);
+  KKTASKDATAINFO share = task(4, false, false, 51);
+  share.showtype = 3;
+  share.name = "分享有礼";
+  getModel<LMVTaskModel>().setTaskDataVec({share});
+  openView<LMVFreeBeanDialogVertical>(LAYER::kDialog);
+  player.wait(0.5f);
+  const auto list = player.find<TableView>();
+  ASSERT_TRUE(list);
+  // The rows are as wide as the list's cells: 684 by 150.
+  float highest = -1e9f;
+  for (const NodePtr& node : player.findAll<Node>()) {
+    if (node->size() == Size{684, 150}) highest = std::max(highest, node->worldBox().top());
+  }
+  ASSERT_GT(highest, 0) << "no row";
+  EXPECT_LE(highest, list->worldBox().top() + 0.5f);
 }
 
 TEST_F(TaskRoutes, ARowLeadsByItsTargetTypeAndState) {

@@ -19,12 +19,12 @@
 #include "features/activities/win_streak/streak_price_dialogs.h"
 #include "features/activities/win_streak/streak_reward_popups.h"
 #include "features/results/win_streak_block.h"
-#include "features/shop/store/shop_model.h"
 #include "model/auto_pop_model.h"
 #include "model/continue_win_model.h"
 #include "model/mail_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/win_streak.h"
 #include "standin/web/service.h"
@@ -540,6 +540,29 @@ TEST_F(StreakChallenge, TheRewardTableListsEveryRangeEvenWithoutItems) {
   EXPECT_TRUE(player.sees("4-10名"));
   EXPECT_TRUE(player.sees("x5"));
   EXPECT_TRUE(player.sees("x5000")) << "a range with one number keeps its rewards";
+}
+
+// An item is its icon and its count; a long count must not crowd the next item while a short one leaves a gap,
+// nor push its item into the ranks' column.
+TEST_F(StreakChallenge, TheRewardTableSpacesItsItemsEvenlyWhateverTheirCounts) {
+  streaks().setContinueWinRankAwardData({{{1, 1}, {{800, 50'000}, {1010, 5}, {1012, 4}, {1007, 3}, {1011, 2}}}});
+  openView<LMVContinueWinRankDetailDialog>(LAYER::kDialog);
+  std::vector<std::pair<float, float>> items;  // left and right
+  for (const char* count : {"x50000", "x5", "x4", "x3", "x2"}) {
+    const NodePtr label = player.find(count);
+    ASSERT_TRUE(label) << count;
+    float left = label->worldBox().left();
+    for (const NodePtr& part : label->parent()->children()) left = std::min(left, part->worldBox().left());
+    items.emplace_back(left, label->worldBox().right());
+  }
+  const float gap = items[1].first - items[0].second;
+  EXPECT_GT(gap, 10);
+  for (std::size_t n = 2; n < items.size(); ++n) {
+    EXPECT_NEAR(items[n].first - items[n - 1].second, gap, 1.5f) << "before item " << n;
+  }
+  const NodePtr rank = player.find("第 1 名");
+  ASSERT_TRUE(rank);
+  EXPECT_GT(items.front().first, rank->worldBox().right() + 40) << "the beans reach into the ranks' column";
 }
 
 // As many ranges as a reply can hold: only the rows in view are made, and the last is there at the end.

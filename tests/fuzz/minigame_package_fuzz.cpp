@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <set>
 #include <string>
@@ -24,8 +25,9 @@
 namespace quorvel {
 namespace {
 
-// The host stops a script that runs longer than this.
-constexpr double kCallSeconds = 0.5;
+// The host stops a script that runs longer than this: a tenth of a second is many times what a game's call takes here,
+// and a game that never returns costs no more.
+constexpr double kCallSeconds = 0.1;
 constexpr float kFrameLength = 0.25f;
 constexpr int kGameId = 3;
 constexpr const char* kPackage = "quorvel_sample";
@@ -72,10 +74,24 @@ class Input {
   std::string_view bytes_;
 };
 
+// The bytes of an archive that libzip made in memory, or nothing if it made none.
+std::string bytesOf(zip_source_t* made) {
+  std::string bytes;
+  zip_stat_t stat;
+  if (zip_source_stat(made, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(made) != 0) return bytes;
+  bytes.resize(stat.size);
+  const zip_int64_t read = zip_source_read(made, bytes.data(), bytes.size());
+  bytes.resize(read < 0 ? 0 : static_cast<std::size_t>(read));
+  zip_source_close(made);
+  return bytes;
+}
+
 // An archive of the entries that the input describes, some of its bytes changed as it says next.
-std::string archiveOf(Input& input, const std::string& path) {
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+std::string archiveOf(Input& input) {
+  zip_source_t* made = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+  zip_t* archive = made ? zip_open_from_source(made, ZIP_CREATE | ZIP_TRUNCATE, nullptr) : nullptr;
   if (!archive) std::abort();
+  zip_source_keep(made);            // for its bytes, once the archive closes
   std::list<std::string> contents;  // Where libzip reads them until the archive closes.
   for (unsigned count = input.byte() % 12; count > 0 && input.more(); --count) {
     const std::string name = kNameStarts[input.byte() % std::size(kNameStarts)] + input.text(24);
@@ -87,12 +103,19 @@ std::string archiveOf(Input& input, const std::string& path) {
     }
   }
   if (zip_close(archive) != 0) zip_discard(archive);
-  std::string bytes = files::read(path).value_or("");
+  std::string bytes = bytesOf(made);
+  zip_source_free(made);
   for (unsigned count = input.byte() % 4; count > 0 && !bytes.empty(); --count) {
     const std::size_t at = (input.byte() << 8 | input.byte()) % bytes.size();
     bytes[at] = static_cast<char>(input.byte());
   }
   return bytes;
+}
+
+// As the download leaves it, but without waiting for the disk: nothing needs the package after the process.
+void writePackage(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush()) std::abort();
 }
 
 // Every file and folder below `folder`, relative to it.
@@ -128,9 +151,7 @@ class Unpacking : AppTest {
     if (!files::makeFolders(games)) std::abort();
     const std::string path = games + "package.zip";
     // Most inputs describe entries; the others are the archive's bytes themselves.
-    const std::string archive = choice % 4 == 0 ? input.rest() : archiveOf(input, dataFolder + "made.zip");
-    files::remove(dataFolder + "made.zip");
-    if (!files::write(path, archive)) std::abort();
+    writePackage(path, choice % 4 == 0 ? input.rest() : archiveOf(input));
 
     const std::set<std::string> before = everythingIn(dataFolder);
     AssetsDownloader::create()->decompressDownLoadZip(path, nullptr);

@@ -24,8 +24,9 @@
 namespace quorvel {
 namespace {
 
-// The host stops a script that runs longer than this.
-constexpr double kCallSeconds = 0.5;
+// The host stops a script that runs longer than this: a tenth of a second is many times what the driver takes for
+// the longest input, and a game that never returns costs no more.
+constexpr double kCallSeconds = 0.1;
 constexpr float kFrameLength = 0.25f;
 constexpr float kSecondsToRun = 3;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "app/core/app_main.h"
@@ -11,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "engine/controls/button.h"
+#include "engine/scene/stage.h"
 #include "fuzz/chances.h"
 #include "model/continue_game_model.h"
 #include "model/friend_model.h"
@@ -66,7 +68,7 @@ struct Table {
 class SeatedClient : AppTest {
  public:
   SeatedClient() {
-    setLogSink([](LogLevel, std::string_view) {});
+    if (!std::getenv("QUORVEL_LOG")) setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
   }
 
@@ -158,6 +160,8 @@ class SeatedClient : AppTest {
                               LAYER::kScreenshot, LAYER::kNightMode}) {
       appView->getLayer(layer)->removeAllChildren();
     }
+    // What stands above the layers, as the dialog of a request that gave up, stays from table to table.
+    removeAboveLayers();
     for (LMVModel* model : std::initializer_list<LMVModel*>{
              &getModel<LMVOnlineModel>(), &getModel<LMVSeatModel>(), &getModel<LMVGameModel>(),
              &getModel<LMVRoomModel>(), &getModel<LMVContinueGameModel>(), &getModel<LMVFriendModel>()}) {
@@ -166,6 +170,14 @@ class SeatedClient : AppTest {
     setTableNotesBack();
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+  }
+
+  static void removeAboveLayers() {
+    std::vector<NodePtr> above;
+    for (const NodePtr& child : stage().scene()->children()) {
+      if (child->z() > kLayerCount) above.push_back(child);
+    }
+    for (const NodePtr& node : above) node->removeFromParent();
   }
 
   bool looksFresh(const Table& table) const {

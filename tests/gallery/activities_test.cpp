@@ -4,8 +4,8 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "app/util/reader_writer.h"
+#include "engine/base/files.h"
 #include "features/activities/activity_centre/activity_dialog.h"
-#include "features/activities/come_back/come_back_model.h"
 #include "features/activities/come_back/come_back_panel.h"
 #include "features/activities/invitation/invited_dialogs.h"
 #include "features/activities/invitation/invited_model.h"
@@ -13,7 +13,9 @@
 #include "features/activities/newcomer/guide_views.h"
 #include "features/hall/lobby.h"
 #include "model/activity_model.h"
+#include "model/come_back_model.h"
 #include "model/raradire_model.h"
+#include "net/web/image_loader.h"
 
 namespace quorvel {
 
@@ -106,7 +108,13 @@ GALLERY_LANDSCAPE(invitation) {
 }
 
 GALLERY_LANDSCAPE(invitation_inactive) {
-  getModel<LMVInvitedModel>().setInvitedInfo(sampleInvitation(false));
+  // The picture of the code that the server names, as the stand-in serves it.
+  KKINVITEDINFO info = sampleInvitation(false);
+  info.redbagurl = "http://127.0.0.1:1/invite/redbag.png";
+  const std::string cached = ImageLoader::cachePath(info.redbagurl);
+  files::makeFolders(cached.substr(0, cached.rfind('/')));
+  files::write(cached, files::read("standin/invite/redbag.png").value_or(""));
+  getModel<LMVInvitedModel>().setInvitedInfo(info);
   openView<LMVInvitedDialog>(LAYER::kControllerDialog);
 }
 

@@ -59,7 +59,8 @@ GALLERY(cards_table) {
   hand->updateTingTag(true, 105, 3);
   hand->updateTingTag(true, 210, 0);
   hand->updatePaoTag(true, 204);
-  const Point middle = oriented<Point>({640, 540}, {360, 860});
+  // Upright the cards in play stand in the open cloth below the upper discards, off every row.
+  const Point middle = oriented<Point>({640, 540}, {540, 750});
   addCard(107, CardLook::kPlayed, middle - Point{90, 0})->setPlayTagTexture("icon/icon_da.png");
   addCard(203, CardLook::kPlayed, middle)->setPlayBackVisible(true);
   const auto turned = addCard(209, CardLook::kPlayed, middle + Point{90, 0});

@@ -1,8 +1,8 @@
 #include "app/events/activities.h"
 #include "features/activities/chest/chest_layer.h"
-#include "features/activities/chest/chest_model.h"
 #include "features/activities/chest/chest_record_layer.h"
 #include "gallery/gallery.h"
+#include "model/chest_model.h"
 #include "support/sample_results.h"
 #include "widgets/awards_popup.h"
 

@@ -1,6 +1,6 @@
 #include "features/activities/earn/earn_dialogs.h"
-#include "features/activities/earn/earn_model.h"
 #include "gallery/gallery.h"
+#include "model/earn_model.h"
 #include "model/local_storage_model.h"
 #include "model/room_model.h"
 #include "model/share_model.h"

@@ -4,11 +4,11 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "engine/base/files.h"
-#include "features/shop/exchange/exchange_model.h"
 #include "features/shop/exchange/exchange_orders.h"
 #include "features/shop/exchange/exchange_panel.h"
 #include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/exchange/goods_grid.h"
+#include "model/exchange_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "net/web/image_loader.h"
@@ -101,12 +101,12 @@ KKEXCHANGEDETAIL order(int status, std::string url = "", std::string productId =
 
 GALLERY(exchange_confirm_quantity) {
   ownSome();
-  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("喇叭", "horn", 1, 2, -1));
+  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("1个喇叭", "horn", 1, 2, -1));
 }
 
 GALLERY(exchange_confirm_beans_by_quantity) {
   ownSome();
-  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("银票", "silver", 0, 50'000, -1));
+  LMVTipExchangeDefineDialog::open(LAYER::kControllerDialog, goods("1张银票", "silver", 0, 50'000, -1));
 }
 
 GALLERY(exchange_confirm_order_tips) {

@@ -11,8 +11,8 @@
 #include "engine/controls/edit_box.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/shapes.h"
-#include "features/activities/chest/chest_model.h"
 #include "gallery/look.h"
+#include "model/chest_model.h"
 #include "model/user_model.h"
 #include "widgets/prompts/error_dialogs.h"
 

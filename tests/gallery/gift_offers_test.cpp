@@ -3,8 +3,8 @@
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "gallery/gallery.h"
+#include "model/shop_model.h"
 #include "support/shop_samples.h"
 
 namespace quorvel {

@@ -6,15 +6,15 @@
 #include "app/util/props.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
-#include "features/activities/come_back/come_back_model.h"
 #include "features/hall/lobby.h"
 #include "features/hall/page/vantor_dialog.h"
 #include "features/shop/red_packet/red_packet_model.h"
-#include "features/shop/store/shop_model.h"
-#include "features/shop/week_card/week_card_model.h"
 #include "model/attached_game_model.h"
+#include "model/come_back_model.h"
 #include "model/experience_model.h"
 #include "model/mail_model.h"
+#include "model/shop_model.h"
+#include "model/week_card_model.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 #include "support/shop_samples.h"
@@ -84,6 +84,14 @@ GALLERY(hall) {
   goOnline();
   settleSeconds = 1.5f;
   showScene(SCENE::kHall);
+}
+
+// The night's shade over the hall, as the settings switch it on.
+GALLERY(night_mode) {
+  goOnline();
+  settleSeconds = 1.5f;
+  showScene(SCENE::kHall);
+  dispatchEvent(NTF_OPEN_NIGHTMODE);
 }
 
 GALLERY(hall_logged_out) {

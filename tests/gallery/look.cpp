@@ -24,7 +24,6 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
-#include "features/social/horn/scroll_notice.h"
 #include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
 #include "table/views/table/clock.h"
@@ -32,6 +31,7 @@
 #include "table/views/table/game_tips.h"
 #include "table/views/table/role.h"
 #include "widgets/head.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel::look {
 namespace {
@@ -733,6 +733,31 @@ class Inspection {
     return false;
   }
 
+  // The layers of one colour that hold nothing, drawn over the text across the whole screen, topmost first.
+  std::vector<const Node*> shadesOver(const Text& text) const {
+    const Rect screen{{}, stage().size()};
+    std::vector<const Node*> shades;
+    for (const NodePtr& node : shown_) {
+      if (node == text.label) break;
+      if (dynamic_cast<const ColourLayer*>(node.get()) && node->children().empty() && !text.label->isWithin(*node) &&
+          holds(inset(node->worldBox(), -1, -1), screen)) {
+        shades.push_back(node.get());
+      }
+    }
+    return shades;
+  }
+  static Colour throughShades(Colour colour, const std::vector<const Node*>& shades) {
+    for (auto shade = shades.rbegin(); shade != shades.rend(); ++shade) {
+      const Colour over = (*shade)->drawnTint();
+      const double a = over.a / 255.0;
+      const auto mix = [a](int under, int above) {
+        return static_cast<std::uint8_t>(std::lround((1 - a) * under + a * above));
+      };
+      colour = {mix(colour.r, over.r), mix(colour.g, over.g), mix(colour.b, over.b), 255};
+    }
+    return colour;
+  }
+
   // The pixels that the text itself draws. Where another text's box meets its own, as a tip's or an open list's does
   // over what it covers, the other's glyphs would be taken for its own: it is drawn alone.
   std::vector<std::pair<int, int>> ownInk(Text& text) {
@@ -757,11 +782,13 @@ class Inspection {
     const double background = under[under.size() / 2];
 
     const TextStyle& style = text.label->style();
-    // As drawn: a node above it may pass on its colour and opacity.
+    // As drawn: a node above it may pass on its colour and opacity, and a shade over the screen, as the night's,
+    // darkens the letters as it darkens what lies under them.
     const Colour tint = text.label->drawnTint();
+    const std::vector<const Node*> shades = shadesOver(text);
     const auto fillOf = [&](Colour fill) {
       const double alpha = (fill.a / 255.0) * (tint.a / 255.0);
-      return alpha * luminance(fill * tint.withAlpha(255)) + (1 - alpha) * background;
+      return alpha * luminance(throughShades(fill * tint.withAlpha(255), shades)) + (1 - alpha) * background;
     };
     const double fill = style.fillBottom ? (fillOf(style.fill) + fillOf(*style.fillBottom)) / 2 : fillOf(style.fill);
     double best = contrast(fill, background);
@@ -835,8 +862,9 @@ class Inspection {
       }
       const PaintedWords& words = found->second;
       if (!kPaintedInOneOrientation.contains(picture->picture())) items_.insert(normalised(words.text));
-      // A picture that an animation has only begun to grow is on its way, not small.
-      if (verticalScale(*node) < 0.1f) continue;
+      // A picture that an animation has only begun to grow is on its way, not small, as is a card in flight to its
+      // place, which shrinks or grows on the way.
+      if (verticalScale(*node) < 0.1f || isCardInFlight(*node)) continue;
       const float glyphs = words.glyphs * verticalScale(*node) * node->size().height / words.height;
       if (glyphs < kSmallestGlyph && reported.insert(picture->picture()).second) {
         findings_.push_back({Kind::kSmall, words.text,
@@ -873,6 +901,12 @@ class Inspection {
       return false;
     };
     return within(over, inPlay) && within(text, onCloth);
+  }
+  static bool isCardInFlight(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+      if (dynamic_cast<const LMVCard*>(at)) return at->actionCount() > 0;
+    }
+    return false;
   }
   static bool isInAButton(const Node& node) {
     for (const Node* at = &node; at; at = at->parent()) {
@@ -934,6 +968,7 @@ class Inspection {
     struct Kept {
       NodePtr node;
       const Node* owner;
+      bool ownCard = false;
     };
     std::vector<Kept> kept;
     for (const NodePtr& node : shown_) {
@@ -949,7 +984,7 @@ class Inspection {
         }
       } else if (const auto* card = dynamic_cast<const LMVTouchCard*>(node.get());
                  card && card->getCardType() == CardLook::kHand && card->parent()) {
-        kept.push_back({node, card->parent()});
+        kept.push_back({node, card->parent(), true});
       }
     }
     const Size screen = stage().size();
@@ -965,7 +1000,8 @@ class Inspection {
           continue;
         }
         // A veil that the hand shows through, and the turn's countdown laid on the head, are meant to lie there.
-        if (over.opacity() < 160 || over.isWithin(*piece.owner) || piece.node->isWithin(over) || isInAClock(over)) {
+        if (over.opacity() < 160 || over.isWithin(*piece.owner) || piece.node->isWithin(over) || isInAClock(over) ||
+            isOpenedByThePlayer(over, piece.ownCard)) {
           continue;
         }
         const Rect overBox = over.worldBox();
@@ -978,6 +1014,20 @@ class Inspection {
         break;
       }
     }
+  }
+
+  // The fold-out menu and the panel of rewards that the player opens from the table's menu stand where the menu puts
+  // them, over the seats, for as long as he keeps them open; the bars that his own trusteeship or automatic win lays
+  // over his hand and seat take its touches on purpose. Over his own cards only the bars may lie.
+  static bool isOpenedByThePlayer(const Node& node, bool overOwnCard) {
+    static const std::set<std::string, std::less<>> kPanels = {
+        "bg/bg_game_setting.png", "vertical/bg/bg_game_setting_vertical.png", "bg/bg_more_award.png"};
+    for (const Node* at = &node; at; at = at->parent()) {
+      const auto* panel = dynamic_cast<const Sprite*>(at);
+      if (!panel) continue;
+      if (panel->picture() == "bg/bg_gray.png" || (!overOwnCard && kPanels.contains(panel->picture()))) return true;
+    }
+    return false;
   }
 
   static bool isInAClock(const Node& node) {
@@ -1169,6 +1219,22 @@ std::vector<Finding> compareOrientations(const std::set<std::string>& lyingDown,
   return findings;
 }
 
+namespace {
+
+// A piece of a row of the blood-flow match's list of hands: who won it, its patterns, its multiple or its beans.
+bool isAHandOfTheMatch(std::string_view item) {
+  if (item.starts_with("【") || item.ends_with("倍") || item == "平胡" || item.find("、") != std::string_view::npos) {
+    return true;
+  }
+  if (item.size() < 2 || (item[0] != '+' && item[0] != '-')) return false;
+  std::string_view number = item.substr(1);
+  if (number.ends_with("万")) number.remove_suffix(std::string_view("万").size());
+  return !number.empty() &&
+         std::ranges::all_of(number, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; });
+}
+
+}  // namespace
+
 bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
   using Items = std::set<std::string, std::less<>>;
   // Lying down the hall offers the two rule sets of the wide buttons, the side column of offers with the allowance's
@@ -1199,6 +1265,7 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
   static const std::map<std::string, Items, std::less<>> kRows = {
       {"hall", kHall},
       {"hall_logged_out", kHall},
+      {"night_mode", kHall},
       {"hall_offers", kHall},
       {"hall_offers_more", kHall},
       {"sign_in", kSignIn},
@@ -1233,6 +1300,8 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
       {"attached_game_list", {"任务", "排行", "更多", "活动", "领豆"}},
       // Lying down the player's card shows the bare number under the head, upright with its caption beside it.
       {"own_player_card", {"Kestu号：1008021"}},
+      // Upright the room's rules are chosen from a drop-down under its caption, lying down from a list at the side.
+      {"friends_create_room", {"玩法选择:"}},
       // Only lying down the exchange records have column titles.
       {"exchange_centre_records", {"兑换时间", "商品", "状态"}},
   };
@@ -1245,23 +1314,23 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
   }
   // Lying down, the table's menu hides the welfare button while it is open.
   if (row.starts_with("fittings_")) return item == "福利";
+  // Lying down the blood-flow result lists the player's hands in the dialog, beside its outcome and the button to the
+  // table; upright it stands the players in columns with their hands won, the ticket and a button for each one's list
+  // of hands, which opens as a panel of its own with its total and each hand's winning card.
+  if (row == "result_blood_flow_win" || row == "result_blood_flow_loss") {
+    static const Items kColumnsAndList = {
+        "失败", "桌面", "查看流水", "胡牌次数:", "门票:80", "对局流水", "本局输赢豆:", "二"};
+    return kColumnsAndList.contains(item) || isAHandOfTheMatch(item);
+  }
   return false;
 }
 
 bool isStillBeingMended(const std::string& picture) {
+  // Pictures by their names, and rows whose two orientations show different items by the row's name alone.
   static const std::set<std::string, std::less<>> kRows = {
-      // Pictures of the table, the hall, results, friends' rooms, settings, accounts and the rest.
-      "fittings_before_the_deal_portrait",
-      "fittings_blood_flow_automatic_win_portrait",
-      "fittings_blood_flow_landscape",
-      "fittings_series_landscape",
-      "fittings_series_portrait",
-      "table_flights_landscape",
-      "table_flights_portrait",
-      // Rows whose two orientations show different items (by name, without the orientation).
-      "friends_create_room",
-      "result_blood_flow_loss",
-      "result_blood_flow_win",
+      // The hall under the night's shade: the doors' names, the quick start's room and the players' count.
+      "night_mode_landscape",
+      "night_mode_portrait",
   };
   return kRows.contains(picture);
 }

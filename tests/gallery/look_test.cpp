@@ -9,13 +9,16 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
-#include "features/social/horn/scroll_notice.h"
+#include "model/records/seat.h"
+#include "model/user_model.h"
 #include "support/app_test.h"
 #include "table/views/cards/card.h"
 #include "table/views/cards/touch_card.h"
 #include "table/views/table/game_layer.h"
 #include "table/views/table/game_tips.h"
+#include "table/views/table/role.h"
 #include "widgets/label_button.h"
+#include "widgets/scroll_notice.h"
 #include "widgets/view.h"
 
 namespace quorvel {
@@ -268,6 +271,44 @@ TEST_F(LookCheck, letsTheCardInPlayLieOnTheClothsWriting) {
   EXPECT_EQ(coveredUnderTheCard(false), 1);
 }
 
+// The panel of rewards that the player opens from the table's menu may lie over a seat's head and name, where the
+// menu puts it, but not over his own cards; the bar of his automatic win lies over both. Any other panel over a seat
+// hides it.
+TEST_F(LookCheck, letsTheMenusPanelsLieOverTheSeatsOnly) {
+  const auto covered = [&](const char* panel, bool seat) {
+    const std::vector<look::Finding> findings = findingsOf([&](Node& sheet) {
+      if (seat) {
+        getModel<LMVUserModel>().updateUserInfo({.userId = 101, .nickname = "小满", .faceId = 2});
+        const auto role = sheet.add(std::make_shared<LMVRole>(LMVRole::Side::kRight, true, false), {.at = {640, 360}});
+        role->updateSeat({.userId = 101, .seat = 1});
+      } else {
+        sheet.add(Node::create(), {.at = {640, 360}})->add(LMVTouchCard::create(103, CardLook::kHand));
+      }
+      const auto over =
+          sheet.add(util::GetScale9Sprite(panel, {300, 300}), {.at = {640, 360}, .anchor = anchor::kCentre});
+      over->add(label("任务", 24, kInk), {.at = {40, 20}});
+    });
+    return std::ranges::count(findings, look::Kind::kCovered, &look::Finding::kind) > 0;
+  };
+  EXPECT_FALSE(covered("bg/bg_more_award.png", true));
+  EXPECT_TRUE(covered("bg/bg_more_award.png", false));
+  EXPECT_FALSE(covered("bg/bg_gray.png", false));
+  EXPECT_TRUE(covered("bg/bg_huxi.png", true));
+}
+
+// A card in play flies to its place shrinking, so its painted face is small on the way; at rest it would be too small.
+TEST_F(LookCheck, letsACardInFlightBeSmall) {
+  const auto small = [&](bool flying) {
+    const std::vector<look::Finding> findings = findingsOf([&](Node& sheet) {
+      const auto card = sheet.add(LMVCard::create(102, CardLook::kPlayed), {.at = {640, 360}, .scale = 0.25f});
+      if (flying) card->run(moveBy(0.3f, {-300, 100}));
+    });
+    return std::ranges::count(findings, look::Kind::kSmall, &look::Finding::kind) > 0;
+  };
+  EXPECT_TRUE(small(false));
+  EXPECT_FALSE(small(true));
+}
+
 // The hint painted beside the sort button, which only the table lying down shows, is no item of the screen either.
 TEST_F(LookCheck, leavesTheSortHintOutOfTheItems) {
   std::set<std::string> items;
@@ -358,6 +399,15 @@ TEST_F(LookCheck, passesTextUnderALayerThatShadesTheScreen) {
   }
   const auto night = covered(false);
   EXPECT_TRUE(std::ranges::any_of(night, [](const look::Finding& f) { return f.kind == look::Kind::kCovered; }));
+}
+
+// The night's shade darkens the letters as much as the paper under them: dark ink on cream stays dark on grey.
+TEST_F(LookCheck, measuresTextThroughTheShadeOverTheScreen) {
+  const auto findings = findingsOf([](Node& sheet) {
+    sheet.add(label("夜间模式", 26, kInk), {.at = {640, 380}});
+    sheet.add(Layer::create())->add(ColourLayer::create(kBlack.withAlpha(127)));
+  });
+  for (const look::Finding& finding : findings) ADD_FAILURE() << look::nameOf(finding.kind) << ": " << finding.text;
 }
 
 }  // namespace

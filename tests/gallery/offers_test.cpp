@@ -7,9 +7,9 @@
 #include "features/shop/offers/level_prompts.h"
 #include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/offers/quick_pay_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/game_model.h"
 #include "model/room_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 #include "support/shop_samples.h"
 

@@ -1,5 +1,5 @@
+#include "app/events/account.h"
 #include "features/account/real_name/experience_tip_dialog.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/permissions_tip_dialog.h"
 #include "features/account/real_name/privacy_dialog.h"

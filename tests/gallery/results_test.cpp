@@ -156,16 +156,26 @@ GALLERY(result_blood_flow_win) {
   openMatch(bloodFlowMatch(123456));
 }
 
+// Upright the rows of the match are the player's own list, which lying down stands in the dialog.
 GALLERY(result_blood_flow_loss) {
-  openMatch(bloodFlowMatch(-8600));
-  if (isPortraitLayout()) player.tap("查看流水");
+  openMatch(bloodFlowMatch(-8400));
+  if (!isPortraitLayout()) return;
+  // The player's own column stands in the middle.
+  std::shared_ptr<Label> own;
+  for (const auto& words : player.findAll<Label>()) {
+    const float x = words->worldBox().centre().x;
+    if (words->text() == "查看流水" && (!own || std::abs(x - 360) < std::abs(own->worldBox().centre().x - 360))) {
+      own = words;
+    }
+  }
+  player.tap(own);
 }
 
-GALLERY(result_blood_flow_poster) { openMatch(bloodFlowMatch(1280000)); }
+GALLERY(result_blood_flow_poster) { openMatch(bloodFlowMatch(1200000)); }
 
 // The poster, drawn onto its share card.
 GALLERY(share_card_blood_flow) {
-  openMatch(bloodFlowMatch(1280000));
+  openMatch(bloodFlowMatch(1200000));
   settleSeconds = 2.5f;
 }
 GALLERY(result_totals) { openTotals(3); }

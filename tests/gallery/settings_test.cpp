@@ -71,7 +71,7 @@ GALLERY(about_page_with_qq) {
 
 GALLERY(version_dialog) {
   app->checkUpdate().setUpdateInfo(
-      "2.0.1",
+      "2.1.0",
       "1. 新增衡阳六胡抢玩法；\n2. 牌桌动画更流畅；\n3. 修复了断线重连后偶尔不能出牌的问题；\n"
       "4. 优化了实名认证流程；\n5. 其他已知问题的修复。");
   openView<LMVVersionDialog>(LAYER::kDialog);

@@ -5,8 +5,8 @@
 #include "app/util/profile.h"
 #include "engine/base/files.h"
 #include "features/shop/store/shop_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "net/web/image_loader.h"
 #include "support/shop_samples.h"
 

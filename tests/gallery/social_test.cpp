@@ -3,9 +3,7 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "engine/base/files.h"
-#include "features/social/horn/horn_line.h"
 #include "features/social/horn/notice_board.h"
-#include "features/social/horn/scroll_notice.h"
 #include "features/social/mail/mail_detail_dialog.h"
 #include "features/social/mail/mailbox.h"
 #include "features/social/share/screenshot_dialog.h"
@@ -16,6 +14,8 @@
 #include "model/mail_model.h"
 #include "model/remote_model.h"
 #include "model/share_model.h"
+#include "widgets/horn_line.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 namespace {
@@ -159,7 +159,9 @@ GALLERY(share_card) {
 }
 
 GALLERY(share_card_link_picture) {
-  LMVShareImageLayer::getInstance().showCreateView(files::bundleFolder() + "baseRes/bg_hall.jpg",
+  // A screenshot of the screen as it stands: upright, an upright one.
+  const char* shot = isPortraitLayout() ? "bg/bg_hall_vertical.jpg" : "baseRes/bg_hall.jpg";
+  LMVShareImageLayer::getInstance().showCreateView(files::bundleFolder() + shot,
                                                    appView->getLayer(LAYER::kPage)->shared_from_this(), {});
   settleSeconds = 1.5f;
 }

@@ -1,9 +1,11 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
+#include "engine/base/files.h"
 #include "gallery/gallery.h"
 #include "model/attached_game_model.h"
 #include "model/chat_model.h"
 #include "model/props_model.h"
+#include "net/web/image_loader.h"
 #include "table/mediators/table_models.h"
 #include "table/views/dialogs/choice_panels.h"
 #include "table/views/dialogs/introduce_dialogs.h"
@@ -116,8 +118,19 @@ GALLERY(blood_flow_introduction) { openOverCloth<LMVXueLiuIntroduceDialog>(); }
 
 GALLERY(blood_flow_patterns) { openOverCloth<LMVFanTypeIntroduceDialog>(); }
 
+// The games' icons wait in the picture cache, as if the server had sent them.
+std::string gameIcon(const std::string& name) {
+  const std::string url = "https://games.example/" + name + ".png";
+  const std::string cached = ImageLoader::cachePath(url);
+  files::makeFolders(cached.substr(0, cached.rfind('/')));
+  files::write(cached, files::read("standin/minigames/" + name + ".png").value_or(""));
+  return url;
+}
+
 GALLERY(leave_table) {
-  getModel<LMVAttachedGameModel>().setH5GameConfig({{.name = "欢乐捕鱼"}, {.name = "水果消消乐"}, {.name = "摇骰子"}});
+  getModel<LMVAttachedGameModel>().setH5GameConfig({{.name = "欢乐捕鱼", .iconUrl = gameIcon("fishing")},
+                                                    {.name = "水果消消乐", .iconUrl = gameIcon("fruit")},
+                                                    {.name = "摇骰子", .iconUrl = gameIcon("dice")}});
   openOverCloth<LMVQuitGameDialog>();
 }
 
@@ -129,10 +142,13 @@ GALLERY(chat) {
 
 GALLERY(chat_record) {
   profile::overrideLevel("isChatAndBroadCastEnable", ProfileLevel::kAlways);
+  // The two others at the table, whom the record names and shows by their faces.
+  users().updateUserInfo({.userId = 7, .nickname = "阿宝", .faceId = 3});
+  users().updateUserInfo({.userId = 9, .nickname = "小满", .faceId = 5, .gender = GENDER::kFemale});
   auto& chat = getModel<LMVChatModel>();
   chat.addChatRecord({.fromUser = 7, .content = "牌桌小霸王登场啦"});
   chat.addChatRecord({.fromUser = users().getMyUserId(), .content = "这一把我起手就听牌了，你们可要小心一点哦"});
-  chat.addChatRecord({.fromUser = 7, .content = "好"});
+  chat.addChatRecord({.fromUser = 9, .content = "好"});
   openOverCloth<LMVChatDialog>();
   player.tap("icon/icon_normal_down.png");
 }

@@ -1,15 +1,14 @@
-#include "features/shop/store/shop_model.h"
 #include "gallery/gallery.h"
 #include "model/records/chat.h"
 #include "model/records/table.h"
 #include "model/seat_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "table/mediators/table_layout.h"
 #include "table/views/table/clock.h"
 #include "table/views/table/game_layer.h"
 #include "table/views/table/game_menu.h"
 #include "table/views/table/game_tips.h"
-#include "table/views/table/option_layer.h"
 #include "table/views/table/role.h"
 #include "table/views/table/uptools_bar.h"
 #include "table/views/table_positions.h"
@@ -73,7 +72,7 @@ GALLERY(fittings_blood_flow) {
   table.roles[1]->setGiveup(kGiveUpThinking, 25);
   table.roles[2]->setGiveup(kGivenUp, 0);
   openView<LMVClock>(LAYER::kCards)->start(12, table.roles[1]->position(), KKCLOCKTYPE::kTurn);
-  openView<LMVOptionLayer>(LAYER::kMenu)->update({OPTION::kHu, OPTION::kPeng, OPTION::kEat, OPTION::kPass});
+  // The automatic win and trusteeship answer the choices of a turn themselves, so none is asked here.
   table.menu->updateAutoHupai(true);
   player.wait(1);
   snapshot("automatic_win");

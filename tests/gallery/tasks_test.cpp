@@ -78,8 +78,19 @@ GALLERY(free_beans) {
                      : openView<LMVFreeBeanDialog>(LAYER::kDialog);
 }
 
-GALLERY(comment_dialog) { openView<LMVCommentDialogs>(LAYER::kDialog)->setTaskId(1); }
+GALLERY(comment_dialog) {
+  KKTASKDATAINFO comment = sampleTask(1, 3, "五星好评", 1, 0);
+  comment.props = {{kPropBean, 5000}};
+  getModel<LMVTaskModel>().setTaskDataVec({comment});
+  openView<LMVCommentDialogs>(LAYER::kDialog)->setTaskId(1);
+}
 
-GALLERY(bank_share_dialog) { openView<LMVBankRupShareDialog>(LAYER::kDialog); }
+// The share of the bankrupt names what the day's share task gives.
+GALLERY(bank_share_dialog) {
+  KKTASKDATAINFO share = sampleTask(kBankruptShareTask, 3, "破产分享", 1, 0);
+  share.props = {{kPropBean, 2000}};
+  getModel<LMVTaskModel>().setTaskDataVec({share});
+  openView<LMVBankRupShareDialog>(LAYER::kDialog);
+}
 
 }  // namespace quorvel

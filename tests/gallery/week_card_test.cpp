@@ -1,6 +1,6 @@
 #include "features/shop/week_card/week_card_dialog.h"
-#include "features/shop/week_card/week_card_model.h"
 #include "gallery/gallery.h"
+#include "model/week_card_model.h"
 
 namespace quorvel {
 namespace {

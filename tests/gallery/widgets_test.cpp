@@ -4,6 +4,7 @@
 #include "desktop/quit_question.h"
 #include "engine/base/files.h"
 #include "gallery/gallery.h"
+#include "model/props_model.h"
 #include "model/share_model.h"
 #include "model/user_model.h"
 #include "net/web/image_loader.h"
@@ -13,7 +14,6 @@
 #include "widgets/hall_buttons.h"
 #include "widgets/head.h"
 #include "widgets/mascot.h"
-#include "widgets/night_mode_layer.h"
 #include "widgets/prompts/account_dialogs.h"
 #include "widgets/prompts/error_dialogs.h"
 #include "widgets/prompts/relief_dialogs.h"
@@ -53,8 +53,8 @@ class SampleForm : public LMVBaseEditDialog {
   void initSize() override { style_ = {.size = oriented<Size>({855, 530}, {680, 530}), .title = "账号登录"}; }
   void initContent() override {
     const EditArea fields[] = {
-        {.size = {480, 66}, .placeholder = "请输入用户名", .tag = 0},
-        {.size = {480, 66}, .text = "secret", .tag = 1, .icon = "icon/icon_charm.png", .password = true}};
+        {.size = {480, 66}, .placeholder = "请输入用户名", .tag = 0, .icon = "icon/icon_dialog_username.png"},
+        {.size = {480, 66}, .text = "secret", .tag = 1, .icon = "icon/icon_dialog_password.png", .password = true}};
     for (const EditArea& field : fields) {
       container_->add(createEditArea(field),
                       {.at = midX(350.f - 100.f * static_cast<float>(field.tag)), .anchor = anchor::kCentre});
@@ -63,8 +63,13 @@ class SampleForm : public LMVBaseEditDialog {
   }
 };
 
+// A notice of the table with its answer, in the frame without a backdrop.
 class SampleChoice : public LMVBaseDialogNoBackground {
-  void initContent() override { container_->add(dialogText("请选择吃法", 35), {.at = container_->centre()}); }
+  void initSize() override { style_.size = oriented<Size>({760, 420}, {640, 420}); }
+  void initContent() override {
+    container_->add(dialogText("您正在游戏中，不能离开房间", 32), {.at = midX(250)});
+    container_->add(button(kYellowButton, "确 定", {}), {.at = midX(110)});
+  }
 };
 
 GALLERY(edit_dialog) { open<SampleForm>(); }
@@ -74,9 +79,15 @@ GALLERY(table_dialog_frame) {
 }
 
 GALLERY(tip) { open<LMVTipDialog>(TipRequest{"取 消", "去充值", "您的金币不足，是否前往商城购买金币？", 10}); }
-GALLERY(tip_record) { open<LMVTipDialog>(TipRequest{"取 消", "使 用", "", kPropRecordEraser}); }
-GALLERY(tip_score) { open<LMVTipDialog>(TipRequest{"取 消", "使 用", "", kPropScoreEraser}); }
-GALLERY(tip_charm) { open<LMVTipDialog>(TipRequest{"", "使 用", "", kPropCharmCard}); }
+// A prop's tip opens for a player who owns some of it.
+void openPropTip(const char* cancel, int prop) {
+  getModel<LMVPropsModel>().updatePropNumByPropId(prop, 3);
+  open<LMVTipDialog>(TipRequest{cancel, "使 用", "", prop});
+}
+
+GALLERY(tip_record) { openPropTip("取 消", kPropRecordEraser); }
+GALLERY(tip_score) { openPropTip("取 消", kPropScoreEraser); }
+GALLERY(tip_charm) { openPropTip("", kPropCharmCard); }
 
 GALLERY(prompt_resource_error) { open<LMVResErrorDialog>(); }
 GALLERY(prompt_logged_in_elsewhere) { open<LMVRegisterDialog>(); }
@@ -131,10 +142,6 @@ GALLERY(awards_with_share) {
 GALLERY(toast) { toast("竖版暂不支持四人玩法，请切换为横屏再试～"); }
 GALLERY(waiting) { LMVWaitingLayer::sharedInstance()->show(20, "系统为您重连中，请耐心等待！"); }
 GALLERY(connecting) { LMVConnectingLayer::getInstance()->show("认证中，请稍后...", 3); }
-GALLERY(night_mode) {
-  openView<LMVNightModeLayer>(LAYER::kNightMode);
-  dispatchEvent(NTF_OPEN_NIGHTMODE);
-}
 GALLERY(mascot) {
   openView<LMVSkeletonGirl>(LAYER::kPage)->setPosition({stage().centre().x + 230, 40});
   snapshot("idle");

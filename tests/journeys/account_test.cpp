@@ -8,7 +8,6 @@
 #include "engine/controls/edit_box.h"
 #include "features/account/login/account_dialogs.h"
 #include "features/account/login/switch_account_dialog.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/real_name_dialogs.h"
 #include "model/local_storage_model.h"
 #include "standin/web/features/accounts.h"

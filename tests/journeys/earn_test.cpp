@@ -2,7 +2,7 @@
 #include "app/core/app_model.h"
 #include "app/platform/java_callbacks.h"
 #include "features/activities/earn/earn_dialogs.h"
-#include "features/activities/earn/earn_model.h"
+#include "model/earn_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"

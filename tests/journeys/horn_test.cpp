@@ -2,12 +2,12 @@
 
 #include "app/util/profile.h"
 #include "engine/text/rich_text.h"
-#include "features/social/horn/horn_line.h"
 #include "features/social/horn/notice_board.h"
-#include "features/social/horn/scroll_notice.h"
 #include "model/horn_model.h"
 #include "net/proto/lumvarProtocol.pb.h"
 #include "support/journey_test.h"
+#include "widgets/horn_line.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 namespace {

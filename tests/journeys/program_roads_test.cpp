@@ -1,9 +1,9 @@
 #include "standin/program.h"
 
+#include "app/events/account.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
 #include "features/account/login/switch_account_dialog.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/real_name_dialogs.h"
 #include "features/activities/activity_centre/activity_dialog.h"

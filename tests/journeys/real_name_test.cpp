@@ -2,7 +2,6 @@
 #include "features/account/login/switch_account_dialog.h"
 #include "features/account/profile/user_center_panel.h"
 #include "features/account/real_name/experience_tip_dialog.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/real_name_dialogs.h"
 #include "model/remote_model.h"
 #include "standin/web/features/accounts.h"

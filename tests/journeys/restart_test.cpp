@@ -8,7 +8,7 @@
 #include "features/activities/tasks/task_page.h"
 #include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/store/shop_layer.h"
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "standin/web/features/gifts.h"
 #include "standin/web/features/shop.h"

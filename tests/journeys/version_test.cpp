@@ -5,6 +5,7 @@
 #include "engine/controls/edit_box.h"
 #include "features/account/login/change_server_dialog.h"
 #include "features/account/login/version_dialog.h"
+#include "net/web/server_host.h"
 #include "support/journey_test.h"
 
 namespace quorvel {

@@ -9,11 +9,11 @@
 #include "app/util/package_loader.h"
 #include "app/util/settings.h"
 #include "engine/base/files.h"
-#include "features/shop/store/shop_model.h"
 #include "minigames/script/assets_downloader_mgr.h"
 #include "minigames/script/lua_helper.h"
 #include "minigames/script/script_signing.h"
 #include "model/attached_game_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "support/served_test.h"
 

@@ -14,6 +14,7 @@
 #include "net/web/results/account.h"
 #include "net/web/results/config.h"
 #include "net/web/results/hall.h"
+#include "net/web/server_host.h"
 #include "net/web/web_manager.h"
 #include "support/journey_test.h"
 

@@ -6,6 +6,7 @@
 
 #include "offline/fold.h"
 #include "offline/self_play.h"
+#include "rules/hand_layout.h"
 #include "rules/scoring.h"
 #include "rules/ting.h"
 #include "rules/win.h"
@@ -34,14 +35,19 @@ std::vector<Position> positionsOf(PLAYTYPE playType, std::size_t count) {
   return positions;
 }
 
-void foldWin(Fold& fold, const WinResult& win, const Position& before, const KKRULECONFIGE& config) {
-  fold.add(win.won);
-  fold.add(win.nearWin);
-  if (!win.won) return;
+// What a win holds, and how it was won.
+void foldGrouping(Fold& fold, const WinResult& win) {
   fold.add(win.hand);
   fold.add(win.laid);
   fold.add(win.winCards);
   fold.add(static_cast<int>(win.wildWin));
+}
+
+void foldWin(Fold& fold, const WinResult& win, const Position& before, const KKRULECONFIGE& config) {
+  fold.add(win.won);
+  fold.add(win.nearWin);
+  if (!win.won) return;
+  foldGrouping(fold, win);
   const Scoring scoring = CardsUtil::getScoring(
       {.hand = win.hand, .laid = win.laid, .preHand = before.hand, .preLaid = before.laid, .wildWin = win.wildWin},
       config);
@@ -89,6 +95,49 @@ TEST(Signature, OfTheWinSearchWaitingListsAndScoresInEveryRuleSet) {
   for (int playType = 0; playType < kPlayTypeCount; ++playType) {
     EXPECT_EQ(signatureOf(static_cast<PLAYTYPE>(playType), kPositions), kExpected[playType]) << "rule set " << playType;
   }
+}
+
+// On the player's own draw, the wins of hands with one to four wild cards, made by turning the last cards of seeded
+// hands that lie in no kan or ti into wild ones: the grouping that each card wins with, as each of its wild cards is
+// read, by the plain entry and by the wei or ti that the card makes.
+std::uint64_t ownDrawnWildSignatureOf(PLAYTYPE playType, std::size_t count) {
+  Fold fold;
+  const auto foldWildWin = [&](const WinResult& win) {
+    fold.add(win.won);
+    if (!win.won) return;
+    foldGrouping(fold, win);
+    for (const CardsType& meld : win.hand) fold.add(meld.wildSubstitutes);
+  };
+  for (const Position& position : positionsOf(playType, count)) {
+    for (int wilds = 1; wilds <= 4; ++wilds) {
+      CardIds cards;
+      for (const CardsType& meld : position.hand) cards.insert(cards.end(), meld.cards.begin(), meld.cards.end());
+      int turned = static_cast<int>(std::ranges::count(cards, kWildCard));
+      for (auto meld = position.hand.rbegin(); meld != position.hand.rend() && turned < wilds; ++meld) {
+        if (CardsUtil::isKan(meld->type) || CardsUtil::isTi(meld->type)) continue;
+        for (auto card = meld->cards.rbegin(); card != meld->cards.rend() && turned < wilds; ++card) {
+          if (*card == kWildCard) continue;
+          *std::ranges::find(cards, *card) = kWildCard;
+          ++turned;
+        }
+      }
+      if (turned != wilds) continue;
+      const Melds hand = CardsUtil::establishHandCards(CardsUtil::sortHandCards(cards, playType), 0, playType, false);
+      CardsUtil::WildWins wins(hand, position.laid, playType, true);
+      for (int card : kCardKinds) {
+        for (const EnterType entry : {EnterType::kPlain, EnterType::kWei, EnterType::kTiFromHand}) {
+          foldWildWin(wins.of(card, entry));
+        }
+      }
+    }
+  }
+  return fold.value();
+}
+
+TEST(Signature, OfTheOwnDrawnWinsOfHandsWithWildCards) {
+  constexpr std::size_t kPositions = 100;
+  EXPECT_EQ(ownDrawnWildSignatureOf(PLAYTYPE::kYongzhou, kPositions), 8438095452055552353ULL);
+  EXPECT_EQ(ownDrawnWildSignatureOf(PLAYTYPE::kBloodFlow, kPositions), 9800414657018513150ULL);
 }
 
 }  // namespace

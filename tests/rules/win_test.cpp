@@ -357,6 +357,26 @@ TEST(WildWin, KindsAndRestrictions) {
   EXPECT_TRUE(yzJudgeIsCanWin(210, hangs, ti, kPlain, kBloodFlow, false));
 }
 
+TEST(WildWin, AnotherRuleSetsSearchLeavesTheAnswersAsTheyWere) {
+  // Blood flow weighs a wild card's pair of a card new to the hand as no group, and a search that comes after it, by
+  // either rule set, answers as if it had not been made.
+  const Melds ti{meldOf("八八八八", CardType::kSmallTi)};
+  const Melds hangs = handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 王");
+  const auto winningCards = [&](PLAYTYPE playType) {
+    CardIds cards;
+    const PlainWins wins = yzJudgePlainWins(hangs, ti, playType, true);
+    for (std::size_t slot = 0; slot < wins.size(); ++slot) {
+      if (wins[slot]) cards.push_back(kCardKinds[slot]);
+    }
+    return cards;
+  };
+  const CardIds yongzhou = winningCards(kYongzhou);
+  const CardIds bloodFlow = winningCards(kBloodFlow);
+  EXPECT_NE(yongzhou, bloodFlow);
+  EXPECT_EQ(winningCards(kYongzhou), yongzhou);
+  EXPECT_EQ(winningCards(kBloodFlow), bloodFlow);
+}
+
 TEST(WildWin, AKanOrTiKeptWholeDoesNotTellHowTheCardWasWon) {
   // The player's own columns: a kan or ti with wild cards stays as it is, and only the rest of the hand tells.
   const struct {
@@ -389,6 +409,19 @@ TEST(WildWin, AWeiOrPengLaysOutTheRestOfTheHandAnew) {
     EXPECT_EQ(Melds(win.hand.end() - 2, win.hand.end()), fixed);
     EXPECT_EQ(win.laid, Melds{meldOf("壹壹壹", type)});
   }
+}
+
+TEST(WildWin, OfTheReadingsThatReachTheSameRatioTheFirstIsKept) {
+  // Given by another player, 一 with two wild cards reads first as a peng of 一 (1 hu-xi), then as 一二三 (3): 15 or
+  // 17 hu-xi in all, one tun either way.
+  const Melds laid{meldOf("四四四", CardType::kSmallPeng), meldOf("六六六", CardType::kSmallPeng)};
+  const WinResult win = yzJudgeIsCanWin(cardOf("一"), handOf("壹贰叁 贰柒拾 伍陆柒 八九十 王王", kBloodFlow), laid,
+                                        kPlain, kBloodFlow, false);
+  ASSERT_TRUE(win);
+  EXPECT_EQ(huXiOf(win), 15);
+  const auto wild = std::ranges::find_if(win.hand, [](const CardsType& meld) { return meld.getWBCount() == 2; });
+  ASSERT_NE(wild, win.hand.end());
+  EXPECT_EQ(wild->wildSubstitutes, cardsOf("一一"));
 }
 
 TEST(WildWin, Substitutes) {
@@ -440,7 +473,7 @@ TEST(WildWin, OneSearchForAllCardsAnswersAsOneForEach) {
     }
     std::ranges::shuffle(cards, random);
     cards.pop_back();
-    // Up to four wild cards, from three of which the search for all cards goes by the counts of the cards left.
+    // Up to four wild cards, with which the search for all cards goes by the counts of the cards left.
     for (auto wild = pick(5) - wildsKept; wild > 0; --wild) cards[pick(std::ssize(cards))] = kWildCard;
     Melds hand = arrangeHand(cards, kYongzhou);
     if (!kept.empty()) {

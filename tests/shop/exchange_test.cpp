@@ -4,10 +4,10 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "features/shop/exchange/exchange_controller.h"
-#include "features/shop/exchange/exchange_model.h"
 #include "features/shop/exchange/exchange_orders.h"
 #include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/exchange/goods_grid.h"
+#include "model/exchange_model.h"
 #include "model/props_model.h"
 #include "standin/web/service.h"
 #include "support/journey_test.h"
@@ -169,6 +169,23 @@ TEST_F(ExchangeTest, AFailedOrderWithoutAProductAsksForItsDetailInsteadOfSubmitt
   EXPECT_EQ(resent.payloads[0].productId, "p");
   EXPECT_EQ(resent.payloads[0].num, 4);
   EXPECT_EQ(resent.payloads[0].type, 2);
+}
+
+// The failed order's hint is the longest line of the detail; upright it keeps the margin of the lines above it.
+TEST_F(ExchangeTest, TheDetailsHintKeepsOffTheFrameInBothLayouts) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = LMVTipExchangeDetailDialog::open(LAYER::kControllerDialog, {.orderid = "EX7", .status = 4});
+    const NodePtr hint = player.find("订单处理失败，请点击下方按钮重新提交");
+    const NodePtr line = player.find("兑换编号：EX7");
+    ASSERT_TRUE(hint && line);
+    const Rect frame = hint->parent()->worldBox();
+    const float margin = line->worldBox().left() - frame.left();
+    EXPECT_GE(hint->worldBox().left() - frame.left(), margin - 1);
+    EXPECT_GE(frame.right() - hint->worldBox().right(), margin - 1);
+    dialog->removeFromParent();
+  }
 }
 
 TEST_F(ExchangeTest, ALongOrderIdIsCutWhereItStopsFittingAndCopiedWhole) {

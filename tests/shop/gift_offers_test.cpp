@@ -10,12 +10,12 @@
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/auto_pop_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
 #include "model/scene_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/sample_results.h"
@@ -161,6 +161,39 @@ TEST_F(GiftOffersTest, TheMonthCardCaptionsItsBeansOnlyWhenItGivesThem) {
     player.wait(0.5f);
     EXPECT_EQ(player.sees("txt/txt_monthcard_daily.png"), beans);
     EXPECT_EQ(player.sees("txt/txt_monthcard_month.png"), beans);
+    dialog->removeFromParent();
+  }
+}
+
+// The cost line of a card not yet active stands clear above its 激 活 button.
+TEST_F(GiftOffersTest, TheMonthCardsCostLineStandsClearOfItsButton) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    getModel<LMVShopModel>().setMonthCardInfo({.endTime = "2027-01-28", .award = {{kPropBean, 20000}}});
+    const auto dialog = openView<LMVMonthCardDialog>(LAYER::kControllerDialog);
+    player.wait(0.5f);
+    const NodePtr button = player.find("button/btn_common_paleyellow_big_ping.png");
+    std::shared_ptr<Label> cost;
+    for (const auto& label : player.findAll<Label>()) {
+      if (label->text().starts_with("消耗")) cost = label;
+    }
+    ASSERT_TRUE(button && cost);
+    EXPECT_GE(cost->worldBox().bottom() - button->worldBox().top(), 2.f);
+    dialog->removeFromParent();
+  }
+}
+
+// The buy gift joins its reward to the beans with a plus sign, and shows no sign without a reward.
+TEST_F(GiftOffersTest, TheBuyGiftShowsItsPlusOnlyBeforeAReward) {
+  for (const bool reward : {true, false}) {
+    SCOPED_TRACE(reward ? "with a reward" : "beans alone");
+    AwardList gifts;
+    if (reward) gifts.push_back({kPropHorn, 2});
+    getModel<LMVShopModel>().setBuyGiftInfo({.productId = "lumvarhd_dou6", .cost = 6, .beans = 60000, .gifts = gifts});
+    const auto dialog = openView<LMVBuyGiftDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    EXPECT_EQ(player.sees("icon/icon_buy_gift_plus.png"), reward);
     dialog->removeFromParent();
   }
 }

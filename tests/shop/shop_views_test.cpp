@@ -8,10 +8,11 @@
 #include "app/util/profile.h"
 #include "app/util/reader_writer.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/text/digit_strip.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
-#include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/shop_samples.h"
@@ -200,6 +201,21 @@ TEST_F(ShopViewsTest, TheMonthCardTabStandsOutBesideThePage) {
   EXPECT_LE(box.right(), stage().size().width);
 }
 
+// Upright, the chosen tab's caption lies on its marker and the month card's price on its advert.
+TEST_F(ShopViewsTest, TheUprightTabMarkerAndTheAdvertsPriceHoldTheirTexts) {
+  turnScreen(SCREENDIR::kPortrait);
+  showScene(SCENE::kStore);
+  const NodePtr marker = player.find("vertical/bg/bg_btn_select_vertical.png");
+  const NodePtr caption = player.find("游戏豆");
+  const auto price = player.find<DigitStrip>();
+  const NodePtr advert = player.find("txt/txt_ad.png");
+  ASSERT_TRUE(marker && caption && price && advert);
+  EXPECT_GE(caption->worldBox().bottom(), marker->worldBox().bottom());
+  EXPECT_LE(caption->worldBox().top(), marker->worldBox().top());
+  EXPECT_LE(price->worldBox().top(), advert->worldBox().top());
+  EXPECT_GE(price->worldBox().bottom(), advert->worldBox().bottom());
+}
+
 // The name and the description stand above the panel of the count and the price, both ways round.
 TEST_F(ShopViewsTest, TheDescriptionStandsBetweenTheNameAndThePanel) {
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
@@ -237,6 +253,41 @@ TEST_F(ShopViewsTest, ThePayTypeBarStaysOnThePlate) {
     EXPECT_GE(bar->worldBox().bottom(), player.find("更多支付方式>>")->worldBox().top() - 1)
         << static_cast<int>(direction);
     dialog->removeFromParent();
+  }
+}
+
+// "购买：12万游戏豆  价格：12.00元" leaves room to the frame on both sides, also in the narrower upright dialog.
+TEST_F(ShopViewsTest, TheProductLineOfTheWayToPayKeepsOffTheFrame) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    stockTheShop();
+    const auto dialog = makeView<LMVShopDialog>(LMVShopDialog::kPayType);
+    dialog->updateShopInfo("lumvarhd_dou12");
+    appView->addTo(LAYER::kDialog, dialog);
+    const NodePtr first = player.find("购买：");
+    const NodePtr price = player.find("12.00元");
+    ASSERT_TRUE(first && price);
+    const Rect frame = first->parent()->worldBox();
+    EXPECT_GE(first->worldBox().left() - frame.left(), 0.05f * frame.size.width);
+    EXPECT_GE(frame.right() - price->worldBox().right(), 0.05f * frame.size.width);
+    dialog->removeFromParent();
+  }
+}
+
+// The month card's price sits on the advert's line, between "仅需" and "元", on either page.
+TEST_F(ShopViewsTest, TheMonthCardAdvertsPriceStandsOnItsLine) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    stockTheShop();
+    showScene(SCENE::kStore);
+    player.wait(1);
+    const NodePtr words = player.find("txt/txt_ad.png");
+    const auto price = player.find<DigitStrip>();
+    ASSERT_TRUE(words && price);
+    EXPECT_NEAR(price->worldBox().centre().y, words->worldBox().centre().y, 2);
+    EXPECT_NEAR(price->worldBox().centre().x - words->worldBox().left(), 389 * words->worldBox().size.width / 480, 3);
   }
 }
 

@@ -6,11 +6,11 @@
 #include "app/events/table.h"
 #include "app/util/json.h"
 #include "engine/scene/sprite.h"
-#include "features/shop/store/shop_model.h"
 #include "features/shop/week_card/week_card_dialog.h"
-#include "features/shop/week_card/week_card_model.h"
 #include "model/auto_pop_model.h"
 #include "model/local_storage_model.h"
+#include "model/shop_model.h"
+#include "model/week_card_model.h"
 #include "net/web/results/offers.h"
 #include "support/app_test.h"
 
@@ -103,7 +103,8 @@ class WeekCardTest : public AppTest {
   }
 };
 
-// Upright the tiers keep their full size, two above one, apart from each other, and every button lies in the window.
+// Upright the tiers keep their full size, two above one (or one above the other), apart from each other, and every
+// button lies in the window.
 TEST_F(WeekCardTest, UprightTheTiersKeepTheirSizeAndEveryButtonIsInTheWindow) {
   turnScreen(SCREENDIR::kPortrait);
   for (const int tiers : {3, 2}) {
@@ -113,6 +114,10 @@ TEST_F(WeekCardTest, UprightTheTiersKeepTheirSizeAndEveryButtonIsInTheWindow) {
     const auto dialog = open(LMVWeekCardDialog::kOnRequest);
     const auto items = player.findAll<LMVWeekCardItem>();
     ASSERT_EQ(std::ssize(items), tiers);
+    // Two tiers apart from each other on one line across stand one above the other.
+    if (tiers == 2) {
+      EXPECT_FLOAT_EQ(items[0]->worldBox().centre().x, items[1]->worldBox().centre().x);
+    }
     for (std::size_t i = 0; i < items.size(); ++i) {
       EXPECT_FLOAT_EQ(items[i]->worldBox().size.width, 300) << tiers << " tiers";
       for (std::size_t j = i + 1; j < items.size(); ++j) {

@@ -39,7 +39,7 @@ inline std::vector<KKREASONWINTYPE> patterns() {
   return {{1, 2, "自摸", kPatternMultiple}, {2, 5, "红胡", kPatternMultiple}, {3, 9, "海底", kPatternTun}};
 }
 
-// At the table that the player sits at. Everybody else pays 600 beans.
+// At the table that the player sits at. Everybody else pays 600 beans and 25 hu-xi of the series.
 inline KKGAMERESULT handWonBy(SEAT winner) {
   KKGAMERESULT result{.cost = 80, .base = 100, .winSeat = winner, .accrual = 25, .base_tun = 4, .total_tun = 6};
   result.total_fan = 7;
@@ -62,7 +62,7 @@ inline KKGAMERESULT handWonBy(SEAT winner) {
                                   .seat = seat,
                                   .shouldPay = change,
                                   .actuallyPaid = change,
-                                  .accrualChange = seat == winner ? 50 : 0,
+                                  .accrualChange = seat == winner ? 25 * (seats - 1) : -25,
                                   .accrualTotal = 75 - 30 * seat});
   }
   return result;
@@ -70,24 +70,44 @@ inline KKGAMERESULT handWonBy(SEAT winner) {
 
 inline KKGAMERESULT drawnHand() { return {.type = KKGAMERESULT::kNoWinner, .winSeat = kNoSeat}; }
 
-// Five wins, whose multiples are 4, 8, 12, 16 and 20. The local player's are the first and the fourth.
+// A match of five settled hands, whose multiples are 4, 8, 12, 16 and 20. In each the winner takes twice the hand's
+// stake and the two others pay it, so that every hand sums to nothing, and every player's bean change is the sum of his
+// own rows. The stakes are set for the local player to end the match with `myGain`. Winning, he takes the third and the
+// fourth hand; losing, the fourth alone. The fourth is his best hand either way.
 inline KKXLRESULT bloodFlowMatch(std::int64_t myGain) {
+  const bool won = myGain > 0;
+  constexpr SEAT kWinnersOfAWin[]{1, 2, 0, 0, 1}, kWinnersOfALoss[]{2, 1, 2, 0, 1};
+  const SEAT* winners = won ? kWinnersOfAWin : kWinnersOfALoss;
+  // The local player's rows come to six stakes after a win and to minus three after a loss; what is left over of the
+  // gain changes hands in the fourth hand, between him and the seat before him.
+  const std::int64_t stakes = won ? 6 : -3, stake = myGain / stakes, rest = myGain - stake * stakes;
+  std::int64_t change[3][5]{};
+  for (int i = 0; i < 5; ++i) {
+    for (SEAT seat = 0; seat < 3; ++seat) change[seat][i] = stake * (i + 1) * (seat == winners[i] ? 2 : -1);
+  }
+  change[kOwnSeat][3] += rest;
+  change[2][3] -= rest;
   KKXLRESULT match;
   for (SEAT seat = 0; seat < 3; ++seat) {
-    const std::int64_t gain = seat == kOwnSeat ? myGain : -myGain / 2;
+    std::int64_t gain = 0;
+    int handsWon = 0;
+    for (const std::int64_t row : change[seat]) {
+      gain += row;
+      handsWon += row > 0 ? 1 : 0;
+    }
     KKXLRESULTITEM& player = match.items.emplace_back(KKXLRESULTITEM{.userId = userAt(seat),
                                                                      .nickname = kNames[seat],
                                                                      .won = gain > 0,
                                                                      .cost = 80,
                                                                      .moneyChange = gain,
-                                                                     .handsWon = 2});
+                                                                     .handsWon = handsWon});
     player.faceId = faceAt(seat);
     for (int i = 0; i < 5; ++i) {
       player.water.push_back({.mt_list = i == 1 ? std::vector<KKREASONWINTYPE>{} : patterns(),
                               .total_mult = 4 * (i + 1),
-                              .moneyChange = (i % 3 == seat ? 800 : -400) * (i + 1),
+                              .moneyChange = change[seat][i],
                               .userId = player.userId,
-                              .winSeat = i % 3,
+                              .winSeat = winners[i],
                               .card_list = winningMelds(),
                               .hu_cards = winningMelds()[3].cards,
                               .curcard = 102});

@@ -1,7 +1,7 @@
 #include "support/shop_samples.h"
 
 #include "app/core/app_model.h"
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 
 namespace quorvel {

@@ -56,6 +56,26 @@ class TableEffects : public AppTest {
   std::shared_ptr<LMVActionLayer> actions;
 };
 
+// Upright the own seat and the right seat sit in the screen's corners; their money figures stay whole on the screen.
+TEST_F(TableEffects, AMoneyFigureStaysOnTheScreen) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    seatThreePlayers(PLAYTYPE::kBloodFlow);
+    const auto layer = openView<LMVActionLayer>(LAYER::kEffects);
+    layer->ShowMoneyChange({.money = 1'234'000, .seat = kOwnSeat});
+    layer->ShowMoneyChange({.money = -8600, .seat = 1});
+    const float width = stage().size().width;
+    for (const NodePtr& figure : layer->children()) {
+      for (const NodePtr& piece : figure->children()) {
+        const Rect box = piece->worldBox();
+        EXPECT_GE(box.left(), 0) << figure->name() << ", direction " << static_cast<int>(direction);
+        EXPECT_LE(box.right(), width) << figure->name() << ", direction " << static_cast<int>(direction);
+      }
+    }
+    layer->removeFromParent();
+  }
+}
+
 TEST_F(TableEffects, EveryPatternEndsAndHandsOnToTheNext) {
   std::vector<int> patterns;
   for (int id = 0; id <= 25; ++id) patterns.push_back(id);

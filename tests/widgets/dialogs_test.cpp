@@ -3,7 +3,7 @@
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/props.h"
-#include "features/shop/exchange/exchange_model.h"
+#include "model/exchange_model.h"
 #include "model/scene_model.h"
 #include "support/app_test.h"
 #include "widgets/awards_popup.h"

@@ -7,6 +7,13 @@
 // The events of the player's account.
 namespace quorvel {
 
+// What the real-name form is opened for: the payload of EVT_REALNAME_REGISTER.
+enum RealNameFormKind : int {
+  kFormForRegistration = 1,
+  kFormForUpgrade = 2,
+  kFormWithAllowance = 3,  // The player may put it off and play for a while.
+};
+
 // The player's consent to the privacy policy. The one given in the policy's own dialog is to its present version.
 struct PrivacyConsent {
   bool agreed = false;

@@ -156,6 +156,8 @@ inline constexpr Event<ShareOutcome> EVT_REPORT_EARN_INFO{"EVT_REPORT_EARN_INFO"
 inline constexpr Event<> EVT_SHOW_SHARE_EARN{"EVT_SHOW_SHARE_EARN"};
 inline constexpr Event<EarnGuideRequest> EVT_OPEN_EARN_GUIDE{"EVT_OPEN_EARN_GUIDE"};
 inline constexpr Event<> EVT_OPEN_EARN_INTRODUCTION{"EVT_OPEN_EARN_INTRODUCTION"};  // Of the earn-bean rooms.
+// The player has too many beans for the earn-bean room that was asked for.
+inline constexpr Event<> EVT_OPEN_EARN_UPGRADE{"EVT_OPEN_EARN_UPGRADE"};
 inline constexpr Event<> NTF_AUTOSHOW_ACTIVITY{"NTF_AUTOSHOW_ACTIVITY"};
 // The centre's turn among the hall's pop-ups, in the asker's hold.
 inline constexpr Event<ActivityCentreHold> EVT_AUTOSHOW_ACTIVITY{"EVT_AUTOSHOW_ACTIVITY"};
@@ -175,5 +177,9 @@ inline constexpr Event<> NTF_SHOW_FEEDBACK{"NTF_SHOW_FEEDBACK"};
 inline constexpr Event<> NTF_SHOW_QUICKGAME{"NTF_SHOW_QUICKGAME"};
 inline constexpr Event<> NTF_SHOW_SHAREOREARN{"NTF_SHOW_SHAREOREARN"};
 inline constexpr Event<> NTF_START_GUIDE{"NTF_START_GUIDE"};
+// The newcomer's guide, questionnaire and quick game, in the hall's layer of dialogs.
+inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_GUIDE{"EVT_OFFER_NEWCOMER_GUIDE"};
+inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_FEEDBACK{"EVT_OFFER_NEWCOMER_FEEDBACK"};
+inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_QUICK_GAME{"EVT_OFFER_NEWCOMER_QUICK_GAME"};
 
 }  // namespace quorvel

@@ -21,6 +21,13 @@ struct KKINNERLINK {
   std::string data{};
 };
 
+// A call that an H5 game's page makes over the bridge.
+struct PageCall {
+  std::string name;
+  std::string data;  // JSON
+  std::string callId;
+};
+
 // Screens and their rotation
 inline constexpr Event<SCENE> EVT_SCENE_CHANGE{"EVT_SCENE_CHANGE"};
 inline constexpr Event<> EVT_SCENE_ENTER{"EVT_SCENE_ENTER"};
@@ -48,6 +55,8 @@ inline constexpr Event<> EVT_RESZIP_LOAD{"EVT_RESZIP_LOAD"};
 inline constexpr Event<> EVT_RES_ERROR_DIALOG{"EVT_RES_ERROR_DIALOG"};
 inline constexpr Event<> EVT_RES_UNZIP_OVER{"EVT_RES_UNZIP_OVER"};
 inline constexpr Event<> NTF_CHECK_VERSION{"NTF_CHECK_VERSION"};
+// The dialog of a new version, in the hall's layer of dialogs; the queue goes on when it closes.
+inline constexpr Event<DialogLayer> EVT_OFFER_VERSION_UPDATE{"EVT_OFFER_VERSION_UPDATE"};
 inline constexpr Event<> NTF_GET_IP{"NTF_GET_IP"};
 inline constexpr Event<int> NTF_NEW_VERSION_TIP{"NTF_NEW_VERSION_TIP"};
 inline constexpr Event<> NTF_PRELOAD_UPDATE{"NTF_PRELOAD_UPDATE"};
@@ -90,5 +99,6 @@ inline constexpr Event<std::string> NTF_SHOW_WEBVIEW{"NTF_SHOW_WEBVIEW"};  // Ad
 // The same, in the screen's orientation: an upright screen does not turn for the page.
 inline constexpr Event<std::string> EVT_SHOW_WEBVIEW_UNTURNED{"EVT_SHOW_WEBVIEW_UNTURNED"};  // Address.
 inline constexpr Event<> NTF_X5_OPEN_SHOP{"NTF_X5_OPEN_SHOP"};
+inline constexpr Event<PageCall> NTF_X5_PAGE_CALL{"NTF_X5_PAGE_CALL"};
 
 }  // namespace quorvel

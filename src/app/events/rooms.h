@@ -37,8 +37,9 @@ inline constexpr Event<std::string> EVT_FRIEND_RECORD{"EVT_FRIEND_RECORD"};  // 
 inline constexpr Event<> EVT_FRIEND_RECORD_TOTAL{"EVT_FRIEND_RECORD_TOTAL"};
 inline constexpr Event<int> EVT_GET_FRIEND_ROOMINFO{"EVT_GET_FRIEND_ROOMINFO"};  // Table number.
 inline constexpr Event<> EVT_GET_FRIEND_ROOMINFO_COMPLETE{"EVT_GET_FRIEND_ROOMINFO_COMPLETE"};
-inline constexpr Event<DialogLayer> EVT_OPEN_ROOM_INFO{"EVT_OPEN_ROOM_INFO"};  // Of the room just asked about.
-inline constexpr Event<int> EVT_JOIN_FRIEND_ROOM{"EVT_JOIN_FRIEND_ROOM"};      // Table number.
+inline constexpr Event<DialogLayer> EVT_OPEN_ROOM_INFO{"EVT_OPEN_ROOM_INFO"};           // Of the room just asked about.
+inline constexpr Event<ViewHold> EVT_OPEN_ROOM_NUMBER_PAD{"EVT_OPEN_ROOM_NUMBER_PAD"};  // To join a friend's room.
+inline constexpr Event<int> EVT_JOIN_FRIEND_ROOM{"EVT_JOIN_FRIEND_ROOM"};               // Table number.
 inline constexpr Event<> EVT_JOIN_FRIEND_ROOM_COMPLETE{"EVT_JOIN_FRIEND_ROOM_COMPLETE"};
 inline constexpr Event<> NTF_CLEAR_FRIEND_PANEL{"NTF_CLEAR_FRIEND_PANEL"};
 inline constexpr Event<> NTF_CREATE_FRIEND_ROOM_COMPLETE{"NTF_CREATE_FRIEND_ROOM_COMPLETE"};

@@ -218,6 +218,8 @@ inline constexpr Event<DialogLayer> EVT_TIP_WINLESS{"EVT_TIP_WINLESS"};
 inline constexpr Event<> EVT_OPEN_BANKRUPT_SHARE{"EVT_OPEN_BANKRUPT_SHARE"};  // Over the table.
 inline constexpr Event<ViewHold> EVT_OPEN_BUY_GIFT{"EVT_OPEN_BUY_GIFT"};
 inline constexpr Event<KKSUPERGIFTQUERYDATA> EVT_GET_SUPERGIFT{"EVT_GET_SUPERGIFT"};
+// The packs last fetched, for the reason given (the query's type).
+inline constexpr Event<int> EVT_OPEN_SUPER_GIFT{"EVT_OPEN_SUPER_GIFT"};
 inline constexpr Event<> EVT_SHOW_BUY_GIFT_DIALOG{"EVT_SHOW_BUY_GIFT_DIALOG"};
 inline constexpr Event<std::optional<bool>> NTF_ADD_BANKRUPTCY{"NTF_ADD_BANKRUPTCY"};
 inline constexpr Event<> NTF_CLOSE_BANK_SHARE{"NTF_CLOSE_BANK_SHARE"};

@@ -69,6 +69,8 @@ inline constexpr Event<> NTF_RESULT_SHARE_BTN_UNSHOW{"NTF_RESULT_SHARE_BTN_UNSHO
 inline constexpr Event<> NTF_SCREENSHOT_DIALOGS{"NTF_SCREENSHOT_DIALOGS"};
 inline constexpr Event<> NTF_SHAREIMAGE_CLOSED{"NTF_SHAREIMAGE_CLOSED"};
 inline constexpr Event<ShareResult> NTF_SHARE_COMPLETED{"NTF_SHARE_COMPLETED"};
+// A link's share has left for the Java part.
+inline constexpr Event<> NTF_SHARE_STARTED{"NTF_SHARE_STARTED"};
 inline constexpr Event<int> NTF_SHOW_SHARE_EXP_DIALOG{"NTF_SHOW_SHARE_EXP_DIALOG"};  // Award id.
 inline constexpr Event<int> EVT_OPEN_SHARE_EXP{"EVT_OPEN_SHARE_EXP"};                // Award id.
 

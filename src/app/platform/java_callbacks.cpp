@@ -10,7 +10,6 @@
 #include "app/events/social.h"
 #include "app/platform/bridge_state.h"
 #include "app/platform/check_update.h"
-#include "app/platform/web_coin_shop.h"
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
 #include "engine/base/log.h"
@@ -94,7 +93,7 @@ void onShowPermissTip(std::string description, int type) { post(NTF_SHOW_PERMISS
 
 void onPageCall(std::string name, std::string data, std::string callId) {
   logInfo("{}___{}___{}", name, data, callId);
-  runOnEngineThread([command = X5Command{std::move(name), std::move(data), std::move(callId)}] { command.exe(); });
+  post(NTF_X5_PAGE_CALL, {std::move(name), std::move(data), std::move(callId)});
 }
 
 }  // namespace quorvel::java

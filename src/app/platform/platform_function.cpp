@@ -1,14 +1,11 @@
 #include "app/platform/platform_function.h"
 
-#include "app/core/app_main.h"
-#include "app/core/app_model.h"
 #include "app/events/hall.h"
+#include "app/events/social.h"
 #include "app/platform/bridge_state.h"
 #include "app/platform/java_part.h"
 #include "app/util/reader_writer.h"
 #include "engine/base/log.h"
-#include "model/share_model.h"
-#include "net/web/web_manager.h"
 
 namespace quorvel {
 namespace {
@@ -23,18 +20,24 @@ using java::kPlatformFunction;
 using java::kSysUtil;
 using Text = const std::string&;
 
-std::string deviceId() { return app ? app->webManager().getDeviceId() : std::string(); }
+std::function<std::string()> reportsDeviceId;
+
+std::string deviceId() { return reportsDeviceId ? reportsDeviceId() : std::string(); }
 
 std::string localUserId() { return util::LMVReaderWriter::LoadStringFromXML("KEY_LOCAL_USERID"); }
 
 void shareLink(const char* method, int platform, Text link, Text text, Text title, std::string_view resultEvent,
                int taskId) {
-  getModel<LMVShareModel>().setShareTimeStamp();
+  dispatchEvent(NTF_SHARE_STARTED);
   java::bridgeState().shareResultEvent = resultEvent;
   call(kPlatformFunction, method, platform, link, text, title, std::to_string(taskId));
 }
 
 }  // namespace
+
+void PlatformFunction::setReportsDeviceId(std::function<std::string()> deviceId) {
+  reportsDeviceId = std::move(deviceId);
+}
 
 void PlatformFunction::doReportPageEvent(Text event, Text extra1, Text extra2, Text extra3) {
   logInfo("事件上报{}", event);

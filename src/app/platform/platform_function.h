@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ struct PlatformFunction {
   enum SocialPlatform : int { kWeChatFriends = 1, kWeChatMoments = 2, kQQ = 3, kQQSpace = 4 };
   using Order = std::map<std::string, std::string>;
 
-  // Analytics.
+  // Analytics. The reports carry the device id that start-up tells them where to find; none before.
+  static void setReportsDeviceId(std::function<std::string()> deviceId);
   static void doReportPageEvent(const std::string& event, const std::string& extra1 = {},
                                 const std::string& extra2 = {}, const std::string& extra3 = {});
   static void doReportClickEvent(const std::string& name);
@@ -66,7 +68,8 @@ struct PlatformFunction {
   static void showPrivacyGuide();
   static void showPrivacyGuideChildren();
 
-  // Sharing. `resultEvent`, which may be empty, comes back in EVT_SHARE_RESULT.
+  // Sharing. `resultEvent`, which may be empty, comes back in EVT_SHARE_RESULT. A link's share raises
+  // NTF_SHARE_STARTED as it leaves.
   static void share(SocialPlatform platform, const std::string& link, const std::string& text, const std::string& title,
                     std::string_view resultEvent, int taskId);
   static void shareWechatMiniGame(SocialPlatform platform, const std::string& link, const std::string& text,

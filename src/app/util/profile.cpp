@@ -1,19 +1,12 @@
 #include "app/util/profile.h"
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 
-#include "app/core/app_main.h"
-#include "app/core/app_model.h"
 #include "app/platform/platform_function.h"
-#include "app/util/reader_writer.h"
 #include "app/util/settings.h"
 #include "app/util/window_util.h"
-#include "model/attached_game_model.h"
-#include "model/local_storage_model.h"
-#include "model/user_model.h"
-#include "net/web/online_params.h"
-#include "net/web/web_manager.h"
 
 namespace quorvel {
 namespace profile {
@@ -63,6 +56,12 @@ constexpr std::pair<std::string_view, ProfileLevel> kSwitches[] = {
 };
 
 std::map<std::string_view, ProfileLevel> overrides;
+const Facts* given = nullptr;
+
+const Facts& facts() {
+  assert(given && "the switches are asked before start-up gave their facts");
+  return *given;
+}
 
 const auto* findSwitch(std::string_view name) {
   const auto* row = std::ranges::find(kSwitches, name, [](const auto& each) { return each.first; });
@@ -83,17 +82,17 @@ int gamesNeeded(int ipType) {
 }
 
 bool hasPlayedEnough() {
-  const int threshold = gamesNeeded(app->onlineParams().getIpType());
-  const KKGAMEINFO record = getModel<LMVUserModel>().getMygameInfo();
-  const int64_t onlineGames = int64_t{record.wins} + record.losses + record.draws;
-  return onlineGames >= threshold || getModel<LMVLocalStorageModel>().getLocalGameNum() >= threshold;
+  const int threshold = gamesNeeded(facts().ipType());
+  return facts().onlineGames() >= threshold || facts().offlineGames() >= threshold;
 }
 
 }  // namespace
 
+void useFacts(const Facts* facts) { given = facts; }
+
 bool isFunctionEnabled(ProfileLevel level) {
   if (level != kOutsideReview && level != kAfterEnoughGames) return level == kAlways;
-  return !app->onlineParams().inReview() && (level == kOutsideReview || hasPlayedEnough());
+  return !facts().inReview() && (level == kOutsideReview || hasPlayedEnough());
 }
 
 bool overrideLevel(std::string_view name, ProfileLevel level) {
@@ -109,15 +108,15 @@ bool isActivityEnable(int kind) {
   return kind >= 0 && kind < std::ssize(kByKind) && isOn(__func__, kByKind[kind]);
 }
 
-bool isFriendEnabled() { return isOn(__func__, static_cast<ProfileLevel>(app->onlineParams().getPrivyGameLevel())); }
+bool isFriendEnabled() { return isOn(__func__, static_cast<ProfileLevel>(facts().friendRoomsLevel())); }
 
 bool isInviteEnabled() { return isOn(__func__) && !isPortraitLayout(); }
 bool isCommentsEnabled() { return isOn(__func__) && PlatformFunction::canOpenApplication(ANDROID_CHANNEL_PACKAGE); }
-bool isBetEnabled() { return isOn(__func__) && app->onlineParams().displayBet(); }
-bool isAttachedGameEnabled() { return isOn(__func__) && getModel<LMVAttachedGameModel>().hasAttachedInfo(); }
-bool isH5GameEnabled() { return isOn(__func__) && getModel<LMVAttachedGameModel>().hasH5GameInfo(); }
+bool isBetEnabled() { return isOn(__func__) && facts().displaysBets(); }
+bool isAttachedGameEnabled() { return isOn(__func__) && facts().hasAttachedGames(); }
+bool isH5GameEnabled() { return isOn(__func__) && facts().hasH5Games(); }
 
-bool isRealNameEnabled() { return isOn(__func__) && getModel<LMVLocalStorageModel>().getLoginType() != kLoginWeChat; }
+bool isRealNameEnabled() { return isOn(__func__) && !facts().loggedInByWeChat(); }
 
 bool isAutoUpdateEnabled() { return isOn(__func__); }
 bool isChatAndBroadCastEnable() { return isOn(__func__); }
@@ -146,20 +145,4 @@ bool isShowAppleLogin() { return isOn(__func__); }
 bool isShowVisitor() { return isOn(__func__); }
 
 }  // namespace profile
-
-namespace developer {
-
-constexpr const char* kServerHostKey = "server_host_developer";
-
-std::string getServerHost() {
-  const std::string address = util::LMVReaderWriter::LoadStringFromXML(kServerHostKey);
-  return address.empty() ? SERVER_HOST : address;
-}
-
-void setServerHost(const std::string& address) {
-  util::LMVReaderWriter::SaveStringToXML(kServerHostKey, address);
-  app->webManager().reset();
-}
-
-}  // namespace developer
 }  // namespace quorvel

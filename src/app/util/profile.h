@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 
 namespace quorvel {
@@ -10,6 +10,29 @@ enum class ProfileLevel { kAlways = 0, kNever = 1, kOutsideReview = 2, kAfterEno
 
 // The feature switches: each is bound to a level in the table in profile.cpp.
 namespace profile {
+
+// What the switches weigh that the layers above know: the server's parameters and the player's record. Start-up
+// gives them before any switch is asked.
+class Facts {
+ public:
+  virtual ~Facts() = default;
+
+  virtual bool inReview() const = 0;
+  // The class that the server gives the player's address.
+  virtual int ipType() const = 0;
+  // The level, as a ProfileLevel, at which friends' rooms are open.
+  virtual int friendRoomsLevel() const = 0;
+  virtual bool displaysBets() const = 0;
+  // Won, lost and drawn.
+  virtual int64_t onlineGames() const = 0;
+  virtual int offlineGames() const = 0;
+  virtual bool hasAttachedGames() const = 0;
+  virtual bool hasH5Games() const = 0;
+  virtual bool loggedInByWeChat() const = 0;
+};
+
+// Null takes them away again.
+void useFacts(const Facts* facts);
 
 bool isFunctionEnabled(ProfileLevel level);
 
@@ -52,13 +75,4 @@ bool isShowAppleLogin();
 bool isShowVisitor();
 
 }  // namespace profile
-
-namespace developer {
-
-// The web server's base URL: the developer's stored override, or else SERVER_HOST.
-std::string getServerHost();
-// An empty address removes the override. Holds from the next request on.
-void setServerHost(const std::string& address);
-
-}  // namespace developer
 }  // namespace quorvel

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/util/profile.h"
-#include "model/records/prop.h"
 
 namespace quorvel::config {
 namespace {

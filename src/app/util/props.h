@@ -28,6 +28,8 @@ enum PROPSTYPEID : int {
   kPropExpressionPack = 8000,
 };
 
+enum PropKind : int { kCountedProp = 1, kTimedProp = 2 };
+
 // A row of the prop catalogue.
 struct PropInfoConfig {
   int id = -1;

@@ -3,21 +3,21 @@
 #include "app/core/app_model.h"
 #include "app/platform/platform_function.h"
 #include "engine/scene/stage.h"
-#include "model/scene_model.h"
 
 namespace quorvel {
 namespace {
 
+SCENE shownScene = SCENE::kNone;
+
 bool isScreenUpright() { return PlatformFunction::getScreenDir() == SCREENDIR::kPortrait; }
 
-bool isAtQidongTable() {
-  const auto* scenes = AppModel::find<LMVSceneModel>();
-  return scenes && scenes->getCurrentScene() == SCENE::kGame && appModel->getPlayType() == PLAYTYPE::kQidong;
-}
+bool isAtQidongTable() { return shownScene == SCENE::kGame && appModel->getPlayType() == PLAYTYPE::kQidong; }
 
 }  // namespace
 
 bool isPortraitLayout() { return isScreenUpright() && !isAtQidongTable(); }
+
+void util::LMVWindowUtil::setShownScene(SCENE scene) { shownScene = scene; }
 
 void util::LMVWindowUtil::initialize() { resetInit(isScreenUpright()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/scene_id.h"
 #include "engine/base/geometry.h"
 
 namespace quorvel {
@@ -28,6 +29,8 @@ struct LMVWindowUtil {
   // Asks the platform which way the screen is.
   static void initialize();
   static void resetInit(bool portrait);
+  // The screen that shows, which the scene model reports as it changes: a Qidong table keeps the wide layout.
+  static void setShownScene(SCENE scene);
 };
 
 }  // namespace util

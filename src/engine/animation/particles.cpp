@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/animation/effect_file.h"
 #include "engine/base/clock.h"
@@ -13,9 +14,16 @@ namespace {
 
 constexpr float kMostParticles = 500;
 
-Particles::Design readDesign(const EffectValue& source, Frame frame) {
-  Particles::Design design{.frame = std::move(frame),
-                           .burst = static_cast<int>(std::clamp(source["count"].number(), 0.f, kMostParticles)),
+// A design that was read, but for its frame: the picture is looked up again for each emitter, so that a picture that
+// nothing shows can still give its pixels back.
+struct ReadDesign {
+  std::string picture;
+  Particles::Design design;
+};
+std::map<std::string, ReadDesign, std::less<>> loaded;
+
+Particles::Design readDesign(const EffectValue& source) {
+  Particles::Design design{.burst = static_cast<int>(std::clamp(source["count"].number(), 0.f, kMostParticles)),
                            .rate = source["rate"].number(),
                            .duration = source["duration"].number(),
                            .lifeRange = source["life"].pair({1, 1}),
@@ -34,14 +42,22 @@ Particles::Design readDesign(const EffectValue& source, Frame frame) {
 }  // namespace
 
 std::shared_ptr<Particles> Particles::create(std::string_view file) {
-  const EffectValue source = EffectValue::read(file);
-  if (source["picture"].text().empty()) {
-    files::reportUnusable("particles", file);
-    return nullptr;
+  auto known = loaded.find(file);
+  if (known == loaded.end()) {
+    const EffectValue source = EffectValue::read(file);
+    std::string picture = source["picture"].text();
+    if (picture.empty()) {
+      files::reportUnusable("particles", file);
+      return nullptr;
+    }
+    known = loaded.try_emplace(std::string(file), ReadDesign{std::move(picture), readDesign(source)}).first;
   }
-  Frame frame = textures::frame(source["picture"].text());
-  return frame ? std::make_shared<Particles>(readDesign(source, std::move(frame))) : nullptr;
+  Design design = known->second.design;
+  design.frame = textures::frame(known->second.picture);
+  return design.frame ? std::make_shared<Particles>(std::move(design)) : nullptr;
 }
+
+void Particles::forgetLoaded() { loaded.clear(); }
 
 Particles::Particles(Design design) : design_(std::move(design)), seed_(nextSeed()) {
   if (design_.colours.empty()) design_.colours = {kWhite};

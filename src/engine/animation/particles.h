@@ -22,8 +22,11 @@ class Particles : public Node {
     bool additive = false;
   };
 
-  // Null, with one log line, if the file is missing or corrupt.
+  // Null, with one log line, if the file is missing or corrupt. A file is read once: the hall and the table make the
+  // same emitters every time they are built.
   static std::shared_ptr<Particles> create(std::string_view file);
+  // Forgets what was read when the stage starts again.
+  static void forgetLoaded();
   explicit Particles(Design design);
 
   void restart();

@@ -206,9 +206,15 @@ void makeLevels() {
 constexpr float kShrinkMargin = 0.01f;
 
 // The texels of a picture that a pixel of the triangles spans where they are drawn at `scale` pixels a unit, the
-// fewest of all the triangles. Zero for a triangle turned, slanted or stretched more one way than the other.
-float texelsPerPixel(std::span<const Vertex> triangles, int width, int height, float scale) {
-  float fewestTexels = std::numeric_limits<float>::infinity();
+// fewest and the most of all the triangles. The fewest is zero and the most infinite where a triangle is turned,
+// slanted or stretched more one way than the other.
+struct TexelRange {
+  float fewest = 0, most = 0;
+};
+
+TexelRange texelRange(std::span<const Vertex> triangles, int width, int height, float scale) {
+  float fewestTexels = std::numeric_limits<float>::infinity(), mostTexels = 0;
+  constexpr TexelRange kUnknown{0, std::numeric_limits<float>::infinity()};
   for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
     const Vertex* const vertex = &triangles[corner];
     const Point along = (vertex[1].position - vertex[0].position) * scale;
@@ -222,11 +228,23 @@ float texelsPerPixel(std::span<const Vertex> triangles, int width, int height, f
     const float uUp = (uvAcross.x * along.x - uvAlong.x * across.x) / area * width;
     const float vUp = (uvAcross.y * along.x - uvAlong.y * across.x) / area * height;
     constexpr float kSkew = 1e-3f;
-    if (std::abs(vRight) > kSkew * std::abs(uRight) || std::abs(uUp) > kSkew * std::abs(vUp)) return 0;
-    if (std::abs(std::abs(uRight) - std::abs(vUp)) > kSkew * std::abs(uRight)) return 0;
+    if (std::abs(vRight) > kSkew * std::abs(uRight) || std::abs(uUp) > kSkew * std::abs(vUp)) return kUnknown;
+    if (std::abs(std::abs(uRight) - std::abs(vUp)) > kSkew * std::abs(uRight)) return kUnknown;
     fewestTexels = std::min(fewestTexels, std::abs(uRight));
+    mostTexels = std::max(mostTexels, std::abs(uRight));
   }
-  return std::isfinite(fewestTexels) ? fewestTexels : 0;
+  return {std::isfinite(fewestTexels) ? fewestTexels : 0, mostTexels};
+}
+
+float texelsPerPixel(std::span<const Vertex> triangles, int width, int height, float scale) {
+  return texelRange(triangles, width, height, scale).fewest;
+}
+
+// Whether the triangles may read a picture's second level or a smaller one: where a pixel spans two texels or more, as
+// the bias of -0.5 and the nearest level make it, with the margin for the driver's logarithm.
+bool readsSmallerLevels(std::span<const Vertex> triangles, int width, int height, float scale) {
+  constexpr float kMargin = 0.15f;
+  return std::log2(texelRange(triangles, width, height, scale).most) > 1 - kMargin;
 }
 
 // Whether the triangles' corners lie on whole pixels, and so do the places of the picture they show, drawn at
@@ -518,9 +536,16 @@ bool Renderer::bind(Texture& texture, std::span<const Vertex> triangles, float s
     texture.handle_ = 0;
     texture.firstLevel_ = 0;
     texture.heldWidth_ = texture.heldHeight_ = 0;
+    texture.hasLevels_ = texture.mayHaveLevels_ = false;
   }
   if (texture.handle_ == 0 && texture.source_) upload(texture, triangles, scale);
   glBindTexture(GL_TEXTURE_2D, texture.handle_);
+  // The smaller levels are made from the first once a draw may read them, as they would have been when it was uploaded.
+  if (texture.mayHaveLevels_ && !texture.hasLevels_ && texture.handle_ != 0 &&
+      readsSmallerLevels(triangles, texture.width_, texture.height_, scale)) {
+    makeLevels();
+    texture.hasLevels_ = true;
+  }
   texture.lastDrawn_ = drawnAt_;
   return texture.handle_ != 0;
 }
@@ -572,10 +597,13 @@ void Renderer::upload(Texture& texture, std::span<const Vertex> triangles, float
   while (level > 0 && (image->width % (1 << level) != 0 || image->height % (1 << level) != 0)) --level;
   if (level >= kFirstReducedLevel && (texture.handle_ = levelsFrom(*image, level)) != 0) {
     texture.firstLevel_ = level;
+    texture.hasLevels_ = texture.mayHaveLevels_ = true;
     return;
   }
+  // Drawn at its own size, as most pictures and every text are, it reads only its first level: the others are made
+  // once it is drawn smaller.
   texture.handle_ = newTexture(image->width, image->height, image->pixels.data());
-  makeLevels();
+  texture.mayHaveLevels_ = true;
 }
 
 std::optional<Image> Renderer::drawToImage(const Canvas& canvas, const Canvas* over) {

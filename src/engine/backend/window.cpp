@@ -242,6 +242,9 @@ void Window::present() {
     }
   }
   std::swap(canvas_, shown_);
+  // The frame before is not compared again. It lets go of its pictures now, not when the next frame is drawn, which on
+  // a still screen may be long after: a picture of a screen that has gone could not give its pixels back until then.
+  canvas_->begin(canvas_->size(), canvas_->pixelsPerUnit());
 }
 
 Rect Window::viewport() const {

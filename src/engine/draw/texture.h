@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -47,10 +48,16 @@ class Texture {
   // Whether its pixels are on the GPU, and when it was last drawn, in the clock's steady seconds.
   bool isUploaded() const { return handle_ != 0; }
   double lastDrawn() const { return lastDrawn_; }
-  // What the GPU holds of it: the pixels of the first level that it holds.
+  // What the GPU holds of it: the pixels of the first level that it holds, and of the smaller levels once it has them.
   std::size_t bytesHeld() const {
     if (heldWidth_ > 0) return static_cast<std::size_t>(heldWidth_) * heldHeight_ * sizeof(Colour);
-    return static_cast<std::size_t>(width_ >> firstLevel_) * (height_ >> firstLevel_) * sizeof(Colour);
+    std::size_t bytes = 0;
+    for (int width = width_ >> firstLevel_, height = height_ >> firstLevel_; width > 0 || height > 0;
+         width >>= 1, height >>= 1) {
+      bytes += static_cast<std::size_t>(std::max(width, 1)) * std::max(height, 1) * sizeof(Colour);
+      if (!hasLevels_) break;
+    }
+    return bytes;
   }
 
  private:
@@ -62,6 +69,8 @@ class Texture {
   int firstLevel_ = 0;                  // of the whole picture's levels, the one that the GPU holds as its own first
   int width_ = 0, height_ = 0;          // of the whole picture, in pixels, once it has been uploaded
   int heldWidth_ = 0, heldHeight_ = 0;  // where the GPU holds it with fewer pixels, as it was drawn
+  bool hasLevels_ = false;              // whether the GPU holds its smaller levels
+  bool mayHaveLevels_ = false;          // whether they are made once it is drawn small enough to read them
   double lastDrawn_ = 0;
 };
 

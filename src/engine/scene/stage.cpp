@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/animation/armature_data.h"
+#include "engine/animation/particles.h"
 #include "engine/backend/renderer.h"
 #include "engine/base/clock.h"
 #include "engine/draw/canvas.h"
@@ -122,6 +123,7 @@ void Stage::reset() {
   *input_ = {};
   textures::clear();
   ArmatureData::forgetLoaded();
+  Particles::forgetLoaded();
   scheduler().clear();
   size_ = kInitialSize;
   paused_ = quitting_ = false;

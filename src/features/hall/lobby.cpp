@@ -2,11 +2,11 @@
 
 #include "app/util/profile.h"
 #include "app/util/time_util.h"
-#include "features/activities/come_back/come_back_model.h"
 #include "features/shop/red_packet/red_packet_model.h"
-#include "features/shop/store/shop_model.h"
+#include "model/come_back_model.h"
 #include "model/scene_model.h"
 #include "model/seat_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel::lobby {
 

@@ -4,7 +4,7 @@
 #include "app/events/bingo.h"
 #include "app/events/table.h"
 #include "engine/animation/armature.h"
-#include "minigames/bingo/dizir_model.h"
+#include "model/dizir_model.h"
 
 namespace quorvel {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/animation/armature.h"
 #include "engine/text/digit_strip.h"
 #include "minigames/bingo/dizir_layout.h"
-#include "minigames/bingo/dizir_model.h"
 #include "minigames/bingo/dizir_panels.h"
 #include "minigames/bingo/dizir_pieces.h"
 #include "minigames/bingo/dizir_text.h"
+#include "model/dizir_model.h"
 #include "widgets/shield_layer.h"
 
 namespace quorvel {

@@ -10,10 +10,10 @@
 #include "engine/animation/armature.h"
 #include "minigames/bingo/dizir_layer.h"
 #include "minigames/bingo/dizir_layout.h"
-#include "minigames/bingo/dizir_model.h"
 #include "minigames/bingo/dizir_panels.h"
 #include "minigames/bingo/dizir_pieces.h"
 #include "minigames/bingo/dizir_text.h"
+#include "model/dizir_model.h"
 #include "model/props_model.h"
 
 namespace quorvel {

@@ -12,8 +12,8 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/text/rich_text.h"
 #include "minigames/bingo/dizir_layout.h"
-#include "minigames/bingo/dizir_model.h"
 #include "minigames/bingo/dizir_text.h"
+#include "model/dizir_model.h"
 #include "net/web/image_loader.h"
 
 namespace quorvel {

@@ -8,8 +8,8 @@
 #include "app/util/props.h"
 #include "engine/animation/armature.h"
 #include "engine/text/digit_strip.h"
-#include "minigames/bingo/dizir_model.h"
 #include "minigames/bingo/dizir_text.h"
+#include "model/dizir_model.h"
 
 namespace quorvel {
 namespace {

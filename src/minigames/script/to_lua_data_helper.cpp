@@ -12,17 +12,17 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/util/music.h"
-#include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "app/util/time_util.h"
 #include "engine/base/log.h"
-#include "features/shop/store/shop_model.h"
 #include "minigames/script/assets_downloader_mgr.h"
 #include "minigames/script/lua_helper.h"
 #include "model/attached_game_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "net/game/attached_service.h"
+#include "net/web/server_host.h"
 
 namespace quorvel::luahelper {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quorvel {
+#include "app/util/props.h"
 
-enum PropKind : int { kCountedProp = 1, kTimedProp = 2 };
+namespace quorvel {
 
 // A prop that the player owns.
 struct KKPROPINFO {

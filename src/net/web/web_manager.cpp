@@ -1,8 +1,8 @@
 #include "net/web/web_manager.h"
 
 #include "app/core/app_main.h"
-#include "app/util/profile.h"
 #include "app/util/settings.h"
+#include "net/web/server_host.h"
 #include "net/web/web_proxy.h"
 
 namespace quorvel {

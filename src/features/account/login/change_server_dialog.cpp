@@ -6,6 +6,7 @@
 #include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "model/local_storage_model.h"
+#include "net/web/server_host.h"
 
 namespace quorvel {
 namespace {

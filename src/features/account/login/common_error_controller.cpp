@@ -3,11 +3,11 @@
 #include "app/core/app_model.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
-#include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "net/web/web_result.h"
+#include "net/web/web_view.h"
 #include "widgets/prompts/error_dialogs.h"
 #include "widgets/waiting_layer.h"
 

@@ -4,6 +4,7 @@
 #include "app/core/app_model.h"
 #include "app/core/held.h"
 #include "app/events/account.h"
+#include "app/events/app.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "app/util/text.h"
@@ -11,6 +12,7 @@
 #include "features/account/login/change_server_dialog.h"
 #include "features/account/login/guest_login_tip_dialog.h"
 #include "features/account/login/switch_account_dialog.h"
+#include "features/account/login/version_dialog.h"
 #include "model/guide_real_name_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
@@ -92,6 +94,7 @@ void LMVLoginController::listEventNames() {
   on(EVT_CHSNNEL_LOGIN, &LMVLoginController::doChannelSdkLogin);
   // Above the settings dialog, whose hidden gesture asks for it.
   on(EVT_OPEN_CHANGE_SERVER, [] { openView<LMVChangeServerDialog>(LAYER::kControllerDialog); });
+  on(EVT_OFFER_VERSION_UPDATE, [](const DialogLayer& at) { at.layer.add(makeView<LMVVersionDialog>()); });
   on(EVT_OPEN_SWITCH_ACCOUNT,
      [](const ViewHold& hold) { hold.held.show(LAYER::kControllerDialog, makeView<LMVSwitchAccountDialog>()); });
   on(EVT_OPEN_GUEST_TIP, [] { LMVGuestLoginTipDialog::open(LAYER::kControllerDialog); });

@@ -3,7 +3,6 @@
 #include "app/events/account.h"
 #include "engine/base/log.h"
 #include "features/account/login/login_controller.h"
-#include "features/account/real_name/form_kind.h"
 #include "model/local_storage_model.h"
 #include "model/user_model.h"
 #include "net/web/results/account.h"

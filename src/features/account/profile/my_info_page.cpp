@@ -47,7 +47,7 @@ constexpr FieldLayout kPortraitFields{63, 199.5f, 489, 64, 30, {309, 47}, 140, 0
 // name's row. Lying down the body is as tall as the screen allows, so heights are taken from its top; upright the body
 // has one size and heights are taken from its bottom. Upright the face is smaller, the number stands left-aligned
 // beside it, and the two lines stand higher and the buttons lower than they first did, so that 切换账号 covers neither
-// line.
+// line. A single button stands in the same column, at the middle of the two, clear of the smaller face.
 struct AccountLayout {
   bool fromTop;
   Point face;
@@ -99,7 +99,7 @@ constexpr AccountLayout kPortraitAccount{.fromTop = false,
                                          .account = {368, 784},
                                          .upgrade = {466, 640},
                                          .change = {466, 718},
-                                         .single = {368, 651},
+                                         .single = {466, 678},
                                          .onlySwitch = {466, 678},
                                          .buttonScale = 0.9f,
                                          .onlySwitchScale = 0.94f,

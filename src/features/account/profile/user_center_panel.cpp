@@ -10,8 +10,8 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "features/shop/props/user_prop_layer.h"
-#include "features/social/horn/scroll_notice.h"
 #include "model/user_model.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 namespace {

@@ -3,7 +3,6 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/account.h"
-#include "features/account/real_name/form_kind.h"
 #include "model/experience_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"

@@ -6,7 +6,6 @@
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "engine/text/label.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/gapped_text.h"
 #include "model/experience_model.h"
 #include "model/local_storage_model.h"

@@ -25,12 +25,12 @@ struct Piece {
 };
 using Line = std::vector<Piece>;
 
-const std::vector<Line> kLandscapeLines{{{"依据相关国家政策规定", false}, {"《对于未实名", true}},
-                                        {{"用户停止游戏服务》", true}},
-                                        {{"（同时针对18岁以下", false}},
+// The sentence breaks between words, so that 实名用户 stays whole and no line reaches the frame.
+const std::vector<Line> kLandscapeLines{{{"依据相关国家政策规定", false}, {"《对于未实名用户", true}},
+                                        {{"停止游戏服务》", true}, {"（同时针对18岁以下", false}},
                                         {{"用户，我们将不再提供游戏服务），您的", false}},
-                                        {{"实名信息将直接由", false}, {"“Tarvek应用中心”", true}, {"进行", false}},
-                                        {{"审核，请放心填写！", false}}};
+                                        {{"实名信息将直接由", false}, {"“Tarvek应用中心”", true}},
+                                        {{"进行审核，请放心填写！", false}}};
 // Upright the sentence breaks between words, in seven lines that leave room for the button.
 const std::vector<Line> kPortraitLines{
     {{"依据相关国家政策规定", false}},     {{"《对于未实名用户停止游戏服务》", true}},
@@ -42,9 +42,10 @@ struct Layout {
   Size size;
   const std::vector<Line>* lines;
   float pitch, textSize, left;
+  float top;  // the first line's distance from the dialog's top
 };
-const Layout kLandscape{{676, 447}, &kLandscapeLines, 40, 30, 75};
-const Layout kPortrait{{622, 445}, &kPortraitLines, 34, 26, 60};
+const Layout kLandscape{{676, 447}, &kLandscapeLines, 42, 30, 75, 105};
+const Layout kPortrait{{622, 445}, &kPortraitLines, 34, 26, 60, 95};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 }  // namespace
@@ -69,7 +70,7 @@ void LMVGuideRealnameDialog::initContent() {
   report(kShown);
   const Layout place = layout();
   const float size = place.textSize;
-  float y = dialogHeight() - 95;
+  float y = dialogHeight() - place.top;
   for (const Line& line : *place.lines) {
     float x = place.left;
     for (const Piece& piece : line) {

@@ -7,7 +7,6 @@
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "features/account/real_name/experience_tip_dialog.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/guide_realname_dialog.h"
 #include "features/account/real_name/permissions_tip_dialog.h"
 #include "features/account/real_name/privacy_dialog.h"

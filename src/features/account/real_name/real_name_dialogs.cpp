@@ -16,7 +16,6 @@
 #include "engine/base/scheduler.h"
 #include "engine/controls/edit_box.h"
 #include "engine/text/label.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/account/real_name/gapped_text.h"
 #include "model/auto_pop_model.h"
 #include "model/experience_model.h"

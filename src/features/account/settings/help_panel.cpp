@@ -7,7 +7,7 @@
 #include "app/util/settings.h"
 #include "engine/scene/action.h"
 #include "engine/scene/sprite.h"
-#include "features/social/horn/scroll_notice.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 namespace {

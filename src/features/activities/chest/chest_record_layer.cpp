@@ -13,8 +13,8 @@
 #include "app/util/window_util.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text_style.h"
-#include "features/activities/chest/chest_model.h"
 #include "features/activities/chest/chest_pieces.h"
+#include "model/chest_model.h"
 #include "net/web/online_params.h"
 #include "widgets/click.h"
 

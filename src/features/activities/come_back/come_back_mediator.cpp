@@ -2,7 +2,7 @@
 
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
-#include "features/activities/come_back/come_back_model.h"
+#include "model/come_back_model.h"
 
 namespace quorvel {
 

@@ -6,7 +6,7 @@
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "features/activities/earn/earn_dialogs.h"
-#include "features/activities/earn/earn_model.h"
+#include "model/earn_model.h"
 #include "net/web/results/tasks.h"
 #include "net/web/web_manager.h"
 #include "widgets/toast.h"
@@ -25,6 +25,7 @@ void LMVEarnController::listEventNames() {
   on(EVT_REPORT_EARN_INFO, &LMVEarnController::doReportEarnInfo);
   on(EVT_SHOW_SHARE_EARN, &LMVEarnController::onDealEarn);
   on(EVT_OPEN_EARN_INTRODUCTION, [] { openView<LMVEarnIntroduceDialog>(LAYER::kDialog); });
+  on(EVT_OPEN_EARN_UPGRADE, [] { openView<LMVEarnUpgradeDialog>(LAYER::kControllerDialog); });
   on(EVT_OPEN_EARN_GUIDE, [](const EarnGuideRequest& at) {
     at.layer.add(at.withShare ? NodePtr(makeView<LMVEarnOrShareGuideDialog>()) : makeView<LMVEarnGuideDialog>());
   });

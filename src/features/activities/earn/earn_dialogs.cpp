@@ -6,7 +6,7 @@
 #include "app/events/activities.h"
 #include "app/events/rooms.h"
 #include "app/util/node_factories.h"
-#include "features/activities/earn/earn_model.h"
+#include "model/earn_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"

@@ -163,8 +163,7 @@ NodePtr LMVRaradireQuickGameDialog::bigButton(PLAYTYPE playType) {
   look->add(sprite("bg/bg_hall_mark_red.png"),
             {.at = {look->width() - kLayout.markInset, look->height()}, .anchor = anchor::kTopRight});
   look->add(sprite("icon/icon_hall_game_people.png"), {.at = kLayout.people});
-  look->add(util::GetZyLabel(26, std::to_string(playersOnline(playType)), kCountColour),
-            {.at = kLayout.count, .anchor = anchor::kLeft});
+  look->add(util::GetZyLabel(26, std::to_string(playersOnline(playType)), kCountColour), {.at = kLayout.count});
   const MENU menu = menuOf(playType);
   return button(look, Click::silent([this, menu] { onMenu(menu); }));
 }

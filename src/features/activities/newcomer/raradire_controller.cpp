@@ -3,6 +3,9 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
+#include "engine/scene/stage.h"
+#include "features/activities/newcomer/feedback_dialog.h"
+#include "features/activities/newcomer/guide_views.h"
 #include "model/raradire_model.h"
 #include "net/web/results/activities.h"
 #include "net/web/web_manager.h"
@@ -14,6 +17,12 @@ namespace quorvel {
 void LMVRaradireController::listEventNames() {
   on(NTF_GET_QUESTION, &LMVRaradireController::doGetQuestion);
   on(NTF_POST_QUESTION, &LMVRaradireController::doPostQuestion);
+  on(EVT_OFFER_NEWCOMER_GUIDE, [](const DialogLayer& at) {
+    at.layer.add(std::make_shared<LMVRaradirePanel>(), {.at = stage().size().centre()});
+  });
+  on(EVT_OFFER_NEWCOMER_FEEDBACK, [](const DialogLayer& at) { at.layer.add(makeView<LMVRaradireFeedBackDialog>()); });
+  on(EVT_OFFER_NEWCOMER_QUICK_GAME,
+     [](const DialogLayer& at) { at.layer.add(std::make_shared<LMVRaradireQuickGameDialog>()); });
 }
 
 void LMVRaradireController::doGetQuestion() {

@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
 #include "features/activities/tasks/task_row.h"
-#include "features/social/horn/scroll_notice.h"
 #include "model/auto_pop_model.h"
 #include "model/task_model.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 
@@ -196,7 +198,8 @@ void LMVFreeBeanDialogVertical::fillRow(Node& cell, int index) {
   const KKTASKDATAINFO& entry = entries_[index];
   const RowLayout layout = rowLayout();
   const bool portrait = isPortraitLayout();
-  const float middle = cell.height() / 2 + 8;
+  // The row stands 8 above the cell's middle, but no higher than the cell's top: the first would run past the list.
+  const float middle = std::min(cell.height() / 2 + 8, cell.height() - layout.row.height / 2);
   const auto row = cell.add(Node::create(), {.at = {0, middle - layout.row.height / 2}, .anchor = anchor::kBottomLeft});
   row->setSize(layout.row);
   if (portrait) {

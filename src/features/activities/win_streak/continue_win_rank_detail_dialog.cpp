@@ -36,11 +36,15 @@ void addUprights(Node& parent, const DetailLayout& layout, float height, float s
   }
 }
 
+// The icon with its count to the right; the node's x 0 is the item's left edge and its width the item's.
 NodePtr rewardItem(const KKAWARDPROPINFO& award) {
   const NodePtr item = Node::create();
   const auto icon = item->add(util::GetSpriteFromFile(config::getPropIcon(award.propId)), {.scale = kIconScale});
-  item->add(util::GetZyLabel(24, "x" + config::getCalculateMoney(award.count), kDialogBrown),
-            {.at = Point{icon->width() * kIconScale / 2 + 5, 0}, .anchor = anchor::kLeft});
+  const float iconHalf = icon->width() * kIconScale / 2;
+  const auto count = item->add(util::GetZyLabel(24, "x" + config::getCalculateMoney(award.count), kDialogBrown),
+                               {.at = Point{iconHalf + 5, 0}, .anchor = anchor::kLeft});
+  for (const NodePtr& part : {NodePtr(icon), NodePtr(count)}) part->setPosition(part->position() + Point{iconHalf, 0});
+  item->setSize({iconHalf * 2 + 5 + count->width(), 0});
   return item;
 }
 
@@ -123,9 +127,23 @@ void LMVContinueWinRankDetailDialog::fillRow(Node& cell, int index) {
     const std::size_t first = line * layout.mostItems;
     const std::size_t count = std::min(layout.mostItems, shown - first);
     const float y = middle + layout.lineGap * ((static_cast<float>(lines) - 1) / 2 - static_cast<float>(line));
+    std::vector<NodePtr> items;
+    float widths = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+      items.push_back(rewardItem(range.award[first + n]));
+      widths += items.back()->width();
+    }
+    // The same gap between every two items across the rewards' column, so that a long count ("x50000") does not
+    // crowd the next one; items too wide for that stand with their icons on the places that divide the row evenly.
+    const float column = width - layout.dividerX;
+    const float gap = (column - widths) / static_cast<float>(count);
     const std::vector<float> centres = rewardItemCentres(count, layout.mostItems, layout.rewardWidth);
-    for (std::size_t n = 0; n < centres.size(); ++n) {
-      row->add(rewardItem(range.award[first + n]), {.at = Point{layout.rewardX + centres[n], y}});
+    float x = layout.dividerX + gap / 2;
+    for (std::size_t n = 0; n < count; ++n) {
+      const float iconHalf = items[n]->children().front()->width() * kIconScale / 2;
+      const float left = gap > 0 ? x : layout.rewardX + centres[n] - iconHalf;
+      row->add(items[n], {.at = Point{left, y}});
+      x += items[n]->width() + gap;
     }
   }
 }

@@ -7,8 +7,8 @@
 #include "app/events/shop.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
-#include "features/shop/store/shop_model.h"
 #include "model/continue_win_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 #include "features/hall/lobby.h"
 #include "features/hall/welfare/welfare_panel.h"
 #include "minigames/bingo/dizir_button.h"
-#include "minigames/bingo/dizir_model.h"
+#include "model/dizir_model.h"
 #include "model/mail_model.h"
 #include "widgets/hall_buttons.h"
 #include "widgets/node_move_anim.h"

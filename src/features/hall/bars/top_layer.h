@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 #include "widgets/view.h"
 
 namespace quorvel {

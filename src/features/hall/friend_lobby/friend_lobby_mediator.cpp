@@ -3,7 +3,6 @@
 #include "app/core/app_model.h"
 #include "app/events/app.h"
 #include "app/events/rooms.h"
-#include "features/results/friend_room/input_room_id_dialog.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "widgets/click.h"
@@ -34,7 +33,7 @@ void LMVFriendMediator::onRemove() {
 
 void LMVFriendMediator::onMenuClick(MENU id) {
   if (id == MENU::kJoinRoom && reportAndCheckOnline("大厅-点击加入好友房")) {
-    pad_.show(LAYER::kDialog, makeView<LMVInputRoomIdDialog>());
+    dispatchEvent(EVT_OPEN_ROOM_NUMBER_PAD, {pad_});
   } else if (id == MENU::kFriendRecords && reportAndCheckOnline("大厅-点击好友房战绩")) {
     dispatchEvent(EVT_FRIEND_RECORD_TOTAL);
   } else if (id == MENU::kCreateRoom && reportAndCheckOnline("大厅-点击创建好友房")) {

@@ -4,8 +4,8 @@
 #include "app/events/shop.h"
 #include "features/hall/lobby.h"
 #include "features/hall/welfare/welfare_panel.h"
-#include "features/shop/store/shop_model.h"
-#include "features/shop/week_card/week_card_model.h"
+#include "model/shop_model.h"
+#include "model/week_card_model.h"
 #include "widgets/hall_buttons.h"
 
 namespace quorvel {

@@ -7,6 +7,7 @@
 #include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "engine/base/log.h"
+#include "features/hall/links/web_view_panel.h"
 #include "features/hall/lobby.h"
 #include "net/proto/lumvarProtocol.pb.h"
 
@@ -15,6 +16,7 @@ namespace quorvel {
 namespace {
 
 constexpr int kJoinFriendRoom = 29;
+constexpr int kTurnForWebPage = 0;
 constexpr std::size_t kLongestLink = 8192;
 
 // The first value of a data parameter that is not empty.
@@ -73,12 +75,28 @@ void doCheckScheme() {
   if (!followed) doCheckClipBoard();
 }
 
+// An upright screen turns first, and then asks again.
+void showWebPage(const std::string& url) {
+  if (PlatformFunction::getScreenDir() != SCREENDIR::kLandscape && lobby::remote().getWebChangeScreen()) {
+    lobby::remote().setWebUrl(url);
+    dispatchEvent(NTF_SCREEN_DIR_CHANGE_TO_LANDSCAPE, kTurnForWebPage);
+  } else {
+    openView<LMVWebViewPanel>(LAYER::kDialog, url);
+  }
+  lobby::remote().setWebChangeScreen(true);
+}
+
 }  // namespace
 
 void LMVInnerLinkController::listEventNames() {
   on(EVT_INNER_LINK, [](const KKINNERLINK& link) { onInnerLink(link); });
   on(EVT_CHECK_SCHEMES, [] { doCheckScheme(); });
   on(NTF_CHECK_CLIPBOARD, [] { doCheckClipBoard(); });
+  on(NTF_SHOW_WEBVIEW, [](const std::string& url) { showWebPage(url); });
+  on(EVT_SHOW_WEBVIEW_UNTURNED, [](const std::string& url) {
+    lobby::remote().setWebChangeScreen(false);
+    dispatchEvent(NTF_SHOW_WEBVIEW, url);
+  });
 }
 
 }  // namespace quorvel

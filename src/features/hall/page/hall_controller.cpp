@@ -8,9 +8,7 @@
 #include "app/events/minigames.h"
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
-#include "features/hall/links/web_view_panel.h"
 #include "features/hall/lobby.h"
-#include "features/social/share/screenshot_dialog.h"
 #include "model/attached_game_model.h"
 #include "net/web/results/config.h"
 #include "net/web/results/hall.h"
@@ -22,19 +20,6 @@ namespace quorvel {
 using namespace lobby;
 
 namespace {
-
-constexpr int kTurnForWebPage = 0;
-
-// An upright screen turns first, and then asks again.
-void showWebPage(const std::string& url) {
-  if (PlatformFunction::getScreenDir() != SCREENDIR::kLandscape && remote().getWebChangeScreen()) {
-    remote().setWebUrl(url);
-    dispatchEvent(NTF_SCREEN_DIR_CHANGE_TO_LANDSCAPE, kTurnForWebPage);
-  } else {
-    openView<LMVWebViewPanel>(LAYER::kDialog, url);
-  }
-  remote().setWebChangeScreen(true);
-}
 
 // After the turn for a game that was tapped, the list opens that game; from the hall's promotion, the fishing game.
 void openFishingGame() {
@@ -54,15 +39,7 @@ void openFishingGame() {
 
 void LMVHallController::listEventNames() {
   on(NTF_GET_RECOMMEND_TYPE, &LMVHallController::doGetRecommendType);
-  on(NTF_SHOW_WEBVIEW, [](const std::string& url) { showWebPage(url); });
-  on(EVT_SHOW_WEBVIEW_UNTURNED, [](const std::string& url) {
-    remote().setWebChangeScreen(false);
-    dispatchEvent(NTF_SHOW_WEBVIEW, url);
-  });
   on(EVT_UPDATE_MY_HALL_INFO, &LMVHallController::doGetGameInfo);
-  on(NTF_SCREENSHOT_DIALOGS, [] {
-    if (appModel->getAppActive()) openView<LMVScreenshotDialog>(LAYER::kScreenshot);
-  });
   on(NTF_OPEN_KESTU_FISH, [] { openFishingGame(); });
   on(NTF_QZ_SERVICE_DIALOG, [] { openView<LMVGotoServiceDialog>(LAYER::kControllerDialog); });
 }

@@ -38,7 +38,9 @@ void LMVHallLayer::initView() {
 }
 
 void LMVHallLayer::addVersion() {
-  const auto version = util::GetZyLabel(18, CHANNEL_TYPE_INFO + CLIENT_VERSION + "版", kDialogBrown);
+  // Dark enough to be read on the sky under the night's shade too.
+  constexpr Colour kVersionInk = rgb(0x5e3016);
+  const auto version = util::GetZyLabel(18, CHANNEL_TYPE_INFO + CLIENT_VERSION + "版", kVersionInk);
   version_ = add(version, {.at = {width() - 45, oriented(626, 1170)}});
 }
 

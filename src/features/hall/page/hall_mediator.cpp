@@ -15,16 +15,11 @@
 #include "app/util/props.h"
 #include "app/util/time_util.h"
 #include "engine/base/log.h"
-#include "features/account/login/version_dialog.h"
-#include "features/account/real_name/form_kind.h"
-#include "features/activities/come_back/come_back_model.h"
-#include "features/activities/newcomer/feedback_dialog.h"
-#include "features/activities/newcomer/guide_views.h"
 #include "features/hall/lobby.h"
 #include "features/hall/page/hall_layer.h"
 #include "features/hall/page/vantor_dialog.h"
-#include "features/shop/offers/quick_pay_dialog.h"
 #include "model/auto_pop_model.h"
+#include "model/come_back_model.h"
 #include "model/experience_model.h"
 #include "model/guide_real_name_model.h"
 #include "model/raradire_model.h"
@@ -91,20 +86,20 @@ void LMVHallMediator::listEventNames() {
   on(NTF_CHECK_VERSION, [this] {
     PlatformFunction::doReportPageEvent("版本升级弹窗");
     // The queue goes on when the dialog closes.
-    dialogs_->add(makeView<LMVVersionDialog>());
+    dispatchEvent(EVT_OFFER_VERSION_UPDATE, {*dialogs_});
   });
-  on(NTF_START_GUIDE, [this] { dialogs_->add(std::make_shared<LMVRaradirePanel>(), {.at = stage().size().centre()}); });
+  on(NTF_START_GUIDE, [this] { dispatchEvent(EVT_OFFER_NEWCOMER_GUIDE, {*dialogs_}); });
   on(NTF_SHOW_FEEDBACK, [this] {
     dialogs_->removeAllChildren();
-    dialogs_->add(makeView<LMVRaradireFeedBackDialog>());
+    dispatchEvent(EVT_OFFER_NEWCOMER_FEEDBACK, {*dialogs_});
   });
   on(NTF_GET_QUESTION_REWORD, &LMVHallMediator::onGetReword);
   on(NTF_SHOW_QUICKGAME, [this] {
-    if (!newcomer().getInRaradireGuide()) dialogs_->add(std::make_shared<LMVRaradireQuickGameDialog>());
+    if (!newcomer().getInRaradireGuide()) dispatchEvent(EVT_OFFER_NEWCOMER_QUICK_GAME, {*dialogs_});
   });
   on(NTF_UPDATE_ATTACHED, [this] { page_->onUpdateAttachBtn(); });
   on(NTF_SHOW_VANTOR, [this] { onShowVantorDialog(false); });
-  on(NTF_GAME_QUICK_PAY, &LMVQuickPayDialog::open);
+  on(NTF_GAME_QUICK_PAY, [](int shopType) { dispatchEvent(EVT_OPEN_QUICK_PAY, shopType); });
 }
 
 void LMVHallMediator::onRegister() {

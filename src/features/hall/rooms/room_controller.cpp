@@ -1,5 +1,4 @@
 #include "features/hall/rooms/room_controller.h"
-#include "features/activities/earn/earn_dialogs.h"
 
 #include <algorithm>
 
@@ -11,13 +10,12 @@
 #include "app/events/table.h"
 #include "engine/base/log.h"
 #include "features/hall/lobby.h"
-#include "features/shop/offers/super_gift_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/config_model.h"
 #include "model/continue_win_model.h"
 #include "model/online_model.h"
 #include "model/raradire_model.h"
 #include "model/records/table.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 #include "net/game/game_channel.h"
 #include "net/game/table_updates.h"
@@ -110,9 +108,7 @@ void onCheckDegradeGiftComplete() {
       storage().getTodayBuySuperGift(kDegradeGift);
   if (allowed && !getModel<LMVShopModel>().getDegradeInfo().empty()) {
     storage().addTodaySuperGiftPop(kDegradeGift);
-    openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
-        ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), LMVSuperGiftDialog::kDegrade);
-    return;
+    return dispatchEvent(EVT_OPEN_SUPER_GIFT, kDegradeGift);
   }
   isAtTable() ? doDegrade() : isReplaceFirCharge();
 }
@@ -124,7 +120,7 @@ void onCommonEnterFailed(int refusal) {
       return tellTooFewBeans();
     case kTooManyBeans:
       if (appModel->getRoomType() == ROOMTYPE::kEarnBean) {
-        openView<LMVEarnUpgradeDialog>(LAYER::kControllerDialog);
+        dispatchEvent(EVT_OPEN_EARN_UPGRADE);
         return;
       }
       return dispatchEvent(NTF_TIP_UPGRADE);

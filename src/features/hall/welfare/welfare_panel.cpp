@@ -9,10 +9,9 @@
 #include "app/events/shop.h"
 #include "app/util/profile.h"
 #include "engine/animation/particles.h"
-#include "features/account/real_name/form_kind.h"
 #include "features/hall/lobby.h"
-#include "features/shop/store/shop_model.h"
 #include "model/experience_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 
 namespace quorvel {

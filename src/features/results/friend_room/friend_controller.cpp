@@ -5,6 +5,7 @@
 #include "app/events/rooms.h"
 #include "app/util/settings.h"
 #include "features/results/create_room/create_room_dialog.h"
+#include "features/results/friend_room/input_room_id_dialog.h"
 #include "features/results/friend_room/room_info_dialog.h"
 #include "features/results/records/record_dialogs.h"
 #include "model/friend_model.h"
@@ -29,6 +30,8 @@ void LMVFriendController::listEventNames() {
   on(NTF_CREATE_FRIEND_ROOM_COMPLETE, [this] { createDialog_.reset(); });
   on(EVT_GET_FRIEND_ROOMINFO, &LMVFriendController::askRoomInfo);
   on(EVT_OPEN_ROOM_INFO, [](const DialogLayer& dialogs) { dialogs.layer.add(makeView<LMVRoomInfoDialog>()); });
+  on(EVT_OPEN_ROOM_NUMBER_PAD,
+     [](const ViewHold& hold) { hold.held.show(LAYER::kDialog, makeView<LMVInputRoomIdDialog>()); });
   on(EVT_JOIN_FRIEND_ROOM, &LMVFriendController::joinRoom);
   on(EVT_FRIEND_RECORD, &LMVFriendController::askDetail);
   on(EVT_FRIEND_RECORD_TOTAL, &LMVFriendController::askRecords);

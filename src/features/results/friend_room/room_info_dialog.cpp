@@ -49,10 +49,10 @@ void LMVRoomInfoDialog::addFact(std::string_view caption, std::string_view value
   if (text->width() > box->width() - 8) text->setFontSize(26);
 }
 
-// Long rules are set smaller, until they end above the button.
+// Long rules are set smaller, until they end a little above the button.
 void LMVRoomInfoDialog::addRules() {
-  constexpr float kSmallestFont = 18;
-  const float room = layout().rules.y - layout().buttonY - 42;
+  constexpr float kSmallestFont = 18, kButtonHalfHeight = 40, kGap = 12;
+  const float room = layout().rules.y - layout().buttonY - kButtonHalfHeight - kGap;
   float size = layout().rulesFontSize;
   const auto rules = paragraph(layout().rulesIndent + room_.ruleText, size, layout().rulesWidth);
   while (rules->height() > room && size > kSmallestFont) rules->setFontSize(size -= 2);

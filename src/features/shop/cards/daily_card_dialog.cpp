@@ -8,9 +8,9 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "engine/animation/armature.h"
-#include "features/shop/store/shop_model.h"
 #include "model/auto_pop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/util/props.h"
 #include "engine/animation/armature.h"
 #include "engine/scene/shapes.h"
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 #include "widgets/node_move_anim.h"
 
 namespace quorvel {

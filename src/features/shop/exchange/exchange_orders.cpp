@@ -10,12 +10,13 @@
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
 #include "engine/controls/scroll_view.h"
-#include "features/shop/exchange/exchange_model.h"
+#include "model/exchange_model.h"
 
 namespace quorvel {
 namespace {
 
 constexpr Colour kHintColour{174, 122, 77};
+constexpr float kDetailLeft = 50;  // where the detail's lines start
 constexpr Colour kColumnColour{165, 98, 34};
 constexpr Colour kLinkRed{228, 36, 36};
 constexpr float kRowHeight = 80;
@@ -321,11 +322,17 @@ void LMVTipExchangeDetailDialog::setContent(const KKEXCHANGEDETAIL& order) {
       {"当前状态：", std::string(exchange::detailStatusWord(order.status))},
   };
   for (int i = 0; i < 5; ++i) {
-    const auto line = container_->add(label(fmt::format("{}{}", lines[i].first, lines[i].second), 32, kDialogBrown),
-                                      {.at = Point{50, layout.firstLineY - 42.f * i}, .anchor = anchor::kLeft});
+    const auto line =
+        container_->add(label(fmt::format("{}{}", lines[i].first, lines[i].second), 32, kDialogBrown),
+                        {.at = Point{kDetailLeft, layout.firstLineY - 42.f * i}, .anchor = anchor::kLeft});
     if (i == 2 && !shortId.empty()) addCopyButton(*line);
   }
-  if (!step.hint.empty()) container_->add(label(step.hint, 32, kHintColour), {.at = midX(166)});
+  if (!step.hint.empty()) {
+    // Kept within the lines' margin: upright the longest hint would reach both edges of the frame.
+    const auto hint = container_->add(label(step.hint, 32, kHintColour), {.at = midX(166)});
+    const float room = dialogWidth() - 2 * kDetailLeft;
+    if (hint->width() > room) hint->setScale(room / hint->width());
+  }
   container_->add(button(*step.skin, step.button, [this] { onButtonClick(); }), {.at = midX(93)});
 }
 

@@ -7,12 +7,12 @@
 #include "app/events/shop.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
-#include "features/shop/exchange/exchange_model.h"
 #include "features/shop/exchange/exchange_orders.h"
 #include "features/shop/exchange/goods_grid.h"
-#include "features/social/horn/scroll_notice.h"
+#include "model/exchange_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "app/util/text.h"
-#include "features/shop/exchange/exchange_model.h"
+#include "model/exchange_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
 #include "model/user_model.h"

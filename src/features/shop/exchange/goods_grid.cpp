@@ -9,8 +9,8 @@
 #include "app/events/shop.h"
 #include "app/util/number_text.h"
 #include "engine/controls/scroll_view.h"
-#include "features/shop/exchange/exchange_model.h"
 #include "features/shop/exchange/exchange_prompts.h"
+#include "model/exchange_model.h"
 
 namespace quorvel {
 namespace {

@@ -10,8 +10,8 @@
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "engine/animation/armature.h"
-#include "features/shop/store/shop_model.h"
 #include "model/room_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel {
 namespace {
@@ -100,8 +100,9 @@ void LMVBuyGiftDialog::initContent() {
     shine->play(0, Armature::Repeat::kLoop);
   }
   container_->add(createItem(kPropBean, gift_.beans), {.at = at.beans});
-  container_->add(util::GetSpriteFromFile("icon/icon_buy_gift_plus.png"), {.at = at.plus});
+  // A pack of beans alone has no plus sign: it would stand before nothing.
   if (!gift_.gifts.empty()) {
+    container_->add(util::GetSpriteFromFile("icon/icon_buy_gift_plus.png"), {.at = at.plus});
     container_->add(createItem(gift_.gifts.front().propId, gift_.gifts.front().count), {.at = at.reward});
   }
   reportClick(fmt::format("{}-productId={} giftId={} roomId={}", "血流破产优惠充值弹窗-展示", gift_.productId,

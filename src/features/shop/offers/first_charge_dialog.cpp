@@ -10,8 +10,8 @@
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
 #include "features/shop/offers/bean_offer.h"
-#include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 
 namespace quorvel {

@@ -7,8 +7,8 @@
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "features/shop/offers/bean_offer.h"
-#include "features/shop/store/shop_model.h"
 #include "model/room_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel {
 namespace {

@@ -13,9 +13,9 @@
 #include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/offers/quick_pay_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
 
 namespace quorvel {
@@ -59,6 +59,10 @@ void claimFirstCharge(bool rewardsLeft) {
 void LMVOffersController::listEventNames() {
   on(EVT_OPEN_FIRST_CHARGE, [] { openFirstCharge(); });
   on(EVT_OPEN_ONE_YUAN, [] { openView(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); });
+  on(EVT_OPEN_SUPER_GIFT, [](int reason) {
+    openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
+        ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), reason);
+  });
   on(EVT_CLOSE_OFFER, closeOffer);
   on(EVT_SETTLE_WIN_LESS, settleWinLess);
   on(EVT_FORGET_DEGRADE_PACKS, [] { getModel<LMVShopModel>().setDegradeInfo({}); });

@@ -11,7 +11,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/text/digit_strip.h"
 #include "features/shop/offers/bean_offer.h"
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel {
 namespace {

@@ -8,8 +8,8 @@
 #include "app/util/settings.h"
 #include "engine/base/log.h"
 #include "features/shop/offers/bean_offer.h"
-#include "features/shop/store/shop_model.h"
 #include "model/room_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel {
 namespace {

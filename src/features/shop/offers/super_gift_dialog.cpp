@@ -8,10 +8,10 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "engine/text/digit_strip.h"
-#include "features/shop/store/shop_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 
 namespace quorvel {

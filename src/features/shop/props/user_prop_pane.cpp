@@ -13,8 +13,8 @@
 #include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/props/user_prop_layer.h"
 #include "features/shop/props/user_prop_rows.h"
-#include "features/shop/store/shop_model.h"
 #include "model/props_model.h"
+#include "model/shop_model.h"
 
 namespace quorvel {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/events/table.h"
 #include "app/util/props.h"
 #include "features/shop/store/pay_controller.h"
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "net/game/game_service.h"
 #include "net/web/results/offers.h"

@@ -16,7 +16,7 @@
 #include "app/util/reader_writer.h"
 #include "app/util/settings.h"
 #include "engine/base/clock.h"
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 #include "model/user_model.h"
 #include "net/web/image_loader.h"
 
@@ -30,6 +30,7 @@ constexpr Colour kModeration{176, 118, 78};
 constexpr Size kPayFrame{148, 120};
 constexpr Size kPayIcon{80, 80};
 constexpr float kBarCell = 84, kBarHeight = 81;
+constexpr float kRowMargin = 40;  // the least room right of the product line
 constexpr int kPlusTag = 200, kMinusTag = 201, kMoreTypesTag = 100, kConfirmTag = 101;
 
 struct Layout {
@@ -169,6 +170,11 @@ void LMVShopDialog::addProductLine(const ProductPaymentInfo& product) {
   for (const auto& word : words) widths += word->width();
   const float gap = (layout().rowRoom - widths) / 3;
   float x = gap + 40;
+  // The room starts 40 in and ends 3 short of the right edge: a long line, whose gaps shrink, would end on the
+  // frame. Such a line is centred in the dialog instead, with the same gap between the name and the price.
+  if (const float end = x + widths + gap; end > layout().payWidth - kRowMargin) {
+    x = (layout().payWidth - widths - gap) / 2;
+  }
   for (int i = 0; i < 4; ++i) {
     container_->add(words[i], {.at = {x, 358}, .anchor = anchor::kLeft});
     x += words[i]->width() + (i == 1 ? gap : 0);

@@ -11,7 +11,6 @@
 #include "app/events/hall.h"
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
-#include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "engine/base/clock.h"
@@ -20,9 +19,10 @@
 #include "engine/scene/shapes.h"
 #include "engine/text/digit_strip.h"
 #include "features/shop/store/shop_dialog.h"
-#include "features/shop/store/shop_model.h"
 #include "model/remote_model.h"
+#include "model/shop_model.h"
 #include "model/task_model.h"
+#include "net/web/web_view.h"
 #include "widgets/click.h"
 
 namespace quorvel {
@@ -363,7 +363,8 @@ void LMVShopLayerVertical::initBackground() {
 void LMVShopLayerVertical::initTabs() {
   const NodePtr bar =
       add(util::GetScale9Sprite("vertical/bg/bg_subpage_bottom_vertical.png", {694, 110}), {.at = {width() / 2, 1096}});
-  marker_ = bar->add(sprite("vertical/bg/bg_btn_select_vertical.png"), {.at = {0, bar->height() / 2}});
+  // The marker lies under the chosen tab's caption, at the captions' height.
+  marker_ = bar->add(sprite("vertical/bg/bg_btn_select_vertical.png"), {.at = {0, bar->height() - 36}});
   marker_->add(sprite("vertical/bg/bg_btn_select_angle_vertical.png"),
                {.at = {marker_->width() / 2, 0}, .anchor = anchor::kTop});
   for (int tab = 0; tab < 3; ++tab) {
@@ -414,7 +415,7 @@ void LMVShopLayerVertical::updateAdvertisements() {
   firstCharge_->setVisible(tasks.hasFirstCharge() && !month);
   monthCard_ = advert("txt/txt_ad.png", [] { dispatchEvent(EVT_QUERY_MONTHCARD_INFO, 1); });
   monthCard_->add(DigitStrip::create(std::to_string(price), "num/num_shop.png", {25, 36}, '0'),
-                  {.at = {389, monthCard_->height() / 2}});
+                  {.at = {389, monthCard_->height() / 2}, .anchor = anchor::kCentre});
   monthCard_->setVisible(month);
 }
 

@@ -10,10 +10,10 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "engine/text/digit_strip.h"
-#include "features/shop/week_card/week_card_model.h"
 #include "model/auto_pop_model.h"
 #include "model/records/shop.h"
 #include "model/remote_model.h"
+#include "model/week_card_model.h"
 
 namespace quorvel {
 namespace {
@@ -35,8 +35,9 @@ constexpr Colour kBuyText{170, 68, 20};
 constexpr Colour kGreyText{70, 70, 70};
 constexpr Colour kItemText{255, 248, 226};
 constexpr Colour kNoteStrip = rgb(0x5e3016);
-// Lying down the tiers stand side by side. Upright they stand two above one in a tall frame, at their full size: side
-// by side they would have to shrink to 0.62 to fit, where their smaller texts can no longer be read.
+// Lying down the tiers stand side by side. Upright they stand two above one (or one above the other) in a tall frame,
+// at their full size: side by side they would have to shrink to 0.62 to fit, where their smaller texts can no longer
+// be read.
 struct Layout {
   const char* background;
   Size size;
@@ -64,7 +65,9 @@ float itemX(int i, int n) {
 
 Point uprightItemAt(int i, int n) {
   constexpr float kPitchX = 314, kPitchY = 430;
-  if (n < 3) return {itemX(i, n) * kPitchX / (n == 2 ? 420.f : 314.f), 0};
+  if (n < 2) return {};
+  // Two tiers stand one above the other, so that they fill the tall frame as three do.
+  if (n == 2) return {0, (0.5f - static_cast<float>(i)) * kPitchY};
   if (i < 2) return {(static_cast<float>(i) - 0.5f) * kPitchX, kPitchY / 2};
   return {0, -kPitchY / 2};
 }

@@ -6,8 +6,8 @@
 #include "app/core/app_model.h"
 #include "app/events/social.h"
 #include "engine/controls/scroll_view.h"
-#include "features/social/horn/horn_line.h"
 #include "model/horn_model.h"
+#include "widgets/horn_line.h"
 #include "widgets/slide_module.h"
 
 namespace quorvel {

@@ -8,10 +8,10 @@
 #include "app/core/app_model.h"
 #include "app/events/social.h"
 #include "engine/controls/scroll_view.h"
-#include "features/social/horn/scroll_notice.h"
 #include "features/social/mail/mail_detail_dialog.h"
 #include "model/mail_model.h"
 #include "widgets/awards_popup.h"
+#include "widgets/scroll_notice.h"
 
 namespace quorvel {
 namespace {

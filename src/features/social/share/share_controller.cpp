@@ -20,6 +20,7 @@
 #include "app/util/props.h"
 #include "engine/scene/stage.h"
 #include "features/activities/rewards.h"
+#include "features/social/share/screenshot_dialog.h"
 #include "features/social/share/share_dialogs.h"
 #include "model/props_model.h"
 #include "model/records/chat.h"
@@ -145,6 +146,10 @@ void LMVShareController::listEventNames() {
     doQueryShareAward();
   });
   on(NTF_SHARE_COMPLETED, &LMVShareController::onShareCompleted);
+  on(NTF_SCREENSHOT_DIALOGS, [] {
+    if (appModel->getAppActive()) openView<LMVScreenshotDialog>(LAYER::kScreenshot);
+  });
+  on(NTF_SHARE_STARTED, [] { shares().setShareTimeStamp(); });
 }
 
 void LMVShareController::share(const KKSHAREDATA& request) {

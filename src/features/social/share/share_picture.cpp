@@ -189,19 +189,26 @@ void LMVShareImageContent::addCard(const std::string& path, ShareImageMode mode)
   Size frameSize = layout.frame;
   Size innerSize = layout.inner;
   Size pictureSize = layout.picture;
+  const float barWidth = 159;
   const auto picture = sprite(path);
   if (picture && mode == kShareLinkPicture) {
-    const float scale =
-        std::min(pictureSize.width / picture->width(), pictureSize.height / std::max(picture->height(), 1.f));
+    // A frame that shrinks to the picture keeps room for the bar below it, or a tall picture would run over the bar
+    // and the frame's top.
+    constexpr float kFrameToPicture = 1.2f;
+    const float room =
+        layout.frameFitsPicture ? (layout.frame.height - barWidth) / kFrameToPicture : pictureSize.height;
+    const float scale = std::min(pictureSize.width / picture->width(), room / std::max(picture->height(), 1.f));
     pictureSize = {picture->width() * scale, picture->height() * scale};
     if (layout.frameFitsPicture) {
-      frameSize = {pictureSize.width * 1.1f, pictureSize.height * 1.2f};
-      innerSize = {pictureSize.width * 1.05f, pictureSize.height * 1.1f};
+      frameSize = {pictureSize.width * 1.1f, pictureSize.height * kFrameToPicture + barWidth};
+      innerSize = {pictureSize.width * 1.05f, pictureSize.height * 1.1f + barWidth};
     }
   }
   // The dialog frame's own corners, as every dialog stretches it: a corner of 110 would leave the card's frame a corner
   // and a sliver of the picture behind it.
-  frame_ = add(util::GetScale9Sprite("baseRes/bg_dialog_bg0.png", frameSize), {.at = centre() + Point{4, -5}});
+  // A frame shrunk to its picture keeps the full frame's foot, so that its bar stays behind the row of buttons.
+  const float drop = (layout.frame.height - frameSize.height) / 2;
+  frame_ = add(util::GetScale9Sprite("baseRes/bg_dialog_bg0.png", frameSize), {.at = centre() + Point{4, -5 - drop}});
   const auto inner = frame_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", innerSize, {25, 25, 2, 2}),
                                  {.at = frame_->centre()});
   inner->add(util::GetSpriteFromFile("baseRes/bg_dialog_leaf.png"),
@@ -211,15 +218,21 @@ void LMVShareImageContent::addCard(const std::string& path, ShareImageMode mode)
   inner->add(util::GetSpriteFromFile("bg/bg_share_leaf2.png"), {.at = Point{0, 0}, .anchor = anchor::kBottomLeft});
   inner->add(util::GetSpriteFromFile("bg/bg_share_leaf3.png"),
              {.at = Point{inner->width(), 0}, .anchor = anchor::kBottomRight});
-  const float barWidth = 159;
   Point middle;  // of the room that the bar leaves
   if (isPortraitLayout()) {
     const auto bar = inner->add(util::GetSpriteFromFile("bg/bg_share_right.png"),
                                 {.at = Point{inner->width() / 2, barWidth / 2}, .anchor = anchor::kCentre});
-    if (bar) bar->setRotation(90);
+    // Turned, the bar and its divider run across the panel, which a frame shrunk to its picture makes narrower.
+    if (bar) {
+      bar->setSize({bar->width(), std::min(bar->height(), inner->width())});
+      bar->setRotation(90);
+    }
     const auto line = inner->add(util::GetSpriteFromFile("bg/bg_share_line.png"),
                                  {.at = Point{inner->width() / 2, barWidth}, .anchor = anchor::kCentre});
-    if (line) line->setRotation(90);
+    if (line) {
+      line->setSize({line->width(), std::min(line->height(), inner->width())});
+      line->setRotation(90);
+    }
     middle = {inner->width() / 2, (inner->height() + barWidth) / 2};
   } else {
     inner->add(util::GetSpriteFromFile("bg/bg_share_right.png"),

@@ -1,11 +1,11 @@
 #include "net/web/results/tasks.h"
 
 #include "app/core/app_model.h"
-#include "app/platform/web_view.h"
 #include "app/util/profile.h"
 #include "engine/base/log.h"
 #include "model/task_model.h"
 #include "net/web/requests/request.h"
+#include "net/web/web_view.h"
 
 namespace quorvel {
 namespace {

@@ -21,6 +21,8 @@ using util::GetSpriteFromFile;
 using util::LMVPostionUtil;
 
 constexpr SEAT kRightSeat = 1;
+// How far the figure's plate reaches past its row on either side.
+constexpr float kPlateOverhang = 14;
 
 // Lays the pieces side by side from `x` on, and gives the x at which they end.
 float addInRow(Node& row, float x, const std::vector<NodePtr>& pieces) {
@@ -49,7 +51,7 @@ NodePtr moneyRow(std::int64_t change) {
   const NodePtr row = Node::create();
   row->setSize({addInRow(*row, 0, {scaled(sprite("icon/icon_dou.png"), 1.3f), number, moneyUnit(amount, outcome)}), 0});
   // The figure often comes down on melds, against which it could not be read.
-  const Size plate{row->width() + 28, 80};
+  const Size plate{row->width() + 2 * kPlateOverhang, 80};
   row->add(util::GetRoundRect(plate, plate.height / 2, {10, 40, 32, 235}),
            {.at = row->centre() - plate.centre(), .z = -1});
   return row;
@@ -93,6 +95,16 @@ void LMVActionLayer::ShowMoneyChange(const KKMONEYCHANGE& change) {
                                                    .anchor = change.seat == kRightSeat ? anchor::kRight : anchor::kLeft,
                                                    .scale = oriented(0.8f, 0.7f),
                                                    .name = name});
+  // In the upright corners the seat's place puts the figure across the screen's edge: it comes in the least that
+  // keeps its plate whole, a little off the edge.
+  const Rect box = row->worldBox();
+  const float room = (kPlateOverhang + 16) * row->scale();
+  const float right = stage().size().width - room;
+  if (box.left() < room) {
+    row->setPosition(row->position() + Point{room - box.left(), 0});
+  } else if (box.right() > right) {
+    row->setPosition(row->position() - Point{box.right() - right, 0});
+  }
   const Action showStatusAgain = call([] { dispatchEvent(NTF_SET_XUELIU_ALMS_STATUS_SHOW, true); });
   row->run(sequence(dropAndBounce(), delay(1), showStatusAgain, removeSelf()));
 }

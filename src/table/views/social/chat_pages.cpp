@@ -8,9 +8,9 @@
 #include "app/events/table.h"
 #include "app/util/text.h"
 #include "engine/controls/scroll_view.h"
-#include "features/social/chat/quick_phrases.h"
 #include "model/chat_model.h"
 #include "model/user_model.h"
+#include "table/views/social/quick_phrases.h"
 #include "widgets/head.h"
 #include "widgets/view.h"
 

@@ -5,7 +5,6 @@
 #include "app/util/number_text.h"
 #include "engine/base/clock.h"
 #include "engine/text/digit_strip.h"
-#include "features/social/chat/quick_phrases.h"
 #include "model/chat_model.h"
 #include "model/continue_win_model.h"
 #include "model/game_model.h"
@@ -13,6 +12,7 @@
 #include "model/records/table.h"
 #include "model/user_model.h"
 #include "table/views/effects/voice.h"
+#include "table/views/social/quick_phrases.h"
 #include "table/views/table/chat_bubble.h"
 #include "widgets/head.h"
 

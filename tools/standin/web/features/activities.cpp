@@ -57,15 +57,20 @@ std::string cardPicture(int width, int height) {
   });
 }
 
+// A picture that the resource builder drew for the stand-in.
+std::optional<std::string> drawnPicture(const std::string& name) {
+  std::ifstream file(std::string(QUORVEL_STANDIN_PICTURES) + name, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 // Each entry's own picture, as the resource builder drew it; nothing for a name that no entry has.
 std::optional<std::string> entryPicture(const std::string& path) {
   const std::string name = path.substr(std::string_view("/activity/show/").size());
   if (std::ranges::none_of(kEntries, [&](const Entry& entry) { return name == fmt::format("{}.png", entry.id); })) {
     return std::nullopt;
   }
-  std::ifstream file(std::string(QUORVEL_STANDIN_PICTURES) + "activity/" + name, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  return drawnPicture("activity/" + name);
 }
 
 // The lobby notice: its first line is the title.
@@ -189,7 +194,7 @@ std::optional<std::string> ActivityReplies::answer(WebCall& call) {
 
 std::optional<std::string> InvitationReplies::answer(WebCall& call) {
   const std::string& path = call.request.path;
-  if (path == "/invite/redbag.png") return cardPicture(700, 380);
+  if (path == "/invite/redbag.png") return drawnPicture("invite/redbag.png").value_or(cardPicture(700, 380));
   if (path == "/invite/levels.png") return cardPicture(696, 900);
   if (!path.starts_with("/invite/")) return std::nullopt;
   Invitation& mine = invitations_[call.user];

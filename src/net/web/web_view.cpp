@@ -1,16 +1,16 @@
-#include "app/platform/web_view.h"
+#include "net/web/web_view.h"
 
 #include <utility>
 
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "app/platform/java_part.h"
-#include "app/platform/web_coin_shop.h"
 #include "app/util/music.h"
 #include "app/util/settings.h"
 #include "app/util/time_util.h"
 #include "engine/base/log.h"
 #include "model/remote_model.h"
+#include "net/web/web_coin_shop.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/shop/store/shop_model.h"
+#include "model/shop_model.h"
 
 #include <array>
 #include <utility>

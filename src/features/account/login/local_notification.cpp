@@ -1,4 +1,4 @@
-#include "app/platform/local_notification.h"
+#include "features/account/login/local_notification.h"
 
 #include "app/core/app_model.h"
 #include "app/platform/platform_function.h"

@@ -1,12 +1,12 @@
-#include "features/social/horn/scroll_notice.h"
+#include "widgets/scroll_notice.h"
 
 #include "app/core/app_model.h"
 #include "app/events/social.h"
 #include "engine/text/label.h"
 #include "engine/text/utf8.h"
-#include "features/social/horn/horn_line.h"
 #include "model/horn_model.h"
 #include "model/remote_model.h"
+#include "widgets/horn_line.h"
 
 namespace quorvel {
 namespace {

@@ -1,8 +1,7 @@
-#include "app/platform/web_coin_shop.h"
+#include "net/web/web_coin_shop.h"
 
 #include "app/core/app_model.h"
 #include "app/platform/platform_function.h"
-#include "app/platform/web_view.h"
 #include "app/util/pay_types.h"
 #include "app/util/settings.h"
 #include "engine/base/log.h"
@@ -11,6 +10,7 @@
 #include "model/remote_model.h"
 #include "model/user_model.h"
 #include "net/web/web_variables.h"
+#include "net/web/web_view.h"
 #include "widgets/waiting_layer.h"
 
 namespace quorvel {

@@ -1,4 +1,4 @@
-#include "features/shop/exchange/exchange_model.h"
+#include "model/exchange_model.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "features/shop/week_card/week_card_model.h"
+#include "model/week_card_model.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "features/activities/earn/earn_model.h"
+#include "model/earn_model.h"
 
 #include "app/util/profile.h"
 

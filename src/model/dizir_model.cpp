@@ -1,4 +1,4 @@
-#include "minigames/bingo/dizir_model.h"
+#include "model/dizir_model.h"
 
 #include <algorithm>
 #include <utility>

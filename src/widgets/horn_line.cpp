@@ -1,4 +1,4 @@
-#include "features/social/horn/horn_line.h"
+#include "widgets/horn_line.h"
 
 #include <fmt/format.h>
 

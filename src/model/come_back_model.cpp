@@ -1,4 +1,4 @@
-#include "features/activities/come_back/come_back_model.h"
+#include "model/come_back_model.h"
 
 #include <algorithm>
 
