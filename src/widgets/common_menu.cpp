@@ -2,14 +2,14 @@
 
 #include "app/core/app_model.h"
 #include "app/events/app.h"
-#include "model/game_model.h"
+#include "app/events/table.h"
 
 namespace quorvel {
 
 void LMVCommonMenu::onMenuClick(MENU id) {
-  if (id == MENU::kCancelTrusteeship) getModel<LMVGameModel>().setNoAutoByOptionInfo({});
   if (id == MENU::kSortCard) reportClick("游戏中-点击理牌");
   playClickSound();
+  if (id == MENU::kCancelTrusteeship) return dispatchEvent(EVT_CANCEL_TRUSTEESHIP);
   dispatchEvent(NTF_MENU_CLICK, id);
 }
 

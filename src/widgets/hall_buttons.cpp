@@ -3,8 +3,8 @@
 #include "app/core/app_model.h"
 #include "app/core/menu_id.h"
 #include "app/events/app.h"
+#include "app/events/minigames.h"
 #include "app/events/rooms.h"
-#include "model/attached_game_model.h"
 #include "widgets/view.h"
 
 namespace quorvel {
@@ -25,8 +25,7 @@ void openAttachedGames() {
   if (currentScene() == SCENE::kHall) reportClick("大厅-点击小游戏");
 
   if (atTable && appModel->getRoomType() == ROOMTYPE::kMatched) {
-    getModel<LMVAttachedGameModel>().setQuickGameIndex(LMVAttachedGameModel::kNoGame);
-    dispatchEvent(EVT_LEAVE_GAME, SCENE::kAttached);
+    dispatchEvent(EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES);
   } else {
     dispatchEvent(NTF_MENU_CLICK, MENU::kAttachedGames);
   }

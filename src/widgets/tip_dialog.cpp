@@ -11,7 +11,6 @@
 #include "app/util/levels.h"
 #include "app/util/props.h"
 #include "engine/text/rich_text.h"
-#include "model/dizir_model.h"
 #include "model/exchange_model.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
@@ -31,8 +30,7 @@ constexpr int kGoldBoard = 3;
 enum class Afterwards { kClose, kStay };
 
 Afterwards openExchange(EXCHANGE_TYPE tab) {
-  getModel<LMVExchangeModel>().setShowTag(tab);
-  dispatchEvent(NTF_MENU_CLICK, MENU::kExchange);
+  dispatchEvent(EVT_OPEN_EXCHANGE_AT, static_cast<int>(tab));
   return Afterwards::kClose;
 }
 
@@ -43,7 +41,7 @@ Afterwards goBackAndQuery(Event<int> query) {
 }
 
 Afterwards openBingo(int board) {
-  getModel<DizirModel>().setDizirType(board);
+  dispatchEvent(EVT_CHOOSE_DIZIR_BOARD, board);
   return goBackAndQuery(EVT_DIZIR_CONFIG);
 }
 

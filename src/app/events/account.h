@@ -25,7 +25,9 @@ struct SettingsChoice {
   std::optional<std::string> cloth{};  // The picture of the table's cloth.
   std::optional<int> cardFont{};
   std::optional<int> voice{};
-  bool newVoicesSeen = false;  // The settings have shown the new dialects.
+  bool newVoicesSeen = false;       // The settings have shown the new dialects.
+  std::optional<bool> tenThrows{};  // Props are thrown ten at a time.
+  std::optional<bool> superExpressions{};
 };
 
 struct Registration {

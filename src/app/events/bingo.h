@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/core/event.h"
+#include "engine/base/geometry.h"
 
 // The events of the bingo mini-game.
 namespace quorvel {
@@ -30,6 +31,10 @@ struct KKBENKOBOXREWARD {
 
 inline constexpr Event<BingoBox> EVT_DIZIR_BOX_CONFIG{"EVT_DIZIR_BOX_CONFIG"};
 inline constexpr Event<BingoBox> EVT_DIZIR_BOX_REWARD{"EVT_DIZIR_BOX_REWARD"};
+// The board that the bingo opens on next.
+// Where the bingo button of the screen in front stands; its tips rise there and the closing board flies back to it.
+inline constexpr Event<Point> EVT_PLACE_DIZIR_BUTTON{"EVT_PLACE_DIZIR_BUTTON"};
+inline constexpr Event<int> EVT_CHOOSE_DIZIR_BOARD{"EVT_CHOOSE_DIZIR_BOARD"};
 inline constexpr Event<int> EVT_DIZIR_CONFIG{"EVT_DIZIR_CONFIG"};  // 0 fetches silently.
 inline constexpr Event<BingoLight> EVT_DIZIR_LIGHT{"EVT_DIZIR_LIGHT"};
 inline constexpr Event<> EVT_DIZIR_RECORD{"EVT_DIZIR_RECORD"};

@@ -23,6 +23,12 @@ struct RoomChoice {
   ROOMTYPE roomType{};
 };
 
+// A matched room that the earn-bean upgrade offers, under its rule set.
+struct OfferedRoom {
+  int roomId = 0;
+  PLAYTYPE playType{};
+};
+
 struct DissolveVote {
   int type = 0;  // 0 asks to dissolve.
   bool agree = false;
@@ -54,6 +60,9 @@ inline constexpr Event<> NTF_TOTAL_RESULT{"NTF_TOTAL_RESULT"};
 // Entering and leaving
 inline constexpr Event<PLAYTYPE> EVT_CHANGE_TABLE{"EVT_CHANGE_TABLE"};  // The rule set of the next table.
 inline constexpr Event<RoomEntry> EVT_COMMON_ENTER_ROOM{"EVT_COMMON_ENTER_ROOM"};
+// The player takes the room that the earn-bean upgrade offers; the seats, rule set and room are set, then it is
+// entered.
+inline constexpr Event<OfferedRoom> EVT_ENTER_OFFERED_ROOM{"EVT_ENTER_OFFERED_ROOM"};
 inline constexpr Event<RoomChoice> EVT_COMMON_JOIN_ROOM{"EVT_COMMON_JOIN_ROOM"};
 inline constexpr Event<> EVT_DO_DEGRADE{"EVT_DO_DEGRADE"};
 // The blood-flow introduction has been closed; how it was closed counts for so many closings.

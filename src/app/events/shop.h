@@ -131,6 +131,8 @@ inline constexpr Event<> NTF_UPDATE_EDPACKET_DETAIL{"NTF_UPDATE_EDPACKET_DETAIL"
 
 // Exchange
 inline constexpr Event<std::string> EVT_QUERY_EXCHANGE_DETAIL{"EVT_QUERY_EXCHANGE_DETAIL"};  // Order id.
+// Opens the exchange on the given tab.
+inline constexpr Event<int> EVT_OPEN_EXCHANGE_AT{"EVT_OPEN_EXCHANGE_AT"};  // Tab.
 inline constexpr Event<> NTF_CLOSE_EXCHANGE{"NTF_CLOSE_EXCHANGE"};
 inline constexpr Event<int> NTF_GET_EXCHANGE_CFG{"NTF_GET_EXCHANGE_CFG"};  // Tab.
 inline constexpr Event<> NTF_GET_EXCHANGE_RECODE{"NTF_GET_EXCHANGE_RECODE"};

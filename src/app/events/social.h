@@ -10,6 +10,7 @@ namespace quorvel {
 
 struct KKAWARDPROPINFO;
 struct KKHORNINFO;
+struct KKSHAREEXPCHAT;
 struct RewardedShare;
 
 struct ShareResult {
@@ -53,6 +54,8 @@ inline constexpr Event<bool> VIEW_NOTICE_SHOW{"VIEW_NOTICE_SHOW"};
 inline constexpr Event<ShareOutcome> EVT_QUERY_SHAREAWARD{"EVT_QUERY_SHAREAWARD"};
 inline constexpr Event<> EVT_QUERY_SHAREINFO{"EVT_QUERY_SHAREINFO"};
 inline constexpr Event<KKSHAREDATA> EVT_SHARE{"EVT_SHARE"};
+// A throw of expressions that waits for a share to earn its props: at whom, and what.
+inline constexpr Event<KKSHAREEXPCHAT> EVT_KEEP_EXPRESSION_THROW{"EVT_KEEP_EXPRESSION_THROW"};
 // Shares the app's link, and claims the reward once the share has counted.
 inline constexpr Event<RewardedShare> EVT_SHARE_FOR_REWARD{"EVT_SHARE_FOR_REWARD"};
 // The share that a web page's link describes.

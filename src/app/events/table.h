@@ -242,6 +242,8 @@ inline constexpr Event<KKMONEYCHANGE> NTF_UPDATE_USERS_MONEY{"NTF_UPDATE_USERS_M
 // The table, its menu and its tips
 inline constexpr Event<int> EVT_AUTO{"EVT_AUTO"};  // 0 starts trusteeship, 1 ends it.
 inline constexpr Event<> EVT_GAME_CONTINUE{"EVT_GAME_CONTINUE"};
+// The player ends trusteeship from the table's menu; no option waits to be played once it has ended.
+inline constexpr Event<> EVT_CANCEL_TRUSTEESHIP{"EVT_CANCEL_TRUSTEESHIP"};
 inline constexpr Event<bool> NTF_AUTO{"NTF_AUTO"};  // Trusteeship is on.
 inline constexpr Event<> NTF_CLEAR_SCREEN_CHANGE_TIP{"NTF_CLEAR_SCREEN_CHANGE_TIP"};
 inline constexpr Event<> NTF_CLEAR_TABLE{"NTF_CLEAR_TABLE"};

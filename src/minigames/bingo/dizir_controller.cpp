@@ -68,6 +68,8 @@ void openOverTheLobby() {
 }  // namespace
 
 void DizirController::listEventNames() {
+  on(EVT_PLACE_DIZIR_BUTTON, [](Point place) { bingo().setButtonPos(place); });
+  on(EVT_CHOOSE_DIZIR_BOARD, [](int board) { bingo().setDizirType(board); });
   on(EVT_DIZIR_CONFIG, [this](int open) { doGetDizirConfig(open == 0); });
   on(EVT_DIZIR_LIGHT, &DizirController::doGetDizirLight);
   on(EVT_DIZIR_RECORD, &DizirController::doGetDizirRecord);

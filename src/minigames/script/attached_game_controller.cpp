@@ -8,6 +8,7 @@
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
+#include "app/events/rooms.h"
 #include "app/platform/platform_function.h"
 #include "app/util/assets_downloader.h"
 #include "app/util/json.h"
@@ -87,6 +88,10 @@ void LMVAttachedGameController::listEventNames() {
   on(EVT_ATTACHED_GAME_CONFIG,
      [this](int mode) { mode != kFetchSilently ? doAttachedGameConfig(mode) : doSilentAttachedGameConfig(); });
   on(EVT_ATTACHED_GAME_DOWNLOAD, &LMVAttachedGameController::downloadGame);
+  on(EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES, [] {
+    getModel<LMVAttachedGameModel>().setQuickGameIndex(LMVAttachedGameModel::kNoGame);
+    dispatchEvent(EVT_LEAVE_GAME, SCENE::kAttached);
+  });
   on(NTF_CLOSE_ATTACHED_GAME, [] {
     if (games().isGameRunning()) luahelper::LuaHelper::getInstance()->receiveDestroyGame();
   });

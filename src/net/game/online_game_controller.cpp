@@ -13,6 +13,10 @@
 namespace quorvel {
 
 void LMVOnlineGameController::listEventNames() {
+  on(EVT_CANCEL_TRUSTEESHIP, [] {
+    getModel<LMVGameModel>().setNoAutoByOptionInfo({});
+    dispatchEvent(NTF_MENU_CLICK, MENU::kCancelTrusteeship);
+  });
   on(EVT_GAME_EXIT_ERR, &LMVOnlineGameController::onExitErr);
   on(EVT_ONLINE_GAME_START, &LMVOnlineGameController::startGame);
   on(NTF_LEAVE_GAME, &LMVOnlineGameController::onExitGame);

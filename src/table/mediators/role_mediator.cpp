@@ -8,6 +8,7 @@
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/window_util.h"
+#include "model/chat_model.h"
 #include "model/continue_win_model.h"
 #include "model/experience_model.h"
 #include "model/records/chat.h"
@@ -152,7 +153,7 @@ void LMVRoleMediator::onOffline(const KKGAMEINFO& player) {
 void LMVRoleMediator::onShowChat(const KKCHATINFO& chat) {
   if (chat.type != kChatPhrase && chat.type != kChatText) return;
   const auto speaker = std::ranges::find(roles_, seatOf(chat.fromUser), &LMVRole::getUserSeat);
-  if (speaker != roles_.end()) (*speaker)->popChatInfo(chat);
+  if (speaker != roles_.end()) getModel<LMVChatModel>().addChatRecord((*speaker)->popChatInfo(chat));
 }
 
 void LMVRoleMediator::showBank(SEAT banker) {

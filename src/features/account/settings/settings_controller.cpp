@@ -18,6 +18,8 @@ void LMVSettingsController::listEventNames() {
     if (choice.cardFont) storage.setCardTxtType(*choice.cardFont);
     if (choice.voice) storage.setGameVoiceName(*choice.voice);
     if (choice.newVoicesSeen) storage.setSeeNewVoice(true);
+    if (choice.tenThrows) storage.setIsTenSend(*choice.tenThrows);
+    if (choice.superExpressions) storage.setIsSuperExp(*choice.superExpressions);
   });
 }
 

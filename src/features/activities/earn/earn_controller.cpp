@@ -5,8 +5,11 @@
 #include "app/core/app_view.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/rooms.h"
 #include "features/activities/earn/earn_dialogs.h"
 #include "model/earn_model.h"
+#include "model/room_model.h"
+#include "model/seat_model.h"
 #include "net/web/results/tasks.h"
 #include "net/web/web_manager.h"
 #include "widgets/toast.h"
@@ -28,6 +31,15 @@ void LMVEarnController::listEventNames() {
   on(EVT_OPEN_EARN_UPGRADE, [] { openView<LMVEarnUpgradeDialog>(LAYER::kControllerDialog); });
   on(EVT_OPEN_EARN_GUIDE, [](const EarnGuideRequest& at) {
     at.layer.add(at.withShare ? NodePtr(makeView<LMVEarnOrShareGuideDialog>()) : makeView<LMVEarnGuideDialog>());
+  });
+  on(EVT_ENTER_OFFERED_ROOM, [](OfferedRoom offered) {
+    const bool fourSeats = offered.playType == PLAYTYPE::kQidong || offered.playType == PLAYTYPE::kHengyangSix;
+    getModel<LMVSeatModel>().setSeats(fourSeats ? 4 : 3);
+    appModel->setPlayType(offered.playType);
+    appModel->setRoomType(ROOMTYPE::kMatched);
+    auto& rooms = getModel<LMVRoomModel>();
+    rooms.setCurrentRoomId(offered.roomId);
+    dispatchEvent(EVT_COMMON_ENTER_ROOM, {offered.roomId, rooms.getRoomType(offered.roomId)});
   });
   on(NTF_CLOSEDIALOGPANEL, [this](const std::string& name) {
     if (name == LMVEarnShareDialog::kName) shareDialog_.reset();

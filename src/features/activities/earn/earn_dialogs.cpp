@@ -10,7 +10,6 @@
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
-#include "model/seat_model.h"
 #include "model/share_model.h"
 #include "model/user_model.h"
 #include "widgets/click.h"
@@ -169,16 +168,7 @@ void LMVEarnUpgradeDialog::initContent() {
 }
 
 void LMVEarnUpgradeDialog::enter(const Offer& offer) {
-  if (offer.room && offer.playType) {
-    const PLAYTYPE playType = *offer.playType;
-    const bool fourSeats = playType == PLAYTYPE::kQidong || playType == PLAYTYPE::kHengyangSix;
-    getModel<LMVSeatModel>().setSeats(fourSeats ? 4 : 3);
-    appModel->setPlayType(playType);
-    appModel->setRoomType(ROOMTYPE::kMatched);
-    auto& rooms = getModel<LMVRoomModel>();
-    rooms.setCurrentRoomId(offer.room->roomid);
-    dispatchEvent(EVT_COMMON_ENTER_ROOM, {offer.room->roomid, rooms.getRoomType(offer.room->roomid)});
-  }
+  if (offer.room && offer.playType) dispatchEvent(EVT_ENTER_OFFERED_ROOM, {offer.room->roomid, *offer.playType});
   LMVBaseDialog::onClose();
 }
 

@@ -1,13 +1,13 @@
 #include "features/hall/bars/header_layer.h"
 
 #include "app/events/account.h"
+#include "app/events/bingo.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
 #include "app/util/profile.h"
 #include "features/hall/lobby.h"
 #include "features/hall/welfare/welfare_panel.h"
 #include "minigames/bingo/dizir_button.h"
-#include "model/dizir_model.h"
 #include "model/mail_model.h"
 #include "widgets/hall_buttons.h"
 #include "widgets/node_move_anim.h"
@@ -60,7 +60,7 @@ void LMVHeaderMenu::createBtns() {
   if (lobby::storage().getShowVerticalButton()) {
     addButton(MENU::kHallScreenChange, onPlate("button/btn_hall_screen_change.png"));
   }
-  if (landscape) getModel<DizirModel>().setButtonPos(buttonPlace(buttons_->children().size()) - Point{5, 4});
+  if (landscape) dispatchEvent(EVT_PLACE_DIZIR_BUTTON, buttonPlace(buttons_->children().size()) - Point{5, 4});
   if (landscape && profile::isBetEnabled()) {
     buttons_->add(makeView<DizirButton>(), {.at = buttonPlace(buttons_->children().size()), .anchor = anchor::kCentre});
   }

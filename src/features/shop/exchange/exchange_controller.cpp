@@ -63,6 +63,10 @@ void LMVExchangeController::listEventNames() {
   on(NTF_GET_EXCHANGE_RECODE, &LMVExchangeController::doGetExchangeRecode);
   on(NTF_GET_QUICK_ECHANGE_INFO, &LMVExchangeController::doQuickExchangeCfg);
   on(EVT_QUERY_EXCHANGE_DETAIL, &LMVExchangeController::doGetExchangeDetail);
+  on(EVT_OPEN_EXCHANGE_AT, [](int tab) {
+    getModel<LMVExchangeModel>().setShowTag(static_cast<EXCHANGE_TYPE>(tab));
+    dispatchEvent(NTF_MENU_CLICK, MENU::kExchange);
+  });
   on(EVT_OPEN_EXCHANGE_PANEL, [] { openExchangePanel(); });
   on(EVT_OPEN_QUICK_EXCHANGE, [](QuickExchange asked) { exchange::openQuickExchange(asked, LAYER::kDialog); });
 }

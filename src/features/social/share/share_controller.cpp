@@ -130,6 +130,7 @@ void shareFromPage(const std::string& extra) {
 void LMVShareController::listEventNames() {
   on(EVT_SHARE_RESULT, &LMVShareController::onShareResult);
   on(EVT_SHARE, &LMVShareController::share);
+  on(EVT_KEEP_EXPRESSION_THROW, [](const KKSHAREEXPCHAT& pending) { shares().setExpChatInfo(pending); });
   on(EVT_SHARE_FOR_REWARD, [](const RewardedShare& share) {
     shares().setShareParameter(share.reward);
     shareAppLink(EVT_QUERY_SHAREAWARD, share.title);

@@ -72,8 +72,8 @@ class LMVFaceItem : public Button {
     if (owned_.count >= throws * (super ? kPropsPerSuperThrow : 1)) {
       dispatchEvent(NTF_SEND_INTERACTION, Interaction{owned_.propId, throws, super});
     } else if (canEarnBySharing()) {
-      auto& share = getModel<LMVShareModel>();
-      share.setExpChatInfo({share.getExpChatInfo().toUser, owned_.propId, throws, super, ten, owned_});
+      const UserId target = getModel<LMVShareModel>().getExpChatInfo().toUser;
+      dispatchEvent(EVT_KEEP_EXPRESSION_THROW, {target, owned_.propId, throws, super, ten, owned_});
       dispatchEvent(NTF_SHOW_SHARE_EXP_DIALOG, getAwardId());
     } else {
       dispatchEvent(EVT_QUICK_SHOP, owned_.propId);

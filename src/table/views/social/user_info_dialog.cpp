@@ -5,14 +5,16 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
+#include "app/events/account.h"
+#include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/platform/platform_function.h"
 #include "app/util/levels.h"
 #include "app/util/number_text.h"
 #include "model/local_storage_model.h"
 #include "model/records/chat.h"
+#include "model/records/pending_share.h"
 #include "model/seat_model.h"
-#include "model/share_model.h"
 #include "model/user_model.h"
 #include "table/views/dialogs/panel_parts.h"
 #include "table/views/social/prop_strip.h"
@@ -78,7 +80,7 @@ NodePtr value(std::string_view text) { return GetZyLabel(kRowFontSize, text, kDi
 
 // A check box with a caption, anchored at the middle of the box. Ticking it is reported.
 NodePtr checkBox(std::string_view caption, float fontSize, bool ticked, const char* report,
-                 void (LMVLocalStorageModel::*store)(bool)) {
+                 std::optional<bool> SettingsChoice::*store) {
   constexpr float kBoxWidth = 40, kHeight = 45;
   const auto text = dialogText(caption, fontSize);
   const NodePtr look = Node::create({kBoxWidth + 4 + text->width(), kHeight});
@@ -90,7 +92,9 @@ NodePtr checkBox(std::string_view caption, float fontSize, bool ticked, const ch
   const ButtonPtr toggle = button(look, [mark, report, store] {
     mark->setVisible(!mark->isVisible());
     if (mark->isVisible()) reportClick(report);
-    (getModel<LMVLocalStorageModel>().*store)(mark->isVisible());
+    SettingsChoice choice;
+    choice.*store = mark->isVisible();
+    dispatchEvent(EVT_CHOOSE_SETTINGS, choice);
   });
   toggle->setAnchor({kBoxWidth / 2 / look->width(), 0.5f});
   return toggle;
@@ -100,7 +104,7 @@ NodePtr checkBox(std::string_view caption, float fontSize, bool ticked, const ch
 
 LMVUserInfoDialog::LMVUserInfoDialog(const KKDISPLAYEDINFO& info, SEAT seat)
     : info_(info), isOther_(info.userId != getModel<LMVUserModel>().getMyUserId()) {
-  getModel<LMVShareModel>().setExpChatInfo({.toUser = info.userId, .owned = {}});
+  dispatchEvent(EVT_KEEP_EXPRESSION_THROW, {.toUser = info.userId, .owned = {}});
   initBg(seat);
   const NodePtr card = container_->add(Node::create(), {.at = {0, isOther_ ? layout().propsHeight : 0}});
   addIdentity(*card);
@@ -171,10 +175,10 @@ void LMVUserInfoDialog::addInteraction() {
 
   auto& storage = getModel<LMVLocalStorageModel>();
   box->add(checkBox("10连发", places.fontSize, storage.getIsTenSend(), "玩家信息界面-勾选十连发",
-                    &LMVLocalStorageModel::setIsTenSend),
+                    &SettingsChoice::tenThrows),
            {.at = {places.tenX, 27}});
   box->add(checkBox("超级表情(每次消耗20个)", places.fontSize, storage.getIsSuperExp(), "玩家信息界面-勾选超级表情",
-                    &LMVLocalStorageModel::setIsSuperExp),
+                    &SettingsChoice::superExpressions),
            {.at = {places.superX, 27}});
 }
 

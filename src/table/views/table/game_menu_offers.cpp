@@ -1,6 +1,7 @@
 #include "app/core/app_model.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
+#include "app/events/bingo.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
@@ -9,7 +10,6 @@
 #include "minigames/bingo/dizir_button.h"
 #include "model/chest_model.h"
 #include "model/continue_win_model.h"
-#include "model/dizir_model.h"
 #include "model/experience_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
@@ -142,7 +142,7 @@ std::vector<NodePtr> LMVGameMenu::awardEntries() {
   if (profile::isBetEnabled()) {
     const bool shifted =
         appModel->getPlayType() == PLAYTYPE::kQidong && getModel<LMVLocalStorageModel>().getShowVerticalButton();
-    getModel<DizirModel>().setButtonPos(portrait_ ? Point{500, 56} : inTopRow(shifted ? 1110 : 1030) - Point{0, 8});
+    dispatchEvent(EVT_PLACE_DIZIR_BUTTON, portrait_ ? Point{500, 56} : inTopRow(shifted ? 1110 : 1030) - Point{0, 8});
     entries.push_back(makeView<DizirButton>());
   }
 

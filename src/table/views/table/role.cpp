@@ -5,9 +5,9 @@
 #include "app/util/number_text.h"
 #include "engine/base/clock.h"
 #include "engine/text/digit_strip.h"
-#include "model/chat_model.h"
 #include "model/continue_win_model.h"
 #include "model/game_model.h"
+#include "model/records/chat.h"
 #include "model/records/seat.h"
 #include "model/records/table.h"
 #include "model/user_model.h"
@@ -192,18 +192,17 @@ void LMVRole::updateContinueWinNum(int wins) {
   streak_->setScale(std::min(1.f, streakBox_->width() / streak_->width()));
 }
 
-void LMVRole::popChatInfo(const KKCHATINFO& chat) {
+KKCHATINFO LMVRole::popChatInfo(const KKCHATINFO& chat) {
   KKCHATINFO said = chat;
   if (chat.type == kChatPhrase) {
     said.content = quickPhrase(chat.id);
     speak(users().getUserInfo(chat.fromUser).gender, fmt::format("sfx_chat_word_{}.mp3", chat.id));
   }
-  getModel<LMVChatModel>().addChatRecord(said);
-
   const bool growsLeft = side_ == Side::kRight;
   removeChildByName(kBubble);
   add(chatBubble(said.content, growsLeft, upright_ ? 30 : 10),
       {.at = {growsLeft ? -50 : 50, side_ == Side::kTop ? 15 : 30}, .z = 4, .name = kBubble});
+  return said;
 }
 
 }  // namespace quorvel

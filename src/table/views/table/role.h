@@ -60,7 +60,8 @@ class LMVRole : public Listening<Node> {
   void setAlmsStatusShow(bool show);
   void setOptWaitAnimat(bool waiting);
   void updateContinueWinNum(int wins);
-  void popChatInfo(const KKCHATINFO& chat);
+  // Shows what the player said in a bubble, and gives it back as the chat record keeps it: a phrase with its text.
+  KKCHATINFO popChatInfo(const KKCHATINFO& chat);
 
  private:
   void initView();
