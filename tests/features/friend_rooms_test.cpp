@@ -15,6 +15,7 @@
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/friend_samples.h"
+#include "table/views/table/clock.h"
 #include "widgets/waiting_layer.h"
 
 namespace quorvel {
@@ -204,6 +205,29 @@ TEST_F(FriendRoomTest, TheVoteButtonsStayUntilTheServerHasCountedTheVote) {
   dialog->updateInfo();
   for (const char* state : {"申请解散房间", "等待进行操作", "拒绝解散"}) EXPECT_TRUE(player.sees(state)) << state;
   EXPECT_FALSE(player.sees("同 意"));
+}
+
+// A voter's name is shown whole where the row has room for it; one too long for the row is cut short of the edge.
+TEST_F(FriendRoomTest, AVotersNameTakesTheRoomOfItsRow) {
+  auto& users = getModel<LMVUserModel>();
+  for (const auto& [id, name] :
+       {std::pair<UserId, const char*>{1, "橘子洲头看烟花"}, {2, "湘江边上的钓鱼人湘江边上的钓鱼人"}}) {
+    users.updateUserInfo({.userId = id, .nickname = name});
+    users.updateGameInfo({.userId = id, .nickname = name});
+  }
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    friends().setDissolveInfo({1, kDissolveVoting, 60, {{1, true, true}, {2}, {kMe}}});
+    const auto dialog = openView<LMVDissolvePassiveDialog>(LAYER::kControllerDialog);
+    EXPECT_TRUE(player.sees("【橘子洲头看烟花】")) << "direction " << static_cast<int>(direction);
+    const float edge = player.find<LMVClock>()->worldBox().right();
+    for (const auto& label : player.findAll<Label>()) {
+      if (label->text() == "等待进行操作") {
+        EXPECT_LT(label->worldBox().right(), edge);
+      }
+    }
+    dialog->removeFromParent();
+  }
 }
 
 TEST_F(FriendRoomTest, BackingOutDependsOnOwnershipAndOnWhetherPlayHasBegun) {
