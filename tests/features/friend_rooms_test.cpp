@@ -230,6 +230,23 @@ TEST_F(FriendRoomTest, AVotersNameTakesTheRoomOfItsRow) {
   }
 }
 
+// Under the heads of the same-address warning a name that fits between its neighbours shows whole, and a longer one
+// is cut before it reaches the next.
+TEST_F(FriendRoomTest, ANameUnderAHeadShowsWholeWhereItFits) {
+  turnScreen(SCREENDIR::kPortrait);
+  seatFriends(3);
+  const UserId neighbour = getModel<LMVUserModel>().getAllSameIp().front();
+  constexpr const char* kLong = "湘江边上的钓鱼人湘江边上的钓鱼人";
+  getModel<LMVUserModel>().updateUserInfo({.userId = neighbour, .nickname = kLong, .faceId = 1});
+  openView<LMVIpConflictDialog>(LAYER::kOverlay);
+  std::vector<Rect> names;
+  for (const auto& label : player.findAll<Label>()) {
+    if (label->text() == "橘子洲头看烟花" || label->text().starts_with("湘江边上")) names.push_back(label->worldBox());
+  }
+  ASSERT_EQ(names.size(), 2u) << "the first name shows whole";
+  EXPECT_FALSE(names[0].intersects(names[1]));
+}
+
 TEST_F(FriendRoomTest, BackingOutDependsOnOwnershipAndOnWhetherPlayHasBegun) {
   enum Way { kDissolve, kLeave, kConfirm };
   const struct {
