@@ -15,6 +15,7 @@
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/friend_samples.h"
+#include "table/views/table/clock.h"
 #include "widgets/waiting_layer.h"
 
 namespace quorvel {
@@ -204,6 +205,46 @@ TEST_F(FriendRoomTest, TheVoteButtonsStayUntilTheServerHasCountedTheVote) {
   dialog->updateInfo();
   for (const char* state : {"申请解散房间", "等待进行操作", "拒绝解散"}) EXPECT_TRUE(player.sees(state)) << state;
   EXPECT_FALSE(player.sees("同 意"));
+}
+
+// A voter's name is shown whole where the row has room for it; one too long for the row is cut short of the edge.
+TEST_F(FriendRoomTest, AVotersNameTakesTheRoomOfItsRow) {
+  auto& users = getModel<LMVUserModel>();
+  for (const auto& [id, name] :
+       {std::pair<UserId, const char*>{1, "橘子洲头看烟花"}, {2, "湘江边上的钓鱼人湘江边上的钓鱼人"}}) {
+    users.updateUserInfo({.userId = id, .nickname = name});
+    users.updateGameInfo({.userId = id, .nickname = name});
+  }
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    friends().setDissolveInfo({1, kDissolveVoting, 60, {{1, true, true}, {2}, {kMe}}});
+    const auto dialog = openView<LMVDissolvePassiveDialog>(LAYER::kControllerDialog);
+    EXPECT_TRUE(player.sees("【橘子洲头看烟花】")) << "direction " << static_cast<int>(direction);
+    const float edge = player.find<LMVClock>()->worldBox().right();
+    for (const auto& label : player.findAll<Label>()) {
+      if (label->text() == "等待进行操作") {
+        EXPECT_LT(label->worldBox().right(), edge);
+      }
+    }
+    dialog->removeFromParent();
+  }
+}
+
+// Under the heads of the same-address warning a name that fits between its neighbours shows whole, and a longer one
+// is cut before it reaches the next.
+TEST_F(FriendRoomTest, ANameUnderAHeadShowsWholeWhereItFits) {
+  turnScreen(SCREENDIR::kPortrait);
+  seatFriends(3);
+  const UserId neighbour = getModel<LMVUserModel>().getAllSameIp().front();
+  constexpr const char* kLong = "湘江边上的钓鱼人湘江边上的钓鱼人";
+  getModel<LMVUserModel>().updateUserInfo({.userId = neighbour, .nickname = kLong, .faceId = 1});
+  openView<LMVIpConflictDialog>(LAYER::kOverlay);
+  std::vector<Rect> names;
+  for (const auto& label : player.findAll<Label>()) {
+    if (label->text() == "橘子洲头看烟花" || label->text().starts_with("湘江边上")) names.push_back(label->worldBox());
+  }
+  ASSERT_EQ(names.size(), 2u) << "the first name shows whole";
+  EXPECT_FALSE(names[0].intersects(names[1]));
 }
 
 TEST_F(FriendRoomTest, BackingOutDependsOnOwnershipAndOnWhetherPlayHasBegun) {

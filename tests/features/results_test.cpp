@@ -4,6 +4,8 @@
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/digit_strip.h"
 #include "features/results/continuous_result_dialog.h"
 #include "features/results/result_pieces.h"
 #include "features/results/total_result_dialog.h"
@@ -231,6 +233,28 @@ TEST_F(ResultsTest, EveryoneTiedAtAPositiveTopScoreIsCrowned) {
   };
   EXPECT_EQ(crowns(5, 5, -10), 2);
   EXPECT_EQ(crowns(0, 0, 0), 0);
+}
+
+// Upright, four players' scrolls are narrower than three's but as long: they end just as low above the buttons.
+TEST_F(ResultsTest, FourUprightColumnsAreAsLongAsThree) {
+  const auto lowestFoot = [this](std::size_t players) {
+    getModel<LMVFriendModel>().setTotalResult({.users = std::vector<KKTOTALRESULTUSER>(players)});
+    const auto dialog = openView<LMVVerticalTotalResultDialog>(LAYER::kDialog);
+    float foot = 1e9f, score = 1e9f;
+    for (const NodePtr& node : player.shownNodes()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(node.get());
+      if (sprite && sprite->picture().starts_with("vertical/bg/bg_total_result_player_")) {
+        foot = std::min(foot, node->worldBox().bottom());
+      }
+      if (dynamic_cast<const DigitStrip*>(node.get())) score = std::min(score, node->worldBox().bottom());
+    }
+    dialog->removeFromParent();
+    return std::pair{foot, score - foot};
+  };
+  const auto [threeFoot, threeScore] = lowestFoot(3);
+  const auto [fourFoot, fourScore] = lowestFoot(4);
+  EXPECT_NEAR(fourFoot, threeFoot, 2);
+  EXPECT_GT(fourScore, 0) << "the score stays inside its scroll";
 }
 
 // The upright match result hands a player's wins to a list of their own; the table's list, which the game model holds

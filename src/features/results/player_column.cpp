@@ -23,8 +23,10 @@ const char* whose(const PlayerColumn::Look& look) { return look.prominent ? "me"
 PlayerColumn::PlayerColumn(const Look& look, int faceId, const std::string& avatarUrl)
     : look_(look), inks_(look.portrait ? (look.prominent ? kOnGold : kOnLacquer) : kOnPaper) {
   if (look.portrait) {
-    add(mirrored(fmt::format("vertical/bg/bg_total_result_player_{}_vertical.png", whose(look)), look.flipped),
-        {.anchor = anchor::kTop});
+    const NodePtr back =
+        mirrored(fmt::format("vertical/bg/bg_total_result_player_{}_vertical.png", whose(look)), look.flipped);
+    back->setScaleY(look.length);
+    add(back, {.anchor = anchor::kTop});
     add(resultHead(faceId, avatarUrl), {.at = {0, 4}});
   } else {
     addLandscapeBack();
@@ -81,11 +83,14 @@ void PlayerColumn::addOwnerMark() {
       {.at = look_.portrait ? Point{-80, -28} : Point{-97, -43}, .name = "owner"});
 }
 
+float uprightColumnFit(std::size_t count) {
+  return std::min(3.0f / static_cast<float>(std::max<std::size_t>(count, 1)), 1.0f);
+}
+
 void arrangeColumns(Node& parent, const std::vector<NodePtr>& columns, float y, float scale) {
-  constexpr float kPortraitRoom = 3 * kPortraitWidth;
   const auto count = static_cast<float>(std::max<std::size_t>(columns.size(), 1));
   const bool portrait = parent.height() > parent.width();
-  const float pitch = portrait ? std::min(kPortraitRoom / count, kPortraitWidth) : parent.width() / count;
+  const float pitch = portrait ? uprightColumnFit(columns.size()) * kPortraitWidth : parent.width() / count;
   const float fit = std::min(pitch / (portrait ? kPortraitWidth : kLandscapeWidth), scale);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     parent.add(columns[i], {.at = {parent.width() / 2 + offsetInRow(i, columns.size()) * pitch, y}, .scale = fit});

@@ -17,6 +17,8 @@ class PlayerColumn : public Node {
     bool portrait = false;
     bool prominent = false;
     bool flipped = false;
+    // How much taller than its picture an upright scroll is drawn, so that columns made narrower keep their length.
+    float length = 1;
   };
 
   PlayerColumn(const Look& look, int faceId, const std::string& avatarUrl);
@@ -38,6 +40,9 @@ class PlayerColumn : public Node {
   Look look_;
   Inks inks_;
 };
+
+// The scale at which `count` columns fit side by side on an upright screen.
+float uprightColumnFit(std::size_t count);
 
 // Puts the columns side by side from left to right, with their heads at the height `y`. Too many are scaled to fit.
 void arrangeColumns(Node& parent, const std::vector<NodePtr>& columns, float y, float scale = 1);

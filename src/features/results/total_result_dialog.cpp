@@ -25,6 +25,13 @@ struct Layout {
 constexpr Layout kLandscape{{1280, 720}, 625, 62, 192, -84, -120, -146, -336, -95, 30, 24, 28};
 constexpr Layout kPortrait{{720, 1280}, 890, 330, 144, -76, -110, -134, -302, -82, 24, 21, 24};
 
+// An upright column made narrower to let a fourth player in keeps the length of three: what lies below its head moves
+// down by as much as the column shrinks.
+Layout lengthened(Layout layout, float length) {
+  for (float* y : {&layout.name, &layout.number, &layout.upperRule, &layout.lowerRule}) *y *= length;
+  return layout;
+}
+
 void leaveRoom() { dispatchEvent(NTF_LEAVE_GAME); }
 
 bool isTopWinner(const KKTOTALRESULTUSER& user, const KKTOTALRESULT& totals) {
@@ -72,9 +79,10 @@ void LMVTotalResultDialog::initContent() {
 }
 
 NodePtr LMVTotalResultDialog::playerColumn(const KKTOTALRESULT& totals, std::size_t index) const {
-  const Layout& layout = portrait_ ? kPortrait : kLandscape;
+  const float length = portrait_ ? 1 / uprightColumnFit(totals.users.size()) : 1;
+  const Layout layout = lengthened(portrait_ ? kPortrait : kLandscape, length);
   const KKTOTALRESULTUSER& user = totals.users[index];
-  const PlayerColumn::Look look{portrait_, !portrait_ || index == 1, index == 2};
+  const PlayerColumn::Look look{portrait_, !portrait_ || index == 1, index == 2, length};
   const auto column = std::make_shared<PlayerColumn>(look, user.faceId, user.avatarUrl);
   if (user.userId == totals.owner) column->addOwnerMark();
   if (isTopWinner(user, totals)) column->addWinnerMark();
@@ -89,8 +97,8 @@ NodePtr LMVTotalResultDialog::playerColumn(const KKTOTALRESULT& totals, std::siz
   const NodePtr caption = util::GetSpriteFromFile("txt/txt_total_result_score.png");
   const NodePtr score = DigitStrip::create(std::to_string(user.totalScore), "num/num_total_score.png", {32, 41}, '-');
   if (portrait_) {
-    column->addLine(scaled(caption, 0.9f), layout.lowerRule - 36);
-    column->addLine(score, layout.lowerRule - 84);
+    column->addLine(scaled(caption, 0.9f), layout.lowerRule - 36 * length);
+    column->addLine(score, layout.lowerRule - 84 * length);
   } else {
     column->addLine(inRow({caption, score}, 14), layout.lowerRule - 46);
   }

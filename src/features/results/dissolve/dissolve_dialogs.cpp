@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kCastVote = 1;
 constexpr float kVoterPitch = 52;
+// Kept clear at the right end of a voter's row.
+constexpr float kRowMargin = 25;
 
 LMVFriendModel& friends() { return getModel<LMVFriendModel>(); }
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
@@ -91,9 +93,13 @@ void LMVDissolvePassiveDialog::initContent() {
 
 void LMVDissolvePassiveDialog::addRow(UserId player, float y) {
   const float size = oriented(28.f, 30.f);
-  const std::string nickname = util::getCutStringByLength(users().getDisplayedInfo(player).nickname, size, size * 6);
+  const float left = oriented(130.f, 100.f);
+  // The name may take what the row leaves beside its brackets, the longest state, "等待进行操作", and the dots of a
+  // name cut short.
+  const float room = dialogWidth() - left - kRowMargin - 9 * size;
+  const std::string nickname = util::getCutStringByLength(users().getDisplayedInfo(player).nickname, size, room);
   const auto name = container_->add(util::GetZyLabel(size, fmt::format("【{}】", nickname), kDialogOrange),
-                                    {.at = {oriented(130, 100), y}, .anchor = anchor::kLeft});
+                                    {.at = {left, y}, .anchor = anchor::kLeft});
   states_[player] =
       container_->add(dialogText("", size), {.at = {name->boundingBox().right(), y}, .anchor = anchor::kLeft});
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/app_model.h"
 #include "app/events/rooms.h"
+#include "app/util/node_factories.h"
 #include "model/friend_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
@@ -37,7 +38,10 @@ std::vector<Point> RoomPrompt::addPlayers(const std::vector<UserId>& players, co
                                       {.at = {x, top}, .anchor = anchor::kTop});
     const auto name = container_->add(LMVNickname::create("", kFontSize, kDialogBrown),
                                       {.at = {x, head->boundingBox().bottom() - 10}, .anchor = anchor::kTop});
-    name->update(info.nickname, static_cast<int>(step / kFontSize) - 1);
+    // A name that fits between its neighbours shows whole; a longer one is cut to leave room for its dots.
+    const int whole = static_cast<int>(step / kFontSize);
+    const bool fits = util::getCutStringByLength(info.nickname, kFontSize, kFontSize * whole) == info.nickname;
+    name->update(info.nickname, fits ? whole : whole - 1);
     feet.emplace_back(x, name->boundingBox().bottom());
     x += step;
   }
