@@ -49,11 +49,11 @@ TEST(Manifests, AreSoundAndDefineNothingTwice) {
   for (const std::string& error : catalogue.duplicates) ADD_FAILURE() << error;
 }
 
-// The table's tools, marks and effects, and the friends' rooms, are painted: no emoji glyph stands for one of them. The
-// players' expressions are their own chat, and keep theirs.
+// The table's tools, marks and effects, the friends' rooms and the results are painted: no emoji glyph stands for one
+// of them. The players' expressions are their own chat, and keep theirs.
 TEST(Manifests, PaintTheTablesToolsAndMarks) {
   for (const char* file : {"table_fittings.toml", "table_effects.toml", "table_dialogs.toml", "table_middle.toml",
-                           "table_patterns.toml", "friend_rooms.toml"}) {
+                           "table_patterns.toml", "friend_rooms.toml", "results.toml"}) {
     std::ifstream in(kProject / "assets" / file);
     const std::string recipes{std::istreambuf_iterator<char>(in), {}};
     ASSERT_FALSE(recipes.empty()) << file;
