@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include "app/events/activities.h"
 #include "app/events/app.h"
@@ -159,6 +160,25 @@ TEST_F(ChestViews, TheRecordPageShowsTheGamesStillNeededOrTheGrids) {
 
   player.tapAt({5, 5});
   EXPECT_FALSE(page->isOnStage());
+}
+
+// The selected tab hangs past the list's top; the first row's tile is drawn over its foot, not under it.
+TEST_F(ChestViews, TheFirstRowsTileLiesOverTheSelectedTabsFoot) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    chest().setChestAwardList(std::vector<KKCHESTAWARD>(3, {.type = 800, .value = 500}));
+    const auto page = LMVChestRecordLayer::create();
+    appView->addTo(LAYER::kDialog, page);
+    const NodePtr tab = player.find("button/btn_new_click.png");
+    const NodePtr tile = player.find("bg/bg_shop_item_back.png");
+    ASSERT_TRUE(tab && tile);
+    ASSERT_GT(tab->worldBox().top(), tile->worldBox().top());
+    ASSERT_LT(tab->worldBox().bottom(), tile->worldBox().top());
+    const std::vector<NodePtr> shown = player.shownNodes();
+    EXPECT_LT(std::ranges::find(shown, tile), std::ranges::find(shown, tab));
+    page->removeFromParent();
+  }
 }
 
 // As many prizes as a reply can hold, on either tab: only the rows in view are made, and the last is there at the end.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "app/events/activities.h"
@@ -165,22 +167,34 @@ TEST_F(GiftOffersTest, TheMonthCardCaptionsItsBeansOnlyWhenItGivesThem) {
   }
 }
 
-// The cost line of a card not yet active stands clear above its 激 活 button.
-TEST_F(GiftOffersTest, TheMonthCardsCostLineStandsClearOfItsButton) {
+// The state line, the cost of a card not yet active or the day an active card ends, stands clear above its buttons.
+TEST_F(GiftOffersTest, TheMonthCardsStateLineStandsClearOfItsButtons) {
+  struct Case {
+    bool active, received;
+    std::string_view line, button;
+  };
+  constexpr Case kCases[] = {
+      {false, false, "消耗", "button/btn_common_paleyellow_big_ping.png"},
+      {true, false, "您的月卡于", "baseRes/btn_common_paleyellow_mid.png"},
+      {true, true, "您的月卡于", "button/btn_common_green_mid.png"},
+  };
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
-    SCOPED_TRACE(static_cast<int>(direction));
     turnScreen(direction);
-    getModel<LMVShopModel>().setMonthCardInfo({.endTime = "2027-01-28", .award = {{kPropBean, 20000}}});
-    const auto dialog = openView<LMVMonthCardDialog>(LAYER::kControllerDialog);
-    player.wait(0.5f);
-    const NodePtr button = player.find("button/btn_common_paleyellow_big_ping.png");
-    std::shared_ptr<Label> cost;
-    for (const auto& label : player.findAll<Label>()) {
-      if (label->text().starts_with("消耗")) cost = label;
+    for (const Case& each : kCases) {
+      SCOPED_TRACE(fmt::format("{} {} {}", static_cast<int>(direction), each.active, each.received));
+      getModel<LMVShopModel>().setMonthCardInfo(
+          {.received = each.received, .active = each.active, .endTime = "2027-01-28", .award = {{kPropBean, 20000}}});
+      const auto dialog = openView<LMVMonthCardDialog>(LAYER::kControllerDialog);
+      player.wait(0.5f);
+      const NodePtr button = player.find(each.button);
+      std::shared_ptr<Label> line;
+      for (const auto& label : player.findAll<Label>()) {
+        if (label->text().starts_with(each.line)) line = label;
+      }
+      ASSERT_TRUE(button && line);
+      EXPECT_GE(line->worldBox().bottom() - button->worldBox().top(), 2.f);
+      dialog->removeFromParent();
     }
-    ASSERT_TRUE(button && cost);
-    EXPECT_GE(cost->worldBox().bottom() - button->worldBox().top(), 2.f);
-    dialog->removeFromParent();
   }
 }
 

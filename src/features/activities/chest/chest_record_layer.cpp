@@ -24,7 +24,10 @@ namespace {
 constexpr const char* kTabCaptions[] = {"奖励记录", "奖励列表"};
 constexpr Colour kBubbleText = kDialogBrown;
 constexpr Colour kNumberText{187, 90, 11};
-constexpr float kListTile = 165;    // the height of a tile of the list of prizes, its gap under it included
+constexpr float kListTile = 165;  // the height of a tile of the list of prizes, its gap under it included
+// The selected tab hangs lower than the list's top; the list's tiles stand over its foot, so it seems to lie behind
+// the plate in place of covering the first row.
+constexpr int kOverTheTabs = 11;
 constexpr float kRecordTile = 195;  // and of a prize won, whose rows stand 196 apart in the content's height
 
 // Upright the frame is narrower and taller: three columns of tiles in place of five, the tabs and the title closer,
@@ -155,7 +158,7 @@ LMVChestRecordLayer::LMVChestRecordLayer() {
   scroll_ = frame_->add(TableView::create(at.scroll, {.count = [this] { return rowCount(); },
                                                       .cellSize = [this](int row) { return rowSize(row); },
                                                       .fill = [this](Node& cell, int row) { fillRow(cell, row); }}),
-                        {.at = Point{middle, at.scrollY}, .anchor = anchor::kTop});
+                        {.at = Point{middle, at.scrollY}, .anchor = anchor::kTop, .z = kOverTheTabs});
   scroll_->setBounces(true);
   scroll_->setSwallowTouches(true);
 
