@@ -26,6 +26,7 @@ struct KKPLAYCARDS;
 struct KKSEAT;
 struct KKSEATCARDS;
 struct KKWATERITTEM;
+struct KKWEIINFO;
 struct __KKACTIONINFO__;
 struct __OPTION__;
 
@@ -76,6 +77,12 @@ struct CardTouch {
   int cardId = 0;
 };
 
+// A card tapped into the three to be changed, or out of them.
+struct ChangeChoice {
+  int cardId = 0;
+  bool chosen = false;
+};
+
 // Props to throw at a player.
 struct Interaction {
   int propid = 0;
@@ -100,6 +107,7 @@ inline constexpr Event<TingIcon> NTF_UPDATA_SHOW_TING_ICON{"NTF_UPDATA_SHOW_TING
 inline constexpr Event<bool> NTF_UPDATE_TING{"NTF_UPDATE_TING"};  // The card in play may not be won on.
 
 // Changing three cards
+inline constexpr Event<ChangeChoice> EVT_CHOOSE_CARD_TO_CHANGE{"EVT_CHOOSE_CARD_TO_CHANGE"};
 inline constexpr Event<int> EVT_SWITCH_CARD{"EVT_SWITCH_CARD"};  // 1 the choice changed, 2 it is final.
 inline constexpr Event<int> NTF_CHANGE_THREE_CARD_ACTION{"NTF_CHANGE_THREE_CARD_ACTION"};  // Direction.
 inline constexpr Event<int> NTF_CHANGE_THREE_THINK_OVER{"NTF_CHANGE_THREE_THINK_OVER"};    // Seat.
@@ -192,6 +200,16 @@ inline constexpr Event<> NTF_REMOVE_ACTION{"NTF_REMOVE_ACTION"};
 inline constexpr Event<Interaction> NTF_SEND_INTERACTION{"NTF_SEND_INTERACTION"};
 
 // The hand and the rows of cards
+// The player has rearranged the own hand into these columns.
+inline constexpr Event<Columns> EVT_ARRANGE_HAND{"EVT_ARRANGE_HAND"};
+// A dragged card was let go there, on the stage.
+inline constexpr Event<Point> EVT_DROP_HAND_CARD{"EVT_DROP_HAND_CARD"};
+// The card just played was dragged out of the hand.
+inline constexpr Event<> EVT_PLAYED_FROM_HAND{"EVT_PLAYED_FROM_HAND"};
+// The card dragged out is somebody's wei, which the rules punish playing into: the player is asked first.
+inline constexpr Event<KKWEIINFO> EVT_ASK_TO_PLAY_INTO_WEI{"EVT_ASK_TO_PLAY_INTO_WEI"};
+// The player has confirmed that the card asked about is played.
+inline constexpr Event<> EVT_PLAY_INTO_WEI{"EVT_PLAY_INTO_WEI"};
 inline constexpr Event<Columns> EVT_CARD_SORT{"EVT_CARD_SORT"};
 inline constexpr Event<CardTouch> NTF_CARD_BEGIN{"NTF_CARD_BEGIN"};
 inline constexpr Event<std::vector<int>> NTF_CARD_DISABLE{"NTF_CARD_DISABLE"};  // Cards that may not be played.
