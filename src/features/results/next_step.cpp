@@ -9,11 +9,9 @@
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
-#include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "model/attached_game_model.h"
 #include "model/friend_model.h"
-#include "model/guide_real_name_model.h"
 #include "model/online_model.h"
 #include "model/records/shop.h"
 #include "net/game/game_channel.h"
@@ -24,8 +22,6 @@ namespace quorvel {
 using namespace table;
 
 namespace {
-
-constexpr int kGuideAtTable = 1;
 
 bool isSeries() { return plays(PLAYTYPE::kXiangxiang); }
 bool isWinLessDue() { return remote().getShowWinLess() && isIn(ROOMTYPE::kMatched); }
@@ -77,14 +73,6 @@ void endFriendRoom() {
   dispatchEvent(NTF_TOTAL_RESULT);
 }
 
-void popGuideRealName() {
-  auto& guide = getModel<LMVGuideRealNameModel>();
-  const int promptsLeft = guide.getGamePopRealNameNum();
-  if (!profile::isOpenRealNameApi() || guide.getRealNameSucceed() || promptsLeft <= 0) return;
-  dispatchEvent(NTF_SHOW_REALNAME_GUIDE, kGuideAtTable);
-  guide.setGamePopRealNameNum(promptsLeft - 1);
-}
-
 }  // namespace
 
 std::optional<WinLess> winLessOf(const Settlement& winner, const std::vector<Settlement>& others) {
@@ -123,7 +111,7 @@ void goOnFromHand(ResultExit exit, bool heavyLoss) {
   } else {
     stayAtTable(exit, heavyLoss);
   }
-  if (exit == ResultExit::kClose && !amongFriends) popGuideRealName();
+  if (exit == ResultExit::kClose && !amongFriends) dispatchEvent(EVT_GUIDE_REALNAME_AT_TABLE);
 }
 
 void goOnFromTotals(ResultExit exit) {
