@@ -8,9 +8,13 @@ namespace {
 
 LMVRedPacketModel& packets() { return getModel<LMVRedPacketModel>(); }
 
+// With the exchange offered the packets are all opened that will be: no opening of the day adds to the 4.24 yuan,
+// which change for their 42400 beans.
 void sampleOffer(bool judgeExchange) {
-  packets().setRedPacketAward(
-      {.money = 88, .totalMoney = 512, .exchangeChips = 51200, .days = 4, .award = {{kPropBean, 2000}}});
+  if (!judgeExchange) {
+    packets().setRedPacketAward(
+        {.money = 88, .totalMoney = 512, .exchangeChips = 51200, .days = 4, .award = {{kPropBean, 2000}}});
+  }
   packets().setRedPacketDetails(
       {.startDate = "2026-02-06",
        .endDate = "2026-02-12",
