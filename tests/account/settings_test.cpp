@@ -12,6 +12,7 @@
 #include "model/local_storage_model.h"
 #include "net/web/online_params.h"
 #include "support/app_test.h"
+#include "table/views/cards/card.h"
 
 namespace quorvel {
 namespace {
@@ -151,6 +152,17 @@ TEST_F(SettingsTest, WithoutTheStoragePermissionTheCustomClothOpensTheTip) {
   player.tap("button/btn_setting_custom.png");
   ASSERT_EQ(tips.count(), 1);
   EXPECT_EQ(tips.payloads[0], 1);
+}
+
+// Upright the strip that offers the larger view runs along the preview's foot; the sample cards stand above it.
+TEST_F(SettingsTest, UprightTheSampleCardsStandAboveTheZoomStrip) {
+  turnScreen(SCREENDIR::kPortrait);
+  open("牌 桌");
+  const NodePtr strip = player.find("vertical/bg/bg_scale_bg_vertical.png");
+  ASSERT_TRUE(strip);
+  const auto cards = player.findAll<LMVCard>();
+  ASSERT_EQ(cards.size(), 21u);
+  for (const auto& card : cards) EXPECT_GE(card->worldBox().bottom(), strip->worldBox().top());
 }
 
 TEST_F(SettingsTest, TheVersionButtonOnlyReadsTheCheckMadeAtTheStart) {

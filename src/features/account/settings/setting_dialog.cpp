@@ -624,7 +624,13 @@ void LMVSettingDialog::updateBackAndZiti() {
   } else {
     preview_->setScale(451 / std::max(preview_->width(), 1.f), 254 / std::max(preview_->height(), 1.f));
   }
-  addSampleCards(*preview_, {.landscapeLook = true, .builtInScale = builtInScale(), .pictureOffset = 402});
+  // Upright the zoom strip runs along the preview's foot, where the lowest cards would stand under it.
+  const Layout at = layout(tableMode_);
+  const bool stripAlongTheFoot = at.zoom && at.strip.anchor == anchor::kBottom;
+  addSampleCards(*preview_, {.landscapeLook = true,
+                             .builtInScale = builtInScale(),
+                             .pictureOffset = 402,
+                             .lift = stripAlongTheFoot ? at.strip.at.y + at.strip.size.height : 0});
   updateBackDuiHao();
 }
 
