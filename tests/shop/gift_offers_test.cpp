@@ -249,6 +249,33 @@ TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReason
   }
 }
 
+// The daily card's frame stands clear of the screen's sides, and its gift and lantern flank the buy button in its row
+// (upright they floated in the middle of the frame, with nothing beside them).
+TEST_F(GiftOffersTest, TheDailyCardKeepsOffTheScreensSidesWithItsOrnamentsBesideTheButton) {
+  getModel<LMVShopModel>().setLimitPurchaseList(
+      {{.canBuy = true, .giftsId = "d", .productId = "lumvarhd_dou6", .gifts = {{kPropBean, 120000}}}});
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = LMVDailyCardDialog::create();
+    appView->addTo(LAYER::kControllerDialog, dialog);
+    player.wait(0.5f);
+    const NodePtr frame =
+        player.find(isPortraitLayout() ? "vertical/bg/bg_dailycard_bg_vertical.png" : "bg/bg_dailycard_bg.png");
+    const NodePtr buy = player.find("buy");
+    ASSERT_TRUE(frame && buy);
+    EXPECT_GE(frame->worldBox().left(), 24.f);
+    EXPECT_LE(frame->worldBox().right(), stage().size().width - 24.f);
+    for (const char* ornament : {"icon/icon_dailycard_box.png", "icon/icon_dailycard_dou_man.png"}) {
+      const NodePtr shown = player.find(ornament);
+      ASSERT_TRUE(shown) << ornament;
+      EXPECT_LT(shown->worldBox().bottom(), buy->worldBox().top()) << ornament;
+      EXPECT_GT(shown->worldBox().top(), buy->worldBox().bottom()) << ornament;
+    }
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(GiftOffersTest, WhatFollowsTheDailyCardDependsOnWhereItWasOpenedAndWhetherItSold) {
   getModel<LMVShopModel>().setLimitPurchaseList({{.canBuy = true, .giftsId = "d", .productId = "lumvarhd_dou6"}});
   const struct {
