@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "app/events/shop.h"
@@ -12,6 +14,7 @@
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/shop_samples.h"
+#include "widgets/label_button.h"
 
 namespace quorvel {
 namespace {
@@ -149,6 +152,33 @@ TEST_F(OffersTest, InABloodFlowMatchTheServerHearsTheChoiceAndTheBuyKeepsTheOffe
   dispatchEvent(NTF_XUELIU_ALMS_GIVRUP);
   EXPECT_FALSE(givenUp->isOnStage());
   EXPECT_EQ(turnedDown.count(), 0);
+}
+
+// The note of the first charge's gifts stands on the frame's panel, 10 or more off its edges, and clear of the buy
+// button, both ways round and with or without the match's countdown (upright it lay on the panel's foot).
+TEST_F(OffersTest, TheFirstChargeNoteKeepsOffThePanelsEdgesAndTheButton) {
+  getModel<LMVTaskModel>().setTaskDataVec(
+      {{.taskid = kFirstChargeTask, .props = {{kPropHorn, 2}, {kPropCoin, 30}}, .audit = -1}});
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    for (const bool bloodFlow : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(direction), bloodFlow));
+      const auto dialog = openBankruptcy(bloodFlow);
+      dispatchEvent(NTF_UPADTA_BTN);
+      player.frame();
+      const NodePtr note = player.find("赠品需到首充领取");
+      const NodePtr panel = player.find("baseRes/bg_dialog_bg1.png");
+      const auto buy = player.find(kYellowButton.picture);
+      ASSERT_TRUE(note && panel && buy);
+      const Rect words = note->worldBox(), inner = panel->worldBox();
+      EXPECT_GE(words.left() - inner.left(), 10.f);
+      EXPECT_GE(inner.right() - words.right(), 10.f);
+      EXPECT_GE(words.bottom() - inner.bottom(), 10.f);
+      EXPECT_FALSE(words.intersects(buy->worldBox()));
+      dialog->removeFromParent();
+      player.frame();
+    }
+  }
 }
 
 TEST_F(OffersTest, TheFirstChargeRewardsJoinTheBeansOnceWhileTheTaskIsOpen) {

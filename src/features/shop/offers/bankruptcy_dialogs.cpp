@@ -164,8 +164,12 @@ void LMVBankRupDialog::updateContent() {
   beanTile_->removeFromParent();
 
   const bool portrait = isPortraitLayout();
-  container_->add(label("赠品需到首充领取", 26, kDialogOrange),
-                  {.at = midX(35, portrait ? 80 : 90), .anchor = anchor::kLeft});
+  // The foot of the frame has no room below the buy button: the note stands in two lines to its right, in the middle
+  // of the room between the button and the panel's inner border.
+  constexpr float kButtonHalf = 120, kPanelInset = 24;
+  const float room = dialogWidth() / 2 + kButtonHalf;
+  container_->add(paragraph("赠品需到首充领取", 26, 110, 0, kDialogOrange),
+                  {.at = Point{(room + dialogWidth() - kPanelInset) / 2, 85}, .anchor = anchor::kCentre});
   const NodePtr row = container_->add(Node::create(), {.at = {0, rowY()}});
   beanTile_ = row->add(LMVAwardItem::create({.propId = kPropBean, .count = kOfferTileBeans}), {.at = {0, 0}});
   const int n = static_cast<int>(rewards.size());
