@@ -159,10 +159,16 @@ GALLERY(share_card) {
 }
 
 GALLERY(share_card_link_picture) {
-  // A screenshot of the screen as it stands: upright, an upright one.
-  const char* shot = isPortraitLayout() ? "bg/bg_hall_vertical.jpg" : "baseRes/bg_hall.jpg";
-  LMVShareImageLayer::getInstance().showCreateView(files::bundleFolder() + shot,
-                                                   appView->getLayer(LAYER::kPage)->shared_from_this(), {});
+  // A screenshot of a screen as the player took it, the hall in the orientation it stands in. The hall is put away
+  // again, so that the card lies on the backdrop alone.
+  showScene(SCENE::kHall);
+  player.wait(1.5f);
+  const std::string shot = files::writableFolder() + "shared_hall.png";
+  player.screenshot(shot, 0.5f);
+  for (const LAYER layer : {LAYER::kPage, LAYER::kTopBar, LAYER::kNotice, LAYER::kMenu}) {
+    appView->getLayer(layer)->setVisible(false);
+  }
+  LMVShareImageLayer::getInstance().showCreateView(shot, appView->getLayer(LAYER::kPage)->shared_from_this(), {});
   settleSeconds = 1.5f;
 }
 
