@@ -145,6 +145,15 @@ class UserPropLayerTest : public AppTest {
   std::shared_ptr<LMVUserPropLayer> page;
 };
 
+// Lying down the divider between the grid and the detail runs down most of the panels' height.
+TEST_F(UserPropLayerTest, TheDividerRunsDownThePanels) {
+  show();
+  const NodePtr divider = player.find("icon/icon_line.png");
+  const NodePtr pane = player.find("bg/bg_proplayer_right.png");
+  ASSERT_TRUE(divider && pane);
+  EXPECT_GE(divider->worldBox().size.height, pane->worldBox().size.height * 0.9f);
+}
+
 // A prop's tip keeps its frame off the screen's sides both ways round: upright it ran from edge to edge.
 TEST_F(UserPropLayerTest, APropsTipKeepsOffTheScreensSides) {
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
