@@ -139,8 +139,44 @@ class Needs {
   // A bit for each group whose cards are all there, of two cards only if a pair may come.
   Bits held(std::uint64_t word, bool twoAllowed) const {
     Bits held = twoAllowed ? all_ : all_ & ~twos_;
-    for (int kind = 0; kind < count_; ++kind) {
+    // Straight through the kinds there are, which this asks of more than anything else in the search.
+    const auto drop = [&](int kind) {
       held &= ~kinds_[kind].shortOf[(word >> kinds_[kind].shift) & CardCounts::kField];
+    };
+    static_assert(kMostKinds == 10);
+    switch (count_) {
+      case 10:
+        drop(9);
+        [[fallthrough]];
+      case 9:
+        drop(8);
+        [[fallthrough]];
+      case 8:
+        drop(7);
+        [[fallthrough]];
+      case 7:
+        drop(6);
+        [[fallthrough]];
+      case 6:
+        drop(5);
+        [[fallthrough]];
+      case 5:
+        drop(4);
+        [[fallthrough]];
+      case 4:
+        drop(3);
+        [[fallthrough]];
+      case 3:
+        drop(2);
+        [[fallthrough]];
+      case 2:
+        drop(1);
+        [[fallthrough]];
+      case 1:
+        drop(0);
+        [[fallthrough]];
+      default:
+        break;
     }
     return held;
   }
@@ -150,7 +186,8 @@ class Needs {
     int shift = 0;                                            // of the kind's field
     std::array<Bits, CardCounts::kMostCopies + 1> shortOf{};  // by the copies there: the groups that take more
   };
-  std::array<Kind, 10> kinds_{};
+  static constexpr int kMostKinds = 10;
+  std::array<Kind, kMostKinds> kinds_{};
   int count_ = 0;
   Bits all_ = 0;
   Bits twos_ = 0;  // of two cards
