@@ -137,7 +137,7 @@ class Needs {
   }
 
   // A bit for each group whose cards are all there, of two cards only if a pair may come.
-  Bits held(std::uint64_t word, bool twoAllowed) const {
+  [[gnu::always_inline]] Bits held(std::uint64_t word, bool twoAllowed) const {
     Bits held = twoAllowed ? all_ : all_ & ~twos_;
     // Straight through the kinds there are, which this asks of more than anything else in the search.
     const auto drop = [&](int kind) {
