@@ -1,11 +1,14 @@
 #include "rules/split_search.h"
 
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "rules/extraction.h"
@@ -619,10 +622,18 @@ struct CompletionTables {
   }
 };
 
-// Made on a thread's first search, so that the threads that never search hold none.
+// Made on a thread's first search, so that the threads that never search hold none. An empty table is all zeros, which
+// the allocator gives a block this large without writing them: its pages are taken only as the entries are used.
+static_assert(std::is_aggregate_v<CompletionTables> && std::is_trivially_destructible_v<CompletionTables>);
+struct FreeTables {
+  void operator()(CompletionTables* tables) const { std::free(tables); }
+};
 CompletionTables& completionTables() {
-  thread_local std::unique_ptr<CompletionTables> tables;
-  if (!tables) tables = std::make_unique<CompletionTables>();
+  thread_local std::unique_ptr<CompletionTables, FreeTables> tables;
+  if (!tables) {
+    tables.reset(static_cast<CompletionTables*>(std::calloc(1, sizeof(CompletionTables))));
+    if (!tables) throw std::bad_alloc();
+  }
   return *tables;
 }
 

@@ -166,92 +166,109 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
   return reading;
 }
 
-// The readings of every group of the wild search, by `SplitGroup::id`, in the order in which they are tried.
-const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
-  static const std::array<GroupReadings, kSplitGroupIds> table = [] {
-    std::array<GroupReadings, kSplitGroupIds> groups{};
-    for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
-      for (int i = 0; i < candidates.count; ++i) {
-        const SplitGroup& group = candidates.groups[i];
-        const CardIds cards(group.cards.begin(), group.cards.begin() + group.size);
-        GroupReadings& entry = groups.at(group.id);
-        entry.wild = std::ranges::count(cards, kWildCard) > 0;
-        if (!entry.wild) {
-          entry.readings.push_back(readingOf(cards, {}));
-          continue;
-        }
-        if (cards.size() == 2 && std::ranges::count(cards, kWildCard) == 1) {
-          entry.pairedCard = cards[0] == kWildCard ? cards[1] : cards[0];
-        }
-        // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
-        for (CardIds& substitutes : getWBVec(cards, {}, PLAYTYPE::kYongzhou)) {
-          entry.readings.push_back(readingOf(cards, std::move(substitutes)));
-          entry.allTyped = entry.allTyped && entry.readings.back().typed;
-        }
+// Made once, out of the way of the look-ups, which are many.
+[[gnu::noinline]] std::array<GroupReadings, kSplitGroupIds> makeReadingsTable() {
+  std::array<GroupReadings, kSplitGroupIds> groups{};
+  for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const SplitGroup& group = candidates.groups[i];
+      const CardIds cards(group.cards.begin(), group.cards.begin() + group.size);
+      GroupReadings& entry = groups.at(group.id);
+      entry.wild = std::ranges::count(cards, kWildCard) > 0;
+      if (!entry.wild) {
+        entry.readings.push_back(readingOf(cards, {}));
+        continue;
+      }
+      if (cards.size() == 2 && std::ranges::count(cards, kWildCard) == 1) {
+        entry.pairedCard = cards[0] == kWildCard ? cards[1] : cards[0];
+      }
+      // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
+      for (CardIds& substitutes : getWBVec(cards, {}, PLAYTYPE::kYongzhou)) {
+        entry.readings.push_back(readingOf(cards, std::move(substitutes)));
+        entry.allTyped = entry.allTyped && entry.readings.back().typed;
       }
     }
-    return groups;
-  }();
+  }
+  return groups;
+}
+
+// The readings of every group of the wild search, by `SplitGroup::id`, in the order in which they are tried.
+const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
+  static const std::array<GroupReadings, kSplitGroupIds> table = makeReadingsTable();
+  return table;
+}
+
+// As `makeReadingsTable`.
+[[gnu::noinline]] std::array<int, kSplitGroupIds> makeMostHuXi() {
+  std::array<int, kSplitGroupIds> table{};
+  const int untyped = huXiOfType(CardType::kNone);
+  for (std::size_t id = 0; id < table.size(); ++id) {
+    table[id] = untyped;
+    for (const Reading& reading : readingsTable()[id].readings) {
+      if (reading.typed) table[id] = std::max(table[id], reading.huXi);
+    }
+  }
   return table;
 }
 
 // The most hu-xi that each group of the wild search can count, whatever its wild cards stand for and whoever took
 // the card: the peng or pao of a card that another player gave counts less than the kan or ti of the player's own.
 const std::array<int, kSplitGroupIds>& mostHuXi() {
-  static const std::array<int, kSplitGroupIds> most = [] {
-    std::array<int, kSplitGroupIds> table{};
-    const int untyped = huXiOfType(CardType::kNone);
-    for (std::size_t id = 0; id < table.size(); ++id) {
-      table[id] = untyped;
-      for (const Reading& reading : readingsTable()[id].readings) {
-        if (reading.typed) table[id] = std::max(table[id], reading.huXi);
-      }
-    }
-    return table;
-  }();
+  static const std::array<int, kSplitGroupIds> most = makeMostHuXi();
   return most;
+}
+
+// As `makeReadingsTable`.
+[[gnu::noinline]] std::array<int, kSplitGroupIds> makeMostOwnDrawnHuXi() {
+  std::array<int, kSplitGroupIds> table{};
+  for (std::size_t id = 0; id < table.size(); ++id) {
+    CardType type = CardType::kNone;
+    table[id] = std::numeric_limits<int>::min();
+    const std::vector<Reading>& readings = readingsTable()[id].readings;
+    for (const Reading& reading : readings) {
+      if (reading.typed) type = reading.type;
+      table[id] = std::max(table[id], reading.typed ? reading.huXi : huXiOfType(type));
+    }
+    // The ids that no group has.
+    if (readings.empty()) table[id] = huXiOfType(CardType::kNone);
+  }
+  return table;
 }
 
 // The most hu-xi that each group of the wild search counts on the player's own draw, as its readings are tried one
 // after another: a reading that makes no group keeps the type of the one before.
 const std::array<int, kSplitGroupIds>& mostOwnDrawnHuXi() {
-  static const std::array<int, kSplitGroupIds> most = [] {
-    std::array<int, kSplitGroupIds> table{};
-    for (std::size_t id = 0; id < table.size(); ++id) {
-      CardType type = CardType::kNone;
-      table[id] = std::numeric_limits<int>::min();
-      const std::vector<Reading>& readings = readingsTable()[id].readings;
-      for (const Reading& reading : readings) {
-        if (reading.typed) type = reading.type;
-        table[id] = std::max(table[id], reading.typed ? reading.huXi : huXiOfType(type));
-      }
-      // The ids that no group has.
-      if (readings.empty()) table[id] = huXiOfType(CardType::kNone);
-    }
-    return table;
-  }();
+  static const std::array<int, kSplitGroupIds> most = makeMostOwnDrawnHuXi();
   return most;
 }
 
 // The ratio, which grows with the hu-xi, when the hu-xi alone makes it.
 int ratioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1); }
 
-// The least hu-xi that reaches the ratio, from the least that wins.
-int leastHuXiOfRatio(int ratio) {
-  // Looked up for the ratios of the hands that are played, counted up for the others.
-  static const std::array<int, 64> kLeast = [] {
-    std::array<int, 64> least{};
-    int huXi = kLeastHuXi;
-    for (std::size_t of = 0; of < least.size(); ++of) {
-      while (ratioOfHuXi(huXi) < static_cast<int>(of)) ++huXi;
-      least[of] = huXi;
-    }
-    return least;
-  }();
-  if (ratio >= 0 && ratio < std::ssize(kLeast)) return kLeast[static_cast<std::size_t>(ratio)];
+// The least hu-xi that reaches the ratio, from the least that wins, counted up.
+[[gnu::noinline]] int countLeastHuXiOfRatio(int ratio) {
   int huXi = kLeastHuXi;
   while (ratioOfHuXi(huXi) < ratio) ++huXi;
   return huXi;
+}
+
+// As `makeReadingsTable`.
+[[gnu::noinline]] std::array<int, 64> makeLeastHuXiOfRatio() {
+  std::array<int, 64> least{};
+  int huXi = kLeastHuXi;
+  for (std::size_t of = 0; of < least.size(); ++of) {
+    while (ratioOfHuXi(huXi) < static_cast<int>(of)) ++huXi;
+    least[of] = huXi;
+  }
+  return least;
+}
+
+// The least hu-xi that reaches the ratio, from the least that wins.
+int leastHuXiOfRatio(int ratio) {
+  // Looked up for the ratios of the hands that are played, counted up for the others.
+  static const std::array<int, 64> kLeast = makeLeastHuXiOfRatio();
+  if (ratio >= 0 && ratio < std::ssize(kLeast)) return kLeast[static_cast<std::size_t>(ratio)];
+  return countLeastHuXiOfRatio(ratio);
 }
 
 // Where `ownDrawnWeights` writes the weights that differ from the table, once they are asked for. Unlike an optional,
