@@ -133,6 +133,8 @@ std::set<std::string> everythingIn(const std::string& folder) {
 // and the games' model, the chances and the time of day set as they were.
 class Unpacking : AppTest {
  public:
+  using AppTest::dataFolder;
+
   Unpacking() {
     setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
@@ -195,6 +197,8 @@ Unpacking* unpacking = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   quorvel::unpacking = new quorvel::Unpacking;
+  // The data folder goes when the run ends. The app stays, as what it would need to end may have gone before it.
+  std::atexit([] { quorvel::files::remove(quorvel::unpacking->dataFolder); });
   return 0;
 }
 

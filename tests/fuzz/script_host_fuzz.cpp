@@ -203,6 +203,8 @@ int metatableOf(lua_State* state) {
 // timers behind, or anything in its container, has broken the host's promise to leave the next game nothing of it.
 class HostileGame : AppTest {
  public:
+  using AppTest::dataFolder;
+
   HostileGame() {
     if (!kTrace) setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
@@ -269,6 +271,8 @@ HostileGame* game = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   quorvel::game = new quorvel::HostileGame;
+  // The data folder goes when the run ends. The app stays, as what it would need to end may have gone before it.
+  std::atexit([] { quorvel::files::remove(quorvel::game->dataFolder); });
   return 0;
 }
 

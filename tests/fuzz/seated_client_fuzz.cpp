@@ -9,6 +9,10 @@
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
+#include "app/core/event_wrapper.h"
+#include "app/events/app.h"
+#include "app/events/table.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "engine/controls/button.h"
@@ -62,14 +66,19 @@ struct Table {
 };
 
 // The app starts once. Each input then sits down at a table afresh: the dialogs of the input before are closed, its
-// game channel ends, the models of the table are reset, the chances and the time of day are set back, and the table is
-// built anew, hears its opening frames and waits a second for the requests that it made. What is on the screen then,
-// and the number of timers waiting, must be what a fresh app showed at such a table, or the whole app starts again.
+// game channel and any connection that it began end, the models of the table are reset, the chances and the time of
+// day are set back, and the table hears its opening frames and waits a second for the requests that it made. Where the
+// input before left the app seated at a table of the same kind, that table is cleared as for the next hand and dealt
+// again; otherwise it is built anew. What is on the screen then, and the number of timers waiting, must be what a fresh
+// app showed at such a table, or the table is built anew, and then the whole app starts again.
 class SeatedClient : AppTest {
  public:
+  using AppTest::dataFolder;
+
   SeatedClient() {
     if (!std::getenv("QUORVEL_LOG")) setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
+    screens_.addEventListener(NTF_SCENE_CHANGE, [this] { seatedAt_ = -1; });
   }
 
   void hear(std::string_view input) {
@@ -132,10 +141,16 @@ class SeatedClient : AppTest {
     if (!buttons.empty()) player.tapAt(centreOf(*buttons[choice % std::min(buttons.size(), kTopmostButtons)]));
   }
 
-  // A fresh table, or a fresh app if what the last input left cannot be cleared away. The first table of each kind is
-  // always in a fresh app, and shows how such a table looks.
+  // The table that the input before left, dealt again; a fresh table; or a fresh app, if what the last input left
+  // cannot be cleared away. The first table of each kind is always in a fresh app, and shows how such a table looks.
   void sitDown(const Table& table) {
     const bool known = freshLooks_.contains(key(table));
+    if (known && app && seatedAt_ == key(table) && stillSeated()) {
+      clearAway(table);
+      dispatchEvent(NTF_CLEAR_TABLE);
+      deal(table);
+      if (looksFresh(table)) return;
+    }
     if (known && app) {
       clearAway(table);
       seat(table);
@@ -156,12 +171,9 @@ class SeatedClient : AppTest {
       turnScreen(table.direction);
       player.wait(kSecondsForRequests);
     }
-    for (const LAYER layer : {LAYER::kControllerDialog, LAYER::kDialog, LAYER::kResult, LAYER::kOverlay,
-                              LAYER::kScreenshot, LAYER::kNightMode}) {
-      appView->getLayer(layer)->removeAllChildren();
-    }
-    // What stands above the layers, as the dialog of a request that gave up, stays from table to table.
-    removeAboveLayers();
+    closeDialogs();
+    // A message may have had the app connect: a fresh app waits for no connection.
+    app->connectProxy().CloseConnect();
     for (LMVModel* model : std::initializer_list<LMVModel*>{
              &getModel<LMVOnlineModel>(), &getModel<LMVSeatModel>(), &getModel<LMVGameModel>(),
              &getModel<LMVRoomModel>(), &getModel<LMVContinueGameModel>(), &getModel<LMVFriendModel>()}) {
@@ -170,6 +182,25 @@ class SeatedClient : AppTest {
     setTableNotesBack();
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+  }
+
+  // The table keeps a plain layer of its own among them, for its chat and its players' pages: that stays, and what it
+  // holds goes.
+  static void closeDialogs() {
+    for (const LAYER layer : {LAYER::kControllerDialog, LAYER::kDialog, LAYER::kResult, LAYER::kOverlay,
+                              LAYER::kScreenshot, LAYER::kNightMode}) {
+      std::vector<NodePtr> dialogs;
+      for (const NodePtr& child : appView->getLayer(layer)->children()) {
+        if (typeid(*child) == typeid(Layer)) {
+          child->removeAllChildren();
+        } else {
+          dialogs.push_back(child);
+        }
+      }
+      for (const NodePtr& dialog : dialogs) dialog->removeFromParent();
+    }
+    // What stands above the layers, as the dialog of a request that gave up, stays from table to table.
+    removeAboveLayers();
   }
 
   static void removeAboveLayers() {
@@ -192,17 +223,26 @@ class SeatedClient : AppTest {
            (table.direction == SCREENDIR::kPortrait);
   }
 
-  // The chances are set back here, as what came before differs between a fresh app and one that was cleared.
+  // The table is built for the input, which hears its messages at it. The chances are set back here and again before
+  // the deal, as what came before differs between a fresh app and one that was cleared.
   void seat(const Table& table) {
     setChancesBack(*clock);
     appModel->setPlayType(table.playType);
     appModel->setRoomType(table.roomType);
     getModel<LMVSeatModel>().setSeats(CardsUtil::getPlayerCount(table.playType));
     showScene(SCENE::kGame);
+    seatedAt_ = key(table);
+    deal(table);
+  }
+
+  // The requests that the table made give up in the second after the deal, and their dialogs close.
+  void deal(const Table& table) {
+    setChancesBack(*clock);
     getModel<LMVOnlineModel>().createGameChannel();
     receive(openingFrames(kMe, static_cast<int>(table.playType)));
     getModel<LMVRoomModel>().setGameSchedule({1, 4});  // Before the last hand, a room's totals show at once.
     player.wait(kSecondsForRequests);
+    closeDialogs();
   }
 
   static bool stillSeated() {
@@ -234,6 +274,9 @@ class SeatedClient : AppTest {
   }
 
   std::map<int, std::string> freshLooks_;
+  // The kind of the table that the harness built, until the screen changes.
+  int seatedAt_ = -1;
+  LMVEventWrapper screens_;
 };
 
 SeatedClient* client = nullptr;
@@ -243,6 +286,8 @@ SeatedClient* client = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   quorvel::client = new quorvel::SeatedClient;
+  // The data folder goes when the run ends. The app stays, as what it would need to end may have gone before it.
+  std::atexit([] { quorvel::files::remove(quorvel::client->dataFolder); });
   return 0;
 }
 

@@ -8,7 +8,9 @@
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
+#include "app/platform/platform_function.h"
 #include "engine/base/files.h"
+#include "model/scene_model.h"
 
 namespace quorvel {
 namespace {
@@ -43,12 +45,16 @@ void keepScriptsOf(std::string_view archive) {
   zip_close(opened);
 }
 
-// The seated_client byte for the app's table, lying down: its rule set is the byte's remainder by 21.
+// The seated_client byte for the app's table as it is now: its rule set is the byte's remainder by 21, 64 for an
+// upright screen, 128 a friends' room.
 char tableByte() {
-  const int playType = appModel ? static_cast<int>(appModel->getPlayType()) : 0;
-  const bool friends = appModel && appModel->getRoomType() == ROOMTYPE::kFriend;
+  const int playType = static_cast<int>(appModel->getPlayType());
+  const bool friends = appModel->getRoomType() == ROOMTYPE::kFriend;
+  const bool upright = PlatformFunction::getScreenDir() == SCREENDIR::kPortrait;
   for (int byte = 0; byte < 256; ++byte) {
-    if (byte % 21 == playType && (byte & 32) && !(byte & 64) && bool(byte & 128) == friends) return char(byte);
+    if (byte % 21 == playType && (byte & 32) && bool(byte & 64) == upright && bool(byte & 128) == friends) {
+      return char(byte);
+    }
   }
   return char(32);
 }
@@ -60,8 +66,15 @@ CorpusRecorder::CorpusRecorder(standin::WebServer& web, standin::GameServer& gam
   web_.watchReplies([](const std::string& path, std::string_view body) { keepReply(path, body); });
   game_.watchWrites([this](const void* connection, std::string_view bytes) {
     const std::scoped_lock lock(mutex_);
-    std::string& stream = streams_[connection];
-    stream.append(bytes.substr(0, kLongestStream - std::min(kLongestStream, stream.size())));
+    Stream& stream = streams_[connection];
+    const std::string_view kept = bytes.substr(0, kLongestStream - std::min(kLongestStream, stream.bytes.size()));
+    if (kept.empty()) return;
+    stream.bytes.append(kept);
+    // The app is gone by the time the recorder is, so the table is noted while there is one to ask: the last table
+    // at which the kept bytes were heard, or what the app would seat them at if it never sat down.
+    const bool seated = appModel && getModel<LMVSceneModel>().getCurrentScene() == SCENE::kGame;
+    if (seated || (appModel && !stream.seated)) stream.table = tableByte();
+    stream.seated = stream.seated || seated;
   });
 }
 
@@ -75,8 +88,8 @@ CorpusRecorder::~CorpusRecorder() {
 void CorpusRecorder::keepStreams() {
   const std::scoped_lock lock(mutex_);
   for (const auto& [connection, stream] : streams_) {
-    keep("game_stream", '\0' + stream);
-    keep("seated_client", tableByte() + stream);
+    keep("game_stream", '\0' + stream.bytes);
+    keep("seated_client", stream.table + stream.bytes);
   }
 }
 
