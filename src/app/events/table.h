@@ -84,6 +84,18 @@ struct ChangeChoice {
   bool chosen = false;
 };
 
+// A stage of comparing an eat, the first or the second, and the groups to compare with.
+struct CompareStage {
+  int stage = 1;
+  Columns groups;
+};
+
+// The group picked in a stage of comparing an eat.
+struct ComparePick {
+  int stage = 1;
+  CardIds group;
+};
+
 // Props to throw at a player.
 struct Interaction {
   int propid = 0;
@@ -135,6 +147,13 @@ inline constexpr Event<> EVT_OPTION_PENG{"EVT_OPTION_PENG"};
 inline constexpr Event<int> EVT_OPTION_PLAY{"EVT_OPTION_PLAY"};  // The card played.
 inline constexpr Event<> EVT_OPTION_SLEEK{"EVT_OPTION_SLEEK"};
 inline constexpr Event<> EVT_OPTION_SLEEK_COMPELETE{"EVT_OPTION_SLEEK_COMPELETE"};
+// The cards that the player's eat or sleek takes, as picked in its panel; none when the panel closes without a pick.
+inline constexpr Event<CardIds> EVT_CHOOSE_EAT_CARDS{"EVT_CHOOSE_EAT_CARDS"};
+// The eat must be compared again: the stage it comes to and the groups to compare with.
+inline constexpr Event<CompareStage> EVT_OPEN_COMPARE_STAGE{"EVT_OPEN_COMPARE_STAGE"};
+inline constexpr Event<ComparePick> EVT_CHOOSE_COMPARE_GROUP{"EVT_CHOOSE_COMPARE_GROUP"};
+// The topmost compare panel closes without a pick, and its stage is taken back.
+inline constexpr Event<> EVT_TAKE_BACK_COMPARE{"EVT_TAKE_BACK_COMPARE"};
 inline constexpr Event<> NTF_AUTO_OPTION{"NTF_AUTO_OPTION"};
 inline constexpr Event<> NTF_CLEAR_COMPARE_DIALOG{"NTF_CLEAR_COMPARE_DIALOG"};
 inline constexpr Event<> NTF_CLEAR_EAT_DIALOG{"NTF_CLEAR_EAT_DIALOG"};
