@@ -53,6 +53,15 @@ inline constexpr Event<std::optional<int>> EVT_GET_CONTINUEWIN_WEEK_INFO{"EVT_GE
 inline constexpr Event<std::optional<int>> EVT_QUERY_CONTINUEWIN_RANK{"EVT_QUERY_CONTINUEWIN_RANK"};
 inline constexpr Event<> EVT_RECOVER_MAX_CONTINUEWIN{"EVT_RECOVER_MAX_CONTINUEWIN"};
 inline constexpr Event<> EVT_USEBEAN_CONTINUEWIN{"EVT_USEBEAN_CONTINUEWIN"};
+// Whether a broken streak is kept with beans without asking, as the player has just set it.
+inline constexpr Event<bool> EVT_KEEP_STREAK_BY_DEFAULT{"EVT_KEEP_STREAK_BY_DEFAULT"};
+// A dialog that sells a streak opens: until the player answers the offer to recover the week's best, it is not made
+// again this login.
+inline constexpr Event<> EVT_STREAK_PRICE_SHOWN{"EVT_STREAK_PRICE_SHOWN"};
+// The offer to recover the week's best is made, and not again this login unless the player asks for it.
+inline constexpr Event<> EVT_RECOVER_MAX_OFFERED{"EVT_RECOVER_MAX_OFFERED"};
+// The player answers whether the offer to recover the week's best is made again this login.
+inline constexpr Event<bool> EVT_ANSWER_RECOVER_MAX_OFFER{"EVT_ANSWER_RECOVER_MAX_OFFER"};
 inline constexpr Event<> NTF_AUTOPOP_CONTINUEIN_RANK_GIFT{"NTF_AUTOPOP_CONTINUEIN_RANK_GIFT"};
 inline constexpr Event<> NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG{"NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG"};
 inline constexpr Event<> NTF_OPEN_CONTINUEWIN_FAIL_DIALOG{"NTF_OPEN_CONTINUEWIN_FAIL_DIALOG"};
