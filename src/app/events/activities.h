@@ -190,5 +190,14 @@ inline constexpr Event<> NTF_START_GUIDE{"NTF_START_GUIDE"};
 inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_GUIDE{"EVT_OFFER_NEWCOMER_GUIDE"};
 inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_FEEDBACK{"EVT_OFFER_NEWCOMER_FEEDBACK"};
 inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_QUICK_GAME{"EVT_OFFER_NEWCOMER_QUICK_GAME"};
+// The guide's panel is up (true) and the next rule set entered leads straight to a table, or it gave way to the
+// picker (false).
+inline constexpr Event<bool> EVT_NEWCOMER_GUIDE_PLAYS{"EVT_NEWCOMER_GUIDE_PLAYS"};
+// The guide's picker of rule sets opens.
+inline constexpr Event<> EVT_NEWCOMER_GUIDE_OPENED{"EVT_NEWCOMER_GUIDE_OPENED"};
+// The guide's picker closes without a pick: the questionnaire asked next is the first kind.
+inline constexpr Event<> EVT_NEWCOMER_GUIDE_CLOSED{"EVT_NEWCOMER_GUIDE_CLOSED"};
+// A rule set picked in the guide, with the voice that its table speaks in.
+inline constexpr Event<int> EVT_NEWCOMER_GUIDE_PICKED{"EVT_NEWCOMER_GUIDE_PICKED"};
 
 }  // namespace quorvel
