@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/core/event.h"
@@ -250,6 +251,10 @@ inline constexpr Event<KKSEATCARDS> NTF_UPDATE_USER_HANDCARDS{"NTF_UPDATE_USER_H
 
 // Chat and thrown props
 inline constexpr Event<KKCHATINFO> EVT_SEND_CHAT{"EVT_SEND_CHAT"};
+// What the player has typed into the chat so far, kept for the next time it opens; empty once it is sent.
+inline constexpr Event<std::string> EVT_KEEP_CHAT_DRAFT{"EVT_KEEP_CHAT_DRAFT"};
+// The chat's tab that was open when it closed, for the next time: 1 the phrases, 0 the expressions.
+inline constexpr Event<int> EVT_KEEP_CHAT_TAB{"EVT_KEEP_CHAT_TAB"};
 inline constexpr Event<std::uint64_t> NTF_CLOSE_CHAT{"NTF_CLOSE_CHAT"};  // User id.
 inline constexpr Event<KKCHARMCHANGE> NTF_EXEC_CHARM{"NTF_EXEC_CHARM"};
 inline constexpr Event<> NTF_EXP_CLOSE_USER_INFO{"NTF_EXP_CLOSE_USER_INFO"};

@@ -6,7 +6,7 @@ namespace quorvel {
 
 struct KKCHATINFO;
 
-// Sends what the player says or throws at the table.
+// Sends what the player says or throws at the table, and keeps the chat's draft and tab for the next time it opens.
 class LMVChatController : public LMVController {
  public:
   LMVChatController() : LMVController("LMVChatController") {}
