@@ -62,6 +62,10 @@ inline constexpr Event<> EVT_STREAK_PRICE_SHOWN{"EVT_STREAK_PRICE_SHOWN"};
 inline constexpr Event<> EVT_RECOVER_MAX_OFFERED{"EVT_RECOVER_MAX_OFFERED"};
 // The player answers whether the offer to recover the week's best is made again this login.
 inline constexpr Event<bool> EVT_ANSWER_RECOVER_MAX_OFFER{"EVT_ANSWER_RECOVER_MAX_OFFER"};
+// Turning protection on has offered to recover the week's best, which it does once.
+inline constexpr Event<> EVT_RECOVER_MAX_OFFERED_WITH_PROTECTION{"EVT_RECOVER_MAX_OFFERED_WITH_PROTECTION"};
+// The ranking is shown: the player goes where the week's best belongs, which the server's list may not know yet.
+inline constexpr Event<> EVT_PLACE_ME_IN_STREAK_RANKING{"EVT_PLACE_ME_IN_STREAK_RANKING"};
 inline constexpr Event<> NTF_AUTOPOP_CONTINUEIN_RANK_GIFT{"NTF_AUTOPOP_CONTINUEIN_RANK_GIFT"};
 inline constexpr Event<> NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG{"NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG"};
 inline constexpr Event<> NTF_OPEN_CONTINUEWIN_FAIL_DIALOG{"NTF_OPEN_CONTINUEWIN_FAIL_DIALOG"};

@@ -77,6 +77,8 @@ void LMVContinueWinController::listEventNames() {
   on(EVT_STREAK_PRICE_SHOWN, holdBackRecoverMaxOffer);
   on(EVT_RECOVER_MAX_OFFERED, [] { streaks().setShowRecoverMaxWin(false); });
   on(EVT_ANSWER_RECOVER_MAX_OFFER, answerRecoverMaxOffer);
+  on(EVT_RECOVER_MAX_OFFERED_WITH_PROTECTION, [] { streaks().setRecoverInUseProtectPoped(); });
+  on(EVT_PLACE_ME_IN_STREAK_RANKING, [] { streaks().updateMyRankPosition(); });
 }
 
 void LMVContinueWinController::doQueryContinueWinWeekInfo(int kind) {
