@@ -129,6 +129,10 @@ inline constexpr Event<> NTF_CHECK_SELECT_MARK{"NTF_CHECK_SELECT_MARK"};
 inline constexpr Event<> NTF_CLEAR_CHANGE_THREE_ACTION{"NTF_CLEAR_CHANGE_THREE_ACTION"};
 inline constexpr Event<> NTF_CLEAR_SELECT_MARK{"NTF_CLEAR_SELECT_MARK"};
 inline constexpr Event<> NTF_CLEAR_SWITCH_HAND_CARD{"NTF_CLEAR_SWITCH_HAND_CARD"};
+// The own hand without the three cards that leave it, as the exchange lays them out.
+inline constexpr Event<CardIds> EVT_HAND_WITHOUT_CARDS_TO_CHANGE{"EVT_HAND_WITHOUT_CARDS_TO_CHANGE"};
+// The exchange broke off before the cards came back: the own hand is laid out again as the game model holds it.
+inline constexpr Event<> EVT_EXCHANGE_BROKEN_OFF{"EVT_EXCHANGE_BROKEN_OFF"};
 inline constexpr Event<int> NTF_CLOCK_SWITCH_CARD{"NTF_CLOCK_SWITCH_CARD"};  // Seconds.
 inline constexpr Event<> NTF_DELETE_HAND_CARD{"NTF_DELETE_HAND_CARD"};
 inline constexpr Event<int> NTF_PUSH_SWITCH_HAND_CARD{"NTF_PUSH_SWITCH_HAND_CARD"};  // The card's tag.

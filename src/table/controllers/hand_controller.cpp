@@ -71,6 +71,8 @@ void LMVHandController::listEventNames() {
   on(EVT_OPEN_COMPARE_STAGE, openCompareStage);
   on(EVT_CHOOSE_COMPARE_GROUP, chooseCompareGroup);
   on(EVT_TAKE_BACK_COMPARE, takeBackCompare);
+  on(EVT_HAND_WITHOUT_CARDS_TO_CHANGE, [](CardIds hand) { game().setMyCardIdsNoRefresh(std::move(hand), true); });
+  on(EVT_EXCHANGE_BROKEN_OFF, [] { game().setMyCardIdsReconn(game().getMyCardIds()); });
 }
 
 }  // namespace quorvel
