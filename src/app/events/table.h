@@ -169,6 +169,8 @@ inline constexpr Event<std::vector<OPTION>> NTF_OPTION_UPDATE{"NTF_OPTION_UPDATE
 inline constexpr Event<> NTF_PLAY_TIPS_HIDE{"NTF_PLAY_TIPS_HIDE"};
 
 // The deal, the stock and the card in play
+// The wild card drawn at the seat has been greeted, which the next one at that seat is according to.
+inline constexpr Event<int> EVT_GREETED_WILD_CARD{"EVT_GREETED_WILD_CARD"};
 inline constexpr Event<> EVT_DEAL_END{"EVT_DEAL_END"};
 inline constexpr Event<KKPLAYCARDS> NTF_BRIGHT_CARD_TO_HAND{"NTF_BRIGHT_CARD_TO_HAND"};
 inline constexpr Event<std::uint64_t> NTF_CARD_TO_HAND{"NTF_CARD_TO_HAND"};  // User id.

@@ -73,6 +73,7 @@ void LMVHandController::listEventNames() {
   on(EVT_TAKE_BACK_COMPARE, takeBackCompare);
   on(EVT_HAND_WITHOUT_CARDS_TO_CHANGE, [](CardIds hand) { game().setMyCardIdsNoRefresh(std::move(hand), true); });
   on(EVT_EXCHANGE_BROKEN_OFF, [] { game().setMyCardIdsReconn(game().getMyCardIds()); });
+  on(EVT_GREETED_WILD_CARD, [](int seat) { game().updateDrawWangBaTimes(SEAT{seat}); });
 }
 
 }  // namespace quorvel
