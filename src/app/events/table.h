@@ -97,6 +97,12 @@ struct ComparePick {
   CardIds group;
 };
 
+// What a thrown prop does to a player's charm.
+struct CharmGain {
+  std::uint64_t user = 0;
+  int change = 0;
+};
+
 // Props to throw at a player.
 struct Interaction {
   int propid = 0;
@@ -263,6 +269,8 @@ inline constexpr Event<std::string> EVT_KEEP_CHAT_DRAFT{"EVT_KEEP_CHAT_DRAFT"};
 inline constexpr Event<int> EVT_KEEP_CHAT_TAB{"EVT_KEEP_CHAT_TAB"};
 inline constexpr Event<std::uint64_t> NTF_CLOSE_CHAT{"NTF_CLOSE_CHAT"};  // User id.
 inline constexpr Event<KKCHARMCHANGE> NTF_EXEC_CHARM{"NTF_EXEC_CHARM"};
+// A thrown prop has changed a player's charm by so much.
+inline constexpr Event<CharmGain> EVT_GAIN_CHARM{"EVT_GAIN_CHARM"};
 inline constexpr Event<> NTF_EXP_CLOSE_USER_INFO{"NTF_EXP_CLOSE_USER_INFO"};
 inline constexpr Event<> NTF_GET_INT_EXP_INFO_FINISH{"NTF_GET_INT_EXP_INFO_FINISH"};
 inline constexpr Event<SeatExpression> NTF_PLAY_EXP{"NTF_PLAY_EXP"};
