@@ -301,6 +301,8 @@ inline constexpr Event<int> EVT_AUTO{"EVT_AUTO"};  // 0 starts trusteeship, 1 en
 inline constexpr Event<> EVT_GAME_CONTINUE{"EVT_GAME_CONTINUE"};
 // The player ends trusteeship from the table's menu; no option waits to be played once it has ended.
 inline constexpr Event<> EVT_CANCEL_TRUSTEESHIP{"EVT_CANCEL_TRUSTEESHIP"};
+// The player has turned winning on his own on (true) or off from the table's menu.
+inline constexpr Event<bool> EVT_CHOOSE_AUTO_HU{"EVT_CHOOSE_AUTO_HU"};
 // An option button was pressed: during trusteeship it waits to be acted on once that has ended, otherwise none waits.
 inline constexpr Event<KKNOAUTOBYOPTION> EVT_NOTE_PRESSED_OPTION{"EVT_NOTE_PRESSED_OPTION"};
 inline constexpr Event<bool> NTF_AUTO{"NTF_AUTO"};  // Trusteeship is on.

@@ -74,6 +74,7 @@ void LMVHandController::listEventNames() {
   on(EVT_HAND_WITHOUT_CARDS_TO_CHANGE, [](CardIds hand) { game().setMyCardIdsNoRefresh(std::move(hand), true); });
   on(EVT_EXCHANGE_BROKEN_OFF, [] { game().setMyCardIdsReconn(game().getMyCardIds()); });
   on(EVT_GREETED_WILD_CARD, [](int seat) { game().updateDrawWangBaTimes(SEAT{seat}); });
+  on(EVT_CHOOSE_AUTO_HU, [](bool on) { game().setClickAutoHu(on); });
 }
 
 }  // namespace quorvel
