@@ -140,6 +140,8 @@ inline constexpr Event<ViewHold> EVT_OPEN_CHEST{"EVT_OPEN_CHEST"};  // The draw 
 inline constexpr Event<> NTF_BOX_NUM{"NTF_BOX_NUM"};
 inline constexpr Event<> NTF_SHOW_ACTION{"NTF_SHOW_ACTION"};
 inline constexpr Event<> NTF_SHOW_OTHER_CORD{"NTF_SHOW_OTHER_CORD"};
+// The gift for the signed days that the last sign-in reached is shown, and not again.
+inline constexpr Event<> EVT_STEP_GIFT_SHOWN{"EVT_STEP_GIFT_SHOWN"};
 inline constexpr Event<> NTF_UPDATE_CHEST_PROGRESS{"NTF_UPDATE_CHEST_PROGRESS"};
 
 // Tasks
