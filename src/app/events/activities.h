@@ -152,6 +152,8 @@ inline constexpr Event<> EVT_QUERY_OPEN_TASK{"EVT_QUERY_OPEN_TASK"};
 inline constexpr Event<TaskQuery> EVT_QUERY_TASKINFO{"EVT_QUERY_TASKINFO"};
 inline constexpr Event<TaskQuery> EVT_SEND_QUERY_TASK_DATA{"EVT_SEND_QUERY_TASK_DATA"};
 inline constexpr Event<KKTASKDATAINFO> EVT_TASK_ITEM_CLICK{"EVT_TASK_ITEM_CLICK"};
+// The day's activity points have reached the box, which is done.
+inline constexpr Event<KKTASKDATAINFO> EVT_ACTIVE_BOX_REACHED{"EVT_ACTIVE_BOX_REACHED"};
 inline constexpr Event<std::vector<int>> EVT_TASK_RECEIVE_ALL{"EVT_TASK_RECEIVE_ALL"};  // Task ids.
 inline constexpr Event<> NTF_CLOSE_LINGDOU{"NTF_CLOSE_LINGDOU"};
 inline constexpr Event<> NTF_FREEBEAN_SHARE{"NTF_FREEBEAN_SHARE"};
