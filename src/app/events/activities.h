@@ -188,6 +188,8 @@ inline constexpr Event<int> NTF_OPEN_ACTIVITY_PANEL{"NTF_OPEN_ACTIVITY_PANEL"}; 
 inline constexpr Event<ActivityCentreRequest> EVT_OPEN_ACTIVITY_CENTRE{"EVT_OPEN_ACTIVITY_CENTRE"};
 // The player's tap: the activities are fetched, and the centre opens on its first page in the asker's hold.
 inline constexpr Event<ActivityCentreHold> EVT_FETCH_ACTIVITY_CENTRE{"EVT_FETCH_ACTIVITY_CENTRE"};
+// The player has looked at the activity, whose red point goes (activity id).
+inline constexpr Event<int> EVT_ACTIVITY_SEEN{"EVT_ACTIVITY_SEEN"};
 inline constexpr Event<KKPOSTQUESTION> NTF_POST_QUESTION{"NTF_POST_QUESTION"};
 inline constexpr Event<> NTF_ROOM_ACTIVITY_INFO_FINISH{"NTF_ROOM_ACTIVITY_INFO_FINISH"};
 inline constexpr Event<> NTF_SHOW_FEEDBACK{"NTF_SHOW_FEEDBACK"};
