@@ -208,6 +208,8 @@ inline constexpr Event<int> NTF_COUNT_DOWN{"NTF_COUNT_DOWN"};  // Seconds.
 inline constexpr Event<> NTF_CLOSE_RESULT{"NTF_CLOSE_RESULT"};
 // The player has closed the hand's result.
 inline constexpr Event<> EVT_LEAVE_RESULT{"EVT_LEAVE_RESULT"};
+// The totals of a series of hands have been closed: the series is over.
+inline constexpr Event<> EVT_SERIES_TOTALS_CLOSED{"EVT_SERIES_TOTALS_CLOSED"};
 inline constexpr Event<> NTF_COMMON_ADDRESULT{"NTF_COMMON_ADDRESULT"};
 inline constexpr Event<> NTF_CONTINUE_RESULT{"NTF_CONTINUE_RESULT"};
 inline constexpr Event<GameOverTip> NTF_GAME_OVER_TIP{"NTF_GAME_OVER_TIP"};
