@@ -43,6 +43,8 @@ inline constexpr Event<> EVT_DIZIR_SECOND_PASSED{"EVT_DIZIR_SECOND_PASSED"};
 inline constexpr Event<bool> EVT_HIDE_DIZIR{"EVT_HIDE_DIZIR"};
 // The bingo has closed: nothing is lit by itself or being lit, and it is not hidden.
 inline constexpr Event<> EVT_DIZIR_CLOSED{"EVT_DIZIR_CLOSED"};
+// The light that was asked for has been shown: the next one may be asked for.
+inline constexpr Event<> EVT_DIZIR_LIGHT_SHOWN{"EVT_DIZIR_LIGHT_SHOWN"};
 inline constexpr Event<int> EVT_DIZIR_CONFIG{"EVT_DIZIR_CONFIG"};  // 0 fetches silently.
 inline constexpr Event<BingoLight> EVT_DIZIR_LIGHT{"EVT_DIZIR_LIGHT"};
 inline constexpr Event<> EVT_DIZIR_RECORD{"EVT_DIZIR_RECORD"};

@@ -73,6 +73,7 @@ void DizirController::listEventNames() {
   on(EVT_AUTO_DIZIR, [](bool on) { bingo().setAutoDizir(on); });
   on(EVT_DIZIR_SECOND_PASSED, [] { bingo().updateLeftTime(); });
   on(EVT_HIDE_DIZIR, [](bool hidden) { bingo().setHidden(hidden); });
+  on(EVT_DIZIR_LIGHT_SHOWN, [] { bingo().setBenkoing(false); });
   on(EVT_DIZIR_CLOSED, [] {
     DizirModel& model = bingo();
     model.setAutoDizir(false);
