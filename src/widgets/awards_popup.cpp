@@ -95,8 +95,8 @@ const char* shareReport(int type) {
 
 // The gift for the number of signed days that the last sign-in has reached.
 void showStepGift() {
-  auto& signIn = getModel<LMVSignModel>();
-  signIn.setIsShowGift(false);
+  dispatchEvent(EVT_STEP_GIFT_SHOWN);
+  const auto& signIn = getModel<LMVSignModel>();
   const std::vector<int> steps = signIn.getSignBackRewardList();
   const auto gift = steps.empty() ? std::nullopt : signIn.getSignAwardInfoByStep(steps.front());
   if (!gift) return;

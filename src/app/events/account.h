@@ -113,6 +113,8 @@ inline constexpr Event<std::optional<int>> EVT_REALNAME_REGISTER{"EVT_REALNAME_R
 inline constexpr Event<int> EVT_VERIFIED_RESULT{"EVT_VERIFIED_RESULT"};
 inline constexpr Event<> NTF_AUTOSHOW_REALNAME{"NTF_AUTOSHOW_REALNAME"};
 inline constexpr Event<> NTF_CLOSE_EXPTIP{"NTF_CLOSE_EXPTIP"};
+// The tip of the experience mode's time left has closed.
+inline constexpr Event<> EVT_EXPERIENCE_TIP_CLOSED{"EVT_EXPERIENCE_TIP_CLOSED"};
 inline constexpr Event<> NTF_CLOSE_REALNAME{"NTF_CLOSE_REALNAME"};
 inline constexpr Event<> NTF_CLOSE_REALNAME_GUIDE{"NTF_CLOSE_REALNAME_GUIDE"};
 inline constexpr Event<> NTF_EXPMODE_PROMPT{"NTF_EXPMODE_PROMPT"};

@@ -53,6 +53,19 @@ inline constexpr Event<std::optional<int>> EVT_GET_CONTINUEWIN_WEEK_INFO{"EVT_GE
 inline constexpr Event<std::optional<int>> EVT_QUERY_CONTINUEWIN_RANK{"EVT_QUERY_CONTINUEWIN_RANK"};
 inline constexpr Event<> EVT_RECOVER_MAX_CONTINUEWIN{"EVT_RECOVER_MAX_CONTINUEWIN"};
 inline constexpr Event<> EVT_USEBEAN_CONTINUEWIN{"EVT_USEBEAN_CONTINUEWIN"};
+// Whether a broken streak is kept with beans without asking, as the player has just set it.
+inline constexpr Event<bool> EVT_KEEP_STREAK_BY_DEFAULT{"EVT_KEEP_STREAK_BY_DEFAULT"};
+// A dialog that sells a streak opens: until the player answers the offer to recover the week's best, it is not made
+// again this login.
+inline constexpr Event<> EVT_STREAK_PRICE_SHOWN{"EVT_STREAK_PRICE_SHOWN"};
+// The offer to recover the week's best is made, and not again this login unless the player asks for it.
+inline constexpr Event<> EVT_RECOVER_MAX_OFFERED{"EVT_RECOVER_MAX_OFFERED"};
+// The player answers whether the offer to recover the week's best is made again this login.
+inline constexpr Event<bool> EVT_ANSWER_RECOVER_MAX_OFFER{"EVT_ANSWER_RECOVER_MAX_OFFER"};
+// Turning protection on has offered to recover the week's best, which it does once.
+inline constexpr Event<> EVT_RECOVER_MAX_OFFERED_WITH_PROTECTION{"EVT_RECOVER_MAX_OFFERED_WITH_PROTECTION"};
+// The ranking is shown: the player goes where the week's best belongs, which the server's list may not know yet.
+inline constexpr Event<> EVT_PLACE_ME_IN_STREAK_RANKING{"EVT_PLACE_ME_IN_STREAK_RANKING"};
 inline constexpr Event<> NTF_AUTOPOP_CONTINUEIN_RANK_GIFT{"NTF_AUTOPOP_CONTINUEIN_RANK_GIFT"};
 inline constexpr Event<> NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG{"NTF_CONTINUEWIN_REFRESH_RESULT_DIALOG"};
 inline constexpr Event<> NTF_OPEN_CONTINUEWIN_FAIL_DIALOG{"NTF_OPEN_CONTINUEWIN_FAIL_DIALOG"};
@@ -127,6 +140,8 @@ inline constexpr Event<ViewHold> EVT_OPEN_CHEST{"EVT_OPEN_CHEST"};  // The draw 
 inline constexpr Event<> NTF_BOX_NUM{"NTF_BOX_NUM"};
 inline constexpr Event<> NTF_SHOW_ACTION{"NTF_SHOW_ACTION"};
 inline constexpr Event<> NTF_SHOW_OTHER_CORD{"NTF_SHOW_OTHER_CORD"};
+// The gift for the signed days that the last sign-in reached is shown, and not again.
+inline constexpr Event<> EVT_STEP_GIFT_SHOWN{"EVT_STEP_GIFT_SHOWN"};
 inline constexpr Event<> NTF_UPDATE_CHEST_PROGRESS{"NTF_UPDATE_CHEST_PROGRESS"};
 
 // Tasks
@@ -137,6 +152,8 @@ inline constexpr Event<> EVT_QUERY_OPEN_TASK{"EVT_QUERY_OPEN_TASK"};
 inline constexpr Event<TaskQuery> EVT_QUERY_TASKINFO{"EVT_QUERY_TASKINFO"};
 inline constexpr Event<TaskQuery> EVT_SEND_QUERY_TASK_DATA{"EVT_SEND_QUERY_TASK_DATA"};
 inline constexpr Event<KKTASKDATAINFO> EVT_TASK_ITEM_CLICK{"EVT_TASK_ITEM_CLICK"};
+// The day's activity points have reached the box, which is done.
+inline constexpr Event<KKTASKDATAINFO> EVT_ACTIVE_BOX_REACHED{"EVT_ACTIVE_BOX_REACHED"};
 inline constexpr Event<std::vector<int>> EVT_TASK_RECEIVE_ALL{"EVT_TASK_RECEIVE_ALL"};  // Task ids.
 inline constexpr Event<> NTF_CLOSE_LINGDOU{"NTF_CLOSE_LINGDOU"};
 inline constexpr Event<> NTF_FREEBEAN_SHARE{"NTF_FREEBEAN_SHARE"};
@@ -171,6 +188,8 @@ inline constexpr Event<int> NTF_OPEN_ACTIVITY_PANEL{"NTF_OPEN_ACTIVITY_PANEL"}; 
 inline constexpr Event<ActivityCentreRequest> EVT_OPEN_ACTIVITY_CENTRE{"EVT_OPEN_ACTIVITY_CENTRE"};
 // The player's tap: the activities are fetched, and the centre opens on its first page in the asker's hold.
 inline constexpr Event<ActivityCentreHold> EVT_FETCH_ACTIVITY_CENTRE{"EVT_FETCH_ACTIVITY_CENTRE"};
+// The player has looked at the activity, whose red point goes (activity id).
+inline constexpr Event<int> EVT_ACTIVITY_SEEN{"EVT_ACTIVITY_SEEN"};
 inline constexpr Event<KKPOSTQUESTION> NTF_POST_QUESTION{"NTF_POST_QUESTION"};
 inline constexpr Event<> NTF_ROOM_ACTIVITY_INFO_FINISH{"NTF_ROOM_ACTIVITY_INFO_FINISH"};
 inline constexpr Event<> NTF_SHOW_FEEDBACK{"NTF_SHOW_FEEDBACK"};
@@ -181,5 +200,14 @@ inline constexpr Event<> NTF_START_GUIDE{"NTF_START_GUIDE"};
 inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_GUIDE{"EVT_OFFER_NEWCOMER_GUIDE"};
 inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_FEEDBACK{"EVT_OFFER_NEWCOMER_FEEDBACK"};
 inline constexpr Event<DialogLayer> EVT_OFFER_NEWCOMER_QUICK_GAME{"EVT_OFFER_NEWCOMER_QUICK_GAME"};
+// The guide's panel is up (true) and the next rule set entered leads straight to a table, or it gave way to the
+// picker (false).
+inline constexpr Event<bool> EVT_NEWCOMER_GUIDE_PLAYS{"EVT_NEWCOMER_GUIDE_PLAYS"};
+// The guide's picker of rule sets opens.
+inline constexpr Event<> EVT_NEWCOMER_GUIDE_OPENED{"EVT_NEWCOMER_GUIDE_OPENED"};
+// The guide's picker closes without a pick: the questionnaire asked next is the first kind.
+inline constexpr Event<> EVT_NEWCOMER_GUIDE_CLOSED{"EVT_NEWCOMER_GUIDE_CLOSED"};
+// A rule set picked in the guide, with the voice that its table speaks in.
+inline constexpr Event<int> EVT_NEWCOMER_GUIDE_PICKED{"EVT_NEWCOMER_GUIDE_PICKED"};
 
 }  // namespace quorvel

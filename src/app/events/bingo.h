@@ -31,10 +31,20 @@ struct KKBENKOBOXREWARD {
 
 inline constexpr Event<BingoBox> EVT_DIZIR_BOX_CONFIG{"EVT_DIZIR_BOX_CONFIG"};
 inline constexpr Event<BingoBox> EVT_DIZIR_BOX_REWARD{"EVT_DIZIR_BOX_REWARD"};
-// The board that the bingo opens on next.
 // Where the bingo button of the screen in front stands; its tips rise there and the closing board flies back to it.
 inline constexpr Event<Point> EVT_PLACE_DIZIR_BUTTON{"EVT_PLACE_DIZIR_BUTTON"};
+// The board that the bingo opens on next.
 inline constexpr Event<int> EVT_CHOOSE_DIZIR_BOARD{"EVT_CHOOSE_DIZIR_BOARD"};
+// The player has turned lighting by itself on or off, or picking another board has turned it off.
+inline constexpr Event<bool> EVT_AUTO_DIZIR{"EVT_AUTO_DIZIR"};
+// A second has passed on the open bingo, which counts its boards' free time down.
+inline constexpr Event<> EVT_DIZIR_SECOND_PASSED{"EVT_DIZIR_SECOND_PASSED"};
+// The bingo flies to its button and hides behind it (true), or comes back out.
+inline constexpr Event<bool> EVT_HIDE_DIZIR{"EVT_HIDE_DIZIR"};
+// The bingo has closed: nothing is lit by itself or being lit, and it is not hidden.
+inline constexpr Event<> EVT_DIZIR_CLOSED{"EVT_DIZIR_CLOSED"};
+// The light that was asked for has been shown: the next one may be asked for.
+inline constexpr Event<> EVT_DIZIR_LIGHT_SHOWN{"EVT_DIZIR_LIGHT_SHOWN"};
 inline constexpr Event<int> EVT_DIZIR_CONFIG{"EVT_DIZIR_CONFIG"};  // 0 fetches silently.
 inline constexpr Event<BingoLight> EVT_DIZIR_LIGHT{"EVT_DIZIR_LIGHT"};
 inline constexpr Event<> EVT_DIZIR_RECORD{"EVT_DIZIR_RECORD"};

@@ -29,6 +29,8 @@ inline constexpr Event<int> EVT_GET_UPDATE_CONFIG{"EVT_GET_UPDATE_CONFIG"};     
 inline constexpr Event<> EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES{"EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES"};
 // The table's result asks for the partner's H5 game: the table is left, and the game is started from the list.
 inline constexpr Event<> EVT_LEAVE_TABLE_FOR_PARTNER_GAME{"EVT_LEAVE_TABLE_FOR_PARTNER_GAME"};
+// The place in the list of little games of the game that the list opens once it is shown, or none once it has.
+inline constexpr Event<int> EVT_GAME_TO_OPEN_FROM_LIST{"EVT_GAME_TO_OPEN_FROM_LIST"};
 inline constexpr Event<> NTF_ATTACHED_GAME_LIST{"NTF_ATTACHED_GAME_LIST"};
 inline constexpr Event<GameDownloadProgress> NTF_ATTACHED_WAITING_UPDATE{"NTF_ATTACHED_WAITING_UPDATE"};
 inline constexpr Event<> NTF_CLOSE_ATTACHED_GAME{"NTF_CLOSE_ATTACHED_GAME"};

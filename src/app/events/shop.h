@@ -162,6 +162,8 @@ inline constexpr Event<> EVT_OFFER_DAILY_CARD_TO_BANKRUPT{"EVT_OFFER_DAILY_CARD_
 inline constexpr Event<> EVT_OFFER_WEEK_CARD_TO_BANKRUPT{"EVT_OFFER_WEEK_CARD_TO_BANKRUPT"};
 inline constexpr Event<> EVT_UPDATE_DAILY_CARD_SHOW{"EVT_UPDATE_DAILY_CARD_SHOW"};
 inline constexpr Event<> EVT_UPDATE_WEEK_CARD_SHOW{"EVT_UPDATE_WEEK_CARD_SHOW"};
+// The week card's dialog is on the screen (true), or has left it.
+inline constexpr Event<bool> EVT_WEEK_CARD_SHOWN{"EVT_WEEK_CARD_SHOWN"};
 inline constexpr Event<> NTF_AUTOSHOW_DAILYCARD{"NTF_AUTOSHOW_DAILYCARD"};
 inline constexpr Event<> NTF_AUTOSHOW_WEEKCARD{"NTF_AUTOSHOW_WEEKCARD"};
 inline constexpr Event<> NTF_CLOSE_FREEPLAYCARD_DIALOG{"NTF_CLOSE_FREEPLAYCARD_DIALOG"};

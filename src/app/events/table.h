@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/core/event.h"
@@ -84,6 +85,24 @@ struct ChangeChoice {
   bool chosen = false;
 };
 
+// A stage of comparing an eat, the first or the second, and the groups to compare with.
+struct CompareStage {
+  int stage = 1;
+  Columns groups;
+};
+
+// The group picked in a stage of comparing an eat.
+struct ComparePick {
+  int stage = 1;
+  CardIds group;
+};
+
+// What a thrown prop does to a player's charm.
+struct CharmGain {
+  std::uint64_t user = 0;
+  int change = 0;
+};
+
 // Props to throw at a player.
 struct Interaction {
   int propid = 0;
@@ -116,6 +135,10 @@ inline constexpr Event<> NTF_CHECK_SELECT_MARK{"NTF_CHECK_SELECT_MARK"};
 inline constexpr Event<> NTF_CLEAR_CHANGE_THREE_ACTION{"NTF_CLEAR_CHANGE_THREE_ACTION"};
 inline constexpr Event<> NTF_CLEAR_SELECT_MARK{"NTF_CLEAR_SELECT_MARK"};
 inline constexpr Event<> NTF_CLEAR_SWITCH_HAND_CARD{"NTF_CLEAR_SWITCH_HAND_CARD"};
+// The own hand without the three cards that leave it, as the exchange lays them out.
+inline constexpr Event<CardIds> EVT_HAND_WITHOUT_CARDS_TO_CHANGE{"EVT_HAND_WITHOUT_CARDS_TO_CHANGE"};
+// The exchange broke off before the cards came back: the own hand is laid out again as the game model holds it.
+inline constexpr Event<> EVT_EXCHANGE_BROKEN_OFF{"EVT_EXCHANGE_BROKEN_OFF"};
 inline constexpr Event<int> NTF_CLOCK_SWITCH_CARD{"NTF_CLOCK_SWITCH_CARD"};  // Seconds.
 inline constexpr Event<> NTF_DELETE_HAND_CARD{"NTF_DELETE_HAND_CARD"};
 inline constexpr Event<int> NTF_PUSH_SWITCH_HAND_CARD{"NTF_PUSH_SWITCH_HAND_CARD"};  // The card's tag.
@@ -135,6 +158,13 @@ inline constexpr Event<> EVT_OPTION_PENG{"EVT_OPTION_PENG"};
 inline constexpr Event<int> EVT_OPTION_PLAY{"EVT_OPTION_PLAY"};  // The card played.
 inline constexpr Event<> EVT_OPTION_SLEEK{"EVT_OPTION_SLEEK"};
 inline constexpr Event<> EVT_OPTION_SLEEK_COMPELETE{"EVT_OPTION_SLEEK_COMPELETE"};
+// The cards that the player's eat or sleek takes, as picked in its panel; none when the panel closes without a pick.
+inline constexpr Event<CardIds> EVT_CHOOSE_EAT_CARDS{"EVT_CHOOSE_EAT_CARDS"};
+// The eat must be compared again: the stage it comes to and the groups to compare with.
+inline constexpr Event<CompareStage> EVT_OPEN_COMPARE_STAGE{"EVT_OPEN_COMPARE_STAGE"};
+inline constexpr Event<ComparePick> EVT_CHOOSE_COMPARE_GROUP{"EVT_CHOOSE_COMPARE_GROUP"};
+// The topmost compare panel closes without a pick, and its stage is taken back.
+inline constexpr Event<> EVT_TAKE_BACK_COMPARE{"EVT_TAKE_BACK_COMPARE"};
 inline constexpr Event<> NTF_AUTO_OPTION{"NTF_AUTO_OPTION"};
 inline constexpr Event<> NTF_CLEAR_COMPARE_DIALOG{"NTF_CLEAR_COMPARE_DIALOG"};
 inline constexpr Event<> NTF_CLEAR_EAT_DIALOG{"NTF_CLEAR_EAT_DIALOG"};
@@ -145,6 +175,8 @@ inline constexpr Event<std::vector<OPTION>> NTF_OPTION_UPDATE{"NTF_OPTION_UPDATE
 inline constexpr Event<> NTF_PLAY_TIPS_HIDE{"NTF_PLAY_TIPS_HIDE"};
 
 // The deal, the stock and the card in play
+// The wild card drawn at the seat has been greeted, which the next one at that seat is according to.
+inline constexpr Event<int> EVT_GREETED_WILD_CARD{"EVT_GREETED_WILD_CARD"};
 inline constexpr Event<> EVT_DEAL_END{"EVT_DEAL_END"};
 inline constexpr Event<KKPLAYCARDS> NTF_BRIGHT_CARD_TO_HAND{"NTF_BRIGHT_CARD_TO_HAND"};
 inline constexpr Event<std::uint64_t> NTF_CARD_TO_HAND{"NTF_CARD_TO_HAND"};  // User id.
@@ -176,6 +208,8 @@ inline constexpr Event<int> NTF_COUNT_DOWN{"NTF_COUNT_DOWN"};  // Seconds.
 inline constexpr Event<> NTF_CLOSE_RESULT{"NTF_CLOSE_RESULT"};
 // The player has closed the hand's result.
 inline constexpr Event<> EVT_LEAVE_RESULT{"EVT_LEAVE_RESULT"};
+// The totals of a series of hands have been closed: the series is over.
+inline constexpr Event<> EVT_SERIES_TOTALS_CLOSED{"EVT_SERIES_TOTALS_CLOSED"};
 inline constexpr Event<> NTF_COMMON_ADDRESULT{"NTF_COMMON_ADDRESULT"};
 inline constexpr Event<> NTF_CONTINUE_RESULT{"NTF_CONTINUE_RESULT"};
 inline constexpr Event<GameOverTip> NTF_GAME_OVER_TIP{"NTF_GAME_OVER_TIP"};
@@ -231,8 +265,14 @@ inline constexpr Event<KKSEATCARDS> NTF_UPDATE_USER_HANDCARDS{"NTF_UPDATE_USER_H
 
 // Chat and thrown props
 inline constexpr Event<KKCHATINFO> EVT_SEND_CHAT{"EVT_SEND_CHAT"};
+// What the player has typed into the chat so far, kept for the next time it opens; empty once it is sent.
+inline constexpr Event<std::string> EVT_KEEP_CHAT_DRAFT{"EVT_KEEP_CHAT_DRAFT"};
+// The chat's tab that was open when it closed, for the next time: 1 the phrases, 0 the expressions.
+inline constexpr Event<int> EVT_KEEP_CHAT_TAB{"EVT_KEEP_CHAT_TAB"};
 inline constexpr Event<std::uint64_t> NTF_CLOSE_CHAT{"NTF_CLOSE_CHAT"};  // User id.
 inline constexpr Event<KKCHARMCHANGE> NTF_EXEC_CHARM{"NTF_EXEC_CHARM"};
+// A thrown prop has changed a player's charm by so much.
+inline constexpr Event<CharmGain> EVT_GAIN_CHARM{"EVT_GAIN_CHARM"};
 inline constexpr Event<> NTF_EXP_CLOSE_USER_INFO{"NTF_EXP_CLOSE_USER_INFO"};
 inline constexpr Event<> NTF_GET_INT_EXP_INFO_FINISH{"NTF_GET_INT_EXP_INFO_FINISH"};
 inline constexpr Event<SeatExpression> NTF_PLAY_EXP{"NTF_PLAY_EXP"};
@@ -263,6 +303,8 @@ inline constexpr Event<int> EVT_AUTO{"EVT_AUTO"};  // 0 starts trusteeship, 1 en
 inline constexpr Event<> EVT_GAME_CONTINUE{"EVT_GAME_CONTINUE"};
 // The player ends trusteeship from the table's menu; no option waits to be played once it has ended.
 inline constexpr Event<> EVT_CANCEL_TRUSTEESHIP{"EVT_CANCEL_TRUSTEESHIP"};
+// The player has turned winning on his own on (true) or off from the table's menu.
+inline constexpr Event<bool> EVT_CHOOSE_AUTO_HU{"EVT_CHOOSE_AUTO_HU"};
 // An option button was pressed: during trusteeship it waits to be acted on once that has ended, otherwise none waits.
 inline constexpr Event<KKNOAUTOBYOPTION> EVT_NOTE_PRESSED_OPTION{"EVT_NOTE_PRESSED_OPTION"};
 inline constexpr Event<bool> NTF_AUTO{"NTF_AUTO"};  // Trusteeship is on.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/events/table.h"
 #include "features/results/result_pieces.h"
 #include "table/mediators/table_models.h"
 
@@ -55,7 +56,7 @@ void LMVContinuousResultDialog::onShareClick() {
 }
 
 void LMVContinuousResultDialog::onExit() {
-  series().reset();
+  dispatchEvent(EVT_SERIES_TOTALS_CLOSED);
   ColumnResult::onExit();
 }
 

@@ -70,6 +70,16 @@ void openOverTheLobby() {
 void DizirController::listEventNames() {
   on(EVT_PLACE_DIZIR_BUTTON, [](Point place) { bingo().setButtonPos(place); });
   on(EVT_CHOOSE_DIZIR_BOARD, [](int board) { bingo().setDizirType(board); });
+  on(EVT_AUTO_DIZIR, [](bool on) { bingo().setAutoDizir(on); });
+  on(EVT_DIZIR_SECOND_PASSED, [] { bingo().updateLeftTime(); });
+  on(EVT_HIDE_DIZIR, [](bool hidden) { bingo().setHidden(hidden); });
+  on(EVT_DIZIR_LIGHT_SHOWN, [] { bingo().setBenkoing(false); });
+  on(EVT_DIZIR_CLOSED, [] {
+    DizirModel& model = bingo();
+    model.setAutoDizir(false);
+    model.setBenkoing(false);
+    model.setHidden(false);
+  });
   on(EVT_DIZIR_CONFIG, [this](int open) { doGetDizirConfig(open == 0); });
   on(EVT_DIZIR_LIGHT, &DizirController::doGetDizirLight);
   on(EVT_DIZIR_RECORD, &DizirController::doGetDizirRecord);

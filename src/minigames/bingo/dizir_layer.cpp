@@ -38,7 +38,7 @@ constexpr float kPanelWidth = 165;
 // Cells of the first four lines pop in from the left, the first line a little later.
 float popDelay(int line, int k) { return line == 1 ? 0.1f * static_cast<float>(k + 1) : 0.1f * static_cast<float>(k); }
 
-DizirModel& bingo() { return getModel<DizirModel>(); }
+const DizirModel& bingo() { return getModel<DizirModel>(); }
 
 NodePtr tinted(NodePtr look) {
   look->setCascadeColour(true);
@@ -134,7 +134,7 @@ void DizirLayer::initTypeButtons() {
   }
   int openOn = bingo().getDizirType();
   if (openOn != DizirModel::kNoType) {
-    bingo().setDizirType(DizirModel::kNoType);
+    dispatchEvent(EVT_CHOOSE_DIZIR_BOARD, DizirModel::kNoType);
   } else {
     openOn = kOpenOn;
   }
@@ -304,7 +304,7 @@ void DizirLayer::onSelect(const ButtonPtr& choice, int type, bool byUser) {
   selectedType_ = choice;
   choice->setEnabled(false);
   type_ = type;
-  bingo().setAutoDizir(false);
+  dispatchEvent(EVT_AUTO_DIZIR, false);
   auto_->setVisible(type != DizirModel::kFreeType);
   autoCancel_->setVisible(false);
   if (byUser) updateView();
@@ -313,7 +313,7 @@ void DizirLayer::onSelect(const ButtonPtr& choice, int type, bool byUser) {
 void DizirLayer::updateLabel() {
   stopTimer("countdown");
   every("countdown", 1, [this](float) {
-    bingo().updateLeftTime();
+    dispatchEvent(EVT_DIZIR_SECOND_PASSED);
     updateTimeLabels();
   });
   updateTimeLabels();
@@ -336,7 +336,7 @@ void DizirLayer::onHidden() {
   playClickSound();
   if (moving_) return;
   moving_ = true;
-  bingo().setHidden(true);
+  dispatchEvent(EVT_HIDE_DIZIR, true);
   root_->run(
       sequence(easeExponentialOut(together(moveTo(kMoveSeconds, bingo().getButtonPos()), scaleTo(kMoveSeconds, 0))),
                call([this] {
@@ -350,7 +350,7 @@ void DizirLayer::onOpenDizirLayer() {
   if (!bingo().getHidden()) return;
   setVisible(true);
   moving_ = true;
-  bingo().setHidden(false);
+  dispatchEvent(EVT_HIDE_DIZIR, false);
   root_->run(sequence(easeExponentialOut(together(moveTo(kMoveSeconds, stage().centre()), scaleTo(kMoveSeconds, 1))),
                       call([this] {
                         moving_ = false;
@@ -466,9 +466,7 @@ void DizirLayer::onEnter() {
 }
 
 void DizirLayer::onExit() {
-  bingo().setAutoDizir(false);
-  bingo().setBenkoing(false);
-  bingo().setHidden(false);
+  dispatchEvent(EVT_DIZIR_CLOSED);
   Listening::onExit();
 }
 

@@ -23,7 +23,7 @@ constexpr float kCooldownSeconds = 3;
 constexpr float kAutoRewardSeconds = 1.5f;
 constexpr float kBeforeShine = 0.4f, kShineAlone = 0.5f, kFlight = 0.2333f, kAtTheBox = 0.2333f;
 
-DizirModel& bingo() { return getModel<DizirModel>(); }
+const DizirModel& bingo() { return getModel<DizirModel>(); }
 
 }  // namespace
 
@@ -139,13 +139,13 @@ void DizirLayer::animLightLineMove(int line, int completedLines) {
 }
 
 void DizirLayer::autoDizirLight() {
-  bingo().setBenkoing(false);
+  dispatchEvent(EVT_DIZIR_LIGHT_SHOWN);
   if (!isEnough()) return;
   if (bingo().getAutoDizir()) sendLight();
 }
 
 void DizirLayer::enableAuto(bool on) {
-  bingo().setAutoDizir(on);
+  dispatchEvent(EVT_AUTO_DIZIR, on);
   auto_->setVisible(!on);
   autoCancel_->setVisible(on);
 }

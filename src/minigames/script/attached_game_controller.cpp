@@ -95,6 +95,7 @@ void tellDownloadResult(int gameId, int code) { dispatchEvent(NTF_DOWNLOAD_RESUL
 }  // namespace
 
 void LMVAttachedGameController::listEventNames() {
+  on(EVT_GAME_TO_OPEN_FROM_LIST, [](int index) { games().setToOpenGameListIndex(index); });
   on(EVT_ATTACHED_GAME_CONFIG,
      [this](int mode) { mode != kFetchSilently ? doAttachedGameConfig(mode) : doSilentAttachedGameConfig(); });
   on(EVT_ATTACHED_GAME_DOWNLOAD, &LMVAttachedGameController::downloadGame);

@@ -160,7 +160,7 @@ void LMVAttachedGameList::updateWaiting(int id, const std::string& text) {
 
 void LMVAttachedGameList::checkAutoClick() {
   const int index = games().getToOpenGameListIndex();
-  games().setToOpenGameListIndex(LMVAttachedGameModel::kNoGame);
+  dispatchEvent(EVT_GAME_TO_OPEN_FROM_LIST, LMVAttachedGameModel::kNoGame);
   if (index < 0) return;
   if (index >= LMVAttachedGameModel::kFirstH5Index) {
     const size_t entry = index - LMVAttachedGameModel::kFirstH5Index;

@@ -6,7 +6,8 @@ namespace quorvel {
 
 struct KKCHATINFO;
 
-// Sends what the player says or throws at the table.
+// Sends what the player says or throws at the table. Keeps the chat's draft and tab for the next time it opens, and
+// the charm that a thrown prop brings.
 class LMVChatController : public LMVController {
  public:
   LMVChatController() : LMVController("LMVChatController") {}

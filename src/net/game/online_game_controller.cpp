@@ -13,6 +13,7 @@
 namespace quorvel {
 
 void LMVOnlineGameController::listEventNames() {
+  on(EVT_SERIES_TOTALS_CLOSED, [] { getModel<LMVContinueGameModel>().reset(); });
   on(EVT_CANCEL_TRUSTEESHIP, [] {
     getModel<LMVGameModel>().setNoAutoByOptionInfo({});
     dispatchEvent(NTF_MENU_CLICK, MENU::kCancelTrusteeship);

@@ -38,6 +38,26 @@ void chooseCardToChange(ChangeChoice choice) {
   model.pushSwitchCard(choice.cardId);
 }
 
+void openCompareStage(CompareStage next) {
+  LMVGameModel& model = game();
+  model.setComNum(next.stage);
+  if (next.stage == 1) return model.setFirstComCardsVec(std::move(next.groups));
+  model.setSecondComCardsVec(std::move(next.groups));
+}
+
+void chooseCompareGroup(ComparePick picked) {
+  if (picked.stage == 1) return game().setFirstComCards(std::move(picked.group));
+  game().setSecondComCards(std::move(picked.group));
+}
+
+// The second stage closes back to the first; the first forgets its pick.
+void takeBackCompare() {
+  LMVGameModel& model = game();
+  if (model.getComNum() != 2) return model.setFirstComCards({});
+  model.setComNum(1);
+  model.setSecondComCards({});
+}
+
 }  // namespace
 
 void LMVHandController::listEventNames() {
@@ -47,6 +67,14 @@ void LMVHandController::listEventNames() {
   on(EVT_ASK_TO_PLAY_INTO_WEI, askBeforePlaying);
   on(EVT_PLAY_INTO_WEI, playIntoWei);
   on(EVT_CHOOSE_CARD_TO_CHANGE, chooseCardToChange);
+  on(EVT_CHOOSE_EAT_CARDS, [](CardIds cards) { game().setEatCards(std::move(cards)); });
+  on(EVT_OPEN_COMPARE_STAGE, openCompareStage);
+  on(EVT_CHOOSE_COMPARE_GROUP, chooseCompareGroup);
+  on(EVT_TAKE_BACK_COMPARE, takeBackCompare);
+  on(EVT_HAND_WITHOUT_CARDS_TO_CHANGE, [](CardIds hand) { game().setMyCardIdsNoRefresh(std::move(hand), true); });
+  on(EVT_EXCHANGE_BROKEN_OFF, [] { game().setMyCardIdsReconn(game().getMyCardIds()); });
+  on(EVT_GREETED_WILD_CARD, [](int seat) { game().updateDrawWangBaTimes(SEAT{seat}); });
+  on(EVT_CHOOSE_AUTO_HU, [](bool on) { game().setClickAutoHu(on); });
 }
 
 }  // namespace quorvel

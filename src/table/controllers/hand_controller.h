@@ -5,8 +5,10 @@
 namespace quorvel {
 
 // Keeps in the game model what the player does with the own hand before the game hears of it: the columns as he
-// arranges them, where he let go of a card and whether he played it by dragging, the wei card that he is asked about
-// and the cards chosen to be changed. The offline and online tables share it, as they share the hand's views.
+// arranges them, where he let go of a card and whether he played it by dragging, the wei card that he is asked about,
+// the cards chosen to be changed and what he picks in the panels of an eat, its compares and a sleek. It also keeps the
+// hand as the exchange of three cards lays it out, the wild cards greeted at each seat and whether the player wins on
+// his own. The offline and online tables share it, as they share the hand's views.
 class LMVHandController : public LMVController {
  public:
   LMVHandController() : LMVController("LMVHandController") {}

@@ -20,6 +20,7 @@ LMVExperienceModel& experience() { return getModel<LMVExperienceModel>(); }
 }  // namespace
 
 void LMVExperienceController::listEventNames() {
+  on(EVT_EXPERIENCE_TIP_CLOSED, [] { experience().setInExpTip(false); });
   on(EVT_EXPMODE_INFO, [this] {
     if (experience().isOpenEnable()) fetch();
   });

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kMinutesTimer = "updateMinutes";
 
-LMVExperienceModel& experience() { return getModel<LMVExperienceModel>(); }
+const LMVExperienceModel& experience() { return getModel<LMVExperienceModel>(); }
 
 // Rounded up: 20 at 1200 seconds, 10 at 600.
 int minutesLeft() { return (experience().getCurLeftTime() - 1) / 60 % 60 + 1; }
@@ -65,7 +65,7 @@ void LMVExperienceTipDialog::onEnter() {
 }
 
 void LMVExperienceTipDialog::onExit() {
-  experience().setInExpTip(false);
+  dispatchEvent(EVT_EXPERIENCE_TIP_CLOSED);
   LMVBaseDialog::onExit();
 }
 

@@ -33,6 +33,7 @@ void openOnTab(const ActivityCentreHold& hold, LMVAcitivityDialog::SHOW_TYPE tab
 }  // namespace
 
 void LMVActivityController::listEventNames() {
+  on(EVT_ACTIVITY_SEEN, [](int id) { getModel<LMVActivityModel>().setAcitivityRedPointShow(id, true); });
   on(EVT_OPEN_ACTIVITY_CENTRE, &LMVActivityController::openCentre);
   on(EVT_FETCH_ACTIVITY_CENTRE,
      [this](const ActivityCentreHold& hold) { doGetActivityInfo(kOpenActivityPanel, hold); });

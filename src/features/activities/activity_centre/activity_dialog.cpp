@@ -5,6 +5,7 @@
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
+#include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
@@ -377,7 +378,7 @@ void LMVAcitivityDialog::select(int index) {
   selected_ = index;
   rowOpen_ = true;
   const bool wasUnseen = !activities_[index].seen;
-  activities().setAcitivityRedPointShow(activities_[index].id, true);
+  dispatchEvent(EVT_ACTIVITY_SEEN, activities_[index].id);
   activities_[index].seen = true;
   if (!layout().picturesInList) {
     const NodePtr& content = picture_->content();

@@ -12,12 +12,9 @@
 #include "engine/base/files.h"
 #include "engine/scene/sprite.h"
 #include "features/hall/lobby.h"
-#include "model/raradire_model.h"
 
 namespace quorvel {
 namespace {
-
-LMVRaradireModel& newcomer() { return getModel<LMVRaradireModel>(); }
 
 // The buttons of the rule sets, by play type.
 constexpr MENU kMenus[kPlayTypeCount] = {
@@ -81,14 +78,14 @@ std::int64_t playersOnline(PLAYTYPE playType) {
 
 LMVRaradirePanel::LMVRaradirePanel() {
   setSize({400, 170});
-  newcomer().setIsRaradirePlay(true);
+  dispatchEvent(EVT_NEWCOMER_GUIDE_PLAYS, true);
 }
 
 void LMVRaradirePanel::onEnter() {
   LMVBaseLayerUtil::onEnter();
   after("to the picker", kSeconds, [this] {
     const NodePtr alive = shared_from_this();
-    newcomer().setIsRaradirePlay(false);
+    dispatchEvent(EVT_NEWCOMER_GUIDE_PLAYS, false);
     dispatchEvent(NTF_SHOW_QUICKGAME);
     removeFromParent();
   });
@@ -120,7 +117,7 @@ MENU LMVRaradireQuickGameDialog::menuOf(PLAYTYPE playType) {
 }
 
 LMVRaradireQuickGameDialog::LMVRaradireQuickGameDialog() {
-  newcomer().setInRaradireGuide(true);
+  dispatchEvent(EVT_NEWCOMER_GUIDE_OPENED);
   PlatformFunction::doReportPageEvent("新手引导玩法列表弹窗");
   RuleSets& offered = ruleSets();
   offered = withCityRuleSet(offered, cityPlayType());
@@ -192,7 +189,7 @@ void LMVRaradireQuickGameDialog::onEnter() {
 
 void LMVRaradireQuickGameDialog::onClose() {
   if (currentScene() == SCENE::kHall) dispatchEvent(NTF_RESET_CLICK_PRESSKEYBACK_NUMS);
-  newcomer().setQuestionType(0);
+  dispatchEvent(EVT_NEWCOMER_GUIDE_CLOSED);
   dispatchEvent(NTF_GET_QUESTION);
   removeFromParent();
 }
@@ -214,9 +211,7 @@ void LMVRaradireQuickGameDialog::onMenu(MENU menu) {
       reportClick("新手引导-点击好友场");
       return dispatchEvent(EVT_SCENE_CHANGE, SCENE::kFriend);
     default:
-      lobby::storage().setGameVoiceName(voiceOf(menu));
-      newcomer().setIsRaradirePlay(true);
-      newcomer().setIsRaradireClick(true);
+      dispatchEvent(EVT_NEWCOMER_GUIDE_PICKED, voiceOf(menu));
       return dispatchEvent(NTF_MENU_CLICK, menu);
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/stage.h"
 #include "features/activities/newcomer/feedback_dialog.h"
 #include "features/activities/newcomer/guide_views.h"
+#include "model/local_storage_model.h"
 #include "model/raradire_model.h"
 #include "net/web/results/activities.h"
 #include "net/web/web_manager.h"
@@ -13,6 +14,18 @@
 #include "widgets/web_reply.h"
 
 namespace quorvel {
+namespace {
+
+LMVRaradireModel& newcomer() { return getModel<LMVRaradireModel>(); }
+
+// The table of the picked rule set speaks in its voice, and the click is reported as the guide's.
+void pickRuleSet(int voice) {
+  getModel<LMVLocalStorageModel>().setGameVoiceName(voice);
+  newcomer().setIsRaradirePlay(true);
+  newcomer().setIsRaradireClick(true);
+}
+
+}  // namespace
 
 void LMVRaradireController::listEventNames() {
   on(NTF_GET_QUESTION, &LMVRaradireController::doGetQuestion);
@@ -23,6 +36,10 @@ void LMVRaradireController::listEventNames() {
   on(EVT_OFFER_NEWCOMER_FEEDBACK, [](const DialogLayer& at) { at.layer.add(makeView<LMVRaradireFeedBackDialog>()); });
   on(EVT_OFFER_NEWCOMER_QUICK_GAME,
      [](const DialogLayer& at) { at.layer.add(std::make_shared<LMVRaradireQuickGameDialog>()); });
+  on(EVT_NEWCOMER_GUIDE_PLAYS, [](bool plays) { newcomer().setIsRaradirePlay(plays); });
+  on(EVT_NEWCOMER_GUIDE_OPENED, [] { newcomer().setInRaradireGuide(true); });
+  on(EVT_NEWCOMER_GUIDE_CLOSED, [] { newcomer().setQuestionType(0); });
+  on(EVT_NEWCOMER_GUIDE_PICKED, pickRuleSet);
 }
 
 void LMVRaradireController::doGetQuestion() {

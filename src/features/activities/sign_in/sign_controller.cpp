@@ -37,6 +37,7 @@ void updateUserData(const KKSIGNBACKINFO& paid) {
 }
 
 void LMVSignController::listEventNames() {
+  on(EVT_STEP_GIFT_SHOWN, [] { signIn().setIsShowGift(false); });
   on(EVT_GET_SIGNINFO, [this](const std::optional<int>& mode) { doGetSignInfo(mode == 0); });
   on(EVT_SIGN, &LMVSignController::doSign);
   on(EVT_RESIGN, &LMVSignController::doResign);

@@ -123,7 +123,7 @@ void LMVTaskActive::onRefresh() {
   points_->setText(std::to_string(points));
   int highest = 0;
   for (const KKTASKDATAINFO& box : model.getTaskDataVecByType(kBoxTasks)) {
-    if (box.target <= points && !box.compelete) model.updateTaskDataById(box.taskid, true, box.target, true);
+    if (box.target <= points && !box.compelete) dispatchEvent(EVT_ACTIVE_BOX_REACHED, box);
     highest = std::max(highest, box.target);
   }
   const std::vector<KKTASKDATAINFO> boxes = model.getTaskDataVecByType(kBoxTasks);

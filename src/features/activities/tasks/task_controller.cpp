@@ -271,6 +271,8 @@ void doWebviewTouched(const KKINNERLINK& link) {
 }
 
 void LMVTaskController::listEventNames() {
+  on(EVT_ACTIVE_BOX_REACHED,
+     [](const KKTASKDATAINFO& box) { tasks().updateTaskDataById(box.taskid, true, box.target, true); });
   on(EVT_GET_REWARD, &LMVTaskController::doGetTaskReward);
   on(EVT_OFFER_BANKRUPT_SHARE, [] { offerBankruptShare(); });
   on(EVT_OPEN_BANKRUPT_SHARE, [] { openView<LMVBankRupShareDialog>(LAYER::kDialog); });

@@ -52,6 +52,16 @@ void setBeansLeft(std::optional<std::int64_t> left) {
   getModel<LMVUserModel>().updateMyMoney(*left);
 }
 
+// Until the player has answered the offer to recover the week's best, it is not made again this login.
+void holdBackRecoverMaxOffer() {
+  if (!streaks().getHasClickRecoverDefault()) streaks().setShowRecoverMaxWin(false);
+}
+
+void answerRecoverMaxOffer(bool again) {
+  streaks().setShowRecoverMaxWin(again);
+  streaks().setHasClickRecoverDefault(true);
+}
+
 }  // namespace
 
 void LMVContinueWinController::listEventNames() {
@@ -63,6 +73,12 @@ void LMVContinueWinController::listEventNames() {
   on(EVT_GET_CONTINUEWIN_TASK_REWARD, &LMVContinueWinController::doGetContinueWinTaskReward);
   on(EVT_RECOVER_MAX_CONTINUEWIN, &LMVContinueWinController::doRecoverMaxContinueWin);
   on(EVT_USEBEAN_CONTINUEWIN, &LMVContinueWinController::doUseBeanContinueWin);
+  on(EVT_KEEP_STREAK_BY_DEFAULT, [](bool keep) { streaks().setUseContinueWinProtect(keep); });
+  on(EVT_STREAK_PRICE_SHOWN, holdBackRecoverMaxOffer);
+  on(EVT_RECOVER_MAX_OFFERED, [] { streaks().setShowRecoverMaxWin(false); });
+  on(EVT_ANSWER_RECOVER_MAX_OFFER, answerRecoverMaxOffer);
+  on(EVT_RECOVER_MAX_OFFERED_WITH_PROTECTION, [] { streaks().setRecoverInUseProtectPoped(); });
+  on(EVT_PLACE_ME_IN_STREAK_RANKING, [] { streaks().updateMyRankPosition(); });
 }
 
 void LMVContinueWinController::doQueryContinueWinWeekInfo(int kind) {

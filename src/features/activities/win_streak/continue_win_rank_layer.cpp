@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/core/app_model.h"
+#include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/platform/platform_function.h"
 #include "app/util/number_text.h"
@@ -116,7 +117,7 @@ void LMVContinueWinRankLayer::initView() {
 }
 
 void LMVContinueWinRankLayer::initData() {
-  streaks().updateMyRankPosition();
+  dispatchEvent(EVT_PLACE_ME_IN_STREAK_RANKING);
   rows_ = {ownListRow()};
   const std::vector<KKCONTINUEWINRANKINFO> ranking = streaks().getContinueWinRankData();
   if (ranking.size() > 3) rows_.insert(rows_.end(), ranking.begin() + 3, ranking.end());
@@ -169,7 +170,7 @@ void LMVContinueWinRankDialog::initContent() {
   };
   constexpr Layout kLandscape{{882, 460}, 37, {868, 430}, {29, 55}}, kPortrait{{618, 818}, 33, {602, 788}, {29, 46}};
   const Layout& layout = oriented(kLandscape, kPortrait);
-  streaks().updateMyRankPosition();
+  dispatchEvent(EVT_PLACE_ME_IN_STREAK_RANKING);
   std::vector<KKCONTINUEWINRANKINFO> rows = {ownListRow()};
   const std::vector<KKCONTINUEWINRANKINFO> ranking = streaks().getContinueWinRankData();
   rows.insert(rows.end(), ranking.begin(), ranking.end());

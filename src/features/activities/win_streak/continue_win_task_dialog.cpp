@@ -235,7 +235,7 @@ void LMVContinueWinTaskDialog::onEnter() {
 }
 
 void LMVContinueWinTaskDialog::refreshContinueWin() {
-  auto& model = streaks();
+  const auto& model = streaks();
   const int current = model.getSelfContinueWinNum();
   const int best = model.getMaxWeekContinueWin();
   const int line = model.getRecoverLine();
@@ -243,7 +243,7 @@ void LMVContinueWinTaskDialog::refreshContinueWin() {
   int rank = model.getSelfContinueWinRank();
   const bool inList = best >= 1 && (ranking.empty() || best >= ranking.back().conwin);
   if (inList) {
-    model.updateMyRankPosition();
+    dispatchEvent(EVT_PLACE_ME_IN_STREAK_RANKING);
     rank = model.getSelfContinueWinRank();
   }
 
@@ -285,9 +285,9 @@ void LMVContinueWinTaskDialog::refreshBtnShow() {
 }
 
 void LMVContinueWinTaskDialog::switchProtection() {
-  auto& model = streaks();
+  const auto& model = streaks();
   const bool on = !model.getUseContinueWinProtect();
-  model.setUseContinueWinProtect(on);
+  dispatchEvent(EVT_KEEP_STREAK_BY_DEFAULT, on);
   const bool inPlay = isHandInPlay();
   if (on) {
     reportClick("连胜-连胜挑战弹窗-启用连胜保护-点击");
@@ -295,7 +295,7 @@ void LMVContinueWinTaskDialog::switchProtection() {
     const int best = model.getMaxWeekContinueWin();
     if (!inPlay && model.getSelfContinueWinNum() < best && model.getRecoverLine() < best &&
         !model.getRecoverInUseProtectPoped()) {
-      model.setRecoverInUseProtectPoped();
+      dispatchEvent(EVT_RECOVER_MAX_OFFERED_WITH_PROTECTION);
       dispatchEvent(NTF_OPEN_CONTINUEWIN_RECOVER_DIALOG);
     }
   } else {

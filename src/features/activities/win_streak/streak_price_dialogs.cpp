@@ -112,7 +112,7 @@ void LMVContinueWinFailDialog::initContent() {
                              {"连胜-结算连胜中断弹窗-保持连胜-点击", [this] { onBuyClicked(); }}),
                   {.at = midX(layout.buttonY, -4), .scale = layout.scale, .tag = 0});
   addCheckBox("默认消耗游戏豆保持连胜", 25, midX(layout.boxY), streaks().getUseContinueWinProtect());
-  if (!streaks().getHasClickRecoverDefault()) streaks().setShowRecoverMaxWin(false);
+  dispatchEvent(EVT_STREAK_PRICE_SHOWN);
 }
 
 void LMVContinueWinFailDialog::onEnter() {
@@ -132,7 +132,7 @@ void LMVContinueWinFailDialog::buy() const { dispatchEvent(EVT_USEBEAN_CONTINUEW
 void LMVContinueWinFailDialog::onTick() {
   reportClick(isTicked() ? "连胜-结算连胜中断弹窗-默认保持关闭-点击" : "连胜-结算连胜中断弹窗-默认保持开启-点击");
   setTicked(!isTicked());
-  streaks().setUseContinueWinProtect(isTicked());
+  dispatchEvent(EVT_KEEP_STREAK_BY_DEFAULT, isTicked());
 }
 
 LMVContinueWinRecoverMaxDialog::LMVContinueWinRecoverMaxDialog() {
@@ -142,8 +142,8 @@ LMVContinueWinRecoverMaxDialog::LMVContinueWinRecoverMaxDialog() {
 }
 
 void LMVContinueWinRecoverMaxDialog::initContent() {
-  auto& model = streaks();
-  model.setShowRecoverMaxWin(false);
+  dispatchEvent(EVT_RECOVER_MAX_OFFERED);
+  const auto& model = streaks();
   const RecoverLayout& layout = oriented(kRecoverLandscape, kRecoverPortrait);
   const int best = model.getMaxWeekContinueWin();
   container_->add(dialogText(fmt::format("本周最高连胜：{}连胜", best), 38), {.at = midX(layout.bestY, -4)});
@@ -154,7 +154,7 @@ void LMVContinueWinRecoverMaxDialog::initContent() {
   container_->add(
       button(kYellowButton, "恢复连胜", {"连胜-恢复历史最高连胜弹窗-恢复连胜-点击", [this] { onBuyClicked(); }}),
       {.at = midX(layout.buttonY, -4), .tag = 0});
-  if (!model.getHasClickRecoverDefault()) model.setShowRecoverMaxWin(false);
+  dispatchEvent(EVT_STREAK_PRICE_SHOWN);
   addCheckBox("本次登录不再提示", 22, midX(layout.boxY), !model.getShowRecoverMaxWin());
 }
 
@@ -175,8 +175,7 @@ void LMVContinueWinRecoverMaxDialog::buy() const { dispatchEvent(EVT_RECOVER_MAX
 void LMVContinueWinRecoverMaxDialog::onTick() {
   if (!isTicked()) reportClick("连胜-恢复历史最高连胜弹窗-本次登录不再提醒-点击");
   setTicked(!isTicked());
-  streaks().setShowRecoverMaxWin(!isTicked());
-  streaks().setHasClickRecoverDefault(true);
+  dispatchEvent(EVT_ANSWER_RECOVER_MAX_OFFER, !isTicked());
 }
 
 }  // namespace quorvel

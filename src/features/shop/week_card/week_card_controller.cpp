@@ -26,6 +26,7 @@ LMVWeekCardModel& weekCard() { return getModel<LMVWeekCardModel>(); }
 }  // namespace
 
 void LMVWeekCardController::listEventNames() {
+  on(EVT_WEEK_CARD_SHOWN, [](bool shown) { weekCard().setWeekCardShow(shown); });
   on(EVT_GET_WEEK_CARD_INFO,
      [this](std::optional<int> mode) { doGetWeekCardInfo(mode.value_or(kFetchAndOpen) == kFetchSilently); });
   on(NTF_MODIFY_INFO, [this](int kind) {

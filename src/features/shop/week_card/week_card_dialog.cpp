@@ -225,7 +225,7 @@ void LMVWeekCardDialog::refreshItem() {
 void LMVWeekCardDialog::onEnter() {
   LMVBaseDialog::onEnter();
   reportClick("周卡弹窗-展示");
-  weekCard().setWeekCardShow(true);
+  dispatchEvent(EVT_WEEK_CARD_SHOWN, true);
   addEventListener(EVT_REFRESH_WEEK_CARD_DIALOG, &LMVWeekCardDialog::refreshItem);
   addEventListener(NTF_RECHARGE_SUCCESS, &LMVWeekCardDialog::closeWithoutFollowUp);
   addEventListener(NTF_CLOSE_WEEKCARD, &LMVWeekCardDialog::closeWithoutFollowUp);
@@ -238,7 +238,7 @@ void LMVWeekCardDialog::closeWithoutFollowUp() {
 
 void LMVWeekCardDialog::onExit() {
   LMVBaseDialog::onExit();
-  weekCard().setWeekCardShow(false);
+  dispatchEvent(EVT_WEEK_CARD_SHOWN, false);
   if (stage().isQuitting()) return;
   if (type_ == kFromPopUps) return getModel<LMVAutoPopModel>().doNextAutoPopPanel();
   if (type_ != kAfterBankruptcy) return;

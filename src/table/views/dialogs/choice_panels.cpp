@@ -139,14 +139,13 @@ void LMVEatDialog::pick(std::size_t column) {
   const auto groups = appModel->getPlayType() == PLAYTYPE::kYueyang ? Columns{} : groupsToCompare(choices[column]);
   if (!groups) return;
 
-  game().setEatCards(joined({game().getEatCardId()}, choices[column]));
+  dispatchEvent(EVT_CHOOSE_EAT_CARDS, joined({game().getEatCardId()}, choices[column]));
   if (groups->empty()) {
     logInfo("直接吃");
     return dispatchEvent(EVT_OPTION_EAT_COMPELETE, 0);
   }
   logInfo("需要比");
-  game().setComNum(1);
-  game().setFirstComCardsVec(*groups);
+  dispatchEvent(EVT_OPEN_COMPARE_STAGE, CompareStage{1, *groups});
   const auto compare = makeView<LMVCompareDialog>();
   const float beside = besideOffset(*compare);
   add(compare, {.at = {oriented(beside, -beside), 0}, .z = kAbovePanel});
@@ -154,7 +153,7 @@ void LMVEatDialog::pick(std::size_t column) {
 
 void LMVEatDialog::cancel() {
   dispatchEvent(NTF_CLEAR_COMPARE_DIALOG);
-  game().setEatCards({});
+  dispatchEvent(EVT_CHOOSE_EAT_CARDS, CardIds{});
 }
 
 LMVCompareDialog::LMVCompareDialog() : ChoicePanel({.title = "txt/txt_dialog_com.png"}, compareColumns()) {}
@@ -174,14 +173,13 @@ void LMVCompareDialog::pickFirst(const CardIds& group) {
     cancel();
     return onClose();
   }
-  game().setFirstComCards(group);
+  dispatchEvent(EVT_CHOOSE_COMPARE_GROUP, ComparePick{1, group});
   if (groups->empty()) {
     logInfo("比一次，直接吃");
     return dispatchEvent(EVT_OPTION_EAT_COMPELETE, 1);
   }
   logInfo("需要比");
-  game().setComNum(2);
-  game().setSecondComCardsVec(*groups);
+  dispatchEvent(EVT_OPEN_COMPARE_STAGE, CompareStage{2, *groups});
   openSecondStage();
 }
 
@@ -209,15 +207,11 @@ void LMVCompareDialog::pickSecond(const CardIds& group) {
   }
   if (!groups->empty()) return;  // There is no third stage.
   logInfo("比两次次，直接吃");
-  game().setSecondComCards(group);
+  dispatchEvent(EVT_CHOOSE_COMPARE_GROUP, ComparePick{2, group});
   dispatchEvent(EVT_OPTION_EAT_COMPELETE, 2);
 }
 
-void LMVCompareDialog::cancel() {
-  if (game().getComNum() != 2) return game().setFirstComCards({});
-  game().setComNum(1);
-  game().setSecondComCards({});
-}
+void LMVCompareDialog::cancel() { dispatchEvent(EVT_TAKE_BACK_COMPARE); }
 
 LMVSleekDialog::LMVSleekDialog()
     : ChoicePanel({.title = "txt/txt_dialog_sleek.png", .pitch = kColumnWidth, .margins = 28, .height = 226},
@@ -227,13 +221,13 @@ void LMVSleekDialog::pick(std::size_t column) {
   playClickSound();
   const Columns choices = game().getSleekCardsVec();
   if (column >= choices.size()) return;
-  game().setEatCards(choices[column]);
+  dispatchEvent(EVT_CHOOSE_EAT_CARDS, choices[column]);
   dispatchEvent(EVT_OPTION_SLEEK_COMPELETE);
 }
 
 void LMVSleekDialog::cancel() {
   dispatchEvent(NTF_CLEAR_SLEEK_DIALOG);
-  game().setEatCards({});
+  dispatchEvent(EVT_CHOOSE_EAT_CARDS, CardIds{});
 }
 
 }  // namespace quorvel

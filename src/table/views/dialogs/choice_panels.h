@@ -5,7 +5,8 @@
 
 namespace quorvel {
 
-// Columns of cards over the table, of which the player picks one. The choice goes into the game model.
+// Columns of cards over the table, of which the player picks one. The choice is raised for the hand's controller to
+// keep.
 class ChoicePanel : public LMVBaseDialogNoBackground {
  public:
   // As it appears on the screen.
@@ -21,7 +22,7 @@ class ChoicePanel : public LMVBaseDialogNoBackground {
   ChoicePanel(const Look& look, Columns columns);
 
   virtual void pick(std::size_t column) = 0;
-  // Takes back what the panel has put into the model, when it is closed without a pick.
+  // Takes back what the panel has chosen, when it is closed without a pick.
   virtual void cancel() = 0;
 
   float columnCount() const { return static_cast<float>(columns_.size()); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
+#include "app/events/minigames.h"
 #include "app/events/rooms.h"
 #include "engine/controls/scroll_view.h"
 #include "model/attached_game_model.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr float kIconPitch = 180;
 constexpr float kRowHeight = 200;
 
-LMVAttachedGameModel& miniGames() { return getModel<LMVAttachedGameModel>(); }
+const LMVAttachedGameModel& miniGames() { return getModel<LMVAttachedGameModel>(); }
 
 void report(std::string_view clicked) { reportClick(fmt::format("小游戏引导界面-点击{}", clicked)); }
 
@@ -35,7 +36,7 @@ void leave() {
 void leaveForGame(int listIndex, std::string_view clicked) {
   if (!mayLeave()) return;
   report(clicked);
-  miniGames().setToOpenGameListIndex(listIndex);
+  dispatchEvent(EVT_GAME_TO_OPEN_FROM_LIST, listIndex);
   dispatchEvent(EVT_LEAVE_GAME, SCENE::kAttached);
 }
 

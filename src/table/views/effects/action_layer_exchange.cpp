@@ -86,7 +86,7 @@ void LMVActionLayer::layOutOwnChoice() {
   CardIds hand = game().getMyCardIds();
   CardsUtil::delCard(hand, chosen);
   dispatchEvent(NTF_DELETE_HAND_CARD);
-  game().setMyCardIdsNoRefresh(hand, true);
+  dispatchEvent(EVT_HAND_WITHOUT_CARDS_TO_CHANGE, hand);
   putForward(*ownChoice_.show(*this, threeFaces(chosen)), kOwnSeat);
 }
 
@@ -135,7 +135,7 @@ void LMVActionLayer::clearChangeThreeAction() {
   abandonExchange();
   if (!cardsAreOwed) return;
   hideChangeThreeTurnAction();
-  game().setMyCardIdsReconn(game().getMyCardIds());
+  dispatchEvent(EVT_EXCHANGE_BROKEN_OFF);
 }
 
 void LMVActionLayer::abandonExchange() {

@@ -113,7 +113,7 @@ Point brightTiStart(const MeldFlight& flight, int group, int cardId) {
 void greetWildCard(SEAT seat) {
   const bool again = game().getDrawWangBaTimes(seat) != 0;
   speakAt(seat, fmt::format("interest/sfx_lmv_wangba_{}.mp3", again ? "youlaile" : "laile"));
-  game().updateDrawWangBaTimes(seat);
+  dispatchEvent(EVT_GREETED_WILD_CARD, seat);
 }
 
 void sortOwnHand() {

@@ -22,11 +22,6 @@ constexpr float kLongestThrow = 4;
 
 SEAT seatOf(UserId user) { return getModel<LMVSeatModel>().getTopoSeat(user); }
 
-void addCharm(UserId user, int change) {
-  auto& users = getModel<LMVUserModel>();
-  users.updateUserCharm(user, users.getDisplayedInfo(user).charm + change);
-}
-
 // The charm of somebody who has left floats in the middle of the table.
 Point charmPosition(SEAT seat) {
   return LMVPostionUtil::hasSeat(seat) ? LMVPostionUtil::getHeadPos(seat) : stage().centre();
@@ -64,8 +59,8 @@ void LMVAnimExpNode::throwOne() {
 
 void LMVAnimExpNode::updateCharm() const {
   const int charm = charmOfThrow(charmChange_);
-  addCharm(chatInfo_.fromUser, std::abs(charm));
-  addCharm(chatInfo_.toUser, charm);
+  dispatchEvent(EVT_GAIN_CHARM, {.user = chatInfo_.fromUser, .change = std::abs(charm)});
+  dispatchEvent(EVT_GAIN_CHARM, {.user = chatInfo_.toUser, .change = charm});
 }
 
 }  // namespace quorvel

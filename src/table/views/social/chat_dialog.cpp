@@ -1,6 +1,7 @@
 #include "table/views/social/chat_dialog.h"
 
 #include "app/core/app_model.h"
+#include "app/events/table.h"
 #include "app/util/profile.h"
 #include "engine/controls/edit_box.h"
 #include "model/chat_model.h"
@@ -32,7 +33,7 @@ constexpr Tab kTabs[] = {
      makePage<LMVChatRecordListPanel>},
 };
 
-LMVChatModel& chat() { return getModel<LMVChatModel>(); }
+const LMVChatModel& chat() { return getModel<LMVChatModel>(); }
 
 Point pageCorner(bool canType) { return {24, canType ? 106 : 34}; }
 
@@ -80,7 +81,7 @@ void LMVChatDialog::initTyping() {
   box->setMaxLength(kLongestMessage);
   box->setPlaceholder("请输入聊天信息...", kInk);
   box->setText(chat().getEditContent());
-  box->setOnEvent([&box = *box](EditEvent) { chat().setEditContent(box.text()); });
+  box->setOnEvent([&box = *box](EditEvent) { dispatchEvent(EVT_KEEP_CHAT_DRAFT, box.text()); });
 
   const auto send = [this, box] {
     box->endEditing();
@@ -95,7 +96,7 @@ void LMVChatDialog::onEnter() {
   playOpening(*this, *container_);
 }
 
-void LMVChatDialog::onExit() { chat().setBtnCentre(curTab_ == kPhrases ? 1 : 0); }
+void LMVChatDialog::onExit() { dispatchEvent(EVT_KEEP_CHAT_TAB, curTab_ == kPhrases ? 1 : 0); }
 
 void LMVChatDialog::onMenuClick(BUTTON_TYPE tab) {
   if (tab == curTab_ || !isOpen_) return;
@@ -120,7 +121,7 @@ void LMVChatDialog::onSendClick(const std::string& text) {
     return toast("发送内容不能为空！");
   }
   sendChat(kChatText, -1, text);
-  chat().setEditContent({});
+  dispatchEvent(EVT_KEEP_CHAT_DRAFT, std::string{});
   onClose();
 }
 

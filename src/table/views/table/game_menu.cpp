@@ -182,11 +182,10 @@ void LMVGameMenu::updateAuto(bool on) {
 }
 
 void LMVGameMenu::updateAutoHupai(bool on) {
-  auto& game = getModel<LMVGameModel>();
   if (autoWinBar_) autoWinBar_->setVisible(on);
-  if (on && game.getAuto()) dispatchEvent(EVT_AUTO, 1);
+  if (on && getModel<LMVGameModel>().getAuto()) dispatchEvent(EVT_AUTO, 1);
   setButtonEnabel(MENU::kTrusteeship, !on);
-  game.setClickAutoHu(on);
+  dispatchEvent(EVT_CHOOSE_AUTO_HU, on);
 }
 
 void LMVGameMenu::onUpdateVerticalBottomBtn() {
