@@ -1,4 +1,4 @@
-#include "features/hall/games/rule_set_menu.h"
+#include "features/hall/page/rule_set_menu.h"
 
 #include <algorithm>
 

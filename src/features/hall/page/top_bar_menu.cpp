@@ -1,4 +1,4 @@
-#include "features/hall/bars/top_bar_mediator.h"
+#include "features/hall/page/top_bar_mediator.h"
 
 #include "app/events/account.h"
 #include "app/events/activities.h"

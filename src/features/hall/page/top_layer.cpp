@@ -1,4 +1,4 @@
-#include "features/hall/bars/top_layer.h"
+#include "features/hall/page/top_layer.h"
 
 #include "app/events/account.h"
 #include "app/events/activities.h"

@@ -1,4 +1,4 @@
-#include "features/hall/bars/top_bar_mediator.h"
+#include "features/hall/page/top_bar_mediator.h"
 
 #include "app/core/app_main.h"
 #include "app/events/account.h"
@@ -11,9 +11,9 @@
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
-#include "features/hall/bars/header_layer.h"
-#include "features/hall/bars/top_layer.h"
 #include "features/hall/lobby.h"
+#include "features/hall/page/header_layer.h"
+#include "features/hall/page/top_layer.h"
 #include "model/auto_pop_model.h"
 #include "net/web/online_params.h"
 #include "widgets/tip_dialog.h"

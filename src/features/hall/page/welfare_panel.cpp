@@ -1,4 +1,4 @@
-#include "features/hall/welfare/welfare_panel.h"
+#include "features/hall/page/welfare_panel.h"
 
 #include <fmt/format.h>
 

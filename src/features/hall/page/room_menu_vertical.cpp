@@ -1,4 +1,4 @@
-#include "features/hall/games/room_menu_vertical.h"
+#include "features/hall/page/room_menu_vertical.h"
 
 #include <fmt/format.h>
 #include <algorithm>
