@@ -18,6 +18,7 @@
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
+#include "features/shop/cards/cards_controller.h"
 #include "features/shop/exchange/exchange_controller.h"
 #include "features/shop/offers/offers_controller.h"
 #include "features/shop/props/props_controller.h"
@@ -52,6 +53,7 @@ void LMVControllerManager::initialize() {
   add<LMVTaskController>();
   add<LMVSignController>();
   add<LMVPayController>();
+  add<LMVCardsController>();
   add<LMVMailController>();
   add<LMVPropsController>();
   add<LMVRealnameController>();
