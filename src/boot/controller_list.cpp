@@ -17,7 +17,9 @@
 #include "features/hall/links/inner_link_controller.h"
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
+#include "features/results/create_room/create_room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
+#include "features/results/records/records_controller.h"
 #include "features/shop/cards/cards_controller.h"
 #include "features/shop/exchange/exchange_controller.h"
 #include "features/shop/offers/offers_controller.h"
@@ -59,6 +61,8 @@ void LMVControllerManager::initialize() {
   add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();
+  add<LMVCreateRoomController>();
+  add<LMVFriendRecordsController>();
   add<LMVChestController>();
   add<LMVHallController>();
   add<LMVExchangeController>();

@@ -16,10 +16,10 @@
 #include "features/activities/invitation/invited_controller.h"
 #include "features/activities/invitation/invited_model.h"
 #include "features/hall/lobby.h"
-#include "features/social/share/share_picture.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 #include "widgets/head.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 
