@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "features/results/result_pieces.h"
 #include "table/mediators/table_models.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 

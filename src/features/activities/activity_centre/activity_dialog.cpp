@@ -5,6 +5,7 @@
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
+#include "app/core/navigation.h"
 #include "app/events/app.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
@@ -12,7 +13,6 @@
 #include "app/util/json.h"
 #include "app/util/profile.h"
 #include "engine/controls/scroll_view.h"
-#include "features/activities/navigation.h"
 #include "model/activity_model.h"
 #include "model/attached_game_model.h"
 #include "model/auto_pop_model.h"

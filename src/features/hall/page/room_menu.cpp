@@ -2,8 +2,8 @@
 
 #include "app/events/hall.h"
 #include "app/events/shop.h"
-#include "features/hall/lobby.h"
 #include "features/hall/page/welfare_panel.h"
+#include "model/lobby.h"
 #include "model/shop_model.h"
 #include "model/week_card_model.h"
 #include "widgets/hall_buttons.h"

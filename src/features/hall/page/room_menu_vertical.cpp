@@ -7,7 +7,7 @@
 #include "app/util/json.h"
 #include "app/util/rule_set_texts.h"
 #include "engine/base/files.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 
 namespace quorvel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 
 namespace quorvel {
 
