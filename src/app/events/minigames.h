@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "app/core/event.h"
 
 // The events of the attached mini-games.
@@ -16,6 +19,12 @@ struct GameDownloadProgress {
   std::string des{};
 };
 
+// What the game server passes on to the running mini-game.
+struct AttachedMessage {
+  std::uint32_t id = 0;
+  std::string body{};
+};
+
 struct GameDownloadResult {
   int gameid = 0;
   int code = 0;
@@ -28,6 +37,7 @@ inline constexpr Event<int> EVT_GET_UPDATE_CONFIG{"EVT_GET_UPDATE_CONFIG"};     
 // The table's result asks for the little games: the matched table is left for them, with no game to start at once.
 inline constexpr Event<> EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES{"EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES"};
 inline constexpr Event<> NTF_ATTACHED_GAME_LIST{"NTF_ATTACHED_GAME_LIST"};
+inline constexpr Event<AttachedMessage> NTF_ATTACHED_MESSAGE{"NTF_ATTACHED_MESSAGE"};
 inline constexpr Event<GameDownloadProgress> NTF_ATTACHED_WAITING_UPDATE{"NTF_ATTACHED_WAITING_UPDATE"};
 inline constexpr Event<> NTF_CLOSE_ATTACHED_GAME{"NTF_CLOSE_ATTACHED_GAME"};
 inline constexpr Event<GameDownloadProgress> NTF_DOWNLOAD_PROGRESS{"NTF_DOWNLOAD_PROGRESS"};
