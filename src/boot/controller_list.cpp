@@ -17,7 +17,10 @@
 #include "features/hall/links/inner_link_controller.h"
 #include "features/hall/page/hall_controller.h"
 #include "features/hall/rooms/room_controller.h"
+#include "features/results/create_room/create_room_controller.h"
 #include "features/results/friend_room/friend_controller.h"
+#include "features/results/records/records_controller.h"
+#include "features/shop/cards/cards_controller.h"
 #include "features/shop/exchange/exchange_controller.h"
 #include "features/shop/offers/offers_controller.h"
 #include "features/shop/props/props_controller.h"
@@ -54,11 +57,14 @@ void LMVControllerManager::initialize() {
   add<LMVTaskController>();
   add<LMVSignController>();
   add<LMVPayController>();
+  add<LMVCardsController>();
   add<LMVMailController>();
   add<LMVPropsController>();
   add<LMVRealnameController>();
   add<LMVStaticController>();
   add<LMVFriendController>();
+  add<LMVCreateRoomController>();
+  add<LMVFriendRecordsController>();
   add<LMVChestController>();
   add<LMVHallController>();
   add<LMVExchangeController>();

@@ -1,8 +1,6 @@
 #include <utility>
 
 #include "app/core/app_model.h"
-#include "features/activities/invitation/invited_model.h"
-#include "features/shop/red_packet/red_packet_model.h"
 #include "model/activity_model.h"
 #include "model/attached_game_model.h"
 #include "model/auto_pop_model.h"
@@ -20,6 +18,7 @@
 #include "model/game_model.h"
 #include "model/guide_real_name_model.h"
 #include "model/horn_model.h"
+#include "model/invited_model.h"
 #include "model/local_storage_model.h"
 #include "model/mail_model.h"
 #include "model/offline_model.h"
@@ -27,6 +26,7 @@
 #include "model/preload_model.h"
 #include "model/props_model.h"
 #include "model/raradire_model.h"
+#include "model/red_packet_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
 #include "model/scene_model.h"

@@ -5,16 +5,19 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
+#include "app/core/app_view.h"
 #include "app/core/menu_id.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/util/music.h"
+#include "app/util/profile.h"
 #include "app/util/props.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/particles.h"
 #include "model/props_model.h"
+#include "model/share_model.h"
 #include "model/sign_model.h"
 #include "widgets/share_request.h"
 
@@ -203,6 +206,15 @@ void LMVGetAwardsAction::onClose(bool clicked) {
   const bool giftIsDue = getModel<LMVSignModel>().getIsShowGift() && (clicked || share_.type != kShareSignIn);
   removeFromParent();
   if (giftIsDue) showStepGift();
+}
+
+void showAwards(const AwardList& awards, LAYER layer) { openView(layer, LMVGetAwardsAction::create(awards)); }
+
+void showAwardsWithShare(const AwardList& awards, SHARETYPE share, LAYER layer) {
+  const KKSHAREINFO config = getModel<LMVShareModel>().getShareCfgByType(share);
+  KKGETAWARDACTIONSHARE offer;
+  if (profile::isShareEnabled() && stillPays(config)) offer = {.type = share, .awardId = -1, .awards = config.award};
+  openView(layer, LMVGetAwardsAction::create(awards, offer));
 }
 
 }  // namespace quorvel

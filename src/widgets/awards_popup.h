@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/layer_id.h"
 #include "app/util/modal_layer.h"
 #include "model/records/award.h"
 #include "model/records/pending_share.h"
@@ -49,5 +50,10 @@ class LMVGetAwardsAction : public Listening<util::LMVModalLayer> {
   std::shared_ptr<Label> description_;
   std::shared_ptr<Sprite> background_;
 };
+
+// The reward pop-up without a share.
+void showAwards(const AwardList& awards, LAYER layer);
+// With the offer to share for more, while the server still pays for that kind of share.
+void showAwardsWithShare(const AwardList& awards, SHARETYPE share, LAYER layer);
 
 }  // namespace quorvel

@@ -4,7 +4,7 @@
 #include "engine/scene/sprite.h"
 #include "features/activities/newcomer/feedback_dialog.h"
 #include "features/activities/newcomer/guide_views.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 #include "model/local_storage_model.h"
 #include "model/raradire_model.h"
 #include "model/remote_model.h"

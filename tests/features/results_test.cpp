@@ -9,7 +9,6 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/digit_strip.h"
 #include "features/results/continuous_result_dialog.h"
-#include "features/results/result_pieces.h"
 #include "features/results/total_result_dialog.h"
 #include "features/results/vertical_result_dialog.h"
 #include "features/results/vertical_xue_liu_result_dialog.h"
@@ -21,6 +20,7 @@
 #include "support/sample_results.h"
 #include "table/mediators/table_models.h"
 #include "table/views/dialogs/water_list_dialog.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 namespace {

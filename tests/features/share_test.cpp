@@ -7,10 +7,10 @@
 #include "engine/draw/texture.h"
 #include "features/social/share/screenshot_dialog.h"
 #include "features/social/share/share_controller.h"
-#include "features/social/share/share_picture.h"
 #include "model/props_model.h"
 #include "model/share_model.h"
 #include "support/app_test.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "app/core/navigation.h"
 #include "app/events/account.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
@@ -16,7 +17,6 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
-#include "features/activities/navigation.h"
 #include "features/activities/tasks/activity_bar.h"
 #include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_controller.h"

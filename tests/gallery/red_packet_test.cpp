@@ -1,7 +1,7 @@
 #include "app/util/props.h"
-#include "features/shop/red_packet/red_packet_model.h"
 #include "features/shop/red_packet/red_packet_panels.h"
 #include "gallery/gallery.h"
+#include "model/red_packet_model.h"
 
 namespace quorvel {
 namespace {

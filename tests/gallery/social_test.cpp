@@ -8,7 +8,6 @@
 #include "features/social/mail/mailbox.h"
 #include "features/social/share/screenshot_dialog.h"
 #include "features/social/share/share_dialogs.h"
-#include "features/social/share/share_picture.h"
 #include "gallery/gallery.h"
 #include "model/horn_model.h"
 #include "model/local_storage_model.h"
@@ -17,6 +16,7 @@
 #include "model/share_model.h"
 #include "widgets/horn_line.h"
 #include "widgets/scroll_notice.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 namespace {

@@ -5,7 +5,7 @@
 #include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_dialogs.h"
 #include "features/activities/tasks/task_in_game_dialog.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 #include "model/task_model.h"
 
 namespace quorvel {

@@ -7,14 +7,14 @@
 #include "app/util/codecs.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
-#include "features/hall/games/room_menu_vertical.h"
 #include "features/hall/links/web_page.h"
 #include "features/hall/links/web_view_panel.h"
-#include "features/hall/lobby.h"
+#include "features/hall/page/room_menu_vertical.h"
 #include "features/hall/page/vantor_dialog.h"
 #include "model/activity_model.h"
 #include "model/attached_game_model.h"
 #include "model/auto_pop_model.h"
+#include "model/lobby.h"
 #include "support/app_test.h"
 
 namespace quorvel {

@@ -19,7 +19,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/scene/input_router.h"
 #include "engine/scene/stage.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 #include "model/records/friend_room.h"
 #include "model/share_model.h"
 #include "net/socket/connect_proxy.h"

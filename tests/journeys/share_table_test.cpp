@@ -3,9 +3,9 @@
 #include "engine/base/files.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/stage.h"
-#include "features/social/share/share_picture.h"
 #include "journeys/online_table.h"
 #include "model/props_model.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 namespace {

@@ -13,7 +13,6 @@
 #include "engine/scene/stage.h"
 #include "features/social/share/screenshot_dialog.h"
 #include "features/social/share/share_dialogs.h"
-#include "features/social/share/share_picture.h"
 #include "model/props_model.h"
 #include "model/share_model.h"
 #include "model/user_model.h"
@@ -25,6 +24,7 @@
 #include "widgets/awards_popup.h"
 #include "widgets/prompts/relief_dialogs.h"
 #include "widgets/prompts/table_dialogs.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 namespace {

@@ -24,11 +24,6 @@ struct ActivityCentreRequest {
   int activityId = 0;
 };
 
-// The buttons of a table's menu, to which a feature adds its own.
-struct MenuEntries {
-  std::vector<std::shared_ptr<Node>>& entries;
-};
-
 // A way to earn beans, in a table's layer of dialogs.
 struct EarnGuideRequest {
   Node& layer;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/core/event.h"
+#include "app/events/payloads.h"
 #include "engine/base/geometry.h"
 
 // The events of the bingo mini-game.
@@ -33,6 +34,8 @@ inline constexpr Event<BingoBox> EVT_DIZIR_BOX_CONFIG{"EVT_DIZIR_BOX_CONFIG"};
 inline constexpr Event<BingoBox> EVT_DIZIR_BOX_REWARD{"EVT_DIZIR_BOX_REWARD"};
 // Where the bingo button of the screen in front stands; its tips rise there and the closing board flies back to it.
 inline constexpr Event<Point> EVT_PLACE_DIZIR_BUTTON{"EVT_PLACE_DIZIR_BUTTON"};
+inline constexpr Event<MenuEntries> EVT_ADD_DIZIR_ENTRY{"EVT_ADD_DIZIR_ENTRY"};  // The bingo's button.
+inline constexpr Event<> EVT_OPEN_DIZIR_AT_TABLE{"EVT_OPEN_DIZIR_AT_TABLE"};
 // The board that the bingo opens on next.
 inline constexpr Event<int> EVT_CHOOSE_DIZIR_BOARD{"EVT_CHOOSE_DIZIR_BOARD"};
 // The player has turned lighting by itself on or off, or picking another board has turned it off.

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/core/event.h"
+#include "app/events/payloads.h"
 
 // The events of the hall and its bars.
 namespace quorvel {
 
+// The hall's page without its room menu, behind the list of another screen.
+inline constexpr Event<ViewHold> EVT_SHOW_HALL_BACKDROP{"EVT_SHOW_HALL_BACKDROP"};
 inline constexpr Event<> EVT_UPDATE_MY_HALL_INFO{"EVT_UPDATE_MY_HALL_INFO"};
 inline constexpr Event<> NTF_GET_RECOMMEND_TYPE{"NTF_GET_RECOMMEND_TYPE"};
 inline constexpr Event<> NTF_MORE_CLICK{"NTF_MORE_CLICK"};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "app/core/event.h"
 
 // The events of the attached mini-games.
@@ -14,6 +17,12 @@ struct GameDownloadProgress {
   int gameid = 0;
   int percent = 0;
   std::string des{};
+};
+
+// What the game server passes on to the running mini-game.
+struct AttachedMessage {
+  std::uint32_t id = 0;
+  std::string body{};
 };
 
 struct GameDownloadResult {
@@ -32,6 +41,7 @@ inline constexpr Event<> EVT_LEAVE_TABLE_FOR_PARTNER_GAME{"EVT_LEAVE_TABLE_FOR_P
 // The place in the list of little games of the game that the list opens once it is shown, or none once it has.
 inline constexpr Event<int> EVT_GAME_TO_OPEN_FROM_LIST{"EVT_GAME_TO_OPEN_FROM_LIST"};
 inline constexpr Event<> NTF_ATTACHED_GAME_LIST{"NTF_ATTACHED_GAME_LIST"};
+inline constexpr Event<AttachedMessage> NTF_ATTACHED_MESSAGE{"NTF_ATTACHED_MESSAGE"};
 inline constexpr Event<GameDownloadProgress> NTF_ATTACHED_WAITING_UPDATE{"NTF_ATTACHED_WAITING_UPDATE"};
 inline constexpr Event<> NTF_CLOSE_ATTACHED_GAME{"NTF_CLOSE_ATTACHED_GAME"};
 inline constexpr Event<GameDownloadProgress> NTF_DOWNLOAD_PROGRESS{"NTF_DOWNLOAD_PROGRESS"};

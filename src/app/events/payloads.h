@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The small payloads that events of several areas carry.
 namespace quorvel {
@@ -39,6 +41,11 @@ struct ViewHold {
 // The layer of dialogs that a screen clears when its menu opens another. The feature adds the view to it.
 struct DialogLayer {
   Node& layer;
+};
+
+// The buttons of a menu, to which a feature adds its own.
+struct MenuEntries {
+  std::vector<std::shared_ptr<Node>>& entries;
 };
 
 struct SeatCard {

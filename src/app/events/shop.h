@@ -111,6 +111,8 @@ inline constexpr Event<Purchase> NTF_SHOP_MOREPAYMENT{"NTF_SHOP_MOREPAYMENT"};
 inline constexpr Event<InterruptedPurchase> NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME{"NTF_SHOP_MOREPAYMENT_CLOSE_REALNAME"};
 inline constexpr Event<int> NTF_SHOP_PROPTIP{"NTF_SHOP_PROPTIP"};  // Prop id.
 inline constexpr Event<PropTipRequest> EVT_OPEN_PROP_TIP{"EVT_OPEN_PROP_TIP"};
+// The page of the player's props, which the user centre shows under its tab.
+inline constexpr Event<MenuEntries> EVT_ADD_PROPS_PAGE{"EVT_ADD_PROPS_PAGE"};
 inline constexpr Event<> NTF_UPDATE_SHOP_AD{"NTF_UPDATE_SHOP_AD"};
 
 // Red packets
@@ -142,6 +144,7 @@ inline constexpr Event<> EVT_OPEN_EXCHANGE_PANEL{"EVT_OPEN_EXCHANGE_PANEL"};  //
 inline constexpr Event<QuickExchange> NTF_QUICK_EXCHANGE{"NTF_QUICK_EXCHANGE"};
 // Over the lobby's screens and the table.
 inline constexpr Event<QuickExchange> EVT_OPEN_QUICK_EXCHANGE{"EVT_OPEN_QUICK_EXCHANGE"};
+inline constexpr Event<int> EVT_TIP_TICKET_LESS{"EVT_TIP_TICKET_LESS"};  // How to come by the tickets for a prop.
 inline constexpr Event<> NTF_REFRESH_EXCHANGE_RECODE{"NTF_REFRESH_EXCHANGE_RECODE"};
 inline constexpr Event<ExchangeRequest> NTF_REQ_EXCHANGE{"NTF_REQ_EXCHANGE"};
 inline constexpr Event<int> NTF_SELECT_PAG{"NTF_SELECT_PAG"};                        // Tab.

@@ -1,5 +1,7 @@
 #include "app/util/props.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "app/util/profile.h"
@@ -8,6 +10,8 @@ namespace quorvel::config {
 namespace {
 
 constexpr int kNotSold = 2;
+constexpr int kDay = 86'400;
+constexpr int kHour = 3'600;
 
 constexpr PropInfoConfig thrown(int id, const char* icon, const char* name, const char* productId) {
   PropInfoConfig row{id, icon, name, "游戏中对他人使用", productId, "个"};
@@ -85,6 +89,13 @@ std::span<const CharmConfig> getCharmConfig() { return kCharms; }
 int getCharmConfigByPropId(int propId) {
   const auto* row = std::ranges::find(kCharms, propId, &CharmConfig::propId);
   return row == std::end(kCharms) ? 0 : row->change;
+}
+
+std::string timeCountText(int seconds) {
+  // A day or more counts its part day, as the card's own end date does: a 30-day card bought a minute ago has 30.
+  if (seconds / kDay >= 1) return fmt::format("x{}天", (seconds + kDay - 1) / kDay);
+  if (seconds / kHour >= 1) return fmt::format("x{}小时", seconds / kHour);
+  return seconds >= 1 ? "不足1小时" : "0";
 }
 
 }  // namespace quorvel::config

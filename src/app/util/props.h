@@ -62,6 +62,8 @@ std::string getPropUnit(int propId);
 std::string getProductId(int propId);
 float getDaojuIconScale(int propId);
 int getPropType(int propId);
+// The time left of a timed prop as a count: "x3天", "x5小时", "不足1小时", or "0" when none is left.
+std::string timeCountText(int seconds);
 
 std::span<const CharmConfig> getCharmConfig();
 int getCharmConfigByPropId(int propId);

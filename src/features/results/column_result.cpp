@@ -4,10 +4,10 @@
 #include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/table.h"
-#include "features/results/result_pieces.h"
 #include "features/results/win_streak_block.h"
 #include "model/continue_win_model.h"
 #include "widgets/head.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/events/table.h"
-#include "features/results/result_pieces.h"
 #include "table/mediators/table_models.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "features/results/result_pieces.h"
 #include "widgets/head.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 namespace {

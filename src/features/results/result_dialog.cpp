@@ -8,13 +8,13 @@
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "engine/text/digit_strip.h"
-#include "features/results/result_pieces.h"
 #include "features/results/score_sheet.h"
-#include "features/results/winning_hand.h"
 #include "model/continue_win_model.h"
 #include "model/share_model.h"
 #include "table/mediators/table_models.h"
+#include "table/views/cards/winning_hand.h"
 #include "widgets/prompts/relief_dialogs.h"
+#include "widgets/result_pieces.h"
 #include "widgets/share_request.h"
 
 namespace quorvel {

@@ -5,9 +5,9 @@
 #include "app/core/app_model.h"
 #include "app/events/social.h"
 #include "app/util/profile.h"
-#include "features/social/share/share_picture.h"
 #include "model/local_storage_model.h"
 #include "widgets/hall_buttons.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 namespace {

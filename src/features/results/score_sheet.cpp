@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/core/app_model.h"
-#include "features/results/result_pieces.h"
-#include "features/results/winning_hand.h"
 #include "rules/scoring.h"
+#include "table/views/cards/winning_hand.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 

@@ -8,8 +8,8 @@
 #include "app/events/rooms.h"
 #include "engine/text/digit_strip.h"
 #include "features/results/player_column.h"
-#include "features/results/result_pieces.h"
 #include "model/friend_model.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 namespace {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/core/app_model.h"
-#include "features/results/result_pieces.h"
 #include "widgets/head.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "app/core/app_model.h"
 #include "app/events/table.h"
-#include "features/results/result_pieces.h"
 #include "model/game_model.h"
 #include "table/views/dialogs/water_list_dialog.h"
 #include "table/views/dialogs/win_texts.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 

@@ -9,9 +9,9 @@
 #include "app/util/number_text.h"
 #include "app/util/props.h"
 #include "engine/text/digit_strip.h"
-#include "features/results/result_pieces.h"
 #include "model/continue_win_model.h"
 #include "model/user_model.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 namespace {

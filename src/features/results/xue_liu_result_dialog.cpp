@@ -9,9 +9,9 @@
 #include "app/util/number_text.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/text/digit_strip.h"
-#include "features/results/result_pieces.h"
 #include "model/game_model.h"
 #include "table/views/dialogs/win_texts.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 namespace {

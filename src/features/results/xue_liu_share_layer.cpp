@@ -6,11 +6,11 @@
 #include "app/events/social.h"
 #include "app/util/number_text.h"
 #include "app/util/profile.h"
-#include "features/results/result_pieces.h"
-#include "features/social/share/share_picture.h"
 #include "model/room_model.h"
 #include "table/views/cards/card.h"
 #include "table/views/dialogs/win_texts.h"
+#include "widgets/result_pieces.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 namespace {

@@ -8,6 +8,7 @@
 #include "app/events/account.h"
 #include "app/events/bingo.h"
 #include "app/util/props.h"
+#include "minigames/bingo/dizir_button.h"
 #include "minigames/bingo/dizir_layer.h"
 #include "minigames/bingo/dizir_text.h"
 #include "model/dizir_model.h"
@@ -57,12 +58,19 @@ bool setTotal(const KKPROPITEMNUM& item) {
   return false;
 }
 
+constexpr const char* kNotUpright = "抱歉，竖版不支持Tessolo，请切换成横版后使用！";
+
 // Upright, only a table of the four-seat rule set keeps the wide layout that the board needs.
 void openOverTheLobby() {
   if (!getModel<LMVRemoteModel>().checkOnline()) return;
-  if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
+  if (isPortraitLayout()) return toast(kNotUpright);
   dispatchEvent(NTF_CLOSE_DIZIR_LAYER);
   openView<DizirLayer>(LAYER::kDialog, false);
+}
+
+void openAtTheTable() {
+  if (isPortraitLayout()) return toast(kNotUpright);
+  openView<DizirLayer>(LAYER::kDialog, true);
 }
 
 }  // namespace
@@ -87,6 +95,8 @@ void DizirController::listEventNames() {
   on(EVT_DIZIR_BOX_CONFIG, &DizirController::doGetDizirBoxConfig);
   on(EVT_DIZIR_BOX_REWARD, &DizirController::doGetDizirBoxReward);
   on(EVT_OPEN_DIZIR_LAYER, [] { openOverTheLobby(); });
+  on(EVT_OPEN_DIZIR_AT_TABLE, [] { openAtTheTable(); });
+  on(EVT_ADD_DIZIR_ENTRY, [](const MenuEntries& menu) { menu.entries.push_back(makeView<DizirButton>()); });
 }
 
 void DizirController::doGetDizirConfig(bool silent) {

@@ -99,6 +99,9 @@ void LMVAttachedGameController::listEventNames() {
   on(EVT_ATTACHED_GAME_CONFIG,
      [this](int mode) { mode != kFetchSilently ? doAttachedGameConfig(mode) : doSilentAttachedGameConfig(); });
   on(EVT_ATTACHED_GAME_DOWNLOAD, &LMVAttachedGameController::downloadGame);
+  on(NTF_ATTACHED_MESSAGE, [](const AttachedMessage& message) {
+    if (auto* host = luahelper::LuaHelper::existingInstance()) host->receiveTcpMsg(message.id, message.body);
+  });
   on(EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES, [] {
     getModel<LMVAttachedGameModel>().setQuickGameIndex(LMVAttachedGameModel::kNoGame);
     dispatchEvent(EVT_LEAVE_GAME, SCENE::kAttached);

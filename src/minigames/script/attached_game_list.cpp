@@ -8,9 +8,9 @@
 #include "app/util/profile.h"
 #include "app/util/settings.h"
 #include "engine/controls/scroll_view.h"
-#include "features/hall/lobby.h"
 #include "minigames/script/download_progress.h"
 #include "model/attached_game_model.h"
+#include "model/lobby.h"
 #include "net/web/image_loader.h"
 #include "widgets/click.h"
 

@@ -1,11 +1,10 @@
 #include "minigames/script/attached_game_mediator.h"
 
 #include "app/core/app_model.h"
+#include "app/events/hall.h"
 #include "app/events/minigames.h"
-#include "features/hall/page/hall_layer.h"
 #include "minigames/script/attached_game_list.h"
 #include "model/attached_game_model.h"
-#include "widgets/page.h"
 #include "widgets/view.h"
 
 namespace quorvel {
@@ -32,12 +31,7 @@ void LMVAttachedGameMediator::listEventNames() {
 }
 
 void LMVAttachedGameMediator::onRegister() {
-  const auto page = makePage<LMVHallLayer>();
-  page->showRoomMenu(false);
-  page->showVersionLabel(false);
-  page->showWoman(false);
-  page->showFooterMenu(!isPortraitLayout());
-  page_.show(LAYER::kPage, page);
+  dispatchEvent(EVT_SHOW_HALL_BACKDROP, {page_});
   showList();
 }
 

@@ -6,7 +6,6 @@
 namespace quorvel {
 
 class LMVAttachedGameList;
-class LMVHallLayer;
 
 // Screen 6: the hall's landscape with the strip of mini-games, and the badges of their downloads.
 class LMVAttachedGameMediator : public LMVMediator {
@@ -20,7 +19,7 @@ class LMVAttachedGameMediator : public LMVMediator {
  private:
   void showList();
 
-  Held<LMVHallLayer> page_;
+  Held<> page_;
   Held<LMVAttachedGameList> list_;
 };
 

@@ -1,14 +1,12 @@
 #include "net/game/attached_channel.h"
 
-#include "minigames/script/lua_helper.h"
+#include "app/events/minigames.h"
 #include "net/proto/lumvarProtocol.pb.h"
 
 namespace quorvel {
 
 void LMVAttachedChannel::OnAttachedMsg(const AttachedMsg& message) {
-  if (auto* host = luahelper::LuaHelper::existingInstance()) {
-    host->receiveTcpMsg(static_cast<uint32_t>(message.msgid()), message.msg());
-  }
+  dispatchEvent(NTF_ATTACHED_MESSAGE, {static_cast<std::uint32_t>(message.msgid()), message.msg()});
 }
 
 }  // namespace quorvel

@@ -6,7 +6,7 @@
 
 namespace quorvel {
 
-// Hands the server's messages to the running mini-game script.
+// Tells of the server's messages to the running mini-game, which its controller hands to the script.
 class LMVAttachedChannel : public AttachedServiceDelegate {
  public:
   static std::shared_ptr<LMVAttachedChannel> create() { return std::make_shared<LMVAttachedChannel>(); }

@@ -7,7 +7,6 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
-#include "minigames/bingo/dizir_layer.h"
 #include "model/chest_model.h"
 #include "model/earn_model.h"
 #include "model/share_model.h"
@@ -61,11 +60,6 @@ bool canMoveDown() {
          users().getMygameInfo().money >= rooms().getRoomInfoMin(playType, roomType).money_min;
 }
 
-void openBingo() {
-  if (isPortraitLayout()) return toast("抱歉，竖版不支持Tessolo，请切换成横版后使用！");
-  openView<DizirLayer>(LAYER::kDialog, true);
-}
-
 void openFirstCharge(Node& dialogs) {
   reportClick("游戏中-点击首充");
   if (!remote().checkOnline()) return;
@@ -97,7 +91,7 @@ void LMVOnlineGameMediator::listenToOffers() {
   on(NTF_TIP_UPGRADE, [this] { dispatchEvent(EVT_TIP_UPGRADE, {*dialogLayer_}); });
   on(NTF_TIP_DEGRADE, [this] { dispatchEvent(EVT_TIP_DEGRADE, {*dialogLayer_}); });
   on(NTF_GAME_WINLESS, [this] { dispatchEvent(EVT_TIP_WINLESS, {*dialogLayer_}); });
-  on(NTF_SHOW_DIZIR_LAYER, &openBingo);
+  on(NTF_SHOW_DIZIR_LAYER, [] { dispatchEvent(EVT_OPEN_DIZIR_AT_TABLE); });
   on(NTF_REQUEST_TASKINFO, [](int list) {
     if (list == kAllTasks) dispatchEvent(EVT_OPEN_TASKS_IN_GAME);
   });

@@ -9,7 +9,6 @@
 #include "engine/scene/action.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
-#include "features/shop/props/user_prop_layer.h"
 #include "model/user_model.h"
 #include "widgets/scroll_notice.h"
 
@@ -143,9 +142,10 @@ void LMVUserCenterPanel::initItemLayer() {
   initUserInfoLeft();
   InitUserInfoRight();
   initUserInfo(getModel<LMVUserModel>().getMyDisplayedInfo());
-  const auto props = LMVUserPropLayer::create();
-  pages_[kMyProps] = content_->add(props, {.at = Point{0, kHidden}, .anchor = anchor::kBottomLeft, .visible = false});
-  props->onUpdateInfo();
+  std::vector<NodePtr> props;
+  dispatchEvent(EVT_ADD_PROPS_PAGE, {props});
+  pages_[kMyProps] = content_->add(props.empty() ? Node::create() : props.front(),
+                                   {.at = Point{0, kHidden}, .anchor = anchor::kBottomLeft, .visible = false});
 }
 
 void LMVUserCenterPanel::SelectPage(int page) {

@@ -4,7 +4,7 @@
 #include "app/events/app.h"
 #include "app/events/shop.h"
 #include "app/util/profile.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 #include "widgets/currency_panel.h"
 #include "widgets/head.h"
 #include "widgets/node_move_anim.h"

@@ -9,8 +9,8 @@
 #include "app/events/rooms.h"
 #include "app/util/props.h"
 #include "engine/controls/scroll_view.h"
-#include "features/hall/lobby.h"
 #include "model/come_back_model.h"
+#include "model/lobby.h"
 
 namespace quorvel {
 

@@ -14,12 +14,12 @@
 #include "app/util/profile.h"
 #include "engine/controls/scroll_view.h"
 #include "features/activities/invitation/invited_controller.h"
-#include "features/activities/invitation/invited_model.h"
-#include "features/hall/lobby.h"
-#include "features/social/share/share_picture.h"
+#include "model/invited_model.h"
+#include "model/lobby.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
 #include "widgets/head.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 

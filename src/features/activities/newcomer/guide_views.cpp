@@ -11,7 +11,7 @@
 #include "app/util/rule_set_texts.h"
 #include "engine/base/files.h"
 #include "engine/scene/sprite.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 
 namespace quorvel {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/events/hall.h"
 #include "app/platform/platform_function.h"
 #include "app/util/props.h"
-#include "features/activities/rewards.h"
+
 #include "features/activities/sign_in/sign_node.h"
 #include "model/auto_pop_model.h"
 #include "model/sign_model.h"

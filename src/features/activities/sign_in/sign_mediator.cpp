@@ -7,10 +7,10 @@
 #include "app/events/hall.h"
 #include "app/platform/platform_function.h"
 #include "app/util/props.h"
-#include "features/activities/rewards.h"
 #include "model/auto_pop_model.h"
 #include "model/sign_model.h"
 #include "net/web/online_params.h"
+#include "widgets/awards_popup.h"
 #include "widgets/toast.h"
 #include "widgets/waiting_layer.h"
 

@@ -4,7 +4,7 @@
 #include "app/events/app.h"
 #include "features/activities/tasks/free_bean_dialog.h"
 #include "features/activities/tasks/task_page.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 #include "model/task_model.h"
 #include "widgets/page.h"
 #include "widgets/share_request.h"

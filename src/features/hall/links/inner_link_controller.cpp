@@ -8,7 +8,7 @@
 #include "app/util/settings.h"
 #include "engine/base/log.h"
 #include "features/hall/links/web_view_panel.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 #include "net/proto/lumvarProtocol.pb.h"
 
 namespace quorvel {

@@ -1,6 +1,7 @@
 #include "features/hall/page/hall_controller.h"
 
 #include "app/core/app_main.h"
+#include "app/core/held.h"
 #include "app/events/account.h"
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"
@@ -8,11 +9,13 @@
 #include "app/events/minigames.h"
 #include "app/events/social.h"
 #include "app/platform/platform_function.h"
-#include "features/hall/lobby.h"
+#include "features/hall/page/hall_layer.h"
 #include "model/attached_game_model.h"
+#include "model/lobby.h"
 #include "net/web/results/config.h"
 #include "net/web/results/hall.h"
 #include "net/web/web_manager.h"
+#include "widgets/page.h"
 #include "widgets/prompts/account_dialogs.h"
 
 namespace quorvel {
@@ -35,12 +38,23 @@ void openFishingGame() {
   dispatchEvent(EVT_ATTACHED_GAME_CONFIG, kFetchAndOpen);
 }
 
+// The hall's hills and footer behind another screen's list, without its room menu, woman and version.
+void showBackdrop(const ViewHold& hold) {
+  const auto page = makePage<LMVHallLayer>();
+  page->showRoomMenu(false);
+  page->showVersionLabel(false);
+  page->showWoman(false);
+  page->showFooterMenu(!isPortraitLayout());
+  hold.held.show(LAYER::kPage, page);
+}
+
 }  // namespace
 
 void LMVHallController::listEventNames() {
   on(NTF_GET_RECOMMEND_TYPE, &LMVHallController::doGetRecommendType);
   on(EVT_UPDATE_MY_HALL_INFO, &LMVHallController::doGetGameInfo);
   on(NTF_OPEN_KESTU_FISH, [] { openFishingGame(); });
+  on(EVT_SHOW_HALL_BACKDROP, showBackdrop);
   on(NTF_QZ_SERVICE_DIALOG, [] { openView<LMVGotoServiceDialog>(LAYER::kControllerDialog); });
 }
 

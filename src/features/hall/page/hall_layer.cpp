@@ -8,10 +8,10 @@
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
-#include "features/hall/bars/footer_menu.h"
-#include "features/hall/games/room_menu.h"
-#include "features/hall/games/room_menu_vertical.h"
-#include "features/hall/lobby.h"
+#include "features/hall/page/footer_menu.h"
+#include "features/hall/page/room_menu.h"
+#include "features/hall/page/room_menu_vertical.h"
+#include "model/lobby.h"
 
 namespace quorvel {
 

@@ -3,8 +3,8 @@
 #include "app/events/minigames.h"
 #include "app/util/settings.h"
 #include "engine/base/log.h"
-#include "features/hall/lobby.h"
 #include "model/attached_game_model.h"
+#include "model/lobby.h"
 #include "net/web/image_loader.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include "app/events/rooms.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 #include "widgets/node_move_anim.h"
 #include "widgets/page.h"
 #include "widgets/view.h"

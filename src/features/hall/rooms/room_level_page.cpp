@@ -4,8 +4,8 @@
 #include "app/events/rooms.h"
 #include "app/platform/platform_function.h"
 #include "engine/animation/armature.h"
-#include "features/hall/lobby.h"
 #include "features/hall/rooms/room_level_item.h"
+#include "model/lobby.h"
 #include "widgets/node_move_anim.h"
 #include "widgets/page.h"
 

@@ -5,10 +5,10 @@
 #include "app/core/app_model.h"
 #include "features/results/records/record_pieces.h"
 #include "features/results/records/record_scoring.h"
-#include "features/results/winning_hand.h"
 #include "model/friend_model.h"
 #include "model/lookup.h"
 #include "table/views/cards/card.h"
+#include "table/views/cards/winning_hand.h"
 
 namespace quorvel {
 namespace {

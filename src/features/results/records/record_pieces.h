@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "features/results/result_pieces.h"
+#include "widgets/result_pieces.h"
 
 // What the rows of both record lists are made of.
 namespace quorvel::records {

@@ -68,6 +68,7 @@ void LMVExchangeController::listEventNames() {
     dispatchEvent(NTF_MENU_CLICK, MENU::kExchange);
   });
   on(EVT_OPEN_EXCHANGE_PANEL, [] { openExchangePanel(); });
+  on(EVT_TIP_TICKET_LESS, [](int propId) { LMVTipTicketLessDialog::open(LAYER::kControllerDialog, propId); });
   on(EVT_OPEN_QUICK_EXCHANGE, [](QuickExchange asked) { exchange::openQuickExchange(asked, LAYER::kDialog); });
 }
 

@@ -1,9 +1,11 @@
 #include "features/shop/offers/offers_controller.h"
 
+#include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/held.h"
 #include "app/events/activities.h"
 #include "app/events/ready_button.h"
+#include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "features/shop/offers/bankruptcy_dialogs.h"
@@ -13,10 +15,14 @@
 #include "features/shop/offers/one_yuan_dialog.h"
 #include "features/shop/offers/quick_pay_dialog.h"
 #include "features/shop/offers/super_gift_dialog.h"
+#include "model/config_model.h"
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/shop_model.h"
 #include "model/task_model.h"
+#include "net/web/results/offers.h"
+#include "net/web/web_manager.h"
+#include "widgets/waiting_layer.h"
 
 namespace quorvel {
 namespace {
@@ -54,11 +60,19 @@ void claimFirstCharge(bool rewardsLeft) {
   getModel<LMVTaskModel>().setGetAward(true);
 }
 
+// The discount packs for lost beans pop up a few times a day, and always once one was bought today.
+bool mayPopSuperGift(int reason) {
+  const LMVLocalStorageModel& storage = getModel<LMVLocalStorageModel>();
+  return storage.getTodaySuperGiftPop(reason) < getModel<LMVConfigModel>().getSuperGiftsPopCount(reason) ||
+         storage.getTodayBuySuperGift(reason);
+}
+
 }  // namespace
 
 void LMVOffersController::listEventNames() {
   on(EVT_OPEN_FIRST_CHARGE, [] { openFirstCharge(); });
   on(EVT_OPEN_ONE_YUAN, [] { openView(LAYER::kControllerDialog, LMVOneYuanPayDialog::create()); });
+  on(EVT_GET_SUPERGIFT, &LMVOffersController::getSuperGift);
   on(EVT_OPEN_SUPER_GIFT, [](int reason) {
     openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)
         ->updateContent(getModel<LMVShopModel>().getDegradeInfo(), reason);
@@ -93,6 +107,27 @@ void LMVOffersController::listTableOffers() {
 void LMVOffersController::openFirstCharge() {
   openView(LAYER::kControllerDialog, LMVFirstChargeDialog::create());
   dispatchEvent(EVT_QUERY_TASKINFO, {.isopen = false});
+}
+
+void LMVOffersController::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {
+  showWaiting();
+  const int reason = query.type;
+  app->webManager().doGetSuperGiftInfo(
+      query, whileAlive([reason](const LMVSuperGiftResult& result) {
+        hideWaiting();
+        if (getModel<LMVRemoteModel>().getGameStatus() != GameStatus::kPlaying) {
+          dispatchEvent(NTF_SHOW_START, kShowReadyButton);
+        }
+        if (result.succeeded()) getModel<LMVShopModel>().setDegradeInfo(result.packs);
+        if (result.succeeded() && reason == LMVSuperGiftDialog::kLostBeans) {
+          if (!mayPopSuperGift(reason)) return;
+          getModel<LMVLocalStorageModel>().addTodaySuperGiftPop(reason);
+          openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)->updateContent(result.packs, reason);
+          return;
+        }
+        if (reason == LMVSuperGiftDialog::kBankrupt) dispatchEvent(NTF_ADD_BANKRUPTCY, std::nullopt);
+        if (reason == LMVSuperGiftDialog::kDegrade) dispatchEvent(NTF_ADD_DEGRADE_POP);
+      }));
 }
 
 }  // namespace quorvel

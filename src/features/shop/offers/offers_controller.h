@@ -4,7 +4,10 @@
 
 namespace quorvel {
 
-// Opens the first-charge and one-yuan offers where the hall's menu asks for them, and the offers and tips of a table.
+struct KKSUPERGIFTQUERYDATA;
+
+// Opens the first-charge and one-yuan offers where the hall's menu asks for them, and the offers and tips of a table;
+// asks for the discount packs of a player who lost beans, went bankrupt or has to move down.
 class LMVOffersController : public LMVController {
  public:
   LMVOffersController() : LMVController("LMVOffersController") {}
@@ -13,6 +16,7 @@ class LMVOffersController : public LMVController {
  private:
   void listTableOffers();
   static void openFirstCharge();
+  void getSuperGift(const KKSUPERGIFTQUERYDATA& query);
 };
 
 }  // namespace quorvel

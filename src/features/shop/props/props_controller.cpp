@@ -9,6 +9,7 @@
 #include "app/events/shop.h"
 #include "app/util/props.h"
 #include "features/shop/props/prop_tip_dialog.h"
+#include "features/shop/props/user_prop_layer.h"
 #include "model/props_model.h"
 #include "model/user_model.h"
 #include "net/web/results/shop.h"
@@ -34,6 +35,11 @@ void LMVPropsController::listEventNames() {
   on(NTF_USER_SCORE_RESET_CARD, &LMVPropsController::useScoreResetCard);
   on(NTF_USER_RECORD_RESET_CARD, &LMVPropsController::useRecordResetCard);
   on(NTF_USE_CHARM_CARD, &LMVPropsController::useCharmCard);
+  on(EVT_ADD_PROPS_PAGE, [](const MenuEntries& page) {
+    const auto props = LMVUserPropLayer::create();
+    page.entries.push_back(props);
+    props->onUpdateInfo();
+  });
   on(EVT_OPEN_PROP_TIP, [](const PropTipRequest& tip) { tip.layer.add(makeView<LMVPropTipDialog>(tip.propId)); });
 }
 

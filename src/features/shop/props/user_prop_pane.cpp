@@ -10,7 +10,6 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
-#include "features/shop/exchange/exchange_prompts.h"
 #include "features/shop/props/user_prop_layer.h"
 #include "features/shop/props/user_prop_rows.h"
 #include "model/props_model.h"
@@ -108,7 +107,7 @@ void LMVUserPropLayer::clicked() {
     case Effect::kQuickExchange:
       return dispatchEvent(NTF_GET_QUICK_ECHANGE_INFO, {.nType = 1, .nPropId = propId});
     case Effect::kTicketLess:
-      return static_cast<void>(LMVTipTicketLessDialog::open(LAYER::kControllerDialog, propId));
+      return dispatchEvent(EVT_TIP_TICKET_LESS, propId);
   }
 }
 

@@ -11,8 +11,6 @@
 namespace quorvel::userprops {
 namespace {
 
-constexpr int kDay = 86'400;
-constexpr int kHour = 3'600;
 constexpr int kUnknownRank = 99;
 
 constexpr KKPROPINFO row(int propId, int kind = kCountedProp) { return {.propId = propId, .kind = kind}; }
@@ -81,14 +79,7 @@ std::vector<KKPROPINFO> shownProps(const std::vector<KKPROPINFO>& owned, bool be
 
 std::string countText(const KKPROPINFO& prop) {
   if (prop.kind != kTimedProp) return prop.count >= 1 ? fmt::format("x{}", prop.count) : std::to_string(prop.count);
-  return timeCountText(prop.secondsLeft);
-}
-
-std::string timeCountText(int seconds) {
-  // A day or more counts its part day, as the card's own end date does: a 30-day card bought a minute ago has 30.
-  if (seconds / kDay >= 1) return fmt::format("x{}天", (seconds + kDay - 1) / kDay);
-  if (seconds / kHour >= 1) return fmt::format("x{}小时", seconds / kHour);
-  return seconds >= 1 ? "不足1小时" : "0";
+  return config::timeCountText(prop.secondsLeft);
 }
 
 std::string detailText(const KKPROPINFO& prop, int secondsLeft) {

@@ -17,8 +17,6 @@ std::vector<KKPROPINFO> shownProps(const std::vector<KKPROPINFO>& owned, bool be
 
 // The count in the corner of a grid item: days or hours of a timed prop, else the number.
 std::string countText(const KKPROPINFO& prop);
-// The time of a timed prop in the same form: "x3天", "x5小时", "不足1小时", or "0" when none is left.
-std::string timeCountText(int seconds);
 // The line of the detail pane, with the time left of a timed prop.
 std::string detailText(const KKPROPINFO& prop, int secondsLeft);
 

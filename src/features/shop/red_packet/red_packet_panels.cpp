@@ -12,8 +12,8 @@
 #include "app/events/shop.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
-#include "features/shop/red_packet/red_packet_model.h"
 #include "model/raradire_model.h"
+#include "model/red_packet_model.h"
 
 namespace quorvel {
 namespace {

@@ -20,7 +20,6 @@
 #include "app/events/table.h"
 #include "app/util/props.h"
 #include "engine/base/log.h"
-#include "features/shop/props/user_prop_rows.h"
 #include "features/shop/store/shop_dialog.h"
 #include "model/props_model.h"
 #include "model/shop_model.h"
@@ -51,7 +50,7 @@ std::string boughtMessage(const AwardList& props) {
     if (!names.empty()) names += "，";
     // A timed prop comes with a count of 0 and its time, which is what was bought.
     const bool timed = config::getPropsInfoById(prop.propId).propType == kTimedProp && prop.seconds > 0;
-    names += timed ? fmt::format("{} {}", config::getPropName(prop.propId), userprops::timeCountText(prop.seconds))
+    names += timed ? fmt::format("{} {}", config::getPropName(prop.propId), config::timeCountText(prop.seconds))
                    : fmt::format("{} x{}", config::getPropName(prop.propId), prop.count);
   }
   return fmt::format("{}，购买成功！", names);
@@ -81,7 +80,6 @@ void LMVPayController::listEventNames() {
   listShopEvents();
   listOrderEvents();
   listOfferEvents();
-  listCardEvents();
 }
 
 void LMVPayController::listShopEvents() {

@@ -35,8 +35,8 @@ std::string boughtMessage(const AwardList& props);
 
 }  // namespace shop
 
-// The economy, in four files: the products (loading them, the store, props packs bought with coins), the orders and
-// their deliveries, the offers and relief, and the cards.
+// The economy, in three files: the products (loading them, the store, props packs bought with coins), the orders and
+// their deliveries, and the offers and relief.
 class LMVPayController : public LMVController {
  public:
   static constexpr float kPollSeconds = 15;
@@ -50,7 +50,6 @@ class LMVPayController : public LMVController {
   void listShopEvents();
   void listOrderEvents();
   void listOfferEvents();
-  void listCardEvents();
 
   // Loading the products
   void askShopInfo(std::optional<int> then);
@@ -94,12 +93,6 @@ class LMVPayController : public LMVController {
   void loadAlmsInfo();
   void takeAlms(int amount);
   void loadBuyGift();
-
-  // Discount packs and cards
-  void getSuperGift(const KKSUPERGIFTQUERYDATA& query);
-  void queryCard(int propId, int mode);
-  void receiveCard(int propId);
-  void autoShowDailyCard();
 
   // What waits for the products to be loaded.
   enum class Pending { kNothing, kUserCentre, kPropsInfo, kAttachedGames };

@@ -10,8 +10,8 @@
 #include "app/util/settings.h"
 #include "engine/base/files.h"
 #include "engine/draw/texture.h"
-#include "features/social/share/share_picture.h"
 #include "net/web/online_params.h"
+#include "widgets/share_picture.h"
 
 namespace quorvel {
 namespace {

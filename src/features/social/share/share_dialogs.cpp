@@ -11,11 +11,11 @@
 #include "app/util/codecs.h"
 #include "app/util/props.h"
 #include "engine/base/files.h"
-#include "features/social/share/share_picture.h"
 #include "model/local_storage_model.h"
 #include "model/share_model.h"
 #include "net/web/image_loader.h"
 #include "net/web/online_params.h"
+#include "widgets/share_picture.h"
 #include "widgets/share_request.h"
 
 namespace quorvel {

@@ -7,7 +7,6 @@
 #include "app/util/profile.h"
 #include "app/util/time_util.h"
 #include "engine/animation/armature.h"
-#include "minigames/bingo/dizir_button.h"
 #include "model/chest_model.h"
 #include "model/continue_win_model.h"
 #include "model/experience_model.h"
@@ -142,7 +141,7 @@ std::vector<NodePtr> LMVGameMenu::awardEntries() {
     const bool shifted =
         appModel->getPlayType() == PLAYTYPE::kQidong && getModel<LMVLocalStorageModel>().getShowVerticalButton();
     dispatchEvent(EVT_PLACE_DIZIR_BUTTON, portrait_ ? Point{500, 56} : inTopRow(shifted ? 1110 : 1030) - Point{0, 8});
-    entries.push_back(makeView<DizirButton>());
+    dispatchEvent(EVT_ADD_DIZIR_ENTRY, {entries});
   }
 
   dispatchEvent(EVT_ADD_CHEST_ENTRY, {entries});

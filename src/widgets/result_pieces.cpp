@@ -1,4 +1,4 @@
-#include "features/results/result_pieces.h"
+#include "widgets/result_pieces.h"
 
 #include <fmt/format.h>
 

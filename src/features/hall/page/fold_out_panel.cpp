@@ -1,4 +1,4 @@
-#include "features/hall/bars/fold_out_panel.h"
+#include "features/hall/page/fold_out_panel.h"
 
 namespace quorvel {
 

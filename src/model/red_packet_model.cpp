@@ -1,4 +1,4 @@
-#include "features/shop/red_packet/red_packet_model.h"
+#include "model/red_packet_model.h"
 
 #include <fmt/format.h>
 

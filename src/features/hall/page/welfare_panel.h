@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/hall/bars/fold_out_panel.h"
+#include "features/hall/page/fold_out_panel.h"
 
 namespace quorvel {
 

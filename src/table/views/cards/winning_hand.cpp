@@ -1,13 +1,13 @@
-#include "features/results/winning_hand.h"
+#include "table/views/cards/winning_hand.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "app/core/app_model.h"
-#include "features/results/result_pieces.h"
 #include "rules/card.h"
 #include "table/views/cards/card.h"
+#include "widgets/result_pieces.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/hall/welfare/welfare_panel.h"
+#include "features/hall/page/welfare_panel.h"
 
 #include <fmt/format.h>
 
@@ -9,8 +9,8 @@
 #include "app/events/shop.h"
 #include "app/util/profile.h"
 #include "engine/animation/particles.h"
-#include "features/hall/lobby.h"
 #include "model/experience_model.h"
+#include "model/lobby.h"
 #include "model/shop_model.h"
 #include "model/task_model.h"
 

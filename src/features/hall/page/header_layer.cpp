@@ -1,13 +1,12 @@
-#include "features/hall/bars/header_layer.h"
+#include "features/hall/page/header_layer.h"
 
 #include "app/events/account.h"
 #include "app/events/bingo.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
 #include "app/util/profile.h"
-#include "features/hall/lobby.h"
-#include "features/hall/welfare/welfare_panel.h"
-#include "minigames/bingo/dizir_button.h"
+#include "features/hall/page/welfare_panel.h"
+#include "model/lobby.h"
 #include "model/mail_model.h"
 #include "widgets/hall_buttons.h"
 #include "widgets/node_move_anim.h"
@@ -62,7 +61,11 @@ void LMVHeaderMenu::createBtns() {
   }
   if (landscape) dispatchEvent(EVT_PLACE_DIZIR_BUTTON, buttonPlace(buttons_->children().size()) - Point{5, 4});
   if (landscape && profile::isBetEnabled()) {
-    buttons_->add(makeView<DizirButton>(), {.at = buttonPlace(buttons_->children().size()), .anchor = anchor::kCentre});
+    std::vector<NodePtr> bingo;
+    dispatchEvent(EVT_ADD_DIZIR_ENTRY, {bingo});
+    for (const NodePtr& button : bingo) {
+      buttons_->add(button, {.at = buttonPlace(buttons_->children().size()), .anchor = anchor::kCentre});
+    }
   }
   updateMailUnReadNum();
 }

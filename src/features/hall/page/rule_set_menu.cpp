@@ -1,8 +1,8 @@
-#include "features/hall/games/rule_set_menu.h"
+#include "features/hall/page/rule_set_menu.h"
 
 #include <algorithm>
 
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 
 namespace quorvel {
 

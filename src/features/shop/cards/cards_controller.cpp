@@ -1,23 +1,15 @@
-// The payment controller's requests that end in a discount pack or a card: the super gift, the month and free-play
-// cards with their daily claims, and the daily card's turn among the hall's pop-ups.
+#include "features/shop/cards/cards_controller.h"
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/core/app_view.h"
-#include "app/events/ready_button.h"
-#include "app/events/rooms.h"
 #include "app/events/shop.h"
-#include "app/events/table.h"
 #include "app/util/props.h"
-#include "features/activities/rewards.h"
 #include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
-#include "features/shop/offers/super_gift_dialog.h"
-#include "features/shop/store/pay_controller.h"
 #include "model/auto_pop_model.h"
-#include "model/config_model.h"
 #include "model/local_storage_model.h"
-#include "model/remote_model.h"
+#include "model/rewards.h"
 #include "model/shop_model.h"
 #include "net/web/results/offers.h"
 #include "net/web/web_manager.h"
@@ -33,11 +25,6 @@ constexpr int kSilently = 0;
 
 LMVShopModel& shopModel() { return getModel<LMVShopModel>(); }
 LMVLocalStorageModel& storage() { return getModel<LMVLocalStorageModel>(); }
-
-bool mayPopSuperGift(int reason) {
-  return storage().getTodaySuperGiftPop(reason) < getModel<LMVConfigModel>().getSuperGiftsPopCount(reason) ||
-         storage().getTodayBuySuperGift(reason);
-}
 
 // The card's record, its update and the dialog that shows it.
 struct CardKind {
@@ -67,41 +54,19 @@ void storeCard(const CardKind& kind, const KKMONTHCARDINFO& card) {
 
 }  // namespace
 
-void LMVPayController::listCardEvents() {
-  on(EVT_GET_SUPERGIFT, &LMVPayController::getSuperGift);
+void LMVCardsController::listEventNames() {
   on(EVT_QUERY_MONTHCARD_INFO, [this](int mode) { queryCard(kPropMonthCard, mode); });
   on(EVT_RECEIVE_MONTHCARD_AWARD, [this] { receiveCard(kPropMonthCard); });
   on(EVT_QUERY_FREEPLAYCARD_INFO, [this](int mode) { queryCard(kPropFreePlayCard, mode); });
   on(EVT_RECEIVE_FREEPLAYCARD_AWARD, [this] { receiveCard(kPropFreePlayCard); });
-  on(NTF_AUTOSHOW_DAILYCARD, &LMVPayController::autoShowDailyCard);
+  on(NTF_AUTOSHOW_DAILYCARD, &LMVCardsController::autoShowDailyCard);
   on(EVT_OPEN_DAILY_CARD, [] { openView(LAYER::kControllerDialog, LMVDailyCardDialog::create()); });
   on(EVT_OFFER_DAILY_CARD, [](const DialogLayer& at) { at.layer.add(LMVDailyCardDialog::create()); });
   on(EVT_OFFER_DAILY_CARD_TO_BANKRUPT,
      [] { openView(LAYER::kControllerDialog, LMVDailyCardDialog::create(LMVDailyCardDialog::kAtTable)); });
 }
 
-void LMVPayController::getSuperGift(const KKSUPERGIFTQUERYDATA& query) {
-  showWaiting();
-  const int reason = query.type;
-  app->webManager().doGetSuperGiftInfo(
-      query, whileAlive([reason](const LMVSuperGiftResult& result) {
-        hideWaiting();
-        if (getModel<LMVRemoteModel>().getGameStatus() != GameStatus::kPlaying) {
-          dispatchEvent(NTF_SHOW_START, kShowReadyButton);
-        }
-        if (result.succeeded()) shopModel().setDegradeInfo(result.packs);
-        if (result.succeeded() && reason == LMVSuperGiftDialog::kLostBeans) {
-          if (!mayPopSuperGift(reason)) return;
-          storage().addTodaySuperGiftPop(reason);
-          openView<LMVSuperGiftDialog>(LAYER::kControllerDialog)->updateContent(result.packs, reason);
-          return;
-        }
-        if (reason == LMVSuperGiftDialog::kBankrupt) dispatchEvent(NTF_ADD_BANKRUPTCY, std::nullopt);
-        if (reason == LMVSuperGiftDialog::kDegrade) dispatchEvent(NTF_ADD_DEGRADE_POP);
-      }));
-}
-
-void LMVPayController::queryCard(int propId, int mode) {
+void LMVCardsController::queryCard(int propId, int mode) {
   const bool opens = mode != kSilently;
   if (opens) showWaiting();
   const auto onReply = [opens, propId](const LMVMonthCardInfoResult& result) {
@@ -122,7 +87,7 @@ void LMVPayController::queryCard(int propId, int mode) {
   }
 }
 
-void LMVPayController::receiveCard(int propId) {
+void LMVCardsController::receiveCard(int propId) {
   showWaiting();
   const auto onReply = [propId](const LMVMonthCardReceiveResult& result) {
     if (!finishWaiting(result)) return;
@@ -143,7 +108,7 @@ void LMVPayController::receiveCard(int propId) {
 }
 
 // The daily card pops up by itself at most twice a day.
-void LMVPayController::autoShowDailyCard() {
+void LMVCardsController::autoShowDailyCard() {
   LMVLocalStorageModel& stored = storage();
   if (!shopModel().isDailyCardCanBuy() || stored.getTodayDailyCardPop() > 1) {
     return getModel<LMVAutoPopModel>().doNextAutoPopPanel();

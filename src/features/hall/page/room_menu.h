@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/hall/games/rule_set_menu.h"
+#include "features/hall/page/rule_set_menu.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "features/hall/bars/top_bar_mediator.h"
+#include "features/hall/page/top_bar_mediator.h"
 
 #include "app/events/account.h"
 #include "app/events/activities.h"
@@ -8,8 +8,8 @@
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
-#include "features/hall/lobby.h"
 #include "model/come_back_model.h"
+#include "model/lobby.h"
 #include "model/lookup.h"
 #include "model/task_model.h"
 #include "widgets/view.h"

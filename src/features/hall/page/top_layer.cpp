@@ -1,4 +1,4 @@
-#include "features/hall/bars/top_layer.h"
+#include "features/hall/page/top_layer.h"
 
 #include "app/events/account.h"
 #include "app/events/activities.h"
@@ -9,7 +9,7 @@
 #include "app/util/profile.h"
 #include "app/util/props.h"
 #include "engine/text/digit_strip.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 #include "model/task_model.h"
 #include "widgets/node_move_anim.h"
 

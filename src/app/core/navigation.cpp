@@ -1,4 +1,4 @@
-#include "features/activities/navigation.h"
+#include "app/core/navigation.h"
 
 #include <algorithm>
 #include <array>

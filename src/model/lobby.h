@@ -6,7 +6,7 @@
 #include "model/room_model.h"
 #include "model/user_model.h"
 
-// What the hall and its pages keep asking the models.
+// What the lobby's screens and the activities keep asking the models.
 namespace quorvel::lobby {
 
 inline LMVRemoteModel& remote() { return getModel<LMVRemoteModel>(); }

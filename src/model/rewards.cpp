@@ -1,16 +1,11 @@
-#include "features/activities/rewards.h"
+#include "model/rewards.h"
 
 #include "app/core/app_model.h"
-#include "app/core/app_view.h"
 #include "app/util/amount.h"
-#include "app/util/profile.h"
 #include "app/util/props.h"
-#include "features/activities/invitation/invited_model.h"
+#include "model/invited_model.h"
 #include "model/props_model.h"
-#include "model/share_model.h"
 #include "model/user_model.h"
-#include "widgets/awards_popup.h"
-#include "widgets/share_request.h"
 
 namespace quorvel {
 
@@ -36,15 +31,6 @@ void creditAndCountAwards(const AwardList& awards) {
     if (award.propId == kPropExchangeTicket) invited.updateAwardTicket(award.count);
   }
   creditAwards(awards);
-}
-
-void showAwards(const AwardList& awards, LAYER layer) { openView(layer, LMVGetAwardsAction::create(awards)); }
-
-void showAwardsWithShare(const AwardList& awards, SHARETYPE share, LAYER layer) {
-  const KKSHAREINFO config = getModel<LMVShareModel>().getShareCfgByType(share);
-  KKGETAWARDACTIONSHARE offer;
-  if (profile::isShareEnabled() && stillPays(config)) offer = {.type = share, .awardId = -1, .awards = config.award};
-  openView(layer, LMVGetAwardsAction::create(awards, offer));
 }
 
 }  // namespace quorvel

@@ -1,4 +1,4 @@
-#include "features/hall/games/room_menu_vertical.h"
+#include "features/hall/page/room_menu_vertical.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include "app/util/json.h"
 #include "app/util/rule_set_texts.h"
 #include "engine/base/files.h"
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 
 namespace quorvel {
 

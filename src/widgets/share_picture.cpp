@@ -1,4 +1,4 @@
-#include "features/social/share/share_picture.h"
+#include "widgets/share_picture.h"
 
 #include <fmt/format.h>
 

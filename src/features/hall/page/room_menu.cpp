@@ -1,9 +1,9 @@
-#include "features/hall/games/room_menu.h"
+#include "features/hall/page/room_menu.h"
 
 #include "app/events/hall.h"
 #include "app/events/shop.h"
-#include "features/hall/lobby.h"
-#include "features/hall/welfare/welfare_panel.h"
+#include "features/hall/page/welfare_panel.h"
+#include "model/lobby.h"
 #include "model/shop_model.h"
 #include "model/week_card_model.h"
 #include "widgets/hall_buttons.h"

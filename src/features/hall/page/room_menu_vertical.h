@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "features/hall/games/rule_set_menu.h"
+#include "features/hall/page/rule_set_menu.h"
 
 namespace quorvel {
 

@@ -1,9 +1,9 @@
-#include "features/hall/lobby.h"
+#include "model/lobby.h"
 
 #include "app/util/profile.h"
 #include "app/util/time_util.h"
-#include "features/shop/red_packet/red_packet_model.h"
 #include "model/come_back_model.h"
+#include "model/red_packet_model.h"
 #include "model/scene_model.h"
 #include "model/seat_model.h"
 #include "model/shop_model.h"
