@@ -306,6 +306,30 @@ TEST_F(DrawingTest, PicturesAreDecodedByContentAndBadOnesLoggedOnce) {
   EXPECT_EQ(finished, 2);
 }
 
+// Our own picture tells its size in its first bytes, except where a long segment puts its pixels' size past them: then
+// the whole file tells. Either way it is read whole to be drawn.
+TEST_F(DrawingTest, APictureOfOurOwnIsSizedFromItsFirstBytesOrElseFromTheWholeFile) {
+  const NodePtr green = scene->add(ColourLayer::create(kGreen));
+  ASSERT_TRUE(stage().capture(nullptr, Size{30, 20})->saveJpeg(dataFolder + "photo.jpg"));
+  green->removeFromParent();
+  const std::string photo = files::read(dataFolder + "photo.jpg").value();
+  const auto segment = [](char marker, const std::string& content) {
+    const std::size_t length = content.size() + 2;
+    return std::string{'\xff', marker, static_cast<char>(length >> 8), static_cast<char>(length & 0xff)} + content;
+  };
+  files::addSearchPath(dataFolder);
+  for (const std::size_t padding : {0, 5000}) {
+    const std::string name = fmt::format("marked_{}.jpg", padding);
+    files::write(dataFolder + name, photo.substr(0, 2) + segment('\xfe', "quorvel-size=15x10") +
+                                        segment('\xef', std::string(padding, 'x')) + photo.substr(2));
+    const NodePtr shown = scene->add(sprite(name), {.at = {7.5f, 5}});
+    ASSERT_NE(shown, nullptr) << name;
+    EXPECT_EQ(shown->size(), Size(15, 10)) << name;
+    expectPixels({{{7, 5}, kGreen}, {{40, 40}, {0, 0, 0}}});
+    shown->removeFromParent();
+  }
+}
+
 // Pictures of their own, and a sheet, whose frames hold its picture too.
 TEST_F(DrawingTest, APictureThatNothingHasShownForAWhileGivesItsPixelsBackAndIsDecodedAgainToShow) {
   constexpr const char* kKept = "card/card_0_0_1.png";

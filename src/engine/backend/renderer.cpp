@@ -413,6 +413,12 @@ Renderer::Renderer(void* context)
     const GLuint handle = buildProgram(defines);
     return Program{handle, glGetUniformLocation(handle, "canvasSize"), glGetUniformLocation(handle, "alphaThreshold")};
   });
+  // Every program is built: the driver may let go of its shader compiler, which in Mesa holds about 7 MB of the
+  // language's built-in functions for as long as the context lives. That goes back to the system now.
+  glReleaseShaderCompiler();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));

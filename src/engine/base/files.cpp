@@ -122,6 +122,17 @@ std::optional<std::string> read(std::string_view name) {
   return std::move(content).str();
 }
 
+std::optional<std::string> readStart(std::string_view name, std::size_t most) {
+  const auto path = find(name);
+  if (!path) return std::nullopt;
+  std::ifstream file(*path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string start(most, '\0');
+  file.read(start.data(), static_cast<std::streamsize>(most));
+  start.resize(static_cast<std::size_t>(file.gcount()));
+  return start;
+}
+
 bool write(const std::string& path, std::string_view content) {
   makeFolders(fs::path(path).parent_path());
   std::string draft = path + ".XXXXXX";

@@ -27,6 +27,8 @@ std::vector<std::string> searchPaths();
 std::optional<std::string> find(std::string_view name);
 bool exists(std::string_view name);
 std::optional<std::string> read(std::string_view name);
+// No more than the first `most` bytes, and all of a shorter file.
+std::optional<std::string> readStart(std::string_view name, std::size_t most);
 
 // These take full paths. write() makes the folders on the way, and replaces the file at one stroke or not at all.
 bool write(const std::string& path, std::string_view content);

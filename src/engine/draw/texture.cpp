@@ -87,9 +87,16 @@ TexturePtr readLater(const std::string& file, Size size) {
       true);
 }
 
-// One of our own pictures says how large it is, so decoding can wait until it is drawn, which may be never.
+// One of our own pictures says how large it is in its first bytes, so reading the rest and decoding it can wait until
+// it is drawn, which may be never.
 TexturePtr readPicture(const std::string& file) {
-  auto bytes = files::read(file);
+  constexpr std::size_t kHeaderBytes = 4096;
+  auto bytes = files::readStart(file, kHeaderBytes);
+  if (!bytes) return nullptr;
+  if (const auto header = PictureHeader::read(*bytes); header && header->designSize) {
+    return readLater(file, *header->designSize);
+  }
+  if (bytes->size() == kHeaderBytes) bytes = files::read(file);
   const auto header = bytes ? PictureHeader::read(*bytes) : std::nullopt;
   if (!header) return nullptr;
   if (!header->designSize) return Texture::fromBytes(*bytes);
