@@ -7,6 +7,7 @@
 #include "features/results/dissolve/entry_dialogs.h"
 #include "features/results/friend_room/input_room_id_dialog.h"
 #include "features/results/friend_room/room_info_dialog.h"
+#include "features/results/records/record_detail_item.h"
 #include "features/results/records/record_scoring.h"
 #include "model/friend_model.h"
 #include "model/local_storage_model.h"
@@ -16,6 +17,7 @@
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/friend_samples.h"
+#include "table/views/cards/card.h"
 #include "table/views/table/clock.h"
 #include "widgets/waiting_layer.h"
 
@@ -271,6 +273,35 @@ TEST_F(FriendRoomTest, ThreeVotersNamesShowWholeAndApart) {
     std::ranges::sort(names, {}, [](const Rect& box) { return box.left(); });
     for (std::size_t i = 1; i < names.size(); ++i) EXPECT_GE(names[i].left() - names[i - 1].right(), 8);
     dialog->removeFromParent();
+  }
+}
+
+TEST_F(FriendRoomTest, ARecordsWinningMarkLeavesItsCardAndTheNextColumnClear) {
+  KKGAMERESULT hand;
+  hand.playtype = kRules;
+  hand.card_list = {{6, 3, {101, 107, 110}}, {9, 3, {201, 201, 201}}};
+  hand.hu_cards = {101, 107, 110};
+  hand.curcard = 107;
+  hand.player_list = {{.userId = kMe, .moneyChange = 24, .nickname = "我"}};
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(direction == SCREENDIR::kLandscape ? "lying down" : "upright");
+    turnScreen(direction);
+    const auto item = appView->getLayer(LAYER::kDialog)->add(std::make_shared<LMVRecordDetailItemData>(hand));
+    std::shared_ptr<Sprite> mark;
+    for (const auto& sprite : player.findAll<Sprite>()) {
+      if (sprite->picture() == "bg/bg_result_hu_tip.png") mark = sprite;
+    }
+    ASSERT_TRUE(mark);
+    const Rect card = mark->parent()->worldBox(), box = mark->worldBox();
+    const Rect covered = card.intersection(box);
+    EXPECT_LT(covered.size.width * covered.size.height, card.size.width * card.size.height / 20);
+    for (const auto& other : player.findAll<LMVCard>()) {
+      const Rect next = other->worldBox();
+      if (next.left() > card.right()) {
+        EXPECT_GT(next.left(), box.right());
+      }
+    }
+    item->removeFromParent();
   }
 }
 

@@ -10,6 +10,7 @@
 #include "model/local_storage_model.h"
 #include "model/props_model.h"
 #include "model/remote_model.h"
+#include "model/room_model.h"
 #include "model/scene_model.h"
 #include "net/web/image_loader.h"
 #include "standin/web/features/bingo.h"
@@ -90,6 +91,10 @@ GALLERY_LANDSCAPE(bingo_from_the_hall) {
 GALLERY_PORTRAIT(bingo_from_the_upright_hall) {
   getModel<LMVRemoteModel>().setIsOnline(true);
   getModel<LMVLocalStorageModel>().isLoggedIn = true;
+  // The hall's doors count the players of their rule sets' rooms.
+  getModel<LMVRoomModel>().setListRoomInfo(
+      {{.roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kChangde, .onlinenum = 3123},
+       {.roomtype = ROOMTYPE::kMatched, .playtype = PLAYTYPE::kChenzhou, .onlinenum = 1286}});
   showScene(SCENE::kHall);
   player.wait(1);
   configure();

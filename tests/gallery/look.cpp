@@ -1401,9 +1401,7 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
 
 bool isStillBeingMended(const std::string& picture) {
   // Pictures by their names, and rows whose two orientations show different items by the row's name alone.
-  // The upright cloth preview stacks its sample cards so close that each covers the foot of the word above it.
-  static const std::set<std::string, std::less<>> kRows = {"table_preview_portrait",
-                                                           "table_preview_blue_cloth_portrait"};
+  static const std::set<std::string, std::less<>> kRows = {};
   return kRows.contains(picture);
 }
 

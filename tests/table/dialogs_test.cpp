@@ -14,6 +14,7 @@
 #include "table/views/dialogs/choice_panels.h"
 #include "table/views/dialogs/quit_game_dialog.h"
 #include "table/views/dialogs/ting_card_dialog.h"
+#include "table/views/dialogs/ting_card_panel.h"
 #include "table/views/dialogs/water_list_dialog.h"
 #include "table/views/social/chat_dialog.h"
 #include "table/views/social/friend_invite_panel.h"
@@ -108,6 +109,22 @@ TEST_F(TableDialogs, WaitingCardsAreTotalledAndTheSwitchOutlastsARefresh) {
   for (const char* text : {"7", "100\n起", "2万\n起"}) EXPECT_TRUE(player.sees(text)) << text;
   player.tap("自动胡牌");
   EXPECT_EQ(autoHu.payloads, (std::vector{true, false}));
+}
+
+TEST_F(TableDialogs, TheWaitingStripsTextsStandApartFromTheNextTiles) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(direction == SCREENDIR::kLandscape ? "lying down" : "upright");
+    turnScreen(direction);
+    const auto panel = open<LMVTingCardPanel>(std::vector<KKTINGINFO>{{101, 120, 3}, {102, 100, 2}, {103, 4, 1}});
+    std::vector<Rect> multiples;
+    for (const auto& label : player.findAll<Label>()) {
+      if (label->text().ends_with("倍起")) multiples.push_back(label->worldBox());
+    }
+    ASSERT_EQ(multiples.size(), 3U);
+    std::ranges::sort(multiples, {}, [](const Rect& box) { return box.left(); });
+    for (std::size_t i = 1; i < multiples.size(); ++i) EXPECT_GE(multiples[i].left() - multiples[i - 1].right(), 15);
+    panel->removeFromParent();
+  }
 }
 
 TEST_F(TableDialogs, TheRunningScoreOpensAWinAndSlidesAway) {

@@ -13,6 +13,11 @@ constexpr const char* kPortraitDefault = "vertical/bg/bg_blue_gradient_vertical.
 constexpr const char* kPortraitBlue = "vertical/bg/bg_bule_gameback_vertical.jpg";
 
 constexpr float kCardScale = 1.2f;
+// On a built-in cloth a lower card covers 35 of the landscape hand card's 130 units of the one above it. The
+// upright card is smaller and holds its word lower on the paper, so it keeps that share rather than the 35 units,
+// which would cover the word's foot.
+constexpr float kLandscapeCardHeight = 130;
+constexpr float kCoveredHeight = 35;
 
 struct Column {
   int position;              // from -4 to 4
@@ -56,8 +61,8 @@ void addSampleCards(Sprite& cloth, const SampleCardsLook& look) {
       card->setAnchor(anchor::kBottom);
       if (builtIn) {
         card->setScale(kCardScale);
-        card->setPosition(
-            {cloth.width() / 2 + (face.width - 7) * column.position + 3, lift + 8 + (face.height - 35) * (row - 1)});
+        const float step = face.height * (1 - kCoveredHeight / kLandscapeCardHeight);
+        card->setPosition({cloth.width() / 2 + (face.width - 7) * column.position + 3, lift + 8 + step * (row - 1)});
       } else {
         const float across =
             cloth.boundingBox().size.width / 2 + (face.width + 14) * column.position + look.pictureOffset;

@@ -93,7 +93,9 @@ void addMelds(Node& panel, const KKGAMERESULT& hand) {
       const Point top{x, 245 - 39 * scale * static_cast<float>(j)};
       const auto card = panel.add(LMVCard::create(meld.cards[j], CardLook::kTable),
                                   {.at = top, .anchor = anchor::kTop, .scale = scale});
-      if (card && winning == CardPlace{i, j}) markAsWinning(*card);
+      // Beside these small cards the mark is large: drawn smaller, its middle just off the card's corner, it leaves
+      // the card's word clear and stops short of the next column.
+      if (card && winning == CardPlace{i, j}) markAsWinning(*card, 0.85f, {card->width() + 4, 2});
     }
   }
 }

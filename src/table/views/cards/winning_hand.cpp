@@ -70,6 +70,12 @@ void markAsWinning(Node& card) {
   card.add(mark, {.at = {card.width() + 13, -mark->height() / 4}, .anchor = anchor::kBottomRight, .z = kWinningZ});
 }
 
+void markAsWinning(Node& card, float markScale, Point markMiddle) {
+  frame(card, kWinningZ);
+  card.add(util::GetSpriteFromFile("bg/bg_result_hu_tip.png"),
+           {.at = markMiddle, .anchor = anchor::kCentre, .scale = markScale, .z = kWinningZ});
+}
+
 NodePtr meldColumns(const KKGAMERESULT& result) {
   constexpr float kFirstCardY = -47, kValueY = -214;
   const std::vector<KKCARDINFO>& melds = result.card_list;

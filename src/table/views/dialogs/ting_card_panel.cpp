@@ -24,10 +24,15 @@ struct Layout {
   Point card;
   float cardScale, faceDrop;
   Point multiple, count;
+  Point textAnchor;
+  float textRoom;  // the widest a text is drawn before it is made smaller
 };
-constexpr Layout kLandscape{402,      {67, 116}, 148, {40, 37}, {108, 58}, {135, 72},
-                            {30, 36}, 0.54f,     13,  {68, 52}, {68, 20}};
-constexpr Layout kPortrait{667, {24, 176}, 100, {24, 25}, {60, 89}, {60, 130}, {30, 93}, 0.75f, 7, {0, 38}, {0, 8}};
+// Lying down the texts start beside the card and end short of the next tile. Upright they stand under the card,
+// centred on it: begun at the tile's left edge, a long multiple ran up against the next tile's text.
+constexpr Layout kLandscape{402,   {67, 116}, 148,      {40, 37}, {108, 58},     {135, 72}, {30, 36},
+                            0.54f, 13,        {68, 52}, {68, 20}, anchor::kLeft, 78};
+constexpr Layout kPortrait{667,   {24, 176}, 100,      {24, 25}, {60, 89},        {60, 130}, {30, 93},
+                           0.75f, 7,         {30, 38}, {30, 8},  anchor::kCentre, 84};
 
 std::string multipleText(int multiple) {
   const int cap = roomMultipleCap();
@@ -48,8 +53,8 @@ class LMVTingCardCell : public Node {
     }
     const auto addText = [&](const std::string& text, Point at) {
       const auto line =
-          add(util::GetZyLabel(23, text, gone ? kGoneGrey : kFigureRed), {.at = at, .anchor = anchor::kLeft});
-      line->setScale(std::min((layout.pitch - at.x - 2) / line->width(), 1.f));
+          add(util::GetZyLabel(23, text, gone ? kGoneGrey : kFigureRed), {.at = at, .anchor = layout.textAnchor});
+      line->setScale(std::min(layout.textRoom / line->width(), 1.f));
     };
     addText(multipleText(info.multiple), layout.multiple);
     addText(fmt::format("{}张", info.remaining), layout.count);
