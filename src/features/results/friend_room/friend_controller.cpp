@@ -36,6 +36,11 @@ void LMVFriendController::listEventNames() {
   on(EVT_FRIEND_RECORD, &LMVFriendController::askDetail);
   on(EVT_FRIEND_RECORD_TOTAL, &LMVFriendController::askRecords);
   on(NTF_FRIEND_RECORD_TOTAL, &LMVFriendController::backToRecords);
+  on(EVT_END_FRIEND_ROOM, [] {
+    if (!friends().getShowTotalResult()) return dispatchEvent(NTF_LEAVE_GAME);
+    friends().setShowTotalResult(false);
+    dispatchEvent(NTF_TOTAL_RESULT);
+  });
 }
 
 void LMVFriendController::askOptions(PLAYTYPE playType) {
