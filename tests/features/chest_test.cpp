@@ -181,6 +181,23 @@ TEST_F(ChestViews, TheFirstRowsTileLiesOverTheSelectedTabsFoot) {
   }
 }
 
+// The prizes won stand on the shop's tile, whose rim runs to its picture's edge: tiles side by side keep apart.
+TEST_F(ChestViews, TheTilesOfPrizesWonStandApart) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    chest().setChestAwardList(std::vector<KKCHESTAWARD>(2, {.type = 800, .value = 500}));
+    const auto page = LMVChestRecordLayer::create();
+    appView->addTo(LAYER::kDialog, page);
+    std::vector<Rect> backs;  // each tile's picture, drawn first
+    for (const auto& tile : player.findAll<LMVRecordItem>()) backs.push_back(tile->children().front()->worldBox());
+    ASSERT_EQ(backs.size(), 2U);
+    std::ranges::sort(backs, {}, &Rect::left);
+    EXPECT_GE(backs[1].left() - backs[0].right(), 6);
+    page->removeFromParent();
+  }
+}
+
 // As many prizes as a reply can hold, on either tab: only the rows in view are made, and the last is there at the end.
 TEST_F(ChestViews, AFullRecordPageMakesOnlyTheRowsInView) {
   constexpr int kPrizes = 10000;

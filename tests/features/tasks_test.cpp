@@ -249,49 +249,39 @@ TEST_F(TaskRoutes, AnUprightRowsDescriptionBreaksAfterItsCommaClearOfTheButton) 
   }
 }
 
-// Upright, a row's activity points stand under its button, at the table as in the hall.
+// Upright, a row's activity points stand under its button, at the table as in the hall; in a claimed row the stamp at
+// the button's place leaves them readable.
 TEST_F(TaskRoutes, AnUprightRowsActivityPointsStandUnderItsButton) {
   turnScreen(SCREENDIR::kPortrait);
   for (const bool atTable : {false, true}) {
-    SCOPED_TRACE(atTable);
-    KKTASKDATAINFO made = task(1, true, false);
-    made.activepoint = 20;
-    const LMVTaskItemCell row(made, atTable ? Size{574, 128} : Size{674, 150}, atTable);
-    const Node* points = nullptr;
-    const Node* button = nullptr;
-    for (const NodePtr& child : row.children()) {
-      if (const auto* text = dynamic_cast<const Label*>(child.get()); text && text->text() == "活跃度+20") {
-        points = text;
+    for (const bool claimed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "at the table " << atTable << ", claimed " << claimed);
+      KKTASKDATAINFO made = task(1, true, claimed);
+      made.activepoint = 20;
+      const LMVTaskItemCell row(made, atTable ? Size{574, 128} : Size{674, 150}, atTable);
+      const Node* points = nullptr;
+      const Node* button = nullptr;
+      const Node* stamp = nullptr;
+      for (const NodePtr& child : row.children()) {
+        if (const auto* text = dynamic_cast<const Label*>(child.get()); text && text->text() == "活跃度+20") {
+          points = text;
+        }
+        if (dynamic_cast<const Button*>(child.get())) button = child.get();
+        if (const auto* picture = dynamic_cast<const Sprite*>(child.get());
+            picture && picture->picture() == "icon/icon_task_received.png") {
+          stamp = picture;
+        }
       }
-      if (dynamic_cast<const Button*>(child.get())) button = child.get();
+      ASSERT_TRUE(points);
+      if (claimed) {
+        ASSERT_TRUE(stamp);
+        EXPECT_GE(stamp->boundingBox().bottom(), points->boundingBox().top());
+        continue;
+      }
+      ASSERT_TRUE(button);
+      EXPECT_NEAR(points->boundingBox().centre().x, button->boundingBox().centre().x, 1);
+      EXPECT_LE(points->boundingBox().top(), button->boundingBox().bottom() + 4);
     }
-    ASSERT_TRUE(points && button);
-    EXPECT_NEAR(points->boundingBox().centre().x, button->boundingBox().centre().x, 1);
-    EXPECT_LE(points->boundingBox().top(), button->boundingBox().bottom() + 4);
-  }
-}
-
-// Upright the points line stands under the button's place, so a claimed row's stamp there must leave it readable.
-TEST_F(TaskRoutes, AnUprightClaimedRowsStampLeavesItsActivityPointsClear) {
-  turnScreen(SCREENDIR::kPortrait);
-  for (const bool atTable : {false, true}) {
-    SCOPED_TRACE(atTable);
-    KKTASKDATAINFO made = task(1, true, true);
-    made.activepoint = 20;
-    const LMVTaskItemCell row(made, atTable ? Size{574, 128} : Size{674, 150}, atTable);
-    const Node* points = nullptr;
-    const Node* stamp = nullptr;
-    for (const NodePtr& child : row.children()) {
-      if (const auto* text = dynamic_cast<const Label*>(child.get()); text && text->text() == "活跃度+20") {
-        points = text;
-      }
-      if (const auto* picture = dynamic_cast<const Sprite*>(child.get());
-          picture && picture->picture() == "icon/icon_task_received.png") {
-        stamp = picture;
-      }
-    }
-    ASSERT_TRUE(points && stamp);
-    EXPECT_GE(stamp->boundingBox().bottom(), points->boundingBox().top());
   }
 }
 

@@ -124,10 +124,13 @@ std::shared_ptr<LMVRecordItem> LMVRecordItem::create(const KKCHESTAWARD& prize, 
 }
 
 LMVRecordItem::LMVRecordItem(const KKCHESTAWARD& prize, bool isRecord) {
-  const NodePtr back = isRecord ? util::GetScale9Sprite("bg/bg_shop_item_back.png", {164, 193}, {30, 30, 120, 152})
+  // A prize won takes the shop's tile, whose gold rim runs to its picture's edge: it is drawn 6 narrower than its
+  // place, so that tiles side by side stand apart.
+  const NodePtr back = isRecord ? util::GetScale9Sprite("bg/bg_shop_item_back.png", {158, 193}, {30, 30, 120, 152})
                                 : util::GetScale9Sprite("bg/bg_chest_item.png", {163, 160}, {25, 25, 3, 3});
-  setSize({back->width(), back->height() + (isRecord ? 2 : 5)});
-  add(back, {.at = Point{0, 0}, .anchor = anchor::kBottomLeft});
+  const float margin = isRecord ? 3 : 0;
+  setSize({back->width() + 2 * margin, back->height() + (isRecord ? 2 : 5)});
+  add(back, {.at = Point{margin, 0}, .anchor = anchor::kBottomLeft});
   const float middle = back->width() / 2;
   back->add(util::GetSpriteFromFile(config::getPropIcon(prize.type)), {.at = Point{middle, isRecord ? 127.f : 93.f}});
   back->add(prizeCount(prize.value), {.at = Point{middle, isRecord ? 67.f : 30.f}});
