@@ -117,6 +117,25 @@ TEST_F(MailTest, AttachmentCellsAreAsWideAsTheLongestCountAndShowItsUnit) {
   }
 }
 
+// Greyed at full strength, the gold glow leaves a grey patch on the paper round a claimed prop.
+TEST_F(MailTest, AClaimedAttachmentKeepsOnlyATraceOfItsGlow) {
+  for (const bool claimed : {false, true}) {
+    KKMAIL shown = mail("1");
+    shown.hasAttach = true;
+    shown.gotAttach = claimed;
+    shown.attachments = {{800, 5000}, {1010, 2}};
+    const auto dialog = openView<LMVMailDetailDialog>(LAYER::kDialog, shown);
+    const auto cells = player.findAll<LMVMailAttachCell>();
+    ASSERT_EQ(cells.size(), 2u);
+    for (const auto& cell : cells) {
+      EXPECT_EQ(cell->glow()->isGrey(), claimed);
+      EXPECT_LE(cell->glow()->opacity(), claimed ? 255 / 3 : 255);
+      EXPECT_GE(cell->glow()->opacity(), claimed ? 1 : 255);
+    }
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(MailTest, TheButtonFollowsTheAttachmentAndTheLink) {
   const struct {
     bool hasAttach, got;

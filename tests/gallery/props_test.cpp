@@ -82,7 +82,8 @@ PROPS_ROW(user_props_scrolled) {
   showPropsTab();
   const Point from = player.find(config::getPropIcon(kPropResignCard))->worldBox().centre();
   player.drag(from, from + Point{0, 400});
-  player.wait(1);
+  // Long enough for the grid to come to rest and the ticker to roll on to its next line and pause there.
+  player.wait(2);
   player.tap(config::getPropIcon(kPropCharmCard));
 }
 

@@ -201,6 +201,29 @@ TEST_F(OffersTest, TheNotesAtAnOffersFootKeepOffThePanelsEdgesAndTheButton) {
   }
 }
 
+// Upright, the win-less offer's first line ran to within 20 of the panel's sides.
+TEST_F(OffersTest, TheWinLessOffersLinesKeepOffThePanelsSides) {
+  getModel<LMVShopModel>().setLimitInfoVec(kLadder);
+  loseShort(100000, 40000);
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    SCOPED_TRACE(static_cast<int>(direction));
+    const NodePtr dialog = openView<LMVWinLessDialog>(LAYER::kDialog);
+    player.frame();
+    const NodePtr panel = player.find("baseRes/bg_dialog_bg1.png");
+    ASSERT_TRUE(panel);
+    const Rect inner = panel->worldBox();
+    for (const char* words : {"由于你身上豆太少，这局仅赢得了", "40000", "豆，好可惜！"}) {
+      const NodePtr label = player.find(words);
+      ASSERT_TRUE(label) << words;
+      EXPECT_GE(label->worldBox().left() - inner.left(), 30.f) << words;
+      EXPECT_GE(inner.right() - label->worldBox().right(), 30.f) << words;
+    }
+    dialog->removeFromParent();
+    player.frame();
+  }
+}
+
 TEST_F(OffersTest, TheFirstChargeRewardsJoinTheBeansOnceWhileTheTaskIsOpen) {
   auto& tasks = getModel<LMVTaskModel>();
   tasks.setTaskDataVec(

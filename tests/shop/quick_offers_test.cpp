@@ -10,6 +10,7 @@
 #include "app/util/props.h"
 #include "engine/controls/button.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/scene/sprite.h"
 #include "engine/text/digit_strip.h"
 #include "features/shop/offers/first_charge_dialog.h"
 #include "features/shop/offers/level_prompts.h"
@@ -132,6 +133,27 @@ TEST_F(QuickOffersTest, TheFirstChargesBeansAloneStandInTheMiddleOfTheStrip) {
     ASSERT_EQ(tiles.size(), 1);
     ASSERT_TRUE(strip);
     EXPECT_NEAR(tiles.front()->worldBox().centre().x, strip->worldBox().centre().x, 2.f) << static_cast<int>(direction);
+    dialog->removeFromParent();
+    player.frame();
+  }
+}
+
+// The plus signs between the rewards stand in the gaps between their tiles, both ways round: they lay over the tiles'
+// borders, upright by a third of their width.
+TEST_F(QuickOffersTest, TheFirstChargesPlusSignsStandClearOfTheTiles) {
+  setFirstCharge(false, false, {{kPropHorn, 2}, {kPropCoin, 30}, {kPropScoreEraser, 1}});
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = open<LMVFirstChargeDialog>();
+    const auto tiles = player.findAll<LMVAwardNode>();
+    auto pluses = player.findAll<Sprite>();
+    std::erase_if(pluses, [](const auto& sprite) { return sprite->picture() != "icon/icon_first_add.png"; });
+    ASSERT_EQ(tiles.size(), 4);
+    ASSERT_EQ(pluses.size(), 3);
+    for (const auto& plus : pluses) {
+      for (const auto& tile : tiles) EXPECT_FALSE(plus->worldBox().intersects(tile->worldBox()));
+    }
     dialog->removeFromParent();
     player.frame();
   }

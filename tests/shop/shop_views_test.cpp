@@ -256,8 +256,9 @@ TEST_F(ShopViewsTest, ThePayTypeBarStaysOnThePlate) {
   }
 }
 
-// "购买：12万游戏豆  价格：12.00元" leaves room to the frame on both sides, also in the narrower upright dialog.
-TEST_F(ShopViewsTest, TheProductLineOfTheWayToPayKeepsOffTheFrame) {
+// "购买：12万游戏豆  价格：12.00元" leaves room to the frame on both sides, also in the narrower upright dialog, and
+// "适度娱乐，理性消费" below keeps off its left side (it stood on the inner border).
+TEST_F(ShopViewsTest, TheLinesOfTheWayToPayKeepOffTheFrame) {
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
     SCOPED_TRACE(static_cast<int>(direction));
     turnScreen(direction);
@@ -271,6 +272,9 @@ TEST_F(ShopViewsTest, TheProductLineOfTheWayToPayKeepsOffTheFrame) {
     const Rect frame = first->parent()->worldBox();
     EXPECT_GE(first->worldBox().left() - frame.left(), 0.05f * frame.size.width);
     EXPECT_GE(frame.right() - price->worldBox().right(), 0.05f * frame.size.width);
+    const NodePtr moderation = player.find("适度娱乐，理性消费");
+    ASSERT_TRUE(moderation);
+    EXPECT_GE(moderation->worldBox().left() - frame.left(), 0.05f * frame.size.width);
     dialog->removeFromParent();
   }
 }

@@ -262,16 +262,18 @@ void LMVWinLessDialog::initContent() {
   const LMVShopModel& shop = shopModel();
   container_->add(util::GetSpriteFromFile("txt/txt_winless.png"), {.at = midX(dialogHeight() - 10)});
 
-  const std::vector<NodePtr> first{util::GetZyLabel(32, "由于你身上豆太少，这局仅赢得了", kDialogBrown),
-                                   util::GetZyLabel(32, fmt::format("{}", shop.getActualWin()), kAmountColour)};
+  // Upright the frame is narrower, and at 32 the first line ran to the panel's sides.
+  const int size = oriented(32, 28);
+  const std::vector<NodePtr> first{util::GetZyLabel(size, "由于你身上豆太少，这局仅赢得了", kDialogBrown),
+                                   util::GetZyLabel(size, fmt::format("{}", shop.getActualWin()), kAmountColour)};
   const float left = dialogWidth() / 2 - widthOf(first) / 2;
   putInLine(*container_, first, left, 345);
   const std::int64_t missed = shop::shortfall(shop.getShouldWin(), shop.getActualWin());
-  putInLine(
-      *container_,
-      {util::GetZyLabel(32, "豆，少赢了", kDialogBrown), util::GetZyLabel(32, fmt::format("{}", missed), kAmountColour),
-       util::GetZyLabel(32, "豆，好可惜！", kDialogBrown)},
-      left, 302);
+  putInLine(*container_,
+            {util::GetZyLabel(size, "豆，少赢了", kDialogBrown),
+             util::GetZyLabel(size, fmt::format("{}", missed), kAmountColour),
+             util::GetZyLabel(size, "豆，好可惜！", kDialogBrown)},
+            left, 302);
 
   container_->add(util::GetScale9Sprite("bg/bg_winless_bottom.png", {590 + b, 82}, {47, 0, 2, 82}), {.at = midX(202)});
   addFootNote(*container_, "仅当前界面购买有效", 136, 95);

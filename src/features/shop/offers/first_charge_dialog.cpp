@@ -36,7 +36,8 @@ struct Layout {
   float tileScale, giftDrop;        // the gift's mark: from the tile's top
   float contentBase, contentStep;   // the strip's content is base + step x rewards wide
   float beanX;
-  float plusX, tileX, step;  // of the first reward, and the pitch of the rewards
+  float tileX, step;  // of the first reward, and the pitch of the rewards
+  // The rewards' pitch leaves a narrow gap between their tiles: the plus signs stand in it, clear of both.
   float plusScale;
   const char* close;
   Point closeAt;
@@ -56,10 +57,9 @@ constexpr Layout kLandscape{.size = {1058, 616},
                             .contentBase = 158,
                             .contentStep = 213,
                             .beanX = 101,
-                            .plusX = 208,
                             .tileX = 315,
                             .step = 210,
-                            .plusScale = 1,
+                            .plusScale = 0.7f,
                             .close = "icon/icon_first_close.png",
                             .closeAt = {1058 - 76, 505},
                             .closeAnchor = anchor::kTop,
@@ -72,15 +72,14 @@ constexpr Layout kPortrait{.size = {691, 832},
                            .stripAnchor = anchor::kLeft,
                            .stripWidth = 548,
                            .fewStripWidth = 570,
-                           .tileScale = 0.96f,
+                           .tileScale = 0.86f,
                            .giftDrop = -3,
                            .contentBase = 142,
                            .contentStep = 186,
                            .beanX = 88,
-                           .plusX = 181,
                            .tileX = 274,
                            .step = 186,
-                           .plusScale = 0.85f,
+                           .plusScale = 0.64f,
                            .close = "vertical/icon/icon_first_close_vertical.png",
                            .closeAt = {613, 740},
                            .closeAnchor = anchor::kCentre,
@@ -218,8 +217,10 @@ void LMVFirstChargeDialog::updateBtn() {
   const NodePtr& content = strip_->content();
   for (int j = 0; j < n; ++j) {
     const float offset = at.step * static_cast<float>(j);
+    // Midway between the tile before (the beans' for the first) and this one.
+    const float before = j == 0 ? at.beanX : at.tileX + offset - at.step;
     plusSigns_.push_back(content->add(util::GetSpriteFromFile("icon/icon_first_add.png"),
-                                      {.at = {at.plusX + offset, kRowY}, .scale = at.plusScale}));
+                                      {.at = {(before + at.tileX + offset) / 2, kRowY}, .scale = at.plusScale}));
     rewardTiles_.push_back(content->add(LMVAwardNode::create(task.props[j], true), {.at = {at.tileX + offset, kRowY}}));
   }
   if (n <= 2) {

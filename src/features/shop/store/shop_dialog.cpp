@@ -152,7 +152,8 @@ void LMVShopDialog::updateShopInfo(const std::string& productId) {
   select(shop::chosenPayType(product, types));
   container_->add(button(kYellowButton, "确定支付", [this] { confirmPayment(); }),
                   {.at = midX(layout().confirmY), .tag = kConfirmTag});
-  container_->add(label("适度娱乐，理性消费", 24, kModeration), {.at = {20, 26}, .anchor = anchor::kBottomLeft});
+  // 20 from the frame's side stood on its inner border.
+  container_->add(label("适度娱乐，理性消费", 24, kModeration), {.at = {40, 26}, .anchor = anchor::kBottomLeft});
 }
 
 void LMVShopDialog::addProductLine(const ProductPaymentInfo& product) {

@@ -18,6 +18,7 @@ enum MailType { kWebLink = 1, kInnerLinkMail = 2 };
 constexpr const char* kDigits = "num/num_orange.png";
 constexpr Size kDigitCell{22, 29};
 constexpr std::int64_t kTenThousands = 100000, kHundredMillions = 100000000;
+constexpr int kSpentGlowOpacity = 70;  // of 255
 
 struct TextFrame {
   Size frame;
@@ -71,6 +72,8 @@ void LMVMailAttachCell::greyIcon() {
   for (const NodePtr& node : {glow_, iconHolder_, sign_}) {
     if (node) node->setGrey(true);
   }
+  // Grey, the gold glow darkens the paper under it into a patch round the prop: a spent one is only a trace.
+  glow_->setOpacity(kSpentGlowOpacity);
 }
 
 void LMVMailAttachCell::greyLabel() {

@@ -25,6 +25,7 @@ class LMVMailAttachCell : public Node {
   const std::string& countText() const;
   // The picture of 万 or 亿 after the count, or none.
   std::string unit() const { return unit_; }
+  const NodePtr& glow() const { return glow_; }
 
  private:
   NodePtr glow_, iconHolder_, sign_;
