@@ -5,8 +5,8 @@
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
-#include "app/events/activities.h"
 #include "app/core/navigation.h"
+#include "app/events/activities.h"
 #include "app/events/app.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"

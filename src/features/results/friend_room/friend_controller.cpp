@@ -1,6 +1,7 @@
 #include "features/results/friend_room/friend_controller.h"
 
 #include "app/core/app_main.h"
+#include "app/core/app_model.h"
 #include "app/core/held.h"
 #include "app/events/rooms.h"
 #include "app/util/settings.h"
