@@ -34,6 +34,7 @@
 #include "net/game/chat_controller.h"
 #include "net/game/online_game_controller.h"
 #include "offline/driver/offline_game_controller.h"
+#include "table/controllers/hand_controller.h"
 
 #include "boot/preload_controller.h"
 #include "boot/scene_controller.h"
@@ -50,6 +51,7 @@ void LMVControllerManager::initialize() {
   add<LMVOnlineGameController>();
   add<LMVChatController>();
   add<LMVOfflineGameController>();
+  add<LMVHandController>();
   add<LMVModifyController>();
   add<LMVRoomController>();
   add<LMVTaskController>();

@@ -27,7 +27,26 @@ constexpr auto kUnits = [] {
 // wild card is none of them, only what it stands for.
 struct Words {
   Words(const Melds& hand, const Melds& laid) {
-    // The counts of the ids of the table are added up a byte each, and unpacked before a byte could run over.
+    // The counts of the ids of the table are added up a byte each, and unpacked before a byte could run over: a win
+    // holds far fewer cards than that, which are added without counting them one by one.
+    std::size_t cards = 0;
+    for (const Melds* melds : {&hand, &laid}) {
+      for (const CardsType& meld : *melds) cards += meld.cards.size() + meld.wildSubstitutes.size();
+    }
+    if (cards < 0xFF) {
+      unsigned counts = 0;
+      const auto addAll = [&](const CardIds& ids) {
+        for (int card : ids) counts += unitsOf(card);
+      };
+      for (const Melds* melds : {&hand, &laid}) {
+        for (const CardsType& meld : *melds) {
+          addAll(meld.cards);
+          addAll(meld.wildSubstitutes);
+        }
+      }
+      unpack(counts);
+      return;
+    }
     unsigned counts = 0;
     int added = 0;
     const auto addAll = [&](const CardIds& cards) {
@@ -224,8 +243,13 @@ constexpr auto kJudgeById = [] {
 
 // These patterns are worth tun or hu-xi, which the callers add themselves.
 bool isOutsideMultiplier(int id) {
-  static constexpr std::array kIds{9, 66, 91, 168, 189, 190, 301, 302, 304, 305, 306, 307, 310};
-  return std::ranges::binary_search(kIds, id);
+  static constexpr auto kOutside = [] {
+    std::array<bool, kJudgeById.size()> outside{};
+    for (int of : {9, 66, 91, 168, 189, 190, 301, 302, 304, 305, 306, 307, 310})
+      outside[static_cast<std::size_t>(of)] = true;
+    return outside;
+  }();
+  return static_cast<std::size_t>(id) < kOutside.size() && kOutside[static_cast<std::size_t>(id)];
 }
 
 // The value that the pattern reaches in the win, if it is met.

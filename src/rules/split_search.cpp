@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "rules/extraction.h"
@@ -137,10 +138,46 @@ class Needs {
   }
 
   // A bit for each group whose cards are all there, of two cards only if a pair may come.
-  Bits held(std::uint64_t word, bool twoAllowed) const {
+  [[gnu::always_inline]] Bits held(std::uint64_t word, bool twoAllowed) const {
     Bits held = twoAllowed ? all_ : all_ & ~twos_;
-    for (int kind = 0; kind < count_; ++kind) {
+    // Straight through the kinds there are, which this asks of more than anything else in the search.
+    const auto drop = [&](int kind) {
       held &= ~kinds_[kind].shortOf[(word >> kinds_[kind].shift) & CardCounts::kField];
+    };
+    static_assert(kMostKinds == 10);
+    switch (count_) {
+      case 10:
+        drop(9);
+        [[fallthrough]];
+      case 9:
+        drop(8);
+        [[fallthrough]];
+      case 8:
+        drop(7);
+        [[fallthrough]];
+      case 7:
+        drop(6);
+        [[fallthrough]];
+      case 6:
+        drop(5);
+        [[fallthrough]];
+      case 5:
+        drop(4);
+        [[fallthrough]];
+      case 4:
+        drop(3);
+        [[fallthrough]];
+      case 3:
+        drop(2);
+        [[fallthrough]];
+      case 2:
+        drop(1);
+        [[fallthrough]];
+      case 1:
+        drop(0);
+        [[fallthrough]];
+      default:
+        break;
     }
     return held;
   }
@@ -150,7 +187,8 @@ class Needs {
     int shift = 0;                                            // of the kind's field
     std::array<Bits, CardCounts::kMostCopies + 1> shortOf{};  // by the copies there: the groups that take more
   };
-  std::array<Kind, 10> kinds_{};
+  static constexpr int kMostKinds = 10;
+  std::array<Kind, kMostKinds> kinds_{};
   int count_ = 0;
   Bits all_ = 0;
   Bits twos_ = 0;  // of two cards
@@ -508,6 +546,28 @@ const ShortGroups& shortGroupsFor(SplitRules rules) {
   return kShortGroups[static_cast<int>(rules)];
 }
 
+// The short groups of the wild table with those that leave the same cards, groups of two and of four side by side in
+// each row: many groups with a wild card leave the same one or two cards when one card is missing, whichever it is.
+const ShortGroups& wildShortGroupsByRest() {
+  static const ShortGroups kByRest = [] {
+    ShortGroups list = shortGroupsFor(SplitRules::kWild);
+    for (std::size_t slot = 0; slot < list.groups.size(); ++slot) {
+      const auto row = list.groups[slot].begin();
+      const int count = list.count[slot];
+      std::stable_sort(row, row + count, [](const ShortGroup& a, const ShortGroup& b) {
+        const auto key = [](const ShortGroup& group) {
+          return std::tuple(group.units, group.two, group.whole->size == 4);
+        };
+        return key(a) < key(b);
+      });
+      list.needs[slot] = {};
+      for (int i = 0; i < count; ++i) list.needs[slot].add(i, row[i].units, row[i].two);
+    }
+    return list;
+  }();
+  return kByRest;
+}
+
 // The weights found below the places of the wild completions, by the cards left, the groups of two and of four
 // taken, the shape that the splits must have, and, for the places where the hole's card is still to come, by hole and
 // by the holes looked at: tables that forget what does not fit. What a place weighs follows from those and the groups'
@@ -661,13 +721,20 @@ const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uin
       for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = std::max(most[hole], weight + weighed[hole]);
     }
     // The group of the hole's card, short of it, holds the lowest card.
-    const ShortGroups& shortGroups = shortGroupsFor(SplitRules::kWild);
+    // Those that leave the same cards come one after another, and what they leave is weighed once.
+    const ShortGroups& shortGroups = wildShortGroupsByRest();
+    const ShortGroup* weighed = nullptr;
+    int rest = kNone;
     for (std::uint64_t held = shortGroups.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
       const ShortGroup& group = shortGroups.groups[lowest][std::countr_zero(held)];
       if ((holes_ >> group.hole & 1) == 0) continue;
       const int moreFours = fours + (group.whole->size == 4);
       if (moreFours > shape_.foursLessTwos + 1) continue;
-      const int rest = weightOf(word - group.units, twos + group.two, moreFours);
+      if (weighed == nullptr || group.units != weighed->units || group.two != weighed->two ||
+          group.whole->size != weighed->whole->size) {
+        rest = weightOf(word - group.units, twos + group.two, moreFours);
+        weighed = &group;
+      }
       if (rest == kNone) continue;
       int& weight = most[static_cast<std::size_t>(group.hole)];
       weight = std::max(weight, weights_[group.whole->id] + rest);

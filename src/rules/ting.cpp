@@ -232,13 +232,17 @@ class Analysis {
     foundLaid_ = &found_.laid;
     if (wild_) {
       // Many cards are asked of as few searches as can answer them.
+      const WinResult* win = &found_;
       if (manyCards_ && selfDrawn == selfDrawn_) {
         if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
-        const WinResult& win = wildWins_->find(card_, entry);
-        foundLaid_ = wildWins_->foundPlain() ? &laid_ : &win.laid;
-        return win;
+        win = &wildWins_->find(card_, entry);
+        foundLaid_ = wildWins_->foundPlain() ? &laid_ : &win->laid;
+      } else {
+        found_ = yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
       }
-      return found_ = yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
+      // With wild cards only the search of the player's own draw answers `winsOwnDrawn`.
+      if (selfDrawn) remember(entry, win->won);
+      return *win;
     }
     if (refusedUnsearched(entry)) {
       remember(entry, false);
@@ -251,13 +255,14 @@ class Analysis {
   }
 
   // Whether the card drawn by the player himself wins by the entry. Without wild cards the search is the same
-  // whoever drew it, and the card's last search by a meld may have answered it already.
+  // whoever drew it, and the card's last search by a meld may have answered it already; with them, its last search
+  // by a meld on the player's own draw.
   bool winsOwnDrawn(EnterType entry) {
-    if (!wild_ && card_ == searchedCard_ && entry == searchedEntry_) return searchedWon_;
+    if (card_ == searchedCard_ && entry == searchedEntry_) return searchedWon_;
     return findWin(entry, true).won;
   }
 
-  // Keeps the answer of a search by a meld, the last of each card.
+  // Keeps the answer of a search by a meld, the last of each card (with wild cards, of each on the player's own draw).
   void remember(EnterType entry, bool won) {
     if (entry == kPlain) return;
     searchedCard_ = card_;

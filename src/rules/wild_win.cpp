@@ -254,23 +254,31 @@ int leastHuXiOfRatio(int ratio) {
   return huXi;
 }
 
+// Where `ownDrawnWeights` writes the weights that differ from the table, once they are asked for. Unlike an optional,
+// it leaves its storage as it is until then: the searches that need none are many.
+struct OwnDrawnStorage {
+  bool made = false;
+  std::array<int, kSplitGroupIds> weights;  // written before it is read
+};
+
 // On the player's own draw, what each group counts at most, a pair of a wild card that the rule set does not allow
 // with the cards that the player held weighing too little to win, as `WildSearch::pairsAllowed` tells. Where they
 // differ from the table, `storage` holds them.
 std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const CardIds& known,
-                                                     std::optional<std::array<int, kSplitGroupIds>>& storage) {
+                                                     OwnDrawnStorage& storage) {
   if (playType == PLAYTYPE::kYongzhou) return mostOwnDrawnHuXi();
-  if (!storage) {
+  if (!storage.made) {
     constexpr int kRefused = -(1 << 20);
-    storage = mostOwnDrawnHuXi();
-    for (std::size_t id = 0; id < storage->size(); ++id) {
+    storage.weights = mostOwnDrawnHuXi();
+    storage.made = true;
+    for (std::size_t id = 0; id < storage.weights.size(); ++id) {
       const int paired = readingsTable()[id].pairedCard;
       if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) {
-        (*storage)[id] = kRefused;
+        storage.weights[id] = kRefused;
       }
     }
   }
-  return *storage;
+  return storage.weights;
 }
 
 // Whether `ownDrawnWeights` gives the rule set the one table that it keeps for as long as the program runs.
@@ -543,7 +551,7 @@ class WildSearch {
   void weighFirstHeaviest(const CardCounts& loose, const Melds& fixed, const FixedPart& part) {
     const SplitShape shape = shapeOf(part, loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()));
     if (shape.twos == 0) return;
-    std::optional<std::array<int, kSplitGroupIds>> weights;
+    OwnDrawnStorage weights;
     const WildCompletions splits(loose, 0, ownDrawnWeights(playType_, *known_, weights), shape,
                                  fixedOwnDrawnWeights(playType_));
     const int most = splits.heaviestAlone();
@@ -812,7 +820,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
   std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
-  std::optional<std::array<int, kSplitGroupIds>> ownDrawn;  // see `ownDrawnWeights`
+  OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.

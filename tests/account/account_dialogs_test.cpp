@@ -1,7 +1,10 @@
 #include "features/account/login/account_dialogs.h"
+#include "app/core/app_main.h"
 #include "app/events/account.h"
+#include "app/platform/check_update.h"
 #include "app/util/profile.h"
 #include "engine/controls/edit_box.h"
+#include "features/account/login/version_dialog.h"
 #include "support/app_test.h"
 #include "widgets/waiting_layer.h"
 
@@ -99,6 +102,27 @@ TEST_F(AccountDialogsTest, TheLinksUnderTheBoxesStandApartInEveryLayout) {
     const NodePtr signUp = player.find("注册账号");
     ASSERT_TRUE(forgot && signUp);
     EXPECT_FALSE(forgot->worldBox().intersects(signUp->worldBox())) << "level " << (customised ? 1 : 0);
+    dialog->removeFromParent();
+    player.wait(0.5f);
+  }
+}
+
+// The update log lies inside the panel drawn for it, and its heading above it, in both layouts.
+TEST_F(AccountDialogsTest, TheUpdateLogStaysOnItsPanel) {
+  constexpr std::string_view kLog = "1. 新增衡阳六胡抢玩法；\n2. 牌桌动画更流畅；\n3. 修复了已知问题。";
+  app->checkUpdate().setUpdateInfo("2.1.0", std::string(kLog));
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = open<LMVVersionDialog>();
+    const NodePtr panel = player.find("bg/bg_dialog_bottom.png");
+    const NodePtr log = player.find(kLog);
+    const NodePtr heading = player.find("更新内容：");
+    ASSERT_TRUE(panel && log && heading);
+    const Rect well = panel->worldBox();
+    EXPECT_LE(log->worldBox().top(), well.top());
+    EXPECT_GE(log->worldBox().bottom(), well.bottom());
+    EXPECT_GE(heading->worldBox().bottom(), well.top());
     dialog->removeFromParent();
     player.wait(0.5f);
   }

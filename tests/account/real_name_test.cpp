@@ -75,6 +75,36 @@ TEST_F(RealNameReminder, BreaksItsLinesBetweenWords) {
   }
 }
 
+// The form's sentence has room under the roof, and the failed page's button room under the id line and above the
+// panel's foot.
+TEST_F(RealNameReminder, TheFormAndTheFailedPageGiveTheirTextsRoom) {
+  constexpr float kRoom = 20;
+  getModel<LMVUserModel>().setUserRealnameInfo(
+      {.state = kRealNameFailed, .idNumber = kAdultId, .name = "王小明", .description = "姓名与身份证号不一致"});
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto form = openView<LMVRealnameRegisterDialog>(LAYER::kDialog, 0);
+    const NodePtr roof = player.find(direction == SCREENDIR::kLandscape ? "baseRes/bg_dialog_common3.png" : "titleBg");
+    const NodePtr sentence = player.find("pLabel1");
+    ASSERT_TRUE(roof && sentence);
+    EXPECT_GE(roof->worldBox().bottom() - sentence->worldBox().top(), kRoom) << "the sentence under the roof";
+    form->removeFromParent();
+
+    const auto page = openView<LMVRealnameDialog>(LAYER::kDialog);
+    page->initInfo(kRealNameFailed);
+    const NodePtr id = player.find("身份证:1101**********002X");
+    const NodePtr again = player.find("button/btn_common_paleyellow_big.png");
+    const NodePtr panel = player.find("baseRes/bg_dialog_bg1.png");
+    ASSERT_TRUE(id && again && panel);
+    const Rect button = again->worldBox();
+    constexpr float kButtonRoom = 16;
+    EXPECT_GE(id->worldBox().bottom() - button.top(), kButtonRoom) << "the button under the id line";
+    EXPECT_GE(button.bottom() - panel->worldBox().bottom(), kButtonRoom) << "the button above the panel's foot";
+    page->removeFromParent();
+  }
+}
+
 class RealNameTest : public JourneyTest {
  protected:
   RealNameTest() { startAndLogIn(); }

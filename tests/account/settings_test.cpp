@@ -12,6 +12,7 @@
 #include "model/local_storage_model.h"
 #include "net/web/online_params.h"
 #include "support/app_test.h"
+#include "table/views/cards/card.h"
 
 namespace quorvel {
 namespace {
@@ -151,6 +152,53 @@ TEST_F(SettingsTest, WithoutTheStoragePermissionTheCustomClothOpensTheTip) {
   player.tap("button/btn_setting_custom.png");
   ASSERT_EQ(tips.count(), 1);
   EXPECT_EQ(tips.payloads[0], 1);
+}
+
+// Upright the strip that offers the larger view runs along the preview's foot; the sample cards stand above it.
+TEST_F(SettingsTest, UprightTheSampleCardsStandAboveTheZoomStrip) {
+  turnScreen(SCREENDIR::kPortrait);
+  open("牌 桌");
+  const NodePtr strip = player.find("vertical/bg/bg_scale_bg_vertical.png");
+  ASSERT_TRUE(strip);
+  const auto cards = player.findAll<LMVCard>();
+  ASSERT_EQ(cards.size(), 21u);
+  for (const auto& card : cards) EXPECT_GE(card->worldBox().bottom(), strip->worldBox().top());
+}
+
+// A check box's caption starts clear of the box beside it, however long the caption.
+TEST_F(SettingsTest, ACheckBoxsCaptionKeepsClearOfItsBox) {
+  const struct {
+    SCREENDIR direction;
+    const char* tab;
+    std::vector<std::string> captions;
+  } kCases[] = {{SCREENDIR::kLandscape, "音 效", {"Quorvel"}},
+                {SCREENDIR::kLandscape, "牌 桌", {"牌面字体1", "牌面字体2"}},
+                {SCREENDIR::kPortrait, "音 效", {"常德话", "长沙话"}},
+                {SCREENDIR::kPortrait, "牌 桌", {"牌面字体1", "牌面字体2"}}};
+  for (const auto& test : kCases) {
+    turnScreen(test.direction);
+    open(test.tab);
+    for (const std::string& caption : test.captions) {
+      SCOPED_TRACE(caption);
+      std::shared_ptr<Label> label;
+      for (const auto& text : player.findAll<Label>()) {
+        if (text->text() == caption) label = text;
+      }
+      ASSERT_TRUE(label);
+      const Rect words = label->worldBox();
+      float nearest = -1e9f;  // the right edge of the box left of the caption, on its line
+      for (const auto& sprite : player.findAll<Sprite>()) {
+        const Rect box = sprite->worldBox();
+        if (sprite->picture() == "bg/bg_setting_kuang.png" && std::abs(box.centre().y - words.centre().y) < 10 &&
+            box.centre().x < words.centre().x) {
+          nearest = std::max(nearest, box.right());
+        }
+      }
+      EXPECT_GE(words.left() - nearest, 4);
+    }
+    for (const auto& dialog : player.findAll<LMVSettingDialog>()) dialog->removeFromParent();
+    player.wait(0.5f);
+  }
 }
 
 TEST_F(SettingsTest, TheVersionButtonOnlyReadsTheCheckMadeAtTheStart) {

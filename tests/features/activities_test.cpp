@@ -166,6 +166,22 @@ TEST_F(ActivityJumps, ANoticeLineThatWrapsStandsAboveTheLineBelowIt) {
   }
 }
 
+// A short notice starts at the top of its view, not at its foot with the room above it empty.
+TEST_F(ActivityJumps, AShortNoticeStandsAtTheTopOfItsView) {
+  const auto view = std::make_shared<LMVScrollViewTxt>(LMVScrollViewTxt::Settings{
+      .scroll = {560, 900}, .decoration = {535, 18}, .titleSpacing = 79, .bodySpacing = 48, .titleSize = 34});
+  appView->addTo(LAYER::kDialog, view);
+  view->loadData({{.text = "公告"}, {.text = "请文明游戏，拒绝赌博。"}});
+  player.frame();
+  const NodePtr title = player.find("公告");
+  const NodePtr line = player.find("请文明游戏，拒绝赌博。");
+  ASSERT_TRUE(title && line);
+  const float viewTop = view->worldBox().bottom() + 900;
+  EXPECT_LT(viewTop - title->worldBox().top(), 79);
+  EXPECT_LT(line->worldBox().top(), title->worldBox().bottom());
+  view->removeFromParent();
+}
+
 // The red points of the activities not yet opened stand whole beside the picture, in both layouts.
 TEST_F(ActivityJumps, TheRedPointsOfUnseenActivitiesAreNotCoveredOrCut) {
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {

@@ -12,6 +12,7 @@
 #include "model/local_storage_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
+#include "model/seat_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/friend_samples.h"
@@ -245,6 +246,32 @@ TEST_F(FriendRoomTest, ANameUnderAHeadShowsWholeWhereItFits) {
   }
   ASSERT_EQ(names.size(), 2u) << "the first name shows whole";
   EXPECT_FALSE(names[0].intersects(names[1]));
+}
+
+// Three others in the applicant's row: a seven-character name between two neighbours gives way in size, not in
+// characters, and keeps apart from them.
+TEST_F(FriendRoomTest, ThreeVotersNamesShowWholeAndApart) {
+  seatFriends(4);
+  const UserId me = getModel<LMVUserModel>().getMyUserId();
+  std::vector<std::string> others;
+  for (const UserId id : getModel<LMVSeatModel>().getSeatUserIds()) {
+    if (id != me) others.push_back(getModel<LMVUserModel>().getDisplayedInfo(id).nickname);
+  }
+  ASSERT_TRUE(std::ranges::any_of(others, [](const std::string& name) { return name.size() >= 7 * 3; }));
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(direction == SCREENDIR::kLandscape ? "lying down" : "upright");
+    turnScreen(direction);
+    friends().setDissolveInfo({me, kDissolveVoting, 60, {{me, true, true}, {1}, {2}, {3}}});
+    const auto dialog = openView<LMVDissolveDialog>(LAYER::kControllerDialog);
+    std::vector<Rect> names;
+    for (const auto& label : player.findAll<Label>()) {
+      if (std::ranges::find(others, label->text()) != others.end()) names.push_back(label->worldBox());
+    }
+    ASSERT_EQ(names.size(), others.size()) << "every name shows whole";
+    std::ranges::sort(names, {}, [](const Rect& box) { return box.left(); });
+    for (std::size_t i = 1; i < names.size(); ++i) EXPECT_GE(names[i].left() - names[i - 1].right(), 8);
+    dialog->removeFromParent();
+  }
 }
 
 TEST_F(FriendRoomTest, BackingOutDependsOnOwnershipAndOnWhetherPlayHasBegun) {

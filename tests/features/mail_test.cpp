@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 
 #include "app/events/social.h"
 #include "engine/backend/browser.h"
@@ -9,6 +10,7 @@
 #include "features/social/mail/mailbox.h"
 #include "model/mail_model.h"
 #include "support/app_test.h"
+#include "widgets/label_button.h"
 
 namespace quorvel {
 namespace {
@@ -189,6 +191,58 @@ TEST_F(MailTest, ARowScrolledOutOfViewCannotBeTouched) {
   EXPECT_EQ(opened.payloads, std::vector<std::string>{"8"});  // the newest first
   EXPECT_EQ(mailbox->row(3)->mail().status, 1);
   EXPECT_EQ(mailbox->mails().at(3).status, 1);
+}
+
+// Whether a mail was read shows both ways round: an unread one's envelope carries the red dot, and a read one's button
+// is drawn grey. Opening a mail turns its row into a read one.
+TEST_F(MailTest, ARowShowsWhetherItsMailWasReadInBothOrientations) {
+  const auto shownIn = [](const Node& row, std::string_view picture) {
+    std::vector<std::shared_ptr<Sprite>> found;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+      for (const NodePtr& child : node.children()) {
+        const auto sprite = std::dynamic_pointer_cast<Sprite>(child);
+        if (sprite && sprite->picture() == picture && sprite->isVisible()) found.push_back(sprite);
+        walk(*child);
+      }
+    };
+    walk(row);
+    return found;
+  };
+  KKMAIL read = mail("1", "已读");
+  read.status = 1;
+  KKMAIL unread = mail("2", "未读");
+  unread.detailLoaded = true;  // it opens without a request
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    mails().updateMailList(2, 1, 1, "2026-01-01 10:00:00", {unread, read});
+    const auto mailbox = openView<LMVMailListDialog>(LAYER::kDialog);
+    player.wait(0.5f);
+    const int index = static_cast<int>(direction);
+    ASSERT_TRUE(mailbox->row(0) && mailbox->row(1)) << index;
+    const int first = mailbox->row(0)->mail().status == 0 ? 0 : 1;
+    const auto fresh = mailbox->row(first), seen = mailbox->row(1 - first);
+    ASSERT_EQ(seen->mail().status, 1) << index;
+    EXPECT_EQ(shownIn(*fresh, "icon/icon_red_dot.png").size(), 1) << index;
+    EXPECT_TRUE(shownIn(*seen, "icon/icon_red_dot.png").empty()) << index;
+    const auto unreadButton = shownIn(*fresh, kYellowButton.picture);
+    const auto readButton = shownIn(*seen, kBlueButton.picture);
+    ASSERT_EQ(unreadButton.size(), 1) << index;
+    ASSERT_EQ(readButton.size(), 1) << index;
+    EXPECT_FALSE(unreadButton.front()->isGrey()) << index;
+    EXPECT_TRUE(readButton.front()->isGrey()) << index;
+
+    player.tapAt(fresh->toWorld(fresh->centre()));
+    const auto opened = mailbox->row(first);
+    ASSERT_TRUE(opened) << index;
+    EXPECT_TRUE(shownIn(*opened, "icon/icon_red_dot.png").empty()) << index;
+    const auto openedButton = shownIn(*opened, kBlueButton.picture);
+    ASSERT_EQ(openedButton.size(), 1) << index;
+    EXPECT_TRUE(openedButton.front()->isGrey()) << index;
+    for (const LAYER layer : {LAYER::kControllerDialog, LAYER::kDialog, LAYER::kResult, LAYER::kOverlay}) {
+      appView->getLayer(layer)->removeAllChildren();
+    }
+    player.wait(0.5f);
+  }
 }
 
 // As many mails as a reply can hold: the rows are made as they come into view, and a row drawn again for another mail

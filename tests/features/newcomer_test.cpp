@@ -1,6 +1,7 @@
 #include "standin/web/features/newcomer.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "engine/scene/sprite.h"
 #include "features/activities/newcomer/feedback_dialog.h"
 #include "features/activities/newcomer/guide_views.h"
 #include "model/lobby.h"
@@ -81,6 +82,29 @@ TEST_F(Questionnaire, WithoutItsTypeInTheReplyOnlyTheTextCanBeSent) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].type, 5);
   EXPECT_EQ(answers[0].contents, std::vector<std::string>{"没有题目"});
+}
+
+// Six answers in three rows fit between the title banner and the text field, none touching another.
+TEST_F(Questionnaire, ManyAnswersRowsStandClearOfTheBannerTheFieldAndEachOther) {
+  ask(1);
+  std::vector<Rect> boxes;
+  for (const auto& sprite : player.findAll<Sprite>()) {
+    if (sprite->picture() == "bg/bg_setting_kuang.png") boxes.push_back(sprite->worldBox());
+  }
+  const NodePtr banner = player.find("titleBg");
+  const NodePtr field = player.find("bg/bg_dialog_bottom.png");
+  ASSERT_EQ(boxes.size(), 6u);
+  ASSERT_TRUE(banner && field);
+  constexpr float kGap = 3;
+  for (const Rect& box : boxes) {
+    EXPECT_LE(box.top() + kGap, banner->worldBox().bottom()) << "a box under the banner";
+    EXPECT_GE(box.bottom() - kGap, field->worldBox().top()) << "a box on the text field";
+    for (const Rect& other : boxes) {
+      if (&other != &box && other.left() == box.left() && other.top() < box.top()) {
+        EXPECT_GE(box.bottom() - other.top(), kGap) << "two rows touching";
+      }
+    }
+  }
 }
 
 using RuleSets = LMVRaradireQuickGameDialog::RuleSets;

@@ -1,9 +1,11 @@
 #include "app/events/activities.h"
+#include "app/events/offline.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
 #include "app/events/table.h"
 #include "app/util/profile.h"
+#include "app/util/settings.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/digit_strip.h"
 #include "features/results/continuous_result_dialog.h"
@@ -11,6 +13,7 @@
 #include "features/results/vertical_result_dialog.h"
 #include "features/results/vertical_xue_liu_result_dialog.h"
 #include "features/results/xue_liu_result_dialog.h"
+#include "model/attached_game_model.h"
 #include "model/friend_model.h"
 #include "model/share_model.h"
 #include "support/app_test.h"
@@ -119,6 +122,23 @@ TEST_F(ResultsTest, TheLastHandAmongFriendsLeadsToTheTotalsOnce) {
   getModel<LMVFriendModel>().setShowTotalResult(true);
   EXPECT_EQ(stepsAfter("查看战绩", handWonBy(1)), "totals");
   EXPECT_EQ(stepsAfter("查看战绩", handWonBy(1)), "leave");
+}
+
+TEST_F(ResultsTest, ThePartnersBannerLeavesTheTableForItsPlaceInTheListOfGames) {
+  profile::overrideLevel("isH5GameEnabled", ProfileLevel::kAlways);
+  auto& games = getModel<LMVAttachedGameModel>();
+  games.setH5GameConfig({{.id = "another"}, {.id = VANTOR_ID, .bannerimg = "bg/bg_result_partner.png"}});
+  const Heard leftMatched(EVT_LEAVE_GAME);
+  const Heard leftOffline(EVT_OFFLINE_GAME_EXIT_TOH5);
+  for (const ROOMTYPE room : {ROOMTYPE::kMatched, ROOMTYPE::kOffline}) {
+    sitAt(room, PLAYTYPE::kQuorvel);
+    games.setQuickGameIndex(LMVAttachedGameModel::kNoGame);
+    open(handWonBy(1));
+    player.tap("bg/bg_result_partner.png");
+    EXPECT_EQ(games.getQuickGameIndex(), LMVAttachedGameModel::kFirstH5Index + 1);
+  }
+  EXPECT_EQ(leftMatched.payloads, std::vector<std::optional<SCENE>>{SCENE::kAttached});
+  EXPECT_EQ(leftOffline.payloads, std::vector<std::optional<SCENE>>{SCENE::kAttached});
 }
 
 TEST_F(ResultsTest, AHandOfASeriesCountsItselfDownUnlessItIsTheLast) {

@@ -137,6 +137,24 @@ TEST_F(SignIn, TheUprightStepBoxesStayOnTheirPanel) {
   EXPECT_LE(last->worldBox().right(), panel->right());
 }
 
+// With no day missed the second row is at its longest, and the buy link still stands clear of both rows.
+TEST_F(SignIn, TheBuyLinkKeepsClearOfTheRowsOfASignedDay) {
+  web.edit(
+      [this](standin::WebService& service) { replies(service).monthOf(kMyUserId).signedDays = {1, 2, 3, 4, 5, 6}; });
+  dispatchEvent(EVT_GET_SIGNINFO, 0);
+  player.wait(1);
+  ASSERT_EQ(model().getDropSignNum(), 0);
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    const auto layer = openView<LMVSignLayer>(LAYER::kDialog);
+    const NodePtr buy = player.find("txt/txt_sign_buy.png");
+    const NodePtr row = player.find("当前没有漏签，继续加油！");
+    ASSERT_TRUE(buy && row) << player.describeScreen();
+    EXPECT_FALSE(buy->worldBox().intersects(row->worldBox())) << static_cast<int>(direction);
+    layer->removeFromParent();
+  }
+}
+
 TEST_F(SignIn, AReSignFillsTheEarliestMissedDayAndTakesACard) {
   web.edit([this](standin::WebService& service) {
     replies(service).monthOf(kMyUserId).signedDays = {1, 2, 3};

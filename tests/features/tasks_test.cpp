@@ -15,6 +15,7 @@
 #include "app/util/props.h"
 #include "engine/backend/browser.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "features/activities/tasks/activity_bar.h"
 #include "features/activities/tasks/free_bean_dialog.h"
@@ -267,6 +268,30 @@ TEST_F(TaskRoutes, AnUprightRowsActivityPointsStandUnderItsButton) {
     ASSERT_TRUE(points && button);
     EXPECT_NEAR(points->boundingBox().centre().x, button->boundingBox().centre().x, 1);
     EXPECT_LE(points->boundingBox().top(), button->boundingBox().bottom() + 4);
+  }
+}
+
+// Upright the points line stands under the button's place, so a claimed row's stamp there must leave it readable.
+TEST_F(TaskRoutes, AnUprightClaimedRowsStampLeavesItsActivityPointsClear) {
+  turnScreen(SCREENDIR::kPortrait);
+  for (const bool atTable : {false, true}) {
+    SCOPED_TRACE(atTable);
+    KKTASKDATAINFO made = task(1, true, true);
+    made.activepoint = 20;
+    const LMVTaskItemCell row(made, atTable ? Size{574, 128} : Size{674, 150}, atTable);
+    const Node* points = nullptr;
+    const Node* stamp = nullptr;
+    for (const NodePtr& child : row.children()) {
+      if (const auto* text = dynamic_cast<const Label*>(child.get()); text && text->text() == "活跃度+20") {
+        points = text;
+      }
+      if (const auto* picture = dynamic_cast<const Sprite*>(child.get());
+          picture && picture->picture() == "icon/icon_task_received.png") {
+        stamp = picture;
+      }
+    }
+    ASSERT_TRUE(points && stamp);
+    EXPECT_GE(stamp->boundingBox().bottom(), points->boundingBox().top());
   }
 }
 

@@ -30,12 +30,13 @@ void showGrid(const std::set<std::string>& names, int columns, const std::functi
   for (const std::string& name : names) {
     const Point corner{cell.width * (index % columns), cell.height * (rows - 1 - index / columns)};
     ++index;
-    const NodePtr node = page->add(make(name), {.at = corner + cell.centre() + Point{0, 8}, .anchor = anchor::kCentre});
+    const NodePtr node =
+        page->add(make(name), {.at = corner + cell.centre() + Point{0, 12}, .anchor = anchor::kCentre});
     ASSERT_TRUE(node) << name;
     if (!node->size().empty()) {
-      node->setScale(std::min({1.f, (cell.width - 8) / node->width(), (cell.height - 24) / node->height()}));
+      node->setScale(std::min({1.f, (cell.width - 8) / node->width(), (cell.height - 32) / node->height()}));
     }
-    page->add(label(std::filesystem::path(name).stem().string(), 20), {.at = corner + Point{cell.width / 2, 12}});
+    page->add(label(std::filesystem::path(name).stem().string(), 20), {.at = corner + Point{cell.width / 2, 16}});
   }
 }
 

@@ -3,6 +3,7 @@
 #include "features/activities/chest/chest_record_layer.h"
 #include "gallery/gallery.h"
 #include "model/chest_model.h"
+#include "model/room_model.h"
 #include "support/sample_results.h"
 #include "widgets/awards_popup.h"
 
@@ -52,6 +53,15 @@ GALLERY(chest_records) {
 
 GALLERY(chest_entry) {
   chest().setChessProgress({.target = 10, .schedule = 7, .count = 0, .cards = 6});
+  // The table of a listed room, which gives its base score.
+  auto& rooms = getModel<LMVRoomModel>();
+  rooms.setListRoomInfo({{.roomid = 1,
+                          .roomtype = ROOMTYPE::kMatched,
+                          .playtype = PLAYTYPE::kQuorvel,
+                          .roomname = "新手场",
+                          .base = 100,
+                          .max_mult = 64}});
+  rooms.setCurrentRoomId(1);
   samples::sitAt(ROOMTYPE::kMatched, PLAYTYPE::kQuorvel);
   showScene(SCENE::kGame);
   dismissNetworkErrors();

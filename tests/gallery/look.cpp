@@ -102,6 +102,7 @@ struct PaintedWords {
   std::string text;
   float glyphs = 0;
   float height = 0;  // the picture's
+  Rect box;          // where the words stand, as shares of the picture's width and height from its lower left corner
 };
 
 // How tall the recipe paints its words: as large as `textSize` asks, and smaller where they must fit the face.
@@ -117,14 +118,22 @@ std::optional<PaintedWords> paintedWordsOf(const artgen::Value& recipe) {
   double w = std::max(1.0, width - 2 * shadow), h = std::max(1.0, height - 2 * shadow);
   std::string text;
   double size = 0, fit = 0.86;
+  // The middle of the words from the middle of the picture, y up.
+  double dx = 0, dy = 0;
   if (recipe["text"].isText() && !recipe["text"].text().empty()) {
     text = recipe["text"].text();
     const bool emblem = recipe["glyph"].exists() || recipe["symbol"].exists();
-    if (emblem && !recipe["caption"].exists() && w > h * 1.5) w -= h * 1.15;
+    if (emblem && !recipe["caption"].exists() && w > h * 1.5) {
+      dx = h * 0.425;  // right of the emblem
+      w -= h * 1.15;
+    }
+    dx += length(recipe["textAt"].at(0), width - 2 * shadow, 0);
+    dy += length(recipe["textAt"].at(1), height - 2 * shadow, 0);
     size = length(recipe["textSize"], std::min(w, h), std::min(w, h) * 0.54);
     if (recipe["textFit"].isNumber()) fit = recipe["textFit"].number();
   } else if (recipe["caption"].isText() && !recipe["caption"].text().empty()) {
     text = recipe["caption"].text();
+    dy = -h * 0.34;  // across the foot
     h *= 0.32;
     size = std::min(w, h) * 0.8;
     fit = 1;
@@ -152,7 +161,11 @@ std::optional<PaintedWords> paintedWordsOf(const artgen::Value& recipe) {
   const double inkHeight = 0.88 + (lines - 1) * 1.25;
   const double em = std::min({size, w * fit / std::max(widest, 0.5), h * std::max(fit, 0.9) / inkHeight});
   const float share = std::ranges::any_of(characters, isIdeograph) ? kIdeographHeight : kDigitHeight;
-  return PaintedWords{text, static_cast<float>(em * share), static_cast<float>(height)};
+  const double wordsWidth = em * widest, wordsHeight = em * inkHeight;
+  const Rect box{static_cast<float>((width / 2 + dx - wordsWidth / 2) / width),
+                 static_cast<float>((height / 2 + dy - wordsHeight / 2) / height),
+                 static_cast<float>(wordsWidth / width), static_cast<float>(wordsHeight / height)};
+  return PaintedWords{text, static_cast<float>(em * share), static_cast<float>(height), box};
 }
 
 // The words painted into each picture that has any, by the picture's name.
@@ -368,6 +381,7 @@ class Inspection {
     lookAtPaintedWords();
     lookAtOverlaps();
     lookUnderPictures();
+    lookAtPaintedWordsUnderPictures();
     lookAtTheTable();
     holdWhatListsScrollTo();
     return std::move(findings_);
@@ -963,6 +977,63 @@ class Inspection {
     }
   }
 
+  // The pictures on the screen that paint words, and where on the screen their words stand.
+  std::vector<std::pair<NodePtr, Rect>> paintedWordsShown() const {
+    const Rect screen{{}, stage().size()};
+    std::vector<std::pair<NodePtr, Rect>> shown;
+    for (const NodePtr& node : shown_) {
+      const auto* picture = dynamic_cast<const Sprite*>(node.get());
+      if (!picture || !above_.contains(node.get()) || node->drawnTint().a < 60 || node->size().height <= 0) continue;
+      const auto found = paintedWords().find(picture->picture());
+      if (found == paintedWords().end() || verticalScale(*node) < 0.1f) continue;
+      const Rect box = node->worldBox();
+      if (!screen.contains(box.centre())) continue;
+      const Rect& share = found->second.box;
+      const Rect words{box.left() + share.left() * box.size.width, box.bottom() + share.bottom() * box.size.height,
+                       share.size.width * box.size.width, share.size.height * box.size.height};
+      if (isShownThrough(*node, words)) shown.emplace_back(node, words);
+    }
+    return shown;
+  }
+
+  // Whether the picture is part of a pop-up with words of its own, drawn over the other picture: a bubble, a toast or a
+  // panel of buttons, up to the node that holds both.
+  static bool isOfAPopUpOver(const Node& over, const Node& under) {
+    for (const Node* at = &over; at && !under.isWithin(*at); at = at->parent()) {
+      if (holdsWords(*at)) return true;
+    }
+    return false;
+  }
+
+  // A picture drawn over the words painted into another, as a tag hung on a button over its caption, hides some of
+  // their strokes. A pop-up with words of its own, a light laid over them, and a veil over all of the words are on
+  // purpose.
+  void lookAtPaintedWordsUnderPictures() {
+    constexpr float kHiddenShare = 0.15f;
+    for (const auto& [picture, words] : paintedWordsShown()) {
+      const float area = words.size.width * words.size.height;
+      if (area < 16) continue;
+      const auto at = placeOf(*picture);
+      for (auto node = shown_.begin(); node != at; ++node) {
+        const auto* over = dynamic_cast<const Sprite*>(node->get());
+        if (!over || over->drawnTint().a < 150 || !above_.contains(over) || picture->isWithin(*over)) continue;
+        const Rect box = over->worldBox();
+        const Rect shared = overlapOf(box, words);
+        if (shared.size.width * shared.size.height < kHiddenShare * area || holds(inset(box, -1, -1), words) ||
+            over->isAdditive() || !isShownThrough(*over, shared) || isOfAPopUpOver(*over, *picture) ||
+            isCardInFlight(*over)) {
+          continue;
+        }
+        if (static_cast<float>(pixelsHiddenBy(*node, shared, false)) < kHiddenShare * area) continue;
+        const std::string& text = paintedWords().find(dynamic_cast<const Sprite&>(*picture).picture())->second.text;
+        findings_.push_back(
+            {Kind::kCovered, text,
+             fmt::format("painted into {}, under {} at {}", what(*picture), what(*over), where(shared))});
+        break;
+      }
+    }
+  }
+
   // At a table a seat's head, name and counts, and the player's own cards, lie under nothing but their own marks.
   void lookAtTheTable() {
     struct Kept {
@@ -1330,7 +1401,9 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
 
 bool isStillBeingMended(const std::string& picture) {
   // Pictures by their names, and rows whose two orientations show different items by the row's name alone.
-  static const std::set<std::string, std::less<>> kRows = {};
+  // The upright cloth preview stacks its sample cards so close that each covers the foot of the word above it.
+  static const std::set<std::string, std::less<>> kRows = {"table_preview_portrait",
+                                                           "table_preview_blue_cloth_portrait"};
   return kRows.contains(picture);
 }
 

@@ -125,6 +125,12 @@ TEST_F(LookCheck, findsEachFault) {
          sheet.add(sprite("icon/icon_no_prop.png"), {.at = {640, 330}});
        },
        look::Kind::kCovered},
+      {"words painted into a picture, under a tag hung over them",
+       [](Node& sheet) {
+         const auto disc = sheet.add(sprite("dizir/bh_btn_dizir_auto.png"), {.at = {640, 360}});
+         disc->add(sprite("dizir/bh_icon_dizir_auto.png"), {.at = disc->centre() + Point{-2, -5}});
+       },
+       look::Kind::kCovered},
       {"a card of the own hand covered at the table",
        [](Node& sheet) {
          const auto hand = sheet.add(Node::create(), {.at = {640, 300}});
@@ -173,6 +179,9 @@ TEST_F(LookCheck, passesPlainTextOnCream) {
     closed->add(label("317", 28, {20, 110, 14}), {.at = {800, 600}});
     closed->setCascading(true);
     closed->setColour({166, 166, 166});
+    // A tag hung on a disc's foot, under its painted word.
+    const auto disc = sheet.add(sprite("dizir/bh_btn_dizir_auto.png"), {.at = {400, 450}});
+    disc->add(sprite("dizir/bh_icon_dizir_auto.png"), {.at = disc->centre() + Point{-2, -23}});
     // A choice that cannot be taken, under a grey shade.
     sheet.add(label("7天", 24, kInk), {.at = {200, 600}});
     sheet.add(sprite("bg/bg_weekcard_gray.png"), {.at = {200, 600}});
@@ -196,6 +205,14 @@ TEST_F(LookCheck, passesTextUnderAPopUp) {
     const auto bar = sheet.add(sprite("bg/bg_weekcard_item_1.png"), {.at = {300, 150}});
     bar->setOpacity(150);
     bar->add(label("自动胡牌中", 30, kInk), {.at = bar->centre()});
+
+    // A bubble with words of its own opened over a button's painted caption, and a light swept over another's.
+    sheet.add(sprite("button/btn_txt_join.png"), {.at = {1000, 360}});
+    const auto bubble = sheet.add(sprite("dizir/bh_icon_dizir_auto.png"), {.at = {1000, 352}});
+    bubble->add(label("领", 20, kWhite), {.at = bubble->centre()});
+    sheet.add(sprite("button/btn_txt_join.png"), {.at = {1000, 560}});
+    const auto light = sheet.add(sprite("action/shared/glow.png"), {.at = {1000, 552}, .scale = 0.12f});
+    std::dynamic_pointer_cast<Sprite>(light)->setAdditive(true);
 
     sheet.add(label("衡阳六胡抢", 40, kInk), {.at = {640, 600}});
     const auto choices = sheet.add(Layer::create());

@@ -8,18 +8,26 @@ namespace {
 
 LMVRedPacketModel& packets() { return getModel<LMVRedPacketModel>(); }
 
-void sampleOffer(bool judgeExchange) {
-  packets().setRedPacketAward(
-      {.money = 88, .totalMoney = 512, .exchangeChips = 51200, .days = 4, .award = {{kPropBean, 2000}}});
-  packets().setRedPacketDetails(
-      {.startDate = "2026-02-06",
-       .endDate = "2026-02-12",
-       .details = {{0, 120, 1}, {1, 0, 2}, {0, 304, 3}, {3, 0, 4}, {2, 0, 5}, {2, 0, 6}, {2, 0, 7}},
-       .judgeExchange = judgeExchange,
-       .exchangeChips = 42400,
-       .totalMoney = 424,
-       .minExchangeMoney = 1000,
-       .days = 4});
+// The fourth day of seven, before or after its packet is opened: the opening adds its 0.88 yuan to the 4.24 of the
+// days before, as the server's reply to it does.
+void sampleOffer(bool judgeExchange, bool opened) {
+  KKPACKETDETAILS offer{.startDate = "2026-02-06",
+                        .endDate = "2026-02-12",
+                        .details = {{0, 120, 1}, {1, 0, 2}, {0, 304, 3}, {3, 0, 4}, {2, 0, 5}, {2, 0, 6}, {2, 0, 7}},
+                        .judgeExchange = judgeExchange,
+                        .exchangeChips = 42400,
+                        .totalMoney = 424,
+                        .minExchangeMoney = 1000,
+                        .days = 4};
+  if (opened) {
+    const KKREDPACTETAWARD award{
+        .money = 88, .totalMoney = 512, .exchangeChips = 51200, .days = 4, .award = {{kPropBean, 2000}}};
+    packets().setRedPacketAward(award);
+    offer.details[3] = {kPacketOpened, award.money, award.days};
+    offer.totalMoney = award.totalMoney;
+    offer.exchangeChips = award.exchangeChips;
+  }
+  packets().setRedPacketDetails(offer);
 }
 
 Node* layer() { return appView->getLayer(LAYER::kControllerDialog); }
@@ -34,7 +42,7 @@ GALLERY(red_packet_closed_over_the_hall) {
   layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kClosed));
 }
 GALLERY(red_packet_opened) {
-  sampleOffer(false);
+  sampleOffer(false, true);
   layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kOpened));
 }
 GALLERY(red_packet_opened_money_only) {
@@ -42,23 +50,23 @@ GALLERY(red_packet_opened_money_only) {
   layer()->add(LMVRedPacketPanel::create(LMVRedPacketPanel::kOpened));
 }
 GALLERY(red_packet_welcome) {
-  sampleOffer(false);
+  sampleOffer(false, true);
   layer()->add(std::make_shared<LMVRedPacketDetailOnePanel>());
 }
 GALLERY(red_packet_welcome_exchange) {
-  sampleOffer(true);
+  sampleOffer(true, true);
   layer()->add(std::make_shared<LMVRedPacketDetailOnePanel>());
 }
 GALLERY(red_packet_balance) {
-  sampleOffer(false);
+  sampleOffer(false, false);
   layer()->add(std::make_shared<LMVRedPacketDetailTwoPanel>());
 }
 GALLERY(red_packet_balance_exchange) {
-  sampleOffer(true);
+  sampleOffer(true, false);
   layer()->add(std::make_shared<LMVRedPacketDetailTwoPanel>());
 }
 GALLERY(red_packet_exchange) {
-  sampleOffer(true);
+  sampleOffer(true, false);
   layer()->add(std::make_shared<LMVRedPacketDetailTwoPanel>());
   layer()->add(std::make_shared<LMVRedPacketExchangePanel>());
 }

@@ -30,9 +30,13 @@ GALLERY(settings_account_without_switch) {
   openView<LMVSettingDialog>(LAYER::kControllerDialog);
 }
 
+// The new voices' marks fade in from half a second to one and a half: the row shows them whole.
+constexpr float kNewMarksShown = 1.6f;
+
 GALLERY(settings_sound) {
   openView<LMVSettingDialog>(LAYER::kControllerDialog);
   player.tap("音 效");
+  settleSeconds = kNewMarksShown;
 }
 
 GALLERY(settings_table) {
@@ -47,6 +51,7 @@ GALLERY(settings_at_the_table) {
   player.tap(oriented("button/btn_shrink.png", "vertical/button/btn_shrink_vertical.png"));
   player.wait(0.5f);
   player.tap("button/btn_txt_setting.png");
+  settleSeconds = kNewMarksShown;
   snapshot("sound");
   player.tap("牌 桌");
 }

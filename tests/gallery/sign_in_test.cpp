@@ -11,12 +11,16 @@ namespace {
 
 KKSIGNDATAINFO sampleMonth(bool signedToday) {
   KKSIGNDATAINFO month{.date = "2026-05-12 09:30:00",
-                       .signdetail = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11},
+                       // Every day from the 1st, so the days signed and the running days agree.
+                       .signdetail = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
                        .resignleftday = 3,
                        .maxreward = 2,
                        .money = 300,
-                       .runningdays = 7};
-  if (signedToday) month.signdetail.push_back(12);
+                       .runningdays = 11};
+  if (signedToday) {
+    month.signdetail.push_back(12);
+    ++month.runningdays;
+  }
   month.signdays = static_cast<int>(month.signdetail.size());
   month.moneylist = {{0, 0, {}},
                      {1, 1000, {{kPropResignCard, 1}}},

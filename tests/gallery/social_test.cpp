@@ -10,6 +10,7 @@
 #include "features/social/share/share_dialogs.h"
 #include "gallery/gallery.h"
 #include "model/horn_model.h"
+#include "model/local_storage_model.h"
 #include "model/mail_model.h"
 #include "model/remote_model.h"
 #include "model/share_model.h"
@@ -109,7 +110,11 @@ GALLERY(horn_ticker) {
   settleSeconds = 1.5f;
 }
 
-GALLERY(horn_table_ticker_idle) { appView->getLayer(LAYER::kNotice)->add(LMVScrollNotice::create(kNoticeAtTable)); }
+// At the table, over the table's cloth.
+GALLERY(horn_table_ticker_idle) {
+  setBackdrop(getModel<LMVLocalStorageModel>().getGameBackSpriteName());
+  appView->getLayer(LAYER::kNotice)->add(LMVScrollNotice::create(kNoticeAtTable));
+}
 
 GALLERY(horn_lines) {
   const std::vector<std::vector<KKRICHTEXT>> messages = {
@@ -153,16 +158,34 @@ GALLERY(share_panel) {
 
 GALLERY(share_panel_empty) { LMVShareLayer::getInstance().showContentShare({}, ""); }
 
+namespace {
+
+// The screen that a share captures, and that is put away once the card holds it, so that the card lies on the
+// backdrop alone.
+constexpr LAYER kScreenLayers[] = {LAYER::kPage, LAYER::kTopBar, LAYER::kNotice, LAYER::kMenu};
+void hideTheScreen() {
+  for (const LAYER layer : kScreenLayers) appView->getLayer(layer)->setVisible(false);
+}
+
+}  // namespace
+
 GALLERY(share_card) {
+  showScene(SCENE::kHall);
+  player.wait(1.5f);
   LMVShareImageLayer::getInstance().show(nullptr, appView->getLayer(LAYER::kPage)->shared_from_this(), {}, true);
-  settleSeconds = 1.5f;
+  player.wait(1.5f);
+  hideTheScreen();
 }
 
 GALLERY(share_card_link_picture) {
-  // A screenshot of the screen as it stands: upright, an upright one.
-  const char* shot = isPortraitLayout() ? "bg/bg_hall_vertical.jpg" : "baseRes/bg_hall.jpg";
-  LMVShareImageLayer::getInstance().showCreateView(files::bundleFolder() + shot,
-                                                   appView->getLayer(LAYER::kPage)->shared_from_this(), {});
+  // A screenshot of a screen as the player took it, the hall in the orientation it stands in. The hall is put away
+  // again, so that the card lies on the backdrop alone.
+  showScene(SCENE::kHall);
+  player.wait(1.5f);
+  const std::string shot = files::writableFolder() + "shared_hall.png";
+  player.screenshot(shot, 0.5f);
+  hideTheScreen();
+  LMVShareImageLayer::getInstance().showCreateView(shot, appView->getLayer(LAYER::kPage)->shared_from_this(), {});
   settleSeconds = 1.5f;
 }
 

@@ -76,8 +76,12 @@ GALLERY(table_patterns) {
   actions->playXueLiuHuActionList(1, {5}, 0);
   snapshot("other");
   actions->clearArmature();
+  // The coins of 金玉满堂 fly wide of its badge: packed among the others they would fall on the next ribbons.
+  actions->playXueLiuHuActionList(kOwnSeat, {22}, 0);
+  snapshot("spray");
+  actions->clearArmature();
   int shown = 0;
-  for (const int pattern : {0, 1, 4, 6, 7, 8, 9, 10, 11, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 13}) {
+  for (const int pattern : {0, 1, 4, 6, 7, 8, 9, 10, 11, 12, 14, 17, 18, 19, 20, 21, 23, 24, 13}) {
     actions->add(patternShow(pattern, kOwnSeat, [] {}),
                  {.at = cell(shown++, oriented(5, 3), oriented(4, 7)), .scale = 0.42f});
   }

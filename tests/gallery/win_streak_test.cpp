@@ -51,7 +51,7 @@ void sampleTasks() {
   streaks().setContinueWinTaskData({{.target = 3, .award = {{800, 500}}, .status = 2, .taskid = 1},
                                     {.target = 5, .award = {{1010, 1}}, .status = 1, .taskid = 2},
                                     {.target = 8, .award = {{800, 20'000}}, .status = 0, .taskid = 3},
-                                    {.target = 12, .status = 0, .taskid = 4}});
+                                    {.target = 12, .award = {{800, 50'000}}, .status = 0, .taskid = 4}});
   streaks().setContinueWinRankData({{.userid = 91, .nick = "常胜将军", .conwin = 15},
                                     {.userid = 92, .nick = "字牌高手", .conwin = 12},
                                     {.userid = 93, .nick = "湘西老王", .conwin = 10}});

@@ -359,6 +359,27 @@ TEST_F(ExchangeUprightViewsTest, AFullGridMakesOnlyTheRowsInView) {
   showsOnlyTheCardsInView(player, *grid, 3 * 5);
 }
 
+// The 已兑完 stamp of a sold-out card leaves most of the goods' picture in view: upright it hid nearly all of it.
+TEST_F(ExchangeUprightViewsTest, TheSoldOutStampLeavesTheGoodsPictureInView) {
+  const auto grid = LMVExchangeShowDialogVertical::create(someGoods(3, 1));
+  appView->addTo(LAYER::kDialog, grid);
+  grid->setPosition({13, 200});
+  player.frame();
+  const NodePtr stamp = player.find("icon/icon_no_prop.png");
+  const auto card = grid->card(1);
+  ASSERT_TRUE(stamp && card);
+  // The goods' picture fills a box of 140 centred 165 above the card's foot; the seal the stamp picture's upper two
+  // fifths.
+  const Point low = card->toWorld({card->width() / 2 - 70, 95});
+  const Point high = card->toWorld({card->width() / 2 + 70, 235});
+  Rect seal = stamp->worldBox();
+  seal.origin.y += seal.size.height * 0.6f;
+  seal.size.height *= 0.4f;
+  const float across = std::max(0.f, std::min(seal.right(), high.x) - std::max(seal.left(), low.x));
+  const float up = std::max(0.f, std::min(seal.top(), high.y) - std::max(seal.bottom(), low.y));
+  EXPECT_LT(across * up, (high.x - low.x) * (high.y - low.y) / 4);
+}
+
 TEST_F(ExchangeUprightViewsTest, TheGridHasThreeColumnsAndAPressShrinksTheCard) {
   const auto grid = LMVExchangeShowDialogVertical::create(someGoods(7));
   appView->addTo(LAYER::kDialog, grid);

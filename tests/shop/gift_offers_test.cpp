@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "app/events/activities.h"
@@ -8,6 +9,7 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/props.h"
+#include "engine/scene/sprite.h"
 #include "features/shop/cards/daily_card_dialog.h"
 #include "features/shop/cards/limit_card_dialogs.h"
 #include "features/shop/offers/buy_gift_dialog.h"
@@ -199,16 +201,33 @@ TEST_F(GiftOffersTest, TheMonthCardsStateLineStandsClearOfItsButtons) {
 }
 
 // The buy gift joins its reward to the beans with a plus sign, and shows no sign without a reward.
+// The buy gift joins its reward to the beans with a plus sign; beans alone show no sign and stand where it would.
 TEST_F(GiftOffersTest, TheBuyGiftShowsItsPlusOnlyBeforeAReward) {
-  for (const bool reward : {true, false}) {
-    SCOPED_TRACE(reward ? "with a reward" : "beans alone");
-    AwardList gifts;
-    if (reward) gifts.push_back({kPropHorn, 2});
-    getModel<LMVShopModel>().setBuyGiftInfo({.productId = "lumvarhd_dou6", .cost = 6, .beans = 60000, .gifts = gifts});
-    const auto dialog = openView<LMVBuyGiftDialog>(LAYER::kDialog);
-    player.wait(0.5f);
-    EXPECT_EQ(player.sees("icon/icon_buy_gift_plus.png"), reward);
-    dialog->removeFromParent();
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    float middle = 0;
+    for (const bool reward : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(direction), reward ? "with a reward" : "beans alone"));
+      AwardList gifts;
+      if (reward) gifts.push_back({kPropHorn, 2});
+      getModel<LMVShopModel>().setBuyGiftInfo(
+          {.productId = "lumvarhd_dou6", .cost = 6, .beans = 60000, .gifts = gifts});
+      const auto dialog = openView<LMVBuyGiftDialog>(LAYER::kDialog);
+      player.wait(0.5f);
+      const NodePtr plus = player.find("icon/icon_buy_gift_plus.png");
+      EXPECT_EQ(plus != nullptr, reward);
+      if (plus) middle = plus->worldBox().centre().x;
+      const auto tiles = player.findAll<Sprite>();
+      const auto beans = std::ranges::count_if(
+          tiles, [](const auto& tile) { return tile->picture() == "bg/bg_buy_gift_small_di.png"; });
+      EXPECT_EQ(beans, reward ? 2 : 1);
+      if (!reward) {
+        const NodePtr tile = player.find("bg/bg_buy_gift_small_di.png");
+        ASSERT_TRUE(tile);
+        EXPECT_NEAR(tile->worldBox().centre().x, middle, 1.f);
+      }
+      dialog->removeFromParent();
+    }
   }
 }
 
@@ -246,6 +265,33 @@ TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReason
     test.recharged ? dispatchEvent(NTF_RECHARGE_SUCCESS) : player.tap("close");
     EXPECT_EQ(steps.line, test.heard) << test.reason << " " << test.recharged << " " << test.money;
     EXPECT_EQ(getModel<LMVLocalStorageModel>().getTodayBuySuperGift(test.reason), test.recharged);
+  }
+}
+
+// The daily card's frame stands clear of the screen's sides, and its gift and lantern flank the buy button in its row
+// (upright they floated in the middle of the frame, with nothing beside them).
+TEST_F(GiftOffersTest, TheDailyCardKeepsOffTheScreensSidesWithItsOrnamentsBesideTheButton) {
+  getModel<LMVShopModel>().setLimitPurchaseList(
+      {{.canBuy = true, .giftsId = "d", .productId = "lumvarhd_dou6", .gifts = {{kPropBean, 120000}}}});
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = LMVDailyCardDialog::create();
+    appView->addTo(LAYER::kControllerDialog, dialog);
+    player.wait(0.5f);
+    const NodePtr frame =
+        player.find(isPortraitLayout() ? "vertical/bg/bg_dailycard_bg_vertical.png" : "bg/bg_dailycard_bg.png");
+    const NodePtr buy = player.find("buy");
+    ASSERT_TRUE(frame && buy);
+    EXPECT_GE(frame->worldBox().left(), 24.f);
+    EXPECT_LE(frame->worldBox().right(), stage().size().width - 24.f);
+    for (const char* ornament : {"icon/icon_dailycard_box.png", "icon/icon_dailycard_dou_man.png"}) {
+      const NodePtr shown = player.find(ornament);
+      ASSERT_TRUE(shown) << ornament;
+      EXPECT_LT(shown->worldBox().bottom(), buy->worldBox().top()) << ornament;
+      EXPECT_GT(shown->worldBox().top(), buy->worldBox().bottom()) << ornament;
+    }
+    dialog->removeFromParent();
   }
 }
 

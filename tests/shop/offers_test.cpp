@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <functional>
 #include <limits>
 
 #include "app/events/shop.h"
@@ -12,6 +15,7 @@
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "support/shop_samples.h"
+#include "widgets/label_button.h"
 
 namespace quorvel {
 namespace {
@@ -149,6 +153,52 @@ TEST_F(OffersTest, InABloodFlowMatchTheServerHearsTheChoiceAndTheBuyKeepsTheOffe
   dispatchEvent(NTF_XUELIU_ALMS_GIVRUP);
   EXPECT_FALSE(givenUp->isOnStage());
   EXPECT_EQ(turnedDown.count(), 0);
+}
+
+// The notes at an offer's foot stand on the frame's panel, 10 or more off its edges, and clear of the buy button, both
+// ways round (they ended on the frame's inner border, and upright the first charge's lay on the panel's foot).
+TEST_F(OffersTest, TheNotesAtAnOffersFootKeepOffThePanelsEdgesAndTheButton) {
+  getModel<LMVTaskModel>().setTaskDataVec(
+      {{.taskid = kFirstChargeTask, .props = {{kPropHorn, 2}, {kPropCoin, 30}}, .audit = -1}});
+  getModel<LMVShopModel>().setLimitInfoVec(kLadder);
+  loseShort(100000, 40000);
+  const struct {
+    const char* note;
+    std::function<NodePtr()> open;
+  } kCases[] = {
+      {"赠品需到首充领取",
+       [this] {
+         auto dialog = openBankruptcy(false);
+         dispatchEvent(NTF_UPADTA_BTN);
+         return dialog;
+       }},
+      {"赠品需到首充领取",
+       [this] {
+         auto dialog = openBankruptcy(true);
+         dispatchEvent(NTF_UPADTA_BTN);
+         return dialog;
+       }},
+      {"仅当前界面购买有效", [] { return openView<LMVWinLessDialog>(LAYER::kDialog); }},
+  };
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    for (const auto& test : kCases) {
+      SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(direction), test.note));
+      const NodePtr dialog = test.open();
+      player.frame();
+      const NodePtr note = player.find(test.note);
+      const NodePtr panel = player.find("baseRes/bg_dialog_bg1.png");
+      const auto buy = player.find(kYellowButton.picture);
+      ASSERT_TRUE(note && panel && buy);
+      const Rect words = note->worldBox(), inner = panel->worldBox();
+      EXPECT_GE(words.left() - inner.left(), 10.f);
+      EXPECT_GE(inner.right() - words.right(), 10.f);
+      EXPECT_GE(words.bottom() - inner.bottom(), 10.f);
+      EXPECT_FALSE(words.intersects(buy->worldBox()));
+      dialog->removeFromParent();
+      player.frame();
+    }
+  }
 }
 
 TEST_F(OffersTest, TheFirstChargeRewardsJoinTheBeansOnceWhileTheTaskIsOpen) {

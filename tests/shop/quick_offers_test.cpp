@@ -122,6 +122,21 @@ TEST_F(QuickOffersTest, TheFirstChargeSellsTheLastSixYuanBeansAndNamesThem) {
   EXPECT_EQ(turnedDown.count(), 0);
 }
 
+// Without a first-charge task the beans stand alone in the middle of the rewards' strip, both ways round.
+TEST_F(QuickOffersTest, TheFirstChargesBeansAloneStandInTheMiddleOfTheStrip) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    const auto dialog = open<LMVFirstChargeDialog>();
+    const auto tiles = player.findAll<LMVAwardNode>();
+    const auto strip = player.find<ScrollView>();
+    ASSERT_EQ(tiles.size(), 1);
+    ASSERT_TRUE(strip);
+    EXPECT_NEAR(tiles.front()->worldBox().centre().x, strip->worldBox().centre().x, 2.f) << static_cast<int>(direction);
+    dialog->removeFromParent();
+    player.frame();
+  }
+}
+
 TEST_F(QuickOffersTest, TheFirstChargeShowsItsRewardsAndOnceBoughtHandsThemOut) {
   setFirstCharge(false, false, {{kPropHorn, 2}, {kPropCoin, 30}, {kPropScoreEraser, 1}});
   Heard<int> claimed(EVT_GET_REWARD);

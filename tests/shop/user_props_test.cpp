@@ -9,6 +9,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
+#include "features/shop/props/prop_tip_dialog.h"
 #include "features/shop/props/user_prop_layer.h"
 #include "features/shop/props/user_prop_rows.h"
 #include "model/props_model.h"
@@ -143,6 +144,30 @@ class UserPropLayerTest : public AppTest {
 
   std::shared_ptr<LMVUserPropLayer> page;
 };
+
+// Lying down the divider between the grid and the detail runs down most of the panels' height.
+TEST_F(UserPropLayerTest, TheDividerRunsDownThePanels) {
+  show();
+  const NodePtr divider = player.find("icon/icon_line.png");
+  const NodePtr pane = player.find("bg/bg_proplayer_right.png");
+  ASSERT_TRUE(divider && pane);
+  EXPECT_GE(divider->worldBox().size.height, pane->worldBox().size.height * 0.9f);
+}
+
+// A prop's tip keeps its frame off the screen's sides both ways round: upright it ran from edge to edge.
+TEST_F(UserPropLayerTest, APropsTipKeepsOffTheScreensSides) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    const auto tip = openView<LMVPropTipDialog>(LAYER::kDialog, kPropEgg);
+    player.wait(0.5f);
+    const NodePtr frame = player.find("baseRes/bg_dialog_bg0.png");
+    ASSERT_TRUE(frame) << static_cast<int>(direction);
+    EXPECT_GE(frame->worldBox().left(), 24.f) << static_cast<int>(direction);
+    EXPECT_LE(frame->worldBox().right(), stage().size().width - 24.f) << static_cast<int>(direction);
+    EXPECT_TRUE(player.sees("减少对方的魅力值-1"));
+    tip->removeFromParent();
+  }
+}
 
 TEST_F(UserPropLayerTest, WhenTheTimeRunsOutTheButtonTurnsToBuying) {
   own({{.propId = 1018, .count = 1, .kind = kTimedProp, .secondsLeft = 3}});

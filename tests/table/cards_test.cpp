@@ -108,6 +108,26 @@ TEST_F(Hand, ADropAboveTheLinePlaysUnlessTheRulesObject) {
   EXPECT_EQ(hand->getColumns(), (Columns{{kWildCard}, {102, 103}, {204}}));
 }
 
+TEST_F(Hand, TheConfirmedWeiCardIsPlayedFromTheWeiAndTheHandPutBack) {
+  Heard played(EVT_OPTION_PLAY);
+  Heard reset(NTF_ME_DECK_RESET);
+  appModel->setPlayType(PLAYTYPE::kChenzhou);
+  const Columns columns{{101}, {102, 103}};
+  game().setCardIds(columns);
+  game().addWeiCardId({.cardId = 102});
+  hand->update(columns);
+  hand->setPlayCard(true);
+  play(1);
+  player.waitFor<LMVTipPlayWeiDialog>();
+  EXPECT_EQ(played.count(), 0);
+  player.tap("确  定");
+  EXPECT_EQ(played.payloads, CardIds{102});
+  EXPECT_TRUE(game().getPlayFromWei());
+  EXPECT_TRUE(game().getCanntPlayByWei());
+  EXPECT_EQ(reset.payloads, std::vector<Columns>{columns});
+  EXPECT_FALSE(player.find<LMVTipPlayWeiDialog>());
+}
+
 TEST_F(Hand, ARedrawUnderTheFingerLosesNoCardAndLeavesNoLightOn) {
   Heard lights(NTF_UPDATE_USER_CARDLIGHT);
   hand->update({{101}, {102}});

@@ -2,6 +2,7 @@
 #include "app/events/table.h"
 #include "model/game_model.h"
 #include "model/records/seat.h"
+#include "model/task_model.h"
 #include "model/user_model.h"
 #include "support/app_test.h"
 #include "table/views/table/clock.h"
@@ -53,6 +54,18 @@ TEST_F(FittingsTest, AnOptionPressedInTrusteeshipOnlyEndsThat) {
   player.tap("button/btn_peng.png");
   EXPECT_EQ(peng.count(), 1);
   EXPECT_FALSE(game.getNoAutoByOptionInfo().pending);
+}
+
+TEST_F(FittingsTest, TheRewardsPanelBuiltAfterAClaimForgetsTheClaim) {
+  const auto menu = openView<LMVGameMenu>(LAYER::kMenu);
+  auto& tasks = getModel<LMVTaskModel>();
+  for (const bool claimed : {false, true}) {
+    tasks.setGetAward(claimed);
+    menu->showMoreAward();
+    EXPECT_FALSE(tasks.getGetAward()) << claimed;
+    EXPECT_TRUE(menu->isShowMoreAward()) << claimed;
+    menu->hideMoreAward();
+  }
 }
 
 TEST_F(FittingsTest, TheClockRestartsCleanlyAndStopsAtOne) {

@@ -64,6 +64,32 @@ TEST_F(Prompts, OnlyAPlainNetworkErrorCanBeDismissed) {
   EXPECT_FALSE(dialog->isOnStage());
 }
 
+// The go-online prompt brings a close of its own; both ways round it stands where the other prompts have theirs
+// (upright it hung past the frame's corner).
+TEST_F(Prompts, TheGoOnlinePromptsCloseStandsWhereTheOtherPromptsHaveTheirs) {
+  const auto closeFromCorner = [this]<typename Dialog>() {
+    const auto dialog = openView<Dialog>(LAYER::kDialog);
+    player.frame();
+    const NodePtr frame = player.find("baseRes/bg_dialog_bg0.png");
+    const NodePtr close = player.find("close");
+    EXPECT_TRUE(frame && close);
+    const Point offset = frame && close
+                             ? frame->worldBox().size.at(1, 1) + frame->worldBox().origin - close->worldBox().centre()
+                             : Point{};
+    dialog->removeFromParent();
+    player.frame();
+    return offset;
+  };
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const Point plain = closeFromCorner.operator()<LMVCannotEscapeDialog>();
+    const Point online = closeFromCorner.operator()<LMVGotoOnlineGameDialog>();
+    EXPECT_NEAR(online.x, plain.x, 1.f);
+    EXPECT_NEAR(online.y, plain.y, 1.f);
+  }
+}
+
 TEST_F(Prompts, AnAnswerToTheEscapePromptIsNotReportedAsADismissal) {
   Heard<std::optional<SCENE>> left(EVT_LEAVE_GAME);
   openView<LMVEscapeDialog>(LAYER::kDialog);

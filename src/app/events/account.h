@@ -102,6 +102,8 @@ inline constexpr Event<> NTF_USERINFO_UPDATADAOJU{"NTF_USERINFO_UPDATADAOJU"};
 // Real name, privacy and the play-time allowance
 inline constexpr Event<> EVT_EXPMODE_INFO{"EVT_EXPMODE_INFO"};
 inline constexpr Event<int> EVT_EXPMODE_REPORT{"EVT_EXPMODE_REPORT"};  // Seconds played.
+// A hand's result has been left at a table: the real-name guide is shown there while it has prompts left.
+inline constexpr Event<> EVT_GUIDE_REALNAME_AT_TABLE{"EVT_GUIDE_REALNAME_AT_TABLE"};
 inline constexpr Event<> EVT_OPEN_REALNAME{"EVT_OPEN_REALNAME"};
 inline constexpr Event<int> EVT_REALNAME_CLOSE_TIP{"EVT_REALNAME_CLOSE_TIP"};  // The kind of form.
 inline constexpr Event<RealNameForm> EVT_REALNAME_COMMIT{"EVT_REALNAME_COMMIT"};

@@ -36,6 +36,8 @@ inline constexpr Event<std::string> EVT_ATTACHED_H5_LAUNCH{"EVT_ATTACHED_H5_LAUN
 inline constexpr Event<int> EVT_GET_UPDATE_CONFIG{"EVT_GET_UPDATE_CONFIG"};            // Game id.
 // The table's result asks for the little games: the matched table is left for them, with no game to start at once.
 inline constexpr Event<> EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES{"EVT_LEAVE_TABLE_FOR_ATTACHED_GAMES"};
+// The table's result asks for the partner's H5 game: the table is left, and the game is started from the list.
+inline constexpr Event<> EVT_LEAVE_TABLE_FOR_PARTNER_GAME{"EVT_LEAVE_TABLE_FOR_PARTNER_GAME"};
 inline constexpr Event<> NTF_ATTACHED_GAME_LIST{"NTF_ATTACHED_GAME_LIST"};
 inline constexpr Event<AttachedMessage> NTF_ATTACHED_MESSAGE{"NTF_ATTACHED_MESSAGE"};
 inline constexpr Event<GameDownloadProgress> NTF_ATTACHED_WAITING_UPDATE{"NTF_ATTACHED_WAITING_UPDATE"};

@@ -41,6 +41,8 @@ inline constexpr Event<DissolveVote> EVT_DISSOLVE_GAME{"EVT_DISSOLVE_GAME"};
 inline constexpr Event<PLAYTYPE> EVT_FRIEND_CONFIG{"EVT_FRIEND_CONFIG"};
 inline constexpr Event<std::string> EVT_FRIEND_RECORD{"EVT_FRIEND_RECORD"};  // Table id.
 inline constexpr Event<> EVT_FRIEND_RECORD_TOTAL{"EVT_FRIEND_RECORD_TOTAL"};
+// The friends' room is over and its last result left: its totals are shown once, after that the table is left.
+inline constexpr Event<> EVT_END_FRIEND_ROOM{"EVT_END_FRIEND_ROOM"};
 inline constexpr Event<int> EVT_GET_FRIEND_ROOMINFO{"EVT_GET_FRIEND_ROOMINFO"};  // Table number.
 inline constexpr Event<> EVT_GET_FRIEND_ROOMINFO_COMPLETE{"EVT_GET_FRIEND_ROOMINFO_COMPLETE"};
 inline constexpr Event<DialogLayer> EVT_OPEN_ROOM_INFO{"EVT_OPEN_ROOM_INFO"};           // Of the room just asked about.

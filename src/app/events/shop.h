@@ -212,6 +212,8 @@ enum class ClosedOffer { kFirstCharge, kOneYuan };
 inline constexpr Event<ClosedOffer> EVT_CLOSE_OFFER{"EVT_CLOSE_OFFER"};
 // The first-charge offer's rewards are claimed; whether its task still has them to give.
 inline constexpr Event<bool> EVT_CLAIM_FIRST_CHARGE{"EVT_CLAIM_FIRST_CHARGE"};
+// The table's menu has built its panel of rewards again since the last claim.
+inline constexpr Event<> EVT_FORGET_CLAIMED_AWARD{"EVT_FORGET_CLAIMED_AWARD"};
 // What a table offers in its layer of dialogs; it asks for the tasks itself.
 inline constexpr Event<DialogLayer> EVT_OFFER_FIRST_CHARGE{"EVT_OFFER_FIRST_CHARGE"};
 inline constexpr Event<DialogLayer> EVT_OFFER_ONE_YUAN{"EVT_OFFER_ONE_YUAN"};

@@ -22,10 +22,12 @@ struct KKGAMEACTIONINFO;
 struct KKGAMEINFO;
 struct KKMENUSHOW;
 struct KKMONEYCHANGE;
+struct KKNOAUTOBYOPTION;
 struct KKPLAYCARDS;
 struct KKSEAT;
 struct KKSEATCARDS;
 struct KKWATERITTEM;
+struct KKWEIINFO;
 struct __KKACTIONINFO__;
 struct __OPTION__;
 
@@ -76,6 +78,12 @@ struct CardTouch {
   int cardId = 0;
 };
 
+// A card tapped into the three to be changed, or out of them.
+struct ChangeChoice {
+  int cardId = 0;
+  bool chosen = false;
+};
+
 // Props to throw at a player.
 struct Interaction {
   int propid = 0;
@@ -100,6 +108,7 @@ inline constexpr Event<TingIcon> NTF_UPDATA_SHOW_TING_ICON{"NTF_UPDATA_SHOW_TING
 inline constexpr Event<bool> NTF_UPDATE_TING{"NTF_UPDATE_TING"};  // The card in play may not be won on.
 
 // Changing three cards
+inline constexpr Event<ChangeChoice> EVT_CHOOSE_CARD_TO_CHANGE{"EVT_CHOOSE_CARD_TO_CHANGE"};
 inline constexpr Event<int> EVT_SWITCH_CARD{"EVT_SWITCH_CARD"};  // 1 the choice changed, 2 it is final.
 inline constexpr Event<int> NTF_CHANGE_THREE_CARD_ACTION{"NTF_CHANGE_THREE_CARD_ACTION"};  // Direction.
 inline constexpr Event<int> NTF_CHANGE_THREE_THINK_OVER{"NTF_CHANGE_THREE_THINK_OVER"};    // Seat.
@@ -192,6 +201,16 @@ inline constexpr Event<> NTF_REMOVE_ACTION{"NTF_REMOVE_ACTION"};
 inline constexpr Event<Interaction> NTF_SEND_INTERACTION{"NTF_SEND_INTERACTION"};
 
 // The hand and the rows of cards
+// The player has rearranged the own hand into these columns.
+inline constexpr Event<Columns> EVT_ARRANGE_HAND{"EVT_ARRANGE_HAND"};
+// A dragged card was let go there, on the stage.
+inline constexpr Event<Point> EVT_DROP_HAND_CARD{"EVT_DROP_HAND_CARD"};
+// The card just played was dragged out of the hand.
+inline constexpr Event<> EVT_PLAYED_FROM_HAND{"EVT_PLAYED_FROM_HAND"};
+// The card dragged out is somebody's wei, which the rules punish playing into: the player is asked first.
+inline constexpr Event<KKWEIINFO> EVT_ASK_TO_PLAY_INTO_WEI{"EVT_ASK_TO_PLAY_INTO_WEI"};
+// The player has confirmed that the card asked about is played.
+inline constexpr Event<> EVT_PLAY_INTO_WEI{"EVT_PLAY_INTO_WEI"};
 inline constexpr Event<Columns> EVT_CARD_SORT{"EVT_CARD_SORT"};
 inline constexpr Event<CardTouch> NTF_CARD_BEGIN{"NTF_CARD_BEGIN"};
 inline constexpr Event<std::vector<int>> NTF_CARD_DISABLE{"NTF_CARD_DISABLE"};  // Cards that may not be played.
@@ -244,6 +263,8 @@ inline constexpr Event<int> EVT_AUTO{"EVT_AUTO"};  // 0 starts trusteeship, 1 en
 inline constexpr Event<> EVT_GAME_CONTINUE{"EVT_GAME_CONTINUE"};
 // The player ends trusteeship from the table's menu; no option waits to be played once it has ended.
 inline constexpr Event<> EVT_CANCEL_TRUSTEESHIP{"EVT_CANCEL_TRUSTEESHIP"};
+// An option button was pressed: during trusteeship it waits to be acted on once that has ended, otherwise none waits.
+inline constexpr Event<KKNOAUTOBYOPTION> EVT_NOTE_PRESSED_OPTION{"EVT_NOTE_PRESSED_OPTION"};
 inline constexpr Event<bool> NTF_AUTO{"NTF_AUTO"};  // Trusteeship is on.
 inline constexpr Event<> NTF_CLEAR_SCREEN_CHANGE_TIP{"NTF_CLEAR_SCREEN_CHANGE_TIP"};
 inline constexpr Event<> NTF_CLEAR_TABLE{"NTF_CLEAR_TABLE"};

@@ -21,7 +21,6 @@ constexpr PropInfoConfig thrown(int id, const char* icon, const char* name, cons
 }
 
 constexpr PropInfoConfig timed(PropInfoConfig row) {
-  row.iconScale = 0.7f;
   row.propType = kTimedProp;
   return row;
 }

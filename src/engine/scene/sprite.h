@@ -23,6 +23,7 @@ class Sprite : public Node {
   void setFlippedX(bool flipped) { change(flippedX_, flipped); }
   void setFlippedY(bool flipped) { change(flippedY_, flipped); }
   void setAdditive(bool additive) { change(additive_, additive); }
+  bool isAdditive() const { return additive_; }
 
  protected:
   void draw(Canvas& canvas, const Paint& paint) override;

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "app/core/scene_id.h"
 #include "app/events/account.h"
+#include "app/events/minigames.h"
 #include "app/events/offline.h"
 #include "app/events/ready_button.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/table.h"
-#include "app/util/profile.h"
-#include "app/util/settings.h"
-#include "model/attached_game_model.h"
 #include "model/friend_model.h"
-#include "model/guide_real_name_model.h"
 #include "model/online_model.h"
 #include "model/records/shop.h"
 #include "net/game/game_channel.h"
@@ -24,8 +20,6 @@ namespace quorvel {
 using namespace table;
 
 namespace {
-
-constexpr int kGuideAtTable = 1;
 
 bool isSeries() { return plays(PLAYTYPE::kXiangxiang); }
 bool isWinLessDue() { return remote().getShowWinLess() && isIn(ROOMTYPE::kMatched); }
@@ -70,21 +64,6 @@ void goOnInSeries(ResultExit exit) {
   if (exit == ResultExit::kContinue || !roomOver) dispatchEvent(NTF_IS_UPDATA_TOTALACCRUAL, true);
 }
 
-void endFriendRoom() {
-  auto& friends = getModel<LMVFriendModel>();
-  if (!friends.getShowTotalResult()) return dispatchEvent(NTF_LEAVE_GAME);
-  friends.setShowTotalResult(false);
-  dispatchEvent(NTF_TOTAL_RESULT);
-}
-
-void popGuideRealName() {
-  auto& guide = getModel<LMVGuideRealNameModel>();
-  const int promptsLeft = guide.getGamePopRealNameNum();
-  if (!profile::isOpenRealNameApi() || guide.getRealNameSucceed() || promptsLeft <= 0) return;
-  dispatchEvent(NTF_SHOW_REALNAME_GUIDE, kGuideAtTable);
-  guide.setGamePopRealNameNum(promptsLeft - 1);
-}
-
 }  // namespace
 
 std::optional<WinLess> winLessOf(const Settlement& winner, const std::vector<Settlement>& others) {
@@ -119,11 +98,11 @@ void goOnFromHand(ResultExit exit, bool heavyLoss) {
   if (isSeries()) {
     goOnInSeries(exit);
   } else if (isFriendRoomOver()) {
-    endFriendRoom();
+    dispatchEvent(EVT_END_FRIEND_ROOM);
   } else {
     stayAtTable(exit, heavyLoss);
   }
-  if (exit == ResultExit::kClose && !amongFriends) popGuideRealName();
+  if (exit == ResultExit::kClose && !amongFriends) dispatchEvent(EVT_GUIDE_REALNAME_AT_TABLE);
 }
 
 void goOnFromTotals(ResultExit exit) {
@@ -132,13 +111,6 @@ void goOnFromTotals(ResultExit exit) {
   stayAtTable(exit, false);
 }
 
-void goVantorH5() {
-  auto& attached = getModel<LMVAttachedGameModel>();
-  const std::vector<KKH5GAMEINFO> games = attached.getH5GameList();
-  const auto partner = std::ranges::find(games, VANTOR_ID, &KKH5GAMEINFO::id);
-  const int index = partner == games.end() ? 0 : static_cast<int>(partner - games.begin());
-  attached.setQuickGameIndex(LMVAttachedGameModel::kFirstH5Index + index);
-  dispatchEvent(isIn(ROOMTYPE::kOffline) ? EVT_OFFLINE_GAME_EXIT_TOH5 : EVT_LEAVE_GAME, SCENE::kAttached);
-}
+void goVantorH5() { dispatchEvent(EVT_LEAVE_TABLE_FOR_PARTNER_GAME); }
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include "app/events/app.h"
 #include "app/events/fetch_mode.h"
 #include "app/events/minigames.h"
+#include "app/events/offline.h"
 #include "app/events/rooms.h"
 #include "app/platform/platform_function.h"
 #include "app/util/assets_downloader.h"
@@ -80,6 +81,15 @@ std::optional<std::string> localVersion(const std::string& packageName) {
   return version.isString() ? std::optional(version.toString()) : std::nullopt;
 }
 
+void leaveTableForPartnerGame() {
+  const std::vector<KKH5GAMEINFO> h5Games = games().getH5GameList();
+  const auto partner = std::ranges::find(h5Games, VANTOR_ID, &KKH5GAMEINFO::id);
+  const int index = partner == h5Games.end() ? 0 : static_cast<int>(partner - h5Games.begin());
+  games().setQuickGameIndex(LMVAttachedGameModel::kFirstH5Index + index);
+  const bool offline = appModel->getRoomType() == ROOMTYPE::kOffline;
+  dispatchEvent(offline ? EVT_OFFLINE_GAME_EXIT_TOH5 : EVT_LEAVE_GAME, SCENE::kAttached);
+}
+
 void tellDownloadResult(int gameId, int code) { dispatchEvent(NTF_DOWNLOAD_RESULT, {.gameid = gameId, .code = code}); }
 
 }  // namespace
@@ -95,6 +105,7 @@ void LMVAttachedGameController::listEventNames() {
     getModel<LMVAttachedGameModel>().setQuickGameIndex(LMVAttachedGameModel::kNoGame);
     dispatchEvent(EVT_LEAVE_GAME, SCENE::kAttached);
   });
+  on(EVT_LEAVE_TABLE_FOR_PARTNER_GAME, leaveTableForPartnerGame);
   on(NTF_CLOSE_ATTACHED_GAME, [] {
     if (games().isGameRunning()) luahelper::LuaHelper::getInstance()->receiveDestroyGame();
   });

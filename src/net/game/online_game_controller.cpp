@@ -17,6 +17,8 @@ void LMVOnlineGameController::listEventNames() {
     getModel<LMVGameModel>().setNoAutoByOptionInfo({});
     dispatchEvent(NTF_MENU_CLICK, MENU::kCancelTrusteeship);
   });
+  on(EVT_NOTE_PRESSED_OPTION,
+     [](KKNOAUTOBYOPTION pressed) { getModel<LMVGameModel>().setNoAutoByOptionInfo(pressed); });
   on(EVT_GAME_EXIT_ERR, &LMVOnlineGameController::onExitErr);
   on(EVT_ONLINE_GAME_START, &LMVOnlineGameController::startGame);
   on(NTF_LEAVE_GAME, &LMVOnlineGameController::onExitGame);

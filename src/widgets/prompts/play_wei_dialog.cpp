@@ -1,7 +1,7 @@
 #include "app/core/app_model.h"
 #include "app/events/app.h"
 #include "app/events/table.h"
-#include "model/game_model.h"
+#include "rules/play_type.h"
 #include "table/views/cards/card.h"
 #include "widgets/head.h"
 #include "widgets/prompts/table_dialogs.h"
@@ -16,16 +16,6 @@ struct Layout {
 };
 constexpr Layout kLandscape{{"已偎牌，出牌后则", "不能进张，确定要出", "牌吗？"}, 314, 0};
 constexpr Layout kPortrait{{"已偎牌，出牌后", "则不能进张，确定", "要出牌吗？"}, 307, -9};
-
-void playWeiCard() {
-  auto& game = getModel<LMVGameModel>();
-  const int cardId = game.getWeiId();
-  game.setPlayFromWei(true);
-  game.setCanntPlayByWei(true);
-  game.setPosWei(game.getWeiCardPos(cardId));
-  dispatchEvent(EVT_OPTION_PLAY, cardId);
-  dispatchEvent(NTF_ME_DECK_RESET, game.getCardIds());
-}
 
 // The third card shows its face where the rule set punishes playing it.
 void addWei(Node& plate, int cardId) {
@@ -51,7 +41,8 @@ void LMVTipPlayWeiDialog::initContent() {
   addLine(layout.lines[1], 30, {layout.textX, 249});
   addLine(layout.lines[2], 30, {layout.textX, 209});
   addButton(kBlueButton, "取  消", midX(90, -145), thenClose())->setScale(0.9f);
-  addButton(kYellowButton, "确  定", midX(90, 145), thenClose(&playWeiCard))->setScale(0.9f);
+  addButton(kYellowButton, "确  定", midX(90, 145), thenClose([] { dispatchEvent(EVT_PLAY_INTO_WEI); }))
+      ->setScale(0.9f);
   addEventListener(NTF_OFFLINE_GAME_SCREENCHANGE, [this] { close(); });
 }
 

@@ -47,8 +47,10 @@ void LMVOverGameDialog::setType(int reason, int hands) {
 
 void LMVGotoOnlineGameDialog::initSize() { style_ = promptStyle(460); }
 
+// Lying down the close stands on the frame's corner, as every prompt's; upright it comes in to where the other
+// upright prompts have theirs, since the larger landscape disc on the upright frame's corner hung past it.
 void LMVGotoOnlineGameDialog::initMenu() {
-  addCloseButton("baseRes/button_common_close.png", style_.size.at(1, 1) - Point{20, 20});
+  addCloseButton("baseRes/button_common_close.png", style_.size.at(1, 1) - oriented(Point{20, 20}, Point{47, 35}));
 }
 
 void LMVGotoOnlineGameDialog::initContent() {

@@ -27,10 +27,11 @@ struct Layout {
   Point current, next;
   float buttonY;
 };
-// Upright the log is 26, not 28: at 28 a line of it left a character alone on the next.
-constexpr Layout kLandscape{{907, 633}, {773, 288}, {0, 223}, {90, 455},  30,         718,
+// Upright the log is 26, not 28: at 28 a line of it left a character alone on the next. The panel holds the log's
+// window, 8 past its top and 12 past its foot, under the heading: where the log stood, it ran across the panel's top.
+constexpr Layout kLandscape{{907, 633}, {773, 220}, {0, 342}, {90, 455},  30,         718,
                             {720, 200}, {90, 244},  35,       {200, 160}, {543, 160}, 90};
-constexpr Layout kPortrait{{620, 674}, {544, 346}, {-4, 228}, {46, 522}, 26,         516,
+constexpr Layout kPortrait{{620, 674}, {544, 296}, {-4, 366}, {46, 522}, 26,         516,
                            {544, 276}, {46, 230},  30,        {76, 170}, {394, 170}, 98};
 
 }  // namespace

@@ -29,6 +29,7 @@ namespace quorvel {
 namespace {
 
 enum PERMISSIONTYPE : int { kPrivacyRefused = 0, kStoragePermission = 1, kOtherPermission = 2 };
+constexpr int kGuideAtTable = 1;
 
 LMVUserModel& users() { return getModel<LMVUserModel>(); }
 bool allowanceApplies() { return getModel<LMVExperienceModel>().isOpenEnable(); }
@@ -46,6 +47,14 @@ void openForm(int kind) {
   addAboveLayers(form);
 }
 
+void guideAtTable() {
+  auto& guide = getModel<LMVGuideRealNameModel>();
+  const int promptsLeft = guide.getGamePopRealNameNum();
+  if (!profile::isOpenRealNameApi() || guide.getRealNameSucceed() || promptsLeft <= 0) return;
+  dispatchEvent(NTF_SHOW_REALNAME_GUIDE, kGuideAtTable);
+  guide.setGamePopRealNameNum(promptsLeft - 1);
+}
+
 }  // namespace
 
 void LMVRealnameController::listEventNames() {
@@ -55,6 +64,7 @@ void LMVRealnameController::listEventNames() {
   on(EVT_REALNAME_CLOSE_TIP, [](int kind) { addAboveLayers(makeView<LMVCloseRealNameTipDialog>(kind)); });
   on(EVT_REALNAME_POP_NUM, &LMVRealnameController::queryPopNum);
   on(NTF_SHOW_REALNAME_GUIDE, &LMVRealnameController::showGuide);
+  on(EVT_GUIDE_REALNAME_AT_TABLE, guideAtTable);
   on(EVT_OPEN_REALNAME, &LMVRealnameController::openRealName);
   on(NTF_EXPMODE_PROMPT, &LMVRealnameController::showExperienceTip);
   on(NTF_SHOW_PERMISSIONS_DIALOG, [this](std::optional<int> type) { showPermissionTip(type.value_or(0), {}); });

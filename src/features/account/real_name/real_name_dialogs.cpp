@@ -62,8 +62,9 @@ constexpr const char* kIntroUpright =
     "未进行实名认证的以及实名认证未满18周岁的\n"
     "用户将无法进行游戏，请您如实填写。";
 
-constexpr FormRows kLandscapeRows{kIntro, 120, 560, 32, 680, 415, 330, 235, 95, 28};
-constexpr FormRows kPortraitRows{kIntroUpright, 50, 585, 24, 550, 440, 350, 255, 110, 40};
+// The sentence stands some 24 under the roof (lying down its foot is at 569, upright the banner's at 582).
+constexpr FormRows kLandscapeRows{kIntro, 120, 545, 32, 680, 402, 330, 235, 95, 28};
+constexpr FormRows kPortraitRows{kIntroUpright, 50, 558, 24, 550, 440, 350, 255, 110, 40};
 constexpr FormRows kLandscapeAllowanceRows{kIntro, 60, 350, 24, 795, 270, 210, 132, 66, 14};
 constexpr FormRows kPortraitAllowanceRows{kIntro, 40, 382, 20, 545, 290, 234, 156, 80, 26};
 // Upright the allowance's notice takes a frame 120 taller, when it is known in time, so that the rows keep their room.
@@ -365,8 +366,9 @@ void LMVRealnameDialog::initInfo(int state) {
       addLook({"icon/icon_realname_failed.png", "txt/txt_realname_failed.png"});
       container_->add(GetZyLabel(30, fmt::format("（{}）", record.description), kDialogOrange), {.at = midX(260, -4)});
       addMasks(194, 144, 30);
+      // Midway between the id line and the panel's foot: at 96 the 88 high button stood 4 under the line.
       container_->add(button(kBigYellowButton, "重新认证", Click::silent([this] { onButtonClick(); })),
-                      {.at = midX(96)});
+                      {.at = midX(82)});
       return;
     default:
       return;

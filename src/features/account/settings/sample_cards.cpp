@@ -45,6 +45,7 @@ std::string landscapeCloth(const std::string& picture) {
 void addSampleCards(Sprite& cloth, const SampleCardsLook& look) {
   const bool builtIn = isBuiltInCloth(cloth.picture());
   const Point k{look.builtInScale.x / cloth.scaleX(), look.builtInScale.y / cloth.scaleY()};
+  const float lift = look.lift / cloth.scaleY();
   for (const Column& column : kColumns) {
     const int rows = column.cards[2] == 0 ? 2 : 3;
     for (int index = 0; index < rows; ++index) {
@@ -56,12 +57,12 @@ void addSampleCards(Sprite& cloth, const SampleCardsLook& look) {
       if (builtIn) {
         card->setScale(kCardScale);
         card->setPosition(
-            {cloth.width() / 2 + (face.width - 7) * column.position + 3, 8 + (face.height - 35) * (row - 1)});
+            {cloth.width() / 2 + (face.width - 7) * column.position + 3, lift + 8 + (face.height - 35) * (row - 1)});
       } else {
         const float across =
             cloth.boundingBox().size.width / 2 + (face.width + 14) * column.position + look.pictureOffset;
         card->setScale(kCardScale * k.x, kCardScale * k.y);
-        card->setPosition({k.x * across, k.y * ((face.height - 9) * (row - 1) - 6)});
+        card->setPosition({k.x * across, lift + k.y * ((face.height - 9) * (row - 1) - 6)});
       }
       // As in the hand at the table, a lower card covers the foot of the one above it.
       cloth.add(card, {.z = builtIn ? 3 - row : 0});

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
 #include "app/events/account.h"
@@ -523,9 +525,13 @@ void LMVSettingDialog::addCheckEntry(int tag, std::string_view text, Point box, 
     if (tag >= kDialectTag) return chooseDialect(tag - kDialectTag, name);
     onClicked(tag);
   };
-  panel_->add(button(kCheckBox, choose), {.at = box, .scale = scale, .tag = tag, .name = text});
-  const auto label = panel_->add(button(GetZyLabel(textSize, text, kDialogBrown), choose),
-                                 {.at = box + Point{labelDistance, 0}, .name = text});
+  const auto check = panel_->add(button(kCheckBox, choose), {.at = box, .scale = scale, .tag = tag, .name = text});
+  // The caption stands its distance right of the box, or further where a long one would reach back to the box.
+  constexpr float kCaptionGap = 10;
+  const auto caption = GetZyLabel(textSize, text, kDialogBrown);
+  const float boxRight = box.x + check->width() * scale / 2;
+  const float middle = std::max(box.x + labelDistance, boxRight + kCaptionGap + caption->width() / 2);
+  const auto label = panel_->add(button(caption, choose), {.at = Point{middle, box.y}, .name = text});
   const bool isNewVoice = tag >= kDialectTag + 2 && tag < kDialectTag + 6;
   if (isNewVoice && !storage().getSeeNewVoice()) {
     const auto mark = label->add(sprite("icon/icon_new.png"),
@@ -624,7 +630,13 @@ void LMVSettingDialog::updateBackAndZiti() {
   } else {
     preview_->setScale(451 / std::max(preview_->width(), 1.f), 254 / std::max(preview_->height(), 1.f));
   }
-  addSampleCards(*preview_, {.landscapeLook = true, .builtInScale = builtInScale(), .pictureOffset = 402});
+  // Upright the zoom strip runs along the preview's foot, where the lowest cards would stand under it.
+  const Layout at = layout(tableMode_);
+  const bool stripAlongTheFoot = at.zoom && at.strip.anchor == anchor::kBottom;
+  addSampleCards(*preview_, {.landscapeLook = true,
+                             .builtInScale = builtInScale(),
+                             .pictureOffset = 402,
+                             .lift = stripAlongTheFoot ? at.strip.at.y + at.strip.size.height : 0});
   updateBackDuiHao();
 }
 

@@ -177,8 +177,10 @@ void LMVScrollViewTxt::loadData(const std::vector<KKHORNINFO>& given) {
   y += 38;
   const auto view = add(ScrollView::create(s.scroll), {.anchor = anchor::kBottomLeft});
   content->setSize({width, y});
-  view->content()->add(content, {.anchor = anchor::kBottomLeft});
-  view->setContentSize({width, std::max(y, s.scroll.height)});
+  // A notice shorter than its view starts at the view's top, as a longer one does scrolled to its top.
+  const float height = std::max(y, s.scroll.height);
+  view->content()->add(content, {.at = {0, height - y}, .anchor = anchor::kBottomLeft});
+  view->setContentSize({width, height});
 }
 
 bool followActivity(const KKACTIVITYINFO& activity) {

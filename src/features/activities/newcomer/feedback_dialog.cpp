@@ -17,11 +17,12 @@ constexpr Colour kTyped{150, 105, 70};  // (189, 143, 109) stood at 2.2:1 on the
 constexpr std::string_view kPlaceholder = "有奖征集反馈！";
 
 struct Rows {
-  float top, pitch;
+  float top, pitch, boxScale;
 };
-// Fewer answers get roomier rows. Many lie between the title banner and the frame of the text below.
-constexpr Rows kFewRows{328, 65};
-constexpr Rows kManyRows{344, 47};
+// Fewer answers get roomier rows. Many lie between the title banner (its foot at 363) and the text field (its top at
+// 226), with smaller boxes: three rows of full boxes touched the banner, the field and each other.
+constexpr Rows kFewRows{328, 65, 1};
+constexpr Rows kManyRows{340, 45, 0.8f};
 constexpr std::size_t kManyAnswers = 5;
 constexpr float kColumns[] = {54, 354};
 constexpr float kPastTheBox = 7;
@@ -41,7 +42,8 @@ void LMVRaradireFeedBackDialog::initContent() {
   const Rows rows = questions.size() < kManyAnswers ? kFewRows : kManyRows;
   for (std::size_t index = 0; index < questions.size(); ++index) {
     const float y = rows.top - static_cast<float>(index / 2) * rows.pitch;
-    container_->add(makeItem(questions[index]), {.at = {kColumns[index % 2], y}, .anchor = anchor::kLeft});
+    container_->add(makeItem(questions[index], rows.boxScale),
+                    {.at = {kColumns[index % 2], y}, .anchor = anchor::kLeft});
   }
 
   container_->add(util::GetZyLabel(26, "具体意见:", kBrown), {.at = {54, 202}, .anchor = anchor::kLeft});
@@ -62,15 +64,16 @@ void LMVRaradireFeedBackDialog::initContent() {
                   {.at = midX(28, -4), .anchor = anchor::kBottom});
 }
 
-NodePtr LMVRaradireFeedBackDialog::makeItem(const KKQUESTIONINFO& question) {
+NodePtr LMVRaradireFeedBackDialog::makeItem(const KKQUESTIONINFO& question, float boxScale) {
   const auto box = sprite("bg/bg_setting_kuang.png");
+  const Size boxSize = box->size() * boxScale;
   const auto text = util::GetZyLabel(24, question.content, kBrown);
   const auto look =
-      Node::create(Size{box->width() + kPastTheBox + text->width(), std::max(box->height(), text->height())});
-  look->add(box, {.at = {0, look->height() / 2}, .anchor = anchor::kLeft});
+      Node::create(Size{boxSize.width + kPastTheBox + text->width(), std::max(boxSize.height, text->height())});
+  look->add(box, {.at = {0, look->height() / 2}, .anchor = anchor::kLeft, .scale = boxScale});
   const auto tick = box->add(sprite("icon/icon_duihao1.png"), {.at = box->centre()});
   tick->setVisible(false);
-  look->add(text, {.at = {box->width() + kPastTheBox, look->height() / 2}, .anchor = anchor::kLeft});
+  look->add(text, {.at = {boxSize.width + kPastTheBox, look->height() / 2}, .anchor = anchor::kLeft});
   items_.push_back({question.content, tick});
   return button(look, [tick] { tick->setVisible(!tick->isVisible()); });
 }

@@ -27,7 +27,7 @@ class LMVRaradireFeedBackDialog : public LMVBaseEditDialog {
   void beginEditBoxInput(int tag) override;
   void updateEditBoxInput(int tag, const std::string& text) override;
   void finishEditBoxInput(int tag, const std::string& text) override;
-  NodePtr makeItem(const KKQUESTIONINFO& question);
+  NodePtr makeItem(const KKQUESTIONINFO& question, float boxScale);
   void onConfirm();
 
   int type_ = 0;

@@ -262,21 +262,31 @@ void LMVSignNode::offerResign() {
       addRow(*today_, rowOne, {{at.cardsBefore, kBrown}, {cards, kNumber}, {at.cardsAfter, kBrown}}, at.rowSize);
   const int missed = signIn().getDropSignNum();
   const int left = month_.resignleftday;
+  float rowTwoEnd = 0;
   if (missed > 0 && left > 0) {
-    addRow(*today_, rowTwo,
-           {{"漏签", kBrown},
-            {std::to_string(missed), kNumber},
-            {"天/可补签", kBrown},
-            {std::to_string(left), kNumber},
-            {"天", kBrown}},
-           at.rowSize);
+    rowTwoEnd = addRow(*today_, rowTwo,
+                       {{"漏签", kBrown},
+                        {std::to_string(missed), kNumber},
+                        {"天/可补签", kBrown},
+                        {std::to_string(left), kNumber},
+                        {"天", kBrown}},
+                       at.rowSize);
   } else {
-    addRow(*today_, rowTwo, {{missed > 0 ? "您本月补签次数已用完。" : "当前没有漏签，继续加油！", kBrown}}, at.rowSize);
+    rowTwoEnd = addRow(*today_, rowTwo, {{missed > 0 ? "您本月补签次数已用完。" : "当前没有漏签，继续加油！", kBrown}},
+                       at.rowSize);
   }
-  const auto buy =
-      LMVLabelButton::createClickedGrayButton("txt/txt_sign_buy.png", Click::silent([] { onBuyResignCard(); }), 60);
-  today_->add(buy, at.buyFollowsRow ? Placement{.at = Point{rowEnd + at.buy.x, at.buy.y}, .anchor = anchor::kLeft}
-                                    : Placement{.at = at.buy});
+  constexpr float kBuyMargin = 60;
+  const auto buy = LMVLabelButton::createClickedGrayButton("txt/txt_sign_buy.png",
+                                                           Click::silent([] { onBuyResignCard(); }), kBuyMargin);
+  if (at.buyFollowsRow) {
+    today_->add(buy, {.at = Point{rowEnd + at.buy.x, at.buy.y}, .anchor = anchor::kLeft});
+  } else {
+    // Beside the rows, it moves right as far as the longer row needs ("当前没有漏签，继续加油！" ran under it).
+    constexpr float kGap = 8;
+    const float pictureHalf = (buy->width() - kBuyMargin) / 2;
+    const float x = std::max(at.buy.x, std::max(rowEnd, rowTwoEnd) + kGap + pictureHalf);
+    today_->add(buy, {.at = Point{x, at.buy.y}});
+  }
   if (left < 1 || missed <= 0) return;
   const KKSHAREINFO share = getModel<LMVShareModel>().getShareCfgByType(kShareResign);
   const bool ownsCard = getModel<LMVPropsModel>().getPropNum(kPropResignCard) >= 1;

@@ -155,7 +155,8 @@ void LMVTaskItemCell::addStateParts() {
     case TaskState::kClaimed:
       add(util::GetScale9Sprite("bg/bg_task_received_mask.png", {width() - 8, height() - 8}, {40, 30, 1, 1}),
           {.at = centre()});
-      add(sprite("icon/icon_task_received.png"), {.at = at});
+      // Upright the points line stands under the button's place: the stamp takes the button's size to leave it clear.
+      add(sprite("icon/icon_task_received.png"), {.at = at, .scale = isPortraitLayout() ? 0.8f * scale_ : 1});
       return;
   }
 }

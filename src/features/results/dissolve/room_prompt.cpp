@@ -27,6 +27,10 @@ void RoomPrompt::setUp(Size size, std::string title) {
 
 std::vector<Point> RoomPrompt::addPlayers(const std::vector<UserId>& players, const PlayerRow& row, float top) {
   constexpr float kFontSize = 32;
+  // Three or more in a row leave a name less room than a long one takes: it gives way in size as far as this before
+  // it is cut.
+  constexpr float kSmallestFontSize = 24;
+  constexpr float kGap = 12;  // between two names
   const bool pair = players.size() < 3;
   const float step = pair ? row.pairStep : row.step;
   float x = pair ? row.pairX : row.middleX - step * static_cast<float>(players.size() - 1) / 2;
@@ -36,13 +40,24 @@ std::vector<Point> RoomPrompt::addPlayers(const std::vector<UserId>& players, co
     const KKDISPLAYEDINFO info = getModel<LMVUserModel>().getDisplayedInfo(player);
     const auto head = container_->add(LMVHead::create(info.faceId, info.avatarUrl, {row.faceSize, row.faceSize}),
                                       {.at = {x, top}, .anchor = anchor::kTop});
-    const auto name = container_->add(LMVNickname::create("", kFontSize, kDialogBrown),
+    // A name that fits between its neighbours shows whole, in a smaller size where it must; a longer one is cut to
+    // leave room for its dots.
+    const auto wholeAt = [&](float size) { return static_cast<int>((step - kGap) / size); };
+    const auto fitsAt = [&](float size) {
+      const float room = size * static_cast<float>(wholeAt(size));
+      return util::getCutStringByLength(info.nickname, size, room) == info.nickname;
+    };
+    float size = kFontSize;
+    while (size > kSmallestFontSize && !fitsAt(size)) --size;
+    if (!fitsAt(size)) size = kFontSize;
+    const int whole = wholeAt(size);
+    const auto name = container_->add(LMVNickname::create("", size, kDialogBrown),
                                       {.at = {x, head->boundingBox().bottom() - 10}, .anchor = anchor::kTop});
-    // A name that fits between its neighbours shows whole; a longer one is cut to leave room for its dots.
-    const int whole = static_cast<int>(step / kFontSize);
-    const bool fits = util::getCutStringByLength(info.nickname, kFontSize, kFontSize * whole) == info.nickname;
-    name->update(info.nickname, fits ? whole : whole - 1);
-    feet.emplace_back(x, name->boundingBox().bottom());
+    name->update(info.nickname, fitsAt(size) ? whole : whole - 1);
+    // A smaller name stands in the middle of the line that the others take, and what follows keeps to their foot.
+    const float line = name->height() * kFontSize / size;
+    name->setY(name->y() - (line - name->height()) / 2);
+    feet.emplace_back(x, head->boundingBox().bottom() - 10 - line);
     x += step;
   }
   return feet;

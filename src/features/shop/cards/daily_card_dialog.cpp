@@ -15,7 +15,9 @@
 namespace quorvel {
 namespace {
 
-// Upright the offer has a taller frame of its own: shrunk to the width of the screen its texts could not be read.
+// Upright the offer has a taller frame of its own: shrunk to the width of the screen its texts could not be read. It
+// keeps 30 off the screen's sides, the goods under the title and, below them, the gift, the buy button and the lantern
+// in one row, as lying down, so that no band of it stands empty.
 struct Layout {
   const char* background;
   Size size;
@@ -33,14 +35,14 @@ constexpr Layout kLandscape{"bg/bg_dailycard_bg.png",
                             {546, 105},
                             154};
 constexpr Layout kPortrait{"vertical/bg/bg_dailycard_bg_vertical.png",
-                           {700, 900},
-                           {625, 888},
-                           {350, 893},
-                           {150, 330},
-                           {555, 320},
-                           {555, 470},
-                           {350, 640},
-                           {350, 130},
+                           {660, 730},
+                           {585, 718},
+                           {330, 723},
+                           {100, 125},
+                           {560, 150},
+                           {540, 300},
+                           {330, 478},
+                           {330, 110},
                            154};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 

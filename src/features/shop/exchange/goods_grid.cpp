@@ -253,7 +253,14 @@ void LMVExchangeShowDialog::coverSoldOut(LMVExchangeCell& card) const {
                                        {.at = card.centre(), .z = 5})
                             : card.add(util::GetScale9Sprite("bg/bg_exchange_gray.png", {246, 330}),
                                        {.at = Point{6, 7}, .anchor = anchor::kBottomLeft, .z = 5});
-  cover->add(sprite("icon/icon_no_prop.png"), {.at = Point{cover->width() / 2, 150}});
+  // Upright the card has no room between its picture and its name: the stamp, smaller, hangs in its top left corner
+  // (the description's mark has the right one), where it leaves the goods' picture in view.
+  if (upright_) {
+    cover->add(sprite("icon/icon_no_prop.png"),
+               {.at = Point{4, cover->height() - 4}, .anchor = anchor::kTopLeft, .scale = 0.6f});
+  } else {
+    cover->add(sprite("icon/icon_no_prop.png"), {.at = Point{cover->width() / 2, 150}});
+  }
 }
 
 int LMVExchangeShowDialog::cardAt(Point world) const {

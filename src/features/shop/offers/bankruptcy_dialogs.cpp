@@ -59,6 +59,15 @@ float widthOf(const std::vector<NodePtr>& pieces) {
   return width;
 }
 
+// The foot of an offer's frame has no room below its buy button, which stands in the middle at the height: a note
+// stands in two lines to its right, in the middle of the room between the button and the panel's inner border.
+void addFootNote(Node& container, std::string_view text, float width, float height) {
+  constexpr float kButtonHalf = 120, kPanelInset = 24;
+  const float room = container.width() / 2 + kButtonHalf;
+  container.add(paragraph(text, 26, width, 0, kDialogOrange),
+                {.at = Point{(room + container.width() - kPanelInset) / 2, height}, .anchor = anchor::kCentre});
+}
+
 }  // namespace
 
 namespace shop {
@@ -164,8 +173,7 @@ void LMVBankRupDialog::updateContent() {
   beanTile_->removeFromParent();
 
   const bool portrait = isPortraitLayout();
-  container_->add(label("赠品需到首充领取", 26, kDialogOrange),
-                  {.at = midX(35, portrait ? 80 : 90), .anchor = anchor::kLeft});
+  addFootNote(*container_, "赠品需到首充领取", 110, 85);
   const NodePtr row = container_->add(Node::create(), {.at = {0, rowY()}});
   beanTile_ = row->add(LMVAwardItem::create({.propId = kPropBean, .count = kOfferTileBeans}), {.at = {0, 0}});
   const int n = static_cast<int>(rewards.size());
@@ -266,7 +274,7 @@ void LMVWinLessDialog::initContent() {
       left, 302);
 
   container_->add(util::GetScale9Sprite("bg/bg_winless_bottom.png", {590 + b, 82}, {47, 0, 2, 82}), {.at = midX(202)});
-  container_->add(label("仅当前界面购买有效", 26, kDialogOrange), {.at = midX(38, 65 + b), .anchor = anchor::kLeft});
+  addFootNote(*container_, "仅当前界面购买有效", 136, 95);
   updateContent();
   dispatchEvent(NTF_GET_SHOP_INFO, std::nullopt);
 }

@@ -99,8 +99,9 @@ void LMVBuyGiftDialog::initContent() {
     shine->setSpeed(1);
     shine->play(0, Armature::Repeat::kLoop);
   }
-  container_->add(createItem(kPropBean, gift_.beans), {.at = at.beans});
-  // A pack of beans alone has no plus sign: it would stand before nothing.
+  // A pack of beans alone has no plus sign, which would stand before nothing, and its beans stand in the middle of the
+  // row, where the sign would: at the start of the row they left its other half empty.
+  container_->add(createItem(kPropBean, gift_.beans), {.at = gift_.gifts.empty() ? at.plus : at.beans});
   if (!gift_.gifts.empty()) {
     container_->add(util::GetSpriteFromFile("icon/icon_buy_gift_plus.png"), {.at = at.plus});
     container_->add(createItem(gift_.gifts.front().propId, gift_.gifts.front().count), {.at = at.reward});

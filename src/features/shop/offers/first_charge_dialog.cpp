@@ -227,6 +227,8 @@ void LMVFirstChargeDialog::updateBtn() {
     strip_->setSize({at.fewStripWidth, kStripHeight});
   }
 
+  // Beans alone stand in the middle of the strip: at its left end they left the rest of it empty.
+  beanTile_->setX(n == 0 ? std::max(contentWidth, strip_->width()) / 2 : at.beanX);
   beanTile_->setVisible(!waiting);
   if (!waiting) return;
   // Centred on what shows of the strip, which may be wider than its content.

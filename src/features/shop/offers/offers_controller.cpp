@@ -82,6 +82,7 @@ void LMVOffersController::listEventNames() {
   on(EVT_FORGET_DEGRADE_PACKS, [] { getModel<LMVShopModel>().setDegradeInfo({}); });
   on(EVT_SUPER_GIFT_BOUGHT, [](int reason) { getModel<LMVLocalStorageModel>().setTodayBuySuperGift(reason); });
   on(EVT_FORGET_SHORTAGE, [] { getModel<LMVRemoteModel>().setDouLess(false); });
+  on(EVT_FORGET_CLAIMED_AWARD, [] { getModel<LMVTaskModel>().setGetAward(false); });
   on(EVT_CLAIM_FIRST_CHARGE, claimFirstCharge);
   listTableOffers();
 }

@@ -32,7 +32,10 @@ Lines linesOf(int propId) {
 
 }  // namespace
 
-void LMVPropTipDialog::initSize() { style_ = {.size = {855, 530}, .frame = DialogFrame::kLeaf, .title = "提 示"}; }
+// Upright a frame of its own: the landscape one, shrunk to the screen's width, ran from edge to edge.
+void LMVPropTipDialog::initSize() {
+  style_ = {.size = oriented(Size{855, 530}, Size{640, 440}), .frame = DialogFrame::kLeaf, .title = "提 示"};
+}
 
 void LMVPropTipDialog::initContent() {
   const auto [upper, lower] = linesOf(propId_);

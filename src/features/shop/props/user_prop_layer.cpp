@@ -63,7 +63,9 @@ void LMVUserPropLayer::createLandscapeFrame() {
   view_ = left->add(propsTable(), {.at = Point{left->width() / 2, 10}, .anchor = anchor::kBottom});
   const auto right = add(GetScale9Sprite("bg/bg_proplayer_right.png", {367, 568}),
                          {.at = Point{1055.5f, 28}, .anchor = anchor::kBottom});
-  add(sprite("icon/icon_line.png"), {.at = Point{(822 + 872) / 2.f, 307}});
+  // The divider runs down the panels' height, as it does on the other pages that share its picture: at its own 60 it
+  // stood as a stray short bar between them.
+  add(GetScale9Sprite("icon/icon_line.png", {18, 540}), {.at = Point{(822 + 872) / 2.f, 307}});
 
   const float middle = right->width() / 2;
   pane_.name = right->add(styledLabel("fonts/fnt_lmv_19.fnt", ""), {.at = Point{middle, 520}});

@@ -101,13 +101,15 @@ void LMVMailListItem::updataView(const KKMAIL& mail) {
   const auto addLook = [this](std::string_view icon, const ButtonSkin& skin, std::string_view caption) {
     if (const auto envelope = iconHolder_->add(util::GetSpriteFromFile(icon))) {
       envelope->setRotation(rowLayout().iconTurn);
-      if (mail_.status == kUnread && !isPortraitLayout()) {
+      if (mail_.status == kUnread) {
         redDot_ = envelope->add(util::GetSpriteFromFile("icon/icon_red_dot.png"),
                                 {.at = Point{envelope->width() - 5, envelope->height() - 5}, .scale = 0.7f});
       }
     }
     if (const auto plate = buttonHolder_->add(util::GetSpriteFromFile(skin.picture))) {
       plate->add(styledLabel(skin.font, caption), {.at = plate->centre() - Point{0, 2}});
+      // A mail already read opens as well, but its button is drawn grey: a bright one read as a call to act.
+      plate->setGrey(mail_.status == kRead);
     }
   };
   if (mail.status == kUnread) addLook("icon/icon_close_mail.png", kYellowButton, "查看");

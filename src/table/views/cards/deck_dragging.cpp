@@ -3,7 +3,7 @@
 #include "model/game_model.h"
 #include "rules/legality.h"
 #include "table/views/cards/deck.h"
-#include "widgets/prompts/table_dialogs.h"
+#include "widgets/toast.h"
 
 namespace quorvel {
 namespace {
@@ -18,12 +18,9 @@ float playLine() { return oriented(stage().size().height / 2 - 90, 275.f); }
 
 // Where the rules punish playing into somebody's wei, the player is asked first.
 bool asksBeforePlaying(int cardId) {
-  LMVGameModel& game = getModel<LMVGameModel>();
-  for (const KKWEIINFO& wei : game.getWeiCardIdVec()) {
+  for (const KKWEIINFO& wei : getModel<LMVGameModel>().getWeiCardIdVec()) {
     if (wei.cardId != cardId) continue;
-    game.setWeiId(cardId);
-    openView<LMVTipPlayWeiDialog>(LAYER::kControllerDialog)
-        ->setContent(cardId, wei.nickname, wei.faceId, wei.avatarUrl);
+    dispatchEvent(EVT_ASK_TO_PLAY_INTO_WEI, wei);
     return true;
   }
   return false;
@@ -106,7 +103,7 @@ void LMVDeck::tryToPlay() {
   if (mayBePlayed(card->getCardId())) {
     takeOut(*card);
     dispatchEvent(EVT_OPTION_PLAY, card->getCardId());
-    getModel<LMVGameModel>().setMoveAndPlay(true);
+    dispatchEvent(EVT_PLAYED_FROM_HAND);
   }
   redraw(columns_);
 }
@@ -131,7 +128,7 @@ void LMVDeck::moveToNewColumn(bool atLeft) {
 
 void LMVDeck::keepArrangement(Columns columns) {
   redraw(columns);
-  getModel<LMVGameModel>().setCardIds(std::move(columns));
+  dispatchEvent(EVT_ARRANGE_HAND, std::move(columns));
 }
 
 }  // namespace quorvel

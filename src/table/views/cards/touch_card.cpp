@@ -85,7 +85,7 @@ void LMVTouchCard::onTouchEnded(const Touch& touch) {
 void LMVTouchCard::endDrag(const Touch& touch) {
   if (!std::exchange(moving_, false)) return;
   changeCard(CardLook::kHand);
-  getModel<LMVGameModel>().setPlayPosition(touch.position);
+  dispatchEvent(EVT_DROP_HAND_CARD, touch.position);
   dispatchEvent(NTF_CARD_FINISH, parent()->toLocal(touch.position));
   putOutLights();
 }
@@ -102,19 +102,13 @@ void LMVTouchCard::onExit() {
   LMVCard::onExit();
 }
 
+// The choice is told before the mark is shown: a fourth card drops the first, whose mark goes first.
 void LMVTouchCard::toggleChosen() {
   playClickSound();
-  LMVGameModel& game = getModel<LMVGameModel>();
-  if (getSelectVisible()) {
-    setSelectVisible(false);
-    game.deleteSwitchCard(getCardId());
-    dispatchEvent(NTF_REMOVE_SWITCH_HAND_CARD, tag());
-  } else {
-    if (std::ssize(game.getSwitchCards()) >= kCardsToChange) game.removeFirstSwtichCard();
-    setSelectVisible(true);
-    game.pushSwitchCard(getCardId());
-    dispatchEvent(NTF_PUSH_SWITCH_HAND_CARD, tag());
-  }
+  const bool chosen = !getSelectVisible();
+  dispatchEvent(EVT_CHOOSE_CARD_TO_CHANGE, ChangeChoice{getCardId(), chosen});
+  setSelectVisible(chosen);
+  dispatchEvent(chosen ? NTF_PUSH_SWITCH_HAND_CARD : NTF_REMOVE_SWITCH_HAND_CARD, tag());
   dispatchEvent(EVT_SWITCH_CARD, kChoiceChanged);
 }
 

@@ -75,7 +75,8 @@ void markAsWinning(Node& card) {
   card.setZ(100);
   card.add(sprite("bg/bg_result_hu_tip_kuang.png"), {.at = card.centre()});
   const auto tip = util::GetSpriteFromFile("bg/bg_result_hu_tip.png");
-  card.add(tip, {.at = {card.width(), -tip->height() / 4}, .anchor = anchor::kBottomRight});
+  // Half off the card's right edge, as in the hand's result: on its corner it hid the foot of the card's word.
+  card.add(tip, {.at = {card.width() + tip->width() / 2, -tip->height() / 4}, .anchor = anchor::kBottomRight});
 }
 
 NodePtr meldColumn(const KKCARDINFO& meld, int winningCard, bool marked) {

@@ -97,9 +97,8 @@ void LMVGameMenu::checkShowMoreAward() {
 }
 
 void LMVGameMenu::showMoreAward() {
-  auto& tasks = getModel<LMVTaskModel>();
-  if (!awardPanel_ || tasks.getGetAward()) {
-    tasks.setGetAward(false);
+  if (!awardPanel_ || getModel<LMVTaskModel>().getGetAward()) {
+    dispatchEvent(EVT_FORGET_CLAIMED_AWARD);
     buildAwardPanel();
   }
   awardsShown_ = true;

@@ -130,13 +130,12 @@ NodePtr LMVOptionLayer::huButton() const {
 }
 
 void LMVOptionLayer::onOptionClick(OPTION option) {
-  auto& game = getModel<LMVGameModel>();
-  if (game.getAuto()) {
-    game.setNoAutoByOptionInfo({true, static_cast<int>(option)});
+  if (getModel<LMVGameModel>().getAuto()) {
+    dispatchEvent(EVT_NOTE_PRESSED_OPTION, KKNOAUTOBYOPTION{true, static_cast<int>(option)});
     playClickSound();
     return dispatchEvent(NTF_MENU_CLICK, MENU::kCancelTrusteeship);
   }
-  game.setNoAutoByOptionInfo({});
+  dispatchEvent(EVT_NOTE_PRESSED_OPTION, KKNOAUTOBYOPTION{});
   if (appModel->getRoomType() == ROOMTYPE::kMatched && !getModel<LMVRemoteModel>().checkOnline()) return;
   playClickSound();
   if (const OptionButton* row = find(option)) dispatchEvent(row->request);
