@@ -4,8 +4,8 @@
 
 namespace quorvel {
 
-// Serves the friends' lobby: what a room is, and joining one. Creating a room and the records of past ones have
-// controllers of their own.
+// Serves the friends' lobby: what a room is, joining one, and a room's end. Creating a room and the records of past
+// ones have controllers of their own.
 class LMVFriendController : public LMVController {
  public:
   LMVFriendController() : LMVController("LMVFriendController") {}
