@@ -5,6 +5,8 @@
 // The events of the hall and its bars.
 namespace quorvel {
 
+// The hall's page has come on the screen; the mail is counted again if the server has changed the player's data since.
+inline constexpr Event<> EVT_HALL_PAGE_ENTERED{"EVT_HALL_PAGE_ENTERED"};
 inline constexpr Event<> EVT_UPDATE_MY_HALL_INFO{"EVT_UPDATE_MY_HALL_INFO"};
 inline constexpr Event<> NTF_GET_RECOMMEND_TYPE{"NTF_GET_RECOMMEND_TYPE"};
 inline constexpr Event<> NTF_MORE_CLICK{"NTF_MORE_CLICK"};
