@@ -188,8 +188,8 @@ void LMVMultipleLine::goToRuleSet() const {
     dispatchEvent(EVT_CHANGE_TABLE, playType);
   } else {
     if (!getModel<LMVRemoteModel>().getIsOnline()) return;
-    appModel->setPlayType(playType);
-    appModel->setRoomType(ROOMTYPE::kMatched);
+    dispatchEvent(EVT_PICK_RULE_SET, playType);
+    dispatchEvent(EVT_PICK_ROOM_TYPE, ROOMTYPE::kMatched);
     dispatchEvent(EVT_QUICK_JOIN_ROOM);
   }
   reportClick(fmt::format("喇叭-点击{}", PlayTypeName[playType]));

@@ -15,6 +15,7 @@
 #include "model/auto_pop_model.h"
 #include "model/come_back_model.h"
 #include "model/invited_model.h"
+#include "model/local_storage_model.h"
 #include "model/model_test.h"
 #include "model/props_model.h"
 #include "model/rewards.h"
@@ -259,6 +260,19 @@ TEST_F(ActivityJumps, TheReturningPlayersUprightTabsStayInsideTheirBar) {
     }
   }
   panel->removeFromParent();
+}
+
+TEST_F(ActivityJumps, TheReturningPlayersPanelCountsAsShownOnlyWhileTheHallIsToOfferIt) {
+  auto& storage = getModel<LMVLocalStorageModel>();
+  for (const bool offered : {false, true}) {
+    getModel<LMVComeBackModel>().setNeedPopVantor(offered);
+    const int before = storage.getComeBackPopCount();
+    const auto panel = std::make_shared<LMVComeBackPanel>(0);
+    appView->addTo(LAYER::kControllerDialog, panel);
+    player.frame();
+    EXPECT_EQ(storage.getComeBackPopCount(), before + (offered ? 1 : 0)) << "offered: " << offered;
+    panel->removeFromParent();
+  }
 }
 
 // The returning player's chain, from the hall's queue of pop-ups or from the player, failing at each step.

@@ -4,6 +4,7 @@
 #include "app/events/minigames.h"
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
+#include "app/events/social.h"
 #include "app/util/codecs.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
@@ -146,6 +147,17 @@ TEST_F(Hall, OnlyTwoBackKeysInARowQuit) {
   EXPECT_EQ(javaPart.count("exitGame"), 0);
   player.back();
   EXPECT_EQ(javaPart.count("exitGame"), 1);
+}
+
+TEST_F(Hall, TheMailIsCountedAgainOnceWhenTheHallComesBackAfterTheServerChangedThePlayer) {
+  const Heard counted(EVT_MAIL_UPDATE_COUNT);
+  remote().setIsModifyInfo(true);
+  for (int visit = 0; visit < 2; ++visit) {
+    showScene(SCENE::kRoomLevel);
+    showScene(SCENE::kHall);
+  }
+  EXPECT_EQ(counted.count(), 1);
+  EXPECT_FALSE(remote().getIsModifyInfo());
 }
 
 TEST_F(Hall, ThePopUpQueueGoesOnWhenTheActivitiesHaveBeenAskedFor) {

@@ -85,6 +85,8 @@ inline constexpr Event<std::optional<bool>> EVT_QUERY_COMEBACK_GIFTS{"EVT_QUERY_
 inline constexpr Event<> EVT_QUERY_COMEBACK_SEVEN{"EVT_QUERY_COMEBACK_SEVEN"};
 inline constexpr Event<> EVT_RECEIVE_COMEBACK_GIFTS{"EVT_RECEIVE_COMEBACK_GIFTS"};
 inline constexpr Event<> EVT_RECEIVE_COMEBACK_SEVEN{"EVT_RECEIVE_COMEBACK_SEVEN"};
+// The come-back panel has come on the screen; it counts as shown while the hall is to offer it.
+inline constexpr Event<> EVT_COMEBACK_PANEL_SHOWN{"EVT_COMEBACK_PANEL_SHOWN"};
 inline constexpr Event<> NTF_AUTOPOP_COMEBACK{"NTF_AUTOPOP_COMEBACK"};
 inline constexpr Event<> NTF_CLOSE_COMEBACK_PANEL{"NTF_CLOSE_COMEBACK_PANEL"};
 inline constexpr Event<> NTF_SHOW_COMEBACK_PANEL{"NTF_SHOW_COMEBACK_PANEL"};

@@ -8,6 +8,8 @@ namespace quorvel {
 
 // The hall's page without its room menu, behind the list of another screen.
 inline constexpr Event<ViewHold> EVT_SHOW_HALL_BACKDROP{"EVT_SHOW_HALL_BACKDROP"};
+// The hall's page has come on the screen; the mail is counted again if the server has changed the player's data since.
+inline constexpr Event<> EVT_HALL_PAGE_ENTERED{"EVT_HALL_PAGE_ENTERED"};
 inline constexpr Event<> EVT_UPDATE_MY_HALL_INFO{"EVT_UPDATE_MY_HALL_INFO"};
 inline constexpr Event<> NTF_GET_RECOMMEND_TYPE{"NTF_GET_RECOMMEND_TYPE"};
 inline constexpr Event<> NTF_MORE_CLICK{"NTF_MORE_CLICK"};

@@ -66,6 +66,9 @@ inline constexpr Event<RoomEntry> EVT_COMMON_ENTER_ROOM{"EVT_COMMON_ENTER_ROOM"}
 // entered.
 inline constexpr Event<OfferedRoom> EVT_ENTER_OFFERED_ROOM{"EVT_ENTER_OFFERED_ROOM"};
 inline constexpr Event<RoomChoice> EVT_COMMON_JOIN_ROOM{"EVT_COMMON_JOIN_ROOM"};
+// The kind of room, or the rule set, that a page or dialog picks before it changes the scene or asks for a room.
+inline constexpr Event<ROOMTYPE> EVT_PICK_ROOM_TYPE{"EVT_PICK_ROOM_TYPE"};
+inline constexpr Event<PLAYTYPE> EVT_PICK_RULE_SET{"EVT_PICK_RULE_SET"};
 inline constexpr Event<> EVT_DO_DEGRADE{"EVT_DO_DEGRADE"};
 // The blood-flow introduction has been closed; how it was closed counts for so many closings.
 inline constexpr Event<int> EVT_CLOSE_XUELIU_INTRODUCTION{"EVT_CLOSE_XUELIU_INTRODUCTION"};

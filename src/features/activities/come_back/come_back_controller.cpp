@@ -47,6 +47,9 @@ void LMVComeBackController::listEventNames() {
   on(EVT_QUERY_COMEBACK_SEVEN, &LMVComeBackController::doQueryComeBackSevenInfo);
   on(EVT_RECEIVE_COMEBACK_SEVEN, &LMVComeBackController::doQueryComeBackSevenAward);
   on(NTF_AUTOPOP_COMEBACK, &LMVComeBackController::onPanelClosed);
+  on(EVT_COMEBACK_PANEL_SHOWN, [] {
+    if (comeBack().getNeedPopVantor()) lobby::storage().addComeBackPopCount();
+  });
   on(NTF_TASK_REWARD_CLAIMED, [](int taskId) { comeBack().setRewardIsTrue(taskId); });
 }
 

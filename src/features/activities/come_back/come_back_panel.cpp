@@ -21,7 +21,7 @@ constexpr Colour kRowText{136, 67, 1};
 constexpr Colour kTabText{250, 212, 162};
 constexpr const char* kTabTitles[] = {"回归礼包", "七日登录", "回归任务"};
 
-LMVComeBackModel& comeBack() { return getModel<LMVComeBackModel>(); }
+const LMVComeBackModel& comeBack() { return getModel<LMVComeBackModel>(); }
 
 // The gift page, which upright is taller and holds its rows further apart, and the list of days or tasks.
 struct Layout {
@@ -370,7 +370,7 @@ void LMVComeBackPanel::selectBtn(int tab) {
 void LMVComeBackPanel::onEnter() {
   Listening::onEnter();
   playOpening(*this, *root_);
-  if (comeBack().getNeedPopVantor()) lobby::storage().addComeBackPopCount();
+  dispatchEvent(EVT_COMEBACK_PANEL_SHOWN);
 }
 
 bool LMVComeBackPanel::onTouchBegan(const Touch& touch) {

@@ -8,6 +8,7 @@
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/platform/platform_function.h"
 #include "app/util/number_text.h"
@@ -273,7 +274,7 @@ void LMVInvitedActivationDialog::onMenuClick(Type type) {
   switch (type) {
     case kPlay:
       if (!lobby::checkOnline()) return;
-      appModel->setRoomType(ROOMTYPE::kMatched);
+      dispatchEvent(EVT_PICK_ROOM_TYPE, ROOMTYPE::kMatched);
       dispatchEvent(EVT_SCENE_CHANGE, SCENE::kRoomLevel);
       return close();
     case kPay:

@@ -5,6 +5,7 @@
 #include "app/core/app_model.h"
 #include "app/events/activities.h"
 #include "app/events/app.h"
+#include "app/events/rooms.h"
 #include "app/platform/platform_function.h"
 #include "app/util/json.h"
 #include "app/util/profile.h"
@@ -205,7 +206,7 @@ void LMVRaradireQuickGameDialog::onMenu(MENU menu) {
   switch (menu) {
     case MENU::kOffline:
       reportClick("新手引导-点击单机场");
-      appModel->setRoomType(ROOMTYPE::kOffline);
+      dispatchEvent(EVT_PICK_ROOM_TYPE, ROOMTYPE::kOffline);
       return dispatchEvent(EVT_SCENE_CHANGE, SCENE::kLevel);
     case MENU::kFriendRoom:
       reportClick("新手引导-点击好友场");

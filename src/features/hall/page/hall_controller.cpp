@@ -53,6 +53,10 @@ void showBackdrop(const ViewHold& hold) {
 void LMVHallController::listEventNames() {
   on(NTF_GET_RECOMMEND_TYPE, &LMVHallController::doGetRecommendType);
   on(EVT_UPDATE_MY_HALL_INFO, &LMVHallController::doGetGameInfo);
+  on(EVT_HALL_PAGE_ENTERED, [] {
+    if (lobby::remote().getIsModifyInfo()) dispatchEvent(EVT_MAIL_UPDATE_COUNT);
+    lobby::remote().setIsModifyInfo(false);
+  });
   on(NTF_OPEN_KESTU_FISH, [] { openFishingGame(); });
   on(EVT_SHOW_HALL_BACKDROP, showBackdrop);
   on(NTF_QZ_SERVICE_DIALOG, [] { openView<LMVGotoServiceDialog>(LAYER::kControllerDialog); });

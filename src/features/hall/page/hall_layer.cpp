@@ -4,7 +4,6 @@
 #include "app/events/app.h"
 #include "app/events/hall.h"
 #include "app/events/minigames.h"
-#include "app/events/social.h"
 #include "app/platform/platform_function.h"
 #include "app/util/profile.h"
 #include "app/util/settings.h"
@@ -49,8 +48,7 @@ void LMVHallLayer::onEnter() {
   addEventListener(NTF_UPDATE_HALL_ATTACH, &LMVHallLayer::onUpdateAttachBtn);
   addEventListener(NTF_UPDATE_RIGHT_BTN, &LMVHallLayer::onUpdateRightBtn);
   addEventListener(NTF_MY_INFO_UPDATE, &LMVHallLayer::onUpdateRightBtn);
-  if (lobby::remote().getIsModifyInfo()) dispatchEvent(EVT_MAIL_UPDATE_COUNT);
-  lobby::remote().setIsModifyInfo(false);
+  dispatchEvent(EVT_HALL_PAGE_ENTERED);
 }
 
 void LMVHallLayer::showFooterMenu(bool shown) { footer_->setVisible(shown); }

@@ -41,8 +41,8 @@ void openComeBackGifts() {
 
 void playOffline() {
   setSeatsFor(PLAYTYPE::kQuorvel);
-  appModel->setRoomType(ROOMTYPE::kOffline);
-  appModel->setPlayType(PLAYTYPE::kQuorvel);
+  dispatchEvent(EVT_PICK_ROOM_TYPE, ROOMTYPE::kOffline);
+  dispatchEvent(EVT_PICK_RULE_SET, PLAYTYPE::kQuorvel);
   dispatchEvent(EVT_SCENE_CHANGE, SCENE::kGame);
 }
 

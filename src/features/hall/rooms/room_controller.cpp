@@ -173,6 +173,8 @@ void enterRoom(int roomId) {
 
 void LMVRoomController::listEventNames() {
   on(EVT_COMMON_JOIN_ROOM, [this](RoomChoice choice) { onCommonJoinRoom(choice, /*fromHall=*/true); });
+  on(EVT_PICK_ROOM_TYPE, [](ROOMTYPE roomType) { appModel->setRoomType(roomType); });
+  on(EVT_PICK_RULE_SET, [](PLAYTYPE playType) { appModel->setPlayType(playType); });
   on(EVT_QUICK_JOIN_ROOM, &LMVRoomController::onQuickJoinRoom);
   on(NTF_QUICK_START_GAME, &LMVRoomController::onQuickStartGame);
   on(EVT_JOIN_EARN_ROOM, [] { onJoinEarnGame(); });

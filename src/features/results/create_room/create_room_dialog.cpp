@@ -59,7 +59,7 @@ void LMVCreateRoomDialog::initRightView(PLAYTYPE playType) {
 }
 
 void LMVCreateRoomDialog::onCreateRoom() {
-  appModel->setPlayType(playType_);
+  dispatchEvent(EVT_PICK_RULE_SET, playType_);
   dispatchEvent(EVT_CREATE_FRIEND_ROOM, options_->form().choice());
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/core/app_model.h"
 #include "app/events/app.h"
+#include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/util/number_text.h"
 #include "app/util/props.h"
@@ -229,7 +230,7 @@ void LMVTipTicketLessDialog::initContent(int propId) {
 
 void LMVTipTicketLessDialog::onButtonClick() {
   if (!getModel<LMVRemoteModel>().checkOnline()) return;
-  appModel->setRoomType(ROOMTYPE::kMatched);
+  dispatchEvent(EVT_PICK_ROOM_TYPE, ROOMTYPE::kMatched);
   dispatchEvent(EVT_SCENE_CHANGE, SCENE::kLevel);
   close();
 }
