@@ -3,6 +3,7 @@
 #include "model/earn_model.h"
 #include "model/local_storage_model.h"
 #include "model/room_model.h"
+#include "model/seat_model.h"
 #include "model/share_model.h"
 #include "model/user_model.h"
 #include "support/sample_results.h"
@@ -50,6 +51,9 @@ GALLERY(earn_upgrade_at_the_table) {
   samples::sitAt(ROOMTYPE::kEarnBean, PLAYTYPE::kQuorvel);
   showScene(SCENE::kGame);
   dismissNetworkErrors();
+  // The player sits at the table with the beans the dialog speaks of.
+  getModel<LMVUserModel>().updateUserInfo({.userId = 7, .nickname = samples::kNames[0], .faceId = samples::faceAt(0)});
+  getModel<LMVSeatModel>().add(7, kOwnSeat, false);
   openView<LMVEarnUpgradeDialog>(LAYER::kControllerDialog);
 }
 
