@@ -10,7 +10,6 @@
 #include "features/hall/page/footer_menu.h"
 #include "features/hall/page/room_menu.h"
 #include "features/hall/page/room_menu_vertical.h"
-#include "model/lobby.h"
 
 namespace quorvel {
 
