@@ -70,7 +70,8 @@ struct Table {
 // day are set back, and the table hears its opening frames and waits a second for the requests that it made. Where the
 // input before left the app seated at a table of the same kind, that table is cleared as for the next hand and dealt
 // again; otherwise it is built anew. What is on the screen then, and the number of timers waiting, must be what a fresh
-// app showed at such a table, or the table is built anew, and then the whole app starts again.
+// app showed at such a table, or the table is built anew, and then the whole app starts again. A recorded stream that
+// opens with the login answer is heard in the hall instead, cleared and checked in the same way.
 class SeatedClient : AppTest {
  public:
   using AppTest::dataFolder;
@@ -86,7 +87,11 @@ class SeatedClient : AppTest {
     const Table table(static_cast<unsigned char>(input.front()));
     input.remove_prefix(1);
     javaPart.forgetCalls();
-    sitDown(table);
+    if (table.recorded && startsWithLogin(input)) {
+      enterHall(table);
+    } else {
+      sitDown(table);
+    }
     if (table.recorded) {
       // The app handles at most one frame a frame of its own, and card moves that come in a burst are spaced out.
       std::string stream;
@@ -141,6 +146,46 @@ class SeatedClient : AppTest {
     if (!buttons.empty()) player.tapAt(centreOf(*buttons[choice % std::min(buttons.size(), kTopmostButtons)]));
   }
 
+  // A stream that opens with the login answer was heard in the hall, where that answer builds nothing; at a table it
+  // would send the app to the hall before its second message.
+  static bool startsWithLogin(std::string_view stream) {
+    bool login = false;
+    bool first = true;
+    FrameReader().feed(stream, [&](const tagMSGHEADER& header, std::string_view) {
+      login = login || (first && header.id == msgid::kACKUserLogin);
+      first = false;
+    });
+    return login;
+  }
+
+  // The hall, as for a table of the kind, with what the input before left cleared away; or a fresh app in the hall.
+  // The first table of each kind is still built, so that its looks are known for the inputs to come.
+  void enterHall(const Table& table) {
+    if (!freshLooks_.contains(key(table))) sitDown(table);
+    const int hall = kHallKeys + key(table);
+    const bool known = freshLooks_.contains(hall);
+    if (known && app) {
+      clearAway(table);
+      showHall(table);
+      if (looksFresh(hall)) return;
+    }
+    start(table.direction);
+    getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
+    getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+    showHall(table);
+    if (!known) freshLooks_[hall] = looks();
+  }
+
+  void showHall(const Table& table) {
+    setChancesBack(*clock);
+    appModel->setPlayType(table.playType);
+    appModel->setRoomType(table.roomType);
+    showScene(SCENE::kHall);
+    getModel<LMVOnlineModel>().createGameChannel();
+    player.wait(kSecondsForRequests);
+    closeDialogs();
+  }
+
   // The table that the input before left, dealt again; a fresh table; or a fresh app, if what the last input left
   // cannot be cleared away. The first table of each kind is always in a fresh app, and shows how such a table looks.
   void sitDown(const Table& table) {
@@ -149,12 +194,12 @@ class SeatedClient : AppTest {
       clearAway(table);
       dispatchEvent(NTF_CLEAR_TABLE);
       deal(table);
-      if (looksFresh(table)) return;
+      if (looksFresh(key(table))) return;
     }
     if (known && app) {
       clearAway(table);
       seat(table);
-      if (looksFresh(table)) return;
+      if (looksFresh(key(table))) return;
     }
     start(table.direction);
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
@@ -211,12 +256,15 @@ class SeatedClient : AppTest {
     for (const NodePtr& node : above) node->removeFromParent();
   }
 
-  bool looksFresh(const Table& table) const {
-    const auto fresh = freshLooks_.find(key(table));
+  bool looksFresh(int kind) const {
+    const auto fresh = freshLooks_.find(kind);
     return fresh != freshLooks_.end() && fresh->second == looks();
   }
 
   std::string looks() const { return fmt::format("{} timers: {}", player.describeScreen(), scheduler().timerCount()); }
+
+  // The hall's looks are kept apart from the tables'.
+  static constexpr int kHallKeys = 1000;
 
   static int key(const Table& table) {
     return static_cast<int>(table.playType) * 4 + (table.roomType == ROOMTYPE::kFriend) * 2 +
