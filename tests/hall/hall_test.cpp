@@ -15,6 +15,7 @@
 #include "model/activity_model.h"
 #include "model/attached_game_model.h"
 #include "model/auto_pop_model.h"
+#include "model/come_back_model.h"
 #include "model/lobby.h"
 #include "support/app_test.h"
 
@@ -158,6 +159,19 @@ TEST_F(Hall, TheMailIsCountedAgainOnceWhenTheHallComesBackAfterTheServerChangedT
   }
   EXPECT_EQ(counted.count(), 1);
   EXPECT_FALSE(remote().getIsModifyInfo());
+}
+
+// Asked for from the bar, the returning player's panel is no longer the hall's offer when the gifts are queried.
+TEST_F(Hall, TheReturningPlayersGiftsAskedForFromTheBarAreNoLongerOffered) {
+  auto& comeBack = getModel<LMVComeBackModel>();
+  comeBack.setNeedPopVantor(true);
+  std::vector<bool> offeredWhenQueried;
+  LMVEventWrapper queries;
+  queries.addEventListener(EVT_QUERY_COMEBACK_GIFTS, [&](const std::optional<bool>&) {
+    offeredWhenQueried.push_back(comeBack.getNeedPopVantor());
+  });
+  dispatchEvent(NTF_MENU_CLICK, MENU::kComeBack);
+  EXPECT_EQ(offeredWhenQueried, std::vector{false});
 }
 
 TEST_F(Hall, ThePopUpQueueGoesOnWhenTheActivitiesHaveBeenAskedFor) {

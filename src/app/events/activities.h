@@ -87,6 +87,8 @@ inline constexpr Event<> EVT_RECEIVE_COMEBACK_GIFTS{"EVT_RECEIVE_COMEBACK_GIFTS"
 inline constexpr Event<> EVT_RECEIVE_COMEBACK_SEVEN{"EVT_RECEIVE_COMEBACK_SEVEN"};
 // The come-back panel has come on the screen; it counts as shown while the hall is to offer it.
 inline constexpr Event<> EVT_COMEBACK_PANEL_SHOWN{"EVT_COMEBACK_PANEL_SHOWN"};
+// The player asks for the gifts himself, before they are queried; the hall no longer offers them.
+inline constexpr Event<> EVT_COMEBACK_GIFTS_ASKED{"EVT_COMEBACK_GIFTS_ASKED"};
 inline constexpr Event<> NTF_AUTOPOP_COMEBACK{"NTF_AUTOPOP_COMEBACK"};
 inline constexpr Event<> NTF_CLOSE_COMEBACK_PANEL{"NTF_CLOSE_COMEBACK_PANEL"};
 inline constexpr Event<> NTF_SHOW_COMEBACK_PANEL{"NTF_SHOW_COMEBACK_PANEL"};

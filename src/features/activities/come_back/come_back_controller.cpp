@@ -50,6 +50,7 @@ void LMVComeBackController::listEventNames() {
   on(EVT_COMEBACK_PANEL_SHOWN, [] {
     if (comeBack().getNeedPopVantor()) lobby::storage().addComeBackPopCount();
   });
+  on(EVT_COMEBACK_GIFTS_ASKED, [] { comeBack().setNeedPopVantor(false); });
   on(NTF_TASK_REWARD_CLAIMED, [](int taskId) { comeBack().setRewardIsTrue(taskId); });
 }
 

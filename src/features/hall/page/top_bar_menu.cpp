@@ -8,7 +8,6 @@
 #include "app/events/rooms.h"
 #include "app/events/shop.h"
 #include "app/events/social.h"
-#include "model/come_back_model.h"
 #include "model/lobby.h"
 #include "model/lookup.h"
 #include "model/task_model.h"
@@ -35,7 +34,7 @@ void openFreeBeans() {
 }
 
 void openComeBackGifts() {
-  getModel<LMVComeBackModel>().setNeedPopVantor(false);
+  dispatchEvent(EVT_COMEBACK_GIFTS_ASKED);
   dispatchEvent(EVT_QUERY_COMEBACK_GIFTS, false);
 }
 
