@@ -231,6 +231,28 @@ TEST_F(GiftOffersTest, TheBuyGiftShowsItsPlusOnlyBeforeAReward) {
   }
 }
 
+TEST_F(GiftOffersTest, TheBuyGiftsSparklesBlinkAtTheButtonsEndsOffItsCaption) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    getModel<LMVShopModel>().setBuyGiftInfo({.productId = "lumvarhd_dou6", .cost = 6, .beans = 60000});
+    const auto dialog = openView<LMVBuyGiftDialog>(LAYER::kDialog);
+    for (const float step : {0.3f, 0.9f, 1.2f}) {
+      player.wait(step);
+      const NodePtr caption = player.find("6元 限时购买");
+      ASSERT_TRUE(caption);
+      int sparkles = 0;
+      for (const auto& sprite : player.findAll<Sprite>()) {
+        if (sprite->picture() != "action/shared/sparkle.png") continue;
+        ++sparkles;
+        EXPECT_FALSE(sprite->worldBox().intersects(caption->worldBox()));
+      }
+      EXPECT_EQ(sparkles, 2);
+    }
+    dialog->removeFromParent();
+  }
+}
+
 TEST_F(GiftOffersTest, WhatTheTableHearsWhenTheSuperGiftClosesDependsOnTheReasonAndThePurchase) {
   samples::sitAt(ROOMTYPE::kMatched, PLAYTYPE::kQuorvel);
   ownCoins(0);

@@ -94,8 +94,12 @@ void LMVBuyGiftDialog::initContent() {
   container_->add(button({"button/btn_buy_gift.png", "fonts/fnt_lmv_40.fnt"}, fmt::format("{}元 限时购买", gift_.cost),
                          [this] { onButtonClick(kBuy); }),
                   {.at = at.buy, .tag = kBuy});
+  // The sparkles are drawn for the quick start's pill of 340 by 102, at its two ends: scaled to this pill's width and
+  // height they blink at its ends too, not on the price's first figure.
   if (const auto shine = Armature::create("bnt_wanfa")) {
-    container_->add(shine, {.at = at.buy - Point{0, 14}, .scale = 0.55f});
+    container_->add(shine, {.at = at.buy});
+    shine->setScaleX(300.f / 340);
+    shine->setScaleY(68.f / 102);
     shine->setSpeed(1);
     shine->play(0, Armature::Repeat::kLoop);
   }
