@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "rules/patterns.h"
 #include "rules/scoring.h"
@@ -135,9 +136,13 @@ Verdict forEach(int count) { return {count > 0, count}; }
 
 using Judge = Verdict (*)(const Facts&);
 
+// What a judge reads of a win besides how it came about (the situation's own facts and the part of the wild cards).
+enum Reads : unsigned { kNothingMore = 0, kRed = 1, kBig = 2, kSmall = 4, kShape = 8 };
+
 // The rule sets give ids of their own to the same condition.
 struct Condition {
   std::array<int, 8> ids;
+  unsigned reads;
   Judge judge;
 };
 
@@ -145,88 +150,88 @@ struct Condition {
 
 constexpr Condition kConditions[]{
     // How the win came about.
-    {{12, 31, 61, 187, 211, 241, 306}, JUDGE(win.heavenly())},
-    {{13, 32, 62, 188, 212, 242}, JUDGE(win.earthly())},
-    {{307}, JUDGE(win.earthly() && win.onFirstDiscard())},
-    {{308}, JUDGE(win.earthly() && !win.onFirstDiscard())},
-    {{9, 65, 91, 185, 213, 244, 301}, JUDGE(win.selfDraw)},
-    {{67, 302}, JUDGE(win.fangPao)},
-    {{8, 135, 191}, JUDGE(win.seaBottom)},
-    {{10, 140}, JUDGE(judgeIsPlayMonkey(win.preHand))},
-    {{11}, JUDGE(judgeIsHearWin(win.preLaid, win.tiAtDeal, win.resultType))},
-    {{168}, [](const Facts&) -> Verdict { return true; }},
+    {{12, 31, 61, 187, 211, 241, 306}, kNothingMore, JUDGE(win.heavenly())},
+    {{13, 32, 62, 188, 212, 242}, kNothingMore, JUDGE(win.earthly())},
+    {{307}, kNothingMore, JUDGE(win.earthly() && win.onFirstDiscard())},
+    {{308}, kNothingMore, JUDGE(win.earthly() && !win.onFirstDiscard())},
+    {{9, 65, 91, 185, 213, 244, 301}, kNothingMore, JUDGE(win.selfDraw)},
+    {{67, 302}, kNothingMore, JUDGE(win.fangPao)},
+    {{8, 135, 191}, kNothingMore, JUDGE(win.seaBottom)},
+    {{10, 140}, kShape, JUDGE(judgeIsPlayMonkey(win.preHand))},
+    {{11}, kShape, JUDGE(judgeIsHearWin(win.preLaid, win.tiAtDeal, win.resultType))},
+    {{168}, kNothingMore, [](const Facts&) -> Verdict { return true; }},
 
     // Colours and writings.
-    {{4, 34, 64, 126, 184, 243, 305}, JUDGE(win.red() == 0)},
-    {{2, 36, 125, 181, 247}, JUDGE(win.red() == 1)},
-    {{245}, JUDGE(win.redBetween(8, 9))},
-    {{15, 182}, JUDGE(win.redBetween(10, 12))},
-    {{68, 246}, JUDGE(win.red() >= 10)},
-    {{16, 63, 183, 304}, JUDGE(win.red() >= 13)},
-    {{1, 35}, JUDGE(atLeast(win.red(), 10))},
-    {{3}, JUDGE(atLeast(win.red(), 13))},
-    {{124}, JUDGE(atLeast(win.red(), 13, 20))},
-    {{6, 37}, JUDGE(atLeast(win.big(), 18))},
-    {{7}, JUDGE(atLeast(win.small(), 16))},
-    {{38}, JUDGE(atLeast(win.small(), 18))},
-    {{127}, JUDGE(win.small() == 0)},
-    {{128}, JUDGE(win.big() == 0)},
-    {{39}, JUDGE(judgeBiHu(win.hand, win.laid) == 2)},
-    {{40}, JUDGE(judgeBiHu(win.hand, win.laid) == 3)},
-    {{41}, JUDGE(judgeBiHu(win.hand, win.laid) == 4)},
-    {{42}, JUDGE(judgeShuangPiao(win.hand, win.laid, win.red()))},
+    {{4, 34, 64, 126, 184, 243, 305}, kRed, JUDGE(win.red() == 0)},
+    {{2, 36, 125, 181, 247}, kRed, JUDGE(win.red() == 1)},
+    {{245}, kRed, JUDGE(win.redBetween(8, 9))},
+    {{15, 182}, kRed, JUDGE(win.redBetween(10, 12))},
+    {{68, 246}, kRed, JUDGE(win.red() >= 10)},
+    {{16, 63, 183, 304}, kRed, JUDGE(win.red() >= 13)},
+    {{1, 35}, kRed, JUDGE(atLeast(win.red(), 10))},
+    {{3}, kRed, JUDGE(atLeast(win.red(), 13))},
+    {{124}, kRed, JUDGE(atLeast(win.red(), 13, 20))},
+    {{6, 37}, kBig, JUDGE(atLeast(win.big(), 18))},
+    {{7}, kSmall, JUDGE(atLeast(win.small(), 16))},
+    {{38}, kSmall, JUDGE(atLeast(win.small(), 18))},
+    {{127}, kSmall, JUDGE(win.small() == 0)},
+    {{128}, kBig, JUDGE(win.big() == 0)},
+    {{39}, kShape, JUDGE(judgeBiHu(win.hand, win.laid) == 2)},
+    {{40}, kShape, JUDGE(judgeBiHu(win.hand, win.laid) == 3)},
+    {{41}, kShape, JUDGE(judgeBiHu(win.hand, win.laid) == 4)},
+    {{42}, kShape, JUDGE(judgeShuangPiao(win.hand, win.laid, win.red()))},
 
     // Hu-xi.
-    {{66, 189}, JUDGE(judgeIsMaoWin(win.hand, win.laid))},
-    {{190}, JUDGE(win.huXi() == 10)},
-    {{303}, JUDGE(win.redBetween(10, 12) && !(win.red() == 10 && win.huXi() >= 30))},
-    {{309}, JUDGE(win.huXi() >= 30 && win.red() != 10)},
-    {{310}, JUDGE(win.huXi() >= 30 && win.red() == 10)},
+    {{66, 189}, kShape, JUDGE(judgeIsMaoWin(win.hand, win.laid))},
+    {{190}, kShape, JUDGE(win.huXi() == 10)},
+    {{303}, kShape, JUDGE(win.redBetween(10, 12) && !(win.red() == 10 && win.huXi() >= 30))},
+    {{309}, kShape, JUDGE(win.huXi() >= 30 && win.red() != 10)},
+    {{310}, kShape, JUDGE(win.huXi() >= 30 && win.red() == 10)},
 
     // Shapes.
-    {{5, 33}, JUDGE(judgeIsPairWin(win.hand, win.laid))},
-    {{14}, JUDGE(forEach(judgeIsHappyEnding(win.hand, win.laid)))},
-    {{17}, JUDGE(forEach(judgeSmallHappyEnding(win.hand, win.laid)))},
-    {{18}, JUDGE(atLeast(judgeSanAnKe(win.hand, win.laid), 3))},
-    {{19}, JUDGE(judgeXLHangHangXi(win.hand, win.laid))},
-    {{20}, JUDGE(judgeJieJieGao(win.hand, win.laid))},
-    {{21}, JUDGE(judgeSuHu(win.hand, win.laid))},
-    {{22}, JUDGE(judgeJinYuManTang(win.hand, win.laid))},
-    {{23}, JUDGE(judgeHongYunDangTou(win.hand, win.laid))},
-    {{24}, JUDGE(judgeYiBanGao(win.hand, win.laid))},
+    {{5, 33}, kShape, JUDGE(judgeIsPairWin(win.hand, win.laid))},
+    {{14}, kShape, JUDGE(forEach(judgeIsHappyEnding(win.hand, win.laid)))},
+    {{17}, kShape, JUDGE(forEach(judgeSmallHappyEnding(win.hand, win.laid)))},
+    {{18}, kShape, JUDGE(atLeast(judgeSanAnKe(win.hand, win.laid), 3))},
+    {{19}, kShape, JUDGE(judgeXLHangHangXi(win.hand, win.laid))},
+    {{20}, kShape, JUDGE(judgeJieJieGao(win.hand, win.laid))},
+    {{21}, kShape, JUDGE(judgeSuHu(win.hand, win.laid))},
+    {{22}, kShape, JUDGE(judgeJinYuManTang(win.hand, win.laid))},
+    {{23}, kShape, JUDGE(judgeHongYunDangTou(win.hand, win.laid))},
+    {{24}, kShape, JUDGE(judgeYiBanGao(win.hand, win.laid))},
 
     // Crooked hu.
-    {{121}, JUDGE(win.heavenly() && win.ordinaryPairs())},
-    {{122}, JUDGE(win.earthly() && win.ordinaryPairs())},
-    {{123}, JUDGE(judgeIsHearWinCrook(win.preLaid, win.resultType))},
-    {{129}, JUDGE(win.startWinWithPairs(0))},
-    {{130}, JUDGE(win.startWinWithPairs(10))},
-    {{131}, JUDGE(win.startWinWithPairs(1))},
-    {{132}, JUDGE(win.startWinWithPairs(9))},
-    {{133}, JUDGE(judgeHangHangXi(win.hand, win.laid))},
-    {{134}, JUDGE(judgePairXi(win.hand, win.laid))},
-    {{136}, JUDGE(forEach(judgeHao(win.hand, win.laid).outer))},
-    {{137}, JUDGE(forEach(judgeHao(win.hand, win.laid).inner))},
-    {{138}, JUDGE(forEach(judgeHao(win.hand, win.laid).liu))},
-    {{139}, JUDGE(forEach(judgeHao(win.hand, win.laid).loose))},
+    {{121}, kShape, JUDGE(win.heavenly() && win.ordinaryPairs())},
+    {{122}, kShape, JUDGE(win.earthly() && win.ordinaryPairs())},
+    {{123}, kShape, JUDGE(judgeIsHearWinCrook(win.preLaid, win.resultType))},
+    {{129}, kShape, JUDGE(win.startWinWithPairs(0))},
+    {{130}, kShape, JUDGE(win.startWinWithPairs(10))},
+    {{131}, kShape, JUDGE(win.startWinWithPairs(1))},
+    {{132}, kShape, JUDGE(win.startWinWithPairs(9))},
+    {{133}, kShape, JUDGE(judgeHangHangXi(win.hand, win.laid))},
+    {{134}, kShape, JUDGE(judgePairXi(win.hand, win.laid))},
+    {{136}, kShape, JUDGE(forEach(judgeHao(win.hand, win.laid).outer))},
+    {{137}, kShape, JUDGE(forEach(judgeHao(win.hand, win.laid).inner))},
+    {{138}, kShape, JUDGE(forEach(judgeHao(win.hand, win.laid).liu))},
+    {{139}, kShape, JUDGE(forEach(judgeHao(win.hand, win.laid).loose))},
 
     // Yongzhou pairs each colour pattern with the part that the wild cards play.
-    {{151}, JUDGE(win.wildWin == kNone && win.red() >= 10)},
-    {{152}, JUDGE(win.wildWin == kNone && win.red() == 1)},
-    {{153}, JUDGE(win.wildWin == kNone && win.red() == 0)},
-    {{154}, JUDGE(win.wildWin == kNone && win.selfDraw)},
-    {{155}, JUDGE(win.wildWin == kWildPairsCard && win.redBetween(2, 9))},
-    {{158}, JUDGE(win.wildWin == kWildPairsCard && win.red() >= 10)},
-    {{160}, JUDGE(win.wildWin == kWildPairsCard && win.red() == 0)},
-    {{162}, JUDGE(win.wildWin == kWildPairsCard && win.red() == 1)},
-    {{157}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.redBetween(2, 9))},
-    {{159}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() >= 10)},
-    {{161}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() == 0)},
-    {{163}, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() == 1)},
-    {{156}, JUDGE(win.wildWin == kWildPairsWild && win.redBetween(2, 9))},
-    {{166}, JUDGE(win.wildWin == kWildPairsWild && win.red() >= 10)},
-    {{167}, JUDGE(win.wildWin == kWildPairsWild && win.red() == 0)},
-    {{165}, JUDGE(win.wildWin == kWildPairsWild && win.red() == 1)},
+    {{151}, kRed, JUDGE(win.wildWin == kNone && win.red() >= 10)},
+    {{152}, kRed, JUDGE(win.wildWin == kNone && win.red() == 1)},
+    {{153}, kRed, JUDGE(win.wildWin == kNone && win.red() == 0)},
+    {{154}, kNothingMore, JUDGE(win.wildWin == kNone && win.selfDraw)},
+    {{155}, kRed, JUDGE(win.wildWin == kWildPairsCard && win.redBetween(2, 9))},
+    {{158}, kRed, JUDGE(win.wildWin == kWildPairsCard && win.red() >= 10)},
+    {{160}, kRed, JUDGE(win.wildWin == kWildPairsCard && win.red() == 0)},
+    {{162}, kRed, JUDGE(win.wildWin == kWildPairsCard && win.red() == 1)},
+    {{157}, kRed, JUDGE(win.wildWin == kTwoWildsTakeCard && win.redBetween(2, 9))},
+    {{159}, kRed, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() >= 10)},
+    {{161}, kRed, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() == 0)},
+    {{163}, kRed, JUDGE(win.wildWin == kTwoWildsTakeCard && win.red() == 1)},
+    {{156}, kRed, JUDGE(win.wildWin == kWildPairsWild && win.redBetween(2, 9))},
+    {{166}, kRed, JUDGE(win.wildWin == kWildPairsWild && win.red() >= 10)},
+    {{167}, kRed, JUDGE(win.wildWin == kWildPairsWild && win.red() == 0)},
+    {{165}, kRed, JUDGE(win.wildWin == kWildPairsWild && win.red() == 1)},
 };
 
 #undef JUDGE
@@ -239,6 +244,16 @@ constexpr auto kJudgeById = [] {
     }
   }
   return judges;
+}();
+
+constexpr auto kReadsById = [] {
+  std::array<unsigned char, kJudgeById.size()> reads{};
+  for (const Condition& condition : kConditions) {
+    for (int id : condition.ids) {
+      if (id != 0) reads[id] = static_cast<unsigned char>(condition.reads);
+    }
+  }
+  return reads;
 }();
 
 // These patterns are worth tun or hu-xi, which the callers add themselves.
@@ -271,9 +286,7 @@ std::optional<KKREASONWINTYPE> judge(const KKREASONWINTYPE& pattern, const Facts
 
 // The multiplier of the patterns that the win meets; `met(pattern, value)` hears each of them.
 template <class Met>
-int multiplierOf(const WinSituation& win, const KKRULECONFIGE& config, Met met) {
-  if (config.patterns.empty()) return 1;
-  const Facts facts(win);
+int multiplierOf(const Facts& facts, const KKRULECONFIGE& config, Met met) {
   int total = config.multiplyPatterns == 1 ? 1 : 0;
   for (const KKREASONWINTYPE& pattern : config.patterns) {
     const std::optional<int> value = valueIn(pattern, facts);
@@ -294,7 +307,8 @@ std::optional<KKREASONWINTYPE> checkSoring(const KKREASONWINTYPE& pattern, const
 
 Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config) {
   Scoring scoring;
-  scoring.multiplier = multiplierOf(win, config, [&](const KKREASONWINTYPE& pattern, int value) {
+  if (config.patterns.empty()) return scoring;
+  scoring.multiplier = multiplierOf(Facts(win), config, [&](const KKREASONWINTYPE& pattern, int value) {
     // One block for all that may be met, taken once one is.
     if (scoring.patterns.empty()) scoring.patterns.reserve(config.patterns.size());
     scoring.patterns.push_back(pattern);
@@ -304,7 +318,87 @@ Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config) {
 }
 
 int getMultiplier(const WinSituation& win, const KKRULECONFIGE& config) {
-  return multiplierOf(win, config, [](const KKREASONWINTYPE&, int) {});
+  if (config.patterns.empty()) return 1;
+  return multiplierOf(Facts(win), config, [](const KKREASONWINTYPE&, int) {});
+}
+
+// The multipliers that a thread has judged, under the configuration it judged last. The configuration is known by
+// what the multiplier reads of it: how the values combine, and each pattern's id and value.
+struct Multipliers::Known {
+  struct Entry {
+    std::uint64_t key = kNoKey;
+    int multiplier = 0;
+  };
+  static constexpr std::uint64_t kNoKey = ~std::uint64_t{0};
+
+  // The configuration's number, which changes with the configuration. It becomes the one the multipliers are judged
+  // under, unless it was.
+  unsigned judgeUnder(const KKRULECONFIGE& config) {
+    const auto same = [](const KKREASONWINTYPE& pattern, const std::pair<int, int>& known) {
+      return pattern.id == known.first && pattern.value == known.second;
+    };
+    if (config.multiplyPatterns == multiplyPatterns && std::ranges::equal(config.patterns, patterns, same)) {
+      return number;
+    }
+    ++number;
+    multiplyPatterns = config.multiplyPatterns;
+    patterns.clear();
+    reads = 0;
+    for (const KKREASONWINTYPE& pattern : config.patterns) {
+      patterns.emplace_back(pattern.id, pattern.value);
+      const auto id = static_cast<std::size_t>(pattern.id);
+      if (id < kReadsById.size()) reads |= kReadsById[id];
+    }
+    entries.fill({});
+    return number;
+  }
+
+  unsigned number = 0;
+  int multiplyPatterns = 0;
+  std::vector<std::pair<int, int>> patterns;
+  unsigned reads = 0;                // by the configuration's patterns
+  std::array<Entry, 256> entries{};  // by a hash of the key; a key that finds another's place takes it
+};
+
+Multipliers::Known& Multipliers::known() {
+  thread_local Known known;
+  return known;
+}
+
+int Multipliers::of(const WinSituation& win) {
+  if (config_.patterns.empty()) return 1;
+  // Another caller may have judged under another configuration since.
+  if (!known_ || known_->number != under_) {
+    known_ = &known();
+    under_ = known_->judgeUnder(config_);
+  }
+  const Facts facts(win);
+  const auto judged = [&] { return multiplierOf(facts, config_, [](const KKREASONWINTYPE&, int) {}); };
+  // The judges read these facts only as far as the key holds them; a win that the key cannot hold is judged anew.
+  const auto within = [](int value, int most) { return value >= 0 && value <= most; };
+  const auto resultType = static_cast<int>(win.resultType);
+  const auto wildWin = static_cast<int>(win.wildWin);
+  const unsigned reads = known_->reads;
+  if ((reads & kShape) != 0 || !within(resultType, 3) || !within(wildWin, 3)) return judged();
+  const int discards = win.discards == 0 ? 0 : win.discards == 1 ? 1 : 2;  // the first discard is all that is asked
+  std::uint64_t key = static_cast<std::uint64_t>(resultType) | static_cast<std::uint64_t>(wildWin) << 2 |
+                      std::uint64_t{win.selfDraw} << 4 | std::uint64_t{win.fangPao} << 5 |
+                      std::uint64_t{win.seaBottom} << 6 | std::uint64_t{win.tiAtDeal} << 7 |
+                      static_cast<std::uint64_t>(discards) << 8;
+  // Of the counts, those that are read, a byte each.
+  int shift = 16;
+  const auto add = [&](unsigned kind, int (Facts::*count)() const) {
+    if ((reads & kind) == 0) return true;
+    const int value = (facts.*count)();
+    if (!within(value, 0xFF)) return false;
+    key |= static_cast<std::uint64_t>(value) << shift;
+    shift += 8;
+    return true;
+  };
+  if (!add(kRed, &Facts::red) || !add(kBig, &Facts::big) || !add(kSmall, &Facts::small)) return judged();
+  Known::Entry& entry = known_->entries[(key ^ key >> 16 ^ key >> 29) % known_->entries.size()];
+  if (entry.key != key) entry = {key, judged()};
+  return entry.multiplier;
 }
 
 }  // namespace quorvel::CardsUtil

@@ -39,6 +39,23 @@ Scoring getScoring(const WinSituation& win, const KKRULECONFIGE& config);
 // As getScoring's multiplier, without listing the patterns.
 int getMultiplier(const WinSituation& win, const KKRULECONFIGE& config);
 
+// getMultiplier of the wins of one configuration, for a caller that scores many. Where the configuration's patterns
+// read no more of a win than how it came about and its red, big and small cards, each set of those is judged once.
+class Multipliers {
+ public:
+  explicit Multipliers(const KKRULECONFIGE& config) : config_(config) {}
+
+  int of(const WinSituation& win);
+
+ private:
+  struct Known;
+  static Known& known();
+
+  const KKRULECONFIGE& config_;
+  Known* known_ = nullptr;  // the thread's, once asked
+  unsigned under_ = 0;      // the configuration under which they were judged when last asked
+};
+
 // Hu-xi as tun, the unit of the score; the same with what the rule set adds for a win.
 int getStoreCount(int huXi, PLAYTYPE playType);
 int getTotalStoreCount(int huXi, bool selfDraw, PLAYTYPE playType);

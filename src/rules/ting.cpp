@@ -326,7 +326,7 @@ class Analysis {
     // that he drew, as the hand's result counts it.
     situation.selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
     const int tun = getTotalStoreCount(huXiOf(win, laid), info_.detailed && situation.selfDraw, playType_);
-    return scoreProduct(tun, getMultiplier(situation, config_));
+    return scoreProduct(tun, multipliers_.of(situation));
   }
 
   int scoreWin(const WinResult& win, const Melds& laid) const {
@@ -346,6 +346,7 @@ class Analysis {
   const Melds& hand_;
   const Melds& laid_;
   const KKRULECONFIGE& config_;
+  mutable Multipliers multipliers_{config_};  // of the wins with wild cards
   PLAYTYPE playType_;
   KKATTACHTINGINFO info_;
   bool selfDrawn_;

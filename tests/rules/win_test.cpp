@@ -115,6 +115,56 @@ TEST(Score, PatternsOfAGrouping) {
   }
 }
 
+// Each set of what the patterns read is judged once a thread; the multiplier is the same as a win's alone, also when
+// wins under another configuration come between.
+TEST(Score, MultipliersOfManyWinsAreThoseOfEachAlone) {
+  KKRULECONFIGE yongzhou = RuleInfo(kYongzhou).getRuleInfo();
+  KKRULECONFIGE dearer = yongzhou;
+  for (KKREASONWINTYPE& pattern : dearer.patterns) pattern.value += pattern.id == 168 ? 0 : 1;
+  KKRULECONFIGE bloodFlow = RuleInfo(kBloodFlow).getRuleInfo();  // its patterns read the melds
+  const Melds none;
+  std::vector<Melds> hands;
+  for (const char* groups :
+       {"二七十 二七十 贰柒拾 贰柒拾 三四五 肆伍陆 八八捌", "一一一 三三三 四四四 五五五 六六六 八八八 九九九",
+        "二七十 三四五 一二三 四五六 肆伍陆 八八捌 九九玖"}) {
+    hands.push_back(establishHandCards(columnsOf(groups), 0, kYongzhou, false));
+  }
+  // A wild card that stands for a red one counts as red.
+  hands.push_back(
+      establishHandCards(columnsOf("二七十 三四五 一二三 四五六 肆伍陆 八八捌 九九王"), 0, kYongzhou, false));
+  hands.back().back().wildSubstitutes = {107};
+  std::vector<WinSituation> wins;
+  for (const Melds& hand : hands) {
+    for (int wildWin = 0; wildWin <= 3; ++wildWin) {
+      for (bool selfDraw : {false, true}) {
+        wins.push_back({.hand = hand,
+                        .laid = none,
+                        .preHand = none,
+                        .preLaid = none,
+                        .selfDraw = selfDraw,
+                        .wildWin = static_cast<KKWangbaHuType>(wildWin)});
+      }
+    }
+  }
+  const auto scoresEachAsAlone = [&](Multipliers& multipliers, const KKRULECONFIGE& config) {
+    for (const WinSituation& win : wins) {
+      SCOPED_TRACE(testing::Message() << getRedWordCountFromCards(win.hand) << " red, wild win "
+                                      << static_cast<int>(win.wildWin) << ", own draw " << win.selfDraw);
+      EXPECT_EQ(multipliers.of(win), getMultiplier(win, config));
+    }
+  };
+  Multipliers first(yongzhou);
+  scoresEachAsAlone(first, yongzhou);
+  for (const KKRULECONFIGE* config : {&bloodFlow, &yongzhou, &dearer}) {
+    Multipliers multipliers(*config);
+    scoresEachAsAlone(multipliers, *config);
+    scoresEachAsAlone(multipliers, *config);
+  }
+  scoresEachAsAlone(first, yongzhou);
+  EXPECT_NE(getMultiplier({.hand = hands[0], .laid = none, .preHand = none, .preLaid = none}, yongzhou),
+            getMultiplier({.hand = hands[0], .laid = none, .preHand = none, .preLaid = none}, dearer));
+}
+
 // The red cards are counted a byte at a time, which a list of more than 255 of them must not run over.
 TEST(Score, RedCardsPastAByteAreAllCounted) {
   const Melds hand(86, meldOf("二七十", CardType::kSmallSentence));
