@@ -91,7 +91,7 @@ struct Words {
 struct Facts : WinSituation {
   explicit Facts(const WinSituation& win) : WinSituation(win) {}
 
-  int red() const { return words().red; }
+  int red() const { return redCards >= 0 ? redCards : words().red; }
   int big() const { return words().big; }
   int small() const { return words().small; }
   int huXi() const {

@@ -20,7 +20,8 @@ struct WinSituation {
   bool fangPao = false;  // won on another player's discard
   bool tiAtDeal = false;
   KKWangbaHuType wildWin = KKWangbaHuType::kNone;
-  int discards = 0;  // cards played so far
+  int discards = 0;   // cards played so far
+  int redCards = -1;  // of the melds, as getRedWordCountFromCards counts them, where the caller knows it
 };
 
 struct Scoring {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <limits>
 #include <optional>
 
@@ -230,13 +231,15 @@ class Analysis {
   // The answer stands until the next search; its laid melds are those of `foundLaid_`.
   const WinResult& findWin(EnterType entry, bool selfDrawn) {
     foundLaid_ = &found_.laid;
+    foundPlain_ = false;
     if (wild_) {
       // Many cards are asked of as few searches as can answer them.
       const WinResult* win = &found_;
       if (manyCards_ && selfDrawn == selfDrawn_) {
         if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
         win = &wildWins_->find(card_, entry);
-        foundLaid_ = wildWins_->foundPlain() ? &laid_ : &win->laid;
+        foundPlain_ = wildWins_->foundPlain();
+        foundLaid_ = foundPlain_ ? &laid_ : &win->laid;
       } else {
         found_ = yzJudgeIsCanWin(card_, hand_, laid_, entry, playType_, selfDrawn);
       }
@@ -325,8 +328,27 @@ class Analysis {
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
     situation.selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
+    if (foundPlain_) {
+      situation.redCards = redOfPlainWin(win);
+      assert(situation.redCards == getRedWordCountFromCards(win.hand) + getRedWordCountFromCards(laid));
+    }
     const int tun = getTotalStoreCount(huXiOf(win, laid), info_.detailed && situation.selfDraw, playType_);
     return scoreProduct(tun, multipliers_.of(situation));
+  }
+
+  // A win of the plain search holds the hand's cards, the card and the laid melds as they were, with its own readings
+  // of the wild cards, which are none of the red ones.
+  int redOfPlainWin(const WinResult& win) const {
+    if (!heldRed_) {
+      heldRed_ = getRedWordCountFromCards(laid_);
+      for (const CardsType& meld : hand_)
+        heldRed_ = *heldRed_ + static_cast<int>(std::ranges::count_if(meld.cards, isRed));
+    }
+    int red = *heldRed_ + (isRed(card_) ? 1 : 0);
+    for (const CardsType& meld : win.hand) {
+      if (!meld.wildSubstitutes.empty()) red += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
+    }
+    return red;
   }
 
   int scoreWin(const WinResult& win, const Melds& laid) const {
@@ -364,6 +386,8 @@ class Analysis {
   std::optional<WildWins> wildWins_;
   WinResult found_;                                     // the answer of the last search that WildWins did not keep
   const Melds* foundLaid_ = &found_.laid;               // the laid melds of the last search's answer
+  bool foundPlain_ = false;                             // whether that answer is one of the plain search
+  mutable std::optional<int> heldRed_;                  // of the hand's cards (not its readings) and the laid melds
   int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
   EnterType ownEntry_ = kPlain;
   int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known
