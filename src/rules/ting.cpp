@@ -1,6 +1,7 @@
 #include "rules/ting.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <limits>
@@ -17,6 +18,16 @@ namespace {
 
 using namespace CardsUtil;
 using enum EnterType;
+
+// Whether a card is red, by a table for the ids that cards have.
+constexpr auto kRedIds = [] {
+  std::array<bool, 512> red{};
+  for (int id = 0; id < std::ssize(red); ++id) red[static_cast<std::size_t>(id)] = isRed(id);
+  return red;
+}();
+bool isRedId(int card) {
+  return static_cast<unsigned>(card) < kRedIds.size() ? kRedIds[static_cast<std::size_t>(card)] : isRed(card);
+}
 
 // Calls `visit` with each card once, in the order given.
 template <class Visit>
@@ -332,7 +343,10 @@ class Analysis {
       situation.redCards = redOfPlainWin(win);
       assert(situation.redCards == getRedWordCountFromCards(win.hand) + getRedWordCountFromCards(laid));
     }
-    const int tun = getTotalStoreCount(huXiOf(win, laid), info_.detailed && situation.selfDraw, playType_);
+    // The hand's own laid melds count the same for every card.
+    if (&laid == &laid_ && !laidHuXi_) laidHuXi_ = getAccrualByEnterCards(laid_);
+    const int huXi = getAccrualByHandCards(win.hand) + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
+    const int tun = getTotalStoreCount(huXi, info_.detailed && situation.selfDraw, playType_);
     return scoreProduct(tun, multipliers_.of(situation));
   }
 
@@ -346,7 +360,7 @@ class Analysis {
     }
     int red = *heldRed_ + (isRed(card_) ? 1 : 0);
     for (const CardsType& meld : win.hand) {
-      if (!meld.wildSubstitutes.empty()) red += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
+      for (int card : meld.wildSubstitutes) red += isRedId(card) ? 1 : 0;
     }
     return red;
   }
@@ -387,6 +401,7 @@ class Analysis {
   WinResult found_;                                     // the answer of the last search that WildWins did not keep
   const Melds* foundLaid_ = &found_.laid;               // the laid melds of the last search's answer
   bool foundPlain_ = false;                             // whether that answer is one of the plain search
+  mutable std::optional<int> laidHuXi_;                 // of the laid melds
   mutable std::optional<int> heldRed_;                  // of the hand's cards (not its readings) and the laid melds
   int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
   EnterType ownEntry_ = kPlain;
