@@ -81,6 +81,17 @@ class ShopViewsTest : public AppTest {
     appView->addTo(LAYER::kDialog, dialog);
     return dialog;
   }
+  // Horns that the coins do not cover, with the coin pack offering two ways to pay.
+  std::shared_ptr<LMVShopDialog> buyWithTwoWaysToPay() {
+    stockTheShop();
+    auto& shop = getModel<LMVShopModel>();
+    std::vector<ProductPaymentInfo> coins = shop.getProductInfoVec(kShopCoins);
+    coins.front().payTypes = {kPayAlipay, kPayWeChat};
+    shop.setProductPayments(coins, kShopCoins);
+    const auto dialog = buy("lmv_horn10", 60);
+    player.wait(1);
+    return dialog;
+  }
 };
 
 TEST_F(ShopViewsTest, ACellIsClickedByATapButNotByADragNorTwiceInHalfASecond) {
@@ -242,13 +253,7 @@ TEST_F(ShopViewsTest, ThePayTypeBarStaysOnThePlate) {
   profile::overrideLevel("isMorePayTypeEnabled", ProfileLevel::kAlways);
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
     turnScreen(direction);
-    stockTheShop();
-    auto& shop = getModel<LMVShopModel>();
-    std::vector<ProductPaymentInfo> coins = shop.getProductInfoVec(kShopCoins);
-    coins.front().payTypes = {kPayAlipay, kPayWeChat};
-    shop.setProductPayments(coins, kShopCoins);
-    const auto dialog = buy("lmv_horn10", 60);
-    player.wait(1);
+    const auto dialog = buyWithTwoWaysToPay();
     player.tap("更多支付方式>>");
     const NodePtr bar = player.find("bg/bg_paytype_bg.png");
     const NodePtr plate = player.find("bg/bg_dialog_bottom.png");
@@ -267,13 +272,7 @@ TEST_F(ShopViewsTest, TheQuickBuysWayToPayIsNamedAtTheDialogsLineSize) {
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
     SCOPED_TRACE(static_cast<int>(direction));
     turnScreen(direction);
-    stockTheShop();
-    auto& shop = getModel<LMVShopModel>();
-    std::vector<ProductPaymentInfo> coins = shop.getProductInfoVec(kShopCoins);
-    coins.front().payTypes = {kPayAlipay, kPayWeChat};
-    shop.setProductPayments(coins, kShopCoins);
-    const auto dialog = buy("lmv_horn10", 60);
-    player.wait(1);
+    const auto dialog = buyWithTwoWaysToPay();
     const NodePtr name = player.find("微信");
     const NodePtr link = player.find("更多支付方式>>");
     ASSERT_TRUE(name && link);
