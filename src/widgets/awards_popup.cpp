@@ -28,6 +28,11 @@ constexpr Colour kOverlay = kBlack.withAlpha(198);
 constexpr Colour kDescriptionColour{255, 224, 169};
 constexpr float kCellPitch = 121;
 constexpr float kSideMargin = 20;
+// A long count keeps this much of its cell's face clear on each side, inside the rim.
+constexpr float kCountInset = 9;
+// The row of cells keeps off the screen's sides by more than the line under it, so that a full row stands as a row
+// in the middle and not wall to wall.
+constexpr float kRowMargin = 40;
 
 AwardList withBagsOpened(const AwardList& awards) {
   AwardList opened;
@@ -59,7 +64,7 @@ NodePtr makeCell(const KKAWARDPROPINFO& award) {
   cell->add(sprite(iconOf(award)), {.at = cell->centre() + Point{0, 16}, .scale = 0.7f});
   const auto count = cell->add(styledLabel("fonts/fnt_lmv_orange.fnt", fmt::format("x{}", award.count)),
                                {.at = Point{cell->width() / 2, 22}});
-  count->setScale(std::min(1.f, (kCellPitch - 12) / count->width()));
+  count->setScale(std::min(1.f, (cell->width() - 2 * kCountInset) / std::max(count->width(), 1.f)));
   return cell;
 }
 
@@ -169,7 +174,8 @@ void LMVGetAwardsAction::layOut() {
   celebration_->setY(background_->height());
 
   const float room = width() - 2 * kSideMargin;
-  props_->setScale(props_->width() > room ? room / props_->width() : 1);
+  const float rowRoom = width() - 2 * kRowMargin;
+  props_->setScale(props_->width() > rowRoom ? rowRoom / props_->width() : 1);
   description_->setMaxLineWidth(room);
 }
 

@@ -54,15 +54,21 @@ void ownSome() {
 void stockTheCentre() {
   ownSome();
   auto& model = getModel<LMVExchangeModel>();
+  // Each list as the server sends it: a page of goods, some without a limit, some running low, one sold out.
   model.setTicketCfg({goods("喇叭", "horn", 1, 2, -1, 0, "可在全服发送消息"), goods("补签卡", "resign", 1, 5, 5),
                       goods("飞吻", "kiss", 1, 1, 0, 0, "向牌友送上飞吻"),
                       goods("抱枕", "pillow", 1, 50, -1, 3, "", "兑换后请在页面中填写收货地址。"),
-                      goods("充电宝", "powerbank", 1, 80, 12, 3)});
+                      goods("充电宝", "powerbank", 1, 80, 12, 3), goods("魅力卡", "charm", 1, 3, -1),
+                      goods("购物卡", "giftcard", 1, 100, 30, 3), goods("手机", "phone", 1, 900, 2, 3)});
   model.setCoinCfg({goods("银票", "silver", 0, 50'000, -1), goods("喇叭", "horn", 0, 20'000, 5),
-                    goods("臭鸡蛋", "egg", 0, 10'000, 0)});
+                    goods("臭鸡蛋", "egg", 0, 10'000, 0), goods("飞吻", "kiss", 0, 8'000, -1),
+                    goods("魅力卡", "charm", 0, 30'000, 20), goods("补签卡", "resign", 0, 40'000, 10),
+                    goods("畅玩卡", "freeplay", 0, 60'000, 3), goods("兑换券", "ticket", 0, 100'000, -1)});
   model.setLotteryCfg({goods("兑换券", "ticket", 2, 10, -1, 0, "可在兑换券专区兑换礼品"),
                        goods("魅力卡", "charm", 2, 20, 3), goods("畅玩卡", "freeplay", 2, 30, 0),
-                       goods("充电宝", "powerbank", 2, 50, -1, 3)});
+                       goods("充电宝", "powerbank", 2, 50, -1, 3), goods("喇叭", "horn", 2, 5, -1),
+                       goods("补签卡", "resign", 2, 8, -1), goods("飞吻", "kiss", 2, 3, 40),
+                       goods("购物卡", "giftcard", 2, 120, 5, 3)});
   model.setExchangeRecode({{.status = 5, .createtime = "2026-12-28 10:21:07", .name = "抱枕", .orderid = "EX1"},
                            {.status = 2,
                             .mobile = "13800001111",

@@ -380,6 +380,37 @@ TEST_F(ExchangeUprightViewsTest, TheSoldOutStampLeavesTheGoodsPictureInView) {
   EXPECT_LT(across * up, (high.x - low.x) * (high.y - low.y) / 4);
 }
 
+// Upright, a tab that is not chosen shows its name on a tab of its own, not bare on the page, the chosen one's
+// marker stands taller than the others, and the longest name keeps inside the marker (it ran to both its edges).
+TEST_F(ExchangeUprightViewsTest, TheTabsThatAreNotChosenStandOnTabsOfTheirOwn) {
+  openView<LMVExchangeNewPanelVertical>(LAYER::kControllerDialog);
+  dispatchEvent(NTF_SELECT_PAG, 1);
+  player.wait(1);
+  std::vector<Rect> tabs;
+  for (const auto& picture : player.findAll<Sprite>()) {
+    if (picture->picture() == "vertical/bg/bg_btn_unselect_vertical_small.png") tabs.push_back(picture->worldBox());
+  }
+  const NodePtr marker = player.find("vertical/bg/bg_btn_select_vertical_small.png");
+  ASSERT_TRUE(marker);
+  for (const char* name : {"奖券兑换", "兑换券兑换", "兑换记录"}) {
+    SCOPED_TRACE(name);
+    const NodePtr caption = player.find(name);
+    ASSERT_TRUE(caption);
+    const Rect box = caption->worldBox();
+    const auto under = std::ranges::find_if(tabs, [&](const Rect& tab) { return tab.contains(box.centre()); });
+    ASSERT_NE(under, tabs.end());
+    EXPECT_GE(box.left(), under->left());
+    EXPECT_LE(box.right(), under->right());
+    EXPECT_GT(marker->worldBox().top(), under->top());
+  }
+  dispatchEvent(NTF_SELECT_PAG, 0);
+  player.wait(1);
+  const NodePtr chosen = player.find("兑换券兑换");
+  ASSERT_TRUE(chosen);
+  EXPECT_GE(chosen->worldBox().left(), marker->worldBox().left() + 8);
+  EXPECT_LE(chosen->worldBox().right(), marker->worldBox().right() - 8);
+}
+
 TEST_F(ExchangeUprightViewsTest, TheGridHasThreeColumnsAndAPressShrinksTheCard) {
   const auto grid = LMVExchangeShowDialogVertical::create(someGoods(7));
   appView->addTo(LAYER::kDialog, grid);

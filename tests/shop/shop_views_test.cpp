@@ -7,7 +7,9 @@
 #include "app/util/pay_types.h"
 #include "app/util/profile.h"
 #include "app/util/reader_writer.h"
+#include "engine/base/files.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/draw/texture.h"
 #include "engine/text/digit_strip.h"
 #include "features/shop/store/shop_dialog.h"
 #include "features/shop/store/shop_layer.h"
@@ -77,6 +79,17 @@ class ShopViewsTest : public AppTest {
     ownCoins(coins);
     const auto dialog = LMVShopDialog::forProps(pack);
     appView->addTo(LAYER::kDialog, dialog);
+    return dialog;
+  }
+  // Horns that the coins do not cover, with the coin pack offering two ways to pay.
+  std::shared_ptr<LMVShopDialog> buyWithTwoWaysToPay() {
+    stockTheShop();
+    auto& shop = getModel<LMVShopModel>();
+    std::vector<ProductPaymentInfo> coins = shop.getProductInfoVec(kShopCoins);
+    coins.front().payTypes = {kPayAlipay, kPayWeChat};
+    shop.setProductPayments(coins, kShopCoins);
+    const auto dialog = buy("lmv_horn10", 60);
+    player.wait(1);
     return dialog;
   }
 };
@@ -201,7 +214,8 @@ TEST_F(ShopViewsTest, TheMonthCardTabStandsOutBesideThePage) {
   EXPECT_LE(box.right(), stage().size().width);
 }
 
-// Upright, the chosen tab's caption lies on its marker and the month card's price on its advert.
+// Upright, the chosen tab's caption lies inside its marker's pill, clear of its edges (it stood on the pill's top
+// edge), and the month card's price on its advert.
 TEST_F(ShopViewsTest, TheUprightTabMarkerAndTheAdvertsPriceHoldTheirTexts) {
   turnScreen(SCREENDIR::kPortrait);
   showScene(SCENE::kStore);
@@ -210,8 +224,9 @@ TEST_F(ShopViewsTest, TheUprightTabMarkerAndTheAdvertsPriceHoldTheirTexts) {
   const auto price = player.find<DigitStrip>();
   const NodePtr advert = player.find("txt/txt_ad.png");
   ASSERT_TRUE(marker && caption && price && advert);
-  EXPECT_GE(caption->worldBox().bottom(), marker->worldBox().bottom());
-  EXPECT_LE(caption->worldBox().top(), marker->worldBox().top());
+  // The caption's outline and the pill's rim and shade take about 8 units at each edge.
+  EXPECT_GE(caption->worldBox().bottom(), marker->worldBox().bottom() + 8);
+  EXPECT_LE(caption->worldBox().top(), marker->worldBox().top() - 8);
   EXPECT_LE(price->worldBox().top(), advert->worldBox().top());
   EXPECT_GE(price->worldBox().bottom(), advert->worldBox().bottom());
 }
@@ -238,13 +253,7 @@ TEST_F(ShopViewsTest, ThePayTypeBarStaysOnThePlate) {
   profile::overrideLevel("isMorePayTypeEnabled", ProfileLevel::kAlways);
   for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
     turnScreen(direction);
-    stockTheShop();
-    auto& shop = getModel<LMVShopModel>();
-    std::vector<ProductPaymentInfo> coins = shop.getProductInfoVec(kShopCoins);
-    coins.front().payTypes = {kPayAlipay, kPayWeChat};
-    shop.setProductPayments(coins, kShopCoins);
-    const auto dialog = buy("lmv_horn10", 60);
-    player.wait(1);
+    const auto dialog = buyWithTwoWaysToPay();
     player.tap("更多支付方式>>");
     const NodePtr bar = player.find("bg/bg_paytype_bg.png");
     const NodePtr plate = player.find("bg/bg_dialog_bottom.png");
@@ -252,6 +261,22 @@ TEST_F(ShopViewsTest, ThePayTypeBarStaysOnThePlate) {
     EXPECT_LE(bar->worldBox().right(), plate->worldBox().right()) << static_cast<int>(direction);
     EXPECT_GE(bar->worldBox().bottom(), player.find("更多支付方式>>")->worldBox().top() - 1)
         << static_cast<int>(direction);
+    dialog->removeFromParent();
+  }
+}
+
+// The way that a quick buy pays by is named on the buy button's corner at about the size of the link beside it, in
+// both layouts: the way's button picture, shrunk to the corner, left its name a few pixels tall.
+TEST_F(ShopViewsTest, TheQuickBuysWayToPayIsNamedAtTheDialogsLineSize) {
+  profile::overrideLevel("isMorePayTypeEnabled", ProfileLevel::kAlways);
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = buyWithTwoWaysToPay();
+    const NodePtr name = player.find("微信");
+    const NodePtr link = player.find("更多支付方式>>");
+    ASSERT_TRUE(name && link);
+    EXPECT_GE(name->worldBox().size.height, 0.9f * link->worldBox().size.height);
     dialog->removeFromParent();
   }
 }
@@ -293,6 +318,63 @@ TEST_F(ShopViewsTest, TheMonthCardAdvertsPriceStandsOnItsLine) {
     EXPECT_NEAR(price->worldBox().centre().y, words->worldBox().centre().y, 2);
     EXPECT_NEAR(price->worldBox().centre().x - words->worldBox().left(), 389 * words->worldBox().size.width / 480, 3);
   }
+}
+
+// The columns and rows of a picture that hold paint, between two columns, in pixels.
+struct Ink {
+  int left = -1, right = -1, top = -1, bottom = -1;
+};
+Ink inkOf(const Image& image, int from, int to) {
+  Ink ink;
+  for (int x = std::max(from, 0); x < std::min(to, image.width); ++x) {
+    for (int y = 0; y < image.height; ++y) {
+      if (image.at(x, y).a < 100) continue;
+      if (ink.left < 0) ink.left = x;
+      ink.right = x;
+      ink.top = ink.top < 0 ? y : std::min(ink.top, y);
+      ink.bottom = std::max(ink.bottom, y);
+    }
+  }
+  return ink;
+}
+
+// The advert's price, written at x 389 in the figures' atlas, stands as far from "仅需" as from "元" and as tall as
+// they are, and a price of two figures still fits between them (one figure stood 30 from the words and 18 from 元,
+// and rose above them).
+TEST_F(ShopViewsTest, TheAdvertsPriceStandsEvenlyBetweenItsWordsAndAsTallAsThey) {
+  const std::optional<Image> words = Image::decode(files::read("txt/txt_ad.png").value_or(""));
+  const std::optional<Image> figures = Image::decode(files::read("num/num_shop.png").value_or(""));
+  ASSERT_TRUE(words && figures);
+  const float wordsScale = words->width / 480.f, figuresScale = figures->width / 250.f;
+  const int middle = static_cast<int>(389 * wordsScale);
+  const Ink before = inkOf(*words, 0, middle), after = inkOf(*words, middle, words->width);
+  const auto figureInk = [&](int figure) {
+    const int cell = figures->width / 10;
+    return inkOf(*figures, cell * figure, cell * (figure + 1));
+  };
+  // Where a price's ink begins and ends on the advert, in its units.
+  const auto span = [&](std::string_view price) {
+    const float first = 389 - 12.5f * static_cast<float>(price.size());
+    const Ink left = figureInk(price.front() - '0'), right = figureInk(price.back() - '0');
+    const int cell = figures->width / 10;
+    return std::pair{first + static_cast<float>(left.left - cell * (price.front() - '0')) / figuresScale,
+                     first + 25.f * static_cast<float>(price.size() - 1) +
+                         static_cast<float>(right.right + 1 - cell * (price.back() - '0')) / figuresScale};
+  };
+  const float wordsEnd = static_cast<float>(before.right + 1) / wordsScale;
+  const float yuanStart = static_cast<float>(after.left) / wordsScale;
+  const auto [oneFrom, oneTo] = span("3");
+  EXPECT_LE(oneFrom - wordsEnd, 18);
+  EXPECT_LE(yuanStart - oneTo, 18);
+  EXPECT_NEAR(oneFrom - wordsEnd, yuanStart - oneTo, 3);
+  const auto [twoFrom, twoTo] = span("12");
+  EXPECT_GE(twoFrom - wordsEnd, 2);
+  EXPECT_GE(yuanStart - twoTo, 2);
+  // The figure's cell is centred on the advert's middle; its ink starts and ends as high as that of 元.
+  const Ink three = figureInk(3);
+  EXPECT_NEAR(16 + static_cast<float>(three.top) / figuresScale, static_cast<float>(after.top) / wordsScale, 0.75f);
+  EXPECT_NEAR(16 + static_cast<float>(three.bottom) / figuresScale, static_cast<float>(after.bottom) / wordsScale,
+              0.75f);
 }
 
 TEST_F(ShopViewsTest, TheCountStopsAtOneAndAtTheDearestCoinPack) {

@@ -5,6 +5,8 @@
 #include "app/events/shop.h"
 #include "app/events/table.h"
 #include "app/util/json.h"
+#include "engine/base/files.h"
+#include "engine/draw/texture.h"
 #include "engine/scene/sprite.h"
 #include "features/shop/week_card/week_card_dialog.h"
 #include "model/auto_pop_model.h"
@@ -203,6 +205,36 @@ TEST_F(WeekCardTest, ADiscountWithADecimalStaysOnItsBadge) {
     EXPECT_LE(box.right(), badge.right()) << "it runs " << box.right() - badge.right() << " past the badge";
     EXPECT_GE(box.left(), badge.left());
   }
+}
+
+// The discount, written 78 across its badge, stands in the middle of the badge's face: a plain tag left its left
+// third empty beside the words.
+TEST_F(WeekCardTest, ADiscountStandsInTheMiddleOfItsBadgesFace) {
+  const std::optional<Image> picture = Image::decode(files::read("bg/bg_weekcard_discount.png").value_or(""));
+  ASSERT_TRUE(picture);
+  // The face: the columns painted over most of the badge's height.
+  int first = -1, last = -1;
+  for (int x = 0; x < picture->width; ++x) {
+    int painted = 0;
+    for (int y = 0; y < picture->height; ++y) painted += picture->at(x, y).a > 200 ? 1 : 0;
+    if (painted < picture->height * 0.8) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  ASSERT_GE(first, 0);
+  offer({tier(1), tier(2)});
+  open(LMVWeekCardDialog::kOnRequest);
+  const NodePtr number = player.find(tier(1).discount);
+  ASSERT_TRUE(number && number->parent());
+  const Rect badge = number->parent()->worldBox();
+  float left = badge.right(), right = badge.left();
+  for (const NodePtr& label : number->parent()->children()) {
+    left = std::min(left, label->worldBox().left());
+    right = std::max(right, label->worldBox().right());
+  }
+  const float scale = badge.size.width / static_cast<float>(picture->width);
+  const float face = badge.left() + static_cast<float>(first + last + 1) / 2 * scale;
+  EXPECT_NEAR((left + right) / 2, face, 0.04f * badge.size.width);
 }
 
 TEST_F(WeekCardTest, WithoutTiersTheDialogAsksForThemInSilence) {

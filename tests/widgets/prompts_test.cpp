@@ -178,6 +178,28 @@ TEST_F(Prompts, ARewardOpensItsBagsAndClosesByItselfUnlessItOffersAShare) {
   EXPECT_TRUE(player.sees("再领500"));
 }
 
+// A count as long as "x120000" stays inside its cell's rim, and a full row of six stands off the screen's sides, both
+// ways round (the count ran wall to wall, and upright the row from 20 to 700 of 720).
+TEST_F(Prompts, ARewardsLongCountsStayInsideTheirCellsAndTheRowOffTheSides) {
+  const AwardList six{{kPropBean, 120000}, {kPropCoin, 3000}, {kPropHorn, 2},
+                      {kPropEgg, 10},      {kPropKiss, 5},    {kPropCharmCard, 1}};
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    celebrate(six);
+    const NodePtr count = player.find("x120000");
+    ASSERT_TRUE(count);
+    const Rect cell = count->parent()->worldBox();
+    const float inside = 0.07f * cell.size.width;
+    EXPECT_GE(count->worldBox().left() - cell.left(), inside);
+    EXPECT_GE(cell.right() - count->worldBox().right(), inside);
+    const Rect row = count->parent()->parent()->worldBox();
+    EXPECT_GE(row.left(), 40);
+    EXPECT_LE(row.right(), stage().size().width - 40);
+    player.find<LMVGetAwardsAction>()->removeFromParent();
+  }
+}
+
 TEST_F(Prompts, TheSignInGiftIsFoundByItsStep) {
   reachSignInStep(1);
   celebrate(kBeans);

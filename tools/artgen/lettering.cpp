@@ -176,7 +176,9 @@ void paintDigits(Canvas& canvas, const Value& recipe, const Box& box) {
     const Box from = ink.height > zero.height * 1.05 ? ink : Box{ink.x, zero.y, ink.width, zero.height};
     const Box cell{box.x + i * width, box.y, width, box.height};
     const Box room = cell.inset(inking.margin() + 0.5);
-    const double height = std::min(room.height * 0.92, room.width * 1.9);
+    // `textSize` sets the figures' height in the cell, to match the words that a picture writes beside them.
+    const double height = recipe["textSize"].exists() ? length(recipe["textSize"], room.height)
+                                                      : std::min(room.height * 0.92, room.width * 1.9);
     const Box area =
         Box::around(room.midX(), room.midY(), std::min(room.width, from.width * height / from.height), height);
     const Saved saved(canvas);

@@ -229,7 +229,11 @@ void LMVExchangeNewPanelVertical::addTabs() {
     tabs_[tab] = container_->add(
         Node::create(tabSize),
         {.at = Point{88 + 173.f * kTabPlace[tab], kPage.height}, .anchor = anchor::kTop, .z = 2, .tag = tab});
-    tabs_[tab]->add(styledLabel("fonts/fnt_lmv_11.fnt", kTabNames[tab]), {.at = Point{tabSize.width / 2, 49}});
+    const NodePtr look = tabs_[tab]->add(sprite("vertical/bg/bg_btn_unselect_vertical_small.png"),
+                                         {.at = Point{tabSize.width / 2, 0}, .anchor = anchor::kBottom});
+    const NodePtr name =
+        tabs_[tab]->add(styledLabel("fonts/fnt_lmv_11.fnt", kTabNames[tab]), {.at = Point{tabSize.width / 2, 49}});
+    name->setScale(std::min(1.f, (look->width() - kTabInset) / std::max(name->width(), 1.f)));
   }
   marker_ = container_->add(util::GetSpriteFromFile(kTabPicture), {.at = Point{0, -10000}, .z = 3});
   markerName_ = marker_->add(styledLabel("fonts/fnt_lmv_10.fnt", ""), {.at = marker_->centre() + Point{0, 6.5f}});
@@ -240,6 +244,7 @@ void LMVExchangeNewPanelVertical::showTabLook(int tab, bool selected) {
   const Node& chosen = *tabs_[tab];
   marker_->setPosition({chosen.x(), chosen.y() - chosen.height() / 2});
   markerName_->setText(kTabNames[tab]);
+  markerName_->setScale(std::min(1.f, (marker_->width() - kTabInset) / std::max(markerName_->width(), 1.f)));
 }
 
 void LMVExchangeNewPanelVertical::addBars() {

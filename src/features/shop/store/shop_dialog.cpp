@@ -58,6 +58,18 @@ NodePtr payTypeIcon(int payType, Size size) {
   return holder;
 }
 
+// The chosen way's name on a tag hung on the buy button's corner. The way's button picture, shrunk to the holder,
+// left its lettering too small to read.
+NodePtr payTypeTag(int payType, Size holder) {
+  constexpr float kPadding = 16, kHeight = 36;
+  const auto name = label(payconfig::getPayTypeByid(payType).name, 20, kWhite);
+  const NodePtr tag = util::GetScale9Sprite(
+      "bg/bg_paytype_tag.png", {std::max(holder.width, name->width() + kPadding), kHeight}, {12, 12, 2, 2});
+  tag->setAnchor(anchor::kCentre);
+  tag->add(name, {.at = tag->centre()});
+  return tag;
+}
+
 }  // namespace
 
 namespace shop {
@@ -319,7 +331,7 @@ void LMVShopDialog::selectQuickType(int payType) {
   payType_ = payType;
   typeBar_->setVisible(false);
   typeIcon_->removeAllChildren();
-  typeIcon_->add(payTypeIcon(payType, {51, 89}), {.at = typeIcon_->centre()});
+  typeIcon_->add(payTypeTag(payType, typeIcon_->size()), {.at = typeIcon_->centre()});
 }
 
 void LMVShopDialog::changeCount(int step) {

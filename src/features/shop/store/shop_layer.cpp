@@ -302,11 +302,12 @@ void LMVShopLayer::initBackground() {
   const float right = width();
   add(util::GetScale9Sprite("bg/bg_store.jpg", size(), {}), {.anchor = anchor::kBottomLeft});
   add(sprite("bg/bg_month.png"), {.at = {right, 530}, .anchor = anchor::kRight});
+  // The clouds drift behind the frame, out of its corners: laid over it they hid its rim and the paper's edge.
+  add(sprite("bg/bg_shop_left_cloud.png"), {.at = {0, 60}, .anchor = anchor::kBottomLeft});
+  add(sprite("bg/bg_shop_right_cloud.png"), {.at = {right, 0}, .anchor = anchor::kBottomRight});
   add(sprite("bg/bg_shop_bottom.png"), {.at = {right / 2, 318}});
   add(sprite("bg/bg_shop_roller.png"), {.at = {31, 330}});
   add(sprite("bg/bg_shop_roller.png"), {.at = {right - 31, 330}});
-  add(sprite("bg/bg_shop_left_cloud.png"), {.at = {0, 60}, .anchor = anchor::kBottomLeft});
-  add(sprite("bg/bg_shop_right_cloud.png"), {.at = {right, 0}, .anchor = anchor::kBottomRight});
   add(sprite("bg/bg_shop_cat.png"), {.at = {190, 0}, .anchor = anchor::kBottom});
   add(sprite("bg/bg_shop_flower.png"), {.at = {right - 16, 588}, .anchor = anchor::kTopRight});
   add(util::GetScale9Sprite("bg/bg_shop_right_bottom.png", {934, 531}, {35, 35, 2, 2}), {.at = {748, 318}});
