@@ -107,6 +107,25 @@ TEST_F(AccountDialogsTest, TheLinksUnderTheBoxesStandApartInEveryLayout) {
   }
 }
 
+// The button that asks for a code keeps apart from the code's field and from the edge of the panel, in both layouts.
+TEST_F(AccountDialogsTest, TheGetCodeButtonKeepsClearOfItsFieldAndThePanelsEdge) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = open<LMVAccountResisterDialog>();
+    const NodePtr getCode = player.find("button/btn_getcode.png");
+    const NodePtr hint = player.find("请输入验证码");
+    const NodePtr panel =
+        player.find(direction == SCREENDIR::kLandscape ? "baseRes/bg_dialog_common2.png" : "baseRes/bg_dialog_bg1.png");
+    ASSERT_TRUE(getCode && hint && hint->parent() && hint->parent()->parent() && panel);
+    const Rect button = getCode->worldBox();
+    EXPECT_GE(button.left() - hint->parent()->parent()->worldBox().right(), 4);
+    EXPECT_GE(panel->worldBox().right() - button.right(), 12);
+    dialog->removeFromParent();
+    player.wait(0.5f);
+  }
+}
+
 // The update log lies inside the panel drawn for it, and its heading above it, in both layouts.
 TEST_F(AccountDialogsTest, TheUpdateLogStaysOnItsPanel) {
   constexpr std::string_view kLog = "1. 新增衡阳六胡抢玩法；\n2. 牌桌动画更流畅；\n3. 修复了已知问题。";
