@@ -50,14 +50,21 @@ void offerRelief(int sharesLeft) {
 }
 
 class SampleForm : public LMVBaseEditDialog {
-  void initSize() override { style_ = {.size = oriented<Size>({855, 530}, {680, 530}), .title = "账号登录"}; }
+  // In the frames of the account's own forms: upright a framed box, not a page of its own.
+  void initSize() override {
+    style_ = {.size = oriented<Size>({855, 530}, {622, 500}),
+              .frame = oriented(DialogFrame::kCommon, DialogFrame::kLeaf),
+              .title = "账号登录"};
+  }
   void initContent() override {
+    const float width = oriented(480.f, 460.f);
     const EditArea fields[] = {
-        {.size = {480, 66}, .placeholder = "请输入用户名", .tag = 0, .icon = "icon/icon_dialog_username.png"},
-        {.size = {480, 66}, .text = "secret", .tag = 1, .icon = "icon/icon_dialog_password.png", .password = true}};
+        {.size = {width, 66}, .placeholder = "请输入用户名", .tag = 0, .icon = "icon/icon_dialog_username.png"},
+        {.size = {width, 66}, .text = "secret", .tag = 1, .icon = "icon/icon_dialog_password.png", .password = true}};
     for (const EditArea& field : fields) {
-      container_->add(createEditArea(field),
-                      {.at = midX(350.f - 100.f * static_cast<float>(field.tag)), .anchor = anchor::kCentre});
+      container_->add(
+          createEditArea(field),
+          {.at = midX(oriented(350.f, 315.f) - 100.f * static_cast<float>(field.tag)), .anchor = anchor::kCentre});
     }
     container_->add(button(kYellowButton, "登 录", {}), {.at = midX(110)});
   }
