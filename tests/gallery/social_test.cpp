@@ -82,7 +82,12 @@ GALLERY(mailbox) {
 }
 
 GALLERY(mail_detail_tall) {
-  openView<LMVMailDetailDialog>(LAYER::kDialog, detailed(sampleMails()[2], "尊敬的牌友：\n感谢您一路相伴。"));
+  openView<LMVMailDetailDialog>(LAYER::kDialog,
+                                detailed(sampleMails()[2],
+                                         "尊敬的牌友：\n感谢您一路相伴。从第一副字牌到今天，每一局都有您的身影。"
+                                         "我们会继续把湖南字牌做得更地道、更好玩：多听牌友的建议，多添家乡的玩法，"
+                                         "让每一桌都公平、顺畅。\n牌桌上遇到任何问题，欢迎随时联系客服。\n"
+                                         "祝您牌运亨通，天天胡牌！\nQuorvel运营团队"));
 }
 
 GALLERY(mail_detail_attachments) {
