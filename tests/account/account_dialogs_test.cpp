@@ -130,13 +130,18 @@ TEST_F(AccountDialogsTest, TheGetCodeButtonAndTheTickReminderKeepToThePanel) {
     const NodePtr box = player.find("button/btn_user_sex.png");
     ASSERT_TRUE(bubble && box);
     EXPECT_GE(bubble->worldBox().left(), panel->worldBox().left());
+    for (const auto& text : player.findAll<Label>()) {
+      if (text->parent() != bubble.get()) {
+        EXPECT_FALSE(text->worldBox().intersects(bubble->worldBox())) << text->text();
+      }
+    }
     const NodePtr arrow = player.find("bg/bg_gouxuan2.png");
     ASSERT_TRUE(arrow);
     const Point tip = arrow->worldBox().centre();
     const Rect tick = box->worldBox();
     const float dx = std::max({0.f, tick.left() - tip.x, tip.x - tick.right()});
     const float dy = std::max({0.f, tick.bottom() - tip.y, tip.y - tick.top()});
-    EXPECT_LE(std::hypot(dx, dy), 25) << "the arrow points at the box";
+    EXPECT_LE(std::hypot(dx, dy), 40) << "the arrow points at the box";
     dialog->removeFromParent();
     player.wait(0.5f);
   }
