@@ -132,10 +132,16 @@ NodePtr LMVMultipleLine::makeActionNode(const KKRICHTEXTADDINFO& action) const {
   for (const NodePtr& picture : pictures) {
     if (picture) size = {std::max(size.width, picture->width() + 10), std::max(size.height, picture->height())};
   }
-  const NodePtr holder = Node::create(size);
+  // The ticker scrolls by lines of the text's height: a taller button would reach up into the line above it.
+  float scale = 1;
+  if (showType_ == kShowInTicker && size.height > 0) {
+    scale = std::min(1.f, Label::create("label", textStyle(fontSize_))->height() / size.height);
+  }
+  const NodePtr holder = Node::create({size.width * scale, size.height * scale});
   holder->setCascading(true);
-  for (const NodePtr& picture : pictures)
-    holder->add(picture, {.at = Point{0, size.height / 2}, .anchor = anchor::kLeft});
+  for (const NodePtr& picture : pictures) {
+    holder->add(picture, {.at = Point{0, holder->height() / 2}, .anchor = anchor::kLeft, .scale = scale});
+  }
   return holder;
 }
 

@@ -1,9 +1,12 @@
-#include "features/account/login/account_dialogs.h"
+#include <algorithm>
+#include <cmath>
+
 #include "app/core/app_main.h"
 #include "app/events/account.h"
 #include "app/platform/check_update.h"
 #include "app/util/profile.h"
 #include "engine/controls/edit_box.h"
+#include "features/account/login/account_dialogs.h"
 #include "features/account/login/version_dialog.h"
 #include "support/app_test.h"
 #include "widgets/waiting_layer.h"
@@ -102,6 +105,43 @@ TEST_F(AccountDialogsTest, TheLinksUnderTheBoxesStandApartInEveryLayout) {
     const NodePtr signUp = player.find("注册账号");
     ASSERT_TRUE(forgot && signUp);
     EXPECT_FALSE(forgot->worldBox().intersects(signUp->worldBox())) << "level " << (customised ? 1 : 0);
+    dialog->removeFromParent();
+    player.wait(0.5f);
+  }
+}
+
+// The button that asks for a code keeps apart from the code's field and from the edge of the panel, and the reminder
+// to tick the agreement stands on the panel, in both layouts.
+TEST_F(AccountDialogsTest, TheGetCodeButtonAndTheTickReminderKeepToThePanel) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    turnScreen(direction);
+    const auto dialog = open<LMVAccountResisterDialog>();
+    const NodePtr getCode = player.find("button/btn_getcode.png");
+    const NodePtr hint = player.find("请输入验证码");
+    const NodePtr panel =
+        player.find(direction == SCREENDIR::kLandscape ? "baseRes/bg_dialog_common2.png" : "baseRes/bg_dialog_bg1.png");
+    ASSERT_TRUE(getCode && hint && hint->parent() && hint->parent()->parent() && panel);
+    const Rect button = getCode->worldBox();
+    EXPECT_GE(button.left() - hint->parent()->parent()->worldBox().right(), 4);
+    EXPECT_GE(panel->worldBox().right() - button.right(), 12);
+    // The reminder to tick the agreement stands on the panel too, its arrow under the box.
+    const NodePtr bubble = player.find("bg/bg_gouxuan.png");
+    const NodePtr box = player.find("button/btn_user_sex.png");
+    ASSERT_TRUE(bubble && box);
+    EXPECT_GE(bubble->worldBox().left(), panel->worldBox().left());
+    for (const auto& text : player.findAll<Label>()) {
+      if (text->parent() != bubble.get()) {
+        EXPECT_FALSE(text->worldBox().intersects(bubble->worldBox())) << text->text();
+      }
+    }
+    const NodePtr arrow = player.find("bg/bg_gouxuan2.png");
+    ASSERT_TRUE(arrow);
+    const Point tip = arrow->worldBox().centre();
+    const Rect tick = box->worldBox();
+    const float dx = std::max({0.f, tick.left() - tip.x, tip.x - tick.right()});
+    const float dy = std::max({0.f, tick.bottom() - tip.y, tip.y - tick.top()});
+    EXPECT_LE(std::hypot(dx, dy), 40) << "the arrow points at the box";
     dialog->removeFromParent();
     player.wait(0.5f);
   }

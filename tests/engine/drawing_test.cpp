@@ -521,6 +521,26 @@ TEST_F(DrawingTest, TextIsMeasuredAtOnce) {
   EXPECT_EQ(rich->size(), Size(90, 2 * 36));
 }
 
+// Set text: a line that the wrap ended reaches the width, unless it would have to spread far; a line that a line feed
+// or the end ended keeps its length.
+TEST_F(DrawingTest, JustifiedLinesThatTheWrapEndedReachTheWidth) {
+  keepWordsWhole({"游戏", "四五六七八九"});
+  const TextStyle style{.size = 30};
+  const TextLayout set("一二游戏三四\n五", style, {.wrapWidth = 95, .justify = true});
+  ASSERT_EQ(set.lines.size(), 4u);
+  const std::pair<float, float> widthAndLastX[] = {{95, 65}, {95, 65}, {30, 0}, {30, 0}};
+  for (std::size_t i = 0; i < set.lines.size(); ++i) {
+    EXPECT_FLOAT_EQ(set.lines[i].width, widthAndLastX[i].first) << "line " << i;
+    EXPECT_FLOAT_EQ(set.lines[i].glyphs.back().x, widthAndLastX[i].second) << "line " << i;
+  }
+  const TextLayout far("一二四五六七八九", style, {.wrapWidth = 200, .justify = true});
+  EXPECT_FLOAT_EQ(far.lines.front().width, 60) << "short by more than three characters";
+  EXPECT_FLOAT_EQ(TextLayout("一二游戏三四", style, {.wrapWidth = 95}).lines.front().width, 60);
+  const TextLayout hung("一二三，四", style, {.wrapWidth = 95, .justify = true});
+  EXPECT_EQ(hung.lines.front().glyphs.size(), 4u) << "the comma hangs past the width with the word before it";
+  keepWordsWhole({});
+}
+
 TEST_F(DrawingTest, ABadFontOrTextStyleIsLoggedOnceAndTheTextStillShows) {
   files::write(dataFolder + "fonts/brush.ttf", "no font");
   files::write(dataFolder + "fonts/cut.fnt", R"({"face": "brush", "si)");

@@ -80,6 +80,18 @@ TEST_F(HornTest, AMessageRisesLineByLineAndThenSaysItIsDone) {
   EXPECT_FALSE(line->isPlaying());
 }
 
+// A button on the next line, taller than the text, would show a sliver of itself under the line being read.
+TEST_F(HornTest, TheTickersButtonOnTheNextLineStaysOutOfTheWindow) {
+  const auto line = LMVSingleLine::create(300, 30);
+  appView->getLayer(LAYER::kPage)->add(line, {.at = stage().centre()});
+  line->showText({textRun("一二三四五六七八九十"), buttonRun(kNoLink, 7)});
+  player.wait(LMVSingleLine::kStep + 0.1f);
+  ASSERT_EQ(line->lineCount(), 2);
+  const NodePtr button = line->message()->actionNode();
+  ASSERT_TRUE(button);
+  EXPECT_LE(button->worldBox().top(), stage().centre().y - line->lineHeight() / 2 + 0.01f);
+}
+
 TEST_F(HornTest, ApictureOrButtonTakesItsWidthInIs) {
   const TextStyle style{.size = 30};
   for (const float width : {1.f, 40.f, 76.f, 91.5f}) {

@@ -163,6 +163,31 @@ TEST_F(MailTest, TheButtonFollowsTheAttachmentAndTheLink) {
   }
 }
 
+// Without attachments no empty band stays under the letter: its frame reaches down to the button, and a letter alone
+// ends its dialog.
+TEST_F(MailTest, WithoutAttachmentsTheLetterLeavesNoEmptyBandBelowIt) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    for (const int type : {0, 1}) {
+      SCOPED_TRACE(fmt::format("{} type {}", direction == SCREENDIR::kLandscape ? "lying down" : "upright", type));
+      KKMAIL shown = mail("1");
+      shown.type = type;
+      shown.content = "尊敬的牌友：\n感谢您一路相伴。";
+      const auto dialog = openView<LMVMailDetailDialog>(LAYER::kDialog, shown);
+      player.wait(0.5f);
+      const NodePtr letter = player.find("bg/bg_dialog_bottom.png");
+      const NodePtr panel = player.find(direction == SCREENDIR::kLandscape ? "baseRes/bg_dialog_common2.png"
+                                                                           : "baseRes/bg_dialog_bg1.png");
+      ASSERT_TRUE(letter && panel);
+      const float below =
+          dialog->actionButton() ? dialog->actionButton()->worldBox().top() : panel->worldBox().bottom();
+      EXPECT_LE(letter->worldBox().bottom() - below, 90);
+      dialog->removeFromParent();
+      player.wait(0.5f);
+    }
+  }
+}
+
 TEST_F(MailTest, AWebLinkGoesToTheBrowserWhichOpensOnlyWebAddresses) {
   KKMAIL link = mail("1");
   link.type = 1;

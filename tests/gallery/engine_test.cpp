@@ -90,57 +90,62 @@ NodePtr table() {
 
 std::vector<std::pair<const char*, NodePtr>> samples() {
   return {
-      {"sprite", sprite(kDisc)},
-      {"turned, skewed", with(sprite(kDisc),
-                              [](Node& n) {
-                                n.setRotation(25), n.setSkew({20, 0});
-                              })},
-      {"grey", with(sprite(kDisc), [](Node& n) { n.setGrey(true); })},
-      {"tinted, faded", with(sprite(kDefaultHead),
-                             [](Node& n) {
-                               n.setColour({255, 200, 120}), n.setOpacity(150);
-                             })},
-      {"nine-slice", NineSlice::create(kYellowButton.picture, {170, 120}, {42, 40, 156, 4})},
-      {"shapes", shapes()},
-      {"clip: rectangle", clipped(Clip::create(Rect{-60, -30, 120, 60}), false)},
-      {"clip: alpha", clipped(Clip::create(sprite(kDisc), 0.5f), false)},
-      {"clip: inverted", clipped(Clip::create(label("胡", 110, kWhite, Face::kBold), 0.5f), true)},
-      {"clip: polygon", polygon()},
-      {"progress", progress(Progress::Kind::kFromLeft)},
-      {"radial", progress(Progress::Kind::kClockwise)},
-      {"wrapped", with(label("二、七、十是红牌，大字 big words 小字。", 22),
-                       [](Label& l) {
-                         l.setBox({170, 0});
-                       })},
-      {"styled", styledLabel("fonts/fnt_lmv_29.fnt", "十五胡息")},
-      {"digits", with(DigitStrip::create("2710", "num/num_white.png", {18, 27}, '0'),
+      {"图片", sprite(kDisc)},
+      {"旋转与斜切", with(sprite(kDisc),
+                          [](Node& n) {
+                            n.setRotation(25), n.setSkew({20, 0});
+                          })},
+      {"置灰", with(sprite(kDisc), [](Node& n) { n.setGrey(true); })},
+      {"着色与淡化", with(sprite(kDefaultHead),
+                          [](Node& n) {
+                            n.setColour({255, 200, 120}), n.setOpacity(150);
+                          })},
+      {"九宫格", NineSlice::create(kYellowButton.picture, {170, 120}, {42, 40, 156, 4})},
+      {"图形", shapes()},
+      {"矩形裁剪", clipped(Clip::create(Rect{-60, -30, 120, 60}), false)},
+      {"透明度裁剪", clipped(Clip::create(sprite(kDisc), 0.5f), false)},
+      {"反向裁剪", clipped(Clip::create(label("胡", 110, kWhite, Face::kBold), 0.5f), true)},
+      {"多边形裁剪", polygon()},
+      {"进度条", progress(Progress::Kind::kFromLeft)},
+      {"环形进度", progress(Progress::Kind::kClockwise)},
+      {"换行文字", with(label("二、七、十是红牌，大字 big words 小字。", 22),
+                        [](Label& l) {
+                          l.setBox({170, 0});
+                        })},
+      {"位图字体", styledLabel("fonts/fnt_lmv_29.fnt", "十五胡息")},
+      {"数字条", with(DigitStrip::create("2710", "num/num_white.png", {18, 27}, '0'),
                       [](Node& n) { n.setAnchor(anchor::kCentre); })},
-      {"rich text", with(RichText::create(170),
-                         [](RichText& text) {
-                           text.append("赢得", 24, kWhite).append(sprite("icon/icon_money_small.png"));
-                           text.append("8000豆，再来一局", 28, rgb(0xfff0b0));
-                         })},
-      {"password", editBox(true)},
-      {"edit box", editBox(false)},
-      {"pressed", with(button(kDisc, {}), [](Button& b) { b.setPressed(true); })},
-      {"disabled", disabled()},
-      {"table view", table()},
-      {"armature", with(Armature::create("lmv_gdfl_icon"), [](Armature& a) { a.play(); })},
-      {"particles", Particles::create("action/flicker_yellow.plist")},
-      {"rendered", rendered()},
+      {"图文混排", with(RichText::create(170),
+                        [](RichText& text) {
+                          text.append("赢得", 24, kWhite).append(sprite("icon/icon_money_small.png"));
+                          text.append("8000豆，再来一局", 28, rgb(0xfff0b0));
+                        })},
+      {"密码框", editBox(true)},
+      {"输入框", editBox(false)},
+      {"按下", with(button(kDisc, {}), [](Button& b) { b.setPressed(true); })},
+      {"禁用", disabled()},
+      {"列表", table()},
+      {"骨骼动画", with(Armature::create("lmv_gdfl_icon"), [](Armature& a) { a.play(); })},
+      {"粒子", Particles::create("action/flicker_yellow.plist")},
+      {"离屏绘制", rendered()},
   };
 }
 
+// The rows spread over the screen's height, and a sample drawn smaller where its cell is narrower than it.
 GALLERY(engine_nodes) {
   setBackdrop("bg/bg_blue_gradient.jpg");
+  const auto all = samples();
   const int columns = oriented(6, 4);
-  const Size cell{stage().size().width / columns, 178};
+  const int rows = (static_cast<int>(all.size()) + columns - 1) / columns;
+  const Size cell{stage().size().width / static_cast<float>(columns), stage().size().height / static_cast<float>(rows)};
   int index = 0;
-  for (const auto& [name, node] : samples()) {
-    const Point at{cell.width * (index % columns + 0.5),
-                   stage().size().height - cell.height * (index / columns + 0.45)};
-    appView->getLayer(LAYER::kPage)->add(node, {.at = at});
-    appView->getLayer(LAYER::kPage)->add(label(name, 20), {.at = at - Point{0, 80}});
+  for (const auto& [name, node] : all) {
+    const Point at{cell.width * (static_cast<float>(index % columns) + 0.5f),
+                   stage().size().height - cell.height * (static_cast<float>(index / columns) + 0.42f)};
+    const float width = node->boundingBox().size.width;
+    const float scale = width > 0 ? std::min(1.f, 0.86f * cell.width / width) : 1.f;
+    appView->getLayer(LAYER::kPage)->add(node, {.at = at, .scale = node->scale() * scale});
+    appView->getLayer(LAYER::kPage)->add(label(name, 20), {.at = at - Point{0, 0.42f * cell.height}});
     ++index;
   }
 }

@@ -1325,6 +1325,12 @@ bool isLaidOutSoByDesign(const std::string& row, const std::string& item) {
   static const Items kUserCentreBar = {"12.6万", "360"};
   // Lying down the free beans are tiles with a caption, upright rows that tell what each asks and how far it is.
   static const Items kFreeBeans = {"100游戏豆",
+                                   "2000游戏豆",
+                                   "3000游戏豆",
+                                   "5000游戏豆",
+                                   "分享给好友，领取奖励",
+                                   "给游戏好评，领取奖励",
+                                   "完成实名认证，领取奖励",
                                    "免费领豆",
                                    "点击前往",
                                    "点击查看",

@@ -82,7 +82,12 @@ GALLERY(mailbox) {
 }
 
 GALLERY(mail_detail_tall) {
-  openView<LMVMailDetailDialog>(LAYER::kDialog, detailed(sampleMails()[2], "尊敬的牌友：\n感谢您一路相伴。"));
+  openView<LMVMailDetailDialog>(LAYER::kDialog,
+                                detailed(sampleMails()[2],
+                                         "尊敬的牌友：\n感谢您一路相伴。从第一副字牌到今天，每一局都有您的身影。"
+                                         "我们会继续把湖南字牌做得更地道、更好玩：多听牌友的建议，多添家乡的玩法，"
+                                         "让每一桌都公平、顺畅。\n牌桌上遇到任何问题，欢迎随时联系客服。\n"
+                                         "祝您牌运亨通，天天胡牌！\nQuorvel运营团队"));
 }
 
 GALLERY(mail_detail_attachments) {
@@ -100,9 +105,9 @@ GALLERY(mail_detail_link_scrolling) {
   openView<LMVMailDetailDialog>(LAYER::kDialog, detailed(sampleMails()[1], longLetter()));
 }
 
-// The three places of the ticker, one above the other, each with a message on its way.
+// The ticker of the hall and of a dialog, one above the other, each with a message on its way.
 GALLERY(horn_ticker) {
-  for (const auto position : {kNoticeInLobby, kNoticeInDialog, kNoticeAtTable}) {
+  for (const auto position : {kNoticeInLobby, kNoticeInDialog}) {
     const auto notice = LMVScrollNotice::create(position);
     appView->getLayer(LAYER::kNotice)->add(notice, {.at = Point{0, -150.f * static_cast<float>(position)}});
   }
@@ -110,7 +115,14 @@ GALLERY(horn_ticker) {
   settleSeconds = 1.5f;
 }
 
-// At the table, over the table's cloth.
+// The table's own ticker, over the table's cloth: with a message on its way, and idle.
+GALLERY(horn_table_ticker) {
+  setBackdrop(getModel<LMVLocalStorageModel>().getGameBackSpriteName());
+  appView->getLayer(LAYER::kNotice)->add(LMVScrollNotice::create(kNoticeAtTable));
+  dispatchEvent(NTF_NEW_HORN, sampleHorn(1));
+  settleSeconds = 1.5f;
+}
+
 GALLERY(horn_table_ticker_idle) {
   setBackdrop(getModel<LMVLocalStorageModel>().getGameBackSpriteName());
   appView->getLayer(LAYER::kNotice)->add(LMVScrollNotice::create(kNoticeAtTable));

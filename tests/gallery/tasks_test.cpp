@@ -46,10 +46,28 @@ void sampleTasks() {
       sampleTask(43, 2, "活跃宝箱三", 100, 0),
   };
   tasks[3].props = {{1006, 2}};
-  KKTASKDATAINFO share = sampleTask(51, 3, "分享有礼", 1, 0);
-  share.icon = "icon_freebean_share.png";
-  share.targettype = 4;
-  tasks.push_back(share);
+  // The welfare tasks that a player who has not yet shared, rated, registered or invited is offered.
+  const struct {
+    int id;
+    const char* name;
+    const char* icon;
+    int targettype;
+    std::int64_t beans;
+    const char* content;
+  } welfare[] = {
+      {51, "分享有礼", "icon_freebean_share.png", 4, 100, "分享给好友，领取奖励"},
+      {52, "五星好评", "icon_freebean_comment.png", 5, 2000, "给游戏好评，领取奖励"},
+      {53, "实名认证", "icon_freebean_realname.png", 6, 3000, "完成实名认证，领取奖励"},
+      {54, "邀请好友", "icon_freebean_invite.png", 7, 5000, "邀请好友来玩，领取奖励"},
+  };
+  for (const auto& each : welfare) {
+    KKTASKDATAINFO task = sampleTask(each.id, 3, each.name, 1, 0);
+    task.icon = each.icon;
+    task.targettype = each.targettype;
+    task.content = each.content;
+    task.props = {{kPropBean, each.beans}};
+    tasks.push_back(task);
+  }
   auto& model = getModel<LMVTaskModel>();
   model.setTaskDataVec(tasks);
   model.setDailyActiveNum(72);

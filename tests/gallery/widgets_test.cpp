@@ -30,16 +30,28 @@ std::shared_ptr<Dialog> open(Args... args) {
   return openView<Dialog>(LAYER::kDialog, args...);
 }
 
-// Lays samples out in rows, from the top left.
+// Lays samples out in rows, each row centred, the rows spread over the screen's height.
 void shelve(const std::vector<NodePtr>& samples) {
-  constexpr float kGap = 24, kRowHeight = 135;
+  constexpr float kGap = 24, kLeastWidth = 110;
   const Size window = stage().size();
-  Point next{kGap, window.height - 90};
+  std::vector<std::vector<NodePtr>> rows(1);
+  float used = kGap;
   for (const NodePtr& sample : samples) {
-    const float width = std::max(sample->boundingBox().size.width, 110.f);
-    if (next.x + width > window.width) next = {kGap, next.y - kRowHeight};
-    appView->getLayer(LAYER::kPage)->add(sample, {.at = next + Point{width / 2, 0}, .anchor = anchor::kCentre});
-    next.x += width + kGap;
+    const float width = std::max(sample->boundingBox().size.width, kLeastWidth);
+    if (used + width > window.width && !rows.back().empty()) rows.emplace_back(), used = kGap;
+    rows.back().push_back(sample);
+    used += width + kGap;
+  }
+  const float pitch = window.height / static_cast<float>(rows.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    float width = -kGap;
+    for (const NodePtr& sample : rows[row]) width += std::max(sample->boundingBox().size.width, kLeastWidth) + kGap;
+    Point next{(window.width - width) / 2, window.height - pitch * (static_cast<float>(row) + 0.5f)};
+    for (const NodePtr& sample : rows[row]) {
+      const float each = std::max(sample->boundingBox().size.width, kLeastWidth);
+      appView->getLayer(LAYER::kPage)->add(sample, {.at = next + Point{each / 2, 0}, .anchor = anchor::kCentre});
+      next.x += each + kGap;
+    }
   }
 }
 
@@ -50,14 +62,21 @@ void offerRelief(int sharesLeft) {
 }
 
 class SampleForm : public LMVBaseEditDialog {
-  void initSize() override { style_ = {.size = oriented<Size>({855, 530}, {680, 530}), .title = "账号登录"}; }
+  // In the frames of the account's own forms: upright a framed box, not a page of its own.
+  void initSize() override {
+    style_ = {.size = oriented<Size>({855, 530}, {622, 500}),
+              .frame = oriented(DialogFrame::kCommon, DialogFrame::kLeaf),
+              .title = "账号登录"};
+  }
   void initContent() override {
+    const float width = oriented(480.f, 460.f);
     const EditArea fields[] = {
-        {.size = {480, 66}, .placeholder = "请输入用户名", .tag = 0, .icon = "icon/icon_dialog_username.png"},
-        {.size = {480, 66}, .text = "secret", .tag = 1, .icon = "icon/icon_dialog_password.png", .password = true}};
+        {.size = {width, 66}, .placeholder = "请输入用户名", .tag = 0, .icon = "icon/icon_dialog_username.png"},
+        {.size = {width, 66}, .text = "secret", .tag = 1, .icon = "icon/icon_dialog_password.png", .password = true}};
     for (const EditArea& field : fields) {
-      container_->add(createEditArea(field),
-                      {.at = midX(350.f - 100.f * static_cast<float>(field.tag)), .anchor = anchor::kCentre});
+      container_->add(
+          createEditArea(field),
+          {.at = midX(oriented(350.f, 315.f) - 100.f * static_cast<float>(field.tag)), .anchor = anchor::kCentre});
     }
     container_->add(button(kYellowButton, "登 录", {}), {.at = midX(110)});
   }
@@ -170,17 +189,19 @@ GALLERY(small_widgets) {
   const NodePtr code = util::GetQRNodeWithIcon("https://example.com/quorvel");
   code->setScale(120 / code->width());
 
+  // A list that scrolls, on the cream well that lists lie on, its slider beside the text.
   const auto list = ScrollView::create({150, 120});
-  const NodePtr text = paragraph("一二三四五六七八九十壹贰叁肆伍陆柒捌玖拾", 36, 150, 0, kWhite);
+  const NodePtr text = paragraph("一二三四五六七八九十壹贰叁肆伍陆柒捌玖拾", 36, 150);
   list->setContentSize({150, text->height()});
   list->content()->add(text, {.at = Point{0, text->height()}, .anchor = anchor::kTopLeft});
   const auto indicator = LMVSlideModule::create("", "bg/bg_gray.png", 120, list);
   indicator->setSlideView(280, 60, 60, 40);
   list->scrollToEnd(3);
-  const NodePtr scroller = Node::create({170, 120});
-  scroller->add(ColourLayer::create(kBlack.withAlpha(90), list->size()));
-  scroller->add(list);
-  scroller->add(indicator, {.at = Point{160, 60}});
+  const NodePtr scroller = Node::create({194, 136});
+  scroller->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", scroller->size(), {18, 18, 10, 10}),
+                {.anchor = anchor::kBottomLeft});
+  scroller->add(list, {.at = Point{12, 8}});
+  scroller->add(indicator, {.at = Point{178, 68}});
 
   setBackdrop("bg/bg_blue_gradient.jpg");
   shelve({button(kYellowButton, "确 定", {}), button(kBlueButton, "很长很长的按钮文字", {}),

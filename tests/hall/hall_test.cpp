@@ -124,6 +124,43 @@ TEST_F(Hall, NoButtonPlaysWhileLoggedOut) {
   EXPECT_EQ(changes.count(), 0);
 }
 
+// Before the room list has come no door claims that nobody plays, and the quick start shows no empty room plate.
+TEST_F(Hall, BeforeTheRoomListTheDoorsShowNoCountOfPlayers) {
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    SCOPED_TRACE(direction == SCREENDIR::kLandscape ? "lying down" : "upright");
+    rooms().setListRoomInfo({});
+    turnScreen(direction);
+    comeBackFromTable();
+    player.wait(1.5f);
+    const auto hints =
+        std::ranges::count_if(player.findAll<Label>(), [](const auto& label) { return label->text() == "登录后查看"; });
+    EXPECT_EQ(hints, 2);
+    EXPECT_FALSE(player.sees("bg/bg_people_icon.png"));
+    EXPECT_FALSE(player.sees("0"));
+    EXPECT_FALSE(player.sees("bg/bg_hall_quick_room.png"));
+
+    std::vector<PKROOM> listed;
+    for (const PLAYTYPE playType : {kChangde, kChenzhou, kQuorvel, kBloodFlow}) {
+      PKROOM each = room(static_cast<int>(listed.size()) + 1, 0);
+      each.playtype = playType;
+      each.onlinenum = 1234;
+      each.roomname = "新手场";
+      each.playname = PlayTypeName[playType];
+      listed.push_back(each);
+    }
+    rooms().setListRoomInfo(listed);
+    dispatchEvent(NTF_UPDATE_HALL_PLAYTYPE_BTN);
+    EXPECT_FALSE(player.sees("登录后查看"));
+    EXPECT_TRUE(player.sees("1234"));
+    EXPECT_TRUE(player.sees("bg/bg_people_icon.png"));
+    if (direction == SCREENDIR::kLandscape) {
+      comeBackFromTable();
+      player.wait(1.5f);
+      EXPECT_TRUE(player.sees("bg/bg_hall_quick_room.png"));
+    }
+  }
+}
+
 TEST_F(Hall, APanelFoldsByItsOwnButtonAndByAnyTouchBesideIt) {
   player.wait(1.5f);
   for (const auto& [opener, content] : {std::pair("icon/icon_more.png", "icon/icon_exchange.png"),

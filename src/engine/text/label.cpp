@@ -103,8 +103,14 @@ void Label::setLetterSpacing(float spacing) {
   measure();
 }
 
+void Label::setJustified(bool justified) {
+  justified_ = justified;
+  measure();
+}
+
 TextLayout Label::layOut() const {
-  TextLayout layout(text_, style_, {box_.width > 0 ? box_.width : maxLineWidth_, lineHeight_, letterSpacing_});
+  TextLayout layout(text_, style_,
+                    {box_.width > 0 ? box_.width : maxLineWidth_, lineHeight_, letterSpacing_, justified_});
   for (TextLayout::Line& line : layout.lines) line.indent = (layout.width - line.width) * share(align_);
   return layout;
 }

@@ -31,6 +31,8 @@ class Label : public Node {
   // Lines wrap at the width, and the node is as wide as the longest.
   void setMaxLineWidth(float width);
   void setAlign(Align align, VerticalAlign vertical = VerticalAlign::kTop);
+  // Wrapped lines end together at the width (see TextLayout::Options::justify).
+  void setJustified(bool justified);
   void setLineHeight(float height);
   void setLetterSpacing(float spacing);
   int lineCount() const { return lineCount_; }
@@ -48,6 +50,7 @@ class Label : public Node {
   Align align_ = Align::kLeft;
   VerticalAlign verticalAlign_ = VerticalAlign::kTop;
   float maxLineWidth_ = 0, lineHeight_ = 0, letterSpacing_ = 0;
+  bool justified_ = false;
   int lineCount_ = 0;
 
   std::shared_ptr<Texture> texture_;

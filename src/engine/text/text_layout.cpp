@@ -11,6 +11,8 @@ namespace quorvel {
 namespace {
 
 constexpr float kLineHeightInEms = 1.2f;
+// A line shorter than the wrap by more than this stays as it is: spread, its characters would stand far apart.
+constexpr float kMostSpreadInEms = 3;
 
 std::optional<float> advanceOf(char32_t character, const TextStyle& style) {
   if (character == U'\u3000') return style.size;
@@ -36,14 +38,25 @@ std::vector<bool> insideWholeWords(std::u32string_view text) {
   return inside;
 }
 
+constexpr std::u32string_view kClosing = U"，。、；：！？）》”’】…,.;:!?)% ";  // none starts a line
+
+bool isClosing(char32_t character) { return kClosing.find(character) != kClosing.npos; }
+
 bool mayBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kClosing = U"，。、；：！？）》”’】…,.;:!?)% ";  // none starts a line
   constexpr std::u32string_view kOpening = U"（《“‘【(";
   const auto inWord = [](char32_t character) { return character < 0x80 && std::isalnum(static_cast<int>(character)); };
   // A number keeps its unit: "3次", "10元".
   const bool unitOfNumber = before < 0x80 && std::isdigit(static_cast<int>(before)) && after >= 0x80;
-  return !(inWord(before) && inWord(after)) && !unitOfNumber && kClosing.find(after) == kClosing.npos &&
+  return !(inWord(before) && inWord(after)) && !unitOfNumber && !isClosing(after) &&
          kOpening.find(before) == kOpening.npos;
+}
+
+void spread(TextLayout::Line& line, float width) {
+  const auto gaps = static_cast<float>(line.glyphs.size()) - 1;
+  if (gaps < 1 || line.width >= width) return;
+  const float each = (width - line.width) / gaps;
+  for (std::size_t i = 1; i < line.glyphs.size(); ++i) line.glyphs[i].x += each * static_cast<float>(i);
+  line.width = width;
 }
 
 TextLayout::Line setLine(std::u32string_view text, const TextStyle& style, float letterSpacing) {
@@ -89,10 +102,22 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Opti
   const float wrapWidth = options.wrapWidth > 0 ? options.wrapWidth : std::numeric_limits<float>::max();
   const std::u32string characters = decodeUtf8(text);
   for (std::u32string_view rest = characters; !rest.empty();) {
-    const std::size_t count = charactersThatFit(rest, style, wrapWidth, options.letterSpacing);
+    std::size_t count = charactersThatFit(rest, style, wrapWidth, options.letterSpacing);
+    if (options.justify) {
+      // Set text lets a closing mark hang past the width rather than send the word before it to the next line.
+      const std::size_t hanging = charactersThatFit(rest, style, wrapWidth + style.size, options.letterSpacing);
+      if (hanging > count && isClosing(rest[hanging - 1]) &&
+          setLine(rest.substr(0, hanging - 1), style, options.letterSpacing).width <= wrapWidth) {
+        count = hanging;
+      }
+    }
     lines.push_back(setLine(rest.substr(0, count), style, options.letterSpacing));
-    width = std::max(width, lines.back().width);
     rest.remove_prefix(count);
+    const bool wrapped = !rest.empty() && !rest.starts_with('\n');
+    if (options.justify && wrapped && wrapWidth - lines.back().width <= kMostSpreadInEms * style.size) {
+      spread(lines.back(), wrapWidth);
+    }
+    width = std::max(width, lines.back().width);
     if (rest.starts_with('\n')) rest.remove_prefix(1);
   }
 }

@@ -23,6 +23,9 @@ struct TextLayout {
     float wrapWidth = 0;
     float lineHeight = 0;
     float letterSpacing = 0;
+    // A line that the wrap ended, not a line feed or the end, is spread to the wrap width when it falls short by no
+    // more than a few characters, as a column of set text reads; a closing mark may hang past the width.
+    bool justify = false;
   };
 
   TextLayout(std::string_view text, const TextStyle& style, const Options& options);

@@ -256,9 +256,10 @@ void LMVInvitedActivationDialog::initSucceedView() {
 void LMVInvitedActivationDialog::initFailedView() {
   container_->add(sprite("icon/icon_activate_exp_failed.png"), {.at = {125, 280}});
   container_->add(dialogText("您未满足激活条件：", 32), {.at = {220, 368}, .anchor = anchor::kLeft});
-  container_->add(util::GetZyLabel(28, "以上条件满足任意一个即可激活红", kTitle),
+  // The sentence's two lines part before 红包, not inside it.
+  container_->add(util::GetZyLabel(28, "以上条件满足任意一个即可激活", kTitle),
                   {.at = {220, 200}, .anchor = anchor::kLeft});
-  container_->add(util::GetZyLabel(28, "包口令", kTitle), {.at = {220, 168}, .anchor = anchor::kLeft});
+  container_->add(util::GetZyLabel(28, "红包口令", kTitle), {.at = {220, 168}, .anchor = anchor::kLeft});
   container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", {448, 102}), {.at = {436, 278}});
   addMarkLine("icon/icon_activate_mark_failed.png", {260, 302}, fmt::format("游戏局数{}局", info_.needgame),
               fmt::format("（当前{}局）", info_.game));

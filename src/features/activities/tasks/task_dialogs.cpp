@@ -43,6 +43,8 @@ void LMVCommentDialogs::initContent() {
   const CommentLayout layout = oriented(kCommentLandscape, kCommentPortrait);
   text_ = container_->add(paragraph("", 35, layout.wrap, layout.lineHeight),
                           {.at = {48, dialogHeight() - 125}, .anchor = anchor::kTopLeft});
+  // Words kept whole leave the lines of different lengths; set, they end together.
+  text_->setJustified(true);
   setTaskId(taskId_);
   container_->add(button(kYellowButton, "去评论", {"评论提示弹窗-点击去评论", [this] { onButtonClick(); }}),
                   {.at = midX(90, -4)});

@@ -86,6 +86,8 @@ NodePtr LMVFooterMenu::addRedDot(Node& item) {
 
 void LMVFooterMenu::addQuickStart() {
   const NodePtr look = util::GetSpriteFromFile("button/btn_hall_quick_start.png");
+  // The room's plate shows with the room: before the room list has come it would stand empty.
+  quickRoomPlate_ = look->add(sprite("bg/bg_hall_quick_room.png"), {.at = {look->width() / 2, 27}, .visible = false});
   quickRoom_ = look->add(util::GetZyLabel(18, "", {167, 34, 24}), {.at = {look->width() / 2, 27}});
   quickStart_ = addToRow(menuButton(MENU::kQuickStart, look));
 }
@@ -109,7 +111,9 @@ void LMVFooterMenu::onEnterAnimation() {
 void LMVFooterMenu::onUpdateQuickStartDesc() {
   if (!quickRoom_) return;
   const PKROOM room = lobby::rooms().getQuickRoomInfo(lobby::storage().getLastPlayType());
-  if (!room.roomname.empty() && !room.playname.empty()) quickRoom_->setText(room.roomname + "-" + room.playname);
+  if (room.roomname.empty() || room.playname.empty()) return;
+  quickRoom_->setText(room.roomname + "-" + room.playname);
+  quickRoomPlate_->setVisible(true);
 }
 
 void LMVFooterMenu::onUpdateShowRedPoint() {

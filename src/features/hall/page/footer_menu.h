@@ -34,6 +34,7 @@ class LMVFooterMenu : public LMVCommonMenu {
   std::vector<NodePtr> row_;
   NodePtr shop_, moreButton_, morePanel_, quickStart_, freeBeanDot_, taskDot_;
   std::shared_ptr<Sprite> realNameTip_;
+  NodePtr quickRoomPlate_;
   std::shared_ptr<Label> quickRoom_;
 };
 

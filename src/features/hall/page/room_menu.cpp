@@ -68,7 +68,11 @@ NodePtr LMVRoomMenu::createMenuItem(int index) {
   look->add(name, {.at = {middle, 100}});
 
   addCount(*look, playType,
-           {.icon = {middle - 47, 46}, .count = {middle + 12, 47}, .size = 24, .colour = style.countColour});
+           {.icon = {middle - 47, 46},
+            .count = {middle + 12, 47},
+            .plate = {middle, 47},
+            .size = 24,
+            .colour = style.countColour});
   return menuButton(menuOf(playType), look);
 }
 

@@ -84,7 +84,7 @@ void LMVRoomMenuVertical::initView() {
 
 NodePtr LMVRoomMenuVertical::createChangdeMenuItem() {
   const NodePtr look = util::GetSpriteFromFile("vertical/button/btn_roommenu_vertical_1.png");
-  addCount(*look, PLAYTYPE::kChangde, {.icon = {80, 224}, .count = {138, 225}});
+  addCount(*look, PLAYTYPE::kChangde, {.icon = {80, 224}, .count = {138, 225}, .plate = {122, 225}});
   return menuButton(menuOf(PLAYTYPE::kChangde), look);
 }
 
@@ -94,7 +94,7 @@ NodePtr LMVRoomMenuVertical::createGameMenuItem(PLAYTYPE playType) {
   look->add(sprite("vertical/bg/bg_roommenu_vertical1.png"), {.at = {10, 14}, .anchor = anchor::kBottomLeft});
   look->add(sprite(fmt::format("vertical/txt/txt_{}_vertical.png", kTitles[static_cast<int>(playType)])),
             {.at = {204, 42}});
-  addCount(*look, playType, {.icon = {40, 166}, .count = {93, 167}});
+  addCount(*look, playType, {.icon = {40, 166}, .count = {93, 167}, .plate = {82, 167}});
   return menuButton(menuOf(playType), look);
 }
 

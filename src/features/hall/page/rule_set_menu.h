@@ -13,17 +13,26 @@ class RuleSetMenu : public LMVCommonMenu {
   struct CountStyle {
     Point icon;
     Point count;
+    // The middle of the dark plate that the button's picture paints under the count.
+    Point plate;
     float size = 22;
     Colour colour = kWhite;
   };
 
   static MENU menuOf(PLAYTYPE playType) { return kRuleSetMenus[static_cast<int>(playType)]; }
   void addCount(Node& look, PLAYTYPE playType, const CountStyle& style);
-  // The other rule sets keep their text.
+  // The other rule sets keep their text. Before the room list has come there is no count to show: the plate says
+  // where it will be.
   void initPepoleNum(std::span<const PLAYTYPE> counted);
 
  private:
-  std::multimap<PLAYTYPE, std::shared_ptr<Label>> counts_;
+  struct Count {
+    NodePtr icon;
+    std::shared_ptr<Label> label;
+    Point at;
+    Point plate;
+  };
+  std::multimap<PLAYTYPE, Count> counts_;
 };
 
 }  // namespace quorvel

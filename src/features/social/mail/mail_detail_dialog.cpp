@@ -36,6 +36,10 @@ constexpr TextFrame kPortraitShort{{570, 480}, 87, -5, {560, 415}, 540, 47.2f, f
 
 bool hasLink(const KKMAIL& mail) { return mail.type == kWebLink || mail.type == kInnerLinkMail; }
 
+// Without a strip of attachments the text frame reaches down into the room the strip would take: to this far above
+// the button, or to this height over the dialog's floor where there is no button (where the landscape tall frame ends).
+constexpr float kGapAboveTheButton = 36, kLowestFrameFoot = 85;
+
 }  // namespace
 
 std::shared_ptr<LMVMailAttachCell> LMVMailAttachCell::create(const KKAWARDPROPINFO& item) {
@@ -117,7 +121,11 @@ void LMVMailAttachList::grayRewardLabel() {
 }
 
 void LMVMailDetailDialog::initSize() {
-  style_ = {.size = oriented(Size{1016, 642}, Size{656, 930}),
+  // Upright a mail with neither attachments nor a link has no button and nothing under its text: the dialog ends
+  // under the text frame, as lying down.
+  const bool textAlone = !mail_.hasAttach && !hasLink(mail_) && mail_.attachments.empty();
+  const float uprightHeight = textAlone ? kPortraitTall.frameDrop + kPortraitTall.frame.height + kLowestFrameFoot : 930;
+  style_ = {.size = oriented(Size{1016, 642}, Size{656, uprightHeight}),
             .frame = oriented(DialogFrame::kCommon, DialogFrame::kLeaf),
             .title = "邮 件",
             .name = "LMVMailDetailDialog"};
@@ -143,8 +151,16 @@ void LMVMailDetailDialog::initContent() {
 }
 
 void LMVMailDetailDialog::addText(bool shortFrame) {
-  const TextFrame layout = isPortraitLayout() ? (shortFrame ? kPortraitShort : kPortraitTall)
-                                              : (shortFrame ? kLandscapeShort : kLandscapeTall);
+  TextFrame layout = isPortraitLayout() ? (shortFrame ? kPortraitShort : kPortraitTall)
+                                        : (shortFrame ? kLandscapeShort : kLandscapeTall);
+  if (mail_.attachments.empty()) {
+    const float top = dialogHeight() - layout.frameDrop;
+    const float foot = button_ ? button_->boundingBox().top() + kGapAboveTheButton : kLowestFrameFoot;
+    const float grown = std::max(0.f, top - foot - layout.frame.height);
+    layout.frame.height += grown;
+    layout.area.height += grown;
+    layout.label.y += grown;
+  }
   const auto frame =
       container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", layout.frame, {18, 18, 1, 1}),
                       {.at = midX(dialogHeight() - layout.frameDrop, layout.frameShift), .anchor = anchor::kTop});
