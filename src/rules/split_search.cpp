@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -588,8 +589,21 @@ struct HoleWeightEntry {
   std::uint32_t search = 0;
   unsigned shape = 0;
   std::uint32_t holes = 0;
-  WildCompletions::HoleWeights weights{};
+  WildCompletions::KeptHoleWeights weights{};
 };
+
+// A kept weight of none. The sum of a group's weight and a kept weight stays within 16 bits: the weights of splits
+// lie within sixteen groups' of nothing, far above half of this, and a refused group's weight and any split's add up
+// to less than that half.
+constexpr std::int16_t kNoneKept = WildCompletions::kRefused;
+static_assert(16 * WildCompletions::kMostWeight < -kNoneKept / 2);
+static_assert(2 * kNoneKept >= std::numeric_limits<std::int16_t>::min());
+
+// A group's weight as it is added to kept weights.
+std::int16_t keptWeightOf(int weight) { return static_cast<std::int16_t>(std::max(weight, int{kNoneKept})); }
+// A weight to keep: none for the sums that hold a refused group or none.
+std::int16_t keptOf(int weight) { return weight < kNoneKept / 2 ? kNoneKept : static_cast<std::int16_t>(weight); }
+int weightOfKept(std::int16_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept; }
 
 // The groups of two and of four taken, beside the key of the split's shape.
 unsigned shapeOf(int twos, int fours, unsigned splitShape) {
@@ -657,6 +671,9 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
       tables_->withHole.fill({});
       tables_->last = 1;
     }
+    // The places keep their weights in 16 bits.
+    const auto fits = [](int weight) { return weight <= kRefused || std::abs(weight) <= kMostWeight; };
+    if (!std::ranges::all_of(weights, fits)) throw std::invalid_argument("a group weighs more than the search keeps");
     std::ranges::copy(weights, tables_->weights.begin());
     tables_->fixedSource = nullptr;
   }
@@ -697,10 +714,10 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
 
 // As `weightOf` for the cards of `word` with the card of each hole: in `into`, or, for a place that is kept, where it
 // is kept, until the next place is weighed.
-[[gnu::always_inline]] inline const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(
-    std::uint64_t word, int twos, int fours, HoleWeights& into) const {
+[[gnu::always_inline]] inline const WildCompletions::KeptHoleWeights& WildCompletions::heaviestWithHole(
+    std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const {
   if (word == 0) {
-    into.fill(kNone);
+    into.fill(kNoneKept);
     return into;
   }
   const unsigned shape = shapeOf(twos, fours, splitShape_);
@@ -713,23 +730,26 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
 }
 
 // As `heaviestWithHole`, for a place that is not kept.
-const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
-                                                                        unsigned shape, std::size_t index,
-                                                                        HoleWeights& into) const {
-  into.fill(kNone);
+const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
+                                                                            unsigned shape, std::size_t index,
+                                                                            KeptHoleWeights& into) const {
+  into.fill(kNoneKept);
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
-    HoleWeights most = into;
-    HoleWeights below;
+    KeptHoleWeights most = into;
+    KeptHoleWeights below;
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
       if (moreFours > shape_.foursLessTwos + 1) continue;
-      const HoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
-      // Every hole at once: one without a split stays far below any that has one, whatever is added to it.
-      const int weight = weights_[group.id];
-      for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = std::max(most[hole], weight + weighed[hole]);
+      const KeptHoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
+      // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
+      // the sums are kept.
+      const std::int16_t weight = keptWeightOf(weights_[group.id]);
+      for (std::size_t hole = 0; hole < most.size(); ++hole) {
+        most[hole] = std::max(most[hole], static_cast<std::int16_t>(weight + weighed[hole]));
+      }
     }
     // The group of the hole's card, short of it, holds the lowest card.
     // Those that leave the same cards come one after another, and what they leave is weighed once.
@@ -747,8 +767,8 @@ const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uin
         weighed = &group;
       }
       if (rest == kNone) continue;
-      int& weight = most[static_cast<std::size_t>(group.hole)];
-      weight = std::max(weight, weights_[group.whole->id] + rest);
+      std::int16_t& weight = most[static_cast<std::size_t>(group.hole)];
+      weight = std::max(weight, keptOf(weights_[group.whole->id] + rest));
     }
     // The searches below may have written over the entry.
     HoleWeightEntry& kept = tables_->withHole[index];
@@ -757,7 +777,7 @@ const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uin
     kept.shape = shape;
     kept.holes = holes_;
     for (std::size_t hole = 0; hole < most.size(); ++hole) {
-      kept.weights[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+      kept.weights[hole] = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
     }
     return kept.weights;
   }
@@ -767,15 +787,18 @@ const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uin
 
 // As `heaviestWithHole` for one hole; `scratch` takes those of all holes where they are not kept.
 [[gnu::always_inline]] inline int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole,
-                                                                  HoleWeights& scratch) const {
-  return heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)];
+                                                                  KeptHoleWeights& scratch) const {
+  return weightOfKept(heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)]);
 }
 
 WildCompletions::HoleWeights WildCompletions::heaviest() const {
   HoleWeights most;
   most.fill(kNone);
   if (cards_.size() >= 30 || cards_.strays() > 0) return most;
-  return heaviestWithHole(cards_.word(), 0, 0, most);
+  KeptHoleWeights scratch;
+  const KeptHoleWeights& kept = heaviestWithHole(cards_.word(), 0, 0, scratch);
+  std::ranges::transform(kept, most.begin(), weightOfKept);
+  return most;
 }
 
 int WildCompletions::heaviestAlone() const {
@@ -793,7 +816,7 @@ std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGr
   int fours = 0;
   int weight = 0;
   std::size_t count = 0;
-  HoleWeights belowWithHole;
+  KeptHoleWeights belowWithHole;
   // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
   // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
   while (word != 0) {
