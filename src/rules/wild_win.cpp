@@ -37,6 +37,23 @@ bool checkWinWB(int card, std::span<const int> cards, KKWangbaHuType& kind) {
   return false;
 }
 
+// As above, for a group of the wild search, on its counts.
+bool checkWinWB(int card, const SplitGroup& group, KKWangbaHuType& kind) {
+  using enum KKWangbaHuType;
+  const auto copiesIn = [&](int slot) {
+    return static_cast<int>((group.units >> (CardCounts::kBits * slot)) & CardCounts::kField);
+  };
+  const int wilds = copiesIn(CardCounts::kWildSlot);
+  const int slot = CardCounts::slotOf(card);
+  if (wilds == 0 || slot == CardCounts::kStraySlot || copiesIn(slot) == 0) return false;
+  if (group.size == 3 && wilds == 2 && card != kWildCard) {
+    kind = kTwoWildsTakeCard;
+    return true;
+  }
+  if (group.size == 2) kind = card != kWildCard ? kWildPairsCard : wilds == 2 ? kWildPairsWild : kNone;
+  return false;
+}
+
 KKWangbaHuType yzCheckWinWB(int card, const Melds& melds) {
   KKWangbaHuType kind = KKWangbaHuType::kNone;
   for (const CardsType& meld : melds) {
@@ -136,6 +153,7 @@ struct GroupReadings {
   bool wild = false;
   bool allTyped = true;  // every reading makes a group
   int pairedCard = 0;    // with one wild card as its pair, which only Yongzhou allows for any card
+  int richestTyped = 0;  // the most hu-xi of a reading that makes a group, on the player's own draw
   std::vector<Reading> readings;
 };
 
@@ -183,9 +201,12 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
         entry.pairedCard = cards[0] == kWildCard ? cards[1] : cards[0];
       }
       // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
+      entry.richestTyped = std::numeric_limits<int>::min();
       for (CardIds& substitutes : getWBVec(cards, {}, PLAYTYPE::kYongzhou)) {
         entry.readings.push_back(readingOf(cards, std::move(substitutes)));
-        entry.allTyped = entry.allTyped && entry.readings.back().typed;
+        const Reading& reading = entry.readings.back();
+        entry.allTyped = entry.allTyped && reading.typed;
+        if (reading.typed) entry.richestTyped = std::max(entry.richestTyped, reading.huXi);
       }
     }
   }
@@ -243,7 +264,22 @@ const std::array<int, kSplitGroupIds>& mostOwnDrawnHuXi() {
 }
 
 // The ratio, which grows with the hu-xi, when the hu-xi alone makes it.
-int ratioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1); }
+int countRatioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1); }
+
+constexpr int kTabledHuXi = 256;
+
+[[gnu::noinline]] std::array<int, kTabledHuXi> makeRatiosOfHuXi() {
+  std::array<int, kTabledHuXi> ratios{};
+  for (int huXi = 0; huXi < kTabledHuXi; ++huXi) ratios[static_cast<std::size_t>(huXi)] = countRatioOfHuXi(huXi);
+  return ratios;
+}
+
+// Looked up for the hu-xi of the hands that are played, counted for the others.
+int ratioOfHuXi(int huXi) {
+  static const std::array<int, kTabledHuXi> kRatios = makeRatiosOfHuXi();
+  if (huXi >= 0 && huXi < kTabledHuXi) return kRatios[static_cast<std::size_t>(huXi)];
+  return countRatioOfHuXi(huXi);
+}
 
 // The least hu-xi that reaches the ratio, from the least that wins, counted up.
 [[gnu::noinline]] int countLeastHuXiOfRatio(int ratio) {
@@ -620,7 +656,7 @@ class WildSearch {
     // tell nothing, unless they are all the hand holds.
     wildWin_ = groups.empty() ? yzCheckWinWB(card_, fixed) : KKWangbaHuType::kNone;
     for (const SplitGroup* group : groups.subspan(firstWild)) {
-      if (checkWinWB(card_, std::span(group->cards.data(), group->size), wildWin_)) break;
+      if (checkWinWB(card_, *group, wildWin_)) break;
     }
     int huXi = part.huXi;
     for (std::size_t i = 0; i < firstWild; ++i) {
@@ -655,12 +691,16 @@ class WildSearch {
     std::array<int, 17> richestFrom;  // the most that the groups from each on count, as they are read here
     richestFrom[grouping.count] = 0;
     for (std::size_t i = grouping.count; i-- > firstWild;) {
-      const std::vector<Reading>& readings = table[grouping.groups[i]->id].readings;
+      const GroupReadings& group = table[grouping.groups[i]->id];
       // A group that cannot be read leaves no grouping.
-      if (readings.empty()) return;
-      int richest = std::numeric_limits<int>::min();
-      for (const Reading& reading : readings)
-        richest = std::max(richest, huXiOf(reading, typeOf(reading, CardType::kNone)));
+      if (group.readings.empty()) return;
+      // On the player's own draw each reading keeps its own type.
+      int richest = group.richestTyped;
+      if (!selfDrawn_) {
+        richest = std::numeric_limits<int>::min();
+        for (const Reading& reading : group.readings)
+          richest = std::max(richest, huXiOf(reading, typeOf(reading, CardType::kNone)));
+      }
       richestFrom[i] = richestFrom[i + 1] + richest;
     }
     const int most = huXi + richestFrom[firstWild];
