@@ -618,6 +618,20 @@ int lowestHeld(std::uint64_t word) {
 
 const Rules& wildRules() { return kRules[static_cast<int>(SplitRules::kWild)]; }
 
+// A bit for each slot of which the group of the wild table with the id holds a card.
+constexpr auto kSlotsOfGroups = [] {
+  std::array<std::uint32_t, kSplitGroupIds> slots{};
+  for (const Candidates& candidates : kRules[static_cast<int>(SplitRules::kWild)].table) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const Group& group = candidates.groups[static_cast<std::size_t>(i)];
+      for (int card = 0; card < group.size; ++card) {
+        slots[static_cast<std::size_t>(group.id)] |= std::uint32_t{1} << CardCounts::slotOf(group.cards[card]);
+      }
+    }
+  }
+  return slots;
+}();
+
 }  // namespace
 
 namespace split_detail {
@@ -809,13 +823,14 @@ int WildCompletions::heaviestAlone() const {
 std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
   const bool withHole = hole >= 0;
   if (cards_.size() + withHole > 30 || cards_.strays() > 0 || (withHole && (holes_ >> hole & 1) == 0)) return 0;
+  return walkFrom({.word = cards_.word() + (withHole ? CardCounts::unitOf(hole) : 0)}, hole, least, groups);
+}
+
+std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
+  const bool withHole = hole >= 0;
   const std::uint64_t unit = withHole ? CardCounts::unitOf(hole) : 0;
   const int copies = withHole ? cards_.inSlot(hole) : CardCounts::kMostCopies;
-  std::uint64_t word = cards_.word() + unit;
-  int twos = 0;
-  int fours = 0;
-  int weight = 0;
-  std::size_t count = 0;
+  auto [word, twos, fours, weight, count] = walk;
   KeptHoleWeights belowWithHole;
   // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
   // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
@@ -846,6 +861,77 @@ std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGr
     groups[count++] = taken;
   }
   return count;
+}
+
+void WildCompletions::firstOfHoles(std::uint32_t wanted, const HoleWeights& least, HoleSplits& splits,
+                                   HoleCounts& counts) const {
+  counts.fill(0);
+  if (cards_.size() + 1 > 30 || cards_.strays() > 0) return;
+  walkTogether({.word = cards_.word()}, wanted & holes_ & ((std::uint32_t{1} << kHoles) - 1), least, splits, counts);
+}
+
+// The walks of the holes whose card is still to come, all of which have taken the same groups: `walk` holds the cards
+// left without the hole's. Each takes the first group that leaves it a split heavy enough, as `walkFrom` would; those
+// that take the same group without their own card go on together.
+void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits,
+                                   HoleCounts& counts) const {
+  const auto each = [](std::uint32_t bits, auto&& act) {
+    for (; bits != 0; bits &= bits - 1) act(std::countr_zero(bits));
+  };
+  const auto withCard = [&](int hole) {
+    Walk alone = walk;
+    alone.word += CardCounts::unitOf(hole);
+    return alone;
+  };
+  const int lowest = lowestHeld(walk.word);
+  // A hole below the lowest card starts the next group, which only it takes; a hole alone walks alone.
+  const std::uint32_t below = std::has_single_bit(holes) ? holes : holes & ((std::uint32_t{1} << lowest) - 1);
+  each(below, [&](int hole) { counts[hole] = walkFrom(withCard(hole), hole, least[hole], splits[hole]); });
+  std::uint32_t open = holes & ~below;
+  if (open == 0) return;
+  std::uint64_t allCards = walk.word;
+  each(open, [&](int hole) { allCards += CardCounts::unitOf(hole); });
+  const Rules& rules = wildRules();
+  const bool twoAllowed = walk.twos == 0;
+  const std::uint32_t heldWithout = rules.needs[lowest].held(walk.word, twoAllowed);
+  KeptHoleWeights scratch;
+  for (std::uint32_t held = rules.needs[lowest].held(allCards, twoAllowed); held != 0 && open != 0; held &= held - 1) {
+    const int index = std::countr_zero(held);
+    const Group& group = rules.table[lowest].groups[index];
+    Walk next{.word = walk.word - group.units,
+              .twos = walk.twos + (group.size == 2),
+              .fours = walk.fours + (group.size == 4),
+              .weight = walk.weight + weights_[group.id],
+              .count = walk.count + 1};
+    if (next.fours > shape_.foursLessTwos + 1) continue;
+    const std::uint32_t ownCard = open & kSlotsOfGroups[static_cast<std::size_t>(group.id)];
+    // The holes whose card the group leaves: what is left weighs the same for all of them.
+    if (const std::uint32_t others = open & ~ownCard; others != 0 && (heldWithout >> index & 1) != 0) {
+      const KeptHoleWeights& weighed = heaviestWithHole(next.word, next.twos, next.fours, scratch);
+      std::uint32_t taking = 0;
+      each(others, [&](int hole) {
+        const std::int16_t kept = weighed[static_cast<std::size_t>(hole)];
+        if (kept != kNoneKept && next.weight + kept >= least[hole]) taking |= std::uint32_t{1} << hole;
+      });
+      open &= ~taking;
+      if (walk.count == 16) taking = 0;
+      each(taking, [&](int hole) { splits[hole][walk.count] = &group; });
+      if (taking != 0) walkTogether(next, taking, least, splits, counts);
+    }
+    // The holes whose card the group takes, each with its own cards left.
+    each(ownCard, [&](int hole) {
+      const std::uint64_t cards = withCard(hole).word;
+      if (!CardCounts::holds(cards, group.units)) return;
+      const int weighed = weightOf(cards - group.units, next.twos, next.fours);
+      if (weighed == kNone || next.weight + weighed < least[hole]) return;
+      open &= ~(std::uint32_t{1} << hole);
+      if (walk.count == 16) return;
+      splits[hole][walk.count] = &group;
+      Walk alone = next;
+      alone.word = cards - group.units;
+      counts[hole] = walkFrom(alone, hole, least[hole], splits[hole]);
+    });
+  }
 }
 
 namespace split_detail {

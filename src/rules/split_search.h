@@ -396,8 +396,27 @@ class WildCompletions {
   // The first split in the order of `forEachWildSplit` of the cards with the card of the hole, or alone for a hole
   // below 0, that weighs at least `least`, into `groups`: how many groups it has, 0 if there is none.
   std::size_t first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const;
+  // As `first` for each hole of `wanted`, with the least of each by slot, into `splits`, with the number of groups of
+  // each in `counts`. The holes walk together as long as they take the same groups and their card is still to come.
+  static constexpr int kHoles = CardCounts::kWildSlot + 1;
+  using HoleSplits = std::array<std::array<const SplitGroup*, 16>, kHoles>;
+  using HoleCounts = std::array<std::size_t, kHoles>;
+  void firstOfHoles(std::uint32_t wanted, const HoleWeights& least, HoleSplits& splits, HoleCounts& counts) const;
 
  private:
+  // Where a walk of `first` stands: the cards left, with the hole's if it is still to come, what their groups taken
+  // hold and weigh, and how many there are.
+  struct Walk {
+    std::uint64_t word = 0;
+    int twos = 0;
+    int fours = 0;
+    int weight = 0;
+    std::size_t count = 0;
+  };
+  std::size_t walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups) const;
+  void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits,
+                    HoleCounts& counts) const;
+
   int weightOf(std::uint64_t word, int twos, int fours) const;
   int weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const;
   const KeptHoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const;

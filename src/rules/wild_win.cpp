@@ -922,18 +922,25 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
       const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
                                         fixedOwnDrawnWeights(playType));
       const auto heaviest = completions.heaviest();
-      std::array<const SplitGroup*, 16> first{};
+      std::uint32_t wanted = 0;
+      WildCompletions::HoleWeights least{};
       for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
-        const int most = heaviest[static_cast<std::size_t>(hole)];
+        const auto at = static_cast<std::size_t>(hole);
+        const int most = heaviest[at];
         if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
         const int ratio = ratioOfHuXi(part.huXi + most);
         // A card that has won at an earlier stage takes only a split that does better.
-        if (searches[static_cast<std::size_t>(hole)] &&
-            !searches[static_cast<std::size_t>(hole)]->mayKeep(ratio, firstStage)) {
-          continue;
-        }
-        const int least = leastHuXiOfRatio(ratio) - part.huXi;
-        weighSplit(hole, std::span(first.data(), completions.first(hole, least, first)));
+        if (searches[at] && !searches[at]->mayKeep(ratio, firstStage)) continue;
+        least[at] = leastHuXiOfRatio(ratio) - part.huXi;
+        wanted |= std::uint32_t{1} << hole;
+      }
+      WildCompletions::HoleSplits splits;  // each written before it is read
+      WildCompletions::HoleCounts counts{};
+      completions.firstOfHoles(wanted, least, splits, counts);
+      for (; wanted != 0; wanted &= wanted - 1) {
+        const int hole = std::countr_zero(wanted);
+        const auto at = static_cast<std::size_t>(hole);
+        weighSplit(hole, std::span(splits[at].data(), counts[at]));
       }
       return;
     }
