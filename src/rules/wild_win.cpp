@@ -766,23 +766,76 @@ class WildSearch {
 
   // The melds of the grouping, written over those of `melds`.
   static const Melds& build(const Grouping& grouping, Melds& melds) {
-    melds.resize(grouping.count + grouping.fixed->size());
+    resizeMelds(melds, grouping.count + grouping.fixed->size());
     for (std::size_t i = 0; i < grouping.count; ++i) {
       const SplitGroup& group = *grouping.groups[i];
       CardsType& meld = melds[i];
       meld.type = grouping.types[i];
-      meld.cards.assign(group.cards.begin(), group.cards.begin() + group.size);
+      copyFew(meld.cards, group.cards.data(), static_cast<std::size_t>(group.size));
       meld.takeCard = 0;
       meld.selfMade = false;
       meld.sourceTag = -1;
       meld.huXi = grouping.huXi[i];
-      // Most groups have no wild cards and write nothing over nothing.
       const CardIds& substitutes = grouping.readings[i]->substitutes;
-      if (!substitutes.empty() || !meld.wildSubstitutes.empty()) meld.wildSubstitutes = substitutes;
+      copyFew(meld.wildSubstitutes, substitutes.data(), substitutes.size());
     }
-    std::copy(grouping.fixed->begin(), grouping.fixed->end(),
-              melds.begin() + static_cast<std::ptrdiff_t>(grouping.count));
+    for (std::size_t i = 0; i < grouping.fixed->size(); ++i) {
+      const CardsType& fixed = (*grouping.fixed)[i];
+      CardsType& meld = melds[grouping.count + i];
+      meld.type = fixed.type;
+      copyFew(meld.cards, fixed.cards.data(), fixed.cards.size());
+      meld.takeCard = fixed.takeCard;
+      meld.selfMade = fixed.selfMade;
+      meld.sourceTag = fixed.sourceTag;
+      meld.huXi = fixed.huXi;
+      copyFew(meld.wildSubstitutes, fixed.wildSubstitutes.data(), fixed.wildSubstitutes.size());
+    }
     return melds;
+  }
+
+  // A few cards over those of a list, one by one: the library's copy calls out for each handful.
+  static void copyFew(CardIds& to, const int* from, std::size_t count) {
+    if (to.size() != count) to.resize(count);
+    int* out = to.data();
+    switch (count) {
+      case 4:
+        out[3] = from[3];
+        [[fallthrough]];
+      case 3:
+        out[2] = from[2];
+        [[fallthrough]];
+      case 2:
+        out[1] = from[1];
+        [[fallthrough]];
+      case 1:
+        out[0] = from[0];
+        [[fallthrough]];
+      case 0:
+        break;
+      default:
+        std::copy_n(from, count, out);
+    }
+  }
+
+  // Gives the melds so many entries. Those taken away are kept, with their lists' storage, for those that the next
+  // grouping built adds: most are built over the melds of another hand.
+  static void resizeMelds(Melds& melds, std::size_t size) {
+    constexpr std::size_t kMostKept = 64;
+    if (melds.size() == size) return;
+    thread_local Melds spare;
+    while (melds.size() > size) {
+      if (spare.size() < kMostKept) spare.push_back(std::move(melds.back()));
+      melds.pop_back();
+    }
+    melds.reserve(size);
+    while (melds.size() < size) {
+      if (spare.empty()) {
+        melds.emplace_back();
+        continue;
+      }
+      melds.push_back(std::move(spare.back()));
+      spare.pop_back();
+    }
   }
 
   void weigh(const Melds& grouping, std::size_t fixedCount) { keepIfBetter(grouping, getRatio(grouping, fixedCount)); }
