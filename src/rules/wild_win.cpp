@@ -952,6 +952,9 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     for (std::size_t hole = 0; hole < searches.size(); ++hole) {
       if (searches[hole]) leastOfHole[hole] = searches[hole]->leastHuXiToKeep() - mostFixedHuXi;
     }
+    // The stages at which a split is weighed: all of them, or the one that the count search below is at.
+    std::size_t firstStageWeighed = 0;
+    std::size_t endOfStagesWeighed = fixings.size();
     const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) {
       if (std::ssize(split) != groupsWanted) return;
       std::optional<WildSearch>& search = searches[hole];
@@ -959,41 +962,49 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
         search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
       SplitKey key{};
       const auto sorted = sortById(split, ordered, key);
-      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+      for (std::size_t stage = firstStageWeighed; stage < endOfStagesWeighed; ++stage) {
         key[0] = firstStage + static_cast<int>(stage);
         search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
       }
       leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
     };
-    // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
-    // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
-    // search, the one that the attempt keeps, is weighed.
-    if (selfDrawn && fixings.size() == 1 && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
-      const FixedPart& part = parts.front();
-      const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
-      if (shape.twos == 0) return;
-      const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
-                                        fixedOwnDrawnWeights(playType));
-      const auto heaviest = completions.heaviest();
-      std::uint32_t wanted = 0;
-      WildCompletions::HoleWeights least{};
-      for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
-        const auto at = static_cast<std::size_t>(hole);
-        const int most = heaviest[at];
-        if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
-        const int ratio = ratioOfHuXi(part.huXi + most);
-        // A card that has won at an earlier stage takes only a split that does better.
-        if (searches[at] && !searches[at]->mayKeep(ratio, firstStage)) continue;
-        least[at] = leastHuXiOfRatio(ratio) - part.huXi;
-        wanted |= std::uint32_t{1} << hole;
-      }
-      WildCompletions::HoleSplits splits;  // each written before it is read
-      WildCompletions::HoleCounts counts{};
-      completions.firstOfHoles(wanted, least, splits, counts);
-      for (; wanted != 0; wanted &= wanted - 1) {
-        const int hole = std::countr_zero(wanted);
-        const auto at = static_cast<std::size_t>(hole);
-        weighSplit(hole, std::span(splits[at].data(), counts[at]));
+    if (selfDrawn && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
+      // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
+      // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
+      // search, the one that the attempt keeps, is weighed, stage by stage: a later one only where it does better.
+      // Out of line, so that the other searches do not set up its large frame.
+      const auto weighStage = [&](std::size_t stage) __attribute__((noinline)) {
+        const FixedPart& part = parts[stage];
+        const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
+        if (shape.twos == 0) return;
+        const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
+                                          fixedOwnDrawnWeights(playType));
+        const auto heaviest = completions.heaviest();
+        std::uint32_t wanted = 0;
+        WildCompletions::HoleWeights least{};
+        for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
+          const auto at = static_cast<std::size_t>(hole);
+          const int most = heaviest[at];
+          if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
+          const int ratio = ratioOfHuXi(part.huXi + most);
+          // A card that has won at an earlier stage takes only a split that does better.
+          if (searches[at] && !searches[at]->mayKeep(ratio, firstStage + static_cast<int>(stage))) continue;
+          least[at] = leastHuXiOfRatio(ratio) - part.huXi;
+          wanted |= std::uint32_t{1} << hole;
+        }
+        WildCompletions::HoleSplits splits;  // each written before it is read
+        WildCompletions::HoleCounts counts{};
+        completions.firstOfHoles(wanted, least, splits, counts);
+        for (; wanted != 0; wanted &= wanted - 1) {
+          const int hole = std::countr_zero(wanted);
+          const auto at = static_cast<std::size_t>(hole);
+          weighSplit(hole, std::span(splits[at].data(), counts[at]));
+        }
+      };
+      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+        firstStageWeighed = stage;
+        endOfStagesWeighed = stage + 1;
+        weighStage(stage);
       }
       return;
     }
