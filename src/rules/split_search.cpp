@@ -572,6 +572,45 @@ const ShortGroups& wildShortGroupsByRest() {
   return kByRest;
 }
 
+// The short groups of the wild table that leave the same cards, of one size: what their cards leave is weighed once,
+// and each hole takes the heaviest of its groups among them.
+struct RestClass {
+  std::uint64_t units = 0;  // of the cards there
+  bool two = false;         // the whole groups have two cards
+  bool four = false;        // or four
+  std::uint32_t holes = 0;  // a bit for the hole of each group
+  int first = 0;            // its groups in the row of `wildShortGroupsByRest`, from `first` to before `end`
+  int end = 0;
+};
+struct RestClasses {
+  std::array<std::array<RestClass, 64>, CardCounts::kWildSlot + 1> rows{};
+  std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
+};
+
+const RestClasses& wildRestClasses() {
+  static const RestClasses kClasses = [] {
+    RestClasses classes;
+    const ShortGroups& groups = wildShortGroupsByRest();
+    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+      int count = 0;
+      for (int i = 0; i < groups.count[slot]; ++i) {
+        const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(i)];
+        const bool four = group.whole->size == 4;
+        RestClass* last = count > 0 ? &classes.rows[slot][static_cast<std::size_t>(count - 1)] : nullptr;
+        if (last == nullptr || last->units != group.units || last->two != group.two || last->four != four) {
+          classes.needs[slot].add(count, group.units, group.two);
+          last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
+          *last = {.units = group.units, .two = group.two, .four = four, .first = i};
+        }
+        last->holes |= std::uint32_t{1} << group.hole;
+        last->end = i + 1;
+      }
+    }
+    return classes;
+  }();
+  return kClasses;
+}
+
 // The weights found below the places of the wild completions, by the cards left, the groups of two and of four
 // taken, the shape that the splits must have, and, for the places where the hole's card is still to come, by hole and
 // by the holes looked at: tables that forget what does not fit. What a place weighs follows from those and the groups'
@@ -599,10 +638,8 @@ constexpr std::int16_t kNoneKept = WildCompletions::kRefused;
 static_assert(16 * WildCompletions::kMostWeight < -kNoneKept / 2);
 static_assert(2 * kNoneKept >= std::numeric_limits<std::int16_t>::min());
 
-// A group's weight as it is added to kept weights.
+// A weight as it is added to kept weights: none for a refused one.
 std::int16_t keptWeightOf(int weight) { return static_cast<std::int16_t>(std::max(weight, int{kNoneKept})); }
-// A weight to keep: none for the sums that hold a refused group or none.
-std::int16_t keptOf(int weight) { return weight < kNoneKept / 2 ? kNoneKept : static_cast<std::int16_t>(weight); }
 int weightOfKept(std::int16_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept; }
 
 // The groups of two and of four taken, beside the key of the split's shape.
@@ -644,6 +681,25 @@ struct CompletionTables {
   std::uint32_t last = 0;  // the weights that the entries of `last` were found with
   std::array<int, kSplitGroupIds> weights{};
   const int* fixedSource = nullptr;  // a fixed table that holds `weights`, if one was given them
+  // By the slot and the place of each class of `wildRestClasses`, the most that its groups of each hole weigh.
+  std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
+
+  void weighRestClasses() {
+    const RestClasses& classes = wildRestClasses();
+    const ShortGroups& groups = wildShortGroupsByRest();
+    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+      for (std::size_t i = 0; i < classes.rows[slot].size(); ++i) {
+        const RestClass& restClass = classes.rows[slot][i];
+        WildCompletions::KeptHoleWeights& most = restWeights[slot][i];
+        most.fill(kNoneKept);
+        for (int at = restClass.first; at < restClass.end; ++at) {
+          const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(at)];
+          std::int16_t& weight = most[static_cast<std::size_t>(group.hole)];
+          weight = std::max(weight, keptWeightOf(weights[static_cast<std::size_t>(group.whole->id)]));
+        }
+      }
+    }
+  }
 
   static std::size_t indexOf(std::uint64_t word, unsigned shape, int bits) {
     return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull + shape * 0xC2B2AE3D27D4EB4Full) >> (64 - bits));
@@ -689,6 +745,7 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
     const auto fits = [](int weight) { return weight <= kRefused || std::abs(weight) <= kMostWeight; };
     if (!std::ranges::all_of(weights, fits)) throw std::invalid_argument("a group weighs more than the search keeps");
     std::ranges::copy(weights, tables_->weights.begin());
+    tables_->weighRestClasses();
     tables_->fixedSource = nullptr;
   }
   if (fixedWeights) tables_->fixedSource = weights.data();
@@ -765,24 +822,22 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
         most[hole] = std::max(most[hole], static_cast<std::int16_t>(weight + weighed[hole]));
       }
     }
-    // The group of the hole's card, short of it, holds the lowest card.
-    // Those that leave the same cards come one after another, and what they leave is weighed once.
-    const ShortGroups& shortGroups = wildShortGroupsByRest();
-    const ShortGroup* weighed = nullptr;
-    int rest = kNone;
-    for (std::uint64_t held = shortGroups.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
-      const ShortGroup& group = shortGroups.groups[lowest][std::countr_zero(held)];
-      if ((holes_ >> group.hole & 1) == 0) continue;
-      const int moreFours = fours + (group.whole->size == 4);
+    // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
+    // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
+    const RestClasses& classes = wildRestClasses();
+    for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(held));
+      const RestClass& restClass = classes.rows[lowest][at];
+      if ((holes_ & restClass.holes) == 0) continue;
+      const int moreFours = fours + restClass.four;
       if (moreFours > shape_.foursLessTwos + 1) continue;
-      if (weighed == nullptr || group.units != weighed->units || group.two != weighed->two ||
-          group.whole->size != weighed->whole->size) {
-        rest = weightOf(word - group.units, twos + group.two, moreFours);
-        weighed = &group;
-      }
+      const int rest = weightOf(word - restClass.units, twos + restClass.two, moreFours);
       if (rest == kNone) continue;
-      std::int16_t& weight = most[static_cast<std::size_t>(group.hole)];
-      weight = std::max(weight, keptOf(weights_[group.whole->id] + rest));
+      const std::int16_t left = keptWeightOf(rest);
+      const KeptHoleWeights& weights = tables_->restWeights[static_cast<std::size_t>(lowest)][at];
+      for (std::size_t hole = 0; hole < most.size(); ++hole) {
+        most[hole] = std::max(most[hole], static_cast<std::int16_t>(weights[hole] + left));
+      }
     }
     // The searches below may have written over the entry.
     HoleWeightEntry& kept = tables_->withHole[index];
@@ -792,6 +847,9 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     kept.holes = holes_;
     for (std::size_t hole = 0; hole < most.size(); ++hole) {
       kept.weights[hole] = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
+    }
+    for (std::uint32_t closed = ~holes_ & ((std::uint32_t{1} << most.size()) - 1); closed != 0; closed &= closed - 1) {
+      kept.weights[static_cast<std::size_t>(std::countr_zero(closed))] = kNoneKept;
     }
     return kept.weights;
   }
