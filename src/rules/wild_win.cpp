@@ -214,7 +214,7 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
 }
 
 // The readings of every group of the wild search, by `SplitGroup::id`, in the order in which they are tried.
-const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
+[[gnu::always_inline]] inline const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
   static const std::array<GroupReadings, kSplitGroupIds> table = makeReadingsTable();
   return table;
 }
@@ -234,7 +234,7 @@ const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
 
 // The most hu-xi that each group of the wild search can count, whatever its wild cards stand for and whoever took
 // the card: the peng or pao of a card that another player gave counts less than the kan or ti of the player's own.
-const std::array<int, kSplitGroupIds>& mostHuXi() {
+[[gnu::always_inline]] inline const std::array<int, kSplitGroupIds>& mostHuXi() {
   static const std::array<int, kSplitGroupIds> most = makeMostHuXi();
   return most;
 }
@@ -258,7 +258,7 @@ const std::array<int, kSplitGroupIds>& mostHuXi() {
 
 // The most hu-xi that each group of the wild search counts on the player's own draw, as its readings are tried one
 // after another: a reading that makes no group keeps the type of the one before.
-const std::array<int, kSplitGroupIds>& mostOwnDrawnHuXi() {
+[[gnu::always_inline]] inline const std::array<int, kSplitGroupIds>& mostOwnDrawnHuXi() {
   static const std::array<int, kSplitGroupIds> most = makeMostOwnDrawnHuXi();
   return most;
 }
@@ -275,7 +275,7 @@ constexpr int kTabledHuXi = 256;
 }
 
 // Looked up for the hu-xi of the hands that are played, counted for the others.
-int ratioOfHuXi(int huXi) {
+[[gnu::always_inline]] inline int ratioOfHuXi(int huXi) {
   static const std::array<int, kTabledHuXi> kRatios = makeRatiosOfHuXi();
   if (huXi >= 0 && huXi < kTabledHuXi) return kRatios[static_cast<std::size_t>(huXi)];
   return countRatioOfHuXi(huXi);
@@ -300,7 +300,7 @@ int ratioOfHuXi(int huXi) {
 }
 
 // The least hu-xi that reaches the ratio, from the least that wins.
-int leastHuXiOfRatio(int ratio) {
+[[gnu::always_inline]] inline int leastHuXiOfRatio(int ratio) {
   // Looked up for the ratios of the hands that are played, counted up for the others.
   static const std::array<int, 64> kLeast = makeLeastHuXiOfRatio();
   if (ratio >= 0 && ratio < std::ssize(kLeast)) return kLeast[static_cast<std::size_t>(ratio)];
