@@ -376,6 +376,8 @@ std::span<const SplitGroup* const> sortById(std::span<const SplitGroup* const> s
   return std::span(ordered.data(), split.size());
 }
 
+const CardIds kNoCards;
+
 // One attempt to win with a card, by one entry.
 class WildSearch {
  public:
@@ -383,13 +385,11 @@ class WildSearch {
   WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config,
              WinResult* into = nullptr)
       : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {
-    if (into != nullptr) {
-      best_ = into;
-      best_->refuse();
-      // The answer's laid melds are written over as the card's entry places it, so as to keep their storage.
-      placedLaid_ = &best_->laid;
-      laid_ = placedLaid_;
-    }
+    best_ = into != nullptr ? into : &own().best;
+    best_->refuse();
+    // The answer's laid melds are written over as the card's entry places it, so as to keep their storage.
+    placedLaid_ = &best_->laid;
+    laid_ = placedLaid_;
   }
   WildSearch(const WildSearch&) = delete;
   WildSearch& operator=(const WildSearch&) = delete;
@@ -403,8 +403,10 @@ class WildSearch {
   void attempt(const Melds& hand, const Melds& laid, EnterType entry, bool useTing) {
     // Only blood flow asks which cards the player held.
     if (playType_ == PLAYTYPE::kBloodFlow) {
-      ownKnown_ = transformHandCardsToVector(hand);
-      for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
+      CardIds& known = own().known;
+      known = transformHandCardsToVector(hand);
+      for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
+      known_ = &known;
     }
     *placedLaid_ = laid;
     if (!useTing && (attemptPairLaid(hand, entry) || attemptKanLaid(hand, entry))) return;
@@ -548,12 +550,7 @@ class WildSearch {
   void finishInPlace() {
     if (!*best_) return;
     setHuVec(best_->winCards, best_->hand, laid(), card_);
-    if (laid_ == &best_->laid) return;
-    if (laid_ == &ownLaid_) {
-      best_->laid = std::move(ownLaid_);
-    } else {
-      best_->laid = *laid_;
-    }
+    if (laid_ != &best_->laid) best_->laid = *laid_;
   }
 
  private:
@@ -752,7 +749,7 @@ class WildSearch {
         if (isBetter(ratio)) keep(build(grouping, best_->hand), ratio);
         return;
       }
-      weigh(build(grouping, scratch_), grouping.fixed->size());
+      weigh(build(grouping, own().scratch), grouping.fixed->size());
       return;
     }
     for (const Reading& reading : readingsTable()[grouping.groups[index]->id].readings) {
@@ -880,20 +877,28 @@ class WildSearch {
   const __KKFANXINGDATA__& turned_;
   const KKRULECONFIGE& config_;
   bool byHuXiAlone_ = config_.patterns.empty() && turned_.turnedCards.empty();
-  CardIds ownKnown_;
-  Melds ownLaid_;
-  Melds* placedLaid_ = &ownLaid_;                   // where an attempt places the card's entry
-  const CardIds* known_ = &ownKnown_;               // the cards that the player held before the winning one
-  const Melds* laid_ = &ownLaid_;                   // as they stand after the card
-  Melds scratch_;                                   // a grouping being scored
+  // What an attempt keeps of its own, made only if it is needed: most searches write their answer where they are
+  // told and need none of it.
+  struct Own {
+    CardIds known;
+    Melds scratch;  // a grouping being scored
+    WinResult best;
+  };
+  Own& own() {
+    if (!own_) own_.emplace();
+    return *own_;
+  }
+  std::optional<Own> own_;
+  Melds* placedLaid_ = nullptr;                     // where an attempt places the card's entry
+  const CardIds* known_ = &kNoCards;                // the cards that the player held before the winning one
+  const Melds* laid_ = nullptr;                     // as they stand after the card
   KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
   SplitKey key_{};                                  // of the split being weighed
   int bestRatio_ = 0;
   SplitKey bestKey_{};
   mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
   mutable int leastToKeep_ = kLeastHuXi;
-  WinResult ownBest_;
-  WinResult* best_ = &ownBest_;
+  WinResult* best_ = nullptr;
 };
 
 }  // namespace
