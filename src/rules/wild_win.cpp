@@ -1,9 +1,12 @@
 // The win check for hands with wild cards: every split, with every reading of its wild cards, is scored.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <limits>
+#include <new>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "rules/card_entry.h"
 #include "rules/scoring.h"
@@ -905,6 +908,39 @@ class WildSearch {
 
 namespace {
 
+// The search of each kind of card, made as the card is first weighed. An array of optional searches clears all their
+// storage when it is made, for each hand's plain wins; this leaves it as it is until a search is made in it.
+class CardSearches {
+ public:
+  CardSearches() = default;
+  CardSearches(const CardSearches&) = delete;
+  CardSearches& operator=(const CardSearches&) = delete;
+  ~CardSearches() {
+    for (std::uint32_t made = made_; made != 0; made &= made - 1) {
+      at(static_cast<std::size_t>(std::countr_zero(made)))->~WildSearch();
+    }
+  }
+
+  // The card's search, if it has been made.
+  WildSearch* find(std::size_t slot) { return (made_ >> slot & 1) != 0 ? at(slot) : nullptr; }
+  template <class... Arguments>
+  WildSearch& make(std::size_t slot, Arguments&&... arguments) {
+    WildSearch* search = new (slots_[slot].bytes.data()) WildSearch(std::forward<Arguments>(arguments)...);
+    made_ |= std::uint32_t{1} << slot;
+    return *search;
+  }
+
+ private:
+  WildSearch* at(std::size_t slot) { return std::launder(reinterpret_cast<WildSearch*>(slots_[slot].bytes.data())); }
+
+  struct Slot {
+    alignas(WildSearch) std::array<std::byte, sizeof(WildSearch)> bytes;
+  };
+  static_assert(kCardKinds.size() <= 32);
+  std::array<Slot, kCardKinds.size()> slots_;  // each written before it is read
+  std::uint32_t made_ = 0;
+};
+
 // A plain answer's winning cards and laid melds, which are the hand's.
 void completePlainWin(WinResult& win, const Melds& laid, int card) {
   if (!win) return;
@@ -934,7 +970,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
   // As each attempt would refuse it; the card is no wild card, so the loose cards hold one only if the hand does.
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
-  std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
+  CardSearches searches;
   OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
@@ -954,17 +990,20 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     // cannot reach the least hu-xi are not even visited.
     // Once a card has won, only the splits that can do as well are visited for it.
     std::array<int, CardCounts::kWildSlot + 1> leastOfHole{};
-    for (std::size_t hole = 0; hole < searches.size(); ++hole) {
-      if (searches[hole]) leastOfHole[hole] = searches[hole]->leastHuXiToKeep() - mostFixedHuXi;
+    for (std::size_t hole = 0; hole < kCardKinds.size(); ++hole) {
+      if (const WildSearch* search = searches.find(hole)) leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
     }
     // The stages at which a split is weighed: all of them, or the one that the count search below is at.
     std::size_t firstStageWeighed = 0;
     std::size_t endOfStagesWeighed = fixings.size();
     const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) {
       if (std::ssize(split) != groupsWanted) return;
-      std::optional<WildSearch>& search = searches[hole];
-      if (!search)
-        search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
+      const auto at = static_cast<std::size_t>(hole);
+      WildSearch* search = searches.find(at);
+      if (search == nullptr) {
+        search = &searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
+        search->beginPlain(known, laid);
+      }
       SplitKey key{};
       const auto sorted = sortById(split, ordered, key);
       for (std::size_t stage = firstStageWeighed; stage < endOfStagesWeighed; ++stage) {
@@ -993,7 +1032,8 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
           if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
           const int ratio = ratioOfHuXi(part.huXi + most);
           // A card that has won at an earlier stage takes only a split that does better.
-          if (searches[at] && !searches[at]->mayKeep(ratio, firstStage + static_cast<int>(stage))) continue;
+          const WildSearch* search = searches.find(at);
+          if (search != nullptr && !search->mayKeep(ratio, firstStage + static_cast<int>(stage))) continue;
           least[at] = leastHuXiOfRatio(ratio) - part.huXi;
           wanted |= std::uint32_t{1} << hole;
         }
