@@ -674,8 +674,8 @@ constexpr auto kSlotsOfGroups = [] {
 namespace split_detail {
 
 struct CompletionTables {
-  static constexpr int kWholeBits = 12;
-  static constexpr int kWithHoleBits = 12;
+  static constexpr int kWholeBits = 13;
+  static constexpr int kWithHoleBits = 13;
   std::array<WeightEntry, std::size_t{1} << kWholeBits> whole{};
   std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
   std::uint32_t last = 0;  // the weights that the entries of `last` were found with
