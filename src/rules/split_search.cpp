@@ -701,8 +701,10 @@ struct CompletionTables {
     }
   }
 
+  // The shape, a few bits, is laid over the counts of kinds in the middle of the word; the entries tell apart the
+  // places that meet.
   static std::size_t indexOf(std::uint64_t word, unsigned shape, int bits) {
-    return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull + shape * 0xC2B2AE3D27D4EB4Full) >> (64 - bits));
+    return static_cast<std::size_t>(((word ^ (std::uint64_t{shape} << 40)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
   }
 };
 
