@@ -584,6 +584,7 @@ struct RestClass {
 };
 struct RestClasses {
   std::array<std::array<RestClass, 64>, CardCounts::kWildSlot + 1> rows{};
+  std::array<int, CardCounts::kWildSlot + 1> count{};
   std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
 };
 
@@ -605,6 +606,7 @@ const RestClasses& wildRestClasses() {
         last->holes |= std::uint32_t{1} << group.hole;
         last->end = i + 1;
       }
+      classes.count[slot] = count;
     }
     return classes;
   }();
@@ -688,7 +690,7 @@ struct CompletionTables {
     const RestClasses& classes = wildRestClasses();
     const ShortGroups& groups = wildShortGroupsByRest();
     for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
-      for (std::size_t i = 0; i < classes.rows[slot].size(); ++i) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(classes.count[slot]); ++i) {
         const RestClass& restClass = classes.rows[slot][i];
         WildCompletions::KeptHoleWeights& most = restWeights[slot][i];
         most.fill(kNoneKept);
