@@ -7,6 +7,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -571,6 +572,47 @@ const ShortGroups& wildShortGroupsByRest() {
   return kByRest;
 }
 
+// The short groups of the wild table that leave the same cards, of one size: what their cards leave is weighed once,
+// and each hole takes the heaviest of its groups among them.
+struct RestClass {
+  std::uint64_t units = 0;  // of the cards there
+  bool two = false;         // the whole groups have two cards
+  bool four = false;        // or four
+  std::uint32_t holes = 0;  // a bit for the hole of each group
+  int first = 0;            // its groups in the row of `wildShortGroupsByRest`, from `first` to before `end`
+  int end = 0;
+};
+struct RestClasses {
+  std::array<std::array<RestClass, 64>, CardCounts::kWildSlot + 1> rows{};
+  std::array<int, CardCounts::kWildSlot + 1> count{};
+  std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
+};
+
+const RestClasses& wildRestClasses() {
+  static const RestClasses kClasses = [] {
+    RestClasses classes;
+    const ShortGroups& groups = wildShortGroupsByRest();
+    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+      int count = 0;
+      for (int i = 0; i < groups.count[slot]; ++i) {
+        const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(i)];
+        const bool four = group.whole->size == 4;
+        RestClass* last = count > 0 ? &classes.rows[slot][static_cast<std::size_t>(count - 1)] : nullptr;
+        if (last == nullptr || last->units != group.units || last->two != group.two || last->four != four) {
+          classes.needs[slot].add(count, group.units, group.two);
+          last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
+          *last = {.units = group.units, .two = group.two, .four = four, .first = i};
+        }
+        last->holes |= std::uint32_t{1} << group.hole;
+        last->end = i + 1;
+      }
+      classes.count[slot] = count;
+    }
+    return classes;
+  }();
+  return kClasses;
+}
+
 // The weights found below the places of the wild completions, by the cards left, the groups of two and of four
 // taken, the shape that the splits must have, and, for the places where the hole's card is still to come, by hole and
 // by the holes looked at: tables that forget what does not fit. What a place weighs follows from those and the groups'
@@ -588,8 +630,19 @@ struct HoleWeightEntry {
   std::uint32_t search = 0;
   unsigned shape = 0;
   std::uint32_t holes = 0;
-  WildCompletions::HoleWeights weights{};
+  WildCompletions::KeptHoleWeights weights{};
 };
+
+// A kept weight of none. The sum of a group's weight and a kept weight stays within 16 bits: the weights of splits
+// lie within sixteen groups' of nothing, far above half of this, and a refused group's weight and any split's add up
+// to less than that half.
+constexpr std::int16_t kNoneKept = WildCompletions::kRefused;
+static_assert(16 * WildCompletions::kMostWeight < -kNoneKept / 2);
+static_assert(2 * kNoneKept >= std::numeric_limits<std::int16_t>::min());
+
+// A weight as it is added to kept weights: none for a refused one.
+std::int16_t keptWeightOf(int weight) { return static_cast<std::int16_t>(std::max(weight, int{kNoneKept})); }
+int weightOfKept(std::int16_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept; }
 
 // The groups of two and of four taken, beside the key of the split's shape.
 unsigned shapeOf(int twos, int fours, unsigned splitShape) {
@@ -604,21 +657,56 @@ int lowestHeld(std::uint64_t word) {
 
 const Rules& wildRules() { return kRules[static_cast<int>(SplitRules::kWild)]; }
 
+// A bit for each slot of which the group of the wild table with the id holds a card.
+constexpr auto kSlotsOfGroups = [] {
+  std::array<std::uint32_t, kSplitGroupIds> slots{};
+  for (const Candidates& candidates : kRules[static_cast<int>(SplitRules::kWild)].table) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const Group& group = candidates.groups[static_cast<std::size_t>(i)];
+      for (int card = 0; card < group.size; ++card) {
+        slots[static_cast<std::size_t>(group.id)] |= std::uint32_t{1} << CardCounts::slotOf(group.cards[card]);
+      }
+    }
+  }
+  return slots;
+}();
+
 }  // namespace
 
 namespace split_detail {
 
 struct CompletionTables {
-  static constexpr int kWholeBits = 12;
-  static constexpr int kWithHoleBits = 12;
+  static constexpr int kWholeBits = 13;
+  static constexpr int kWithHoleBits = 13;
   std::array<WeightEntry, std::size_t{1} << kWholeBits> whole{};
   std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
   std::uint32_t last = 0;  // the weights that the entries of `last` were found with
   std::array<int, kSplitGroupIds> weights{};
   const int* fixedSource = nullptr;  // a fixed table that holds `weights`, if one was given them
+  // By the slot and the place of each class of `wildRestClasses`, the most that its groups of each hole weigh.
+  std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
 
+  void weighRestClasses() {
+    const RestClasses& classes = wildRestClasses();
+    const ShortGroups& groups = wildShortGroupsByRest();
+    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+      for (std::size_t i = 0; i < static_cast<std::size_t>(classes.count[slot]); ++i) {
+        const RestClass& restClass = classes.rows[slot][i];
+        WildCompletions::KeptHoleWeights& most = restWeights[slot][i];
+        most.fill(kNoneKept);
+        for (int at = restClass.first; at < restClass.end; ++at) {
+          const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(at)];
+          std::int16_t& weight = most[static_cast<std::size_t>(group.hole)];
+          weight = std::max(weight, keptWeightOf(weights[static_cast<std::size_t>(group.whole->id)]));
+        }
+      }
+    }
+  }
+
+  // The shape, a few bits, is laid over the counts of kinds in the middle of the word; the entries tell apart the
+  // places that meet.
   static std::size_t indexOf(std::uint64_t word, unsigned shape, int bits) {
-    return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull + shape * 0xC2B2AE3D27D4EB4Full) >> (64 - bits));
+    return static_cast<std::size_t>(((word ^ (std::uint64_t{shape} << 40)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
   }
 };
 
@@ -657,7 +745,11 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
       tables_->withHole.fill({});
       tables_->last = 1;
     }
+    // The places keep their weights in 16 bits.
+    const auto fits = [](int weight) { return weight <= kRefused || std::abs(weight) <= kMostWeight; };
+    if (!std::ranges::all_of(weights, fits)) throw std::invalid_argument("a group weighs more than the search keeps");
     std::ranges::copy(weights, tables_->weights.begin());
+    tables_->weighRestClasses();
     tables_->fixedSource = nullptr;
   }
   if (fixedWeights) tables_->fixedSource = weights.data();
@@ -697,10 +789,10 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
 
 // As `weightOf` for the cards of `word` with the card of each hole: in `into`, or, for a place that is kept, where it
 // is kept, until the next place is weighed.
-[[gnu::always_inline]] inline const WildCompletions::HoleWeights& WildCompletions::heaviestWithHole(
-    std::uint64_t word, int twos, int fours, HoleWeights& into) const {
+[[gnu::always_inline]] inline const WildCompletions::KeptHoleWeights& WildCompletions::heaviestWithHole(
+    std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const {
   if (word == 0) {
-    into.fill(kNone);
+    into.fill(kNoneKept);
     return into;
   }
   const unsigned shape = shapeOf(twos, fours, splitShape_);
@@ -713,42 +805,43 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
 }
 
 // As `heaviestWithHole`, for a place that is not kept.
-const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
-                                                                        unsigned shape, std::size_t index,
-                                                                        HoleWeights& into) const {
-  into.fill(kNone);
+const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
+                                                                            unsigned shape, std::size_t index,
+                                                                            KeptHoleWeights& into) const {
+  into.fill(kNoneKept);
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
-    HoleWeights most = into;
-    HoleWeights below;
+    KeptHoleWeights most = into;
+    KeptHoleWeights below;
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
       if (moreFours > shape_.foursLessTwos + 1) continue;
-      const HoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
-      // Every hole at once: one without a split stays far below any that has one, whatever is added to it.
-      const int weight = weights_[group.id];
-      for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = std::max(most[hole], weight + weighed[hole]);
-    }
-    // The group of the hole's card, short of it, holds the lowest card.
-    // Those that leave the same cards come one after another, and what they leave is weighed once.
-    const ShortGroups& shortGroups = wildShortGroupsByRest();
-    const ShortGroup* weighed = nullptr;
-    int rest = kNone;
-    for (std::uint64_t held = shortGroups.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
-      const ShortGroup& group = shortGroups.groups[lowest][std::countr_zero(held)];
-      if ((holes_ >> group.hole & 1) == 0) continue;
-      const int moreFours = fours + (group.whole->size == 4);
-      if (moreFours > shape_.foursLessTwos + 1) continue;
-      if (weighed == nullptr || group.units != weighed->units || group.two != weighed->two ||
-          group.whole->size != weighed->whole->size) {
-        rest = weightOf(word - group.units, twos + group.two, moreFours);
-        weighed = &group;
+      const KeptHoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
+      // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
+      // the sums are kept.
+      const std::int16_t weight = keptWeightOf(weights_[group.id]);
+      for (std::size_t hole = 0; hole < most.size(); ++hole) {
+        most[hole] = std::max(most[hole], static_cast<std::int16_t>(weight + weighed[hole]));
       }
+    }
+    // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
+    // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
+    const RestClasses& classes = wildRestClasses();
+    for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(held));
+      const RestClass& restClass = classes.rows[lowest][at];
+      if ((holes_ & restClass.holes) == 0) continue;
+      const int moreFours = fours + restClass.four;
+      if (moreFours > shape_.foursLessTwos + 1) continue;
+      const int rest = weightOf(word - restClass.units, twos + restClass.two, moreFours);
       if (rest == kNone) continue;
-      int& weight = most[static_cast<std::size_t>(group.hole)];
-      weight = std::max(weight, weights_[group.whole->id] + rest);
+      const std::int16_t left = keptWeightOf(rest);
+      const KeptHoleWeights& weights = tables_->restWeights[static_cast<std::size_t>(lowest)][at];
+      for (std::size_t hole = 0; hole < most.size(); ++hole) {
+        most[hole] = std::max(most[hole], static_cast<std::int16_t>(weights[hole] + left));
+      }
     }
     // The searches below may have written over the entry.
     HoleWeightEntry& kept = tables_->withHole[index];
@@ -757,7 +850,10 @@ const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uin
     kept.shape = shape;
     kept.holes = holes_;
     for (std::size_t hole = 0; hole < most.size(); ++hole) {
-      kept.weights[hole] = most[hole] < kNone / 2 ? kNone : most[hole];
+      kept.weights[hole] = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
+    }
+    for (std::uint32_t closed = ~holes_ & ((std::uint32_t{1} << most.size()) - 1); closed != 0; closed &= closed - 1) {
+      kept.weights[static_cast<std::size_t>(std::countr_zero(closed))] = kNoneKept;
     }
     return kept.weights;
   }
@@ -767,15 +863,18 @@ const WildCompletions::HoleWeights& WildCompletions::weighPlaceWithHole(std::uin
 
 // As `heaviestWithHole` for one hole; `scratch` takes those of all holes where they are not kept.
 [[gnu::always_inline]] inline int WildCompletions::weightWithHole(std::uint64_t word, int twos, int fours, int hole,
-                                                                  HoleWeights& scratch) const {
-  return heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)];
+                                                                  KeptHoleWeights& scratch) const {
+  return weightOfKept(heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)]);
 }
 
 WildCompletions::HoleWeights WildCompletions::heaviest() const {
   HoleWeights most;
   most.fill(kNone);
   if (cards_.size() >= 30 || cards_.strays() > 0) return most;
-  return heaviestWithHole(cards_.word(), 0, 0, most);
+  KeptHoleWeights scratch;
+  const KeptHoleWeights& kept = heaviestWithHole(cards_.word(), 0, 0, scratch);
+  std::ranges::transform(kept, most.begin(), weightOfKept);
+  return most;
 }
 
 int WildCompletions::heaviestAlone() const {
@@ -786,14 +885,15 @@ int WildCompletions::heaviestAlone() const {
 std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
   const bool withHole = hole >= 0;
   if (cards_.size() + withHole > 30 || cards_.strays() > 0 || (withHole && (holes_ >> hole & 1) == 0)) return 0;
+  return walkFrom({.word = cards_.word() + (withHole ? CardCounts::unitOf(hole) : 0)}, hole, least, groups);
+}
+
+std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
+  const bool withHole = hole >= 0;
   const std::uint64_t unit = withHole ? CardCounts::unitOf(hole) : 0;
   const int copies = withHole ? cards_.inSlot(hole) : CardCounts::kMostCopies;
-  std::uint64_t word = cards_.word() + unit;
-  int twos = 0;
-  int fours = 0;
-  int weight = 0;
-  std::size_t count = 0;
-  HoleWeights belowWithHole;
+  auto [word, twos, fours, weight, count] = walk;
+  KeptHoleWeights belowWithHole;
   // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
   // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
   while (word != 0) {
@@ -823,6 +923,77 @@ std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGr
     groups[count++] = taken;
   }
   return count;
+}
+
+void WildCompletions::firstOfHoles(std::uint32_t wanted, const HoleWeights& least, HoleSplits& splits,
+                                   HoleCounts& counts) const {
+  counts.fill(0);
+  if (cards_.size() + 1 > 30 || cards_.strays() > 0) return;
+  walkTogether({.word = cards_.word()}, wanted & holes_ & ((std::uint32_t{1} << kHoles) - 1), least, splits, counts);
+}
+
+// The walks of the holes whose card is still to come, all of which have taken the same groups: `walk` holds the cards
+// left without the hole's. Each takes the first group that leaves it a split heavy enough, as `walkFrom` would; those
+// that take the same group without their own card go on together.
+void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits,
+                                   HoleCounts& counts) const {
+  const auto each = [](std::uint32_t bits, auto&& act) {
+    for (; bits != 0; bits &= bits - 1) act(std::countr_zero(bits));
+  };
+  const auto withCard = [&](int hole) {
+    Walk alone = walk;
+    alone.word += CardCounts::unitOf(hole);
+    return alone;
+  };
+  const int lowest = lowestHeld(walk.word);
+  // A hole below the lowest card starts the next group, which only it takes; a hole alone walks alone.
+  const std::uint32_t below = std::has_single_bit(holes) ? holes : holes & ((std::uint32_t{1} << lowest) - 1);
+  each(below, [&](int hole) { counts[hole] = walkFrom(withCard(hole), hole, least[hole], splits[hole]); });
+  std::uint32_t open = holes & ~below;
+  if (open == 0) return;
+  std::uint64_t allCards = walk.word;
+  each(open, [&](int hole) { allCards += CardCounts::unitOf(hole); });
+  const Rules& rules = wildRules();
+  const bool twoAllowed = walk.twos == 0;
+  const std::uint32_t heldWithout = rules.needs[lowest].held(walk.word, twoAllowed);
+  KeptHoleWeights scratch;
+  for (std::uint32_t held = rules.needs[lowest].held(allCards, twoAllowed); held != 0 && open != 0; held &= held - 1) {
+    const int index = std::countr_zero(held);
+    const Group& group = rules.table[lowest].groups[index];
+    Walk next{.word = walk.word - group.units,
+              .twos = walk.twos + (group.size == 2),
+              .fours = walk.fours + (group.size == 4),
+              .weight = walk.weight + weights_[group.id],
+              .count = walk.count + 1};
+    if (next.fours > shape_.foursLessTwos + 1) continue;
+    const std::uint32_t ownCard = open & kSlotsOfGroups[static_cast<std::size_t>(group.id)];
+    // The holes whose card the group leaves: what is left weighs the same for all of them.
+    if (const std::uint32_t others = open & ~ownCard; others != 0 && (heldWithout >> index & 1) != 0) {
+      const KeptHoleWeights& weighed = heaviestWithHole(next.word, next.twos, next.fours, scratch);
+      std::uint32_t taking = 0;
+      each(others, [&](int hole) {
+        const std::int16_t kept = weighed[static_cast<std::size_t>(hole)];
+        if (kept != kNoneKept && next.weight + kept >= least[hole]) taking |= std::uint32_t{1} << hole;
+      });
+      open &= ~taking;
+      if (walk.count == 16) taking = 0;
+      each(taking, [&](int hole) { splits[hole][walk.count] = &group; });
+      if (taking != 0) walkTogether(next, taking, least, splits, counts);
+    }
+    // The holes whose card the group takes, each with its own cards left.
+    each(ownCard, [&](int hole) {
+      const std::uint64_t cards = withCard(hole).word;
+      if (!CardCounts::holds(cards, group.units)) return;
+      const int weighed = weightOf(cards - group.units, next.twos, next.fours);
+      if (weighed == kNone || next.weight + weighed < least[hole]) return;
+      open &= ~(std::uint32_t{1} << hole);
+      if (walk.count == 16) return;
+      splits[hole][walk.count] = &group;
+      Walk alone = next;
+      alone.word = cards - group.units;
+      counts[hole] = walkFrom(alone, hole, least[hole], splits[hole]);
+    });
+  }
 }
 
 namespace split_detail {

@@ -376,6 +376,12 @@ class WildCompletions {
   static constexpr int kNone = std::numeric_limits<int>::min() / 4;
   // By slot up to the wild card's, and a few more that fill whole blocks of the machine's wide words.
   using HoleWeights = std::array<int, 24>;
+  // As the places keep them, in half as many bytes, so that each group's weights are added to all holes' in a few
+  // wide steps. A group must weigh within kMostWeight either way; one that weighs kRefused or less leaves no split
+  // that counts, and the weights of the splits that hold it are none.
+  using KeptHoleWeights = std::array<std::int16_t, 24>;
+  static constexpr int kMostWeight = 511;
+  static constexpr int kRefused = -(1 << 14);
 
   // Only the holes of `holes`, kinds of cards of which the cards hold fewer than a field's most, are looked at.
   // `fixedWeights` if the weights lie in a table that stays as it is for as long as the program runs, which a later
@@ -390,14 +396,33 @@ class WildCompletions {
   // The first split in the order of `forEachWildSplit` of the cards with the card of the hole, or alone for a hole
   // below 0, that weighs at least `least`, into `groups`: how many groups it has, 0 if there is none.
   std::size_t first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const;
+  // As `first` for each hole of `wanted`, with the least of each by slot, into `splits`, with the number of groups of
+  // each in `counts`. The holes walk together as long as they take the same groups and their card is still to come.
+  static constexpr int kHoles = CardCounts::kWildSlot + 1;
+  using HoleSplits = std::array<std::array<const SplitGroup*, 16>, kHoles>;
+  using HoleCounts = std::array<std::size_t, kHoles>;
+  void firstOfHoles(std::uint32_t wanted, const HoleWeights& least, HoleSplits& splits, HoleCounts& counts) const;
 
  private:
+  // Where a walk of `first` stands: the cards left, with the hole's if it is still to come, what their groups taken
+  // hold and weigh, and how many there are.
+  struct Walk {
+    std::uint64_t word = 0;
+    int twos = 0;
+    int fours = 0;
+    int weight = 0;
+    std::size_t count = 0;
+  };
+  std::size_t walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups) const;
+  void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits,
+                    HoleCounts& counts) const;
+
   int weightOf(std::uint64_t word, int twos, int fours) const;
   int weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const;
-  const HoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, HoleWeights& into) const;
-  const HoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
-                                        HoleWeights& into) const;
-  int weightWithHole(std::uint64_t word, int twos, int fours, int hole, HoleWeights& scratch) const;
+  const KeptHoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const;
+  const KeptHoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
+                                            KeptHoleWeights& into) const;
+  int weightWithHole(std::uint64_t word, int twos, int fours, int hole, KeptHoleWeights& scratch) const;
 
   CardCounts cards_;
   std::uint32_t holes_;

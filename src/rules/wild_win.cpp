@@ -1,9 +1,12 @@
 // The win check for hands with wild cards: every split, with every reading of its wild cards, is scored.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <limits>
+#include <new>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "rules/card_entry.h"
 #include "rules/scoring.h"
@@ -34,6 +37,23 @@ bool checkWinWB(int card, std::span<const int> cards, KKWangbaHuType& kind) {
     return true;
   }
   if (cards.size() == 2) kind = card != kWildCard ? kWildPairsCard : wilds == 2 ? kWildPairsWild : kNone;
+  return false;
+}
+
+// As above, for a group of the wild search, on its counts.
+bool checkWinWB(int card, const SplitGroup& group, KKWangbaHuType& kind) {
+  using enum KKWangbaHuType;
+  const auto copiesIn = [&](int slot) {
+    return static_cast<int>((group.units >> (CardCounts::kBits * slot)) & CardCounts::kField);
+  };
+  const int wilds = copiesIn(CardCounts::kWildSlot);
+  const int slot = CardCounts::slotOf(card);
+  if (wilds == 0 || slot == CardCounts::kStraySlot || copiesIn(slot) == 0) return false;
+  if (group.size == 3 && wilds == 2 && card != kWildCard) {
+    kind = kTwoWildsTakeCard;
+    return true;
+  }
+  if (group.size == 2) kind = card != kWildCard ? kWildPairsCard : wilds == 2 ? kWildPairsWild : kNone;
   return false;
 }
 
@@ -136,6 +156,7 @@ struct GroupReadings {
   bool wild = false;
   bool allTyped = true;  // every reading makes a group
   int pairedCard = 0;    // with one wild card as its pair, which only Yongzhou allows for any card
+  int richestTyped = 0;  // the most hu-xi of a reading that makes a group, on the player's own draw
   std::vector<Reading> readings;
 };
 
@@ -183,9 +204,12 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
         entry.pairedCard = cards[0] == kWildCard ? cards[1] : cards[0];
       }
       // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
+      entry.richestTyped = std::numeric_limits<int>::min();
       for (CardIds& substitutes : getWBVec(cards, {}, PLAYTYPE::kYongzhou)) {
         entry.readings.push_back(readingOf(cards, std::move(substitutes)));
-        entry.allTyped = entry.allTyped && entry.readings.back().typed;
+        const Reading& reading = entry.readings.back();
+        entry.allTyped = entry.allTyped && reading.typed;
+        if (reading.typed) entry.richestTyped = std::max(entry.richestTyped, reading.huXi);
       }
     }
   }
@@ -193,7 +217,7 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
 }
 
 // The readings of every group of the wild search, by `SplitGroup::id`, in the order in which they are tried.
-const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
+[[gnu::always_inline]] inline const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
   static const std::array<GroupReadings, kSplitGroupIds> table = makeReadingsTable();
   return table;
 }
@@ -213,7 +237,7 @@ const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
 
 // The most hu-xi that each group of the wild search can count, whatever its wild cards stand for and whoever took
 // the card: the peng or pao of a card that another player gave counts less than the kan or ti of the player's own.
-const std::array<int, kSplitGroupIds>& mostHuXi() {
+[[gnu::always_inline]] inline const std::array<int, kSplitGroupIds>& mostHuXi() {
   static const std::array<int, kSplitGroupIds> most = makeMostHuXi();
   return most;
 }
@@ -237,13 +261,28 @@ const std::array<int, kSplitGroupIds>& mostHuXi() {
 
 // The most hu-xi that each group of the wild search counts on the player's own draw, as its readings are tried one
 // after another: a reading that makes no group keeps the type of the one before.
-const std::array<int, kSplitGroupIds>& mostOwnDrawnHuXi() {
+[[gnu::always_inline]] inline const std::array<int, kSplitGroupIds>& mostOwnDrawnHuXi() {
   static const std::array<int, kSplitGroupIds> most = makeMostOwnDrawnHuXi();
   return most;
 }
 
 // The ratio, which grows with the hu-xi, when the hu-xi alone makes it.
-int ratioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1); }
+int countRatioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kYongzhou), 1); }
+
+constexpr int kTabledHuXi = 256;
+
+[[gnu::noinline]] std::array<int, kTabledHuXi> makeRatiosOfHuXi() {
+  std::array<int, kTabledHuXi> ratios{};
+  for (int huXi = 0; huXi < kTabledHuXi; ++huXi) ratios[static_cast<std::size_t>(huXi)] = countRatioOfHuXi(huXi);
+  return ratios;
+}
+
+// Looked up for the hu-xi of the hands that are played, counted for the others.
+[[gnu::always_inline]] inline int ratioOfHuXi(int huXi) {
+  static const std::array<int, kTabledHuXi> kRatios = makeRatiosOfHuXi();
+  if (huXi >= 0 && huXi < kTabledHuXi) return kRatios[static_cast<std::size_t>(huXi)];
+  return countRatioOfHuXi(huXi);
+}
 
 // The least hu-xi that reaches the ratio, from the least that wins, counted up.
 [[gnu::noinline]] int countLeastHuXiOfRatio(int ratio) {
@@ -264,7 +303,7 @@ int ratioOfHuXi(int huXi) { return scoreProduct(getStoreCount(huXi, PLAYTYPE::kY
 }
 
 // The least hu-xi that reaches the ratio, from the least that wins.
-int leastHuXiOfRatio(int ratio) {
+[[gnu::always_inline]] inline int leastHuXiOfRatio(int ratio) {
   // Looked up for the ratios of the hands that are played, counted up for the others.
   static const std::array<int, 64> kLeast = makeLeastHuXiOfRatio();
   if (ratio >= 0 && ratio < std::ssize(kLeast)) return kLeast[static_cast<std::size_t>(ratio)];
@@ -340,6 +379,8 @@ std::span<const SplitGroup* const> sortById(std::span<const SplitGroup* const> s
   return std::span(ordered.data(), split.size());
 }
 
+const CardIds kNoCards;
+
 // One attempt to win with a card, by one entry.
 class WildSearch {
  public:
@@ -347,13 +388,11 @@ class WildSearch {
   WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config,
              WinResult* into = nullptr)
       : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {
-    if (into != nullptr) {
-      best_ = into;
-      best_->refuse();
-      // The answer's laid melds are written over as the card's entry places it, so as to keep their storage.
-      placedLaid_ = &best_->laid;
-      laid_ = placedLaid_;
-    }
+    best_ = into != nullptr ? into : &own().best;
+    best_->refuse();
+    // The answer's laid melds are written over as the card's entry places it, so as to keep their storage.
+    placedLaid_ = &best_->laid;
+    laid_ = placedLaid_;
   }
   WildSearch(const WildSearch&) = delete;
   WildSearch& operator=(const WildSearch&) = delete;
@@ -367,8 +406,10 @@ class WildSearch {
   void attempt(const Melds& hand, const Melds& laid, EnterType entry, bool useTing) {
     // Only blood flow asks which cards the player held.
     if (playType_ == PLAYTYPE::kBloodFlow) {
-      ownKnown_ = transformHandCardsToVector(hand);
-      for (const CardsType& meld : laid) ownKnown_.insert(ownKnown_.end(), meld.cards.begin(), meld.cards.end());
+      CardIds& known = own().known;
+      known = transformHandCardsToVector(hand);
+      for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
+      known_ = &known;
     }
     *placedLaid_ = laid;
     if (!useTing && (attemptPairLaid(hand, entry) || attemptKanLaid(hand, entry))) return;
@@ -512,12 +553,7 @@ class WildSearch {
   void finishInPlace() {
     if (!*best_) return;
     setHuVec(best_->winCards, best_->hand, laid(), card_);
-    if (laid_ == &best_->laid) return;
-    if (laid_ == &ownLaid_) {
-      best_->laid = std::move(ownLaid_);
-    } else {
-      best_->laid = *laid_;
-    }
+    if (laid_ != &best_->laid) best_->laid = *laid_;
   }
 
  private:
@@ -620,7 +656,7 @@ class WildSearch {
     // tell nothing, unless they are all the hand holds.
     wildWin_ = groups.empty() ? yzCheckWinWB(card_, fixed) : KKWangbaHuType::kNone;
     for (const SplitGroup* group : groups.subspan(firstWild)) {
-      if (checkWinWB(card_, std::span(group->cards.data(), group->size), wildWin_)) break;
+      if (checkWinWB(card_, *group, wildWin_)) break;
     }
     int huXi = part.huXi;
     for (std::size_t i = 0; i < firstWild; ++i) {
@@ -655,12 +691,16 @@ class WildSearch {
     std::array<int, 17> richestFrom;  // the most that the groups from each on count, as they are read here
     richestFrom[grouping.count] = 0;
     for (std::size_t i = grouping.count; i-- > firstWild;) {
-      const std::vector<Reading>& readings = table[grouping.groups[i]->id].readings;
+      const GroupReadings& group = table[grouping.groups[i]->id];
       // A group that cannot be read leaves no grouping.
-      if (readings.empty()) return;
-      int richest = std::numeric_limits<int>::min();
-      for (const Reading& reading : readings)
-        richest = std::max(richest, huXiOf(reading, typeOf(reading, CardType::kNone)));
+      if (group.readings.empty()) return;
+      // On the player's own draw each reading keeps its own type.
+      int richest = group.richestTyped;
+      if (!selfDrawn_) {
+        richest = std::numeric_limits<int>::min();
+        for (const Reading& reading : group.readings)
+          richest = std::max(richest, huXiOf(reading, typeOf(reading, CardType::kNone)));
+      }
       richestFrom[i] = richestFrom[i + 1] + richest;
     }
     const int most = huXi + richestFrom[firstWild];
@@ -712,7 +752,7 @@ class WildSearch {
         if (isBetter(ratio)) keep(build(grouping, best_->hand), ratio);
         return;
       }
-      weigh(build(grouping, scratch_), grouping.fixed->size());
+      weigh(build(grouping, own().scratch), grouping.fixed->size());
       return;
     }
     for (const Reading& reading : readingsTable()[grouping.groups[index]->id].readings) {
@@ -726,23 +766,76 @@ class WildSearch {
 
   // The melds of the grouping, written over those of `melds`.
   static const Melds& build(const Grouping& grouping, Melds& melds) {
-    melds.resize(grouping.count + grouping.fixed->size());
+    resizeMelds(melds, grouping.count + grouping.fixed->size());
     for (std::size_t i = 0; i < grouping.count; ++i) {
       const SplitGroup& group = *grouping.groups[i];
       CardsType& meld = melds[i];
       meld.type = grouping.types[i];
-      meld.cards.assign(group.cards.begin(), group.cards.begin() + group.size);
+      copyFew(meld.cards, group.cards.data(), static_cast<std::size_t>(group.size));
       meld.takeCard = 0;
       meld.selfMade = false;
       meld.sourceTag = -1;
       meld.huXi = grouping.huXi[i];
-      // Most groups have no wild cards and write nothing over nothing.
       const CardIds& substitutes = grouping.readings[i]->substitutes;
-      if (!substitutes.empty() || !meld.wildSubstitutes.empty()) meld.wildSubstitutes = substitutes;
+      copyFew(meld.wildSubstitutes, substitutes.data(), substitutes.size());
     }
-    std::copy(grouping.fixed->begin(), grouping.fixed->end(),
-              melds.begin() + static_cast<std::ptrdiff_t>(grouping.count));
+    for (std::size_t i = 0; i < grouping.fixed->size(); ++i) {
+      const CardsType& fixed = (*grouping.fixed)[i];
+      CardsType& meld = melds[grouping.count + i];
+      meld.type = fixed.type;
+      copyFew(meld.cards, fixed.cards.data(), fixed.cards.size());
+      meld.takeCard = fixed.takeCard;
+      meld.selfMade = fixed.selfMade;
+      meld.sourceTag = fixed.sourceTag;
+      meld.huXi = fixed.huXi;
+      copyFew(meld.wildSubstitutes, fixed.wildSubstitutes.data(), fixed.wildSubstitutes.size());
+    }
     return melds;
+  }
+
+  // A few cards over those of a list, one by one: the library's copy calls out for each handful.
+  static void copyFew(CardIds& to, const int* from, std::size_t count) {
+    if (to.size() != count) to.resize(count);
+    int* out = to.data();
+    switch (count) {
+      case 4:
+        out[3] = from[3];
+        [[fallthrough]];
+      case 3:
+        out[2] = from[2];
+        [[fallthrough]];
+      case 2:
+        out[1] = from[1];
+        [[fallthrough]];
+      case 1:
+        out[0] = from[0];
+        [[fallthrough]];
+      case 0:
+        break;
+      default:
+        std::copy_n(from, count, out);
+    }
+  }
+
+  // Gives the melds so many entries. Those taken away are kept, with their lists' storage, for those that the next
+  // grouping built adds: most are built over the melds of another hand.
+  static void resizeMelds(Melds& melds, std::size_t size) {
+    constexpr std::size_t kMostKept = 64;
+    if (melds.size() == size) return;
+    thread_local Melds spare;
+    while (melds.size() > size) {
+      if (spare.size() < kMostKept) spare.push_back(std::move(melds.back()));
+      melds.pop_back();
+    }
+    melds.reserve(size);
+    while (melds.size() < size) {
+      if (spare.empty()) {
+        melds.emplace_back();
+        continue;
+      }
+      melds.push_back(std::move(spare.back()));
+      spare.pop_back();
+    }
   }
 
   void weigh(const Melds& grouping, std::size_t fixedCount) { keepIfBetter(grouping, getRatio(grouping, fixedCount)); }
@@ -787,25 +880,66 @@ class WildSearch {
   const __KKFANXINGDATA__& turned_;
   const KKRULECONFIGE& config_;
   bool byHuXiAlone_ = config_.patterns.empty() && turned_.turnedCards.empty();
-  CardIds ownKnown_;
-  Melds ownLaid_;
-  Melds* placedLaid_ = &ownLaid_;                   // where an attempt places the card's entry
-  const CardIds* known_ = &ownKnown_;               // the cards that the player held before the winning one
-  const Melds* laid_ = &ownLaid_;                   // as they stand after the card
-  Melds scratch_;                                   // a grouping being scored
+  // What an attempt keeps of its own, made only if it is needed: most searches write their answer where they are
+  // told and need none of it.
+  struct Own {
+    CardIds known;
+    Melds scratch;  // a grouping being scored
+    WinResult best;
+  };
+  Own& own() {
+    if (!own_) own_.emplace();
+    return *own_;
+  }
+  std::optional<Own> own_;
+  Melds* placedLaid_ = nullptr;                     // where an attempt places the card's entry
+  const CardIds* known_ = &kNoCards;                // the cards that the player held before the winning one
+  const Melds* laid_ = nullptr;                     // as they stand after the card
   KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
   SplitKey key_{};                                  // of the split being weighed
   int bestRatio_ = 0;
   SplitKey bestKey_{};
   mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
   mutable int leastToKeep_ = kLeastHuXi;
-  WinResult ownBest_;
-  WinResult* best_ = &ownBest_;
+  WinResult* best_ = nullptr;
 };
 
 }  // namespace
 
 namespace {
+
+// The search of each kind of card, made as the card is first weighed. An array of optional searches clears all their
+// storage when it is made, for each hand's plain wins; this leaves it as it is until a search is made in it.
+class CardSearches {
+ public:
+  CardSearches() = default;
+  CardSearches(const CardSearches&) = delete;
+  CardSearches& operator=(const CardSearches&) = delete;
+  ~CardSearches() {
+    for (std::uint32_t made = made_; made != 0; made &= made - 1) {
+      at(static_cast<std::size_t>(std::countr_zero(made)))->~WildSearch();
+    }
+  }
+
+  // The card's search, if it has been made.
+  WildSearch* find(std::size_t slot) { return (made_ >> slot & 1) != 0 ? at(slot) : nullptr; }
+  template <class... Arguments>
+  WildSearch& make(std::size_t slot, Arguments&&... arguments) {
+    WildSearch* search = new (slots_[slot].bytes.data()) WildSearch(std::forward<Arguments>(arguments)...);
+    made_ |= std::uint32_t{1} << slot;
+    return *search;
+  }
+
+ private:
+  WildSearch* at(std::size_t slot) { return std::launder(reinterpret_cast<WildSearch*>(slots_[slot].bytes.data())); }
+
+  struct Slot {
+    alignas(WildSearch) std::array<std::byte, sizeof(WildSearch)> bytes;
+  };
+  static_assert(kCardKinds.size() <= 32);
+  std::array<Slot, kCardKinds.size()> slots_;  // each written before it is read
+  std::uint32_t made_ = 0;
+};
 
 // A plain answer's winning cards and laid melds, which are the hand's.
 void completePlainWin(WinResult& win, const Melds& laid, int card) {
@@ -836,7 +970,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
   // As each attempt would refuse it; the card is no wild card, so the loose cards hold one only if the hand does.
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
-  std::array<std::optional<WildSearch>, kCardKinds.size()> searches;
+  CardSearches searches;
   OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
@@ -856,44 +990,66 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     // cannot reach the least hu-xi are not even visited.
     // Once a card has won, only the splits that can do as well are visited for it.
     std::array<int, CardCounts::kWildSlot + 1> leastOfHole{};
-    for (std::size_t hole = 0; hole < searches.size(); ++hole) {
-      if (searches[hole]) leastOfHole[hole] = searches[hole]->leastHuXiToKeep() - mostFixedHuXi;
+    for (std::size_t hole = 0; hole < kCardKinds.size(); ++hole) {
+      if (const WildSearch* search = searches.find(hole)) leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
     }
+    // The stages at which a split is weighed: all of them, or the one that the count search below is at.
+    std::size_t firstStageWeighed = 0;
+    std::size_t endOfStagesWeighed = fixings.size();
     const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) {
       if (std::ssize(split) != groupsWanted) return;
-      std::optional<WildSearch>& search = searches[hole];
-      if (!search)
-        search.emplace(kCardKinds[hole], playType, selfDrawn, turned, config, &wins[hole]).beginPlain(known, laid);
+      const auto at = static_cast<std::size_t>(hole);
+      WildSearch* search = searches.find(at);
+      if (search == nullptr) {
+        search = &searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
+        search->beginPlain(known, laid);
+      }
       SplitKey key{};
       const auto sorted = sortById(split, ordered, key);
-      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+      for (std::size_t stage = firstStageWeighed; stage < endOfStagesWeighed; ++stage) {
         key[0] = firstStage + static_cast<int>(stage);
         search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
       }
       leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
     };
-    // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
-    // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
-    // search, the one that the attempt keeps, is weighed.
-    if (selfDrawn && fixings.size() == 1 && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
-      const FixedPart& part = parts.front();
-      const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
-      if (shape.twos == 0) return;
-      const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
-                                        fixedOwnDrawnWeights(playType));
-      const auto heaviest = completions.heaviest();
-      std::array<const SplitGroup*, 16> first{};
-      for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
-        const int most = heaviest[static_cast<std::size_t>(hole)];
-        if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
-        const int ratio = ratioOfHuXi(part.huXi + most);
-        // A card that has won at an earlier stage takes only a split that does better.
-        if (searches[static_cast<std::size_t>(hole)] &&
-            !searches[static_cast<std::size_t>(hole)]->mayKeep(ratio, firstStage)) {
-          continue;
+    if (selfDrawn && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
+      // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
+      // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
+      // search, the one that the attempt keeps, is weighed, stage by stage: a later one only where it does better.
+      // Out of line, so that the other searches do not set up its large frame.
+      const auto weighStage = [&](std::size_t stage) __attribute__((noinline)) {
+        const FixedPart& part = parts[stage];
+        const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
+        if (shape.twos == 0) return;
+        const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
+                                          fixedOwnDrawnWeights(playType));
+        const auto heaviest = completions.heaviest();
+        std::uint32_t wanted = 0;
+        WildCompletions::HoleWeights least{};
+        for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
+          const auto at = static_cast<std::size_t>(hole);
+          const int most = heaviest[at];
+          if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
+          const int ratio = ratioOfHuXi(part.huXi + most);
+          // A card that has won at an earlier stage takes only a split that does better.
+          const WildSearch* search = searches.find(at);
+          if (search != nullptr && !search->mayKeep(ratio, firstStage + static_cast<int>(stage))) continue;
+          least[at] = leastHuXiOfRatio(ratio) - part.huXi;
+          wanted |= std::uint32_t{1} << hole;
         }
-        const int least = leastHuXiOfRatio(ratio) - part.huXi;
-        weighSplit(hole, std::span(first.data(), completions.first(hole, least, first)));
+        WildCompletions::HoleSplits splits;  // each written before it is read
+        WildCompletions::HoleCounts counts{};
+        completions.firstOfHoles(wanted, least, splits, counts);
+        for (; wanted != 0; wanted &= wanted - 1) {
+          const int hole = std::countr_zero(wanted);
+          const auto at = static_cast<std::size_t>(hole);
+          weighSplit(hole, std::span(splits[at].data(), counts[at]));
+        }
+      };
+      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+        firstStageWeighed = stage;
+        endOfStagesWeighed = stage + 1;
+        weighStage(stage);
       }
       return;
     }
