@@ -107,13 +107,16 @@ class Analysis {
   Analysis& operator=(const Analysis&) = delete;
   ~Analysis() { spareAnswer() = std::move(found_); }
 
-  void analyse(int card, TingMap& waiting, CardIds& nearWins) {
+  // `mostCards` bounds the cards that the list can hold.
+  void analyse(int card, TingMap& waiting, CardIds& nearWins, std::size_t mostCards) {
     if (cannotComplete(card)) return;
     card_ = card;
     won_ = nearWin_ = false;
     pairTaken_.reset();
     const KKTINGDATA data = playType_ == PLAYTYPE::kYueyang ? analyseCrook() : analyseEntries();
     if (won_) {
+      // A list that holds a card mostly holds many.
+      if (waiting.empty()) waiting.reserve(mostCards);
       // Each card is analysed once, and most lists of candidates come in order.
       waiting.emplace_hint(waiting.end(), card, data);
     } else if (nearWin_) {
@@ -432,7 +435,9 @@ TingMap getAllTingCards(const CardIds& candidates, const Melds& hand, const Meld
   const bool manyCards = std::ranges::any_of(candidates, [&](int card) { return card != candidates.front(); });
   Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase, manyCards);
   TingMap waiting;
-  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins); });
+  // Most candidates are one of each kind, or the unseen copies of the kinds.
+  const std::size_t mostCards = std::min(candidates.size(), kCardKinds.size() + 1);
+  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins, mostCards); });
   return waiting;
 }
 
