@@ -102,6 +102,7 @@ class Analysis {
         // Past a field's most copies, a card is counted among the strays.
         wildsMakeOwnDraw_(playType == PLAYTYPE::kYongzhou &&
                           (held_.of(kWildCard) > 0 || (held_.strays() > 0 && getCardsCountByID(kWildCard, hand) > 0))),
+        meldSlots_(meldSlotsOf(hand, laid)),
         found_(std::move(spareAnswer())) {}
   Analysis(const Analysis&) = delete;
   Analysis& operator=(const Analysis&) = delete;
@@ -136,31 +137,47 @@ class Analysis {
     return !splitsWith(card);
   }
 
-  // As `raisesLaidThree`, asked once for each card.
-  bool raisesThree(int card) {
-    if (card != raisesCard_) {
-      raisesCard_ = card;
-      raises_ = mayBeLaid(card) && raisesLaidThree(card, laid_);
-    }
-    return raises_;
+  // As `raisesLaidThree`.
+  bool raisesThree(int card) const {
+    const int slot = CardCounts::slotOf(card);
+    if (slot != CardCounts::kStraySlot) return (meldSlots_.raisesLaid >> slot & 1) != 0;
+    return mayBeLaid(card) && raisesLaidThree(card, laid_);
   }
 
-  // As `ownDrawEntry`, asked once for each card, with the pair read off the counts.
-  EnterType ownEntryOf(int card) {
-    if (card == ownEntryCard_) return ownEntry_;
-    // Worked out before it is kept, so that the counts are read once.
-    EnterType entry = kPlain;
-    if (mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1) {
-      entry = kTiFromHand;
-    } else if (mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1) {
-      entry = kTiFromWei;
-    } else if (CardCounts::slotOf(card) != CardCounts::kStraySlot ? held_.of(card) == 2
-                                                                  : judgeIsCanLean(card, hand_) != -1) {
-      entry = kWei;
+  // As `ownDrawEntry`, with the melds and the pair read off what was counted once.
+  EnterType ownEntryOf(int card) const {
+    const int slot = CardCounts::slotOf(card);
+    if (slot == CardCounts::kStraySlot) {
+      if (mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1) return kTiFromHand;
+      if (mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1) return kTiFromWei;
+      return judgeIsCanLean(card, hand_) != -1 ? kWei : kPlain;
     }
-    ownEntryCard_ = card;
-    ownEntry_ = entry;
-    return entry;
+    if ((meldSlots_.kans >> slot & 1) != 0) return kTiFromHand;
+    if ((meldSlots_.liftsLaid >> slot & 1) != 0) return kTiFromWei;
+    return held_.of(card) == 2 ? kWei : kPlain;
+  }
+
+  // The slots of the cards that the melds let a drawn or discarded copy join, as bits. Melds of ids that are no cards
+  // are left out: those ids are looked for in the melds themselves.
+  struct MeldSlots {
+    std::uint32_t kans = 0;        // a kan in the hand, which it makes a ti
+    std::uint32_t liftsLaid = 0;   // a laid wei or crook, which it makes a ti
+    std::uint32_t raisesLaid = 0;  // a laid wei or peng, which it raises to four
+  };
+  static MeldSlots meldSlotsOf(const Melds& hand, const Melds& laid) {
+    MeldSlots slots;
+    const auto bitOf = [](const CardsType& meld) {
+      const int slot = meld.cards.empty() ? CardCounts::kStraySlot : CardCounts::slotOf(meld.cards[0]);
+      return slot == CardCounts::kStraySlot ? std::uint32_t{0} : std::uint32_t{1} << slot;
+    };
+    for (const CardsType& meld : hand) {
+      if (isKan(meld.type) && isOfAKind(meld.cards, 3)) slots.kans |= bitOf(meld);
+    }
+    for (const CardsType& meld : laid) {
+      if (isAnyWei(meld.type) || meld.type == CardType::kCrook) slots.liftsLaid |= bitOf(meld);
+      if (isAnyWei(meld.type) || isPeng(meld.type)) slots.raisesLaid |= bitOf(meld);
+    }
+    return slots;
   }
 
   // A kan of the card in the hand, or a meld of it among the laid ones, needs copies of it there; most cards have none,
@@ -400,16 +417,13 @@ class Analysis {
   bool wildsMakeOwnDraw_;                    // the hand's wild cards make any card that wins the player's own
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
+  MeldSlots meldSlots_;
   std::optional<WildWins> wildWins_;
-  WinResult found_;                                     // the answer of the last search that WildWins did not keep
-  const Melds* foundLaid_ = &found_.laid;               // the laid melds of the last search's answer
-  bool foundPlain_ = false;                             // whether that answer is one of the plain search
-  mutable std::optional<int> laidHuXi_;                 // of the laid melds
-  mutable std::optional<int> heldRed_;                  // of the hand's cards (not its readings) and the laid melds
-  int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
-  EnterType ownEntry_ = kPlain;
-  int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known
-  bool raises_ = false;
+  WinResult found_;                        // the answer of the last search that WildWins did not keep
+  const Melds* foundLaid_ = &found_.laid;  // the laid melds of the last search's answer
+  bool foundPlain_ = false;                // whether that answer is one of the plain search
+  mutable std::optional<int> laidHuXi_;    // of the laid melds
+  mutable std::optional<int> heldRed_;     // of the hand's cards (not its readings) and the laid melds
 
   // Of the card being analysed.
   int card_ = 0;
