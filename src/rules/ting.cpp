@@ -362,12 +362,24 @@ class Analysis {
     if (foundPlain_) {
       situation.redCards = redOfPlainWin(win);
       assert(situation.redCards == getRedWordCountFromCards(win.hand) + getRedWordCountFromCards(laid));
+    } else {
+      situation.redCards = redOf(win.hand) + redOf(laid);
     }
     // The hand's own laid melds count the same for every card.
     if (&laid == &laid_ && !laidHuXi_) laidHuXi_ = getAccrualByEnterCards(laid_);
     const int huXi = getAccrualByHandCards(win.hand) + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
     const int tun = getTotalStoreCount(huXi, info_.detailed && situation.selfDraw, playType_);
     return scoreProduct(tun, multipliers_.of(situation));
+  }
+
+  // As getRedWordCountFromCards, by the table.
+  static int redOf(const Melds& melds) {
+    int red = 0;
+    for (const CardsType& meld : melds) {
+      for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
+      for (int card : meld.wildSubstitutes) red += isRedId(card) ? 1 : 0;
+    }
+    return red;
   }
 
   // A win of the plain search holds the hand's cards, the card and the laid melds as they were, with its own readings
