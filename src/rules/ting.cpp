@@ -137,6 +137,25 @@ class Analysis {
     return !splitsWith(card);
   }
 
+  // For a card that can only join the hand, with wild cards: whether the search of its plain win, which is the one
+  // that it is scored by, finds that it neither wins nor nearly wins.
+  bool plainlyLoses() {
+    if (!wild_ || !manyCards_) return false;
+    const WinResult& win = findWild(kPlain);
+    return !win.won && !win.nearWin;
+  }
+
+  // The answer of the wild searches for the card by the entry; it stands until the next.
+  const WinResult& findWild(EnterType entry) {
+    if (card_ != wildFoundCard_ || entry != wildFoundEntry_) {
+      if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
+      wildFound_ = &wildWins_->find(card_, entry);
+      wildFoundCard_ = card_;
+      wildFoundEntry_ = entry;
+    }
+    return *wildFound_;
+  }
+
   // As `raisesLaidThree`.
   bool raisesThree(int card) const {
     const int slot = CardCounts::slotOf(card);
@@ -147,14 +166,16 @@ class Analysis {
   // As `ownDrawEntry`, with the melds and the pair read off what was counted once.
   EnterType ownEntryOf(int card) const {
     const int slot = CardCounts::slotOf(card);
-    if (slot == CardCounts::kStraySlot) {
-      if (mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1) return kTiFromHand;
-      if (mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1) return kTiFromWei;
-      return judgeIsCanLean(card, hand_) != -1 ? kWei : kPlain;
-    }
+    if (slot == CardCounts::kStraySlot) return ownEntryOfStray(card);
     if ((meldSlots_.kans >> slot & 1) != 0) return kTiFromHand;
     if ((meldSlots_.liftsLaid >> slot & 1) != 0) return kTiFromWei;
     return held_.of(card) == 2 ? kWei : kPlain;
+  }
+
+  EnterType ownEntryOfStray(int card) const {
+    if (mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1) return kTiFromHand;
+    if (mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1) return kTiFromWei;
+    return judgeIsCanLean(card, hand_) != -1 ? kWei : kPlain;
   }
 
   // The slots of the cards that the melds let a drawn or discarded copy join, as bits. Melds of ids that are no cards
@@ -236,11 +257,19 @@ class Analysis {
 
   KKTINGDATA analyseEntries() {
     const EnterType ownEntry = ownEntryOf(card_);
+    const bool raises = raisesThree(card_);
+    // Most cards that the hand does not wait on are known so without scoring.
+    if (ownEntry == kPlain && !raises && plainlyLoses()) return {};
+    return scoreEntries(ownEntry, raises);
+  }
+
+  // The card by each way in which it can arrive.
+  KKTINGDATA scoreEntries(EnterType ownEntry, bool raises) {
     const bool triesPao = !selfDrawn_ && ownEntry == kTiFromHand;
     const bool triesPeng = !selfDrawn_ && ownEntry == kWei;
     MultipleRange range;
     if (triesPao) range.add(getMixMultiple(kPaoFromHand, false));
-    if (raisesThree(card_)) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
+    if (raises) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
     if (triesPeng) range.add(getMixMultiple(kPeng, false));
     // The ti or wei is scored only where the pao or peng of the same cards does not win.
     const bool byOwnDraw = ownEntry != kPlain && range.least == 0 && range.add(getMixMultiple(ownEntry, selfDrawn_));
@@ -267,8 +296,7 @@ class Analysis {
       // Many cards are asked of as few searches as can answer them.
       const WinResult* win = &found_;
       if (manyCards_ && selfDrawn == selfDrawn_) {
-        if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
-        win = &wildWins_->find(card_, entry);
+        win = &findWild(entry);
         foundPlain_ = wildWins_->foundPlain();
         foundLaid_ = foundPlain_ ? &laid_ : &win->laid;
       } else {
@@ -431,6 +459,9 @@ class Analysis {
   std::optional<bool> looseSplits_;
   MeldSlots meldSlots_;
   std::optional<WildWins> wildWins_;
+  const WinResult* wildFound_ = nullptr;  // the last answer of `wildWins_`, for the card and entry below
+  int wildFoundCard_ = std::numeric_limits<int>::min();
+  EnterType wildFoundEntry_ = kPlain;
   WinResult found_;                        // the answer of the last search that WildWins did not keep
   const Melds* foundLaid_ = &found_.laid;  // the laid melds of the last search's answer
   bool foundPlain_ = false;                // whether that answer is one of the plain search
