@@ -102,18 +102,22 @@ class Analysis {
         // Past a field's most copies, a card is counted among the strays.
         wildsMakeOwnDraw_(playType == PLAYTYPE::kYongzhou &&
                           (held_.of(kWildCard) > 0 || (held_.strays() > 0 && getCardsCountByID(kWildCard, hand) > 0))),
+        meldSlots_(meldSlotsOf(hand, laid)),
         found_(std::move(spareAnswer())) {}
   Analysis(const Analysis&) = delete;
   Analysis& operator=(const Analysis&) = delete;
   ~Analysis() { spareAnswer() = std::move(found_); }
 
-  void analyse(int card, TingMap& waiting, CardIds& nearWins) {
+  // `mostCards` bounds the cards that the list can hold.
+  void analyse(int card, TingMap& waiting, CardIds& nearWins, std::size_t mostCards) {
     if (cannotComplete(card)) return;
     card_ = card;
     won_ = nearWin_ = false;
     pairTaken_.reset();
     const KKTINGDATA data = playType_ == PLAYTYPE::kYueyang ? analyseCrook() : analyseEntries();
     if (won_) {
+      // A list that holds a card mostly holds many.
+      if (waiting.empty()) waiting.reserve(mostCards);
       // Each card is analysed once, and most lists of candidates come in order.
       waiting.emplace_hint(waiting.end(), card, data);
     } else if (nearWin_) {
@@ -133,31 +137,68 @@ class Analysis {
     return !splitsWith(card);
   }
 
-  // As `raisesLaidThree`, asked once for each card.
-  bool raisesThree(int card) {
-    if (card != raisesCard_) {
-      raisesCard_ = card;
-      raises_ = mayBeLaid(card) && raisesLaidThree(card, laid_);
-    }
-    return raises_;
+  // For a card that can only join the hand, with wild cards: whether the search of its plain win, which is the one
+  // that it is scored by, finds that it neither wins nor nearly wins.
+  bool plainlyLoses() {
+    if (!wild_ || !manyCards_) return false;
+    const WinResult& win = findWild(kPlain);
+    return !win.won && !win.nearWin;
   }
 
-  // As `ownDrawEntry`, asked once for each card, with the pair read off the counts.
-  EnterType ownEntryOf(int card) {
-    if (card == ownEntryCard_) return ownEntry_;
-    // Worked out before it is kept, so that the counts are read once.
-    EnterType entry = kPlain;
-    if (mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1) {
-      entry = kTiFromHand;
-    } else if (mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1) {
-      entry = kTiFromWei;
-    } else if (CardCounts::slotOf(card) != CardCounts::kStraySlot ? held_.of(card) == 2
-                                                                  : judgeIsCanLean(card, hand_) != -1) {
-      entry = kWei;
+  // The answer of the wild searches for the card by the entry; it stands until the next.
+  const WinResult& findWild(EnterType entry) {
+    if (card_ != wildFoundCard_ || entry != wildFoundEntry_) {
+      if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
+      wildFound_ = &wildWins_->find(card_, entry);
+      wildFoundCard_ = card_;
+      wildFoundEntry_ = entry;
     }
-    ownEntryCard_ = card;
-    ownEntry_ = entry;
-    return entry;
+    return *wildFound_;
+  }
+
+  // As `raisesLaidThree`.
+  bool raisesThree(int card) const {
+    const int slot = CardCounts::slotOf(card);
+    if (slot != CardCounts::kStraySlot) return (meldSlots_.raisesLaid >> slot & 1) != 0;
+    return mayBeLaid(card) && raisesLaidThree(card, laid_);
+  }
+
+  // As `ownDrawEntry`, with the melds and the pair read off what was counted once.
+  EnterType ownEntryOf(int card) const {
+    const int slot = CardCounts::slotOf(card);
+    if (slot == CardCounts::kStraySlot) return ownEntryOfStray(card);
+    if ((meldSlots_.kans >> slot & 1) != 0) return kTiFromHand;
+    if ((meldSlots_.liftsLaid >> slot & 1) != 0) return kTiFromWei;
+    return held_.of(card) == 2 ? kWei : kPlain;
+  }
+
+  EnterType ownEntryOfStray(int card) const {
+    if (mayBeKan(card) && judgeIsCanLiftFromHandCards(card, hand_) != -1) return kTiFromHand;
+    if (mayBeLaid(card) && judgeIsCanLiftFromEnterCards(card, laid_) != -1) return kTiFromWei;
+    return judgeIsCanLean(card, hand_) != -1 ? kWei : kPlain;
+  }
+
+  // The slots of the cards that the melds let a drawn or discarded copy join, as bits. Melds of ids that are no cards
+  // are left out: those ids are looked for in the melds themselves.
+  struct MeldSlots {
+    std::uint32_t kans = 0;        // a kan in the hand, which it makes a ti
+    std::uint32_t liftsLaid = 0;   // a laid wei or crook, which it makes a ti
+    std::uint32_t raisesLaid = 0;  // a laid wei or peng, which it raises to four
+  };
+  static MeldSlots meldSlotsOf(const Melds& hand, const Melds& laid) {
+    MeldSlots slots;
+    const auto bitOf = [](const CardsType& meld) {
+      const int slot = meld.cards.empty() ? CardCounts::kStraySlot : CardCounts::slotOf(meld.cards[0]);
+      return slot == CardCounts::kStraySlot ? std::uint32_t{0} : std::uint32_t{1} << slot;
+    };
+    for (const CardsType& meld : hand) {
+      if (isKan(meld.type) && isOfAKind(meld.cards, 3)) slots.kans |= bitOf(meld);
+    }
+    for (const CardsType& meld : laid) {
+      if (isAnyWei(meld.type) || meld.type == CardType::kCrook) slots.liftsLaid |= bitOf(meld);
+      if (isAnyWei(meld.type) || isPeng(meld.type)) slots.raisesLaid |= bitOf(meld);
+    }
+    return slots;
   }
 
   // A kan of the card in the hand, or a meld of it among the laid ones, needs copies of it there; most cards have none,
@@ -216,11 +257,19 @@ class Analysis {
 
   KKTINGDATA analyseEntries() {
     const EnterType ownEntry = ownEntryOf(card_);
+    const bool raises = raisesThree(card_);
+    // Most cards that the hand does not wait on are known so without scoring.
+    if (ownEntry == kPlain && !raises && plainlyLoses()) return {};
+    return scoreEntries(ownEntry, raises);
+  }
+
+  // The card by each way in which it can arrive.
+  KKTINGDATA scoreEntries(EnterType ownEntry, bool raises) {
     const bool triesPao = !selfDrawn_ && ownEntry == kTiFromHand;
     const bool triesPeng = !selfDrawn_ && ownEntry == kWei;
     MultipleRange range;
     if (triesPao) range.add(getMixMultiple(kPaoFromHand, false));
-    if (raisesThree(card_)) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
+    if (raises) range.add(getMixMultiple(kPaoFromLaid, selfDrawn_));
     if (triesPeng) range.add(getMixMultiple(kPeng, false));
     // The ti or wei is scored only where the pao or peng of the same cards does not win.
     const bool byOwnDraw = ownEntry != kPlain && range.least == 0 && range.add(getMixMultiple(ownEntry, selfDrawn_));
@@ -247,8 +296,7 @@ class Analysis {
       // Many cards are asked of as few searches as can answer them.
       const WinResult* win = &found_;
       if (manyCards_ && selfDrawn == selfDrawn_) {
-        if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
-        win = &wildWins_->find(card_, entry);
+        win = &findWild(entry);
         foundPlain_ = wildWins_->foundPlain();
         foundLaid_ = foundPlain_ ? &laid_ : &win->laid;
       } else {
@@ -342,12 +390,24 @@ class Analysis {
     if (foundPlain_) {
       situation.redCards = redOfPlainWin(win);
       assert(situation.redCards == getRedWordCountFromCards(win.hand) + getRedWordCountFromCards(laid));
+    } else {
+      situation.redCards = redOf(win.hand) + redOf(laid);
     }
     // The hand's own laid melds count the same for every card.
     if (&laid == &laid_ && !laidHuXi_) laidHuXi_ = getAccrualByEnterCards(laid_);
     const int huXi = getAccrualByHandCards(win.hand) + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
     const int tun = getTotalStoreCount(huXi, info_.detailed && situation.selfDraw, playType_);
     return scoreProduct(tun, multipliers_.of(situation));
+  }
+
+  // As getRedWordCountFromCards, by the table.
+  static int redOf(const Melds& melds) {
+    int red = 0;
+    for (const CardsType& meld : melds) {
+      for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
+      for (int card : meld.wildSubstitutes) red += isRedId(card) ? 1 : 0;
+    }
+    return red;
   }
 
   // A win of the plain search holds the hand's cards, the card and the laid melds as they were, with its own readings
@@ -397,16 +457,16 @@ class Analysis {
   bool wildsMakeOwnDraw_;                    // the hand's wild cards make any card that wins the player's own
   std::optional<std::uint32_t> completing_;  // the slots of the cards with which the loose cards split
   std::optional<bool> looseSplits_;
+  MeldSlots meldSlots_;
   std::optional<WildWins> wildWins_;
-  WinResult found_;                                     // the answer of the last search that WildWins did not keep
-  const Melds* foundLaid_ = &found_.laid;               // the laid melds of the last search's answer
-  bool foundPlain_ = false;                             // whether that answer is one of the plain search
-  mutable std::optional<int> laidHuXi_;                 // of the laid melds
-  mutable std::optional<int> heldRed_;                  // of the hand's cards (not its readings) and the laid melds
-  int ownEntryCard_ = std::numeric_limits<int>::min();  // the card whose `ownEntry_` is known
-  EnterType ownEntry_ = kPlain;
-  int raisesCard_ = std::numeric_limits<int>::min();  // the card whose `raises_` is known
-  bool raises_ = false;
+  const WinResult* wildFound_ = nullptr;  // the last answer of `wildWins_`, for the card and entry below
+  int wildFoundCard_ = std::numeric_limits<int>::min();
+  EnterType wildFoundEntry_ = kPlain;
+  WinResult found_;                        // the answer of the last search that WildWins did not keep
+  const Melds* foundLaid_ = &found_.laid;  // the laid melds of the last search's answer
+  bool foundPlain_ = false;                // whether that answer is one of the plain search
+  mutable std::optional<int> laidHuXi_;    // of the laid melds
+  mutable std::optional<int> heldRed_;     // of the hand's cards (not its readings) and the laid melds
 
   // Of the card being analysed.
   int card_ = 0;
@@ -432,7 +492,9 @@ TingMap getAllTingCards(const CardIds& candidates, const Melds& hand, const Meld
   const bool manyCards = std::ranges::any_of(candidates, [&](int card) { return card != candidates.front(); });
   Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase, manyCards);
   TingMap waiting;
-  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins); });
+  // Most candidates are one of each kind, or the unseen copies of the kinds.
+  const std::size_t mostCards = std::min(candidates.size(), kCardKinds.size() + 1);
+  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins, mostCards); });
   return waiting;
 }
 

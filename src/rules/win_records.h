@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "rules/card.h"
@@ -68,7 +70,55 @@ struct KKTINGDATA {
 
   bool operator==(const KKTINGDATA&) const = default;
 };
-using TingMap = std::map<int, KKTINGDATA>;
+
+// The waiting cards, each with what it would bring, in the order of their ids. It reads as a map from card to data;
+// the entries lie in one array, since a list holds at most a few dozen cards and is built in order.
+class TingMap {
+ public:
+  using value_type = std::pair<int, KKTINGDATA>;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
+  using size_type = std::size_t;
+
+  iterator begin() { return entries_.begin(); }
+  iterator end() { return entries_.end(); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+  bool empty() const { return entries_.empty(); }
+  size_type size() const { return entries_.size(); }
+  void reserve(size_type cards) { entries_.reserve(cards); }
+
+  iterator find(int card) {
+    const auto at = lowerBound(card);
+    return at != end() && at->first == card ? at : end();
+  }
+  const_iterator find(int card) const {
+    const auto at = lowerBound(card);
+    return at != end() && at->first == card ? at : end();
+  }
+  KKTINGDATA& operator[](int card) { return emplace(card, KKTINGDATA{}).first->second; }
+
+  // Adds the card unless it is there already, as a map does.
+  std::pair<iterator, bool> emplace(int card, const KKTINGDATA& data) {
+    const auto at = lowerBound(card);
+    if (at != end() && at->first == card) return {at, false};
+    return {entries_.emplace(at, card, data), true};
+  }
+  // As `emplace`; most cost nothing to place when `hint` is where the card goes, as when cards are added in order.
+  iterator emplace_hint(const_iterator hint, int card, const KKTINGDATA& data) {
+    const bool fits = (hint == begin() || std::prev(hint)->first < card) && (hint == end() || card < hint->first);
+    if (!fits) return emplace(card, data).first;
+    return entries_.emplace(hint, card, data);
+  }
+
+  bool operator==(const TingMap&) const = default;
+
+ private:
+  iterator lowerBound(int card) { return std::ranges::lower_bound(entries_, card, {}, &value_type::first); }
+  const_iterator lowerBound(int card) const { return std::ranges::lower_bound(entries_, card, {}, &value_type::first); }
+
+  std::vector<value_type> entries_;
+};
 
 struct KKTINGCARDS {
   int cardId = 0;
