@@ -1,5 +1,7 @@
 #include "app/util/profile.h"
 #include "app/events/account.h"
+#include "engine/scene/sprite.h"
+#include "engine/text/label.h"
 #include "features/account/profile/modify_controller.h"
 #include "features/account/profile/user_center_panel.h"
 #include "model/local_storage_model.h"
@@ -88,6 +90,41 @@ TEST_F(ModifyTest, AFailedAvatarChangeReportsItsCodeAndAGuestKeepsNoRememberedAc
   player.wait(0.5f);
   EXPECT_EQ(users().getMyDisplayedInfo().nickname, "新名字");
   EXPECT_EQ(getModel<LMVLocalStorageModel>().getRecordAccountInfo().size(), before.size());
+}
+
+// Upright, the tab that is not chosen lies on a face of its own, not bare on the panel, and neither face reaches the
+// panel's rim (the chosen one's marker ran to its edges).
+TEST_F(ModifyTest, UprightBothTabsStandOnFacesInsideThePanel) {
+  turnScreen(SCREENDIR::kPortrait);
+  appView->addTo(LAYER::kControllerDialog, std::make_shared<LMVUserCenterPanel>());
+  player.wait(1);
+  const NodePtr panel = player.find("vertical/bg/bg_subpage_bottom_vertical.png");
+  ASSERT_TRUE(panel);
+  const Rect rim = panel->worldBox();
+  for (const char* chosen : {"我的信息", "我的道具"}) {
+    SCOPED_TRACE(chosen);
+    if (chosen != std::string_view("我的信息")) player.tap(chosen);
+    player.wait(1);
+    for (const char* name : {"我的信息", "我的道具"}) {
+      // The title above the panel reads the chosen tab's name too.
+      const auto labels = player.findAll<Label>();
+      const auto caption = std::ranges::find_if(
+          labels, [&](const auto& label) { return label->text() == name && rim.contains(label->worldBox().centre()); });
+      ASSERT_NE(caption, labels.end()) << name;
+      const Point middle = (*caption)->worldBox().centre();
+      const char* face = name == std::string_view(chosen) ? "vertical/bg/bg_btn_select_vertical.png"
+                                                          : "vertical/bg/bg_btn_unselect_vertical.png";
+      const auto faces = player.findAll<Sprite>();
+      const auto under = std::ranges::find_if(faces, [&](const auto& picture) {
+        return picture->picture() == face && picture->isVisible() && picture->worldBox().contains(middle);
+      });
+      ASSERT_NE(under, faces.end()) << name;
+      const Rect box = (*under)->worldBox();
+      EXPECT_GE(box.left() - rim.left(), 6.f) << name;
+      EXPECT_GE(rim.right() - box.right(), 6.f) << name;
+      EXPECT_GE(rim.top() - box.top(), 6.f) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -411,6 +411,22 @@ TEST_F(ExchangeUprightViewsTest, TheTabsThatAreNotChosenStandOnTabsOfTheirOwn) {
   EXPECT_LE(chosen->worldBox().right(), marker->worldBox().right() - 8);
 }
 
+// Upright the tabs lay over the tops of the first row of goods.
+TEST_F(ExchangeUprightViewsTest, TheFirstRowOfGoodsStandsClearUnderTheTabs) {
+  getModel<LMVExchangeModel>().setTicketCfg(someGoods(6));
+  openView<LMVExchangeNewPanelVertical>(LAYER::kControllerDialog);
+  dispatchEvent(NTF_SELECT_PAG, 0);
+  player.wait(1);
+  const auto cards = player.findAll<LMVExchangeCell>();
+  ASSERT_FALSE(cards.empty());
+  float foot = 10000;
+  for (const auto& picture : player.findAll<Sprite>()) {
+    if (picture->picture().starts_with("vertical/bg/bg_btn_")) foot = std::min(foot, picture->worldBox().bottom());
+  }
+  ASSERT_LT(foot, 10000);
+  for (const auto& card : cards) EXPECT_LE(card->worldBox().top(), foot - 8);
+}
+
 TEST_F(ExchangeUprightViewsTest, TheGridHasThreeColumnsAndAPressShrinksTheCard) {
   const auto grid = LMVExchangeShowDialogVertical::create(someGoods(7));
   appView->addTo(LAYER::kDialog, grid);

@@ -201,6 +201,37 @@ TEST_F(OffersTest, TheNotesAtAnOffersFootKeepOffThePanelsEdgesAndTheButton) {
   }
 }
 
+// Lying down the row of the beans and the first-charge rewards filled its plate, its ends 3 units from the sides.
+TEST_F(OffersTest, TheFirstChargeRowKeepsInsideItsPlate) {
+  getModel<LMVTaskModel>().setTaskDataVec(
+      {{.taskid = kFirstChargeTask, .props = {{kPropHorn, 2}, {kPropCoin, 30}}, .audit = -1}});
+  for (const SCREENDIR direction : {SCREENDIR::kLandscape, SCREENDIR::kPortrait}) {
+    turnScreen(direction);
+    SCOPED_TRACE(static_cast<int>(direction));
+    const auto dialog = openBankruptcy(false);
+    dispatchEvent(NTF_UPADTA_BTN);
+    dispatchEvent(NTF_UPDATA_DES);
+    player.frame();
+    const NodePtr plate = player.find("bg/bg_dialog_bottom.png");
+    const auto tiles = player.findAll<LMVAwardItem>();
+    ASSERT_TRUE(plate);
+    ASSERT_EQ(tiles.size(), 3);
+    const Rect room = plate->worldBox();
+    float left = room.right(), right = room.left();
+    for (const auto& tile : tiles) {
+      for (const NodePtr& part : tile->children()) {
+        left = std::min(left, part->worldBox().left());
+        right = std::max(right, part->worldBox().right());
+      }
+    }
+    EXPECT_GE(left - room.left(), 12.f);
+    EXPECT_GE(room.right() - right, 12.f);
+    EXPECT_NEAR(left - room.left(), room.right() - right, 16.f);
+    dialog->removeFromParent();
+    player.frame();
+  }
+}
+
 // Upright, the win-less offer's first line ran to within 20 of the panel's sides.
 TEST_F(OffersTest, TheWinLessOffersLinesKeepOffThePanelsSides) {
   getModel<LMVShopModel>().setLimitInfoVec(kLadder);

@@ -105,8 +105,8 @@ class WeekCardTest : public AppTest {
   }
 };
 
-// Upright the tiers keep their full size, two above one (or one above the other), apart from each other, and every
-// button lies in the window.
+// Upright the tiers keep their full size, two above one (or one above the other), apart from each other, every
+// button lies in the window, and no discount tag comes near a button.
 TEST_F(WeekCardTest, UprightTheTiersKeepTheirSizeAndEveryButtonIsInTheWindow) {
   turnScreen(SCREENDIR::kPortrait);
   for (const int tiers : {3, 2}) {
@@ -127,9 +127,17 @@ TEST_F(WeekCardTest, UprightTheTiersKeepTheirSizeAndEveryButtonIsInTheWindow) {
       }
     }
     const Rect window{{}, stage().size()};
-    for (const auto& each : player.findAll<Button>()) {
+    const auto buttons = player.findAll<Button>();
+    for (const auto& each : buttons) {
       const Rect box = each->worldBox();
       EXPECT_TRUE(window.contains(box.centre())) << tiers << " tiers";
+    }
+    // A lower tier's discount tag keeps clear of the buy button above it (it touched the 12元 button).
+    for (const auto& badge : player.findAll<Sprite>()) {
+      if (badge->picture() != "bg/bg_weekcard_discount.png") continue;
+      const Rect tag = badge->worldBox();
+      const Rect room{tag.left(), tag.bottom(), tag.size.width, tag.size.height + 6};
+      for (const auto& each : buttons) EXPECT_FALSE(room.intersects(each->worldBox())) << tiers << " tiers";
     }
     const NodePtr close = player.find("button/btn_weekcard_close.png");
     ASSERT_TRUE(close);

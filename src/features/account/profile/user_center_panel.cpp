@@ -21,6 +21,11 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr float kHidden = -10'000;
 constexpr Size kPortraitPanel{693, 969};
 constexpr Size kPortraitInner{681, 884};
+// Upright the two tabs share the panel's top, each 347 by 73, from side to side: their faces stand 8 inside the panel's
+// rim and the chosen one's marker 8 under its top edge, 4 lower than the tab (the marker ran over the rim), and the tab
+// not chosen lies on a wood face, a little smaller, not bare on the panel.
+constexpr Size kPortraitTab{347, 73}, kTabMarker{331, 65}, kTabFace{323, 57};
+constexpr float kTabDrop = 4;
 constexpr std::array<const char*, 2> kTabTitles{"我的信息", "我的道具"};
 constexpr std::array<const char*, 2> kTabReports{"我的信息界面-点击我的信息", "我的信息界面-点击我的道具"};
 
@@ -60,10 +65,12 @@ void LMVUserCenterPanel::initPortrait() {
       content_->add(GetScale9Sprite("vertical/bg/bg_subpage_bottom_vertical.png", kPortraitPanel, {40, 72, 1, 1}),
                     {.at = content_->centre()});
   content_->add(GetScale9Sprite("baseRes/bg_dialog_bg1.png", kPortraitInner), {.at = Point{346.5f, 442}});
-  tabMarker_ = bottom->add(GetScale9Sprite("vertical/bg/bg_btn_select_vertical.png", {347, 73}, {100, 36, 1, 1}),
-                           {.at = Point{173, 932.5f}});
+  tabFace_ = bottom->add(GetScale9Sprite("vertical/bg/bg_btn_unselect_vertical.png", kTabFace, {100, 26, 1, 1}),
+                         {.at = Point{0, kHidden}});
+  tabMarker_ = bottom->add(GetScale9Sprite("vertical/bg/bg_btn_select_vertical.png", kTabMarker, {100, 36, 1, 1}),
+                           {.at = Point{173, 932.5f - kTabDrop}});
   tabMarker_->add(sprite("vertical/bg/bg_btn_select_angle_vertical.png"),
-                  {.at = Point{173.5f, 1}, .anchor = anchor::kTop, .scale = 0.98f, .z = 1});
+                  {.at = Point{kTabMarker.width / 2, 1}, .anchor = anchor::kTop, .scale = 0.98f, .z = 1});
   addTab(kMyProps, {520, 932.5f});
   addTab(kMyInfo, {173, 932.5f});
 
@@ -97,7 +104,7 @@ void LMVUserCenterPanel::addTab(int tag, Point at) {
                             PlatformFunction::doReportClickEvent(kTabReports[tag]);
                           }));
   if (isPortraitLayout()) {
-    tab->setSize({347, 73});
+    tab->setSize(kPortraitTab);
     content_->add(tab, {.at = at, .z = 1, .tag = tag});
   } else {
     add(tab, {.at = at, .anchor = anchor::kBottom, .z = 1, .tag = tag});
@@ -110,10 +117,14 @@ void LMVUserCenterPanel::showTab(int tag, bool chosen) {
   Button& tab = *tabs_[tag];
   NodePtr look;
   if (isPortraitLayout()) {
-    look = Node::create({347, 73});
+    const Point drop{0, kTabDrop};
+    look = Node::create(kPortraitTab);
     look->add(styledLabel(chosen ? "fonts/fnt_lmv_10.fnt" : "fonts/fnt_lmv_11.fnt", kTabTitles[tag]),
-              {.at = look->centre(), .scale = 1.03f});
-    if (chosen && tabMarker_) tabMarker_->setPosition(tab.position());
+              {.at = look->centre() - drop, .scale = 1.03f});
+    // Of the two tabs, the one not chosen has the wood face.
+    const ButtonPtr& other = chosen ? tabs_[1 - tag] : tabs_[tag];
+    if (tabFace_ && other) tabFace_->setPosition(other->position() - drop);
+    if (chosen && tabMarker_) tabMarker_->setPosition(tab.position() - drop);
   } else {
     look = sprite(chosen ? "button/btn_new_click.png" : "button/btn_new_normal.png");
     look->add(styledLabel(chosen ? "fonts/fnt_lmv_15.fnt" : "fonts/fnt_lmv_16.fnt", kTabTitles[tag]),

@@ -71,7 +71,7 @@ class LMVUserCenterPanel : public Listening<util::LMVModalLayer> {
   std::array<ButtonPtr, 2> tabs_;
   std::array<NodePtr, 2> pages_;
   std::shared_ptr<Label> title_;
-  NodePtr tabMarker_;
+  NodePtr tabMarker_, tabFace_;
   std::shared_ptr<Label> beansAmount_, coinsAmount_;
 
   NodePtr body_;

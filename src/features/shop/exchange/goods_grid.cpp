@@ -38,8 +38,10 @@ constexpr CardLayout kPortraitCard{"bg/bg_shop_item.png", 165, 65, 24, 190, 103,
 constexpr Size kStripView{1015, 360};
 constexpr float kStripGap = 2;
 constexpr float kLandscapeSlide = 60;
+// Upright the grid's view ends 10 under the foot of the centre's tabs, which hang 96 down from the top of its 893-high
+// page: 804 high, it reached under them, and they lay over the tops of the first row's cards.
 constexpr Point kGridView{19, 4};
-constexpr Size kGridViewSize{656, 804};
+constexpr Size kGridViewSize{656, 783};
 constexpr int kGridColumns = 3;
 constexpr float kGridColumn = 224, kGridRow = 260, kGridScale = 0.96f, kGridPressedScale = 0.9f;
 constexpr float kPortraitSlide = 80;

@@ -29,6 +29,9 @@ constexpr float kTile = 200;
 // A tile's count is never wider than this: the first-charge row sets three tiles across a plate of 585, and a wider
 // count ("60000游戏豆") would reach past the plate's edge.
 constexpr float kCountWidth = 150;
+// The plate under the tiles, lying down and upright, how far its middle lies left of the dialog's; a row of tiles keeps
+// this far inside it.
+constexpr float kPlateWidth = 585, kUprightPlateWidth = 555, kPlateShift = -4, kRowInset = 16;
 constexpr Colour kAmountColour{188, 89, 30};
 constexpr Colour kPriceColour{216, 21, 12};
 
@@ -134,8 +137,9 @@ void LMVBankRupDialog::initSize() {
 }
 
 void LMVBankRupDialog::initContent() {
-  container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", {oriented(585.f, 555.f), 235}, {24.5f, 24.5f, 3, 3}),
-                  {.at = midX(bloodFlow_ ? 134.f : 157.f, -4), .anchor = anchor::kBottom});
+  container_->add(util::GetScale9Sprite("bg/bg_dialog_bottom.png", {oriented(kPlateWidth, kUprightPlateWidth), 235},
+                                        {24.5f, 24.5f, 3, 3}),
+                  {.at = midX(bloodFlow_ ? 134.f : 157.f, kPlateShift), .anchor = anchor::kBottom});
   if (!isPortraitLayout()) {
     container_->add(util::GetSpriteFromFile("bg/bg_women.png"), {.at = {0, 252}, .anchor = anchor::kRight});
     container_->setX(stage().size().width / 2 + 55);
@@ -197,7 +201,26 @@ void LMVBankRupDialog::updateContent() {
     }
     row->setX(dialogWidth() / 2 - (kTile / 2 + x - 40.f * n) / 2 + kTile / 4);
   }
+  fitToPlate(*row);
   dispatchEvent(NTF_GET_SHOP_INFO, std::nullopt);
+}
+
+// Set out by its formula, the row fills its plate: the bean count or the last gift mark stood 3 units or less from its
+// side. Such a row moves onto the plate's middle, its tiles closer together the least that keeps it kRowInset inside
+// the plate; the tiles keep their size.
+void LMVBankRupDialog::fitToPlate(Node& row) const {
+  const std::vector<NodePtr>& parts = row.children();
+  if (parts.size() < 3) return;
+  const Node& lastTile = *parts.back();
+  float markRight = 0;
+  for (const NodePtr& part : lastTile.children()) markRight = std::max(markRight, part->boundingBox().right());
+  markRight -= lastTile.width() / 2;
+  const float plateWidth = oriented(kPlateWidth, kUprightPlateWidth), room = plateWidth - 2 * kRowInset;
+  const float middle = dialogWidth() / 2 + kPlateShift, left = -kCountWidth / 2, last = lastTile.x();
+  if (row.x() + left >= middle - room / 2 && row.x() + last + markRight <= middle + room / 2) return;
+  const float squeeze = std::min(1.f, (room + left - markRight) / last);
+  for (const NodePtr& part : parts) part->setX(part->x() * squeeze);
+  row.setX(middle - (left + last * squeeze + markRight) / 2);
 }
 
 void LMVBankRupDialog::addXueLiuCountDown() {

@@ -58,6 +58,7 @@ class LMVBankRupDialog : public LMVBaseDialog {
   float rowY() const { return bloodFlow_ ? 247.f : 270.f; }
   void updateDes();
   void updateContent();
+  void fitToPlate(Node& row) const;
   void addXueLiuCountDown();
   void onRefreshTime();
   void buy();

@@ -46,7 +46,7 @@ struct Layout {
 constexpr Layout kLandscape{
     "bg/bg_weekcard_bg.png", {1110, 559}, {560, 553}, {42, 111}, {1055, 49}, {555, -19}, {1088, 473}};
 constexpr Layout kPortrait{
-    "vertical/bg/bg_weekcard_bg_vertical.png", {700, 1040}, {350, 1034}, {80, 90}, {640, 46}, {350, -19}, {672, 1012}};
+    "vertical/bg/bg_weekcard_bg_vertical.png", {700, 1080}, {350, 1074}, {80, 90}, {640, 46}, {350, -19}, {672, 1052}};
 Layout layout() { return oriented(kLandscape, kPortrait); }
 
 LMVWeekCardModel& weekCard() { return getModel<LMVWeekCardModel>(); }
@@ -64,7 +64,8 @@ float itemX(int i, int n) {
 }
 
 Point uprightItemAt(int i, int n) {
-  constexpr float kPitchX = 314, kPitchY = 430;
+  // The lower row 26 further down than at 430, where its discount tags touched the buy buttons above them.
+  constexpr float kPitchX = 314, kPitchY = 456;
   if (n < 2) return {};
   // Two tiers stand one above the other, so that they fill the tall frame as three do.
   if (n == 2) return {0, (0.5f - static_cast<float>(i)) * kPitchY};
