@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/controls/image_picker.h"
 #include "engine/text/label.h"
+#include "features/account/settings/help_panel.h"
 #include "features/account/settings/setting_dialog.h"
 #include "model/local_storage_model.h"
 #include "net/web/online_params.h"
@@ -163,6 +164,21 @@ TEST_F(SettingsTest, UprightTheSampleCardsStandAboveTheZoomStrip) {
   const auto cards = player.findAll<LMVCard>();
   ASSERT_EQ(cards.size(), 21u);
   for (const auto& card : cards) EXPECT_GE(card->worldBox().bottom(), strip->worldBox().top());
+}
+
+// Upright the about page's wooden frame stands round its paper on every side, not over the top half of the screen.
+TEST_F(SettingsTest, UprightTheAboutPagesFrameSurroundsItsPaper) {
+  turnScreen(SCREENDIR::kPortrait);
+  appView->addTo(LAYER::kControllerDialog, LMVHelpPanel::create());
+  player.wait(0.5f);
+  const NodePtr frame = player.find("baseRes/bg_dialog_common.png");
+  const NodePtr paper = player.find("vertical/bg/bg_common_di_vertical.png");
+  ASSERT_TRUE(frame && paper);
+  const Rect outer = frame->worldBox(), inner = paper->worldBox();
+  EXPECT_LT(outer.left(), inner.left());
+  EXPECT_GT(outer.right(), inner.right());
+  EXPECT_LT(outer.bottom(), inner.bottom());
+  EXPECT_GT(outer.top(), inner.top());
 }
 
 // A check box's caption starts clear of the box beside it, however long the caption.

@@ -20,29 +20,49 @@ std::set<std::string> resourcesIn(const std::string& folder, std::string_view en
   return names;
 }
 
-// Puts what `make` gives for each resource in a grid, shrunk to its cell, with the resource's name below.
-void showGrid(const std::set<std::string>& names, int columns, const std::function<NodePtr(const std::string&)>& make) {
+std::string stem(const std::string& name) { return std::filesystem::path(name).stem().string(); }
+
+struct Shown {
+  std::string file, caption;
+  float rise = 0.5f;  // its centre's height in the room above its caption, as a share of that room
+};
+
+// Lays the samples over the whole screen, a short last row in the middle: each shrunk to the room above its caption,
+// so that none runs into the next row or off the screen.
+void showGrid(const std::vector<Shown>& shown, int columns, const std::function<NodePtr(const std::string&)>& make) {
+  constexpr float kCaptionBand = 32, kMargin = 6;
   const NodePtr page = Node::create();
   appView->addTo(LAYER::kPage, page);
-  const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
-  const Size cell{stage().size().width / columns, stage().size().height / rows};
-  int index = 0;
-  for (const std::string& name : names) {
-    const Point corner{cell.width * (index % columns), cell.height * (rows - 1 - index / columns)};
-    ++index;
-    const NodePtr node =
-        page->add(make(name), {.at = corner + cell.centre() + Point{0, 12}, .anchor = anchor::kCentre});
-    ASSERT_TRUE(node) << name;
+  const Size screen = stage().size();
+  const int count = static_cast<int>(shown.size());
+  const int rows = (count + columns - 1) / columns;
+  const Size cell{screen.width / static_cast<float>(columns), screen.height / static_cast<float>(rows)};
+  const Size room{cell.width - 2 * kMargin, cell.height - kCaptionBand - 2 * kMargin};
+  for (int index = 0; index < count; ++index) {
+    const int row = index / columns, inRow = std::min(columns, count - row * columns);
+    const float x = cell.width * (static_cast<float>(index % columns) + 0.5f + static_cast<float>(columns - inRow) / 2);
+    const float foot = screen.height - cell.height * static_cast<float>(row + 1);
+    const NodePtr node = page->add(
+        make(shown[index].file),
+        {.at = Point{x, foot + kCaptionBand + kMargin + shown[index].rise * room.height}, .anchor = anchor::kCentre});
+    ASSERT_TRUE(node) << shown[index].file;
     if (!node->size().empty()) {
-      node->setScale(std::min({1.f, (cell.width - 8) / node->width(), (cell.height - 32) / node->height()}));
+      node->setScale(std::min({1.f, room.width / node->width(), room.height / node->height()}));
     }
-    page->add(label(std::filesystem::path(name).stem().string(), 20), {.at = corner + Point{cell.width / 2, 16}});
+    page->add(label(shown[index].caption, 20), {.at = Point{x, foot + kCaptionBand / 2}});
   }
+}
+
+// A resource sheet is captioned with the names that the recipes give, which are what a developer looks them up by.
+std::vector<Shown> byName(const std::set<std::string>& names) {
+  std::vector<Shown> shown;
+  for (const std::string& name : names) shown.push_back({.file = name, .caption = stem(name)});
+  return shown;
 }
 
 GALLERY_LANDSCAPE(recipes) {
   setBackdrop("bg/bg_blue_gradient.jpg");
-  showGrid(resourcesIn("samples/", ".png"), 10, sprite);
+  showGrid(byName(resourcesIn("samples/", ".png")), 10, sprite);
 }
 
 double luminance(Colour colour) {
@@ -58,14 +78,14 @@ double contrast(Colour one, Colour other) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-// A style without an outline is made for a ground of its own: one that reads poorly on the cloth is shown on a cream
-// panel or on a wood one, whichever sets it off better.
+// A style whose letters read poorly on the cloth is made for a ground of its own, a thin outline or none being no
+// help there: it is shown on a cream panel or on a wood one, whichever sets it off better.
 NodePtr onItsGround(NodePtr words, const TextStyle& style) {
   constexpr Colour kCloth = rgb(0x2f8f74), kPaper = rgb(0xfffdf4), kWood = rgb(0x5e3016);
   const auto against = [&](Colour ground) {
     return std::min(contrast(style.fill, ground), contrast(style.fillBottom.value_or(style.fill), ground));
   };
-  if (style.outlineWidth > 0 || against(kCloth) >= 3) return words;
+  if (style.outlineWidth > 2 || against(kCloth) >= 3) return words;
   const Colour ground = against(kPaper) > against(kWood) ? kPaper : kWood;
   const NodePtr plate = util::GetRoundRect({words->width() + 24, words->height() + 12}, 10, ground);
   plate->add(words, {.at = plate->centre()});
@@ -74,18 +94,28 @@ NodePtr onItsGround(NodePtr words, const TextStyle& style) {
 
 GALLERY_LANDSCAPE(text_styles) {
   setBackdrop("bg/bg_blue_gradient.jpg");
-  showGrid(resourcesIn("fonts/", ".fnt"), 6, [](const std::string& style) {
+  showGrid(byName(resourcesIn("fonts/", ".fnt")), 6, [](const std::string& style) {
     const auto words = styledLabel(style, "胡牌 88");
     return onItsGround(words, words->style());
   });
 }
 
+// The effects in words, the bursts first. Confetti and embers rise from where they start, so they start low.
 GALLERY_LANDSCAPE(animations) {
   setBackdrop("bg/bg_blue_gradient.jpg");
+  const std::vector<Shown> shown = {
+      {"samples/sample_pop.anim", "弹出"},     {"samples/sample_pulse.anim", "脉动"},
+      {"samples/sample_burst.anim", "迸发"},   {"samples/sparks.plist", "火花"},
+      {"samples/twinkle.plist", "闪烁"},       {"samples/confetti.plist", "彩纸", 0.15f},
+      {"samples/embers.plist", "余烬", 0.25f},
+  };
   std::set<std::string> effects = resourcesIn("samples/", ".anim");
   effects.merge(resourcesIn("samples/", ".plist"));
   effects.erase("samples/faces.plist");
-  showGrid(effects, 4, [](const std::string& file) -> NodePtr {
+  std::set<std::string> captioned;
+  for (const Shown& one : shown) captioned.insert(one.file);
+  ASSERT_EQ(captioned, effects) << "each sample effect is shown once, with its caption";
+  showGrid(shown, 4, [](const std::string& file) -> NodePtr {
     if (file.ends_with(".plist")) return Particles::create(file);
     const auto armature = Armature::create(file);
     if (armature) armature->play();

@@ -78,10 +78,11 @@ void LMVHelpPanel::initLandscape() {
 void LMVHelpPanel::initPortrait() {
   const Size device = stage().size();
   add(sprite("vertical/bg/bg_subpage_vertical.jpg"), {.at = centre()});
-  const auto frame = add(GetScale9Sprite("baseRes/bg_dialog_common.png", {700, 997}, {25, 250, 2, 2}),
-                         {.at = Point{device.width / 2, device.height - 100}, .anchor = anchor::kCentre});
+  // The wooden frame stands round the paper, a little larger on every side, so that the page reads as one board.
+  const Point board = centre() - Point{0, 33};
+  const auto frame = add(GetScale9Sprite("baseRes/bg_dialog_common.png", {700, 997}, {25, 250, 2, 2}), {.at = board});
   frame->setRotation(180);
-  add(GetScale9Sprite("vertical/bg/bg_common_di_vertical.png", {680, 956}), {.at = centre() - Point{0, 33}});
+  add(GetScale9Sprite("vertical/bg/bg_common_di_vertical.png", {680, 956}), {.at = board});
   content_ = add(Node::create({device.width, device.height - 200}),
                  {.at = Point{0, 10}, .anchor = anchor::kBottomLeft, .z = 1});
   // Its cords hang from above the screen, as on the other pages, so that the plaque stays clear of the ticker.
