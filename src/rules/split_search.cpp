@@ -683,10 +683,13 @@ struct CompletionTables {
   std::uint32_t last = 0;  // the weights that the entries of `last` were found with
   std::array<int, kSplitGroupIds> weights{};
   const int* fixedSource = nullptr;  // a fixed table that holds `weights`, if one was given them
-  // By the slot and the place of each class of `wildRestClasses`, the most that its groups of each hole weigh.
+  // By the slot and the place of each class of `wildRestClasses`, the most that its groups of each hole weigh, by the
+  // weights of the search `restWeightsOf`.
   std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
+  std::uint32_t restWeightsOf = 0;
 
-  void weighRestClasses() {
+  void weighRestClasses(std::span<const int, kSplitGroupIds> groupWeights, std::uint32_t search) {
+    restWeightsOf = search;
     const RestClasses& classes = wildRestClasses();
     const ShortGroups& groups = wildShortGroupsByRest();
     for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
@@ -697,7 +700,7 @@ struct CompletionTables {
         for (int at = restClass.first; at < restClass.end; ++at) {
           const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(at)];
           std::int16_t& weight = most[static_cast<std::size_t>(group.hole)];
-          weight = std::max(weight, keptWeightOf(weights[static_cast<std::size_t>(group.whole->id)]));
+          weight = std::max(weight, keptWeightOf(groupWeights[static_cast<std::size_t>(group.whole->id)]));
         }
       }
     }
@@ -749,7 +752,7 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
     const auto fits = [](int weight) { return weight <= kRefused || std::abs(weight) <= kMostWeight; };
     if (!std::ranges::all_of(weights, fits)) throw std::invalid_argument("a group weighs more than the search keeps");
     std::ranges::copy(weights, tables_->weights.begin());
-    tables_->weighRestClasses();
+    tables_->weighRestClasses(weights, tables_->last);
     tables_->fixedSource = nullptr;
   }
   if (fixedWeights) tables_->fixedSource = weights.data();
@@ -867,10 +870,16 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
   return weightOfKept(heaviestWithHole(word, twos, fours, scratch)[static_cast<std::size_t>(hole)]);
 }
 
+void WildCompletions::weighRestClassesIfOthers() const {
+  // A search with other weights, made since this one, weighs the classes of short groups anew.
+  if (tables_->restWeightsOf != search_) tables_->weighRestClasses(weights_, search_);
+}
+
 WildCompletions::HoleWeights WildCompletions::heaviest() const {
   HoleWeights most;
   most.fill(kNone);
   if (cards_.size() >= 30 || cards_.strays() > 0) return most;
+  weighRestClassesIfOthers();
   KeptHoleWeights scratch;
   const KeptHoleWeights& kept = heaviestWithHole(cards_.word(), 0, 0, scratch);
   std::ranges::transform(kept, most.begin(), weightOfKept);
@@ -885,6 +894,7 @@ int WildCompletions::heaviestAlone() const {
 std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
   const bool withHole = hole >= 0;
   if (cards_.size() + withHole > 30 || cards_.strays() > 0 || (withHole && (holes_ >> hole & 1) == 0)) return 0;
+  if (withHole) weighRestClassesIfOthers();
   return walkFrom({.word = cards_.word() + (withHole ? CardCounts::unitOf(hole) : 0)}, hole, least, groups);
 }
 
@@ -929,6 +939,7 @@ void WildCompletions::firstOfHoles(std::uint32_t wanted, const HoleWeights& leas
                                    HoleCounts& counts) const {
   counts.fill(0);
   if (cards_.size() + 1 > 30 || cards_.strays() > 0) return;
+  weighRestClassesIfOthers();
   walkTogether({.word = cards_.word()}, wanted & holes_ & ((std::uint32_t{1} << kHoles) - 1), least, splits, counts);
 }
 

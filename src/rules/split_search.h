@@ -385,7 +385,8 @@ class WildCompletions {
 
   // Only the holes of `holes`, kinds of cards of which the cards hold fewer than a field's most, are looked at.
   // `fixedWeights` if the weights lie in a table that stays as it is for as long as the program runs, which a later
-  // search then need not compare with those that the places were kept with.
+  // search then need not compare with those that the places were kept with. Weights that the places cannot keep (see
+  // KeptHoleWeights) are refused with std::invalid_argument.
   WildCompletions(const CardCounts& cards, std::uint32_t holes, std::span<const int, kSplitGroupIds> weights,
                   SplitShape shape, bool fixedWeights = false);
 
@@ -417,6 +418,8 @@ class WildCompletions {
   void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits,
                     HoleCounts& counts) const;
 
+  // Before the places with a hole are weighed: the classes of short groups are weighed once for each table of weights.
+  void weighRestClassesIfOthers() const;
   int weightOf(std::uint64_t word, int twos, int fours) const;
   int weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const;
   const KeptHoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const;

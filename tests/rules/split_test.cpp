@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <random>
 
@@ -172,6 +174,27 @@ TEST(CompletingSlots, AreTheCardsWithWhichTheHandSplits) {
   }
   EXPECT_EQ(completingSlots(CardCounts(CardIds{101, 101, 999}), SplitRules::kOrdinary), 0U);
   EXPECT_EQ(completingSlots(CardCounts(CardIds{}), SplitRules::kOrdinary), 0U);
+}
+
+TEST(WildCompletions, ASearchWeighsByItsOwnWeightsAfterOneWithOthersWasMade) {
+  // Two searches on one thread share the places that they keep. The one made first, asked after the other, must
+  // weigh its new places by its own weights, as a search made afresh with them does.
+  std::array<int, kSplitGroupIds> light{};
+  std::array<int, kSplitGroupIds> heavy{};
+  light.fill(1);
+  heavy.fill(5);
+  // Eight cards and the hole's card make three groups of three.
+  const SplitShape shape{.foursLessTwos = 0, .twos = 0b01};
+  const std::uint32_t holes = (std::uint32_t{1} << CardCounts::kWildSlot) - 1;
+  const CardCounts cards(CardIds{101, 102, 103, 104, 105, 106, 207, kWildCard});
+  const WildCompletions first(cards, holes, light, shape);
+  const WildCompletions other(CardCounts(CardIds{201, 202, 203, 204, 205, 206, 107, kWildCard}), holes, heavy, shape);
+  const WildCompletions::HoleWeights othersWeights = other.heaviest();
+  const WildCompletions::HoleWeights firstWeights = first.heaviest();
+  const WildCompletions afresh(cards, holes, light, shape);
+  EXPECT_EQ(firstWeights, afresh.heaviest());
+  EXPECT_NE(std::ranges::count(firstWeights, WildCompletions::kNone), std::ssize(firstWeights));
+  EXPECT_NE(std::ranges::count(othersWeights, WildCompletions::kNone), std::ssize(othersWeights));
 }
 
 }  // namespace
