@@ -411,7 +411,7 @@ class WildSearch {
       for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
       known_ = &known;
     }
-    *placedLaid_ = laid;
+    copyMelds(*placedLaid_, laid);
     if (!useTing && (attemptPairLaid(hand, entry) || attemptKanLaid(hand, entry))) return;
     // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
     Melds placed;
@@ -814,6 +814,22 @@ class WildSearch {
         break;
       default:
         std::copy_n(from, count, out);
+    }
+  }
+
+  // The melds over those of `to`, whose storage they keep: mostly the same melds, as the last attempt placed them.
+  static void copyMelds(Melds& to, const Melds& from) {
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) {
+      const CardsType& meld = from[i];
+      CardsType& copy = to[i];
+      copy.type = meld.type;
+      copyFew(copy.cards, meld.cards.data(), meld.cards.size());
+      copy.takeCard = meld.takeCard;
+      copy.selfMade = meld.selfMade;
+      copy.sourceTag = meld.sourceTag;
+      copy.huXi = meld.huXi;
+      copyFew(copy.wildSubstitutes, meld.wildSubstitutes.data(), meld.wildSubstitutes.size());
     }
   }
 
