@@ -577,23 +577,47 @@ class WildSearch {
     }
   }
 
+  // A kan of three raised to a ti changes only what the fixed melds count, so the fixed melds with it raised are made
+  // only for a split that is weighed.
   void weighKansRaisedByWild(CardCounts loose, const Melds& fixed) {
     loose.remove(kWildCard, 1);
+    if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
+    std::optional<FixedPart> unraised;
     for (std::size_t i = 0; i < fixed.size(); ++i) {
-      if (raisable(fixed[i])) weighSplits(loose, raiseKan(fixed, i));
+      if (!raisable(fixed[i])) continue;
+      if (fixed[i].cards.size() != 3) {
+        weighSplits(loose, raiseKan(fixed, i));
+        continue;
+      }
+      if (!unraised) unraised = fixedPartOf(fixed, laid());
+      FixedPart part = *unraised;
+      part.huXi += huXiOfType(typeInSizeOf(fixed[i].cards[0], CardType::kSmallTi)) - huXiOfType(fixed[i].type);
+      ++part.fours;
+      std::optional<Melds> raised;
+      weighSplitsBeside(loose, fixed.size(), part, [&]() -> const Melds& {
+        if (!raised) raised = raiseKan(fixed, i);
+        return *raised;
+      });
     }
   }
 
   // A split that cannot reach the least hu-xi, however its wild cards are read, is not weighed.
-  void weighSplits(const CardCounts& loose, const Melds& fixed) {
+  [[gnu::always_inline]] void weighSplits(const CardCounts& loose, const Melds& fixed) {
     if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
-    const FixedPart part = fixedPartOf(fixed, laid());
+    weighSplitsBeside(loose, fixed.size(), fixedPartOf(fixed, laid()), [&]() -> const Melds& { return fixed; });
+  }
+
+  // `fixedMelds` gives the fixed melds, of which there are `fixedCount` and whose part is `part`, where a split is
+  // weighed beside them.
+  template <class FixedMelds>
+  void weighSplitsBeside(const CardCounts& loose, std::size_t fixedCount, const FixedPart& part,
+                         FixedMelds&& fixedMelds) {
     if (byHuXiAlone_ && selfDrawn_ && loose.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
-      weighFirstHeaviest(loose, fixed, part);
+      weighFirstHeaviest(loose, fixedCount, part, fixedMelds);
       return;
     }
     forEachWildSplit(loose, [&](std::span<const SplitGroup* const> split) {
-      weighSplitIfRich(split, fixed, part);
+      if (mayWeigh(split, fixedCount, part)) weighSplit(split, fixedMelds(), part);
       return false;
     });
   }
@@ -601,8 +625,12 @@ class WildSearch {
   // On the player's own draw, where the hu-xi alone makes the ratio, a split's best reading counts the most of each
   // group, so the most that the cards make is found on their counts, and of the splits that reach its ratio only the
   // first in the order of the search, the one that the search keeps, is weighed, if it does better than the best.
-  void weighFirstHeaviest(const CardCounts& loose, const Melds& fixed, const FixedPart& part) {
-    const SplitShape shape = shapeOf(part, loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()));
+  // `fixedMelds` gives the fixed melds, of which there are `fixedCount`, where a split is weighed beside them.
+  template <class FixedMelds>
+  void weighFirstHeaviest(const CardCounts& loose, std::size_t fixedCount, const FixedPart& part,
+                          FixedMelds&& fixedMelds) {
+    const std::ptrdiff_t groupsWanted = kDoors - static_cast<std::ptrdiff_t>(fixedCount) - std::ssize(laid());
+    const SplitShape shape = shapeOf(part, loose.size(), groupsWanted);
     if (shape.twos == 0) return;
     OwnDrawnStorage weights;
     const WildCompletions splits(loose, 0, ownDrawnWeights(playType_, *known_, weights), shape,
@@ -613,17 +641,20 @@ class WildSearch {
     if (!isBetter(ratio)) return;
     std::array<const SplitGroup*, 16> groups{};
     const std::size_t count = splits.first(-1, leastHuXiOfRatio(ratio) - part.huXi, groups);
-    weighSplitIfRich(std::span(groups.data(), count), fixed, part);
+    const auto split = std::span(groups.data(), count);
+    if (mayWeigh(split, fixedCount, part)) weighSplit(split, fixedMelds(), part);
   }
 
   // Nor is one that cannot do better than the best so far, when the hu-xi alone makes the ratio.
   void weighSplitIfRich(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part) {
-    if (split.size() + fixed.size() + laid().size() != kDoors) return;
+    if (mayWeigh(split, fixed.size(), part)) weighSplit(split, fixed, part);
+  }
+  bool mayWeigh(std::span<const SplitGroup* const> split, std::size_t fixedCount, const FixedPart& part) const {
+    if (split.size() + fixedCount + laid().size() != kDoors) return false;
     const auto& most = mostHuXi();
     int huXi = part.huXi;
     for (const SplitGroup* group : split) huXi += most[group->id];
-    if (huXi < kLeastHuXi || (byHuXiAlone_ && !isBetter(ratioOfHuXi(huXi)))) return;
-    weighSplit(split, fixed, part);
+    return huXi >= kLeastHuXi && (!byHuXiAlone_ || isBetter(ratioOfHuXi(huXi)));
   }
 
   // The groups of a split in the order of its melds, with the reading and the type of each as far as they are chosen.
