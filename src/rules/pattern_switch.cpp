@@ -365,13 +365,24 @@ Multipliers::Known& Multipliers::known() {
   return known;
 }
 
-int Multipliers::of(const WinSituation& win) {
-  if (config_.patterns.empty()) return 1;
+void Multipliers::judgeUnderConfig() {
   // Another caller may have judged under another configuration since.
   if (!known_ || known_->number != under_) {
     known_ = &known();
     under_ = known_->judgeUnder(config_);
   }
+}
+
+std::optional<unsigned> Multipliers::byRedAlone() {
+  if (config_.patterns.empty()) return 0;
+  judgeUnderConfig();
+  if ((known_->reads & ~unsigned{kRed}) != 0) return std::nullopt;
+  return under_;
+}
+
+int Multipliers::of(const WinSituation& win) {
+  if (config_.patterns.empty()) return 1;
+  judgeUnderConfig();
   const Facts facts(win);
   const auto judged = [&] { return multiplierOf(facts, config_, [](const KKREASONWINTYPE&, int) {}); };
   // The judges read these facts only as far as the key holds them; a win that the key cannot hold is judged anew.

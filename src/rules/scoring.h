@@ -47,10 +47,14 @@ class Multipliers {
   explicit Multipliers(const KKRULECONFIGE& config) : config_(config) {}
 
   int of(const WinSituation& win);
+  // Where the patterns read no more of a win than how it came about and its red cards, a number of the configuration
+  // that no other configuration is given on this thread: 0 for none. Otherwise nothing.
+  std::optional<unsigned> byRedAlone();
 
  private:
   struct Known;
   static Known& known();
+  void judgeUnderConfig();
 
   const KKRULECONFIGE& config_;
   Known* known_ = nullptr;  // the thread's, once asked

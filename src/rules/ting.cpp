@@ -72,6 +72,33 @@ struct MultipleRange {
   int most = 0;
 };
 
+// The scores of wins with wild cards that the thread has worked out, by what decides them where the patterns read no
+// more of a win than how it came about and its red cards: its hu-xi, its red cards, the part of the wild cards and
+// whether it is the player's own draw, under one configuration, rule set and way of coming about, their context.
+struct KnownScores {
+  static constexpr std::uint32_t kNoKey = ~std::uint32_t{0};
+  struct Entry {
+    std::uint32_t key = kNoKey;
+    int score = 0;
+  };
+
+  // The place of a score in the context; a context other than the last one has none yet.
+  Entry& at(std::uint64_t now, std::uint32_t key) {
+    if (!context || *context != now) {
+      entries.fill({});
+      context = now;
+    }
+    return entries[(key ^ key >> 7 ^ key >> 13) % entries.size()];
+  }
+
+  std::optional<std::uint64_t> context;  // that the scores were found under
+  std::array<Entry, 64> entries{};
+};
+KnownScores& knownScores() {
+  thread_local KnownScores known;
+  return known;
+}
+
 // The storage of the answers of an analysis, which the thread keeps from one analysis to the next, so that the melds of
 // each are written over those of the hand before.
 WinResult& spareAnswer() {
@@ -383,21 +410,48 @@ class Analysis {
   }
 
   int scoreWildWin(const WinResult& win, const Melds& laid, EnterType entry) const {
-    WinSituation situation = situationOf(win, laid);
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
-    situation.selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
+    const bool selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
+    int red = 0;
     if (foundPlain_) {
-      situation.redCards = redOfPlainWin(win);
-      assert(situation.redCards == getRedWordCountFromCards(win.hand) + getRedWordCountFromCards(laid));
+      red = redOfPlainWin(win);
+      assert(red == getRedWordCountFromCards(win.hand) + getRedWordCountFromCards(laid));
     } else {
-      situation.redCards = redOf(win.hand) + redOf(laid);
+      red = redOf(win.hand) + redOf(laid);
     }
     // The hand's own laid melds count the same for every card.
     if (&laid == &laid_ && !laidHuXi_) laidHuXi_ = getAccrualByEnterCards(laid_);
     const int huXi = getAccrualByHandCards(win.hand) + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
-    const int tun = getTotalStoreCount(huXi, info_.detailed && situation.selfDraw, playType_);
-    return scoreProduct(tun, multipliers_.of(situation));
+    const auto score = [&] {
+      WinSituation situation = situationOf(win, laid);
+      situation.selfDraw = selfDraw;
+      situation.redCards = red;
+      const int tun = getTotalStoreCount(huXi, info_.detailed && selfDraw, playType_);
+      return scoreProduct(tun, multipliers_.of(situation));
+    };
+    // Most wins of a hand, and of the hands after it, score alike.
+    if (!scoresContext_) scoresContext_ = scoresContext();
+    const auto wildWin = static_cast<int>(win.wildWin);
+    if (!*scoresContext_ || huXi < 0 || huXi > 0xFF || red < 0 || red > 0x3F || wildWin < 0 || wildWin > 3) {
+      return score();
+    }
+    const auto key = static_cast<std::uint32_t>(huXi | red << 8 | wildWin << 14 | int{selfDraw} << 16);
+    KnownScores::Entry& known = knownScores().at(**scoresContext_, key);
+    if (known.key != key) known = {key, score()};
+    return known.score;
+  }
+
+  // What, beside the win itself, decides the score of a win with wild cards, as `KnownScores` keeps it: nothing where
+  // the patterns read more of a win, or where it does not fit.
+  std::optional<std::uint64_t> scoresContext() const {
+    const std::optional<unsigned> configuration = multipliers_.byRedAlone();
+    const auto playType = static_cast<int>(playType_);
+    const auto resultType = static_cast<int>(info_.resultType);
+    if (!configuration || playType < 0 || playType > 0xFF || resultType < 0 || resultType > 0xFF) return std::nullopt;
+    return std::uint64_t{*configuration} | std::uint64_t(playType) << 32 | std::uint64_t(resultType) << 40 |
+           std::uint64_t{info_.detailed} << 48 | std::uint64_t{info_.seaBottom} << 49 |
+           std::uint64_t{info_.byDiscard} << 50 | std::uint64_t{info_.tiAtDeal} << 51;
   }
 
   // As getRedWordCountFromCards, by the table.
@@ -466,7 +520,8 @@ class Analysis {
   const Melds* foundLaid_ = &found_.laid;  // the laid melds of the last search's answer
   bool foundPlain_ = false;                // whether that answer is one of the plain search
   mutable std::optional<int> laidHuXi_;    // of the laid melds
-  mutable std::optional<int> heldRed_;     // of the hand's cards (not its readings) and the laid melds
+  mutable std::optional<std::optional<std::uint64_t>> scoresContext_;  // once asked
+  mutable std::optional<int> heldRed_;  // of the hand's cards (not its readings) and the laid melds
 
   // Of the card being analysed.
   int card_ = 0;

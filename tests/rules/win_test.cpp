@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 #include "rules/card_entry.h"
 #include "rules/hand_layout.h"
@@ -580,6 +581,80 @@ TEST(WaitingCards, SmallestAndLargestMultiple) {
   EXPECT_EQ(waitingCards(kChangsha, kHand)[108], (KKTINGDATA{.multiple = 2}));
   EXPECT_EQ(waitingCards(kChangsha, kHand, {}, {}, true, true)[108].multiple, 3);
   EXPECT_EQ(waitingCards(kChangsha, kHand, {}, {}, true, true)[105], (KKTINGDATA{.multiple = 4, .byOwnDraw = true}));
+}
+
+// The scores of wins with wild cards that a thread keeps are those of one configuration and of one way of winning:
+// lists asked in turn under others are those that each gives on a thread of its own.
+TEST(WaitingCards, WithWildCardsScoreAsAloneAfterListsOfOtherConfigurations) {
+  // With wild cards; with more red cards; with none, where a wei is the player's own draw and a plain card is not;
+  // with none red, waiting on red cards and on others at the same hu-xi.
+  const Melds kHands[] = {handOf("壹贰叁 贰柒拾 一二王 五五五 肆伍陆 九九玖 六王", kYongzhou),
+                          handOf("贰柒拾 二七十 二二王 柒柒 肆伍陆 九九玖 六七王", kYongzhou),
+                          handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八 五五五", kYongzhou),
+                          handOf("壹壹壹 叁叁叁 伍伍伍 四五六 八九王 陆陆陆 三四", kYongzhou)};
+  const KKRULECONFIGE yongzhou = RuleInfo(kYongzhou).getRuleInfo();
+  KKRULECONFIGE dearer = yongzhou;
+  for (KKREASONWINTYPE& pattern : dearer.patterns) pattern.value += pattern.id == 168 ? 0 : 1;
+  // Patterns that read how the win came about.
+  KKRULECONFIGE byWays = yongzhou;
+  byWays.patterns.insert(byWays.patterns.end(),
+                         {{.id = 12, .value = 4}, {.id = 67, .value = 2}, {.id = 8, .value = 3}});
+  const KKRULECONFIGE bloodFlow = RuleInfo(kBloodFlow).getRuleInfo();  // its patterns read the melds
+  const KKRULECONFIGE* const kConfigs[] = {&yongzhou, &dearer, &byWays, &bloodFlow};
+  // Each way but the first differs from the one before it in one thing.
+  const KKATTACHTINGINFO kWays[] = {
+      {},
+      {.detailed = true},
+      {.detailed = true, .resultType = KKResultType::kHeavenly},
+      {.detailed = true},
+      {.detailed = true, .seaBottom = true},
+      {.detailed = true},
+      {.detailed = true, .byDiscard = true},
+      {.detailed = true},
+      {.detailed = true, .tiAtDeal = true},
+  };
+  using Waiting = std::vector<std::pair<int, KKTINGDATA>>;
+  const auto waitingOf = [&](const Melds& hand, const KKRULECONFIGE* config, const KKATTACHTINGINFO& way,
+                             const CardIds& cards = Rules::deckOf(kYongzhou)) {
+    CardIds nearWins;
+    const TingMap waiting = TingUtil::getAllTingCards(cards, hand, {}, *config, nearWins, kYongzhou, way, true, false);
+    return Waiting(waiting.begin(), waiting.end());
+  };
+  CardIds kinds = Rules::deckOf(kYongzhou);
+  std::ranges::sort(kinds);
+  kinds.erase(std::ranges::unique(kinds).begin(), kinds.end());
+  for (const Melds& hand : kHands) {
+    // Each card alone, on a thread of its own.
+    std::vector<std::vector<Waiting>> alone(std::size(kConfigs));
+    for (std::size_t config = 0; config < std::size(kConfigs); ++config) {
+      for (const KKATTACHTINGINFO& way : kWays) {
+        Waiting& waiting = alone[config].emplace_back();
+        for (const int card : kinds) {
+          std::thread([&] {
+            const Waiting one = waitingOf(hand, kConfigs[config], way, {card});
+            waiting.insert(waiting.end(), one.begin(), one.end());
+          }).join();
+        }
+      }
+    }
+    // Each way under each configuration in turn, and each configuration in each way, twice.
+    for (int round = 0; round < 2; ++round) {
+      for (std::size_t config = 0; config < std::size(kConfigs); ++config) {
+        for (std::size_t way = 0; way < std::size(kWays); ++way) {
+          EXPECT_EQ(waitingOf(hand, kConfigs[config], kWays[way]), alone[config][way]) << config << " " << way;
+        }
+      }
+      for (std::size_t way = 0; way < std::size(kWays); ++way) {
+        for (std::size_t config = 0; config < std::size(kConfigs); ++config) {
+          EXPECT_EQ(waitingOf(hand, kConfigs[config], kWays[way]), alone[config][way]) << config << " " << way;
+        }
+      }
+    }
+    // They do score apart.
+    ASSERT_GT(alone[0][0].size(), 1u) << &hand - kHands;
+    EXPECT_NE(alone[0][1], alone[1][1]);
+    for (std::size_t way : {2, 4, 6}) EXPECT_NE(alone[2][way], alone[2][way - 1]) << "way " << way;
+  }
 }
 
 TEST(WaitingCards, TheQuickListEndsWithTheFirstCardThatIsLeft) {
