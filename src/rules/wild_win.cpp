@@ -117,19 +117,6 @@ FixedPart fixedPartOf(const Melds& fixed, const Melds& laid) {
   return part;
 }
 
-// As above, of the groups of a split with the fixed and the laid melds.
-bool hasWinningShape(std::span<const SplitGroup* const> groups, const FixedPart& fixed) {
-  if (!fixed.whole) return false;
-  int fours = fixed.fours;
-  int pairs = fixed.pairs;
-  for (const SplitGroup* group : groups) {
-    if (group->size < 2) return false;
-    fours += group->size == 4;
-    pairs += group->size == 2;
-  }
-  return std::ssize(groups) + fixed.melds == kDoors && pairs == (fours > 0 ? 1 : 0);
-}
-
 // The shape that a split of so many cards into so many groups must have to win beside the fixed and the laid melds.
 SplitShape shapeOf(const FixedPart& fixed, int cards, std::ptrdiff_t groups) {
   SplitShape shape{.foursLessTwos = cards - 3 * static_cast<int>(groups), .twos = 0};
@@ -674,21 +661,34 @@ class WildSearch {
     const auto& table = readingsTable();
     Grouping grouping;
     grouping.fixed = &fixed;
+    // The groups with wild cards in the order of the split. A winning shape is seven groups, with one pair if any of
+    // them has four cards and otherwise none, the fixed and the laid melds among them.
+    std::array<const SplitGroup*, 16> wild;  // each written before it is read
+    std::size_t wilds = 0;
+    bool whole = part.whole;
+    int fours = part.fours;
+    int pairs = part.pairs;
     for (const SplitGroup* group : split) {
-      if (!table[group->id].wild) grouping.groups[grouping.count++] = group;
+      whole = whole && group->size >= 2;
+      fours += group->size == 4;
+      pairs += group->size == 2;
+      if (table[group->id].wild) {
+        wild[wilds++] = group;
+      } else {
+        grouping.groups[grouping.count++] = group;
+      }
     }
-    const std::size_t firstWild = grouping.count;
-    for (auto group = split.rbegin(); group != split.rend(); ++group) {
-      if (table[(*group)->id].wild) grouping.groups[grouping.count++] = *group;
-    }
-    const auto groups = std::span(grouping.groups.data(), grouping.count);
-    if (!hasWinningShape(groups, part)) return;
+    if (!whole || std::ssize(split) + part.melds != kDoors || pairs != (fours > 0 ? 1 : 0)) return;
     // Only a group with a wild card can tell how the card was won. The fixed melds stay as the player keeps them and
     // tell nothing, unless they are all the hand holds.
-    wildWin_ = groups.empty() ? yzCheckWinWB(card_, fixed) : KKWangbaHuType::kNone;
-    for (const SplitGroup* group : groups.subspan(firstWild)) {
-      if (checkWinWB(card_, *group, wildWin_)) break;
+    wildWin_ = split.empty() ? yzCheckWinWB(card_, fixed) : KKWangbaHuType::kNone;
+    const std::size_t firstWild = grouping.count;
+    bool settled = false;
+    for (std::size_t i = wilds; i-- > 0;) {
+      grouping.groups[grouping.count++] = wild[i];
+      settled = settled || checkWinWB(card_, *wild[i], wildWin_);
     }
+    const auto groups = std::span(grouping.groups.data(), grouping.count);
     int huXi = part.huXi;
     for (std::size_t i = 0; i < firstWild; ++i) {
       const Reading& reading = table[groups[i]->id].readings.front();
@@ -697,34 +697,26 @@ class WildSearch {
       grouping.huXi[i] = huXiOf(reading, grouping.types[i]);
       huXi += grouping.huXi[i];
     }
+    // What `weighFirstRichest` reads is gathered on the same pass: whether every group can be read, and the most
+    // that the groups from each on count as it reads them.
     const auto& most = mostHuXi();
     grouping.mostFrom[groups.size()] = 0;
+    std::array<int, 17> richestFrom;  // each written before it is read
+    richestFrom[groups.size()] = 0;
+    bool allTyped = true;
+    bool readable = true;
     for (std::size_t i = groups.size(); i-- > firstWild;) {
       const GroupReadings& group = table[groups[i]->id];
       if (group.pairedCard != 0 && !pairsAllowed(group.pairedCard)) return;
       grouping.types[i] = CardType::kNone;
       grouping.mostFrom[i] = grouping.mostFrom[i + 1] + most[groups[i]->id];
-    }
-    if (byHuXiAlone_ && std::all_of(groups.begin() + static_cast<std::ptrdiff_t>(firstWild), groups.end(),
-                                    [&](const SplitGroup* group) { return table[group->id].allTyped; })) {
-      weighFirstRichest(grouping, firstWild, huXi);
-    } else {
-      weighReadings(grouping, firstWild, huXi);
-    }
-  }
-
-  // Where the hu-xi alone makes the ratio, the reading that `weighReadings` keeps: the first, the first group varying
-  // slowest, that reaches the ratio of the richest, if that does better than the best so far. Every reading of the
-  // table makes a group, so what one counts does not hang on those tried before it, and each group's reading is
-  // chosen in turn, the first that leaves the ratio within reach of the groups after it.
-  void weighFirstRichest(Grouping& grouping, std::size_t firstWild, int huXi) {
-    const auto& table = readingsTable();
-    std::array<int, 17> richestFrom;  // the most that the groups from each on count, as they are read here
-    richestFrom[grouping.count] = 0;
-    for (std::size_t i = grouping.count; i-- > firstWild;) {
-      const GroupReadings& group = table[grouping.groups[i]->id];
-      // A group that cannot be read leaves no grouping.
-      if (group.readings.empty()) return;
+      allTyped = allTyped && group.allTyped;
+      if (!byHuXiAlone_ || !allTyped) continue;
+      if (group.readings.empty()) {
+        readable = false;
+        richestFrom[i] = 0;
+        continue;
+      }
       // On the player's own draw each reading keeps its own type.
       int richest = group.richestTyped;
       if (!selfDrawn_) {
@@ -734,6 +726,21 @@ class WildSearch {
       }
       richestFrom[i] = richestFrom[i + 1] + richest;
     }
+    if (byHuXiAlone_ && allTyped) {
+      // A group that cannot be read leaves no grouping.
+      if (readable) weighFirstRichest(grouping, firstWild, huXi, richestFrom);
+    } else {
+      weighReadings(grouping, firstWild, huXi);
+    }
+  }
+
+  // Where the hu-xi alone makes the ratio, the reading that `weighReadings` keeps: the first, the first group varying
+  // slowest, that reaches the ratio of the richest, if that does better than the best so far. Every reading of the
+  // table makes a group, so what one counts does not hang on those tried before it, and each group's reading is
+  // chosen in turn, the first that leaves the ratio within reach of the groups after it. `richestFrom` holds the most
+  // that the groups from each on count, as they are read here.
+  void weighFirstRichest(Grouping& grouping, std::size_t firstWild, int huXi, const std::array<int, 17>& richestFrom) {
+    const auto& table = readingsTable();
     const int most = huXi + richestFrom[firstWild];
     if (most < kLeastHuXi) return;
     const int ratio = ratioOfHuXi(most);
