@@ -636,7 +636,8 @@ class WildSearch {
   void weighSplitIfRich(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part) {
     if (mayWeigh(split, fixed.size(), part)) weighSplit(split, fixed, part);
   }
-  bool mayWeigh(std::span<const SplitGroup* const> split, std::size_t fixedCount, const FixedPart& part) const {
+  [[gnu::always_inline]] bool mayWeigh(std::span<const SplitGroup* const> split, std::size_t fixedCount,
+                                       const FixedPart& part) const {
     if (split.size() + fixedCount + laid().size() != kDoors) return false;
     const auto& most = mostHuXi();
     int huXi = part.huXi;
