@@ -818,18 +818,19 @@ class WildSearch {
       const CardIds& substitutes = grouping.readings[i]->substitutes;
       copyFew(meld.wildSubstitutes, substitutes.data(), substitutes.size());
     }
-    for (std::size_t i = 0; i < grouping.fixed->size(); ++i) {
-      const CardsType& fixed = (*grouping.fixed)[i];
-      CardsType& meld = melds[grouping.count + i];
-      meld.type = fixed.type;
-      copyFew(meld.cards, fixed.cards.data(), fixed.cards.size());
-      meld.takeCard = fixed.takeCard;
-      meld.selfMade = fixed.selfMade;
-      meld.sourceTag = fixed.sourceTag;
-      meld.huXi = fixed.huXi;
-      copyFew(meld.wildSubstitutes, fixed.wildSubstitutes.data(), fixed.wildSubstitutes.size());
-    }
+    for (std::size_t i = 0; i < grouping.fixed->size(); ++i) copyMeld(melds[grouping.count + i], (*grouping.fixed)[i]);
     return melds;
+  }
+
+  // A meld over another, whose lists keep their storage.
+  static void copyMeld(CardsType& to, const CardsType& from) {
+    to.type = from.type;
+    copyFew(to.cards, from.cards.data(), from.cards.size());
+    to.takeCard = from.takeCard;
+    to.selfMade = from.selfMade;
+    to.sourceTag = from.sourceTag;
+    to.huXi = from.huXi;
+    copyFew(to.wildSubstitutes, from.wildSubstitutes.data(), from.wildSubstitutes.size());
   }
 
   // A few cards over those of a list, one by one: the library's copy calls out for each handful.
@@ -859,17 +860,7 @@ class WildSearch {
   // The melds over those of `to`, whose storage they keep: mostly the same melds, as the last attempt placed them.
   static void copyMelds(Melds& to, const Melds& from) {
     to.resize(from.size());
-    for (std::size_t i = 0; i < from.size(); ++i) {
-      const CardsType& meld = from[i];
-      CardsType& copy = to[i];
-      copy.type = meld.type;
-      copyFew(copy.cards, meld.cards.data(), meld.cards.size());
-      copy.takeCard = meld.takeCard;
-      copy.selfMade = meld.selfMade;
-      copy.sourceTag = meld.sourceTag;
-      copy.huXi = meld.huXi;
-      copyFew(copy.wildSubstitutes, meld.wildSubstitutes.data(), meld.wildSubstitutes.size());
-    }
+    for (std::size_t i = 0; i < from.size(); ++i) copyMeld(to[i], from[i]);
   }
 
   // Gives the melds so many entries. Those taken away are kept, with their lists' storage, for those that the next
