@@ -898,15 +898,102 @@ std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGr
   return walkFrom({.word = cards_.word() + (withHole ? CardCounts::unitOf(hole) : 0)}, hole, least, groups);
 }
 
-std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
+namespace split_detail {
+
+// The places that the walks of one `firstOfHoles` passed after their hole's card was taken, each with the groups that
+// the walk took from it on. What a walk takes from such a place follows from the cards left, the groups of two and of
+// four taken and what the groups from there on must weigh, whichever hole it is of: a later walk that comes to the
+// place takes the same groups. A table that forgets what does not fit; the groups lie in the walks' own splits, which
+// stay as they are until `firstOfHoles` returns.
+struct WalkTails {
+  struct Entry {
+    std::uint64_t word = 0;
+    int need = 0;
+    std::uint32_t walks = 0;  // the `firstOfHoles` that wrote it; 0 in an unused entry
+    int twos = 0;
+    int fours = 0;
+    const SplitGroup* const* groups = nullptr;
+    std::size_t length = 0;
+  };
+  // A place that a walk passed, before its groups from there on are known.
+  struct Passed {
+    std::uint64_t word;
+    int need;
+    int twos;
+    int fours;
+    std::size_t count;  // of the groups taken before it
+  };
+  static constexpr int kBits = 8;
+  std::array<Entry, std::size_t{1} << kBits> entries{};
+  std::uint32_t walks = 0;  // the `firstOfHoles` under way
+
+  static std::size_t indexOf(std::uint64_t word, int need, int twos, int fours) {
+    const std::uint64_t key = word ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(need)) << 40) ^
+                              (static_cast<std::uint64_t>(twos) << 36) ^ (static_cast<std::uint64_t>(fours) << 32);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  }
+  const Entry* find(const Passed& place) const {
+    const Entry& entry = entries[indexOf(place.word, place.need, place.twos, place.fours)];
+    if (entry.walks != walks || entry.word != place.word || entry.need != place.need || entry.twos != place.twos ||
+        entry.fours != place.fours) {
+      return nullptr;
+    }
+    return &entry;
+  }
+  // The places of a walk that ended with `count` groups in `groups`.
+  void add(std::span<const Passed> passed, const std::array<const SplitGroup*, 16>& groups, std::size_t count) {
+    for (const Passed& place : passed) {
+      entries[indexOf(place.word, place.need, place.twos, place.fours)] = {
+          place.word, place.need, walks, place.twos, place.fours, groups.data() + place.count, count - place.count};
+    }
+  }
+  // For the walks of another `firstOfHoles`.
+  void begin() {
+    if (++walks == 0) {
+      entries.fill({});
+      walks = 1;
+    }
+  }
+};
+
+// The fewest wild cards with which the walks of `firstOfHoles` share their ends.
+constexpr int kWildsForTails = 2;
+
+WalkTails& walkTails() {
+  thread_local WalkTails tails;
+  return tails;
+}
+
+}  // namespace split_detail
+
+template <bool kShare>
+std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups,
+                                      split_detail::WalkTails* tails) const {
   const bool withHole = hole >= 0;
   const std::uint64_t unit = withHole ? CardCounts::unitOf(hole) : 0;
   const int copies = withHole ? cards_.inSlot(hole) : CardCounts::kMostCopies;
   auto [word, twos, fours, weight, count] = walk;
   KeptHoleWeights belowWithHole;
+  [[maybe_unused]] std::array<split_detail::WalkTails::Passed, 16> passed;  // each written before it is read
+  [[maybe_unused]] std::size_t passedCount = 0;
   // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
   // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
   while (word != 0) {
+    if constexpr (kShare) {
+      if (count < groups.size() &&
+          static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) <= copies) {
+        const split_detail::WalkTails::Passed place{word, least - weight, twos, fours, count};
+        if (const split_detail::WalkTails::Entry* met = tails->find(place)) {
+          // As the walk that passed it went on, as far as there is room.
+          if (count + met->length > groups.size()) return 0;
+          std::copy_n(met->groups, met->length, groups.begin() + static_cast<std::ptrdiff_t>(count));
+          count += met->length;
+          tails->add(std::span(passed.data(), passedCount), groups, count);
+          return count;
+        }
+        passed[passedCount++] = place;
+      }
+    }
     const int lowest = lowestHeld(word);
     if (lowest > CardCounts::kWildSlot) return 0;
     const Rules& rules = wildRules();
@@ -932,6 +1019,7 @@ std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array
     if (taken == nullptr || count == groups.size()) return 0;
     groups[count++] = taken;
   }
+  if constexpr (kShare) tails->add(std::span(passed.data(), passedCount), groups, count);
   return count;
 }
 
@@ -940,14 +1028,21 @@ void WildCompletions::firstOfHoles(std::uint32_t wanted, const HoleWeights& leas
   counts.fill(0);
   if (cards_.size() + 1 > 30 || cards_.strays() > 0) return;
   weighRestClassesIfOthers();
-  walkTogether({.word = cards_.word()}, wanted & holes_ & ((std::uint32_t{1} << kHoles) - 1), least, splits, counts);
+  // With few wild cards the walks seldom meet, and are not worth remembering.
+  split_detail::WalkTails* tails = nullptr;
+  if (cards_.inSlot(CardCounts::kWildSlot) >= split_detail::kWildsForTails) {
+    tails = &split_detail::walkTails();
+    tails->begin();
+  }
+  walkTogether({.word = cards_.word()}, wanted & holes_ & ((std::uint32_t{1} << kHoles) - 1), least, splits, counts,
+               tails);
 }
 
 // The walks of the holes whose card is still to come, all of which have taken the same groups: `walk` holds the cards
 // left without the hole's. Each takes the first group that leaves it a split heavy enough, as `walkFrom` would; those
 // that take the same group without their own card go on together.
 void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits,
-                                   HoleCounts& counts) const {
+                                   HoleCounts& counts, split_detail::WalkTails* tails) const {
   const auto each = [](std::uint32_t bits, auto&& act) {
     for (; bits != 0; bits &= bits - 1) act(std::countr_zero(bits));
   };
@@ -959,7 +1054,11 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
   const int lowest = lowestHeld(walk.word);
   // A hole below the lowest card starts the next group, which only it takes; a hole alone walks alone.
   const std::uint32_t below = std::has_single_bit(holes) ? holes : holes & ((std::uint32_t{1} << lowest) - 1);
-  each(below, [&](int hole) { counts[hole] = walkFrom(withCard(hole), hole, least[hole], splits[hole]); });
+  const auto walkAlone = [&](const Walk& from, int hole) {
+    return tails != nullptr ? walkFrom<true>(from, hole, least[hole], splits[hole], tails)
+                            : walkFrom(from, hole, least[hole], splits[hole]);
+  };
+  each(below, [&](int hole) { counts[hole] = walkAlone(withCard(hole), hole); });
   std::uint32_t open = holes & ~below;
   if (open == 0) return;
   std::uint64_t allCards = walk.word;
@@ -989,7 +1088,7 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
       open &= ~taking;
       if (walk.count == 16) taking = 0;
       each(taking, [&](int hole) { splits[hole][walk.count] = &group; });
-      if (taking != 0) walkTogether(next, taking, least, splits, counts);
+      if (taking != 0) walkTogether(next, taking, least, splits, counts, tails);
     }
     // The holes whose card the group takes, each with its own cards left.
     each(ownCard, [&](int hole) {
@@ -1002,7 +1101,7 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
       splits[hole][walk.count] = &group;
       Walk alone = next;
       alone.word = cards - group.units;
-      counts[hole] = walkFrom(alone, hole, least[hole], splits[hole]);
+      counts[hole] = walkAlone(alone, hole);
     });
   }
 }

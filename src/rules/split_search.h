@@ -367,6 +367,7 @@ struct SplitShape {
 
 namespace split_detail {
 struct CompletionTables;
+struct WalkTails;
 }  // namespace split_detail
 
 // The heaviest splits of some cards with one more card of a hole, by the wild rules, each split weighing what its
@@ -414,9 +415,12 @@ class WildCompletions {
     int weight = 0;
     std::size_t count = 0;
   };
-  std::size_t walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups) const;
-  void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits,
-                    HoleCounts& counts) const;
+  // With `kShare`, `tails` holds the ends of the walks finished before, which a walk takes over where it meets one.
+  template <bool kShare = false>
+  std::size_t walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups,
+                       split_detail::WalkTails* tails = nullptr) const;
+  void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits, HoleCounts& counts,
+                    split_detail::WalkTails* tails) const;
 
   // Before the places with a hole are weighed: the classes of short groups are weighed once for each table of weights.
   void weighRestClassesIfOthers() const;

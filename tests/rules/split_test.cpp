@@ -197,5 +197,53 @@ TEST(WildCompletions, ASearchWeighsByItsOwnWeightsAfterOneWithOthersWasMade) {
   EXPECT_NE(std::ranges::count(othersWeights, WildCompletions::kNone), std::ssize(othersWeights));
 }
 
+TEST(WildCompletions, TheHolesWalkedTogetherFindTheSplitsOfEachAlone) {
+  // Random hands with two to four wild cards, groups of random weights and for each hole a least of its own, its
+  // heaviest or below it, so that walks of many holes meet at the same places asking for different weights.
+  std::mt19937 random(5);
+  CardIds deck;
+  for (int card : kCardKinds) deck.insert(deck.end(), 4, card);
+  std::array<int, kSplitGroupIds> weights{};
+  // With the hole's card the cards make groups of three, or as many more fours as twos.
+  const SplitShape shape{.foursLessTwos = 0, .twos = 0b11};
+  const std::uint32_t holes = (std::uint32_t{1} << CardCounts::kWildSlot) - 1;
+  int walked = 0;
+  for (int round = 0; round < 600; ++round) {
+    for (int& weight : weights) weight = static_cast<int>(random() % 13);
+    std::ranges::shuffle(deck, random);
+    const int kinds = 4 + static_cast<int>(random() % 5);
+    const int wilds = 2 + static_cast<int>(random() % 3);
+    const int size = 3 * (3 + static_cast<int>(random() % 4)) - 1;
+    CardIds hand(static_cast<std::size_t>(wilds), kWildCard);
+    for (int card : deck) {
+      if (std::ssize(hand) == size) break;
+      if (card % 100 <= kinds) hand.push_back(card);
+    }
+    const WildCompletions completions(CardCounts(hand), holes, weights, shape);
+    const WildCompletions::HoleWeights heaviest = completions.heaviest();
+    WildCompletions::HoleWeights least{};
+    std::uint32_t wanted = 0;
+    for (int hole = 0; hole < CardCounts::kWildSlot; ++hole) {
+      const auto at = static_cast<std::size_t>(hole);
+      if (heaviest[at] == WildCompletions::kNone) continue;
+      least[at] = heaviest[at] - (random() % 2 == 0 ? 0 : static_cast<int>(random() % 16));
+      wanted |= std::uint32_t{1} << hole;
+    }
+    WildCompletions::HoleSplits splits;
+    WildCompletions::HoleCounts counts{};
+    completions.firstOfHoles(wanted, least, splits, counts);
+    for (; wanted != 0; wanted &= wanted - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
+      std::array<const SplitGroup*, 16> alone{};
+      const std::size_t count = completions.first(static_cast<int>(at), least[at], alone);
+      ASSERT_EQ(counts[at], count) << ::testing::PrintToString(hand) << " hole " << at;
+      EXPECT_TRUE(std::equal(alone.begin(), alone.begin() + static_cast<std::ptrdiff_t>(count), splits[at].begin()))
+          << ::testing::PrintToString(hand) << " hole " << at;
+      walked += count > 0;
+    }
+  }
+  EXPECT_GT(walked, 2000);
+}
+
 }  // namespace
 }  // namespace quorvel
