@@ -234,12 +234,15 @@ class SeatedClient : AppTest {
   }
 
   // What a hand cut short leaves up and a fresh table has not: the choices that it asked for, their clock and the
-  // cards being exchanged, and the players' choices to raise, which stay until a series ends.
+  // cards being exchanged; the players' choices to raise and the number of the hand, which stay until a series ends;
+  // and the table's menu, which a tap on the table folds.
   static void closeChoices() {
     for (const MENU menu : {MENU::kChangeThree, MENU::kPlayTuo, MENU::kNoTuo}) hideMenu(menu);
     dispatchEvent(NTF_CLEAR_CHANGE_THREE_ACTION);
     dispatchEvent(NTF_CLOCK_CLEAR);
     dispatchEvent(NTF_SHOW_PLAYTUO_FLAG, {.seat = kNoSeat});
+    dispatchEvent(NTF_CUR_GAME_SCHEDULE, false);
+    dispatchEvent(NTF_MENUSHRINDHIDE);
   }
 
   // The table keeps a plain layer of its own among them, for its chat and its players' pages: that stays, and what it
