@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <random>
 
 #include "app/core/app_main.h"
 #include "app/core/app_model.h"
@@ -43,6 +44,8 @@ constexpr std::size_t kMostMessages = 24;
 constexpr int kMostRecordedMessages = 128;
 // Some messages end the table; the rest of the input is heard at a new one, once.
 constexpr int kMostSeatings = 2;
+// One mutation in so many sits the input at another kind of table.
+constexpr unsigned kOtherTables = 32;
 
 // The two rule sets with messages and dialogs of their own come up most often.
 PLAYTYPE playTypeFor(unsigned choice) {
@@ -193,6 +196,7 @@ class SeatedClient : AppTest {
     if (known && app && seatedAt_ == key(table) && stillSeated()) {
       clearAway(table);
       dispatchEvent(NTF_CLEAR_TABLE);
+      closeChoices();
       deal(table);
       if (looksFresh(key(table))) return;
     }
@@ -227,6 +231,18 @@ class SeatedClient : AppTest {
     setTableNotesBack();
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+  }
+
+  // What a hand cut short leaves up and a fresh table has not: the choices that it asked for, their clock and the
+  // cards being exchanged; the players' choices to raise and the number of the hand, which stay until a series ends;
+  // and the table's menu, which a tap on the table folds.
+  static void closeChoices() {
+    for (const MENU menu : {MENU::kChangeThree, MENU::kPlayTuo, MENU::kNoTuo}) hideMenu(menu);
+    dispatchEvent(NTF_CLEAR_CHANGE_THREE_ACTION);
+    dispatchEvent(NTF_CLOCK_CLEAR);
+    dispatchEvent(NTF_SHOW_PLAYTUO_FLAG, {.seat = kNoSeat});
+    dispatchEvent(NTF_CUR_GAME_SCHEDULE, false);
+    dispatchEvent(NTF_MENUSHRINDHIDE);
   }
 
   // The table keeps a plain layer of its own among them, for its chat and its players' pages: that stays, and what it
@@ -337,6 +353,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The data folder goes when the run ends. The app stays, as what it would need to end may have gone before it.
   std::atexit([] { quorvel::files::remove(quorvel::client->dataFolder); });
   return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// Most mutations leave the first byte, and so the kind of table, as it was, so that the table is dealt again and not
+// built anew; one in 32 takes another kind for the same messages.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+  std::minstd_rand random(seed);
+  if (size == 0 || maxSize < 2) return LLVMFuzzerMutate(data, size, maxSize);
+  if (random() % quorvel::kOtherTables == 0) {
+    data[0] = static_cast<std::uint8_t>(random());
+    return size;
+  }
+  return 1 + LLVMFuzzerMutate(data + 1, size - 1, maxSize - 1);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,9 +30,10 @@ std::string asFolder(std::string path) {
   return path.ends_with('/') ? path : path + '/';
 }
 
+// Asked for every picture and sound looked up, so it asks the system directly, without building a path object.
 bool isFile(const std::string& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error);
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool writeAll(int descriptor, std::string_view content) {

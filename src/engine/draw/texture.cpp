@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/base/files.h"
 #include "engine/base/in_flight.h"
@@ -68,8 +69,16 @@ struct SheetFrame {
   std::string sheet;
 };
 
-std::map<std::string, TexturePtr, std::less<>> pictures;
-std::map<std::string, SheetFrame, std::less<>> sheetFrames;
+// Looked up by name for every sprite made: hashed, so that a lookup compares one name, not a dozen.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+template <class Value>
+using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
+ByName<TexturePtr> pictures;
+ByName<SheetFrame> sheetFrames;
 // For each picture that has given its pixels back, how many times the idle time it now waits before the next.
 std::map<std::string, int, std::less<>> waits;
 std::unique_ptr<Worker> worker;

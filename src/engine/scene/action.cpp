@@ -12,12 +12,12 @@
 namespace quorvel {
 namespace {
 
-using Step = std::function<void(float progress)>;
-
-// `begin` looks at the node as the action finds it, and gives what applies the progress.
-Action interval(float seconds, std::function<Step(Node&)> begin) {
+// `begin` looks at the node as the action finds it, and gives what applies the progress, from 0 to 1. What it gives is
+// kept as it is, not wrapped in a function of its own, so that a run makes one function and not two.
+template <class Begin>
+Action interval(float seconds, Begin begin) {
   return {seconds, [seconds, begin = std::move(begin)](Action::Run run) -> Action::Seek {
-            return [seconds, step = begin(run.node)](float time) { step(seconds > 0 ? time / seconds : 1); };
+            return [seconds, step = begin(run.node)](float time) mutable { step(seconds > 0 ? time / seconds : 1); };
           }};
 }
 
@@ -26,7 +26,8 @@ float mix(float from, float to, float t) { return from * (1 - t) + to * t; }
 Point mix(Point from, Point to, float t) { return {mix(from.x, to.x, t), mix(from.y, to.y, t)}; }
 
 // `path` gives the offset from the start. Whatever else moves the node meanwhile shifts the start.
-Step offsetAlong(Node& node, std::function<Point(float)> path) {
+template <class Path>
+auto offsetAlong(Node& node, Path path) {
   return [&node, path = std::move(path), start = node.position(), last = node.position()](float t) mutable {
     start += node.position() - last;
     node.setPosition(last = start + path(t));
@@ -43,18 +44,19 @@ Point bezier(Point from, Point control1, Point control2, Point to, float t) {
   return from * (u * u * u) + control1 * (3 * u * u * t) + control2 * (3 * u * t * t) + to * (t * t * t);
 }
 
-Step scaling(Node& node, Point target) {
+auto scaling(Node& node, Point target) {
   return [&node, target, from = Point{node.scaleX(), node.scaleY()}](float t) {
     node.setScale(mix(from.x, target.x, t), mix(from.y, target.y, t));
   };
 }
 
-Step rotating(Node& node, float target) {
+auto rotating(Node& node, float target) {
   return [&node, target, from = node.rotation()](float t) { node.setRotation(mix(from, target, t)); };
 }
 
 // Plays `count` steps one after the other; a step that a long frame passes over is still brought to its end.
-Action chain(float duration, std::size_t count, std::function<const Action&(std::size_t)> stepAt) {
+template <class StepAt>
+Action chain(float duration, std::size_t count, StepAt stepAt) {
   return {duration, [=](Action::Run run) -> Action::Seek {
             return [=, index = std::size_t{0}, begun = 0.0, seek = Action::Seek{}](float time) mutable {
               for (; index < count; ++index, seek = nullptr) {
@@ -72,13 +74,17 @@ Action chain(float duration, std::size_t count, std::function<const Action&(std:
 
 }  // namespace
 
-Action::Action() : Action(0, [](Run) -> Seek { return [](float) {}; }) {}
+// Every action that does nothing shares one start.
+Action::Action() {
+  static const auto nothing = std::make_shared<const Holding<Start>>([](Run) -> Seek { return [](float) {}; });
+  start_ = nothing;
+}
 
 Action::Action(float duration, Start start)
-    : duration_(std::max(0.f, duration)), start_(std::make_shared<const Start>(std::move(start))) {}
+    : duration_(std::max(0.f, duration)), start_(std::make_shared<const Holding<Start>>(std::move(start))) {}
 
 Action moveTo(float seconds, Point target) {
-  return interval(seconds, [=](Node& node) -> Step {
+  return interval(seconds, [=](Node& node) {
     return [&node, target, from = node.position()](float t) { node.setPosition(mix(from, target, t)); };
   });
 }
@@ -86,7 +92,7 @@ Action moveTo(float seconds, Point target) {
 Action moveBy(float seconds, Point offset) { return jumpBy(seconds, offset, 0, 0); }
 
 Action jumpTo(float seconds, Point target, float height, int jumps) {
-  return interval(seconds, [=](Node& node) -> Step {
+  return interval(seconds, [=](Node& node) {
     return
         [=, &node, from = node.position()](float t) { node.setPosition(mix(from, target, t) + hop(height, jumps, t)); };
   });
@@ -99,7 +105,7 @@ Action jumpBy(float seconds, Point offset, float height, int jumps) {
 }
 
 Action bezierTo(float seconds, Point control1, Point control2, Point target) {
-  return interval(seconds, [=](Node& node) -> Step {
+  return interval(seconds, [=](Node& node) {
     return
         [=, &node, from = node.position()](float t) { node.setPosition(bezier(from, control1, control2, target, t)); };
   });
@@ -139,18 +145,18 @@ Action rotateBy(float seconds, float degrees) {
 }
 
 Action skewTo(float seconds, float degreesX, float degreesY) {
-  return interval(seconds, [=](Node& node) -> Step {
+  return interval(seconds, [=](Node& node) {
     return [=, &node, from = node.skew()](float t) { node.setSkew(mix(from, {degreesX, degreesY}, t)); };
   });
 }
 
 Action cardTurn(float seconds, float fromDegrees, float byDegrees) {
-  return interval(
-      seconds, [=](Node& node) -> Step { return [=, &node](float t) { node.setTurn(fromDegrees + byDegrees * t); }; });
+  return interval(seconds,
+                  [=](Node& node) { return [=, &node](float t) { node.setTurn(fromDegrees + byDegrees * t); }; });
 }
 
 Action fadeTo(float seconds, int opacity) {
-  return interval(seconds, [=](Node& node) -> Step {
+  return interval(seconds, [=](Node& node) {
     return [=, &node, from = node.opacity()](float t) { node.setOpacity(std::lround(mix(from, opacity, t))); };
   });
 }
@@ -160,7 +166,7 @@ Action fadeIn(float seconds) { return fadeTo(seconds, 255); }
 Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
 
 Action tintTo(float seconds, Colour colour) {
-  return interval(seconds, [=](Node& node) -> Step {
+  return interval(seconds, [=](Node& node) {
     return [=, &node, from = node.colour()](float t) {
       const auto channel = [t](float a, float b) { return static_cast<std::uint8_t>(std::lround(mix(a, b, t))); };
       node.setColour({channel(from.r, colour.r), channel(from.g, colour.g), channel(from.b, colour.b)});
@@ -169,7 +175,7 @@ Action tintTo(float seconds, Colour colour) {
 }
 
 Action blink(float seconds, int times) {
-  return interval(seconds, [=](Node& node) -> Step {
+  return interval(seconds, [=](Node& node) {
     return [=, &node, before = node.isVisible()](float t) {
       node.setVisible(t < 1 ? std::fmod(t * static_cast<float>(times), 1.f) > 0.5f : before);
     };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/colour.h"
@@ -24,13 +26,29 @@ class Action {
 
   Action();  // does nothing
   Action(float duration, Start start);
+  // Keeps `start` as it is, without wrapping it in a Start.
+  template <class Starting>
+  requires(!std::is_same_v<std::decay_t<Starting>, Start> && std::is_invocable_r_v<Seek, Starting&, Run>)
+      Action(float duration, Starting start)
+      : duration_(std::max(0.f, duration)), start_(std::make_shared<const Holding<Starting>>(std::move(start))) {}
 
   float duration() const { return duration_; }
-  Seek start(Run run) const { return (*start_)(run); }
+  Seek start(Run run) const { return start_->start(run); }
 
  private:
+  struct Starter {
+    virtual ~Starter() = default;
+    virtual Seek start(Run run) const = 0;
+  };
+  template <class Starting>
+  struct Holding final : Starter {
+    explicit Holding(Starting starting) : starting(std::move(starting)) {}
+    Seek start(Run run) const override { return starting(run); }
+    mutable Starting starting;
+  };
+
   float duration_ = 0;
-  std::shared_ptr<const Start> start_;
+  std::shared_ptr<const Starter> start_;
 };
 
 Action moveTo(float seconds, Point target);
