@@ -78,6 +78,10 @@ TEST_F(MiniGameJourney, TheSampleIsFetchedPlayedAndLeft) {
   profile::clearOverrides();
   setHandsWon(10);
   startAndLogIn();
+  // The buttons' pictures come from the server that the app was pointed at, once for each install.
+  player.expect([&] { return files::exists(files::writableFolder() + "smallgame/icons/icon_sample.png"); },
+                "the icons");
+  EXPECT_EQ(web.requests("/smallgame/icons.zip").size(), 1u);
   const std::vector<std::string> appPaths = files::searchPaths();
   openList();
   const auto sample = std::dynamic_pointer_cast<Button>(player.waitFor(kSample));

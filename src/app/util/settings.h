@@ -30,11 +30,12 @@ extern std::string STATIC_WEB_HOST;  // of the help pages, policies and pictures
 extern const std::string TEST_SERVER_HOST;
 extern const std::string PRODUCTION_SERVER_HOST;
 extern const std::string TEST_SERVER_SCRAMBLED_HOST;
-extern const std::string HELP_TEXT_URL;
-extern const std::string REALNAME_POLICY_URL;
-extern const std::string TEMPLATE_DEFAULT_REDIRECT_LINK;
-extern const std::string DEFAULT_SHARE_PICTURE_URL;
-extern const std::string ATTACHED_ICONS_URL;
+// Addresses on the static web host: useServer moves those that lie on it along with it.
+extern std::string HELP_TEXT_URL;
+extern std::string REALNAME_POLICY_URL;
+extern std::string TEMPLATE_DEFAULT_REDIRECT_LINK;
+extern std::string DEFAULT_SHARE_PICTURE_URL;
+extern std::string ATTACHED_ICONS_URL;
 
 // Keys of our own formats.
 extern const std::string ARCHIVE_PASSWORD;
@@ -62,7 +63,8 @@ extern const std::string SERVICE_QQ_GROUP_KEY;
 extern const std::string SERVICE_QQ_GROUP_NUMBER;
 extern const std::string VANTOR_ID;
 
-// Makes `baseUrl` the main and the spare host, and that of each service that lives on the main one.
+// Makes `baseUrl` the main and the spare host, and that of each service that lives on the main one, with the addresses
+// on the static web host if that moves.
 // Call it before the app starts.
 void useServer(std::string baseUrl);
 
