@@ -1174,7 +1174,11 @@ const WinResult& WildWins::plain(int slot) {
 
 WinResult WildWins::of(int card, EnterType entry) {
   WinResult result = find(card, entry);
-  if (plainFound_) completePlainWin(result, laid_, card);
+  if (plainFound_) {
+    completePlainWin(result, laid_, card);
+  } else if (result) {
+    setHuVec(result.winCards, result.hand, result.laid, card);
+  }
   result.emptyUnlessWon();
   return result;
 }
@@ -1187,8 +1191,8 @@ const WinResult& WildWins::find(int card, EnterType entry) {
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
   WildSearch search(card, playType_, selfDrawn_, turned, config, &other_);
+  // The answer's laid melds are where the search placed them; its winning cards are left to `of`.
   search.attempt(hand_, laid_, entry, false);
-  search.finishInPlace();
   if (!other_ && isDeclinableEntry(entry)) return plain(slot);
   return other_;
 }
