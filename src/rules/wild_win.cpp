@@ -367,6 +367,8 @@ std::span<const SplitGroup* const> sortById(std::span<const SplitGroup* const> s
 }
 
 const CardIds kNoCards;
+// The key of every split of a search that is not told where its splits stand.
+constexpr SplitKey kNoKey{};
 
 // One attempt to win with a card, by one entry.
 class WildSearch {
@@ -508,8 +510,9 @@ class WildSearch {
   // `part` is that of the fixed and the laid melds.
   void weighSplitAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
                     const SplitKey& key) {
-    key_ = key;
+    key_ = &key;
     weighSplitIfRich(split, fixed, part);
+    key_ = &kNoKey;
   }
 
   // Whether a split of the ratio, at the stage that its key begins with, could replace the best one, whatever its
@@ -803,12 +806,17 @@ class WildSearch {
     }
   }
 
-  // The melds of the grouping, written over those of `melds`.
+  // The melds of the grouping, written over those of `melds`. Most groups read no wild card and most melds that they
+  // are written over had none, so an empty list of substitutes is left as it is.
   static const Melds& build(const Grouping& grouping, Melds& melds) {
-    resizeMelds(melds, grouping.count + grouping.fixed->size());
-    for (std::size_t i = 0; i < grouping.count; ++i) {
+    const std::size_t count = grouping.count;
+    const CardsType* fixed = grouping.fixed->data();
+    const std::size_t fixedCount = grouping.fixed->size();
+    resizeMelds(melds, count + fixedCount);
+    CardsType* out = melds.data();
+    for (std::size_t i = 0; i < count; ++i) {
       const SplitGroup& group = *grouping.groups[i];
-      CardsType& meld = melds[i];
+      CardsType& meld = out[i];
       meld.type = grouping.types[i];
       copyFew(meld.cards, group.cards.data(), static_cast<std::size_t>(group.size));
       meld.takeCard = 0;
@@ -816,13 +824,15 @@ class WildSearch {
       meld.sourceTag = -1;
       meld.huXi = grouping.huXi[i];
       const CardIds& substitutes = grouping.readings[i]->substitutes;
-      copyFew(meld.wildSubstitutes, substitutes.data(), substitutes.size());
+      if (!substitutes.empty() || !meld.wildSubstitutes.empty())
+        copyFew(meld.wildSubstitutes, substitutes.data(), substitutes.size());
     }
-    for (std::size_t i = 0; i < grouping.fixed->size(); ++i) copyMeld(melds[grouping.count + i], (*grouping.fixed)[i]);
+    for (std::size_t i = 0; i < fixedCount; ++i) copyMeld(out[count + i], fixed[i]);
     return melds;
   }
 
-  // A meld over another, whose lists keep their storage.
+  // A meld over another, whose lists keep their storage. Most melds have no substitutes, nor had those they are written
+  // over.
   static void copyMeld(CardsType& to, const CardsType& from) {
     to.type = from.type;
     copyFew(to.cards, from.cards.data(), from.cards.size());
@@ -830,7 +840,8 @@ class WildSearch {
     to.selfMade = from.selfMade;
     to.sourceTag = from.sourceTag;
     to.huXi = from.huXi;
-    copyFew(to.wildSubstitutes, from.wildSubstitutes.data(), from.wildSubstitutes.size());
+    if (!from.wildSubstitutes.empty() || !to.wildSubstitutes.empty())
+      copyFew(to.wildSubstitutes, from.wildSubstitutes.data(), from.wildSubstitutes.size());
   }
 
   // A few cards over those of a list, one by one: the library's copy calls out for each handful.
@@ -888,7 +899,7 @@ class WildSearch {
 
   // Of equal ratios the first split weighed is kept, or the first in the order of the search if they come out of it.
   bool isBetter(int ratio) const {
-    return ratio != 0 && (ratio > bestRatio_ || (ratio == bestRatio_ && key_ < bestKey_));
+    return ratio != 0 && (ratio > bestRatio_ || (ratio == bestRatio_ && *key_ < bestKey_));
   }
 
   void keepIfBetter(const Melds& grouping, int ratio) {
@@ -897,7 +908,7 @@ class WildSearch {
 
   void keep(const Melds& grouping, int ratio) {
     bestRatio_ = ratio;
-    bestKey_ = key_;
+    bestKey_ = *key_;
     best_->won = true;
     if (&grouping != &best_->hand) best_->hand = grouping;
     best_->wildWin = wildWin_;
@@ -942,9 +953,9 @@ class WildSearch {
   const CardIds* known_ = &kNoCards;                // the cards that the player held before the winning one
   const Melds* laid_ = nullptr;                     // as they stand after the card
   KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
-  SplitKey key_{};                                  // of the split being weighed
+  const SplitKey* key_ = &kNoKey;                   // of the split being weighed
   int bestRatio_ = 0;
-  SplitKey bestKey_{};
+  SplitKey bestKey_;           // written as the first split is kept, before it is read
   mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
   mutable int leastToKeep_ = kLeastHuXi;
   WinResult* best_ = nullptr;
@@ -1042,8 +1053,9 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     // The stages at which a split is weighed: all of them, or the one that the count search below is at.
     std::size_t firstStageWeighed = 0;
     std::size_t endOfStagesWeighed = fixings.size();
-    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) {
-      if (std::ssize(split) != groupsWanted) return;
+    // The card's search, or none for a split of another size.
+    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) -> const WildSearch* {
+      if (std::ssize(split) != groupsWanted) return nullptr;
       const auto at = static_cast<std::size_t>(hole);
       WildSearch* search = searches.find(at);
       if (search == nullptr) {
@@ -1056,7 +1068,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
         key[0] = firstStage + static_cast<int>(stage);
         search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
       }
-      leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
+      return search;
     };
     if (selfDrawn && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
       // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
@@ -1100,7 +1112,11 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
       return;
     }
     const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi, leastOfHole.data()};
-    forEachCompletion(cards, SplitRules::kWild, holes, weights, weighSplit);
+    forEachCompletion(cards, SplitRules::kWild, holes, weights,
+                      [&](int hole, std::span<const SplitGroup* const> split) {
+                        if (const WildSearch* search = weighSplit(hole, split))
+                          leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
+                      });
   };
   weighAll(loose, std::span(&fixed, 1), 0);
   if (loose.of(kWildCard) > 0) {
@@ -1174,7 +1190,11 @@ const WinResult& WildWins::plain(int slot) {
 
 WinResult WildWins::of(int card, EnterType entry) {
   WinResult result = find(card, entry);
-  if (plainFound_) completePlainWin(result, laid_, card);
+  if (plainFound_) {
+    completePlainWin(result, laid_, card);
+  } else if (result) {
+    setHuVec(result.winCards, result.hand, result.laid, card);
+  }
   result.emptyUnlessWon();
   return result;
 }
@@ -1187,8 +1207,8 @@ const WinResult& WildWins::find(int card, EnterType entry) {
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
   WildSearch search(card, playType_, selfDrawn_, turned, config, &other_);
+  // The answer's laid melds are where the search placed them; its winning cards are left to `of`.
   search.attempt(hand_, laid_, entry, false);
-  search.finishInPlace();
   if (!other_ && isDeclinableEntry(entry)) return plain(slot);
   return other_;
 }

@@ -84,7 +84,7 @@ class WildWins {
 
   WinResult of(int card, EnterType entry);
   // As `of`, without a copy: the answer stands until the next call, and its lists are those of a win only if it won.
-  // An answer of the plain search (see `foundPlain`) lacks its winning cards, and its laid melds are the hand's.
+  // It lacks its winning cards, and the laid melds of an answer of the plain search (see `foundPlain`) are the hand's.
   const WinResult& find(int card, EnterType entry);
   // Whether the last answer of `find` was one of the plain search.
   bool foundPlain() const { return plainFound_; }
