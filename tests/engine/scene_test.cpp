@@ -68,6 +68,23 @@ TEST_F(SceneTest, ANodeThatAnotherRemovesInTheSameFrameActsNoMore) {
   EXPECT_EQ(trace, "");
 }
 
+// Even where the step stops the node's actions and starts more than it had.
+TEST_F(SceneTest, WhatAStepStartsWaitsForTheNextFrame) {
+  for (const int running : {1, 2}) {
+    trace.clear();
+    const NodePtr node = scene->add(Node::create());
+    node->run(call([this, target = node.get()] {
+      target->stopAllActions();
+      for (const char mark : {'a', 'b', 'c'}) target->run(note(mark));
+    }));
+    if (running == 2) node->run(delay(5));
+    player.frame(0.1f);
+    EXPECT_EQ(trace, "") << running << " running";
+    player.frame(0.1f);
+    EXPECT_EQ(trace, "abc") << running << " running";
+  }
+}
+
 TEST_F(SceneTest, ALongFrameSkipsNoStepAndRunsNoneTwice) {
   const NodePtr node = scene->add(Node::create());
   node->run(sequence(together(note('a'), moveBy(0.1f, {10, 0})), repeat(sequence(moveBy(0.1f, {0, 5}), note('b')), 3),

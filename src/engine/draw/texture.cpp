@@ -29,9 +29,18 @@ TexturePtr Texture::fromBytes(std::string_view bytes) {
   return image ? fromImage(std::move(*image), PictureHeader::read(bytes)->designSize) : nullptr;
 }
 
+const std::string& Frame::pictureName() const {
+  static const std::string none;
+  return name ? *name : none;
+}
+
 Frame Frame::whole(TexturePtr texture, std::string_view name) {
+  return whole(std::move(texture), name.empty() ? nullptr : std::make_shared<const std::string>(name));
+}
+
+Frame Frame::whole(TexturePtr texture, std::shared_ptr<const std::string> name) {
   const Size size = texture ? texture->size() : Size{};
-  return {std::move(texture), {{}, size}, std::string(name)};
+  return {std::move(texture), {{}, size}, std::move(name)};
 }
 
 namespace textures {
@@ -77,7 +86,13 @@ struct NameHash {
 template <class Value>
 using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
 
-ByName<TexturePtr> pictures;
+// A picture read, with its name as its frames share it.
+struct Picture {
+  TexturePtr texture;
+  std::shared_ptr<const std::string> name;
+};
+
+ByName<Picture> pictures;
 ByName<SheetFrame> sheetFrames;
 // For each picture that has given its pixels back, how many times the idle time it now waits before the next.
 std::map<std::string, int, std::less<>> waits;
@@ -112,10 +127,20 @@ TexturePtr readPicture(const std::string& file) {
   return readLater(file, *header->designSize);
 }
 
-TexturePtr remember(const std::string& file, TexturePtr texture) {
-  if (texture) return pictures.try_emplace(file, std::move(texture)).first->second;
+const Picture* remember(const std::string& file, TexturePtr texture) {
+  if (texture) {
+    return &pictures.try_emplace(file, Picture{std::move(texture), std::make_shared<const std::string>(file)})
+                .first->second;
+  }
   files::reportUnusable("picture", file);
   return nullptr;
+}
+
+const Picture* loadPicture(std::string_view file) {
+  if (const auto cached = pictures.find(file); cached != pictures.end()) return &cached->second;
+  if (file.empty()) return nullptr;
+  const std::string name(file);
+  return remember(name, readPicture(name));
 }
 
 std::optional<Rect> readArea(const rapidjson::Value& value) {
@@ -133,7 +158,8 @@ bool readSheet(std::string_view file) {
   for (const auto& entry : sheet["frames"].GetObject()) {
     const auto area = readArea(entry.value);
     if (!texture || !area) return false;
-    sheetFrames[entry.name.GetString()] = {{texture, *area, entry.name.GetString()}, std::string(file)};
+    const std::string name = entry.name.GetString();
+    sheetFrames[name] = {{texture, *area, std::make_shared<const std::string>(name)}, std::string(file)};
   }
   return true;
 }
@@ -141,10 +167,8 @@ bool readSheet(std::string_view file) {
 }  // namespace
 
 TexturePtr load(std::string_view file) {
-  if (const auto cached = pictures.find(file); cached != pictures.end()) return cached->second;
-  if (file.empty()) return nullptr;
-  const std::string name(file);
-  return remember(name, readPicture(name));
+  const Picture* picture = loadPicture(file);
+  return picture ? picture->texture : nullptr;
 }
 
 void loadAsync(std::string file, std::function<void(TexturePtr)> done) {
@@ -152,8 +176,8 @@ void loadAsync(std::string file, std::function<void(TexturePtr)> done) {
   worker->add([file = std::move(file), done = std::move(done), inFlight = InFlight(), turn = takeTurn()]() mutable {
     TexturePtr texture = readPicture(file);
     postInTurn(turn, [file, done = std::move(done), texture = std::move(texture)] {
-      const TexturePtr cached = remember(file, texture);
-      if (done) done(cached);
+      const Picture* cached = remember(file, texture);
+      if (done) done(cached ? cached->texture : nullptr);
     });
   });
 }
@@ -167,7 +191,8 @@ std::size_t releaseIdle(double now, double idleSeconds) {
   std::map<const Texture*, long> heldBySheets;
   for (const auto& [name, entry] : sheetFrames) ++heldBySheets[entry.frame.texture.get()];
   std::size_t released = 0;
-  for (auto& [file, texture] : pictures) {
+  for (auto& [file, picture] : pictures) {
+    TexturePtr& texture = picture.texture;
     const auto sheets = heldBySheets.find(texture.get());
     const long holders = 1 + (sheets == heldBySheets.end() ? 0 : sheets->second);
     if (texture.use_count() > holders || !texture->isUploaded()) continue;
@@ -200,8 +225,9 @@ Frame sheetFrame(std::string_view name) {
 }
 
 Frame frame(std::string_view name) {
-  Frame found = sheetFrame(name);
-  return found ? found : Frame::whole(load(name), name);
+  if (Frame found = sheetFrame(name)) return found;
+  const Picture* picture = loadPicture(name);
+  return picture ? Frame::whole(picture->texture, picture->name) : Frame::whole(nullptr, name);
 }
 
 void clear() {

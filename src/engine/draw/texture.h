@@ -80,10 +80,13 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct Frame {
   TexturePtr texture;
   Rect area;  // in design units from the top left corner
-  std::string name;
+  // Shared with the cache: every sprite keeps a copy of its frame.
+  std::shared_ptr<const std::string> name;
 
   explicit operator bool() const { return texture != nullptr; }
+  const std::string& pictureName() const;  // empty if it has none
   static Frame whole(TexturePtr texture, std::string_view name = {});
+  static Frame whole(TexturePtr texture, std::shared_ptr<const std::string> name);
 };
 
 // The cache of pictures and sprite sheets. What is missing or corrupt gives an empty result and one log line.

@@ -186,14 +186,17 @@ Action tween(float seconds, std::function<void(float)> apply) {
   return interval(seconds, [apply = std::move(apply)](Node&) { return apply; });
 }
 
+// Neither needs the node, nor a step of its own.
 Action delay(float seconds) {
-  return tween(seconds, [](float) {});
+  return {seconds, [](Action::Run) -> Action::Seek { return [](float) {}; }};
 }
 
 Action call(std::function<void()> function) {
-  return callWithNode([function = std::move(function)](Node&) {
-    if (function) function();
-  });
+  return {0, [function = std::move(function)](Action::Run) -> Action::Seek {
+            return [function](float) {
+              if (function) function();
+            };
+          }};
 }
 
 Action callWithNode(std::function<void(Node&)> function) {

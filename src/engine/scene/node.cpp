@@ -229,17 +229,25 @@ int Node::actionCount() const { return static_cast<int>(std::ranges::count(actio
 
 void Node::advance(float seconds) {
   constexpr double kRounding = 1e-4;
-  const auto actions = actions_;
-  for (const auto& running : actions) {
-    if (running->stopped) continue;
+  const auto step = [&](RunningAction& running) {
+    if (running.stopped) return;
     // An action that never ends is an idle loop: what it changes is decoration.
     std::optional<Changes::Decorating> decorating;
-    if (std::isinf(running->action.duration())) decorating.emplace();
-    if (!running->seek) running->seek = running->action.start({*this, running->stopped});
-    running->elapsed += seconds;
-    const bool ends = running->elapsed + kRounding >= running->action.duration();
-    running->seek(ends ? running->action.duration() : static_cast<float>(running->elapsed));
-    running->stopped |= ends;
+    if (std::isinf(running.action.duration())) decorating.emplace();
+    if (!running.seek) running.seek = running.action.start({*this, running.stopped});
+    running.elapsed += seconds;
+    const bool ends = running.elapsed + kRounding >= running.action.duration();
+    running.seek(ends ? running.action.duration() : static_cast<float>(running.elapsed));
+    running.stopped |= ends;
+  };
+  // The actions that run now are those of the frame's start: what they start waits for the next. Most nodes run one,
+  // which is held on its own, without a copy of the list.
+  if (actions_.size() == 1) {
+    const auto running = actions_.front();
+    step(*running);
+  } else if (!actions_.empty()) {
+    const auto actions = actions_;
+    for (const auto& running : actions) step(*running);
   }
   std::erase_if(actions_, [](const auto& running) { return running->stopped; });
   if (updating_ && onStage_) update(seconds);

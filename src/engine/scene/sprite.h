@@ -17,7 +17,7 @@ class Sprite : public Node {
   bool setPicture(std::string_view picture);
   void setFrame(Frame frame);
   const Frame& frame() const { return frame_; }
-  const std::string& picture() const { return frame_.name; }
+  const std::string& picture() const { return frame_.pictureName(); }
 
   // Mirrors the picture, not the children.
   void setFlippedX(bool flipped) { change(flippedX_, flipped); }
