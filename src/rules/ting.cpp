@@ -176,7 +176,7 @@ class Analysis {
   const WinResult& findWild(EnterType entry) {
     if (card_ != wildFoundCard_ || entry != wildFoundEntry_) {
       if (!wildWins_) wildWins_.emplace(hand_, laid_, playType_, selfDrawn_);
-      wildFound_ = &wildWins_->find(card_, entry);
+      wildFound_ = &wildWins_->findUnbuilt(card_, entry);
       wildFoundCard_ = card_;
       wildFoundEntry_ = entry;
     }
@@ -405,25 +405,32 @@ class Analysis {
     return score(win, *foundLaid_, entry);
   }
 
-  int score(const WinResult& win, const Melds& laid, EnterType entry) const {
+  int score(const WinResult& win, const Melds& laid, EnterType entry) {
     return wild_ ? scoreWildWin(win, laid, entry) : scoreWin(win, laid);
   }
 
-  int scoreWildWin(const WinResult& win, const Melds& laid, EnterType entry) const {
+  // The hand of an answer of the plain search is built only if the score reads more of it than its hu-xi and red cards.
+  int scoreWildWin(const WinResult& win, const Melds& laid, EnterType entry) {
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
     const bool selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
     int red = 0;
+    int handHuXi = 0;
     if (foundPlain_) {
-      red = redOfPlainWin(win);
-      assert(red == getRedWordCountFromCards(win.hand) + getRedWordCountFromCards(laid));
+      const WildWins::PlainReading reading = wildWins_->plainReading(card_);
+      red = redOfPlainWin(reading.substitutedRed);
+      handHuXi = reading.huXi;
+      assert(red == getRedWordCountFromCards(wildWins_->plainHand(card_)) + getRedWordCountFromCards(laid));
+      assert(handHuXi == getAccrualByHandCards(wildWins_->plainHand(card_)));
     } else {
       red = redOf(win.hand) + redOf(laid);
+      handHuXi = getAccrualByHandCards(win.hand);
     }
     // The hand's own laid melds count the same for every card.
     if (&laid == &laid_ && !laidHuXi_) laidHuXi_ = getAccrualByEnterCards(laid_);
-    const int huXi = getAccrualByHandCards(win.hand) + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
+    const int huXi = handHuXi + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
     const auto score = [&] {
+      if (foundPlain_) wildWins_->plainHand(card_);
       WinSituation situation = situationOf(win, laid);
       situation.selfDraw = selfDraw;
       situation.redCards = red;
@@ -465,18 +472,14 @@ class Analysis {
   }
 
   // A win of the plain search holds the hand's cards, the card and the laid melds as they were, with its own readings
-  // of the wild cards, which are none of the red ones.
-  int redOfPlainWin(const WinResult& win) const {
+  // of the wild cards, which are none of the red ones and stand for `substitutedRed` red cards.
+  int redOfPlainWin(int substitutedRed) const {
     if (!heldRed_) {
       heldRed_ = getRedWordCountFromCards(laid_);
       for (const CardsType& meld : hand_)
         heldRed_ = *heldRed_ + static_cast<int>(std::ranges::count_if(meld.cards, isRed));
     }
-    int red = *heldRed_ + (isRed(card_) ? 1 : 0);
-    for (const CardsType& meld : win.hand) {
-      for (int card : meld.wildSubstitutes) red += isRedId(card) ? 1 : 0;
-    }
-    return red;
+    return *heldRed_ + (isRed(card_) ? 1 : 0) + substitutedRed;
   }
 
   int scoreWin(const WinResult& win, const Melds& laid) const {

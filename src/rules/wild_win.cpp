@@ -137,6 +137,7 @@ struct Reading {
   int first = 0;                     // the lowest card, as read
   CardType taken = CardType::kNone;  // the type if another player gave the first card
   int takenHuXi = 0;
+  int red = 0;  // of the cards that the wild cards stand for
 };
 
 struct GroupReadings {
@@ -160,6 +161,7 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
   meld.type = CardType::kSingle;
   meld.initCardType(0, true);
   Reading reading{.substitutes = std::move(meld.wildSubstitutes)};
+  reading.red = static_cast<int>(std::ranges::count_if(reading.substitutes, isRed));
   reading.typed = meld.type != CardType::kSingle;
   if (!reading.typed) return reading;
   CardIds resolved = meld.resolvedCards();
@@ -370,6 +372,47 @@ const CardIds kNoCards;
 // The key of every split of a search that is not told where its splits stand.
 constexpr SplitKey kNoKey{};
 
+// The groups of a split in the order of its melds, with the reading and the type of each as far as they are chosen.
+// The groups are those of the wild search's table and the readings those of `readingsTable`, which last as long as
+// the program; the fixed melds are the caller's.
+struct Grouping {
+  std::array<const SplitGroup*, 16> groups;
+  std::array<const Reading*, 16> readings;
+  std::array<CardType, 16> types;
+  std::array<int, 16> huXi;      // of each type
+  std::array<int, 17> mostFrom;  // the most hu-xi that the groups from each on can count, however they are read
+  std::size_t count = 0;
+  const Melds* fixed = nullptr;
+};
+
+// The grouping that a search keeps, as chosen, for its caller to build into melds only if they are read, with what
+// it counts: most answers are scored on their hu-xi and red cards alone.
+struct KeptGrouping {
+  // Of the grouping, what the melds are built from.
+  void take(const Grouping& from, int counted) {
+    const std::size_t count = from.count;
+    std::copy_n(from.groups.begin(), count, grouping.groups.begin());
+    std::copy_n(from.readings.begin(), count, grouping.readings.begin());
+    std::copy_n(from.types.begin(), count, grouping.types.begin());
+    std::copy_n(from.huXi.begin(), count, grouping.huXi.begin());
+    grouping.count = count;
+    grouping.fixed = from.fixed;
+    huXi = counted;
+  }
+
+  // Of the cards that the wild cards stand for, in the groups and the fixed melds.
+  int substitutedRed() const {
+    int red = 0;
+    for (std::size_t i = 0; i < grouping.count; ++i) red += grouping.readings[i]->red;
+    for (const CardsType& meld : *grouping.fixed)
+      red += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
+    return red;
+  }
+
+  Grouping grouping;  // its `mostFrom` is not kept
+  int huXi = 0;       // with the fixed and the laid melds
+};
+
 // One attempt to win with a card, by one entry.
 class WildSearch {
  public:
@@ -502,10 +545,14 @@ class WildSearch {
 
   // An attempt by the plain entry whose splits are weighed one by one, in any order, by `weighSplitAt`. The cards
   // and melds are the caller's, and must outlive the attempt.
-  void beginPlain(const CardIds& known, const Melds& laid) {
+  // The grouping that it keeps is left in `kept`, its answer's hand unbuilt.
+  void beginPlain(const CardIds& known, const Melds& laid, KeptGrouping& kept) {
     known_ = &known;
     laid_ = &laid;
+    unbuilt_ = &kept;
   }
+  // The hand of a grouping that was kept unbuilt, written over `melds`.
+  static void buildKept(const KeptGrouping& kept, Melds& melds) { build(kept.grouping, melds); }
 
   // `part` is that of the fixed and the laid melds.
   void weighSplitAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
@@ -648,17 +695,6 @@ class WildSearch {
     return huXi >= kLeastHuXi && (!byHuXiAlone_ || isBetter(ratioOfHuXi(huXi)));
   }
 
-  // The groups of a split in the order of its melds, with the reading and the type of each as far as they are chosen.
-  struct Grouping {
-    std::array<const SplitGroup*, 16> groups;
-    std::array<const Reading*, 16> readings;
-    std::array<CardType, 16> types;
-    std::array<int, 16> huXi;      // of each type
-    std::array<int, 17> mostFrom;  // the most hu-xi that the groups from each on can count, however they are read
-    std::size_t count = 0;
-    const Melds* fixed = nullptr;
-  };
-
   // The grouping is the groups without wild cards, those with them from last to first, and the fixed melds. Its hu-xi
   // is read off the groups' readings, and only a reading that reaches the least is built into melds and scored.
   void weighSplit(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part) {
@@ -762,7 +798,7 @@ class WildSearch {
         break;
       }
     }
-    keep(build(grouping, best_->hand), ratio);
+    keepGrouping(grouping, ratio, huXi);
   }
 
   // In blood flow a wild card may not pair a card that is new to the hand.
@@ -791,7 +827,7 @@ class WildSearch {
       // is kept is built.
       if (byHuXiAlone_) {
         const int ratio = ratioOfHuXi(huXi);
-        if (isBetter(ratio)) keep(build(grouping, best_->hand), ratio);
+        if (isBetter(ratio)) keepGrouping(grouping, ratio, huXi);
         return;
       }
       weigh(build(grouping, own().scratch), grouping.fixed->size());
@@ -906,6 +942,16 @@ class WildSearch {
     if (isBetter(ratio)) keep(grouping, ratio);
   }
 
+  // The hand of the answer is built now, or by the caller who was to keep it unbuilt.
+  void keepGrouping(const Grouping& grouping, int ratio, int huXi) {
+    if (unbuilt_ == nullptr) {
+      keep(build(grouping, best_->hand), ratio);
+      return;
+    }
+    unbuilt_->take(grouping, huXi);
+    keep(best_->hand, ratio);
+  }
+
   void keep(const Melds& grouping, int ratio) {
     bestRatio_ = ratio;
     bestKey_ = *key_;
@@ -954,6 +1000,7 @@ class WildSearch {
   const Melds* laid_ = nullptr;                     // as they stand after the card
   KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
   const SplitKey* key_ = &kNoKey;                   // of the split being weighed
+  KeptGrouping* unbuilt_ = nullptr;                 // where the kept grouping is left unbuilt, if anywhere
   int bestRatio_ = 0;
   SplitKey bestKey_;           // written as the first split is kept, before it is read
   mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
@@ -1005,9 +1052,33 @@ void completePlainWin(WinResult& win, const Melds& laid, int card) {
   win.laid = laid;
 }
 
-// As yzJudgePlainWins, written over `wins`: a slot's lists are those of a win only if it won, and are left for
-// `completePlainWin` to complete.
-void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+}  // namespace
+
+// The plain answers of a hand, whose hands are built from the groupings kept only once they are asked for. The fixed
+// melds are those that the groupings were kept beside.
+struct PlainAnswers {
+  PlainWins wins;
+  std::array<KeptGrouping, kCardKinds.size()> kept;
+  std::uint32_t unbuilt = 0;  // the slots of the wins whose hands are not built yet
+  int laidHuXi = 0;
+  Melds fixed;
+  std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card
+};
+
+namespace {
+
+// The hand of the slot's answer, built if it is not yet.
+void buildPlainWin(PlainAnswers& answers, std::size_t slot) {
+  if ((answers.unbuilt >> slot & 1) == 0) return;
+  answers.unbuilt &= ~(std::uint32_t{1} << slot);
+  WildSearch::buildKept(answers.kept[slot], answers.wins[slot].hand);
+}
+
+// As yzJudgePlainWins, written over the answers: a slot's lists are those of a win only if it won, its hand is left
+// for `buildPlainWin` to build and the rest for `completePlainWin` to complete.
+void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
+  PlainWins& wins = answers.wins;
+  answers.unbuilt = 0;
   for (WinResult& win : wins) win.refuse();
   // Only blood flow asks which cards the player held.
   CardIds known;
@@ -1015,7 +1086,8 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
     known = transformHandCardsToVector(hand);
     for (const CardsType& meld : laid) known.insert(known.end(), meld.cards.begin(), meld.cards.end());
   }
-  Melds fixed;
+  Melds& fixed = answers.fixed;
+  fixed.clear();
   std::ranges::copy_if(hand, std::back_inserter(fixed), isFixed);
   CardCounts loose;
   for (const CardsType& meld : hand) {
@@ -1060,7 +1132,7 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
       WildSearch* search = searches.find(at);
       if (search == nullptr) {
         search = &searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
-        search->beginPlain(known, laid);
+        search->beginPlain(known, laid, answers.kept[at]);
       }
       SplitKey key{};
       const auto sorted = sortById(split, ordered, key);
@@ -1119,21 +1191,24 @@ void judgePlainWins(PlainWins& wins, const Melds& hand, const Melds& laid, PLAYT
                       });
   };
   weighAll(loose, std::span(&fixed, 1), 0);
+  std::vector<Melds>& raised = answers.raised;
+  raised.clear();
   if (loose.of(kWildCard) > 0) {
     CardCounts lessOne = loose;
     lessOne.remove(kWildCard, 1);
-    std::vector<Melds> raised;
     for (std::size_t i = 0; i < fixed.size(); ++i) {
       if (raisable(fixed[i])) raised.push_back(raiseKan(fixed, i));
     }
     if (!raised.empty()) weighAll(lessOne, raised, 1);
   }
+  answers.laidHuXi = getAccrualByEnterCards(laid);
+  for (std::size_t slot = 0; slot < wins.size(); ++slot) answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
 }
 
 // The storage of the plain answers that a thread keeps from one WildWins to the next, so that each writes its melds
 // over those of the hand before.
-std::vector<std::unique_ptr<PlainWins>>& sparePlainWins() {
-  thread_local std::vector<std::unique_ptr<PlainWins>> spare;
+std::vector<std::unique_ptr<PlainAnswers>>& sparePlainWins() {
+  thread_local std::vector<std::unique_ptr<PlainAnswers>> spare;
   return spare;
 }
 
@@ -1146,13 +1221,15 @@ WinResult& spareOtherWin() {
 }  // namespace
 
 PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
-  PlainWins wins;
-  judgePlainWins(wins, hand, laid, playType, selfDrawn);
+  const auto answers = std::make_unique<PlainAnswers>();
+  judgePlainWins(*answers, hand, laid, playType, selfDrawn);
+  PlainWins& wins = answers->wins;
   for (std::size_t slot = 0; slot < wins.size(); ++slot) {
+    buildPlainWin(*answers, slot);
     completePlainWin(wins[slot], laid, kCardKinds[slot]);
     wins[slot].emptyUnlessWon();
   }
-  return wins;
+  return std::move(wins);
 }
 
 WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterType entry, PLAYTYPE playType,
@@ -1178,14 +1255,25 @@ const WinResult& WildWins::plain(int slot) {
   if (!plain_) {
     auto& spare = sparePlainWins();
     if (spare.empty()) {
-      plain_ = std::make_unique<PlainWins>();
+      plain_ = std::make_unique<PlainAnswers>();
     } else {
       plain_ = std::move(spare.back());
       spare.pop_back();
     }
     judgePlainWins(*plain_, hand_, laid_, playType_, selfDrawn_);
   }
-  return (*plain_)[static_cast<std::size_t>(slot)];
+  return plain_->wins[static_cast<std::size_t>(slot)];
+}
+
+WildWins::PlainReading WildWins::plainReading(int card) const {
+  const KeptGrouping& kept = plain_->kept[static_cast<std::size_t>(CardCounts::slotOf(card))];
+  return {.huXi = kept.huXi - plain_->laidHuXi, .substitutedRed = kept.substitutedRed()};
+}
+
+const Melds& WildWins::plainHand(int card) {
+  const auto slot = static_cast<std::size_t>(CardCounts::slotOf(card));
+  buildPlainWin(*plain_, slot);
+  return plain_->wins[slot].hand;
 }
 
 WinResult WildWins::of(int card, EnterType entry) {
@@ -1200,6 +1288,12 @@ WinResult WildWins::of(int card, EnterType entry) {
 }
 
 const WinResult& WildWins::find(int card, EnterType entry) {
+  const WinResult& found = findUnbuilt(card, entry);
+  if (plainFound_) buildPlainWin(*plain_, static_cast<std::size_t>(CardCounts::slotOf(card)));
+  return found;
+}
+
+const WinResult& WildWins::findUnbuilt(int card, EnterType entry) {
   const int slot = CardCounts::slotOf(card);
   plainFound_ = false;
   if (slot >= std::ssize(kCardKinds)) return other_ = yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);

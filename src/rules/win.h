@@ -72,6 +72,8 @@ WinResult yzJudgeIsCanWin(int card, const Melds& hand, const Melds& laid, EnterT
 // yzJudgeIsCanWin of every kind of card by the plain entry, by the slot of the card, with one search for all of them.
 using PlainWins = std::array<WinResult, kCardKinds.size()>;
 PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn);
+// The plain answers of one hand as WildWins keeps them.
+struct PlainAnswers;
 
 // The answers of yzJudgeIsCanWin for one hand, many cards and ways of arriving, each as it would give them: the plain
 // entry of all cards is asked of one search, also where a pao or peng that does not win tries the card again.
@@ -89,6 +91,17 @@ class WildWins {
   // Whether the last answer of `find` was one of the plain search.
   bool foundPlain() const { return plainFound_; }
 
+  // As `find`, except that the hand of an answer of the plain search that won is not built until `plainHand` asks
+  // for it: what its scoring reads of it otherwise is `plainReading`.
+  const WinResult& findUnbuilt(int card, EnterType entry);
+  struct PlainReading {
+    int huXi = 0;            // of the hand's melds
+    int substitutedRed = 0;  // of the cards that its wild cards stand for
+  };
+  // Of the plain win of a card that `findUnbuilt` has found.
+  PlainReading plainReading(int card) const;
+  const Melds& plainHand(int card);
+
  private:
   const WinResult& plain(int slot);
 
@@ -96,8 +109,8 @@ class WildWins {
   const Melds& laid_;
   PLAYTYPE playType_;
   bool selfDrawn_;
-  std::unique_ptr<PlainWins> plain_;  // once asked, in storage that the thread keeps for the next
-  WinResult other_;                   // the last answer that is not a plain one
+  std::unique_ptr<PlainAnswers> plain_;  // once asked, in storage that the thread keeps for the next
+  WinResult other_;                      // the last answer that is not a plain one
   bool plainFound_ = false;
 };
 
