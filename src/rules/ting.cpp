@@ -409,7 +409,7 @@ class Analysis {
     return wild_ ? scoreWildWin(win, laid, entry) : scoreWin(win, laid);
   }
 
-  // The hand of an answer of the plain search is built only if the score reads more of it than its hu-xi and red cards.
+  // The hand of an answer of the plain search is built only where the patterns read more of it than its red cards.
   int scoreWildWin(const WinResult& win, const Melds& laid, EnterType entry) {
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
@@ -430,7 +430,6 @@ class Analysis {
     if (&laid == &laid_ && !laidHuXi_) laidHuXi_ = getAccrualByEnterCards(laid_);
     const int huXi = handHuXi + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
     const auto score = [&] {
-      if (foundPlain_) wildWins_->plainHand(card_);
       WinSituation situation = situationOf(win, laid);
       situation.selfDraw = selfDraw;
       situation.redCards = red;
@@ -441,6 +440,8 @@ class Analysis {
     if (!scoresContext_) scoresContext_ = scoresContext();
     const auto wildWin = static_cast<int>(win.wildWin);
     if (!*scoresContext_ || huXi < 0 || huXi > 0xFF || red < 0 || red > 0x3F || wildWin < 0 || wildWin > 3) {
+      // The patterns may read the melds.
+      if (foundPlain_) wildWins_->plainHand(card_);
       return score();
     }
     const auto key = static_cast<std::uint32_t>(huXi | red << 8 | wildWin << 14 | int{selfDraw} << 16);

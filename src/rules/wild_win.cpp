@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
@@ -388,15 +389,9 @@ struct Grouping {
 // The grouping that a search keeps, as chosen, for its caller to build into melds only if they are read, with what
 // it counts: most answers are scored on their hu-xi and red cards alone.
 struct KeptGrouping {
-  // Of the grouping, what the melds are built from.
   void take(const Grouping& from, int counted) {
-    const std::size_t count = from.count;
-    std::copy_n(from.groups.begin(), count, grouping.groups.begin());
-    std::copy_n(from.readings.begin(), count, grouping.readings.begin());
-    std::copy_n(from.types.begin(), count, grouping.types.begin());
-    std::copy_n(from.huXi.begin(), count, grouping.huXi.begin());
-    grouping.count = count;
-    grouping.fixed = from.fixed;
+    // Whole, in one copy: past its groups the lists hold nothing that is read.
+    std::memcpy(&grouping, &from, sizeof(Grouping));
     huXi = counted;
   }
 
@@ -409,8 +404,8 @@ struct KeptGrouping {
     return red;
   }
 
-  Grouping grouping;  // its `mostFrom` is not kept
-  int huXi = 0;       // with the fixed and the laid melds
+  Grouping grouping;
+  int huXi = 0;  // with the fixed and the laid melds
 };
 
 // One attempt to win with a card, by one entry.
