@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "rules/split_search.h"
 
@@ -243,6 +245,69 @@ TEST(WildCompletions, TheHolesWalkedTogetherFindTheSplitsOfEachAlone) {
     }
   }
   EXPECT_GT(walked, 2000);
+}
+
+TEST(WildCompletions, TheFirstSplitIsTheFirstInTheSearchsOrderThatWeighsEnough) {
+  // Random hands with up to four wild cards, alone and with each hole's card, against trying the splits in the order
+  // of the search. Groups of random weights, a few of them refused, and leasts at the heaviest or below it make walks
+  // that pass over groups at places weighed by earlier walks and hands.
+  std::mt19937 random(11);
+  CardIds deck;
+  for (int card : kCardKinds) deck.insert(deck.end(), 4, card);
+  std::array<int, kSplitGroupIds> weights{};
+  const SplitShape shape{.foursLessTwos = 0, .twos = 0b11};
+  const std::uint32_t holes = (std::uint32_t{1} << CardCounts::kWildSlot) - 1;
+  const auto firstBySearch = [&](const CardCounts& cards, int least) {
+    std::vector<const SplitGroup*> found;
+    forEachWildSplit(cards, [&](std::span<const SplitGroup* const> split) {
+      int weight = 0;
+      int twos = 0;
+      int fours = 0;
+      for (const SplitGroup* group : split) {
+        weight += weights[static_cast<std::size_t>(group->id)];
+        twos += group->size == 2;
+        fours += group->size == 4;
+      }
+      if (fours - twos != shape.foursLessTwos || (shape.twos >> twos & 1) == 0 || weight < least) return false;
+      found.assign(split.begin(), split.end());
+      return true;
+    });
+    return found;
+  };
+  int walked = 0;
+  for (int round = 0; round < 400; ++round) {
+    for (int& weight : weights)
+      weight = random() % 20 == 0 ? WildCompletions::kRefused : static_cast<int>(random() % 13);
+    std::ranges::shuffle(deck, random);
+    const int kinds = 4 + static_cast<int>(random() % 5);
+    const int wilds = static_cast<int>(random() % 5);
+    const int size = 3 * (2 + static_cast<int>(random() % 4)) + static_cast<int>(random() % 3);
+    CardIds hand(static_cast<std::size_t>(wilds), kWildCard);
+    for (int card : deck) {
+      if (std::ssize(hand) == size) break;
+      if (card % 100 <= kinds) hand.push_back(card);
+    }
+    const CardCounts cards(hand);
+    const WildCompletions completions(cards, holes, weights, shape);
+    WildCompletions::HoleWeights heaviest = completions.heaviest();
+    heaviest[CardCounts::kWildSlot] = completions.heaviestAlone();
+    for (int hole = 0; hole <= CardCounts::kWildSlot; ++hole) {
+      const auto at = static_cast<std::size_t>(hole);
+      if (heaviest[at] == WildCompletions::kNone) continue;
+      CardCounts more = cards;
+      const bool alone = hole == CardCounts::kWildSlot;
+      if (!alone) more.addToSlot(hole, 1);
+      for (const int least : {heaviest[at], heaviest[at] - static_cast<int>(random() % 12), heaviest[at] - 40}) {
+        const std::vector<const SplitGroup*> expected = firstBySearch(more, least);
+        std::array<const SplitGroup*, 16> groups{};
+        const std::size_t count = completions.first(alone ? -1 : hole, least, groups);
+        ASSERT_EQ(std::vector(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(count)), expected)
+            << ::testing::PrintToString(hand) << " hole " << hole << " least " << least;
+        walked += count > 0;
+      }
+    }
+  }
+  EXPECT_GT(walked, 1000);
 }
 
 }  // namespace
