@@ -619,11 +619,20 @@ const RestClasses& wildRestClasses() {
 // weights alone, so the entries serve every search that weighs the groups alike, one search of a hand after another.
 // Their storage is the thread's, kept from one search to the next; the entries are told apart by the weights of the
 // search that wrote them, so that a search with other weights clears nothing.
+//
+// A place without a hole also keeps where a walk from it goes: the groups of its lowest card, in the order in which
+// they are tried, at which the heaviest split found so far grows, each with what the heaviest split through it
+// weighs. The first group that leaves a split of some weight is the first of these that weighs as much.
 struct WeightEntry {
+  static constexpr int kMostSteps = 3;
+  static constexpr std::uint8_t kStepsUnknown = 0xFF;  // more steps than are kept, or a weight that does not fit
   std::uint64_t word = 0;
   std::uint32_t search = 0;  // 0 in an unused entry
   unsigned shape = 0;
   int weight = 0;
+  std::uint8_t steps = 0;
+  std::array<std::uint8_t, kMostSteps> stepGroups{};  // their places in the row of the lowest card
+  std::array<std::int16_t, kMostSteps> stepWeights{};
 };
 struct HoleWeightEntry {
   std::uint64_t word = 0;
@@ -772,22 +781,50 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
 // As `weightOf`, for a place that is not kept.
 int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const {
   const int lowest = lowestHeld(word);
-  int heaviest = kNone;
+  WeightEntry weighed{.word = word, .search = search_, .shape = shape, .weight = kNone};
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
-      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int at = std::countr_zero(held);
+      const Group& group = rules.table[lowest].groups[at];
       const int moreFours = fours + (group.size == 4);
       // A split ends with at most one group of two, and so with at most one four more than its shape's difference.
       if (moreFours > shape_.foursLessTwos + 1) continue;
       const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
-      if (below != kNone) heaviest = std::max(heaviest, weights_[group.id] + below);
+      if (below == kNone || weights_[group.id] + below <= weighed.weight) continue;
+      weighed.weight = weights_[group.id] + below;
+      if (weighed.steps == WeightEntry::kStepsUnknown) continue;
+      if (weighed.steps == WeightEntry::kMostSteps || weighed.weight < std::numeric_limits<std::int16_t>::min() ||
+          weighed.weight > std::numeric_limits<std::int16_t>::max()) {
+        weighed.steps = WeightEntry::kStepsUnknown;
+        continue;
+      }
+      weighed.stepGroups[weighed.steps] = static_cast<std::uint8_t>(at);
+      weighed.stepWeights[weighed.steps++] = static_cast<std::int16_t>(weighed.weight);
     }
   }
   // The searches below may have written over the entry.
-  WeightEntry& kept = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
-  kept = {word, search_, shape, heaviest};
-  return heaviest;
+  tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)] = weighed;
+  return weighed.weight;
+}
+
+// The place in the row of the lowest card of the first group that the cards of `word` leave a split of at least
+// `need` with, `twos` and `fours` groups of two and four having been taken: kNoStep if there is none, kStepUnknown if
+// the place does not keep its steps.
+int WildCompletions::stepFrom(std::uint64_t word, int twos, int fours, int need) const {
+  const unsigned shape = shapeOf(twos, fours, splitShape_);
+  const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+  const WeightEntry* entry = &tables_->whole[index];
+  if (entry->search != search_ || entry->word != word || entry->shape != shape) {
+    weighPlace(word, twos, fours, shape);
+    entry = &tables_->whole[index];
+  }
+  if (entry->steps == WeightEntry::kStepsUnknown) return kStepUnknown;
+  for (int step = 0; step < entry->steps; ++step) {
+    if (entry->stepWeights[static_cast<std::size_t>(step)] >= need)
+      return entry->stepGroups[static_cast<std::size_t>(step)];
+  }
+  return kNoStep;
 }
 
 // As `weightOf` for the cards of `word` with the card of each hole: in `into`, or, for a place that is kept, where it
@@ -998,6 +1035,20 @@ std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array
     if (lowest > CardCounts::kWildSlot) return 0;
     const Rules& rules = wildRules();
     const Group* taken = nullptr;
+    // Once the hole's card is taken, the place tells which group comes next.
+    if (!withHole || static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) <= copies) {
+      const int step = stepFrom(word, twos, fours, least - weight);
+      if (step == kNoStep || count == groups.size()) return 0;
+      if (step != kStepUnknown) {
+        const Group& group = rules.table[lowest].groups[step];
+        word -= group.units;
+        twos += group.size == 2;
+        fours += group.size == 4;
+        weight += weights_[group.id];
+        groups[count++] = &group;
+        continue;
+      }
+    }
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
          held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];

@@ -426,6 +426,9 @@ class WildCompletions {
   void weighRestClassesIfOthers() const;
   int weightOf(std::uint64_t word, int twos, int fours) const;
   int weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const;
+  static constexpr int kNoStep = -1;
+  static constexpr int kStepUnknown = -2;
+  int stepFrom(std::uint64_t word, int twos, int fours, int need) const;
   const KeptHoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const;
   const KeptHoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
                                             KeptHoleWeights& into) const;

@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "rules/split_search.h"
 
@@ -197,29 +199,39 @@ TEST(WildCompletions, ASearchWeighsByItsOwnWeightsAfterOneWithOthersWasMade) {
   EXPECT_NE(std::ranges::count(othersWeights, WildCompletions::kNone), std::ssize(othersWeights));
 }
 
+CardIds fourOfEachKind() {
+  CardIds deck;
+  for (int card : kCardKinds) deck.insert(deck.end(), 4, card);
+  return deck;
+}
+// With the hole's card the cards make groups of three, or as many more fours as twos; every kind may be the hole.
+constexpr SplitShape kThreesOrFoursWithTwos{.foursLessTwos = 0, .twos = 0b11};
+constexpr std::uint32_t kEveryKind = (std::uint32_t{1} << CardCounts::kWildSlot) - 1;
+
+// A hand of so many cards, the wild ones among them, whose others are of a few values, from a deck shuffled anew.
+CardIds fewKindsHand(std::mt19937& random, CardIds& deck, int wilds, int size) {
+  std::ranges::shuffle(deck, random);
+  const int kinds = 4 + static_cast<int>(random() % 5);
+  CardIds hand(static_cast<std::size_t>(wilds), kWildCard);
+  for (int card : deck) {
+    if (std::ssize(hand) == size) break;
+    if (card % 100 <= kinds) hand.push_back(card);
+  }
+  return hand;
+}
+
 TEST(WildCompletions, TheHolesWalkedTogetherFindTheSplitsOfEachAlone) {
   // Random hands with two to four wild cards, groups of random weights and for each hole a least of its own, its
   // heaviest or below it, so that walks of many holes meet at the same places asking for different weights.
   std::mt19937 random(5);
-  CardIds deck;
-  for (int card : kCardKinds) deck.insert(deck.end(), 4, card);
+  CardIds deck = fourOfEachKind();
   std::array<int, kSplitGroupIds> weights{};
-  // With the hole's card the cards make groups of three, or as many more fours as twos.
-  const SplitShape shape{.foursLessTwos = 0, .twos = 0b11};
-  const std::uint32_t holes = (std::uint32_t{1} << CardCounts::kWildSlot) - 1;
   int walked = 0;
   for (int round = 0; round < 600; ++round) {
     for (int& weight : weights) weight = static_cast<int>(random() % 13);
-    std::ranges::shuffle(deck, random);
-    const int kinds = 4 + static_cast<int>(random() % 5);
     const int wilds = 2 + static_cast<int>(random() % 3);
-    const int size = 3 * (3 + static_cast<int>(random() % 4)) - 1;
-    CardIds hand(static_cast<std::size_t>(wilds), kWildCard);
-    for (int card : deck) {
-      if (std::ssize(hand) == size) break;
-      if (card % 100 <= kinds) hand.push_back(card);
-    }
-    const WildCompletions completions(CardCounts(hand), holes, weights, shape);
+    const CardIds hand = fewKindsHand(random, deck, wilds, 3 * (3 + static_cast<int>(random() % 4)) - 1);
+    const WildCompletions completions(CardCounts(hand), kEveryKind, weights, kThreesOrFoursWithTwos);
     const WildCompletions::HoleWeights heaviest = completions.heaviest();
     WildCompletions::HoleWeights least{};
     std::uint32_t wanted = 0;
@@ -243,6 +255,62 @@ TEST(WildCompletions, TheHolesWalkedTogetherFindTheSplitsOfEachAlone) {
     }
   }
   EXPECT_GT(walked, 2000);
+}
+
+TEST(WildCompletions, TheFirstSplitIsTheFirstInTheSearchsOrderThatWeighsEnough) {
+  // Random hands with up to four wild cards, alone and with each hole's card, against trying the splits in the order
+  // of the search. Groups of random weights, a few of them refused, and leasts at the heaviest or below it make walks
+  // that pass over groups at places weighed by earlier walks and hands.
+  std::mt19937 random(11);
+  CardIds deck = fourOfEachKind();
+  std::array<int, kSplitGroupIds> weights{};
+  const auto firstBySearch = [&](const CardCounts& cards, int least) {
+    std::vector<const SplitGroup*> found;
+    forEachWildSplit(cards, [&](std::span<const SplitGroup* const> split) {
+      int weight = 0;
+      int twos = 0;
+      int fours = 0;
+      for (const SplitGroup* group : split) {
+        weight += weights[static_cast<std::size_t>(group->id)];
+        twos += group->size == 2;
+        fours += group->size == 4;
+      }
+      if (fours - twos != kThreesOrFoursWithTwos.foursLessTwos || (kThreesOrFoursWithTwos.twos >> twos & 1) == 0 ||
+          weight < least)
+        return false;
+      found.assign(split.begin(), split.end());
+      return true;
+    });
+    return found;
+  };
+  int walked = 0;
+  for (int round = 0; round < 400; ++round) {
+    for (int& weight : weights)
+      weight = random() % 20 == 0 ? WildCompletions::kRefused : static_cast<int>(random() % 13);
+    const int wilds = static_cast<int>(random() % 5);
+    const int size = 3 * (2 + static_cast<int>(random() % 4)) + static_cast<int>(random() % 3);
+    const CardIds hand = fewKindsHand(random, deck, wilds, size);
+    const CardCounts cards(hand);
+    const WildCompletions completions(cards, kEveryKind, weights, kThreesOrFoursWithTwos);
+    WildCompletions::HoleWeights heaviest = completions.heaviest();
+    heaviest[CardCounts::kWildSlot] = completions.heaviestAlone();
+    for (int hole = 0; hole <= CardCounts::kWildSlot; ++hole) {
+      const auto at = static_cast<std::size_t>(hole);
+      if (heaviest[at] == WildCompletions::kNone) continue;
+      CardCounts more = cards;
+      const bool alone = hole == CardCounts::kWildSlot;
+      if (!alone) more.addToSlot(hole, 1);
+      for (const int least : {heaviest[at], heaviest[at] - static_cast<int>(random() % 12), heaviest[at] - 40}) {
+        const std::vector<const SplitGroup*> expected = firstBySearch(more, least);
+        std::array<const SplitGroup*, 16> groups{};
+        const std::size_t count = completions.first(alone ? -1 : hole, least, groups);
+        ASSERT_EQ(std::vector(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(count)), expected)
+            << ::testing::PrintToString(hand) << " hole " << hole << " least " << least;
+        walked += count > 0;
+      }
+    }
+  }
+  EXPECT_GT(walked, 1000);
 }
 
 }  // namespace
