@@ -418,12 +418,13 @@ class Analysis {
     int handHuXi = 0;
     if (foundPlain_) {
       const WildWins::PlainReading reading = wildWins_->plainReading(card_);
-      red = redOfPlainWin(reading.substitutedRed);
+      red = redOfWin(reading.substitutedRed);
       handHuXi = reading.huXi;
       assert(red == getRedWordCountFromCards(wildWins_->plainHand(card_)) + getRedWordCountFromCards(laid));
       assert(handHuXi == getAccrualByHandCards(wildWins_->plainHand(card_)));
     } else {
-      red = redOf(win.hand) + redOf(laid);
+      red = redOfWin(substitutedRedOf(win.hand));
+      assert(red == redOf(win.hand) + redOf(laid));
       handHuXi = getAccrualByHandCards(win.hand);
     }
     // The hand's own laid melds count the same for every card.
@@ -462,8 +463,17 @@ class Analysis {
            std::uint64_t{info_.byDiscard} << 50 | std::uint64_t{info_.tiAtDeal} << 51;
   }
 
-  // As getRedWordCountFromCards, by the table.
-  static int redOf(const Melds& melds) {
+  // Of the cards that the melds' wild cards stand for.
+  static int substitutedRedOf(const Melds& melds) {
+    int red = 0;
+    for (const CardsType& meld : melds) {
+      for (int card : meld.wildSubstitutes) red += isRedId(card) ? 1 : 0;
+    }
+    return red;
+  }
+
+  // As getRedWordCountFromCards, by the table: what `redOfWin` finds, checked.
+  [[maybe_unused]] static int redOf(const Melds& melds) {
     int red = 0;
     for (const CardsType& meld : melds) {
       for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
@@ -472,9 +482,10 @@ class Analysis {
     return red;
   }
 
-  // A win of the plain search holds the hand's cards, the card and the laid melds as they were, with its own readings
-  // of the wild cards, which are none of the red ones and stand for `substitutedRed` red cards.
-  int redOfPlainWin(int substitutedRed) const {
+  // A win holds the hand's cards, the card and the laid melds' cards, however the card's entry moved them, with its
+  // own readings of the wild cards in the hand, which are none of the red ones and stand for `substitutedRed` red
+  // cards; the laid melds keep theirs.
+  int redOfWin(int substitutedRed) const {
     if (!heldRed_) {
       heldRed_ = getRedWordCountFromCards(laid_);
       for (const CardsType& meld : hand_)
