@@ -17,6 +17,7 @@
 #include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "engine/controls/button.h"
+#include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "fuzz/chances.h"
 #include "model/continue_game_model.h"
@@ -71,10 +72,10 @@ struct Table {
 // The app starts once. Each input then sits down at a table afresh: the dialogs of the input before are closed, its
 // game channel and any connection that it began end, the models of the table are reset, the chances and the time of
 // day are set back, and the table hears its opening frames and waits a second for the requests that it made. Where the
-// input before left the app seated at a table of the same kind, that table is cleared as for the next hand and dealt
-// again; otherwise it is built anew. What is on the screen then, and the number of timers waiting, must be what a fresh
-// app showed at such a table, or the table is built anew, and then the whole app starts again. A recorded stream that
-// opens with the login answer is heard in the hall instead, cleared and checked in the same way.
+// input before left the app at a table of the same kind, seated or not, that table is cleared as for the next hand and
+// dealt again; otherwise it is built anew. What is on the screen then, and the number of timers waiting, must be what a
+// fresh app showed at such a table, or the table is built anew, and then the whole app starts again. A recorded stream
+// that opens with the login answer is heard in the hall instead, cleared and checked in the same way.
 class SeatedClient : AppTest {
  public:
   using AppTest::dataFolder;
@@ -82,7 +83,9 @@ class SeatedClient : AppTest {
   SeatedClient() {
     if (!std::getenv("QUORVEL_LOG")) setLogSink([](LogLevel, std::string_view) {});
     player.setFrameLength(kFrameLength);
-    screens_.addEventListener(NTF_SCENE_CHANGE, [this] { seatedAt_ = -1; });
+    // A table that the app builds by itself, as when it joins another, is known by what it was built for.
+    screens_.addEventListener(NTF_SCENE_CHANGE,
+                              [this] { seatedAt_ = currentScene() == SCENE::kGame ? builtKind() : -1; });
   }
 
   void hear(std::string_view input) {
@@ -110,7 +113,7 @@ class SeatedClient : AppTest {
       int seatings = 1;
       for (const std::string& frame : frames) {
         if (!stillSeated() && ++seatings > kMostSeatings) break;
-        if (!stillSeated()) seat(table);
+        if (!stillSeated()) seatAgain(table);
         receive(frame);
         if (isResult(frame)) lookAround(frame.size());
       }
@@ -193,11 +196,8 @@ class SeatedClient : AppTest {
   // cannot be cleared away. The first table of each kind is always in a fresh app, and shows how such a table looks.
   void sitDown(const Table& table) {
     const bool known = freshLooks_.contains(key(table));
-    if (known && app && seatedAt_ == key(table) && stillSeated()) {
-      clearAway(table);
-      dispatchEvent(NTF_CLEAR_TABLE);
-      closeChoices();
-      deal(table);
+    if (known && app && seatedAt_ == key(table)) {
+      dealAgain(table);
       if (looksFresh(key(table))) return;
     }
     if (known && app) {
@@ -210,6 +210,22 @@ class SeatedClient : AppTest {
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
     seat(table);
     if (!known) freshLooks_[key(table)] = looks();
+  }
+
+  // A table of the kind stands, whether the harness or the app built it: it is cleared as for the next hand, and the
+  // rest of the input is heard there. Otherwise the table is built anew.
+  void seatAgain(const Table& table) {
+    if (seatedAt_ == key(table)) return dealAgain(table);
+    clearAway(table);
+    seat(table);
+  }
+
+  void dealAgain(const Table& table) {
+    clearAway(table);
+    setKind(table);
+    dispatchEvent(NTF_CLEAR_TABLE);
+    closeChoices();
+    deal(table);
   }
 
   // The dialogs and what the hall leaves closed, and the table's state gone.
@@ -236,13 +252,37 @@ class SeatedClient : AppTest {
   // What a hand cut short leaves up and a fresh table has not: the choices that it asked for, their clock and the
   // cards being exchanged; the players' choices to raise and the number of the hand, which stay until a series ends;
   // and the table's menu, which a tap on the table folds.
-  static void closeChoices() {
+  void closeChoices() {
     for (const MENU menu : {MENU::kChangeThree, MENU::kPlayTuo, MENU::kNoTuo}) hideMenu(menu);
     dispatchEvent(NTF_CLEAR_CHANGE_THREE_ACTION);
     dispatchEvent(NTF_CLOCK_CLEAR);
     dispatchEvent(NTF_SHOW_PLAYTUO_FLAG, {.seat = kNoSeat});
     dispatchEvent(NTF_CUR_GAME_SCHEDULE, false);
     dispatchEvent(NTF_MENUSHRINDHIDE);
+    foldMenu();
+  }
+
+  // The menu's panel folds a step a frame, and one that is still unfolding does so to the end first.
+  void foldMenu() {
+    constexpr int kMostFrames = 40;
+    for (int frame = 0; frame < kMostFrames && menuUnfolded(); ++frame) {
+      dispatchEvent(NTF_MENUSHRINDHIDE);
+      player.wait(kFrameLength);
+    }
+  }
+
+  // Whether the panel is out, in part or whole.
+  static bool menuUnfolded() {
+    const auto unfolded = [](const auto& self, const Node& node) -> bool {
+      if (!node.isVisible()) return false;
+      const auto* panel = dynamic_cast<const NineSlice*>(&node);
+      if (panel && (panel->picture() == "bg/bg_game_setting.png" ||
+                    panel->picture() == "vertical/bg/bg_game_setting_vertical.png")) {
+        return true;
+      }
+      return std::ranges::any_of(node.children(), [&](const NodePtr& child) { return self(self, *child); });
+    };
+    return unfolded(unfolded, *appView->getLayer(LAYER::kMenu));
   }
 
   // The table keeps a plain layer of its own among them, for its chat and its players' pages: that stays, and what it
@@ -282,21 +322,33 @@ class SeatedClient : AppTest {
   // The hall's looks are kept apart from the tables'.
   static constexpr int kHallKeys = 1000;
 
-  static int key(const Table& table) {
-    return static_cast<int>(table.playType) * 4 + (table.roomType == ROOMTYPE::kFriend) * 2 +
-           (table.direction == SCREENDIR::kPortrait);
+  static int key(const Table& table) { return key(table.playType, table.roomType, table.direction); }
+
+  static int key(PLAYTYPE playType, ROOMTYPE roomType, SCREENDIR direction) {
+    return static_cast<int>(playType) * 4 + (roomType == ROOMTYPE::kFriend) * 2 + (direction == SCREENDIR::kPortrait);
   }
 
   // The table is built for the input, which hears its messages at it. The chances are set back here and again before
   // the deal, as what came before differs between a fresh app and one that was cleared.
   void seat(const Table& table) {
     setChancesBack(*clock);
-    appModel->setPlayType(table.playType);
-    appModel->setRoomType(table.roomType);
-    getModel<LMVSeatModel>().setSeats(CardsUtil::getPlayerCount(table.playType));
+    setKind(table);
     showScene(SCENE::kGame);
     seatedAt_ = key(table);
     deal(table);
+  }
+
+  // A message may have changed the rule set or the room that the app plays in: what the table shows, as its rules
+  // line, and what the next input hears follow them.
+  static void setKind(const Table& table) {
+    appModel->setPlayType(table.playType);
+    appModel->setRoomType(table.roomType);
+    getModel<LMVSeatModel>().setSeats(CardsUtil::getPlayerCount(table.playType));
+  }
+
+  int builtKind() const {
+    return key(appModel->getPlayType(), appModel->getRoomType(),
+               javaPart.portrait ? SCREENDIR::kPortrait : SCREENDIR::kLandscape);
   }
 
   // The requests that the table made give up in the second after the deal, and their dialogs close.

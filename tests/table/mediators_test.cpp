@@ -17,7 +17,11 @@
 #include "model/online_model.h"
 #include "model/share_model.h"
 #include "net/game/game_channel.h"
+#include "net/game/table_updates.h"
 #include "net/proto/lumvarProtocol.pb.h"
+#include "net/socket/connect_proxy.h"
+#include "net/socket/frame.h"
+#include "net/socket/message_ids.h"
 #include "support/app_test.h"
 #include "support/sample_results.h"
 #include "table/mediators/table_models.h"
@@ -580,6 +584,27 @@ TEST_F(Table, LetsAGuestLeaveAFriendsRoomOnlyBeforeTheFirstHand) {
   rooms().setGameSchedule({.current = 0, .total = 8});
   dispatchEvent(NTF_MENU_CLICK, MENU::kBack);
   EXPECT_EQ(std::pair(votes.count(), leaves.count()), std::pair(1, 1));
+}
+
+// The app comes back during the exchange of three cards and finds the hand over, as when it ended while the app was
+// away: the table is cleared for the next one, and the exchange's button and clock go with it.
+TEST_F(Table, ARejoinThatFindsTheHandOverClosesTheExchange) {
+  enterBeginnersRoom(PLAYTYPE::kBloodFlow);
+  getModel<LMVOnlineModel>().createGameChannel();
+  askForSwitch(15);
+  player.wait(1);
+  ASSERT_TRUE(player.sees("换三张"));
+
+  ACKUserReconn rejoined;
+  rejoined.set_code(0);
+  rejoined.set_reason("");
+  rejoined.set_playtype(static_cast<int>(PLAYTYPE::kBloodFlow));
+  rejoined.set_game_state(1);
+  app->connectProxy().socketProxy().OnReceive(encodeFrame(msgid::kACKUserReconn, 0, rejoined.SerializeAsString()));
+  player.wait(1);
+  EXPECT_FALSE(player.sees("换三张"));
+  EXPECT_FALSE(player.sees("icon/icon_clock.png"));
+  EXPECT_TRUE(player.sees("准 备"));
 }
 
 }  // namespace

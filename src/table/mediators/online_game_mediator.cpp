@@ -160,10 +160,16 @@ void LMVOnlineGameMediator::onSchedule(bool shown) {
   gameNumber_->setX(std::max(stage().centre().x + 30, baseScore_->boundingBox().right() + 12));
 }
 
+// The exchange of three cards ends with its hand, also when a rejoin finds that hand over: its button and clock go.
 void LMVOnlineGameMediator::onClearTable() {
+  const bool exchanging = game().getCanSelectCard();
   defence_->setVisible(false);
   LMVServerTableMediator::onClearTable();
   hint_.reset();
+  if (!exchanging) return;
+  setMenuVisible(MENU::kChangeThree, false);
+  onClockClear();
+  dispatchEvent(NTF_CLEAR_CHANGE_THREE_ACTION);
 }
 
 void LMVOnlineGameMediator::onDefend() {
