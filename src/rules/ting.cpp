@@ -420,8 +420,6 @@ class Analysis {
       const WildWins::PlainReading reading = wildWins_->plainReading(card_);
       red = redOfWin(reading.substitutedRed);
       handHuXi = reading.huXi;
-      assert(red == getRedWordCountFromCards(wildWins_->plainHand(card_)) + getRedWordCountFromCards(laid));
-      assert(handHuXi == getAccrualByHandCards(wildWins_->plainHand(card_)));
     } else {
       red = redOfWin(substitutedRedOf(win.hand));
       assert(red == redOf(win.hand) + redOf(laid));

@@ -734,8 +734,6 @@ class WildSearch {
     }
     // What `weighFirstRichest` reads is gathered on the same pass: whether every group can be read, and the most
     // that the groups from each on count as it reads them.
-    const auto& most = mostHuXi();
-    grouping.mostFrom[groups.size()] = 0;
     std::array<int, 17> richestFrom;  // each written before it is read
     richestFrom[groups.size()] = 0;
     bool allTyped = true;
@@ -744,7 +742,6 @@ class WildSearch {
       const GroupReadings& group = table[groups[i]->id];
       if (group.pairedCard != 0 && !pairsAllowed(group.pairedCard)) return;
       grouping.types[i] = CardType::kNone;
-      grouping.mostFrom[i] = grouping.mostFrom[i + 1] + most[groups[i]->id];
       allTyped = allTyped && group.allTyped;
       if (!byHuXiAlone_ || !allTyped) continue;
       if (group.readings.empty()) {
@@ -765,6 +762,11 @@ class WildSearch {
       // A group that cannot be read leaves no grouping.
       if (readable) weighFirstRichest(grouping, firstWild, huXi, richestFrom);
     } else {
+      const auto& most = mostHuXi();
+      grouping.mostFrom[groups.size()] = 0;
+      for (std::size_t i = groups.size(); i-- > firstWild;) {
+        grouping.mostFrom[i] = grouping.mostFrom[i + 1] + most[groups[i]->id];
+      }
       weighReadings(grouping, firstWild, huXi);
     }
   }
@@ -1120,6 +1122,8 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     // The stages at which a split is weighed: all of them, or the one that the count search below is at.
     std::size_t firstStageWeighed = 0;
     std::size_t endOfStagesWeighed = fixings.size();
+    // Every split weighed has as many groups, so the key past them stays as it was made.
+    SplitKey key{};
     // The card's search, or none for a split of another size.
     const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) -> const WildSearch* {
       if (std::ssize(split) != groupsWanted) return nullptr;
@@ -1129,7 +1133,6 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         search = &searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
         search->beginPlain(known, laid, answers.kept[at]);
       }
-      SplitKey key{};
       const auto sorted = sortById(split, ordered, key);
       for (std::size_t stage = firstStageWeighed; stage < endOfStagesWeighed; ++stage) {
         key[0] = firstStage + static_cast<int>(stage);
