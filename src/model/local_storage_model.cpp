@@ -115,11 +115,13 @@ void LMVLocalStorageModel::setGameVoiceName(int voice) { kVoice.save(voice); }
 bool LMVLocalStorageModel::getSeeNewVoice() const { return kNewVoiceSeen.load(); }
 void LMVLocalStorageModel::setSeeNewVoice(bool seen) { kNewVoiceSeen.save(seen); }
 
+// A built-in picture is one of the app's own and is not looked for: the setting holds its kind. Only the player's own
+// picture can go.
 std::string LMVLocalStorageModel::getGameBackSpriteName() {
-  if (tableBackground_.empty() || !files::exists(tableBackground_)) {
-    tableBackground_ = builtInPicture(kBackground.load());
-  } else if (const Background kind = backgroundOf(tableBackground_); kind != Background::kOwnPicture) {
+  if (const Background kind = backgroundOf(tableBackground_); kind != Background::kOwnPicture) {
     tableBackground_ = builtInPicture(kind);
+  } else if (tableBackground_.empty() || !files::exists(tableBackground_)) {
+    tableBackground_ = builtInPicture(kBackground.load());
   }
   return tableBackground_;
 }

@@ -1,6 +1,9 @@
 #include "engine/base/log.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
+#include <iterator>
 #include <mutex>
 
 namespace quorvel {
@@ -20,13 +23,15 @@ void setLogSink(LogSink sink) {
   logSink = std::move(sink);
 }
 
+// A line of the usual length is formatted without an allocation.
 void writeLog(LogLevel level, fmt::string_view format, fmt::format_args arguments) {
-  const std::string line = fmt::vformat(format, arguments);
+  fmt::memory_buffer line;
+  fmt::vformat_to(std::back_inserter(line), format, arguments);
   const std::scoped_lock lock(logMutex);
   if (logSink) {
-    logSink(level, line);
+    logSink(level, {line.data(), line.size()});
   } else {
-    std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
+    std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
   }
 }
 

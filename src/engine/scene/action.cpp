@@ -54,11 +54,12 @@ auto rotating(Node& node, float target) {
   return [&node, target, from = node.rotation()](float t) { node.setRotation(mix(from, target, t)); };
 }
 
-// Plays `count` steps one after the other; a step that a long frame passes over is still brought to its end.
+// Plays `count` steps one after the other; a step that a long frame passes over is still brought to its end. A run
+// looks its steps up in the action, which outlives it: whatever runs an action holds it for as long as it seeks.
 template <class StepAt>
 Action chain(float duration, std::size_t count, StepAt stepAt) {
   return {duration, [=](Action::Run run) -> Action::Seek {
-            return [=, index = std::size_t{0}, begun = 0.0, seek = Action::Seek{}](float time) mutable {
+            return [=, &stepAt, index = std::size_t{0}, begun = 0.0, seek = Action::Seek{}](float time) mutable {
               for (; index < count; ++index, seek = nullptr) {
                 const Action& step = stepAt(index);
                 if (run.stopped && step.duration() > 0) return;
@@ -191,9 +192,10 @@ Action delay(float seconds) {
   return {seconds, [](Action::Run) -> Action::Seek { return [](float) {}; }};
 }
 
+// As in chain(), a run calls the action's own function, without a copy.
 Action call(std::function<void()> function) {
   return {0, [function = std::move(function)](Action::Run) -> Action::Seek {
-            return [function](float) {
+            return [&function](float) {
               if (function) function();
             };
           }};
@@ -201,7 +203,7 @@ Action call(std::function<void()> function) {
 
 Action callWithNode(std::function<void(Node&)> function) {
   return {0, [function = std::move(function)](Action::Run run) -> Action::Seek {
-            return [function, &node = run.node](float) { function(node); };
+            return [&function, &node = run.node](float) { function(node); };
           }};
 }
 
@@ -220,8 +222,9 @@ Action removeSelf() { return callWithNode(&Node::removeFromParent); }
 Action sequence(std::vector<Action> steps) {
   float duration = 0;
   for (const Action& step : steps) duration += step.duration();
-  const auto shared = std::make_shared<const std::vector<Action>>(std::move(steps));
-  return chain(duration, shared->size(), [shared](std::size_t index) -> const Action& { return (*shared)[index]; });
+  const std::size_t count = steps.size();
+  return chain(duration, count,
+               [steps = std::move(steps)](std::size_t index) -> const Action& { return steps[index]; });
 }
 
 Action together(std::vector<Action> actions) {
