@@ -209,6 +209,46 @@ TEST_F(Hand, MeldsKeepTheirSecretsAlsoWhenLit) {
   }
 }
 
+// A mark shown late stands where one made with the card stood: above the face in the order of making, at the corner of
+// the card's look of the moment.
+TEST_F(Hand, AMarkShownLateStandsWhereOneMadeWithTheCardStood) {
+  const auto card = hand->add(LMVCard::create(101, CardLook::kHand));
+  card->changeCard(CardLook::kPlayed);
+  card->setPaoVisible(true);
+  card->setSelectVisible(true);
+  card->setPlayBackVisible(true);
+  card->setTingVisible(true, 0);
+  const auto pictures = [&] {
+    std::vector<std::string> shown;
+    for (const NodePtr& child : card->children()) shown.push_back(dynamic_cast<const Sprite&>(*child).picture());
+    return shown;
+  };
+  const std::vector<std::string> marks{"card/card_play_black.png", "card/card_select_mark.png",
+                                       "icon/icon_gray_ting.png", "icon/icon_pao.png"};
+  // The played look shows its face twice.
+  const std::vector<std::string> played = pictures();
+  ASSERT_EQ(played.size(), 7u);
+  EXPECT_EQ(std::vector(played.end() - 4, played.end()), marks);
+
+  const auto cornerMarks = [&](float scale) {
+    const auto& children = card->children();
+    for (std::size_t index = 1; index < marks.size(); ++index) {
+      const Node& mark = *children[children.size() - marks.size() + index];
+      EXPECT_FLOAT_EQ(mark.x(), card->width() - 3) << marks[index];
+      EXPECT_FLOAT_EQ(mark.y(), card->height() - 3) << marks[index];
+      EXPECT_FLOAT_EQ(mark.scale(), index == 1 ? 1 : scale) << marks[index];
+      EXPECT_TRUE(mark.isVisible());
+    }
+  };
+  cornerMarks(0.96f);
+  card->changeCard(CardLook::kHand);
+  ASSERT_EQ(pictures().size(), 6u);
+  cornerMarks(1);
+  card->setPlayBackVisible(false);
+  EXPECT_FALSE(card->children()[2]->isVisible());
+  EXPECT_EQ(pictures()[2], marks.front());
+}
+
 TEST_F(Hand, ANewLetteringChangesEveryFaceThatIsUp) {
   const auto played = hand->add(LMVCard::create(202, CardLook::kPlayed));
   hand->add(LMVCard::create(103, CardLook::kTable))->turnFaceDown();

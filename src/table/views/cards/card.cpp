@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::string_view kTableBack = "card/card_enter_black.png";
 constexpr std::string_view kPortraitTableBack = "vertical/card/card_enter_black_vertical.png";
+constexpr std::string_view kCover = "card/card_play_black.png";
+constexpr std::string_view kTing = "icon/icon_ting.png";
 constexpr Colour kLit{255, 251, 181};
 
 struct Design {
@@ -68,28 +70,29 @@ LMVCard::LMVCard(int cardId, CardLook look, bool landscapeLook)
     : cardId_(cardId), look_(look), landscapeLook_(landscapeLook) {}
 
 bool LMVCard::init() {
+  const bool portrait = isPortrait();
   background_ = add(Sprite::create());
-  setBackground(look_);
-  addMarks();
+  setBackground(look_, portrait);
+  addMarks(portrait);
   face_ = add(isCard(cardId_) ? sprite(getSpriteName(cardId_)) : Sprite::create());
   if (!face_) return false;
-  placeFaces(look_, designOf(look_, isPortrait()).faceScale);
-  cover_ = addHiddenMark("card/card_play_black.png", {.at = background_->position(), .z = 1});
+  placeFaces(look_, portrait, designOf(look_, portrait).faceScale);
+  coverAt_ = background_->position();
   setCascading(true);
-  return cover_ != nullptr;
+  return static_cast<bool>(textures::frame(kCover));
 }
 
 void LMVCard::onEnter() {
   addEventListener(NTF_UPDATE_CARDTXT, &LMVCard::refreshFaces);
   addEventListener(NTF_UPDATE_GAMEBACK_CARDTXT, [this] {
-    if (look_ == CardLook::kHand && !secondFace_) setBackground(look_);
+    if (look_ == CardLook::kHand && !secondFace_) setBackground(look_, isPortrait());
   });
 }
 
 bool LMVCard::isPortrait() const { return !landscapeLook_ && isPortraitLayout(); }
 
-void LMVCard::setBackground(CardLook look, float scale) {
-  const Design& design = designOf(look, isPortrait());
+void LMVCard::setBackground(CardLook look, bool portrait, float scale) {
+  const Design& design = designOf(look, portrait);
   background_->setPicture(design.backgroundOnBlue && isBlueTable() ? design.backgroundOnBlue : design.background);
   background_->setScale(scale);
   setSize(background_->size() * scale);
@@ -101,33 +104,50 @@ LMVCard::SpritePtr LMVCard::addHiddenMark(std::string_view picture, Placement pl
   return add(sprite(picture), placement);
 }
 
-void LMVCard::addMarks() {
+void LMVCard::addMarks(bool portrait) {
   if (look_ == CardLook::kHand) {
-    selectMark_ = addHiddenMark("card/card_select_mark.png", {.anchor = anchor::kTopRight, .z = 99, .name = "select"});
-    tingMark_ = addHiddenMark("icon/icon_ting.png", {.anchor = anchor::kTopRight, .z = 100});
-    paoMark_ = addHiddenMark("icon/icon_pao.png", {.anchor = anchor::kTopRight, .z = 100});
-    placeCornerMarks(1);
+    placeCornerMarks(1, portrait);
   } else if (look_ == CardLook::kTable) {
     redEdge_ = addHiddenMark("card/card_abandon_red_edge.png", {.at = centre(), .scale = 1.03f});
-    light_ = addHiddenMark("icon/icon_light.png", {.at = centre(), .scale = isPortrait() ? 1.05f : 1});
+    light_ = addHiddenMark("icon/icon_light.png", {.at = centre(), .scale = portrait ? 1.05f : 1});
   } else if (look_ == CardLook::kPlayed) {
     edge_ = add(Sprite::create(), {.at = centre()});
-    tagMark_ = add(Sprite::create(), {.at = centre(), .scale = isPortrait() ? 1 : 1.25f});
+    tagMark_ = add(Sprite::create(), {.at = centre(), .scale = portrait ? 1 : 1.25f});
   }
 }
 
-void LMVCard::placeCornerMarks(float scale) {
-  for (const SpritePtr& mark : {selectMark_, tingMark_, paoMark_}) {
+// The select mark has a z of its own and the ting and pao marks share one above it, so that each lands where it would
+// have stood among the card's parts, provided that the ting mark is made before the pao mark.
+const LMVCard::SpritePtr& LMVCard::cornerMark(SpritePtr& mark, std::string_view picture, float scale, int z,
+                                              std::string_view name) {
+  if (mark || look_ != CardLook::kHand) return mark;
+  mark = addHiddenMark(picture, {.at = cornerAt_, .anchor = anchor::kTopRight, .scale = scale, .z = z, .name = name});
+  if (mark) mark->setCascading(true);
+  return mark;
+}
+
+const LMVCard::SpritePtr& LMVCard::cover() {
+  if (!cover_ && (cover_ = addHiddenMark(kCover, {.at = coverAt_, .z = 1}))) cover_->setCascading(true);
+  return cover_;
+}
+
+void LMVCard::placeCornerMarks(float scale, bool portrait) {
+  cornerAt_ = {width() - 3, height() - 3};
+  cornerScale_ = scale;
+  // This one frames the whole card, and is drawn for the landscape one.
+  selectScale_ = designOf(CardLook::kHand, portrait).faceScale;
+  for (const SpritePtr& mark : {tingMark_, paoMark_}) {
     if (!mark) continue;
-    mark->setPosition({width() - 3, height() - 3});
+    mark->setPosition(cornerAt_);
     mark->setScale(scale);
   }
-  // This one frames the whole card, and is drawn for the landscape one.
-  if (selectMark_) selectMark_->setScale(designOf(CardLook::kHand, isPortrait()).faceScale);
+  if (!selectMark_) return;
+  selectMark_->setPosition(cornerAt_);
+  selectMark_->setScale(selectScale_);
 }
 
-void LMVCard::placeFaces(CardLook look, float faceScale, float cardScale) {
-  const Design& design = designOf(look, isPortrait());
+void LMVCard::placeFaces(CardLook look, bool portrait, float faceScale, float cardScale) {
+  const Design& design = designOf(look, portrait);
   face_->setScale(faceScale * cardScale);
   face_->setPosition(design.face ? *design.face * cardScale : centre());
   if (secondFace_) std::exchange(secondFace_, nullptr)->removeFromParent();
@@ -143,15 +163,16 @@ void LMVCard::refreshFaces() {
 }
 
 void LMVCard::changeCard(CardLook look) {
+  const bool portrait = isPortrait();
   if (look == CardLook::kPlayed) {
-    const float scale = isPortrait() ? 1 : 1.2f;
-    setBackground(look, scale);
-    placeCornerMarks(0.8f * scale);
-    placeFaces(look, 0.8f, scale);
+    const float scale = portrait ? 1 : 1.2f;
+    setBackground(look, portrait, scale);
+    placeCornerMarks(0.8f * scale, portrait);
+    placeFaces(look, portrait, 0.8f, scale);
   } else if (look == CardLook::kHand) {
-    setBackground(look);
-    placeCornerMarks(1);
-    placeFaces(look, designOf(look, isPortrait()).faceScale);
+    setBackground(look, portrait);
+    placeCornerMarks(1, portrait);
+    placeFaces(look, portrait, designOf(look, portrait).faceScale);
   }
 }
 
@@ -164,15 +185,21 @@ void LMVCard::setLightVisible(bool lit) {
 void LMVCard::setHuLightVisible(bool shown) { showMark(redEdge_, shown); }
 
 void LMVCard::setTingVisible(bool shown, int cardsLeft) {
-  showMark(tingMark_, shown);
-  if (tingMark_ && shown) tingMark_->setPicture(cardsLeft != 0 ? "icon/icon_ting.png" : "icon/icon_gray_ting.png");
+  showMark(shown ? cornerMark(tingMark_, kTing, cornerScale_, 100) : tingMark_, shown);
+  if (tingMark_ && shown) tingMark_->setPicture(cardsLeft != 0 ? kTing : "icon/icon_gray_ting.png");
 }
 
-void LMVCard::setPaoVisible(bool shown) { showMark(paoMark_, shown); }
+void LMVCard::setPaoVisible(bool shown) {
+  if (shown) cornerMark(tingMark_, kTing, cornerScale_, 100);
+  showMark(shown ? cornerMark(paoMark_, "icon/icon_pao.png", cornerScale_, 100) : paoMark_, shown);
+}
 
-void LMVCard::setSelectVisible(bool shown) { showMark(selectMark_, shown); }
+void LMVCard::setSelectVisible(bool shown) {
+  showMark(shown ? cornerMark(selectMark_, "card/card_select_mark.png", selectScale_, 99, "select") : selectMark_,
+           shown);
+}
 
-void LMVCard::setPlayBackVisible(bool shown) { showMark(cover_, shown); }
+void LMVCard::setPlayBackVisible(bool shown) { showMark(shown ? cover() : cover_, shown); }
 
 void LMVCard::setPlayEdgeTexture(std::string_view picture) {
   if (edge_) edge_->setPicture(picture);

@@ -57,17 +57,22 @@ class LMVCard : public Listening<Node> {
  protected:
   bool init();
   void onEnter() override;
-  bool hasSelectMark() const { return selectMark_ != nullptr; }
+  bool hasSelectMark() const { return look_ == CardLook::kHand; }
 
  private:
   using SpritePtr = std::shared_ptr<Sprite>;
 
   bool isPortrait() const;
-  void setBackground(CardLook look, float scale = 1);
-  void addMarks();
+  void setBackground(CardLook look, bool portrait, float scale = 1);
+  void addMarks(bool portrait);
   SpritePtr addHiddenMark(std::string_view picture, Placement placement);
-  void placeCornerMarks(float scale);
-  void placeFaces(CardLook look, float faceScale, float cardScale = 1);
+  // A hand card's corner marks and every card's cover are made when first shown, where they would have stood had
+  // they been made with the card: most cards never show one.
+  const SpritePtr& cornerMark(SpritePtr& mark, std::string_view picture, float scale, int z,
+                              std::string_view name = {});
+  const SpritePtr& cover();
+  void placeCornerMarks(float scale, bool portrait);
+  void placeFaces(CardLook look, bool portrait, float faceScale, float cardScale = 1);
   void refreshFaces();
 
   int cardId_;
@@ -77,6 +82,9 @@ class LMVCard : public Listening<Node> {
   bool faceHidden_ = false;
   SpritePtr background_, face_, secondFace_, cover_;
   SpritePtr tingMark_, paoMark_, selectMark_, light_, redEdge_, edge_, tagMark_;
+  // Where the corner marks go, and the cover.
+  Point cornerAt_, coverAt_;
+  float cornerScale_ = 1, selectScale_ = 1;
 };
 
 }  // namespace quorvel
