@@ -126,6 +126,13 @@ std::string LMVLocalStorageModel::getGameBackSpriteName() {
   return tableBackground_;
 }
 
+bool LMVLocalStorageModel::isClothTable() const {
+  if (const Background kind = backgroundOf(tableBackground_); kind != Background::kOwnPicture) {
+    return kind == Background::kCloth;
+  }
+  return (tableBackground_.empty() || !files::exists(tableBackground_)) && kBackground.load() == Background::kCloth;
+}
+
 void LMVLocalStorageModel::setGameBackSpriteName(const std::string& name) {
   if (!name.empty() && name != tableBackground_) {
     tableBackground_ = name;

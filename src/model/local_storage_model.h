@@ -60,6 +60,8 @@ class LMVLocalStorageModel : public LMVModel {
   void setSeeNewVoice(bool seen);
   // The picture on the table, in the form that fits the layout.
   std::string getGameBackSpriteName();
+  // Whether that picture is the blue cloth, in either form.
+  bool isClothTable() const;
   void setGameBackSpriteName(const std::string& name);
   // Goes back to the stored choice.
   void resetGameBackSpriteName();

@@ -222,17 +222,21 @@ TEST_F(LocalStorage, TheTableBackgroundFollowsTheLayoutAndFallsBackWhenItsPictur
   storage().setGameBackSpriteName("");
   EXPECT_EQ(heard().size(), 2u);
   device.portrait = true;
+  EXPECT_TRUE(storage().isClothTable());
   EXPECT_EQ(storage().getGameBackSpriteName(), "vertical/bg/bg_bule_gameback_vertical.jpg");
   appModel->setPlayType(PLAYTYPE::kQidong);
   getModel<LMVSceneModel>().setCurrentScene(SCENE::kGame);
   EXPECT_EQ(storage().getGameBackSpriteName(), "bg/bg_bule_gameback.jpg");
+  EXPECT_TRUE(storage().isClothTable());
 
   const std::string own = dataFolder + "pictures/avatartmp.jpg";
   files::write(own, "picture");
   storage().setGameBackSpriteName(own);
   restart();
+  EXPECT_FALSE(storage().isClothTable());
   EXPECT_EQ(storage().getGameBackSpriteName(), own);
   files::remove(own);
+  EXPECT_FALSE(storage().isClothTable());
   EXPECT_EQ(storage().getGameBackSpriteName(), "vertical/bg/bg_blue_gradient_vertical.jpg");
 }
 

@@ -42,10 +42,7 @@ const Design& designOf(CardLook look, bool portrait) {
   return (portrait ? kPortrait : kLandscape)[static_cast<int>(look)];
 }
 
-bool isBlueTable() {
-  const std::string cloth = getModel<LMVLocalStorageModel>().getGameBackSpriteName();
-  return cloth == "bg/bg_bule_gameback.jpg" || cloth == "vertical/bg/bg_bule_gameback_vertical.jpg";
-}
+bool isBlueTable() { return getModel<LMVLocalStorageModel>().isClothTable(); }
 
 bool isCard(int id) { return id == kWildCard || std::ranges::count(kCardKinds, id) > 0; }
 

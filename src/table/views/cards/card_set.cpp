@@ -41,13 +41,14 @@ bool LMVCardSet::update(Columns columns) {
 }
 
 void LMVCardSet::refresh() {
-  distance_ = oriented(94, 79);
+  const bool portrait = isPortraitLayout();
+  distance_ = portrait ? 79 : 94;
   if (columns_.size() > 1 && !cards_.empty()) {
     // Ten columns are wider than an upright screen, so they close up.
     const float room = stage().size().width - cards_.front()->width();
     distance_ = std::min(distance_, static_cast<int>(room / static_cast<float>(columns_.size() - 1)));
   }
-  distanceY_ = oriented(86, 72);
+  distanceY_ = portrait ? 72 : 86;
   int index = 0;
   for (int column = 0; column < std::ssize(columns_); ++column) {
     const int height = static_cast<int>(columns_[column].size());
