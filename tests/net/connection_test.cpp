@@ -304,6 +304,31 @@ TEST_F(ConnectionTest, GivesUpOnceAfterTenAttemptsAndCanStartAgain) {
   EXPECT_EQ(finished.count(), 1);
 }
 
+// The attempts of a connection that was closed for good count for nothing: the next one tries three times at once.
+TEST_F(ConnectionTest, AConnectionClosedForGoodLeavesNothingToTheNext) {
+  player.setFrameLength(0.1f);
+  server.setListening(false);
+  app->connectProxy().DoConnect();
+  player.wait(4);
+  ASSERT_EQ(attempts(), 3);
+  app->connectProxy().CloseConnect();
+  app->connectProxy().DoConnect();
+  player.wait(4);
+  EXPECT_EQ(attempts(), 6);
+
+  // A login that the closed connection had made does not turn the next one's lost heartbeat into a rejoin.
+  app->connectProxy().CloseConnect();
+  server.setListening(true);
+  logIn();
+  app->connectProxy().CloseConnect();
+  server.ignore("REQUserLogin");
+  server.ignore("REQHold");
+  app->connectProxy().DoConnect();
+  player.wait(45);
+  EXPECT_EQ(server.count("REQUserReconn"), 0);
+  EXPECT_EQ(log().find("ConnectProxy::Reconnect"), std::string::npos);
+}
+
 TEST_F(ConnectionTest, AnAttemptThatGetsNowhereEndsAfterTenSeconds) {
   player.setFrameLength(0.1f);
   remote().setConnInfo({});

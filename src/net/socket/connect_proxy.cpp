@@ -65,6 +65,14 @@ void LMVConnectProxy::Reconnect() {
 }
 
 void LMVConnectProxy::CloseConnect() {
+  EndConnection();
+  attempts_ = 0;
+  reconnecting_ = false;
+  loginAccepted_ = false;
+  loggedInOnce_ = false;
+}
+
+void LMVConnectProxy::EndConnection() {
   logInfo("ConnectProxy::CloseConnect");
   EndConnectWait();
   getModel<LMVRemoteModel>().setIsOnline(false);
@@ -74,7 +82,7 @@ void LMVConnectProxy::CloseConnect() {
 
 void LMVConnectProxy::ConnectServer() {
   ++attempts_;
-  CloseConnect();
+  EndConnection();
   BeginConnectWait();
   const PKCONNINFO address = getModel<LMVRemoteModel>().getConnInfo();
   logInfo("ConnectProxy::Connect:{}::{}", address.host, address.port);
@@ -125,7 +133,7 @@ void LMVConnectProxy::CheckConnect() {
     tick(&LMVConnectProxy::DoConnInterval, kRetryInterval);
   } else {
     attempts_ = 0;
-    CloseConnect();
+    EndConnection();
     dispatchEvent(EVT_COMMON_ERROR, kErrorConnectionGivenUp);
   }
 }
@@ -167,7 +175,7 @@ void LMVConnectProxy::onLoginAccepted() {
 void LMVConnectProxy::ConnectFail() {
   logInfo("ConnectProxy::ConnectFail");
   ClearStandbyMsg();
-  CloseConnect();
+  EndConnection();
   attempts_ = 0;
   tick(&LMVConnectProxy::DoConnInterval, kRetryInterval);
 }

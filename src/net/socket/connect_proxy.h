@@ -25,10 +25,13 @@ class LMVConnectProxy : public LMVMsgService, public LMVTimeTick {
   void DoConnect();
   // The same, but a player at a table is taken back to it instead.
   void Reconnect();
-  // Nothing reconnects after this.
+  // Nothing reconnects after this, and the next connection starts afresh: the attempts and logins of this one are
+  // forgotten.
   void CloseConnect();
 
  private:
+  // Ends this connection and what waits for it, keeping the count of attempts and whether it logged in.
+  void EndConnection();
   void ConnectServer();
   void BeginConnectWait();
   void EndConnectWait();
