@@ -164,12 +164,25 @@ class Analysis {
     return !splitsWith(card);
   }
 
-  // For a card that can only join the hand, with wild cards: whether the search of its plain win, which is the one
-  // that it is scored by, finds that it neither wins nor nearly wins.
-  bool plainlyLoses() {
-    if (!wild_ || !manyCards_) return false;
+  // For a card that can only join the hand, with wild cards: the plain win that the one search of every card found,
+  // which is the only way in which it arrives, scored as `scoreEntries` would.
+  KKTINGDATA scorePlainWild() {
     const WinResult& win = findWild(kPlain);
-    return !win.won && !win.nearWin;
+    // Most cards that the hand does not wait on are known so without scoring.
+    nearWin_ = win.nearWin;
+    if (!win.won) return {};
+    return scorePlainWin(win);
+  }
+
+  // Out of line, so that the pass over the cards that lose stays small.
+  [[gnu::noinline]] KKTINGDATA scorePlainWin(const WinResult& win) {
+    won_ = true;
+    foundPlain_ = wildWins_->foundPlain();
+    foundLaid_ = foundPlain_ ? &laid_ : &win.laid;
+    MultipleRange range;
+    range.add(multipleOf(win, kPlain));
+    const int multiple = bestCase_ ? range.most : range.least;
+    return {multiple, card_ == kWildCard || mustBeOwnDraw(kPlain), false};
   }
 
   // The answer of the wild searches for the card by the entry; it stands until the next.
@@ -285,8 +298,7 @@ class Analysis {
   KKTINGDATA analyseEntries() {
     const EnterType ownEntry = ownEntryOf(card_);
     const bool raises = raisesThree(card_);
-    // Most cards that the hand does not wait on are known so without scoring.
-    if (ownEntry == kPlain && !raises && plainlyLoses()) return {};
+    if (ownEntry == kPlain && !raises && wild_ && manyCards_) return scorePlainWild();
     return scoreEntries(ownEntry, raises);
   }
 
@@ -393,7 +405,11 @@ class Analysis {
 
   int getMixMultiple(EnterType entry, bool selfDrawn) {
     const WinResult& win = findWin(entry, selfDrawn);
-    if (!note(win)) return 0;
+    return note(win) ? multipleOf(win, entry) : 0;
+  }
+
+  // Of a win that the last search found.
+  int multipleOf(const WinResult& win, EnterType entry) {
     // The banker's extra card is his own, so the three that it makes is concealed.
     if (info_.selfDraw && info_.firstDraw) {
       Melds concealed = *foundLaid_;
