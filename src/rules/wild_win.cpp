@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <optional>
@@ -390,8 +389,16 @@ struct Grouping {
 // it counts: most answers are scored on their hu-xi and red cards alone.
 struct KeptGrouping {
   void take(const Grouping& from, int counted) {
-    // Whole, in one copy: past its groups the lists hold nothing that is read.
-    std::memcpy(&grouping, &from, sizeof(Grouping));
+    // Only its groups: past them the lists hold nothing that is read, and most groupings are a handful of groups.
+    const std::size_t count = from.count;
+    for (std::size_t i = 0; i < count; ++i) {
+      grouping.groups[i] = from.groups[i];
+      grouping.readings[i] = from.readings[i];
+      grouping.types[i] = from.types[i];
+      grouping.huXi[i] = from.huXi[i];
+    }
+    grouping.count = count;
+    grouping.fixed = from.fixed;
     huXi = counted;
   }
 
