@@ -40,23 +40,6 @@ bool checkWinWB(int card, std::span<const int> cards, KKWangbaHuType& kind) {
   return false;
 }
 
-// As above, for a group of the wild search, on its counts.
-bool checkWinWB(int card, const SplitGroup& group, KKWangbaHuType& kind) {
-  using enum KKWangbaHuType;
-  const auto copiesIn = [&](int slot) {
-    return static_cast<int>((group.units >> (CardCounts::kBits * slot)) & CardCounts::kField);
-  };
-  const int wilds = copiesIn(CardCounts::kWildSlot);
-  const int slot = CardCounts::slotOf(card);
-  if (wilds == 0 || slot == CardCounts::kStraySlot || copiesIn(slot) == 0) return false;
-  if (group.size == 3 && wilds == 2 && card != kWildCard) {
-    kind = kTwoWildsTakeCard;
-    return true;
-  }
-  if (group.size == 2) kind = card != kWildCard ? kWildPairsCard : wilds == 2 ? kWildPairsWild : kNone;
-  return false;
-}
-
 KKWangbaHuType yzCheckWinWB(int card, const Melds& melds) {
   KKWangbaHuType kind = KKWangbaHuType::kNone;
   for (const CardsType& meld : melds) {
@@ -141,6 +124,12 @@ struct Reading {
 };
 
 struct GroupReadings {
+  // The group's part in a split's shape, as sums of these: 1 for a group of four cards, 1 << 8 for one of two and
+  // 1 << 16 for one of fewer.
+  static constexpr std::uint32_t kFour = 1;
+  static constexpr std::uint32_t kTwo = 1 << 8;
+  static constexpr std::uint32_t kBroken = 1 << 16;
+  std::uint32_t shape = 0;
   bool wild = false;
   bool allTyped = true;  // every reading makes a group
   int pairedCard = 0;    // with one wild card as its pair, which only Yongzhou allows for any card
@@ -184,6 +173,10 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
       const SplitGroup& group = candidates.groups[i];
       const CardIds cards(group.cards.begin(), group.cards.begin() + group.size);
       GroupReadings& entry = groups.at(group.id);
+      entry.shape = group.size == 4   ? GroupReadings::kFour
+                    : group.size == 2 ? GroupReadings::kTwo
+                    : group.size < 2  ? GroupReadings::kBroken
+                                      : 0;
       entry.wild = std::ranges::count(cards, kWildCard) > 0;
       if (!entry.wild) {
         entry.readings.push_back(readingOf(cards, {}));
@@ -703,54 +696,72 @@ class WildSearch {
     const auto& table = readingsTable();
     Grouping grouping;
     grouping.fixed = &fixed;
-    // The groups with wild cards in the order of the split. A winning shape is seven groups, with one pair if any of
-    // them has four cards and otherwise none, the fixed and the laid melds among them.
+    // The groups with wild cards in the order of the split; those without are read as they come, each in its one
+    // reading. A winning shape is seven groups, with one pair if any of them has four cards and otherwise none, the
+    // fixed and the laid melds among them.
     std::array<const SplitGroup*, 16> wild;  // each written before it is read
     std::size_t wilds = 0;
-    bool whole = part.whole;
-    int fours = part.fours;
-    int pairs = part.pairs;
-    for (const SplitGroup* group : split) {
-      whole = whole && group->size >= 2;
-      fours += group->size == 4;
-      pairs += group->size == 2;
-      if (table[group->id].wild) {
-        wild[wilds++] = group;
-      } else {
-        grouping.groups[grouping.count++] = group;
-      }
-    }
-    if (!whole || std::ssize(split) + part.melds != kDoors || pairs != (fours > 0 ? 1 : 0)) return;
-    // Only a group with a wild card can tell how the card was won. The fixed melds stay as the player keeps them and
-    // tell nothing, unless they are all the hand holds.
-    wildWin_ = split.empty() ? yzCheckWinWB(card_, fixed) : KKWangbaHuType::kNone;
-    const std::size_t firstWild = grouping.count;
-    bool settled = false;
-    for (std::size_t i = wilds; i-- > 0;) {
-      grouping.groups[grouping.count++] = wild[i];
-      settled = settled || checkWinWB(card_, *wild[i], wildWin_);
-    }
-    const auto groups = std::span(grouping.groups.data(), grouping.count);
+    std::uint32_t shapes = 0;  // summed as `GroupReadings::shape`; a split has fewer than 256 groups
     int huXi = part.huXi;
-    for (std::size_t i = 0; i < firstWild; ++i) {
-      const Reading& reading = table[groups[i]->id].readings.front();
+    for (const SplitGroup* group : split) {
+      const GroupReadings& readings = table[group->id];
+      shapes += readings.shape;
+      if (readings.wild) {
+        wild[wilds++] = group;
+        continue;
+      }
+      const std::size_t i = grouping.count++;
+      const Reading& reading = readings.readings.front();
+      grouping.groups[i] = group;
       grouping.types[i] = typeOf(reading, CardType::kNone);
       grouping.readings[i] = &reading;
       grouping.huXi[i] = huXiOf(reading, grouping.types[i]);
       huXi += grouping.huXi[i];
     }
-    // What `weighFirstRichest` reads is gathered on the same pass: whether every group can be read, and the most
-    // that the groups from each on count as it reads them.
+    const auto fours = part.fours + static_cast<int>(shapes & 0xFF);
+    const auto pairs = part.pairs + static_cast<int>((shapes >> 8) & 0xFF);
+    if (!part.whole || (shapes >> 16) != 0 || std::ssize(split) + part.melds != kDoors ||
+        pairs != (fours > 0 ? 1 : 0)) {
+      return;
+    }
+    const std::size_t firstWild = grouping.count;
+    grouping.count += wilds;
+    const auto groups = std::span(grouping.groups.data(), grouping.count);
+    // The wild groups go in from last to first, so the split's first is the grouping's last, and one pass over them
+    // from the grouping's last gathers what `weighFirstRichest` reads: whether every group can be read, and the most
+    // that the groups from each on count as it reads them. It also tells how the card was won, as reading them from
+    // the grouping's first would: by the first group in which two wild cards take it, or else by the last pair of it.
     std::array<int, 17> richestFrom;  // each written before it is read
     richestFrom[groups.size()] = 0;
     bool allTyped = true;
     bool readable = true;
-    for (std::size_t i = groups.size(); i-- > firstWild;) {
-      const GroupReadings& group = table[groups[i]->id];
-      if (group.pairedCard != 0 && !pairsAllowed(group.pairedCard)) return;
+    bool taken = false;
+    bool paired = false;
+    KKWangbaHuType pairedWin = KKWangbaHuType::kNone;
+    const int cardSlot = CardCounts::slotOf(card_);
+    const int cardShift = CardCounts::kBits * (cardSlot == CardCounts::kStraySlot ? 0 : cardSlot);
+    const bool pairsChecked = playType_ != PLAYTYPE::kYongzhou;
+    for (std::size_t j = 0; j < wilds; ++j) {
+      const std::size_t i = grouping.count - 1 - j;
+      const SplitGroup& wildGroup = *wild[j];
+      groups[i] = &wildGroup;
+      const GroupReadings& group = table[wildGroup.id];
+      if (pairsChecked && group.pairedCard != 0 && !pairsAllowed(group.pairedCard)) return;
       grouping.types[i] = CardType::kNone;
+      const auto wildsIn =
+          static_cast<int>((wildGroup.units >> (CardCounts::kBits * CardCounts::kWildSlot)) & CardCounts::kField);
+      if (cardSlot != CardCounts::kStraySlot && ((wildGroup.units >> cardShift) & CardCounts::kField) != 0) {
+        if (wildGroup.size == 3 && wildsIn == 2 && card_ != kWildCard) {
+          taken = true;
+        } else if (wildGroup.size == 2 && !paired) {
+          paired = true;
+          pairedWin = card_ != kWildCard ? KKWangbaHuType::kWildPairsCard
+                      : wildsIn == 2     ? KKWangbaHuType::kWildPairsWild
+                                         : KKWangbaHuType::kNone;
+        }
+      }
       allTyped = allTyped && group.allTyped;
-      if (!byHuXiAlone_ || !allTyped) continue;
+      if (!byHuXiAlone_) continue;
       if (group.readings.empty()) {
         readable = false;
         richestFrom[i] = 0;
@@ -765,6 +776,9 @@ class WildSearch {
       }
       richestFrom[i] = richestFrom[i + 1] + richest;
     }
+    // Only a group with a wild card can tell how the card was won. The fixed melds stay as the player keeps them and
+    // tell nothing, unless they are all the hand holds.
+    wildWin_ = split.empty() ? yzCheckWinWB(card_, fixed) : taken ? KKWangbaHuType::kTwoWildsTakeCard : pairedWin;
     if (byHuXiAlone_ && allTyped) {
       // A group that cannot be read leaves no grouping.
       if (readable) weighFirstRichest(grouping, firstWild, huXi, richestFrom);
@@ -790,12 +804,16 @@ class WildSearch {
     const int ratio = ratioOfHuXi(most);
     if (!isBetter(ratio)) return;
     const int least = leastHuXiOfRatio(ratio);
+    // As `typeOf` and `huXiOf` read a reading that makes a group: the taken type counts its own hu-xi, which is the
+    // reading's where the type is the same.
+    const bool mayBeTaken = !selfDrawn_;
     for (std::size_t i = firstWild; i < grouping.count; ++i) {
+      const int wanted = least - huXi - richestFrom[i + 1];
       for (const Reading& reading : table[grouping.groups[i]->id].readings) {
-        const CardType type = typeOf(reading, CardType::kNone);
-        const int counted = huXiOf(reading, type);
-        if (huXi + counted + richestFrom[i + 1] < least) continue;
-        grouping.types[i] = type;
+        const bool taken = mayBeTaken && reading.first == card_;
+        const int counted = taken ? reading.takenHuXi : reading.huXi;
+        if (counted < wanted) continue;
+        grouping.types[i] = taken ? reading.taken : reading.type;
         grouping.readings[i] = &reading;
         grouping.huXi[i] = counted;
         huXi += counted;
