@@ -572,6 +572,99 @@ const ShortGroups& wildShortGroupsByRest() {
   return kByRest;
 }
 
+// Every group of four holds two wild cards, and a split's groups of four outnumber its groups of two by its shape's
+// difference, with at most one group of two: below a place, the fours still to come want so many wild cards. A group
+// whose place below keeps fewer is refused before that place is looked up, by its size and the wild cards it holds.
+namespace wilds_for_fours {
+
+constexpr int kTwo = 0;
+constexpr int kThree = 1;
+constexpr int kFour = 2;
+constexpr int sizeOf(int cards) { return cards == 2 ? kTwo : cards == 4 ? kFour : kThree; }
+constexpr int wildsIn(std::uint64_t units) {
+  return static_cast<int>((units >> (CardCounts::kBits * CardCounts::kWildSlot)) & CardCounts::kField);
+}
+
+// The fewest wild cards that the fours still to come want, with `twos` and `fours` groups of two and four taken;
+// more than any cards hold if no split of the shape can follow.
+constexpr int kNever = 2 * CardCounts::kMostCopies + 2;
+constexpr int wildsWanted(int foursLessTwos, unsigned shapeTwos, int twos, int fours) {
+  for (int more = 0; more <= 1; ++more) {
+    const int allTwos = twos + more;
+    if (allTwos > 1) break;
+    if ((shapeTwos >> allTwos & 1) == 0) continue;
+    const int foursToCome = foursLessTwos + allTwos - fours;
+    if (foursToCome >= 0) return 2 * foursToCome;
+  }
+  return kNever;
+}
+
+// By the shape's key (as `splitShape_` gives it, shifted down), the groups of two taken, the fours taken (at most
+// three: each holds two of at most seven wild cards) and the wild cards there: for each size of group, two bits, one
+// more than the most wild cards that a group of that size may hold, 0 if none may be taken.
+constexpr int kPlaceBits = 6;
+constexpr std::size_t placeOf(int twos, int fours, int wilds) {
+  return static_cast<std::size_t>(twos << 5 | fours << 3 | wilds);
+}
+inline constexpr auto kAllowed = [] {
+  std::array<std::uint8_t, std::size_t{64} << kPlaceBits> allowed{};
+  for (unsigned key = 0; key < 64; ++key) {
+    const unsigned shapeTwos = key & 3;
+    const int foursLessTwos = static_cast<int>(key >> 2) - (key >> 5 != 0 ? 16 : 0);
+    for (int twos = 0; twos <= 1; ++twos) {
+      for (int fours = 0; fours <= 3; ++fours) {
+        for (int wilds = 0; wilds <= CardCounts::kMostCopies; ++wilds) {
+          unsigned code = 0;
+          for (const int size : {kTwo, kThree, kFour}) {
+            const int wanted = wildsWanted(foursLessTwos, shapeTwos, twos + (size == kTwo), fours + (size == kFour));
+            const int most = wanted == kNever ? -1 : wilds - wanted;
+            code |= static_cast<unsigned>(std::clamp(most + 1, 0, 3)) << (2 * size);
+          }
+          allowed[std::size_t{key} << kPlaceBits | placeOf(twos, fours, wilds)] = static_cast<std::uint8_t>(code);
+        }
+      }
+    }
+  }
+  return allowed;
+}();
+// For a shape whose difference the key does not hold: every group may be taken.
+inline constexpr std::array<std::uint8_t, std::size_t{1} << kPlaceBits> kAllAllowed = [] {
+  std::array<std::uint8_t, std::size_t{1} << kPlaceBits> all{};
+  all.fill(0x3F);
+  return all;
+}();
+
+// By slot, size and one more than the most wild cards: the groups of the row (bits by their place in it) of that
+// size with no more wild cards.
+template <class Bits>
+using BySize = std::array<std::array<std::array<Bits, 4>, 3>, CardCounts::kWildSlot + 1>;
+template <class Bits>
+constexpr void addGroup(BySize<Bits>& table, std::size_t slot, int at, int size, int wilds) {
+  for (int most = wilds + 1; most <= 3; ++most) {
+    table[slot][static_cast<std::size_t>(size)][static_cast<std::size_t>(most)] |= Bits{1} << at;
+  }
+}
+// The rows of the wild table and of its classes of short groups.
+inline constexpr auto kGroups = [] {
+  BySize<std::uint32_t> table{};
+  const CandidateTable& groups = kRules[static_cast<int>(SplitRules::kWild)].table;
+  for (std::size_t slot = 0; slot < table.size(); ++slot) {
+    for (int i = 0; i < groups[slot].count; ++i) {
+      const Group& group = groups[slot].groups[static_cast<std::size_t>(i)];
+      addGroup(table, slot, i, sizeOf(group.size), wildsIn(group.units));
+    }
+  }
+  return table;
+}();
+
+template <class Bits>
+Bits allowedOf(const BySize<Bits>& table, int slot, unsigned code) {
+  const auto& row = table[static_cast<std::size_t>(slot)];
+  return row[kTwo][code & 3] | row[kThree][code >> 2 & 3] | row[kFour][code >> 4];
+}
+
+}  // namespace wilds_for_fours
+
 // The short groups of the wild table that leave the same cards, of one size: what their cards leave is weighed once,
 // and each hole takes the heaviest of its groups among them.
 struct RestClass {
@@ -586,6 +679,7 @@ struct RestClasses {
   std::array<std::array<RestClass, 64>, CardCounts::kWildSlot + 1> rows{};
   std::array<int, CardCounts::kWildSlot + 1> count{};
   std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
+  wilds_for_fours::BySize<std::uint64_t> bySize{};
 };
 
 const RestClasses& wildRestClasses() {
@@ -602,6 +696,11 @@ const RestClasses& wildRestClasses() {
           classes.needs[slot].add(count, group.units, group.two);
           last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
           *last = {.units = group.units, .two = group.two, .four = four, .first = i};
+          wilds_for_fours::addGroup(classes.bySize, slot, count - 1,
+                                    group.two ? wilds_for_fours::kTwo
+                                    : four    ? wilds_for_fours::kFour
+                                              : wilds_for_fours::kThree,
+                                    wilds_for_fours::wildsIn(group.units));
         }
         last->holes |= std::uint32_t{1} << group.hole;
         last->end = i + 1;
@@ -749,6 +848,12 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
       shape_(shape),
       // Four bits for the difference, which lies within a few groups of nothing.
       splitShape_(shape.twos << 4 | (static_cast<unsigned>(shape.foursLessTwos) & 0xF) << 6),
+      allowed_(shape.foursLessTwos >= -8 && shape.foursLessTwos <= 7
+                   ? &wilds_for_fours::kAllowed[std::size_t{(shape.twos & 3) |
+                                                            (static_cast<unsigned>(shape.foursLessTwos) & 0xF) << 2}
+                                                << wilds_for_fours::kPlaceBits]
+                   : wilds_for_fours::kAllAllowed.data()),
+      wildHole_(static_cast<int>(holes >> CardCounts::kWildSlot & 1)),
       tables_(&split_detail::completionTables()) {
   const bool known = fixedWeights && tables_->last != 0 && weights.data() == tables_->fixedSource;
   if (!known && (tables_->last == 0 || !std::ranges::equal(weights, tables_->weights))) {
@@ -768,6 +873,10 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
   search_ = tables_->last;
 }
 
+[[gnu::always_inline]] inline unsigned WildCompletions::allowedAt(int twos, int fours, int wilds) const {
+  return allowed_[wilds_for_fours::placeOf(twos, fours, wilds)];
+}
+
 // The most that a split of the cards of `word` weighs, `twos` and `fours` groups of two and four having been taken.
 // Most places are found where they are kept, which is looked up where it is asked.
 [[gnu::always_inline]] inline int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
@@ -784,7 +893,9 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
   WeightEntry weighed{.word = word, .search = search_, .shape = shape, .weight = kNone};
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
+                                                             allowedAt(twos, fours, wilds_for_fours::wildsIn(word)));
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
       const int at = std::countr_zero(held);
       const Group& group = rules.table[lowest].groups[at];
       const int moreFours = fours + (group.size == 4);
@@ -854,7 +965,10 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     const Rules& rules = wildRules();
     KeptHoleWeights most = into;
     KeptHoleWeights below;
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+    const int wilds = wilds_for_fours::wildsIn(word);
+    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
+                                                             allowedAt(twos, fours, std::min(wilds + wildHole_, 7)));
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
       if (moreFours > shape_.foursLessTwos + 1) continue;
@@ -869,7 +983,10 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
     const RestClasses& classes = wildRestClasses();
-    for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+    const std::uint64_t allowedClasses =
+        wilds_for_fours::allowedOf(classes.bySize, lowest, allowedAt(twos, fours, wilds));
+    for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0) & allowedClasses; held != 0;
+         held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
       const RestClass& restClass = classes.rows[lowest][at];
       if ((holes_ & restClass.holes) == 0) continue;
@@ -1049,7 +1166,9 @@ std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array
         continue;
       }
     }
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
+    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
+                                                             allowedAt(twos, fours, wilds_for_fours::wildsIn(word)));
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0 && taken == nullptr;
          held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
@@ -1118,7 +1237,11 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
   const bool twoAllowed = walk.twos == 0;
   const std::uint32_t heldWithout = rules.needs[lowest].held(walk.word, twoAllowed);
   KeptHoleWeights scratch;
-  for (std::uint32_t held = rules.needs[lowest].held(allCards, twoAllowed); held != 0 && open != 0; held &= held - 1) {
+  // The wild cards of all the holes' cards bound those of each one's cards.
+  const std::uint32_t allowed = wilds_for_fours::allowedOf(
+      wilds_for_fours::kGroups, lowest, allowedAt(walk.twos, walk.fours, wilds_for_fours::wildsIn(allCards)));
+  for (std::uint32_t held = rules.needs[lowest].held(allCards, twoAllowed) & allowed; held != 0 && open != 0;
+       held &= held - 1) {
     const int index = std::countr_zero(held);
     const Group& group = rules.table[lowest].groups[index];
     Walk next{.word = walk.word - group.units,

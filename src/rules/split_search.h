@@ -433,12 +433,16 @@ class WildCompletions {
   const KeptHoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
                                             KeptHoleWeights& into) const;
   int weightWithHole(std::uint64_t word, int twos, int fours, int hole, KeptHoleWeights& scratch) const;
+  // Which groups a place may take, as codes by their size: those that leave enough wild cards for the fours to come.
+  unsigned allowedAt(int twos, int fours, int wilds) const;
 
   CardCounts cards_;
   std::uint32_t holes_;
   std::span<const int, kSplitGroupIds> weights_;
   SplitShape shape_;
   unsigned splitShape_;                     // the shape, as the tables key it
+  const std::uint8_t* allowed_;             // the codes of `allowedAt` for the shape
+  int wildHole_;                            // 1 if a hole's card is a wild card
   split_detail::CompletionTables* tables_;  // the thread's
   std::uint32_t search_;
 };

@@ -257,6 +257,104 @@ TEST(WildCompletions, TheHolesWalkedTogetherFindTheSplitsOfEachAlone) {
   EXPECT_GT(walked, 2000);
 }
 
+// The splits of the cards of the shape, in the order of the search, as their weights sum them: the first that weighs
+// at least `least`, or all of them to find the heaviest.
+struct SplitsBySearch {
+  std::vector<const SplitGroup*> first;
+  int heaviest = WildCompletions::kNone;
+};
+SplitsBySearch splitsBySearch(const CardCounts& cards, std::span<const int, kSplitGroupIds> weights, SplitShape shape,
+                              int least, bool all) {
+  SplitsBySearch found;
+  forEachWildSplit(cards, [&](std::span<const SplitGroup* const> split) {
+    int weight = 0;
+    int twos = 0;
+    int fours = 0;
+    bool refused = false;
+    for (const SplitGroup* group : split) {
+      const int of = weights[static_cast<std::size_t>(group->id)];
+      refused = refused || of <= WildCompletions::kRefused;
+      weight += of;
+      twos += group->size == 2;
+      fours += group->size == 4;
+    }
+    // A split that holds a refused group counts as none.
+    if (refused || fours - twos != shape.foursLessTwos || (shape.twos >> twos & 1) == 0) return false;
+    found.heaviest = std::max(found.heaviest, weight);
+    if (weight < least || !found.first.empty()) return false;
+    found.first.assign(split.begin(), split.end());
+    return !all;
+  });
+  return found;
+}
+
+TEST(WildCompletions, EveryShapeFindsTheHeaviestAndTheFirstSplitsOfTheSearch) {
+  // Shapes with more fours than twos or fewer want wild cards for their fours, which the cards left may lack: hands
+  // with up to four wild cards and sizes that fit each shape, with and without a hole's card, against every split.
+  const SplitShape shapes[] = {{.foursLessTwos = -1, .twos = 0b10}, {.foursLessTwos = 0, .twos = 0b01},
+                               {.foursLessTwos = 0, .twos = 0b10},  {.foursLessTwos = 1, .twos = 0b01},
+                               {.foursLessTwos = 1, .twos = 0b11},  {.foursLessTwos = 2, .twos = 0b01}};
+  std::mt19937 random(23);
+  CardIds deck = fourOfEachKind();
+  std::array<int, kSplitGroupIds> weights{};
+  std::array<int, std::size(shapes)> found{};
+  for (int round = 0; round < 900; ++round) {
+    for (int& weight : weights)
+      weight = random() % 20 == 0 ? WildCompletions::kRefused : static_cast<int>(random() % 13);
+    const auto at = static_cast<std::size_t>(round) % std::size(shapes);
+    const SplitShape shape = shapes[at];
+    // Often the wild cards of the fours at least, so that each shape has splits; the groups taken may use them up.
+    const int foursWild = 2 * (shape.foursLessTwos + (shape.twos == 0b10 ? 1 : 0));
+    const int wilds = std::max(static_cast<int>(random() % 5), random() % 2 == 0 ? foursWild : 0);
+    const int size = 3 * (2 + static_cast<int>(random() % 3)) + shape.foursLessTwos - static_cast<int>(random() % 2);
+    const CardCounts cards(fewKindsHand(random, deck, wilds, size));
+    // The wild card's slot too, as a hole, in every other round.
+    const bool wildHole = round % 2 == 0;
+    const WildCompletions completions(cards, kEveryKind | std::uint32_t{wildHole} << CardCounts::kWildSlot, weights,
+                                      shape);
+    const WildCompletions::HoleWeights heaviest = completions.heaviest();
+    WildCompletions::HoleWeights leasts{};
+    std::uint32_t wanted = 0;
+    // The slots of the holes, and past them the cards alone.
+    for (int hole = 0; hole <= CardCounts::kWildSlot + 1; ++hole) {
+      const bool alone = hole > CardCounts::kWildSlot;
+      if (hole == CardCounts::kWildSlot && !wildHole) continue;
+      CardCounts more = cards;
+      if (!alone) more.addToSlot(hole, 1);
+      int most = alone ? completions.heaviestAlone() : heaviest[static_cast<std::size_t>(hole)];
+      // The search may give a split that holds a refused group, far below any other, where there is none.
+      if (most < WildCompletions::kRefused / 2) most = WildCompletions::kNone;
+      ASSERT_EQ(most, splitsBySearch(more, weights, shape, 0, true).heaviest)
+          << "cards " << std::oct << cards.word() << std::dec << " hole " << hole << " shape " << at;
+      if (most == WildCompletions::kNone) continue;
+      ++found[at];
+      const int least = most - static_cast<int>(random() % 8);
+      std::array<const SplitGroup*, 16> groups{};
+      const std::size_t count = completions.first(alone ? -1 : hole, least, groups);
+      ASSERT_EQ(std::vector(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(count)),
+                splitsBySearch(more, weights, shape, least, false).first)
+          << "cards " << std::oct << cards.word() << std::dec << " hole " << hole << " shape " << at;
+      if (alone) continue;
+      leasts[static_cast<std::size_t>(hole)] = least;
+      wanted |= std::uint32_t{1} << hole;
+    }
+    // And the holes walked together.
+    WildCompletions::HoleSplits splits;
+    WildCompletions::HoleCounts counts{};
+    completions.firstOfHoles(wanted, leasts, splits, counts);
+    for (; wanted != 0; wanted &= wanted - 1) {
+      const int hole = std::countr_zero(wanted);
+      const auto of = static_cast<std::size_t>(hole);
+      std::array<const SplitGroup*, 16> alone{};
+      const std::size_t count = completions.first(hole, leasts[of], alone);
+      ASSERT_EQ(std::vector(splits[of].begin(), splits[of].begin() + static_cast<std::ptrdiff_t>(counts[of])),
+                std::vector(alone.begin(), alone.begin() + static_cast<std::ptrdiff_t>(count)))
+          << "cards " << std::oct << cards.word() << std::dec << " hole " << hole << " shape " << at;
+    }
+  }
+  for (const int splits : found) EXPECT_GT(splits, 8) << ::testing::PrintToString(found);
+}
+
 TEST(WildCompletions, TheFirstSplitIsTheFirstInTheSearchsOrderThatWeighsEnough) {
   // Random hands with up to four wild cards, alone and with each hole's card, against trying the splits in the order
   // of the search. Groups of random weights, a few of them refused, and leasts at the heaviest or below it make walks
