@@ -1,6 +1,7 @@
 // The win check for hands with wild cards: every split, with every reading of its wild cards, is scored.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <limits>
 #include <new>
@@ -554,6 +555,15 @@ class WildSearch {
                     const SplitKey& key) {
     key_ = &key;
     weighSplitIfRich(split, fixed, part);
+    key_ = &kNoKey;
+  }
+  // As `weighSplitAt`, for the first split of the count search that reaches the least hu-xi of a ratio that `mayKeep`
+  // allowed at its stage: one that may be weighed.
+  void weighKeepableAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
+                       const SplitKey& key) {
+    key_ = &key;
+    assert(mayWeigh(split, fixed.size(), part));
+    weighSplit(split, fixed, part);
     key_ = &kNoKey;
   }
 
@@ -1150,7 +1160,8 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     // Every split weighed has as many groups, so the key past them stays as it was made.
     SplitKey key{};
     // The card's search, or none for a split of another size.
-    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) -> const WildSearch* {
+    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split,
+                                bool keepable) -> const WildSearch* {
       if (std::ssize(split) != groupsWanted) return nullptr;
       const auto at = static_cast<std::size_t>(hole);
       WildSearch* search = searches.find(at);
@@ -1161,7 +1172,11 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
       const auto sorted = sortById(split, ordered, key);
       for (std::size_t stage = firstStageWeighed; stage < endOfStagesWeighed; ++stage) {
         key[0] = firstStage + static_cast<int>(stage);
-        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
+        if (keepable) {
+          search->weighKeepableAt(sorted, fixings[stage], parts[stage], key);
+        } else {
+          search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
+        }
       }
       return search;
     };
@@ -1196,7 +1211,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         for (; wanted != 0; wanted &= wanted - 1) {
           const int hole = std::countr_zero(wanted);
           const auto at = static_cast<std::size_t>(hole);
-          weighSplit(hole, std::span(splits[at].data(), counts[at]));
+          weighSplit(hole, std::span(splits[at].data(), counts[at]), true);
         }
       };
       for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
@@ -1209,7 +1224,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi, leastOfHole.data()};
     forEachCompletion(cards, SplitRules::kWild, holes, weights,
                       [&](int hole, std::span<const SplitGroup* const> split) {
-                        if (const WildSearch* search = weighSplit(hole, split))
+                        if (const WildSearch* search = weighSplit(hole, split, false))
                           leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
                       });
   };
