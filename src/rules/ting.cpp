@@ -486,8 +486,8 @@ class Analysis {
     return red;
   }
 
-  // As getRedWordCountFromCards, by the table: what `redOfWin` finds, checked.
-  [[maybe_unused]] static int redOf(const Melds& melds) {
+  // As getRedWordCountFromCards, by the table.
+  static int redOf(const Melds& melds) {
     int red = 0;
     for (const CardsType& meld : melds) {
       for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
@@ -501,9 +501,12 @@ class Analysis {
   // cards; the laid melds keep theirs.
   int redOfWin(int substitutedRed) const {
     if (!heldRed_) {
-      heldRed_ = getRedWordCountFromCards(laid_);
-      for (const CardsType& meld : hand_)
-        heldRed_ = *heldRed_ + static_cast<int>(std::ranges::count_if(meld.cards, isRed));
+      // As getRedWordCountFromCards of the laid melds, and of the hand's cards alone, by the table.
+      int red = redOf(laid_);
+      for (const CardsType& meld : hand_) {
+        for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
+      }
+      heldRed_ = red;
     }
     return *heldRed_ + (isRed(card_) ? 1 : 0) + substitutedRed;
   }
