@@ -893,14 +893,14 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
   WeightEntry weighed{.word = word, .search = search_, .shape = shape, .weight = kNone};
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
+    // The groups allowed leave wild cards for the fours to come. Since a split ends with at most one group of two,
+    // none of them takes a four more than one past the shape's difference.
     const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
                                                              allowedAt(twos, fours, wilds_for_fours::wildsIn(word)));
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
       const int at = std::countr_zero(held);
       const Group& group = rules.table[lowest].groups[at];
       const int moreFours = fours + (group.size == 4);
-      // A split ends with at most one group of two, and so with at most one four more than its shape's difference.
-      if (moreFours > shape_.foursLessTwos + 1) continue;
       const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
       if (below == kNone || weights_[group.id] + below <= weighed.weight) continue;
       weighed.weight = weights_[group.id] + below;
@@ -971,7 +971,6 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
-      if (moreFours > shape_.foursLessTwos + 1) continue;
       const KeptHoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
       // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
       // the sums are kept.
@@ -991,7 +990,6 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
       const RestClass& restClass = classes.rows[lowest][at];
       if ((holes_ & restClass.holes) == 0) continue;
       const int moreFours = fours + restClass.four;
-      if (moreFours > shape_.foursLessTwos + 1) continue;
       const int rest = weightOf(word - restClass.units, twos + restClass.two, moreFours);
       if (rest == kNone) continue;
       const std::int16_t left = keptWeightOf(rest);
@@ -1166,9 +1164,7 @@ std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array
         continue;
       }
     }
-    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
-                                                             allowedAt(twos, fours, wilds_for_fours::wildsIn(word)));
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0 && taken == nullptr;
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
          held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
@@ -1249,7 +1245,6 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
               .fours = walk.fours + (group.size == 4),
               .weight = walk.weight + weights_[group.id],
               .count = walk.count + 1};
-    if (next.fours > shape_.foursLessTwos + 1) continue;
     const std::uint32_t ownCard = open & kSlotsOfGroups[static_cast<std::size_t>(group.id)];
     // The holes whose card the group leaves: what is left weighs the same for all of them.
     if (const std::uint32_t others = open & ~ownCard; others != 0 && (heldWithout >> index & 1) != 0) {
