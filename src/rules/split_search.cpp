@@ -795,6 +795,7 @@ struct CompletionTables {
   // weights of the search `restWeightsOf`.
   std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
   std::uint32_t restWeightsOf = 0;
+  const RestClasses* restClasses = nullptr;  // `wildRestClasses`, looked up once
 
   void weighRestClasses(std::span<const int, kSplitGroupIds> groupWeights, std::uint32_t search) {
     restWeightsOf = search;
@@ -832,6 +833,7 @@ CompletionTables& completionTables() {
   if (!tables) {
     tables.reset(static_cast<CompletionTables*>(std::calloc(1, sizeof(CompletionTables))));
     if (!tables) throw std::bad_alloc();
+    tables->restClasses = &wildRestClasses();
   }
   return *tables;
 }
@@ -981,7 +983,7 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     }
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
-    const RestClasses& classes = wildRestClasses();
+    const RestClasses& classes = *tables_->restClasses;
     const std::uint64_t allowedClasses =
         wilds_for_fours::allowedOf(classes.bySize, lowest, allowedAt(twos, fours, wilds));
     for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0) & allowedClasses; held != 0;
@@ -1007,7 +1009,8 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     for (std::size_t hole = 0; hole < most.size(); ++hole) {
       kept.weights[hole] = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
     }
-    for (std::uint32_t closed = ~holes_ & ((std::uint32_t{1} << most.size()) - 1); closed != 0; closed &= closed - 1) {
+    // Past the holes, the weights are none already: no short group lacks a card there.
+    for (std::uint32_t closed = ~holes_ & ((std::uint32_t{1} << kHoles) - 1); closed != 0; closed &= closed - 1) {
       kept.weights[static_cast<std::size_t>(std::countr_zero(closed))] = kNoneKept;
     }
     return kept.weights;
