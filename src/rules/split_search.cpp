@@ -795,6 +795,7 @@ struct CompletionTables {
   // weights of the search `restWeightsOf`.
   std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
   std::uint32_t restWeightsOf = 0;
+  const RestClasses* restClasses = nullptr;  // `wildRestClasses`, looked up once
 
   void weighRestClasses(std::span<const int, kSplitGroupIds> groupWeights, std::uint32_t search) {
     restWeightsOf = search;
@@ -832,6 +833,7 @@ CompletionTables& completionTables() {
   if (!tables) {
     tables.reset(static_cast<CompletionTables*>(std::calloc(1, sizeof(CompletionTables))));
     if (!tables) throw std::bad_alloc();
+    tables->restClasses = &wildRestClasses();
   }
   return *tables;
 }
@@ -893,14 +895,14 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
   WeightEntry weighed{.word = word, .search = search_, .shape = shape, .weight = kNone};
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
+    // The groups allowed leave wild cards for the fours to come. Since a split ends with at most one group of two,
+    // none of them takes a four more than one past the shape's difference.
     const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
                                                              allowedAt(twos, fours, wilds_for_fours::wildsIn(word)));
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
       const int at = std::countr_zero(held);
       const Group& group = rules.table[lowest].groups[at];
       const int moreFours = fours + (group.size == 4);
-      // A split ends with at most one group of two, and so with at most one four more than its shape's difference.
-      if (moreFours > shape_.foursLessTwos + 1) continue;
       const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
       if (below == kNone || weights_[group.id] + below <= weighed.weight) continue;
       weighed.weight = weights_[group.id] + below;
@@ -971,7 +973,6 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
-      if (moreFours > shape_.foursLessTwos + 1) continue;
       const KeptHoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
       // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
       // the sums are kept.
@@ -982,7 +983,7 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     }
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
-    const RestClasses& classes = wildRestClasses();
+    const RestClasses& classes = *tables_->restClasses;
     const std::uint64_t allowedClasses =
         wilds_for_fours::allowedOf(classes.bySize, lowest, allowedAt(twos, fours, wilds));
     for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0) & allowedClasses; held != 0;
@@ -991,7 +992,6 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
       const RestClass& restClass = classes.rows[lowest][at];
       if ((holes_ & restClass.holes) == 0) continue;
       const int moreFours = fours + restClass.four;
-      if (moreFours > shape_.foursLessTwos + 1) continue;
       const int rest = weightOf(word - restClass.units, twos + restClass.two, moreFours);
       if (rest == kNone) continue;
       const std::int16_t left = keptWeightOf(rest);
@@ -1009,7 +1009,8 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     for (std::size_t hole = 0; hole < most.size(); ++hole) {
       kept.weights[hole] = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
     }
-    for (std::uint32_t closed = ~holes_ & ((std::uint32_t{1} << most.size()) - 1); closed != 0; closed &= closed - 1) {
+    // Past the holes, the weights are none already: no short group lacks a card there.
+    for (std::uint32_t closed = ~holes_ & ((std::uint32_t{1} << kHoles) - 1); closed != 0; closed &= closed - 1) {
       kept.weights[static_cast<std::size_t>(std::countr_zero(closed))] = kNoneKept;
     }
     return kept.weights;
@@ -1166,9 +1167,7 @@ std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array
         continue;
       }
     }
-    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
-                                                             allowedAt(twos, fours, wilds_for_fours::wildsIn(word)));
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0 && taken == nullptr;
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
          held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
@@ -1249,7 +1248,6 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
               .fours = walk.fours + (group.size == 4),
               .weight = walk.weight + weights_[group.id],
               .count = walk.count + 1};
-    if (next.fours > shape_.foursLessTwos + 1) continue;
     const std::uint32_t ownCard = open & kSlotsOfGroups[static_cast<std::size_t>(group.id)];
     // The holes whose card the group leaves: what is left weighs the same for all of them.
     if (const std::uint32_t others = open & ~ownCard; others != 0 && (heldWithout >> index & 1) != 0) {

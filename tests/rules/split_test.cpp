@@ -318,7 +318,11 @@ TEST(WildCompletions, EveryShapeFindsTheHeaviestAndTheFirstSplitsOfTheSearch) {
     // The slots of the holes, and past them the cards alone.
     for (int hole = 0; hole <= CardCounts::kWildSlot + 1; ++hole) {
       const bool alone = hole > CardCounts::kWildSlot;
-      if (hole == CardCounts::kWildSlot && !wildHole) continue;
+      // A slot that is no hole has no splits.
+      if (hole == CardCounts::kWildSlot && !wildHole) {
+        EXPECT_EQ(heaviest[static_cast<std::size_t>(hole)], WildCompletions::kNone);
+        continue;
+      }
       CardCounts more = cards;
       if (!alone) more.addToSlot(hole, 1);
       int most = alone ? completions.heaviestAlone() : heaviest[static_cast<std::size_t>(hole)];
