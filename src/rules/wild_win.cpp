@@ -1142,18 +1142,14 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixings.front()) - std::ssize(laid);
     const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
     std::array<const SplitGroup*, 16> ordered{};
-    // The kinds of cards, where another copy fits.
-    std::uint32_t holes = 0;
-    for (int slot = 0; slot < std::ssize(kCardKinds); ++slot) {
-      if (cards.inSlot(slot) < CardCounts::kMostCopies) holes |= std::uint32_t{1} << slot;
+    // The kinds of cards, where another copy fits: all but those whose field is full.
+    std::uint32_t holes = (std::uint32_t{1} << kCardKinds.size()) - 1;
+    const std::uint64_t word = cards.word();
+    for (std::uint64_t full = word & (word >> 1) & (word >> 2) & CardCounts::kLowBits; full != 0; full &= full - 1) {
+      holes &= ~(std::uint32_t{1} << (std::countr_zero(full) / CardCounts::kBits));
     }
     // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
-    // cannot reach the least hu-xi are not even visited.
-    // Once a card has won, only the splits that can do as well are visited for it.
-    std::array<int, CardCounts::kWildSlot + 1> leastOfHole{};
-    for (std::size_t hole = 0; hole < kCardKinds.size(); ++hole) {
-      if (const WildSearch* search = searches.find(hole)) leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
-    }
+    // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
     // The stages at which a split is weighed: all of them, or the one that the count search below is at.
     std::size_t firstStageWeighed = 0;
     std::size_t endOfStagesWeighed = fixings.size();
@@ -1220,6 +1216,11 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         weighStage(stage);
       }
       return;
+    }
+    // Once a card has won, only the splits that can do as well are visited for it.
+    std::array<int, CardCounts::kWildSlot + 1> leastOfHole{};
+    for (std::size_t hole = 0; hole < kCardKinds.size(); ++hole) {
+      if (const WildSearch* search = searches.find(hole)) leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
     }
     const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi, leastOfHole.data()};
     forEachCompletion(cards, SplitRules::kWild, holes, weights,
