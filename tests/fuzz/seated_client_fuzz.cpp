@@ -213,8 +213,7 @@ class SeatedClient : AppTest {
 
   void showHall(const Table& table) {
     setChancesBack(*clock);
-    appModel->setPlayType(table.playType);
-    appModel->setRoomType(table.roomType);
+    setKind(table);
     showScene(SCENE::kHall);
     getModel<LMVOnlineModel>().createGameChannel();
     player.wait(kSecondsForRequests);
