@@ -103,6 +103,13 @@ void LMVLocalStorageModel::init() {
   recordSetupDay();
 }
 
+void LMVLocalStorageModel::reset() {
+  isLoggedIn = false;
+  attachPopCount_ = 1;
+  vantorPopTime_ = 0;
+  xueLiuIntroduced_ = false;
+}
+
 void LMVLocalStorageModel::setCardTxtType(int type) {
   if (std::exchange(cardTxtType_, type) == type) return;
   kCardTxtType.save(type);

@@ -20,6 +20,8 @@ class LMVLocalStorageModel : public LMVModel {
   LMVLocalStorageModel() : LMVModel("LMVLocalStorageModel") {}
 
   void init() override;
+  // Forgets what this run noted and did not store, as a new run starts without it.
+  void reset() override;
 
   // A login has run to its end. Not stored.
   bool isLoggedIn = false;

@@ -20,14 +20,33 @@
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
 #include "fuzz/chances.h"
+#include "model/attached_game_model.h"
+#include "model/chat_model.h"
+#include "model/chest_model.h"
+#include "model/come_back_model.h"
 #include "model/continue_game_model.h"
+#include "model/continue_win_model.h"
+#include "model/earn_model.h"
+#include "model/exchange_model.h"
+#include "model/experience_model.h"
 #include "model/friend_model.h"
 #include "model/game_model.h"
+#include "model/guide_real_name_model.h"
+#include "model/horn_model.h"
+#include "model/invited_model.h"
+#include "model/local_storage_model.h"
+#include "model/mail_model.h"
 #include "model/online_model.h"
+#include "model/props_model.h"
+#include "model/red_packet_model.h"
 #include "model/remote_model.h"
 #include "model/room_model.h"
 #include "model/seat_model.h"
+#include "model/share_model.h"
+#include "model/sign_model.h"
+#include "model/task_model.h"
 #include "model/user_model.h"
+#include "model/week_card_model.h"
 #include "net/game/table_updates.h"
 #include "net/socket/connect_proxy.h"
 #include "net/socket/frame.h"
@@ -70,12 +89,12 @@ struct Table {
 };
 
 // The app starts once. Each input then sits down at a table afresh: the dialogs of the input before are closed, its
-// game channel and any connection that it began end, the models of the table are reset, the chances and the time of
-// day are set back, and the table hears its opening frames and waits a second for the requests that it made. Where the
-// input before left the app at a table of the same kind, seated or not, that table is cleared as for the next hand and
-// dealt again; otherwise it is built anew. What is on the screen then, and the number of timers waiting, must be what a
-// fresh app showed at such a table, or the table is built anew, and then the whole app starts again. A recorded stream
-// that opens with the login answer is heard in the hall instead, cleared and checked in the same way.
+// game channel and any connection that it began end, the models that a message may fill are reset, the chances and the
+// time of day are set back, and the table hears its opening frames and waits a second for the requests that it made.
+// Where the input before left the app at a table of the same kind, seated or not, that table is cleared as for the next
+// hand and dealt again; otherwise it is built anew. What is on the screen then, and the number of timers waiting, must
+// be what a fresh app showed at such a table, or the table is built anew, and then the whole app starts again. A
+// recorded stream that opens with the login answer is heard in the hall instead, cleared and checked in the same way.
 class SeatedClient : AppTest {
  public:
   using AppTest::dataFolder;
@@ -115,6 +134,9 @@ class SeatedClient : AppTest {
         if (!stillSeated() && ++seatings > kMostSeatings) break;
         if (!stillSeated()) seatAgain(table);
         receive(frame);
+        // A login answer that a seated player hears outside a reconnection is taken as a new login, which ends in the
+        // hall: what follows in the input would only be heard at another table built for it.
+        if (!stillSeated() && isLoginAnswer(frame)) break;
         if (isResult(frame)) lookAround(frame.size());
       }
       player.setFrameLength(1);
@@ -140,6 +162,13 @@ class SeatedClient : AppTest {
       found = std::ranges::count(kResults, header.id) > 0;
     });
     return found;
+  }
+
+  static bool isLoginAnswer(const std::string& frame) {
+    bool login = false;
+    FrameReader().feed(
+        frame, [&](const tagMSGHEADER& header, std::string_view) { login = header.id == msgid::kACKUserLogin; });
+    return login;
   }
 
   // Lets a result's dialog open, and goes on to one of the pages behind it.
@@ -184,8 +213,7 @@ class SeatedClient : AppTest {
 
   void showHall(const Table& table) {
     setChancesBack(*clock);
-    appModel->setPlayType(table.playType);
-    appModel->setRoomType(table.roomType);
+    setKind(table);
     showScene(SCENE::kHall);
     getModel<LMVOnlineModel>().createGameChannel();
     player.wait(kSecondsForRequests);
@@ -239,14 +267,25 @@ class SeatedClient : AppTest {
     closeDialogs();
     // A message may have had the app connect: a fresh app waits for no connection.
     app->connectProxy().CloseConnect();
-    for (LMVModel* model : std::initializer_list<LMVModel*>{
-             &getModel<LMVOnlineModel>(), &getModel<LMVSeatModel>(), &getModel<LMVGameModel>(),
-             &getModel<LMVRoomModel>(), &getModel<LMVContinueGameModel>(), &getModel<LMVFriendModel>()}) {
-      model->reset();
-    }
+    for (LMVModel* model : resetModels()) model->reset();
     setTableNotesBack();
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+  }
+
+  // The table's models, and those that hold what the server told of the player and this run: other players' profiles,
+  // streaks, chats, mails, the pages a login fetches, and what the device noted without storing it (an introduction
+  // shown, a login run). A message may fill any of them, and a fresh app has none of it.
+  static std::vector<LMVModel*> resetModels() {
+    return {&getModel<LMVOnlineModel>(),   &getModel<LMVSeatModel>(),         &getModel<LMVGameModel>(),
+            &getModel<LMVRoomModel>(),     &getModel<LMVContinueGameModel>(), &getModel<LMVFriendModel>(),
+            &getModel<LMVUserModel>(),     &getModel<LMVLocalStorageModel>(), &getModel<LMVContinueWinModel>(),
+            &getModel<LMVChatModel>(),     &getModel<LMVChestModel>(),        &getModel<LMVHornModel>(),
+            &getModel<LMVMailModel>(),     &getModel<LMVTaskModel>(),         &getModel<LMVSignModel>(),
+            &getModel<LMVPropsModel>(),    &getModel<LMVRedPacketModel>(),    &getModel<LMVWeekCardModel>(),
+            &getModel<LMVComeBackModel>(), &getModel<LMVExperienceModel>(),   &getModel<LMVGuideRealNameModel>(),
+            &getModel<LMVEarnModel>(),     &getModel<LMVInvitedModel>(),      &getModel<LMVShareModel>(),
+            &getModel<LMVExchangeModel>(), &getModel<LMVAttachedGameModel>()};
   }
 
   // What a hand cut short leaves up and a fresh table has not: the choices that it asked for, their clock and the
