@@ -385,28 +385,31 @@ struct KeptGrouping {
   void take(const Grouping& from, int counted) {
     // Only its groups: past them the lists hold nothing that is read, and most groupings are a handful of groups.
     const std::size_t count = from.count;
+    int red = 0;
     for (std::size_t i = 0; i < count; ++i) {
       grouping.groups[i] = from.groups[i];
       grouping.readings[i] = from.readings[i];
       grouping.types[i] = from.types[i];
       grouping.huXi[i] = from.huXi[i];
+      red += from.readings[i]->red;
     }
     grouping.count = count;
     grouping.fixed = from.fixed;
     huXi = counted;
+    groupsRed = red;
   }
 
   // Of the cards that the wild cards stand for, in the groups and the fixed melds.
   int substitutedRed() const {
-    int red = 0;
-    for (std::size_t i = 0; i < grouping.count; ++i) red += grouping.readings[i]->red;
+    int red = groupsRed;
     for (const CardsType& meld : *grouping.fixed)
       red += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
     return red;
   }
 
   Grouping grouping;
-  int huXi = 0;  // with the fixed and the laid melds
+  int huXi = 0;       // with the fixed and the laid melds
+  int groupsRed = 0;  // of the cards that the groups' wild cards stand for
 };
 
 // One attempt to win with a card, by one entry.
