@@ -500,15 +500,16 @@ class Analysis {
   // own readings of the wild cards in the hand, which are none of the red ones and stand for `substitutedRed` red
   // cards; the laid melds keep theirs.
   int redOfWin(int substitutedRed) const {
-    if (!heldRed_) {
-      // As getRedWordCountFromCards of the laid melds, and of the hand's cards alone, by the table.
-      int red = redOf(laid_);
-      for (const CardsType& meld : hand_) {
-        for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
-      }
-      heldRed_ = red;
+    if (!heldRed_) heldRed_ = heldRed();
+    return *heldRed_ + (isRedId(card_) ? 1 : 0) + substitutedRed;
+  }
+  // As getRedWordCountFromCards of the laid melds, and of the hand's cards alone, by the table.
+  [[gnu::noinline]] int heldRed() const {
+    int red = redOf(laid_);
+    for (const CardsType& meld : hand_) {
+      for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
     }
-    return *heldRed_ + (isRed(card_) ? 1 : 0) + substitutedRed;
+    return red;
   }
 
   int scoreWin(const WinResult& win, const Melds& laid) const {

@@ -385,28 +385,31 @@ struct KeptGrouping {
   void take(const Grouping& from, int counted) {
     // Only its groups: past them the lists hold nothing that is read, and most groupings are a handful of groups.
     const std::size_t count = from.count;
+    int red = 0;
     for (std::size_t i = 0; i < count; ++i) {
       grouping.groups[i] = from.groups[i];
       grouping.readings[i] = from.readings[i];
       grouping.types[i] = from.types[i];
       grouping.huXi[i] = from.huXi[i];
+      red += from.readings[i]->red;
     }
     grouping.count = count;
     grouping.fixed = from.fixed;
     huXi = counted;
+    groupsRed = red;
   }
 
   // Of the cards that the wild cards stand for, in the groups and the fixed melds.
   int substitutedRed() const {
-    int red = 0;
-    for (std::size_t i = 0; i < grouping.count; ++i) red += grouping.readings[i]->red;
+    int red = groupsRed;
     for (const CardsType& meld : *grouping.fixed)
       red += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
     return red;
   }
 
   Grouping grouping;
-  int huXi = 0;  // with the fixed and the laid melds
+  int huXi = 0;       // with the fixed and the laid melds
+  int groupsRed = 0;  // of the cards that the groups' wild cards stand for
 };
 
 // One attempt to win with a card, by one entry.
@@ -709,7 +712,8 @@ class WildSearch {
     // The groups with wild cards in the order of the split; those without are read as they come, each in its one
     // reading. A winning shape is seven groups, with one pair if any of them has four cards and otherwise none, the
     // fixed and the laid melds among them.
-    std::array<const SplitGroup*, 16> wild;  // each written before it is read
+    std::array<const SplitGroup*, 16> wild;             // each written before it is read
+    std::array<const GroupReadings*, 16> wildReadings;  // of each of them, likewise
     std::size_t wilds = 0;
     std::uint32_t shapes = 0;  // summed as `GroupReadings::shape`; a split has fewer than 256 groups
     int huXi = part.huXi;
@@ -717,6 +721,7 @@ class WildSearch {
       const GroupReadings& readings = table[group->id];
       shapes += readings.shape;
       if (readings.wild) {
+        wildReadings[wilds] = &readings;
         wild[wilds++] = group;
         continue;
       }
@@ -743,6 +748,7 @@ class WildSearch {
     // the grouping's first would: by the first group in which two wild cards take it, or else by the last pair of it.
     std::array<int, 17> richestFrom;  // each written before it is read
     richestFrom[groups.size()] = 0;
+    std::array<const GroupReadings*, 16> richestReadings;  // by place in the grouping, from `firstWild` on
     bool allTyped = true;
     bool readable = true;
     bool taken = false;
@@ -755,7 +761,8 @@ class WildSearch {
       const std::size_t i = grouping.count - 1 - j;
       const SplitGroup& wildGroup = *wild[j];
       groups[i] = &wildGroup;
-      const GroupReadings& group = table[wildGroup.id];
+      const GroupReadings& group = *wildReadings[j];
+      richestReadings[i] = &group;
       if (pairsChecked && group.pairedCard != 0 && !pairsAllowed(group.pairedCard)) return;
       grouping.types[i] = CardType::kNone;
       const auto wildsIn =
@@ -791,7 +798,7 @@ class WildSearch {
     wildWin_ = split.empty() ? yzCheckWinWB(card_, fixed) : taken ? KKWangbaHuType::kTwoWildsTakeCard : pairedWin;
     if (byHuXiAlone_ && allTyped) {
       // A group that cannot be read leaves no grouping.
-      if (readable) weighFirstRichest(grouping, firstWild, huXi, richestFrom);
+      if (readable) weighFirstRichest(grouping, firstWild, huXi, richestFrom, richestReadings);
     } else {
       const auto& most = mostHuXi();
       grouping.mostFrom[groups.size()] = 0;
@@ -806,9 +813,10 @@ class WildSearch {
   // slowest, that reaches the ratio of the richest, if that does better than the best so far. Every reading of the
   // table makes a group, so what one counts does not hang on those tried before it, and each group's reading is
   // chosen in turn, the first that leaves the ratio within reach of the groups after it. `richestFrom` holds the most
-  // that the groups from each on count, as they are read here.
-  void weighFirstRichest(Grouping& grouping, std::size_t firstWild, int huXi, const std::array<int, 17>& richestFrom) {
-    const auto& table = readingsTable();
+  // that the groups from each on count, as they are read here, and `readings` the readings of each, as the table has
+  // them.
+  void weighFirstRichest(Grouping& grouping, std::size_t firstWild, int huXi, const std::array<int, 17>& richestFrom,
+                         const std::array<const GroupReadings*, 16>& readings) {
     const int most = huXi + richestFrom[firstWild];
     if (most < kLeastHuXi) return;
     const int ratio = ratioOfHuXi(most);
@@ -819,7 +827,7 @@ class WildSearch {
     const bool mayBeTaken = !selfDrawn_;
     for (std::size_t i = firstWild; i < grouping.count; ++i) {
       const int wanted = least - huXi - richestFrom[i + 1];
-      for (const Reading& reading : table[grouping.groups[i]->id].readings) {
+      for (const Reading& reading : readings[i]->readings) {
         const bool taken = mayBeTaken && reading.first == card_;
         const int counted = taken ? reading.takenHuXi : reading.huXi;
         if (counted < wanted) continue;

@@ -402,6 +402,12 @@ TEST(WildWin, KindsAndRestrictions) {
   EXPECT_EQ(kind(106, hangs, ti), KKWangbaHuType::kWildPairsCard);
   EXPECT_EQ(kind(kWildCard, hangs, ti), KKWangbaHuType::kWildPairsWild);
   EXPECT_EQ(kind(208, storms, {}), KKWangbaHuType::kTwoWildsTakeCard);
+  // Won as 八王 八王王 七王王: the two wild cards that take 八 tell it, whichever group comes first.
+  const Melds laid{meldOf("一二三", CardType::kSmall123), meldOf("二三四", CardType::kSmallSentence),
+                   meldOf("柒柒柒柒", CardType::kBigTi), meldOf("拾拾拾", CardType::kBigWei)};
+  const Melds both = handOf("七八 王王王王王");
+  EXPECT_EQ(kind(108, both, laid), KKWangbaHuType::kTwoWildsTakeCard);
+  EXPECT_EQ(WildWins(both, laid, kYongzhou, true).of(108, kPlain).wildWin, KKWangbaHuType::kTwoWildsTakeCard);
   EXPECT_FALSE(yzJudgeIsCanWin(106, hangs, ti, kPlain, kYongzhou, false));
   // In blood flow the wild card pairs only a card that was in the hand before.
   EXPECT_FALSE(yzJudgeIsCanWin(110, hangs, ti, kPlain, kBloodFlow, false));
