@@ -215,6 +215,30 @@ TEST(TimeTick, RepeatsRunsOnceAndStops) {
   EXPECT_EQ(counter.late, 1);
 }
 
+// Timers that end in a frame leave the others in the order of their arming, and let go of what their callbacks hold.
+TEST(Scheduler, KeepsTheOrderOfTheTimersLeftAndLetsGoOfTheEndedOnes) {
+  std::string heard;
+  const auto held = std::make_shared<int>(0);
+  const int owners[6] = {};
+  for (int i = 0; i < 5; ++i) {
+    scheduler().every(&owners[i], "each frame", 0, [&, i, held](float) {
+      heard += std::to_string(i);
+      if (i == 3) scheduler().stop(&owners[1], "each frame");
+      if (i == 4 && heard.size() == 5) scheduler().once(&owners[5], "armed late", 0, [&](float) { heard += "+"; });
+    });
+  }
+  scheduler().once(&owners[0], "once", 0, [&, held](float) { heard += "o"; });
+  runFrames(1);
+  EXPECT_EQ(heard, "01234o");
+  heard.clear();
+  runFrames(2);
+  EXPECT_EQ(heard, "0234+0234");
+  for (int i = 0; i < 5; ++i) scheduler().stopAll(&owners[i]);
+  runFrames(1);
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(scheduler().timerCount(), 0u);
+}
+
 TEST(ControllerManager, HandsAnEventToItsControllersInOrder) {
   struct Recorder : LMVController {
     Recorder(std::string_view name, std::string& record) : LMVController(name), heard(record) {}

@@ -56,6 +56,7 @@ void noteUnheard(std::string_view name) {
 
 void unsubscribe(const std::shared_ptr<Listener>& listener) {
   listener->owner = nullptr;
+  listener->keepingAlive = {};  // Its weak pointer would hold the owner's memory for as long as the listener stays.
   Channel& channel = channels()[listener->handler.event];
   ++channel.removed;
   channel.compact();
