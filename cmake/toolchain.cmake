@@ -43,3 +43,16 @@ if(QUORVEL_SANITIZERS)
   target_compile_definitions(quorvel_options INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(quorvel_options INTERFACE -fsanitize=${QUORVEL_SANITIZERS})
 endif()
+
+# The fuzz targets count no edges and trace no comparisons in fmt's own formatting: every input runs through it
+# alike, with format strings fixed in the code, so it only made features for how many digits a number had. The list's
+# name carries its content, so that the compiler cache, which does not read it, builds anew when it changes. No run
+# looks for uses of a returned function's stack, so functions do not ask on every call whether to keep their frames.
+if(QUORVEL_FUZZ)
+  set(ignored "fun:_ZN3fmt2v*6detail*\nfun:_ZNK3fmt2v*6detail*\n")
+  string(MD5 digest "${ignored}")
+  set(ignorelist ${PROJECT_BINARY_DIR}/coverage-ignored-${digest}.txt)
+  file(WRITE ${ignorelist} "${ignored}")
+  target_compile_options(quorvel_options INTERFACE -fsanitize-coverage-ignorelist=${ignorelist}
+                                                   -fsanitize-address-use-after-return=never)
+endif()

@@ -124,41 +124,76 @@ TEST(Bus, KeepsTheOrderOfThoseLeftWhenManyLeave) {
   EXPECT_EQ(bus::listenerCount(), before + 4);
 }
 
-// Lets go of itself inside its own callbacks, and then touches its members.
+TEST(Bus, ListenersThatLeaveInTheMiddleOfADeliveryLeaveTheRestInPlace) {
+  std::vector<std::unique_ptr<LMVEventWrapper>> listeners;
+  std::string heard;
+  for (int i = 0; i < 8; ++i) listeners.push_back(std::make_unique<LMVEventWrapper>());
+  for (int i = 0; i < 8; ++i) {
+    listeners[i]->addEventListener(EVT_SCENE_CHANGE, [&, i](SCENE) {
+      heard += std::to_string(i);
+      if (i != 1 || listeners.size() > 8) return;
+      // Most of the channel goes at once, and one comes that hears only the next event.
+      for (int leaving = 2; leaving < 7; ++leaving) listeners[leaving].reset();
+      listeners.push_back(std::make_unique<LMVEventWrapper>());
+      listeners.back()->addEventListener(EVT_SCENE_CHANGE, [&](SCENE) { heard += "+"; });
+    });
+  }
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall);
+  EXPECT_EQ(heard, "017");
+  heard.clear();
+  dispatchEvent(EVT_SCENE_CHANGE, SCENE::kHall);
+  EXPECT_EQ(heard, "017+");
+}
+
+// Lets go of itself inside its own callbacks, and then touches its members, which must still be there.
 struct Leaver : LMVMediator {
+  ~Leaver() override { *gone = true; }
   void listEventNames() override { on(NTF_SCENE_EXIT, &Leaver::leave); }
   void onRegister() override {}
   void onRemove() override {}
   void leave() {
+    if (callsBeforeLeaving-- > 0) return;
+    const bool* const wentAway = gone;
     self.reset();
+    EXPECT_FALSE(*wentAway);
     *left = true;
   }
   std::function<void()> reply() { return whileAlive(&Leaver::leave); }
 
   std::shared_ptr<Leaver> self;
   bool* left = nullptr;
+  bool* gone = nullptr;
+  int callsBeforeLeaving = 0;
 };
 
+// A callback after the first finds the owner as the first found it.
 TEST(Participant, LivesToTheEndOfItsOwnCallbackAndHearsNothingAfterwards) {
-  for (const std::string_view way : {"event", "timer", "reply"}) {
-    bool left = false;
-    auto owned = std::make_shared<Leaver>();
-    Leaver& leaver = *owned;
-    leaver.self = std::move(owned);
-    leaver.left = &left;
-    leaver.addObserver();
-    leaver.tick(&Leaver::leave, 1);
-    const auto reply = leaver.reply();
+  for (const int earlierCalls : {0, 1}) {
+    for (const std::string_view way : {"event", "timer", "reply"}) {
+      bool left = false, gone = false;
+      auto owned = std::make_shared<Leaver>();
+      Leaver& leaver = *owned;
+      leaver.self = std::move(owned);
+      leaver.left = &left;
+      leaver.gone = &gone;
+      leaver.callsBeforeLeaving = earlierCalls;
+      leaver.addObserver();
+      leaver.tick(&Leaver::leave, 1);
+      const auto reply = leaver.reply();
 
-    if (way == "event") dispatchEvent(NTF_SCENE_EXIT);
-    if (way == "timer") runFrames(2, 1);
-    if (way == "reply") reply();
-    EXPECT_TRUE(std::exchange(left, false)) << way;
+      for (int call = 0; call <= earlierCalls; ++call) {
+        if (way == "event") dispatchEvent(NTF_SCENE_EXIT);
+        if (way == "reply") reply();
+      }
+      for (int frame = 0; way == "timer" && frame < 5 && !left; ++frame) runFrames(1, 1);
+      EXPECT_TRUE(std::exchange(left, false)) << way << " after " << earlierCalls;
 
-    dispatchEvent(NTF_SCENE_EXIT);
-    runFrames(2, 1);
-    reply();
-    EXPECT_FALSE(left) << way;
+      dispatchEvent(NTF_SCENE_EXIT);
+      runFrames(2, 1);
+      reply();
+      EXPECT_FALSE(left) << way << " after " << earlierCalls;
+      EXPECT_TRUE(gone) << way << " after " << earlierCalls;
+    }
   }
 }
 
@@ -178,6 +213,30 @@ TEST(TimeTick, RepeatsRunsOnceAndStops) {
   runFrames(7, 0.5f);
   EXPECT_EQ(counter.seconds, 3);
   EXPECT_EQ(counter.late, 1);
+}
+
+// Timers that end in a frame leave the others in the order of their arming, and let go of what their callbacks hold.
+TEST(Scheduler, KeepsTheOrderOfTheTimersLeftAndLetsGoOfTheEndedOnes) {
+  std::string heard;
+  const auto held = std::make_shared<int>(0);
+  const int owners[6] = {};
+  for (int i = 0; i < 5; ++i) {
+    scheduler().every(&owners[i], "each frame", 0, [&, i, held](float) {
+      heard += std::to_string(i);
+      if (i == 3) scheduler().stop(&owners[1], "each frame");
+      if (i == 4 && heard.size() == 5) scheduler().once(&owners[5], "armed late", 0, [&](float) { heard += "+"; });
+    });
+  }
+  scheduler().once(&owners[0], "once", 0, [&, held](float) { heard += "o"; });
+  runFrames(1);
+  EXPECT_EQ(heard, "01234o");
+  heard.clear();
+  runFrames(2);
+  EXPECT_EQ(heard, "0234+0234");
+  for (int i = 0; i < 5; ++i) scheduler().stopAll(&owners[i]);
+  runFrames(1);
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(scheduler().timerCount(), 0u);
 }
 
 TEST(ControllerManager, HandsAnEventToItsControllersInOrder) {

@@ -13,6 +13,7 @@ namespace bus {
 struct Listener {
   const LMVEventWrapper* owner;  // Null once removed: a dispatch under way may still hold the listener.
   Handler handler;
+  KeepingAlive keepingAlive{};
 };
 
 namespace {
@@ -20,12 +21,20 @@ namespace {
 using Listeners = std::vector<std::shared_ptr<Listener>>;
 
 // A removed listener stays in its place, marked, until half of the channel has gone: a table's cards all listen to
-// the same events and leave together, and erasing each from the middle would cost the square of their number.
+// the same events and leave together, and erasing each from the middle would cost the square of their number. While
+// the channel delivers, nothing is erased, so that its listeners keep their places.
 struct Channel {
   Listeners listeners;
   std::size_t removed = 0;
+  int delivering = 0;
 
   std::size_t count() const { return listeners.size() - removed; }
+
+  void compact() {
+    if (delivering > 0 || removed * 2 < listeners.size()) return;
+    std::erase_if(listeners, [](const auto& each) { return !each->owner; });
+    removed = 0;
+  }
 };
 
 // The keys view the catalogue's string literals.
@@ -47,11 +56,26 @@ void noteUnheard(std::string_view name) {
 
 void unsubscribe(const std::shared_ptr<Listener>& listener) {
   listener->owner = nullptr;
+  listener->keepingAlive = {};  // Its weak pointer would hold the owner's memory for as long as the listener stays.
   Channel& channel = channels()[listener->handler.event];
-  if (++channel.removed * 2 < channel.listeners.size()) return;
-  std::erase_if(channel.listeners, [](const auto& each) { return !each->owner; });
-  channel.removed = 0;
+  ++channel.removed;
+  channel.compact();
 }
+
+// Holds the channel's listeners in their places for as long as it delivers.
+class Delivering {
+ public:
+  explicit Delivering(Channel& channel) : channel_(channel) { ++channel_.delivering; }
+  Delivering(const Delivering&) = delete;
+  Delivering& operator=(const Delivering&) = delete;
+  ~Delivering() {
+    --channel_.delivering;
+    channel_.compact();
+  }
+
+ private:
+  Channel& channel_;
+};
 
 }  // namespace
 
@@ -59,10 +83,15 @@ void deliver(std::string_view name, const void* payload) {
   if (!isOpen) return;
   const auto channel = channels().find(name);
   if (channel == channels().end() || channel->second.count() == 0) return noteUnheard(name);
-  const Listeners listeners = channel->second.listeners;  // Handlers add and remove listeners.
-  for (const auto& listener : listeners) {
+  // Handlers add and remove listeners: those added meanwhile hear the next event, not this one, and the removed ones
+  // keep their places until the last delivery on the channel ends. The channel itself stays where it is, as the map's
+  // elements do.
+  Channel& heard = channel->second;
+  const Delivering delivering(heard);
+  for (std::size_t index = 0, end = heard.listeners.size(); index < end; ++index) {
+    Listener* const listener = heard.listeners[index].get();
     if (!listener->owner) continue;
-    const auto alive = keepAlive(listener->owner);
+    const auto alive = listener->keepingAlive.share(listener->owner);
     listener->handler.call(payload);
   }
 }

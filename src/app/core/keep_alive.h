@@ -16,4 +16,24 @@ std::shared_ptr<const void> keepAlive(const MixIn* part) {
   return nullptr;
 }
 
+// keepAlive for one part, called again and again. Once the whole object is held, its share is kept as a weak pointer,
+// which gives what the casts would give for as long as the object lives, and nothing after.
+class KeepingAlive {
+ public:
+  template <class MixIn>
+  std::shared_ptr<const void> share(const MixIn* part) {
+    if (held_) return whole_.lock();
+    std::shared_ptr<const void> share = keepAlive(part);
+    if (share) {
+      whole_ = share;
+      held_ = true;
+    }
+    return share;
+  }
+
+ private:
+  std::weak_ptr<const void> whole_;
+  bool held_ = false;
+};
+
 }  // namespace quorvel

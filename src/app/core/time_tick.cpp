@@ -20,8 +20,8 @@ void LMVTimeTick::runOnce(const TimerKey& key, Callback callback, float delay) {
 
 // The owner is looked up when the timer fires, because one that is armed in a constructor has no owner yet.
 LMVTimeTick::Callback LMVTimeTick::keepingAlive(Callback callback) {
-  return [this, callback = std::move(callback)](float elapsed) {
-    const auto alive = keepAlive(this);
+  return [this, callback = std::move(callback), keeping = KeepingAlive()](float elapsed) mutable {
+    const auto alive = keeping.share(this);
     callback(elapsed);
   };
 }

@@ -107,8 +107,18 @@ void Scheduler::update(float seconds) {
   for (const auto& timer : timers) {
     if (timer->isLive()) timer->advance(seconds);
   }
-  std::vector<std::shared_ptr<Timer>> all = std::exchange(timers_, {});
-  std::ranges::copy_if(all, std::back_inserter(timers_), [](const auto& timer) { return timer->isLive(); });
+  // The live timers close up in place; the ended ones are let go of once the list is whole again.
+  std::vector<std::shared_ptr<Timer>> ended;
+  auto kept = timers_.begin();
+  for (auto& timer : timers_) {
+    if (!timer->isLive()) {
+      ended.push_back(std::move(timer));
+      continue;
+    }
+    if (&*kept != &timer) *kept = std::move(timer);
+    ++kept;
+  }
+  timers_.erase(kept, timers_.end());
   runPosted();
 }
 

@@ -75,8 +75,10 @@ Action chain(float duration, std::size_t count, StepAt stepAt) {
 
 }  // namespace
 
-// Every action that does nothing shares one start.
-Action::Action() {
+// Every action that does nothing, however long, shares one start.
+Action::Action() : Action(0) {}
+
+Action::Action(float duration) : duration_(std::max(0.f, duration)) {
   static const auto nothing = std::make_shared<const Holding<Start>>([](Run) -> Seek { return [](float) {}; });
   start_ = nothing;
 }
@@ -187,10 +189,7 @@ Action tween(float seconds, std::function<void(float)> apply) {
   return interval(seconds, [apply = std::move(apply)](Node&) { return apply; });
 }
 
-// Neither needs the node, nor a step of its own.
-Action delay(float seconds) {
-  return {seconds, [](Action::Run) -> Action::Seek { return [](float) {}; }};
-}
+Action delay(float seconds) { return Action(seconds); }
 
 // As in chain(), a run calls the action's own function, without a copy.
 Action call(std::function<void()> function) {
@@ -209,15 +208,21 @@ Action callWithNode(std::function<void(Node&)> function) {
 
 Action place(Point position) { return moveTo(0, position); }
 
+// An action is a value that any number of nodes may run at once: these three are made once and shared.
 Action show() {
-  return callWithNode([](Node& node) { node.setVisible(true); });
+  static const Action shown = callWithNode([](Node& node) { node.setVisible(true); });
+  return shown;
 }
 
 Action hide() {
-  return callWithNode([](Node& node) { node.setVisible(false); });
+  static const Action hidden = callWithNode([](Node& node) { node.setVisible(false); });
+  return hidden;
 }
 
-Action removeSelf() { return callWithNode(&Node::removeFromParent); }
+Action removeSelf() {
+  static const Action removal = callWithNode(&Node::removeFromParent);
+  return removal;
+}
 
 Action sequence(std::vector<Action> steps) {
   float duration = 0;

@@ -24,7 +24,8 @@ class Action {
   using Seek = std::function<void(float)>;
   using Start = std::function<Seek(Run)>;
 
-  Action();  // does nothing
+  Action();                         // does nothing
+  explicit Action(float duration);  // waits, doing nothing
   Action(float duration, Start start);
   // Keeps `start` as it is, without wrapping it in a Start.
   template <class Starting>

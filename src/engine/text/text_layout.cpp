@@ -84,6 +84,8 @@ void keepWordsWhole(std::vector<std::string> words) {
 std::size_t charactersThatFit(std::u32string_view text, const TextStyle& style, float width, float letterSpacing,
                               bool lineIsEmpty) {
   constexpr float kRounding = 0.01f;
+  // Without a width to keep to, a line runs to its end: there is no break to look for.
+  if (width >= std::numeric_limits<float>::max()) return std::min(text.find(U'\n'), text.size());
   float used = 0;
   std::size_t lastBreak = 0;
   const std::vector<bool> inWord = insideWholeWords(text.substr(0, std::min(text.find(U'\n'), text.size())));
