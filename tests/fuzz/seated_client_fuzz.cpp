@@ -19,6 +19,7 @@
 #include "engine/controls/button.h"
 #include "engine/scene/sprite.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/key_value_store.h"
 #include "fuzz/chances.h"
 #include "model/attached_game_model.h"
 #include "model/chat_model.h"
@@ -204,7 +205,7 @@ class SeatedClient : AppTest {
       showHall(table);
       if (looksFresh(hall)) return;
     }
-    start(table.direction);
+    startAfresh(table.direction);
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
     showHall(table);
@@ -233,7 +234,7 @@ class SeatedClient : AppTest {
       seat(table);
       if (looksFresh(key(table))) return;
     }
-    start(table.direction);
+    startAfresh(table.direction);
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
     seat(table);
@@ -271,6 +272,15 @@ class SeatedClient : AppTest {
     setTableNotesBack();
     getModel<LMVUserModel>().setMyUserInfo({.userId = kMe});
     getModel<LMVUserModel>().setMygameInfo({.userId = kMe});
+  }
+
+  // A fresh app begins as the run's first did, with nothing saved. What an input saved for good, as the card lettering,
+  // would otherwise make every table unlike the first of its kind, and the app start again for every input after it.
+  void startAfresh(SCREENDIR direction) {
+    shutDown();
+    closeKeyValueStore();
+    for (const char* part : {"", "-wal", "-shm"}) files::remove(files::writableFolder() + "settings.db" + part);
+    start(direction);
   }
 
   // The table's models, and those that hold what the server told of the player and this run: other players' profiles,
