@@ -512,59 +512,61 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
       if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return false;
     }
   }
-  // The grouping is the groups without wild cards in the order of their ids, each in its one reading, then those with
-  // them from the highest id to the lowest. A split has a handful of groups, which are sorted by insertion.
+  // The grouping is the groups without wild cards in the order of their ids, each in its one reading, from its first
+  // place on, then those with them from the highest id to the lowest, up to its last place. A split has a handful of
+  // groups, which are sorted by insertion.
   Grouping& grouping = kept.grouping;
-  std::array<const SplitGroup*, 16> wild;  // each written before it is read
-  std::size_t wilds = 0;
+  const std::size_t size = split.size();
   std::size_t count = 0;
+  std::size_t firstWild = size;
   std::uint32_t takes = 0;
   std::uint32_t pairs = 0;
   int huXi = part.huXi;
   int richest = 0;  // of the groups with wild cards, each read for the most that it counts
   for (const SplitGroup* group : split) {
-    const CountGroup& facts = table[group->id];
+    const int id = group->id;
+    const CountGroup& facts = table[id];
     if (facts.wild) {
       takes |= facts.takesCard;
       pairs |= facts.pairsCard;
       richest += facts.most;
-      std::size_t at = wilds++;
-      for (; at > 0 && wild[at - 1]->id < group->id; --at) wild[at] = wild[at - 1];
-      wild[at] = group;
+      std::size_t at = --firstWild;
+      for (; at + 1 < size && grouping.groups[at + 1]->id > id; ++at) grouping.groups[at] = grouping.groups[at + 1];
+      grouping.groups[at] = group;
       continue;
     }
     huXi += facts.most;
     std::size_t at = count++;
-    for (; at > 0 && grouping.groups[at - 1]->id > group->id; --at) grouping.groups[at] = grouping.groups[at - 1];
+    for (; at > 0 && grouping.groups[at - 1]->id > id; --at) {
+      grouping.groups[at] = grouping.groups[at - 1];
+      grouping.readings[at] = grouping.readings[at - 1];
+      grouping.types[at] = grouping.types[at - 1];
+      grouping.huXi[at] = grouping.huXi[at - 1];
+    }
     grouping.groups[at] = group;
+    grouping.readings[at] = facts.readings;
+    grouping.types[at] = facts.type;
+    grouping.huXi[at] = facts.most;
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    const CountGroup& facts = table[grouping.groups[i]->id];
-    grouping.readings[i] = facts.readings;
-    grouping.types[i] = facts.type;
-    grouping.huXi[i] = facts.most;
-  }
+  assert(count == firstWild);
   assert(ratioOfHuXi(huXi + richest) == ratio);
   // Each group's reading in turn is the first that leaves the least hu-xi of the ratio within reach of the groups
   // after it, read for the most that they count: it may count as much less than its most as the split is above it.
   int above = huXi + richest - leastHuXiOfRatio(ratio);
   int red = 0;
-  for (std::size_t j = 0; j < wilds; ++j) {
-    const std::size_t i = count + j;
-    const CountGroup& facts = table[wild[j]->id];
+  for (std::size_t i = firstWild; i < size; ++i) {
+    const CountGroup& facts = table[grouping.groups[i]->id];
     const int wanted = facts.most - above;
     const Reading* reading = facts.readings;
     while (reading->huXi < wanted) ++reading;
     above -= facts.most - reading->huXi;
-    grouping.groups[i] = wild[j];
     grouping.types[i] = reading->type;
     grouping.readings[i] = reading;
     grouping.huXi[i] = reading->huXi;
     huXi += reading->huXi;
     red += reading->red;
   }
-  count += wilds;
-  grouping.count = count;
+  grouping.count = size;
   grouping.fixed = &fixed;
   kept.huXi = huXi;
   kept.groupsRed = red;
