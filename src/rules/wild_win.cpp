@@ -380,13 +380,24 @@ constexpr int kWildsForCounts = 1;
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
+// A kan raised to a ti by a wild card.
+void raise(CardsType& kan) {
+  const int card = kan.cards[0];
+  kan.cards.push_back(kWildCard);
+  kan.wildSubstitutes.push_back(card);
+  kan.type = typeInSizeOf(card, CardType::kSmallTi);
+}
+
 // The fixed melds with the kan at `index` raised to a ti by a wild card.
 Melds raiseKan(Melds fixed, std::size_t index) {
-  const int card = fixed[index].cards[0];
-  fixed[index].cards.push_back(kWildCard);
-  fixed[index].wildSubstitutes.push_back(card);
-  fixed[index].type = typeInSizeOf(card, CardType::kSmallTi);
+  raise(fixed[index]);
   return fixed;
+}
+
+// As `raiseKan`, written over `into`, whose storage they keep.
+void raiseKanInto(const Melds& fixed, std::size_t index, Melds& into) {
+  into = fixed;
+  raise(into[index]);
 }
 
 bool raisable(const CardsType& meld) { return isKan(meld.type) && !meld.cards.empty(); }
@@ -1259,7 +1270,7 @@ struct PlainAnswers {
   std::uint32_t unbuilt = 0;  // the slots of the wins whose hands are not built yet
   int laidHuXi = 0;
   Melds fixed;
-  std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card
+  std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card, from the first on
 };
 
 namespace {
@@ -1352,11 +1363,14 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         std::uint32_t wanted = 0;
         WildCompletions::HoleWeights least{};
         std::array<int, kCardKinds.size()> ratios;  // each written before it is read
-        for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
-          const auto at = static_cast<std::size_t>(hole);
-          const int most = heaviest[at];
-          if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
-          const int ratio = ratioOfHuXi(part.huXi + most);
+        // The cards whose most reaches the least hu-xi; none for the cards without a split.
+        std::uint32_t winning = 0;
+        for (std::size_t at = 0; at < kCardKinds.size(); ++at) {
+          winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - part.huXi} << at;
+        }
+        for (; winning != 0; winning &= winning - 1) {
+          const auto at = static_cast<std::size_t>(std::countr_zero(winning));
+          const int ratio = ratioOfHuXi(part.huXi + heaviest[at]);
           // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
           // split weighed is kept, and the stages come in order.
           if ((countBests.kept >> at & 1) != 0 &&
@@ -1365,7 +1379,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
           }
           ratios[at] = ratio;
           least[at] = leastHuXiOfRatio(ratio) - part.huXi;
-          wanted |= std::uint32_t{1} << hole;
+          wanted |= std::uint32_t{1} << at;
         }
         WildCompletions::HoleSplits splits;  // each written before it is read
         WildCompletions::HoleCounts counts{};
@@ -1411,15 +1425,18 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
                       });
   };
   weighAll(loose, std::span(&fixed, 1), 0);
-  std::vector<Melds>& raised = answers.raised;
-  raised.clear();
   if (loose.of(kWildCard) > 0) {
     CardCounts lessOne = loose;
     lessOne.remove(kWildCard, 1);
+    // Written over the fixed melds raised for the hands before, whose storage they keep.
+    std::vector<Melds>& raised = answers.raised;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < fixed.size(); ++i) {
-      if (raisable(fixed[i])) raised.push_back(raiseKan(fixed, i));
+      if (!raisable(fixed[i])) continue;
+      if (count == raised.size()) raised.emplace_back();
+      raiseKanInto(fixed, i, raised[count++]);
     }
-    if (!raised.empty()) weighAll(lessOne, raised, 1);
+    if (count != 0) weighAll(lessOne, std::span(raised.data(), count), 1);
   }
   answers.laidHuXi = getAccrualByEnterCards(laid);
   for (std::size_t slot = 0; slot < wins.size(); ++slot) answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
