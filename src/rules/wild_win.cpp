@@ -343,6 +343,28 @@ constexpr int kTabledHuXi = 256;
   return countLeastHuXiOfRatio(ratio);
 }
 
+// The ratio of a hu-xi and the least hu-xi that reaches it, looked up together by the count search.
+struct RatioOfHuXi {
+  int ratio = 0;
+  int least = 0;
+};
+
+// As `makeReadingsTable`.
+[[gnu::noinline]] std::array<RatioOfHuXi, kTabledHuXi> makeRatiosOfHuXiWithLeast() {
+  std::array<RatioOfHuXi, kTabledHuXi> table{};
+  for (int huXi = 0; huXi < kTabledHuXi; ++huXi) {
+    const int ratio = ratioOfHuXi(huXi);
+    table[static_cast<std::size_t>(huXi)] = {.ratio = ratio, .least = leastHuXiOfRatio(ratio)};
+  }
+  return table;
+}
+
+// By hu-xi, for those of the hands that are played.
+[[gnu::always_inline]] inline const std::array<RatioOfHuXi, kTabledHuXi>& ratiosOfHuXiWithLeast() {
+  static const std::array<RatioOfHuXi, kTabledHuXi> table = makeRatiosOfHuXiWithLeast();
+  return table;
+}
+
 // Where `ownDrawnWeights` writes the weights that differ from the table, once they are asked for. Unlike an optional,
 // it leaves its storage as it is until then: the searches that need none are many.
 struct OwnDrawnStorage {
@@ -1358,9 +1380,14 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         for (std::size_t at = 0; at < kCardKinds.size(); ++at) {
           winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - part.huXi} << at;
         }
+        const auto& byHuXi = ratiosOfHuXiWithLeast();
         for (; winning != 0; winning &= winning - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(winning));
-          const int ratio = ratioOfHuXi(part.huXi + heaviest[at]);
+          const int most = part.huXi + heaviest[at];
+          const RatioOfHuXi of = most < kTabledHuXi
+                                     ? byHuXi[static_cast<std::size_t>(most)]
+                                     : RatioOfHuXi{ratioOfHuXi(most), leastHuXiOfRatio(ratioOfHuXi(most))};
+          const int ratio = of.ratio;
           // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
           // split weighed is kept, and the stages come in order.
           if ((countBests.kept >> at & 1) != 0 &&
@@ -1368,7 +1395,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
             continue;
           }
           ratios[at] = ratio;
-          least[at] = leastHuXiOfRatio(ratio) - part.huXi;
+          least[at] = of.least - part.huXi;
           wanted |= std::uint32_t{1} << at;
         }
         WildCompletions::HoleSplits splits;  // each written before it is read
