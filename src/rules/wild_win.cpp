@@ -352,9 +352,13 @@ struct RatioOfHuXi {
 // As `makeReadingsTable`.
 [[gnu::noinline]] std::array<RatioOfHuXi, kTabledHuXi> makeRatiosOfHuXiWithLeast() {
   std::array<RatioOfHuXi, kTabledHuXi> table{};
+  // The ratio grows with the hu-xi, and so does the least, which is counted up as `makeLeastHuXiOfRatio` counts it.
+  int least = kLeastHuXi;
   for (int huXi = 0; huXi < kTabledHuXi; ++huXi) {
     const int ratio = ratioOfHuXi(huXi);
-    table[static_cast<std::size_t>(huXi)] = {.ratio = ratio, .least = leastHuXiOfRatio(ratio)};
+    while (ratioOfHuXi(least) < ratio) ++least;
+    assert(least == leastHuXiOfRatio(ratio));
+    table[static_cast<std::size_t>(huXi)] = {.ratio = ratio, .least = least};
   }
   return table;
 }
