@@ -1380,7 +1380,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
           wanted |= std::uint32_t{1} << at;
         }
         WildCompletions::HoleSplits splits;  // each written before it is read
-        WildCompletions::HoleCounts counts;  // written by `firstOfHoles`
+        WildCompletions::HoleCounts counts{};
         completions.firstOfHoles(wanted, least, splits, counts);
         for (; wanted != 0; wanted &= wanted - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
