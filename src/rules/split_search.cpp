@@ -921,12 +921,8 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
   return weighed.weight;
 }
 
-// The place in the row of the lowest card of the first group that the cards of `word` leave a split of at least
-// `need` with, `twos` and `fours` groups of two and four having been taken: kNoStep if there is none, kStepUnknown if
-// the place does not keep its steps.
-int WildCompletions::stepFrom(std::uint64_t word, int twos, int fours, int need) const {
-  const unsigned shape = shapeOf(twos, fours, splitShape_);
-  const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+[[gnu::always_inline]] inline int WildCompletions::stepAt(std::uint64_t word, int twos, int fours, unsigned shape,
+                                                          std::size_t index, int need) const {
   const WeightEntry* entry = &tables_->whole[index];
   if (entry->search != search_ || entry->word != word || entry->shape != shape) {
     weighPlace(word, twos, fours, shape);
@@ -1049,8 +1045,9 @@ int WildCompletions::heaviestAlone() const {
 std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
   const bool withHole = hole >= 0;
   if (cards_.size() + withHole > 30 || cards_.strays() > 0 || (withHole && (holes_ >> hole & 1) == 0)) return 0;
-  if (withHole) weighRestClassesIfOthers();
-  return walkFrom({.word = cards_.word() + (withHole ? CardCounts::unitOf(hole) : 0)}, hole, least, groups);
+  if (!withHole) return followSteps({.word = cards_.word()}, least, groups);
+  weighRestClassesIfOthers();
+  return walkFrom({.word = cards_.word() + CardCounts::unitOf(hole)}, hole, least, groups);
 }
 
 namespace split_detail {
@@ -1065,32 +1062,30 @@ struct WalkTails {
     std::uint64_t word = 0;
     int need = 0;
     std::uint32_t walks = 0;  // the `firstOfHoles` that wrote it; 0 in an unused entry
-    int twos = 0;
-    int fours = 0;
+    unsigned shape = 0;
     const SplitGroup* const* groups = nullptr;
     std::size_t length = 0;
   };
   // A place that a walk passed, before its groups from there on are known.
   struct Passed {
+    std::size_t index;
     std::uint64_t word;
     int need;
-    int twos;
-    int fours;
+    unsigned shape;
     std::size_t count;  // of the groups taken before it
   };
   static constexpr int kBits = 8;
   std::array<Entry, std::size_t{1} << kBits> entries{};
   std::uint32_t walks = 0;  // the `firstOfHoles` under way
 
-  static std::size_t indexOf(std::uint64_t word, int need, int twos, int fours) {
-    const std::uint64_t key = word ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(need)) << 40) ^
-                              (static_cast<std::uint64_t>(twos) << 36) ^ (static_cast<std::uint64_t>(fours) << 32);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  // From the place's index in the table without a hole, which the walk finds anyway, and what it still needs.
+  static std::size_t indexOf(std::size_t wholeIndex, int need) {
+    return (wholeIndex ^ static_cast<std::size_t>(static_cast<unsigned>(need) * 0x9Du)) &
+           ((std::size_t{1} << kBits) - 1);
   }
   const Entry* find(const Passed& place) const {
-    const Entry& entry = entries[indexOf(place.word, place.need, place.twos, place.fours)];
-    if (entry.walks != walks || entry.word != place.word || entry.need != place.need || entry.twos != place.twos ||
-        entry.fours != place.fours) {
+    const Entry& entry = entries[place.index];
+    if (entry.walks != walks || entry.word != place.word || entry.need != place.need || entry.shape != place.shape) {
       return nullptr;
     }
     return &entry;
@@ -1098,8 +1093,8 @@ struct WalkTails {
   // The places of a walk that ended with `count` groups in `groups`.
   void add(std::span<const Passed> passed, const std::array<const SplitGroup*, 16>& groups, std::size_t count) {
     for (const Passed& place : passed) {
-      entries[indexOf(place.word, place.need, place.twos, place.fours)] = {
-          place.word, place.need, walks, place.twos, place.fours, groups.data() + place.count, count - place.count};
+      entries[place.index] = {place.word,         place.need, walks, place.shape, groups.data() + place.count,
+                              count - place.count};
     }
   }
   // For the walks of another `firstOfHoles`.
@@ -1124,20 +1119,55 @@ WalkTails& walkTails() {
 template <bool kShare>
 std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups,
                                       split_detail::WalkTails* tails) const {
-  const bool withHole = hole >= 0;
-  const std::uint64_t unit = withHole ? CardCounts::unitOf(hole) : 0;
-  const int copies = withHole ? cards_.inSlot(hole) : CardCounts::kMostCopies;
+  const std::uint64_t unit = CardCounts::unitOf(hole);
+  const int copies = cards_.inSlot(hole);
   auto [word, twos, fours, weight, count] = walk;
   KeptHoleWeights belowWithHole;
-  [[maybe_unused]] std::array<split_detail::WalkTails::Passed, 16> passed;  // each written before it is read
-  [[maybe_unused]] std::size_t passedCount = 0;
   // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
   // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
+  // Once it is taken, the places tell which group comes next.
+  while (static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies) {
+    const int lowest = lowestHeld(word);
+    const Rules& rules = wildRules();
+    const Group* taken = nullptr;
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
+         held &= held - 1) {
+      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int moreFours = fours + (group.size == 4);
+      if (moreFours > shape_.foursLessTwos + 1) continue;
+      const std::uint64_t rest = word - group.units;
+      const int moreTwos = twos + (group.size == 2);
+      const bool holeToCome = static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
+      const int below = holeToCome ? weightWithHole(rest - unit, moreTwos, moreFours, hole, belowWithHole)
+                                   : weightOf(rest, moreTwos, moreFours);
+      if (below == kNone || weight + weights_[group.id] + below < least) continue;
+      taken = &group;
+      word = rest;
+      twos = moreTwos;
+      fours = moreFours;
+      weight += weights_[group.id];
+    }
+    if (taken == nullptr || count == groups.size()) return 0;
+    groups[count++] = taken;
+  }
+  return followSteps<kShare>({word, twos, fours, weight, count}, least, groups, tails);
+}
+
+template <bool kShare>
+std::size_t WildCompletions::followSteps(Walk walk, int least, std::array<const SplitGroup*, 16>& groups,
+                                         split_detail::WalkTails* tails) const {
+  auto [word, twos, fours, weight, count] = walk;
+  [[maybe_unused]] std::array<split_detail::WalkTails::Passed, 16> passed;  // each written before it is read
+  [[maybe_unused]] std::size_t passedCount = 0;
+  const Rules& rules = wildRules();
   while (word != 0) {
+    const unsigned shape = shapeOf(twos, fours, splitShape_);
+    const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+    const int need = least - weight;
     if constexpr (kShare) {
-      if (count < groups.size() &&
-          static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) <= copies) {
-        const split_detail::WalkTails::Passed place{word, least - weight, twos, fours, count};
+      if (count < groups.size()) {
+        const split_detail::WalkTails::Passed place{split_detail::WalkTails::indexOf(index, need), word, need, shape,
+                                                    count};
         if (const split_detail::WalkTails::Entry* met = tails->find(place)) {
           // As the walk that passed it went on, as far as there is room.
           if (count + met->length > groups.size()) return 0;
@@ -1149,43 +1179,29 @@ std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array
         passed[passedCount++] = place;
       }
     }
+    const int step = stepAt(word, twos, fours, shape, index, need);
+    if (step == kNoStep || count == groups.size()) return 0;
     const int lowest = lowestHeld(word);
-    if (lowest > CardCounts::kWildSlot) return 0;
-    const Rules& rules = wildRules();
     const Group* taken = nullptr;
-    // Once the hole's card is taken, the place tells which group comes next.
-    if (!withHole || static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) <= copies) {
-      const int step = stepFrom(word, twos, fours, least - weight);
-      if (step == kNoStep || count == groups.size()) return 0;
-      if (step != kStepUnknown) {
-        const Group& group = rules.table[lowest].groups[step];
-        word -= group.units;
-        twos += group.size == 2;
-        fours += group.size == 4;
-        weight += weights_[group.id];
-        groups[count++] = &group;
-        continue;
+    if (step != kStepUnknown) {
+      taken = &rules.table[lowest].groups[step];
+    } else {
+      // A place that keeps no steps: its groups are tried in turn.
+      for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+        const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+        const int moreFours = fours + (group.size == 4);
+        if (moreFours > shape_.foursLessTwos + 1) continue;
+        const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
+        if (below == kNone || weights_[group.id] + below < need) continue;
+        taken = &group;
+        break;
       }
+      if (taken == nullptr) return 0;
     }
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
-         held &= held - 1) {
-      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
-      const int moreFours = fours + (group.size == 4);
-      if (moreFours > shape_.foursLessTwos + 1) continue;
-      const std::uint64_t rest = word - group.units;
-      const int moreTwos = twos + (group.size == 2);
-      const bool holeToCome =
-          withHole && static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
-      const int below = holeToCome ? weightWithHole(rest - unit, moreTwos, moreFours, hole, belowWithHole)
-                                   : weightOf(rest, moreTwos, moreFours);
-      if (below == kNone || weight + weights_[group.id] + below < least) continue;
-      taken = &group;
-      word = rest;
-      twos = moreTwos;
-      fours = moreFours;
-      weight += weights_[group.id];
-    }
-    if (taken == nullptr || count == groups.size()) return 0;
+    word -= taken->units;
+    twos += taken->size == 2;
+    fours += taken->size == 4;
+    weight += weights_[taken->id];
     groups[count++] = taken;
   }
   if constexpr (kShare) tails->add(std::span(passed.data(), passedCount), groups, count);
