@@ -1,5 +1,6 @@
 #include "rules/split_search.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
@@ -1237,20 +1238,58 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
     return alone;
   };
   const int lowest = lowestHeld(walk.word);
-  // A hole below the lowest card starts the next group, which only it takes; a hole alone walks alone.
-  const std::uint32_t below = std::has_single_bit(holes) ? holes : holes & ((std::uint32_t{1} << lowest) - 1);
-  const auto walkAlone = [&](const Walk& from, int hole) {
-    return tails != nullptr ? walkFrom<true>(from, hole, least[hole], splits[hole], tails)
-                            : walkFrom(from, hole, least[hole], splits[hole]);
+  const Rules& rules = wildRules();
+  const auto follow = [&](const Walk& from, int hole) {
+    return tails != nullptr ? followSteps<true>(from, least[hole], splits[hole], tails)
+                            : followSteps(from, least[hole], splits[hole]);
   };
-  each(below, [&](int hole) { counts[hole] = walkAlone(withCard(hole), hole); });
+  // A hole below the lowest card starts the next group, which only it takes, and its card is the only one of its kind:
+  // each group of its card takes it. The groups of it with wild cards alone leave the same cards for each such hole.
+  const std::uint32_t below = holes & ((std::uint32_t{1} << lowest) - 1);
+  if (below != 0) {
+    constexpr std::uint64_t kWild = CardCounts::unitOf(CardCounts::kWildSlot);
+    constexpr int kUnweighed = std::numeric_limits<int>::min();
+    std::array<int, 3> leftByWilds{kUnweighed, kUnweighed, kUnweighed};  // by the wild cards of such a group
+    each(below, [&](int hole) {
+      assert(cards_.inSlot(hole) == 0);
+      const std::uint64_t unit = CardCounts::unitOf(hole);
+      const std::uint64_t cards = walk.word + unit;
+      counts[hole] = 0;
+      for (std::uint32_t held = rules.needs[hole].held(cards, walk.twos == 0); held != 0; held &= held - 1) {
+        const Group& group = rules.table[hole].groups[std::countr_zero(held)];
+        const int moreFours = walk.fours + (group.size == 4);
+        if (moreFours > shape_.foursLessTwos + 1) continue;
+        const std::uint64_t others = group.units - unit;
+        const int moreTwos = walk.twos + (group.size == 2);
+        int left = 0;
+        if (others == kWild || others == 2 * kWild) {
+          int& kept = leftByWilds[others / kWild];
+          if (kept == kUnweighed) kept = weightOf(walk.word - others, moreTwos, moreFours);
+          left = kept;
+        } else {
+          left = weightOf(walk.word - others, moreTwos, moreFours);
+        }
+        const int weight = walk.weight + weights_[group.id];
+        if (left == kNone || weight + left < least[hole]) continue;
+        if (walk.count == 16) break;
+        splits[hole][walk.count] = &group;
+        counts[hole] = follow({walk.word - others, moreTwos, moreFours, weight, walk.count + 1}, hole);
+        break;
+      }
+    });
+  }
   std::uint32_t open = holes & ~below;
   if (open == 0) return;
+  // A hole alone walks alone.
+  if (std::has_single_bit(open)) {
+    const int hole = std::countr_zero(open);
+    counts[hole] = tails != nullptr ? walkFrom<true>(withCard(hole), hole, least[hole], splits[hole], tails)
+                                    : walkFrom(withCard(hole), hole, least[hole], splits[hole]);
+    return;
+  }
   std::uint64_t allCards = walk.word;
   each(open, [&](int hole) { allCards += CardCounts::unitOf(hole); });
-  const Rules& rules = wildRules();
   const bool twoAllowed = walk.twos == 0;
-  const std::uint32_t heldWithout = rules.needs[lowest].held(walk.word, twoAllowed);
   KeptHoleWeights scratch;
   // The wild cards of all the holes' cards bound those of each one's cards.
   const std::uint32_t allowed = wilds_for_fours::allowedOf(
@@ -1266,7 +1305,7 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
               .count = walk.count + 1};
     const std::uint32_t ownCard = open & kSlotsOfGroups[static_cast<std::size_t>(group.id)];
     // The holes whose card the group leaves: what is left weighs the same for all of them.
-    if (const std::uint32_t others = open & ~ownCard; others != 0 && (heldWithout >> index & 1) != 0) {
+    if (const std::uint32_t others = open & ~ownCard; others != 0 && CardCounts::holds(walk.word, group.units)) {
       const KeptHoleWeights& weighed = heaviestWithHole(next.word, next.twos, next.fours, scratch);
       std::uint32_t taking = 0;
       each(others, [&](int hole) {
@@ -1289,7 +1328,7 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
       splits[hole][walk.count] = &group;
       Walk alone = next;
       alone.word = cards - group.units;
-      counts[hole] = walkAlone(alone, hole);
+      counts[hole] = follow(alone, hole);
     });
   }
 }
