@@ -659,10 +659,22 @@ inline constexpr auto kGroups = [] {
 }();
 
 template <class Bits>
-Bits allowedOf(const BySize<Bits>& table, int slot, unsigned code) {
+constexpr Bits allowedOf(const BySize<Bits>& table, int slot, unsigned code) {
   const auto& row = table[static_cast<std::size_t>(slot)];
   return row[kTwo][code & 3] | row[kThree][code >> 2 & 3] | row[kFour][code >> 4];
 }
+// The same by slot and code, looked up at once.
+template <class Bits>
+using ByCode = std::array<std::array<Bits, 64>, CardCounts::kWildSlot + 1>;
+template <class Bits>
+constexpr ByCode<Bits> byCodeOf(const BySize<Bits>& table) {
+  ByCode<Bits> byCode{};
+  for (std::size_t slot = 0; slot < byCode.size(); ++slot) {
+    for (unsigned code = 0; code < 64; ++code) byCode[slot][code] = allowedOf(table, static_cast<int>(slot), code);
+  }
+  return byCode;
+}
+inline constexpr ByCode<std::uint32_t> kGroupsByCode = byCodeOf(kGroups);
 
 }  // namespace wilds_for_fours
 
@@ -681,6 +693,7 @@ struct RestClasses {
   std::array<int, CardCounts::kWildSlot + 1> count{};
   std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
   wilds_for_fours::BySize<std::uint64_t> bySize{};
+  wilds_for_fours::ByCode<std::uint64_t> byCode{};
 };
 
 const RestClasses& wildRestClasses() {
@@ -708,6 +721,7 @@ const RestClasses& wildRestClasses() {
       }
       classes.count[slot] = count;
     }
+    classes.byCode = wilds_for_fours::byCodeOf(classes.bySize);
     return classes;
   }();
   return kClasses;
@@ -734,13 +748,13 @@ struct WeightEntry {
   std::array<std::uint8_t, kMostSteps> stepGroups{};  // their places in the row of the lowest card
   std::array<std::int16_t, kMostSteps> stepWeights{};
 };
+// The search, the shape and the holes looked at are one tag, so that an entry fills one line of the cache.
 struct HoleWeightEntry {
   std::uint64_t word = 0;
-  std::uint32_t search = 0;
-  unsigned shape = 0;
-  std::uint32_t holes = 0;
+  std::uint64_t tag = 0;  // 0 in an unused entry
   WildCompletions::KeptHoleWeights weights{};
 };
+static_assert(sizeof(HoleWeightEntry) == 64);
 
 // A kept weight of none. The sum of a group's weight and a kept weight stays within 16 bits: the weights of splits
 // lie within sixteen groups' of nothing, far above half of this, and a refused group's weight and any split's add up
@@ -874,6 +888,8 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
   }
   if (fixedWeights) tables_->fixedSource = weights.data();
   search_ = tables_->last;
+  // The shape's key takes ten bits above the search's; the holes past the wild card's change no weight.
+  holeTag_ = search_ | std::uint64_t{holes & ((std::uint32_t{1} << kHoles) - 1)} << 42;
 }
 
 [[gnu::always_inline]] inline unsigned WildCompletions::allowedAt(int twos, int fours, int wilds) const {
@@ -898,8 +914,8 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
     const Rules& rules = wildRules();
     // The groups allowed leave wild cards for the fours to come. Since a split ends with at most one group of two,
     // none of them takes a four more than one past the shape's difference.
-    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
-                                                             allowedAt(twos, fours, wilds_for_fours::wildsIn(word)));
+    const std::uint32_t allowed =
+        wilds_for_fours::kGroupsByCode[lowest][allowedAt(twos, fours, wilds_for_fours::wildsIn(word))];
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
       const int at = std::countr_zero(held);
       const Group& group = rules.table[lowest].groups[at];
@@ -947,26 +963,26 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
   }
   const unsigned shape = shapeOf(twos, fours, splitShape_);
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
-  if (const HoleWeightEntry& entry = tables_->withHole[index];
-      entry.search == search_ && entry.word == word && entry.shape == shape && entry.holes == holes_) {
+  const std::uint64_t tag = holeTag_ | std::uint64_t{shape} << 32;
+  if (const HoleWeightEntry& entry = tables_->withHole[index]; entry.tag == tag && entry.word == word) {
     return entry.weights;
   }
-  return weighPlaceWithHole(word, twos, fours, shape, index, into);
+  return weighPlaceWithHole(word, twos, fours, tag, index, into);
 }
 
 // As `heaviestWithHole`, for a place that is not kept.
 const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
-                                                                            unsigned shape, std::size_t index,
+                                                                            std::uint64_t tag, std::size_t index,
                                                                             KeptHoleWeights& into) const {
-  into.fill(kNoneKept);
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
-    KeptHoleWeights most = into;
+    KeptHoleWeights most;
+    most.fill(kNoneKept);
     KeptHoleWeights below;
     const int wilds = wilds_for_fours::wildsIn(word);
-    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
-                                                             allowedAt(twos, fours, std::min(wilds + wildHole_, 7)));
+    const std::uint32_t allowed =
+        wilds_for_fours::kGroupsByCode[lowest][allowedAt(twos, fours, std::min(wilds + wildHole_, 7))];
     for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int moreFours = fours + (group.size == 4);
@@ -981,8 +997,7 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
     const RestClasses& classes = *tables_->restClasses;
-    const std::uint64_t allowedClasses =
-        wilds_for_fours::allowedOf(classes.bySize, lowest, allowedAt(twos, fours, wilds));
+    const std::uint64_t allowedClasses = classes.byCode[lowest][allowedAt(twos, fours, wilds)];
     for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0) & allowedClasses; held != 0;
          held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
@@ -1000,9 +1015,7 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     // The searches below may have written over the entry.
     HoleWeightEntry& kept = tables_->withHole[index];
     kept.word = word;
-    kept.search = search_;
-    kept.shape = shape;
-    kept.holes = holes_;
+    kept.tag = tag;
     for (std::size_t hole = 0; hole < most.size(); ++hole) {
       kept.weights[hole] = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
     }
@@ -1012,7 +1025,8 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     }
     return kept.weights;
   }
-  tables_->withHole[index] = {word, search_, shape, holes_, into};
+  into.fill(kNoneKept);
+  tables_->withHole[index] = {word, tag, into};
   return into;
 }
 

@@ -437,8 +437,8 @@ class WildCompletions {
   // `index` in the table without a hole): kNoStep if there is none, kStepUnknown if the place does not keep its steps.
   int stepAt(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index, int need) const;
   const KeptHoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const;
-  const KeptHoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
-                                            KeptHoleWeights& into) const;
+  const KeptHoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, std::uint64_t tag,
+                                            std::size_t index, KeptHoleWeights& into) const;
   int weightWithHole(std::uint64_t word, int twos, int fours, int hole, KeptHoleWeights& scratch) const;
   // Which groups a place may take, as codes by their size: those that leave enough wild cards for the fours to come.
   unsigned allowedAt(int twos, int fours, int wilds) const;
@@ -452,6 +452,7 @@ class WildCompletions {
   int wildHole_;                            // 1 if a hole's card is a wild card
   split_detail::CompletionTables* tables_;  // the thread's
   std::uint32_t search_;
+  std::uint64_t holeTag_;  // the search and the holes, as the places with a hole are kept by them
 };
 
 bool canSplit(CardCounts cards, SplitRules rules);
