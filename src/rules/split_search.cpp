@@ -794,6 +794,24 @@ constexpr auto kSlotsOfGroups = [] {
   return slots;
 }();
 
+// By seven bits of slots, the units of those slots.
+constexpr auto kUnitsOfSevenSlots = [] {
+  std::array<std::uint64_t, 128> units{};
+  for (std::size_t bits = 0; bits < units.size(); ++bits) {
+    for (int slot = 0; slot < 7; ++slot) {
+      if ((bits >> slot & 1) != 0) units[bits] += CardCounts::unitOf(slot);
+    }
+  }
+  return units;
+}();
+// The sum of the units of the slots of the bits, up to the wild card's.
+std::uint64_t unitsOfSlots(std::uint32_t slots) {
+  static_assert(CardCounts::kWildSlot < 21);
+  constexpr int kSevenSlots = 7 * CardCounts::kBits;
+  return kUnitsOfSevenSlots[slots & 127] + (kUnitsOfSevenSlots[slots >> 7 & 127] << kSevenSlots) +
+         (kUnitsOfSevenSlots[slots >> 14 & 127] << (2 * kSevenSlots));
+}
+
 }  // namespace
 
 namespace split_detail {
@@ -1269,8 +1287,11 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
       const std::uint64_t unit = CardCounts::unitOf(hole);
       const std::uint64_t cards = walk.word + unit;
       counts[hole] = 0;
-      for (std::uint32_t held = rules.needs[hole].held(cards, walk.twos == 0); held != 0; held &= held - 1) {
-        const Group& group = rules.table[hole].groups[std::countr_zero(held)];
+      // The first groups of the row are mostly there: they are tried in turn.
+      const Candidates& row = rules.table[hole];
+      for (int at = 0; at < row.count; ++at) {
+        const Group& group = row.groups[static_cast<std::size_t>(at)];
+        if ((group.size == 2 && walk.twos != 0) || !CardCounts::holds(cards, group.units)) continue;
         const int moreFours = walk.fours + (group.size == 4);
         if (moreFours > shape_.foursLessTwos + 1) continue;
         const std::uint64_t others = group.units - unit;
@@ -1301,8 +1322,7 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
                                     : walkFrom(withCard(hole), hole, least[hole], splits[hole]);
     return;
   }
-  std::uint64_t allCards = walk.word;
-  each(open, [&](int hole) { allCards += CardCounts::unitOf(hole); });
+  const std::uint64_t allCards = walk.word + unitsOfSlots(open);
   const bool twoAllowed = walk.twos == 0;
   KeptHoleWeights scratch;
   // The wild cards of all the holes' cards bound those of each one's cards.
@@ -1318,14 +1338,20 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
               .weight = walk.weight + weights_[group.id],
               .count = walk.count + 1};
     const std::uint32_t ownCard = open & kSlotsOfGroups[static_cast<std::size_t>(group.id)];
-    // The holes whose card the group leaves: what is left weighs the same for all of them.
+    // Where the cards without the holes' hold the group, what is left weighs the same for the holes whose card it
+    // leaves, and for those whose card it takes too: their cards left are the same with their card to come.
+    std::uint32_t ownWeighed = 0;
+    std::uint32_t ownTaking = 0;
     if (const std::uint32_t others = open & ~ownCard; others != 0 && CardCounts::holds(walk.word, group.units)) {
       const KeptHoleWeights& weighed = heaviestWithHole(next.word, next.twos, next.fours, scratch);
       std::uint32_t taking = 0;
-      each(others, [&](int hole) {
+      each(open, [&](int hole) {
         const std::int16_t kept = weighed[static_cast<std::size_t>(hole)];
         if (kept != kNoneKept && next.weight + kept >= least[hole]) taking |= std::uint32_t{1} << hole;
       });
+      ownWeighed = ownCard;
+      ownTaking = taking & ownCard;
+      taking &= others;
       open &= ~taking;
       if (walk.count == 16) taking = 0;
       each(taking, [&](int hole) { splits[hole][walk.count] = &group; });
@@ -1334,9 +1360,13 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
     // The holes whose card the group takes, each with its own cards left.
     each(ownCard, [&](int hole) {
       const std::uint64_t cards = withCard(hole).word;
-      if (!CardCounts::holds(cards, group.units)) return;
-      const int weighed = weightOf(cards - group.units, next.twos, next.fours);
-      if (weighed == kNone || next.weight + weighed < least[hole]) return;
+      if ((ownWeighed >> hole & 1) != 0) {
+        if ((ownTaking >> hole & 1) == 0) return;
+      } else {
+        if (!CardCounts::holds(cards, group.units)) return;
+        const int weighed = weightOf(cards - group.units, next.twos, next.fours);
+        if (weighed == kNone || next.weight + weighed < least[hole]) return;
+      }
       open &= ~(std::uint32_t{1} << hole);
       if (walk.count == 16) return;
       splits[hole][walk.count] = &group;
