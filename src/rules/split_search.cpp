@@ -604,8 +604,9 @@ constexpr int wildsWanted(int foursLessTwos, unsigned shapeTwos, int twos, int f
 // three: each holds two of at most seven wild cards) and the wild cards there: for each size of group, two bits, one
 // more than the most wild cards that a group of that size may hold, 0 if none may be taken.
 constexpr int kPlaceBits = 6;
+// The groups of two and of four taken lie as they lie in the low bits of a place's shape (see `shapeOf`).
 constexpr std::size_t placeOf(int twos, int fours, int wilds) {
-  return static_cast<std::size_t>(twos << 5 | fours << 3 | wilds);
+  return static_cast<std::size_t>((twos | fours << 1) << 3 | wilds);
 }
 inline constexpr auto kAllowed = [] {
   std::array<std::uint8_t, std::size_t{64} << kPlaceBits> allowed{};
@@ -768,9 +769,11 @@ std::int16_t keptWeightOf(int weight) { return static_cast<std::int16_t>(std::ma
 int weightOfKept(std::int16_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept; }
 
 // The groups of two and of four taken, beside the key of the split's shape.
-unsigned shapeOf(int twos, int fours, unsigned splitShape) {
+constexpr unsigned shapeOf(int twos, int fours, unsigned splitShape) {
   return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1 | splitShape;
 }
+// What a group of the size adds to a place's shape.
+constexpr unsigned shapeStepOf(int size) { return size == 2 ? shapeOf(1, 0, 0) : size == 4 ? shapeOf(0, 1, 0) : 0; }
 
 // The lowest slot that holds a card; the stray slot if none does.
 int lowestHeld(std::uint64_t word) {
@@ -829,6 +832,26 @@ struct CompletionTables {
   std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
   std::uint32_t restWeightsOf = 0;
   const RestClasses* restClasses = nullptr;  // `wildRestClasses`, looked up once
+  // For the holes `openHoles`: by slot, the classes of `wildRestClasses` that lack the card of one of them, and a
+  // lane that is not none for each of them. All zeros (no holes) are right as they are.
+  std::uint32_t openHoles = 0;
+  std::array<std::uint64_t, CardCounts::kWildSlot + 1> classesOfHoles{};
+  WildCompletions::KeptHoleWeights openLanes{};
+
+  void openFor(std::uint32_t holes) {
+    openHoles = holes;
+    const RestClasses& classes = wildRestClasses();
+    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+      std::uint64_t ofHoles = 0;
+      for (int i = 0; i < classes.count[slot]; ++i) {
+        if ((classes.rows[slot][static_cast<std::size_t>(i)].holes & holes) != 0) ofHoles |= std::uint64_t{1} << i;
+      }
+      classesOfHoles[slot] = ofHoles;
+    }
+    for (std::size_t lane = 0; lane < openLanes.size(); ++lane) {
+      openLanes[lane] = static_cast<std::int16_t>(lane < WildCompletions::kHoles && (holes >> lane & 1) != 0 ? -1 : 0);
+    }
+  }
 
   void weighRestClasses(std::span<const int, kSplitGroupIds> groupWeights, std::uint32_t search) {
     restWeightsOf = search;
@@ -908,24 +931,41 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
   search_ = tables_->last;
   // The shape's key takes ten bits above the search's; the holes past the wild card's change no weight.
   holeTag_ = search_ | std::uint64_t{holes & ((std::uint32_t{1} << kHoles) - 1)} << 42;
+  // The groups taken with which the cards may run out.
+  for (int twos = 0; twos <= 1; ++twos) {
+    const int fours = shape.foursLessTwos + twos;
+    if (fours >= 0 && fours <= 7 && (shape.twos >> twos & 1) != 0) ends_ |= 1u << shapeOf(twos, fours, 0);
+  }
 }
 
 [[gnu::always_inline]] inline unsigned WildCompletions::allowedAt(int twos, int fours, int wilds) const {
   return allowed_[wilds_for_fours::placeOf(twos, fours, wilds)];
 }
+[[gnu::always_inline]] inline unsigned WildCompletions::allowedIn(unsigned shape, int wilds) const {
+  return allowed_[(shape & kTakenBits) << 3 | static_cast<unsigned>(wilds)];
+}
 
 // The most that a split of the cards of `word` weighs, `twos` and `fours` groups of two and four having been taken.
 // Most places are found where they are kept, which is looked up where it is asked.
 [[gnu::always_inline]] inline int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
-  if (word == 0) return fours - twos == shape_.foursLessTwos && (shape_.twos >> twos & 1) != 0 ? 0 : kNone;
-  const unsigned shape = shapeOf(twos, fours, splitShape_);
-  const WeightEntry& entry = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
-  if (entry.search == search_ && entry.word == word && entry.shape == shape) return entry.weight;
-  return weighPlace(word, twos, fours, shape);
+  return weightAt(word, shapeOf(twos, fours, splitShape_));
 }
 
-// As `weightOf`, for a place that is not kept.
-int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const {
+// As `weightOf`, for the place's shape as `shapeOf` gives it.
+[[gnu::always_inline]] inline int WildCompletions::weightAt(std::uint64_t word, unsigned shape) const {
+  if (word == 0) return (ends_ >> (shape & kTakenBits) & 1) != 0 ? 0 : kNone;
+  const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+  const WeightEntry& entry = tables_->whole[index];
+  if (entry.search == search_ && entry.word == word && entry.shape == shape) return entry.weight;
+  return weighPlaceAt(word, shape, index);
+}
+
+int WildCompletions::weighPlace(std::uint64_t word, int, int, unsigned shape) const {
+  return weighPlaceAt(word, shape, CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits));
+}
+
+// As `weightAt`, for a place that is not kept, whose entry is at `index`.
+int WildCompletions::weighPlaceAt(std::uint64_t word, unsigned shape, std::size_t index) const {
   const int lowest = lowestHeld(word);
   WeightEntry weighed{.word = word, .search = search_, .shape = shape, .weight = kNone};
   if (lowest <= CardCounts::kWildSlot) {
@@ -933,12 +973,11 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
     // The groups allowed leave wild cards for the fours to come. Since a split ends with at most one group of two,
     // none of them takes a four more than one past the shape's difference.
     const std::uint32_t allowed =
-        wilds_for_fours::kGroupsByCode[lowest][allowedAt(twos, fours, wilds_for_fours::wildsIn(word))];
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
+        wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, wilds_for_fours::wildsIn(word))];
+    for (std::uint32_t held = rules.needs[lowest].held(word, (shape & 1) == 0) & allowed; held != 0; held &= held - 1) {
       const int at = std::countr_zero(held);
       const Group& group = rules.table[lowest].groups[at];
-      const int moreFours = fours + (group.size == 4);
-      const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
+      const int below = weightAt(word - group.units, shape + shapeStepOf(group.size));
       if (below == kNone || weights_[group.id] + below <= weighed.weight) continue;
       weighed.weight = weights_[group.id] + below;
       if (weighed.steps == WeightEntry::kStepsUnknown) continue;
@@ -952,7 +991,7 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
     }
   }
   // The searches below may have written over the entry.
-  tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)] = weighed;
+  tables_->whole[index] = weighed;
   return weighed.weight;
 }
 
@@ -975,21 +1014,26 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
 // is kept, until the next place is weighed.
 [[gnu::always_inline]] inline const WildCompletions::KeptHoleWeights& WildCompletions::heaviestWithHole(
     std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const {
+  return heaviestWithHoleAt(word, shapeOf(twos, fours, splitShape_), into);
+}
+
+// As `heaviestWithHole`, for the place's shape as `shapeOf` gives it.
+[[gnu::always_inline]] inline const WildCompletions::KeptHoleWeights& WildCompletions::heaviestWithHoleAt(
+    std::uint64_t word, unsigned shape, KeptHoleWeights& into) const {
   if (word == 0) {
     into.fill(kNoneKept);
     return into;
   }
-  const unsigned shape = shapeOf(twos, fours, splitShape_);
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
   const std::uint64_t tag = holeTag_ | std::uint64_t{shape} << 32;
   if (const HoleWeightEntry& entry = tables_->withHole[index]; entry.tag == tag && entry.word == word) {
     return entry.weights;
   }
-  return weighPlaceWithHole(word, twos, fours, tag, index, into);
+  return weighPlaceWithHole(word, shape, tag, index, into);
 }
 
 // As `heaviestWithHole`, for a place that is not kept.
-const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
+const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, unsigned shape,
                                                                             std::uint64_t tag, std::size_t index,
                                                                             KeptHoleWeights& into) const {
   const int lowest = lowestHeld(word);
@@ -999,12 +1043,12 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     most.fill(kNoneKept);
     KeptHoleWeights below;
     const int wilds = wilds_for_fours::wildsIn(word);
+    const bool twoAllowed = (shape & 1) == 0;
     const std::uint32_t allowed =
-        wilds_for_fours::kGroupsByCode[lowest][allowedAt(twos, fours, std::min(wilds + wildHole_, 7))];
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
+        wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
+    for (std::uint32_t held = rules.needs[lowest].held(word, twoAllowed) & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
-      const int moreFours = fours + (group.size == 4);
-      const KeptHoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
+      const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + shapeStepOf(group.size), below);
       // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
       // the sums are kept.
       const std::int16_t weight = keptWeightOf(weights_[group.id]);
@@ -1015,14 +1059,14 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
     const RestClasses& classes = *tables_->restClasses;
-    const std::uint64_t allowedClasses = classes.byCode[lowest][allowedAt(twos, fours, wilds)];
-    for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0) & allowedClasses; held != 0;
+    const std::uint64_t allowedClasses =
+        classes.byCode[lowest][allowedIn(shape, wilds)] & tables_->classesOfHoles[static_cast<std::size_t>(lowest)];
+    for (std::uint64_t held = classes.needs[lowest].held(word, twoAllowed) & allowedClasses; held != 0;
          held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
       const RestClass& restClass = classes.rows[lowest][at];
-      if ((holes_ & restClass.holes) == 0) continue;
-      const int moreFours = fours + restClass.four;
-      const int rest = weightOf(word - restClass.units, twos + restClass.two, moreFours);
+      const int rest =
+          weightAt(word - restClass.units, shape + static_cast<unsigned>(restClass.two) + 2 * unsigned{restClass.four});
       if (rest == kNone) continue;
       const std::int16_t left = keptWeightOf(rest);
       const KeptHoleWeights& weights = tables_->restWeights[static_cast<std::size_t>(lowest)][at];
@@ -1034,13 +1078,14 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     HoleWeightEntry& kept = tables_->withHole[index];
     kept.word = word;
     kept.tag = tag;
+    // The lanes of the slots that are no holes are closed: their classes' groups are left out above, but another
+    // class may weigh there.
+    const KeptHoleWeights& open = tables_->openLanes;
     for (std::size_t hole = 0; hole < most.size(); ++hole) {
-      kept.weights[hole] = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
+      const std::int16_t weight = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
+      most[hole] = static_cast<std::int16_t>((weight & open[hole]) | (kNoneKept & ~open[hole]));
     }
-    // Past the holes, the weights are none already: no short group lacks a card there.
-    for (std::uint32_t closed = ~holes_ & ((std::uint32_t{1} << kHoles) - 1); closed != 0; closed &= closed - 1) {
-      kept.weights[static_cast<std::size_t>(std::countr_zero(closed))] = kNoneKept;
-    }
+    kept.weights = most;
     return kept.weights;
   }
   into.fill(kNoneKept);
@@ -1057,6 +1102,9 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
 void WildCompletions::weighRestClassesIfOthers() const {
   // A search with other weights, made since this one, weighs the classes of short groups anew.
   if (tables_->restWeightsOf != search_) tables_->weighRestClasses(weights_, search_);
+  if (tables_->openHoles != (holes_ & ((std::uint32_t{1} << kHoles) - 1))) {
+    tables_->openFor(holes_ & ((std::uint32_t{1} << kHoles) - 1));
+  }
 }
 
 WildCompletions::HoleWeights WildCompletions::heaviest() const {
