@@ -797,6 +797,26 @@ constexpr auto kSlotsOfGroups = [] {
   return slots;
 }();
 
+// By the slot of the lowest card, the groups of the wild table's row that hold one card of that slot, and those of two
+// cards, a bit each by their place in the row.
+struct RowGroups {
+  std::uint32_t oneOfTheCard = 0;
+  std::uint32_t twos = 0;
+};
+constexpr auto kRowGroups = [] {
+  std::array<RowGroups, CardCounts::kWildSlot + 1> rows{};
+  const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
+  for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+    for (int at = 0; at < table[slot].count; ++at) {
+      const Group& group = table[slot].groups[static_cast<std::size_t>(at)];
+      const auto copies = group.units >> (CardCounts::kBits * slot) & CardCounts::kField;
+      if (copies == 1) rows[slot].oneOfTheCard |= std::uint32_t{1} << at;
+      if (group.size == 2) rows[slot].twos |= std::uint32_t{1} << at;
+    }
+  }
+  return rows;
+}();
+
 // By seven bits of slots, the units of those slots.
 constexpr auto kUnitsOfSevenSlots = [] {
   std::array<std::uint64_t, 128> units{};
@@ -1335,11 +1355,13 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
       const std::uint64_t unit = CardCounts::unitOf(hole);
       const std::uint64_t cards = walk.word + unit;
       counts[hole] = 0;
-      // The first groups of the row are mostly there: they are tried in turn.
+      // Of the groups of the row that hold one of its card, the first are mostly there: they are tried in turn.
       const Candidates& row = rules.table[hole];
-      for (int at = 0; at < row.count; ++at) {
-        const Group& group = row.groups[static_cast<std::size_t>(at)];
-        if ((group.size == 2 && walk.twos != 0) || !CardCounts::holds(cards, group.units)) continue;
+      const RowGroups& kinds = kRowGroups[static_cast<std::size_t>(hole)];
+      for (std::uint32_t tried = walk.twos == 0 ? kinds.oneOfTheCard : kinds.oneOfTheCard & ~kinds.twos; tried != 0;
+           tried &= tried - 1) {
+        const Group& group = row.groups[static_cast<std::size_t>(std::countr_zero(tried))];
+        if (!CardCounts::holds(cards, group.units)) continue;
         const int moreFours = walk.fours + (group.size == 4);
         if (moreFours > shape_.foursLessTwos + 1) continue;
         const std::uint64_t others = group.units - unit;
