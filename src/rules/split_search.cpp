@@ -282,7 +282,7 @@ std::uint64_t takenBySet(std::uint64_t held) {
 // As the table's takers of the ordinary groups (with 1-5-10 if asked), for all single cards at once: a single card is
 // taken by a run or a set of three values of its writing whose other cards are there, or by a twist with two of its
 // value in the other writing. The wild card's only group is a pair.
-[[gnu::always_inline]] inline std::uint64_t loneOrdinaryCards(const CardCounts& cards, bool with1510) {
+[[gnu::always_inline]] inline std::uint64_t loneOrdinaryCards(std::uint64_t word, bool with1510) {
   static constexpr std::uint64_t kAbove1 = valuesIn(1, 9);
   static constexpr std::uint64_t kAbove2 = valuesIn(1, 8);
   static constexpr std::uint64_t kBelow1 = valuesIn(2, 10);
@@ -290,7 +290,6 @@ std::uint64_t takenBySet(std::uint64_t held) {
   static constexpr std::uint64_t kSmall = kindsWhere(isSmall);
   static constexpr std::uint64_t kBig = kindsWhere(isBig);
   constexpr int kWritingKinds = 10;
-  const std::uint64_t word = cards.word();
   const std::uint64_t held = (word | (word >> 1) | (word >> 2)) & CardCounts::kLowBits;
   const std::uint64_t twoOrMore = ((word >> 1) | (word >> 2)) & CardCounts::kLowBits;
   const std::uint64_t below1 = kindsDown(held, 1) & kBelow1;
@@ -307,7 +306,7 @@ std::uint64_t takenBySet(std::uint64_t held) {
 // into the quick refusal of most hands, as the test of the ordinary groups is.
 [[gnu::always_inline]] inline std::uint64_t loneCards(const CardCounts& cards, const Rules& rules, int enough) {
   if (rules.rules == SplitRules::kOrdinary || rules.rules == SplitRules::kWith1510) {
-    return loneOrdinaryCards(cards, rules.rules == SplitRules::kWith1510);
+    return loneOrdinaryCards(cards.word(), rules.rules == SplitRules::kWith1510);
   }
   return loneCardsByTable(cards.word(), rules, enough);
 }
@@ -986,6 +985,17 @@ int WildCompletions::weighPlace(std::uint64_t word, int, int, unsigned shape) co
 
 // As `weightAt`, for a place that is not kept, whose entry is at `index`.
 int WildCompletions::weighPlaceAt(std::uint64_t word, unsigned shape, std::size_t index) const {
+  // Without wild cards the wild table's groups are the ordinary ones, whose test finds a card that none of them
+  // takes at once; most such places have one, and no split.
+  if (wilds_for_fours::wildsIn(word) == 0 && loneOrdinaryCards(word, false) != 0) {
+    tables_->whole[index] = {.word = word, .search = search_, .shape = shape, .weight = kNone};
+    return kNone;
+  }
+  return weighGroupsAt(word, shape, index);
+}
+
+// As `weighPlaceAt`, by the groups of the lowest card.
+int WildCompletions::weighGroupsAt(std::uint64_t word, unsigned shape, std::size_t index) const {
   const int lowest = lowestHeld(word);
   WeightEntry weighed{.word = word, .search = search_, .shape = shape, .weight = kNone};
   if (lowest <= CardCounts::kWildSlot) {

@@ -434,6 +434,7 @@ class WildCompletions {
   static constexpr unsigned kTakenBits = 0xF;
   int weightAt(std::uint64_t word, unsigned shape) const;
   int weighPlaceAt(std::uint64_t word, unsigned shape, std::size_t index) const;
+  int weighGroupsAt(std::uint64_t word, unsigned shape, std::size_t index) const;
   const KeptHoleWeights& heaviestWithHoleAt(std::uint64_t word, unsigned shape, KeptHoleWeights& into) const;
   static constexpr int kNoStep = -1;
   static constexpr int kStepUnknown = -2;
