@@ -1350,6 +1350,8 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
   const int lowest = lowestHeld(walk.word);
   const Rules& rules = wildRules();
   const auto follow = [&](const Walk& from, int hole) {
+    // Many walks end with their hole's group.
+    if (from.word == 0) return from.count;
     return tails != nullptr ? followSteps<true>(from, least[hole], splits[hole], tails)
                             : followSteps(from, least[hole], splits[hole]);
   };
