@@ -1,5 +1,6 @@
 #include "rules/split_search.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
@@ -846,6 +847,44 @@ constexpr auto kSlotsOfGroups = [] {
   return slots;
 }();
 
+// By the slot of the lowest card, the groups of the wild table's row that hold one card of that slot, and those of two
+// cards, a bit each by their place in the row.
+struct RowGroups {
+  std::uint32_t oneOfTheCard = 0;
+  std::uint32_t twos = 0;
+};
+constexpr auto kRowGroups = [] {
+  std::array<RowGroups, CardCounts::kWildSlot + 1> rows{};
+  const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
+  for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+    for (int at = 0; at < table[slot].count; ++at) {
+      const Group& group = table[slot].groups[static_cast<std::size_t>(at)];
+      const auto copies = group.units >> (CardCounts::kBits * slot) & CardCounts::kField;
+      if (copies == 1) rows[slot].oneOfTheCard |= std::uint32_t{1} << at;
+      if (group.size == 2) rows[slot].twos |= std::uint32_t{1} << at;
+    }
+  }
+  return rows;
+}();
+
+// By seven bits of slots, the units of those slots.
+constexpr auto kUnitsOfSevenSlots = [] {
+  std::array<std::uint64_t, 128> units{};
+  for (std::size_t bits = 0; bits < units.size(); ++bits) {
+    for (int slot = 0; slot < 7; ++slot) {
+      if ((bits >> slot & 1) != 0) units[bits] += CardCounts::unitOf(slot);
+    }
+  }
+  return units;
+}();
+// The sum of the units of the slots of the bits, up to the wild card's.
+std::uint64_t unitsOfSlots(std::uint32_t slots) {
+  static_assert(CardCounts::kWildSlot < 21);
+  constexpr int kSevenSlots = 7 * CardCounts::kBits;
+  return kUnitsOfSevenSlots[slots & 127] + (kUnitsOfSevenSlots[slots >> 7 & 127] << kSevenSlots) +
+         (kUnitsOfSevenSlots[slots >> 14 & 127] << (2 * kSevenSlots));
+}
+
 }  // namespace
 
 namespace split_detail {
@@ -1037,12 +1076,8 @@ int WildCompletions::weighGroupsAt(std::uint64_t word, unsigned shape, std::size
   return weighed.weight;
 }
 
-// The place in the row of the lowest card of the first group that the cards of `word` leave a split of at least
-// `need` with, `twos` and `fours` groups of two and four having been taken: kNoStep if there is none, kStepUnknown if
-// the place does not keep its steps.
-int WildCompletions::stepFrom(std::uint64_t word, int twos, int fours, int need) const {
-  const unsigned shape = shapeOf(twos, fours, splitShape_);
-  const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+[[gnu::always_inline]] inline int WildCompletions::stepAt(std::uint64_t word, int twos, int fours, unsigned shape,
+                                                          std::size_t index, int need) const {
   const WeightEntry* entry = &tables_->whole[index];
   if (entry->search != search_ || entry->word != word || entry->shape != shape) {
     weighPlace(word, twos, fours, shape);
@@ -1172,8 +1207,9 @@ int WildCompletions::heaviestAlone() const {
 std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
   const bool withHole = hole >= 0;
   if (cards_.size() + withHole > 30 || cards_.strays() > 0 || (withHole && (holes_ >> hole & 1) == 0)) return 0;
-  if (withHole) weighRestClassesIfOthers();
-  return walkFrom({.word = cards_.word() + (withHole ? CardCounts::unitOf(hole) : 0)}, hole, least, groups);
+  if (!withHole) return followSteps({.word = cards_.word()}, least, groups);
+  weighRestClassesIfOthers();
+  return walkFrom({.word = cards_.word() + CardCounts::unitOf(hole)}, hole, least, groups);
 }
 
 namespace split_detail {
@@ -1188,32 +1224,30 @@ struct WalkTails {
     std::uint64_t word = 0;
     int need = 0;
     std::uint32_t walks = 0;  // the `firstOfHoles` that wrote it; 0 in an unused entry
-    int twos = 0;
-    int fours = 0;
+    unsigned shape = 0;
     const SplitGroup* const* groups = nullptr;
     std::size_t length = 0;
   };
   // A place that a walk passed, before its groups from there on are known.
   struct Passed {
+    std::size_t index;
     std::uint64_t word;
     int need;
-    int twos;
-    int fours;
+    unsigned shape;
     std::size_t count;  // of the groups taken before it
   };
   static constexpr int kBits = 8;
   std::array<Entry, std::size_t{1} << kBits> entries{};
   std::uint32_t walks = 0;  // the `firstOfHoles` under way
 
-  static std::size_t indexOf(std::uint64_t word, int need, int twos, int fours) {
-    const std::uint64_t key = word ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(need)) << 40) ^
-                              (static_cast<std::uint64_t>(twos) << 36) ^ (static_cast<std::uint64_t>(fours) << 32);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  // From the place's index in the table without a hole, which the walk finds anyway, and what it still needs.
+  static std::size_t indexOf(std::size_t wholeIndex, int need) {
+    return (wholeIndex ^ static_cast<std::size_t>(static_cast<unsigned>(need) * 0x9Du)) &
+           ((std::size_t{1} << kBits) - 1);
   }
   const Entry* find(const Passed& place) const {
-    const Entry& entry = entries[indexOf(place.word, place.need, place.twos, place.fours)];
-    if (entry.walks != walks || entry.word != place.word || entry.need != place.need || entry.twos != place.twos ||
-        entry.fours != place.fours) {
+    const Entry& entry = entries[place.index];
+    if (entry.walks != walks || entry.word != place.word || entry.need != place.need || entry.shape != place.shape) {
       return nullptr;
     }
     return &entry;
@@ -1221,8 +1255,8 @@ struct WalkTails {
   // The places of a walk that ended with `count` groups in `groups`.
   void add(std::span<const Passed> passed, const std::array<const SplitGroup*, 16>& groups, std::size_t count) {
     for (const Passed& place : passed) {
-      entries[indexOf(place.word, place.need, place.twos, place.fours)] = {
-          place.word, place.need, walks, place.twos, place.fours, groups.data() + place.count, count - place.count};
+      entries[place.index] = {place.word,         place.need, walks, place.shape, groups.data() + place.count,
+                              count - place.count};
     }
   }
   // For the walks of another `firstOfHoles`.
@@ -1247,20 +1281,55 @@ WalkTails& walkTails() {
 template <bool kShare>
 std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups,
                                       split_detail::WalkTails* tails) const {
-  const bool withHole = hole >= 0;
-  const std::uint64_t unit = withHole ? CardCounts::unitOf(hole) : 0;
-  const int copies = withHole ? cards_.inSlot(hole) : CardCounts::kMostCopies;
+  const std::uint64_t unit = CardCounts::unitOf(hole);
+  const int copies = cards_.inSlot(hole);
   auto [word, twos, fours, weight, count] = walk;
   KeptHoleWeights belowWithHole;
-  [[maybe_unused]] std::array<split_detail::WalkTails::Passed, 16> passed;  // each written before it is read
-  [[maybe_unused]] std::size_t passedCount = 0;
   // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
   // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
+  // Once it is taken, the places tell which group comes next.
+  while (static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies) {
+    const int lowest = lowestHeld(word);
+    const Rules& rules = wildRules();
+    const Group* taken = nullptr;
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
+         held &= held - 1) {
+      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int moreFours = fours + (group.size == 4);
+      if (moreFours > shape_.foursLessTwos + 1) continue;
+      const std::uint64_t rest = word - group.units;
+      const int moreTwos = twos + (group.size == 2);
+      const bool holeToCome = static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
+      const int below = holeToCome ? weightWithHole(rest - unit, moreTwos, moreFours, hole, belowWithHole)
+                                   : weightOf(rest, moreTwos, moreFours);
+      if (below == kNone || weight + weights_[group.id] + below < least) continue;
+      taken = &group;
+      word = rest;
+      twos = moreTwos;
+      fours = moreFours;
+      weight += weights_[group.id];
+    }
+    if (taken == nullptr || count == groups.size()) return 0;
+    groups[count++] = taken;
+  }
+  return followSteps<kShare>({word, twos, fours, weight, count}, least, groups, tails);
+}
+
+template <bool kShare>
+std::size_t WildCompletions::followSteps(Walk walk, int least, std::array<const SplitGroup*, 16>& groups,
+                                         split_detail::WalkTails* tails) const {
+  auto [word, twos, fours, weight, count] = walk;
+  [[maybe_unused]] std::array<split_detail::WalkTails::Passed, 16> passed;  // each written before it is read
+  [[maybe_unused]] std::size_t passedCount = 0;
+  const Rules& rules = wildRules();
   while (word != 0) {
+    const unsigned shape = shapeOf(twos, fours, splitShape_);
+    const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+    const int need = least - weight;
     if constexpr (kShare) {
-      if (count < groups.size() &&
-          static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) <= copies) {
-        const split_detail::WalkTails::Passed place{word, least - weight, twos, fours, count};
+      if (count < groups.size()) {
+        const split_detail::WalkTails::Passed place{split_detail::WalkTails::indexOf(index, need), word, need, shape,
+                                                    count};
         if (const split_detail::WalkTails::Entry* met = tails->find(place)) {
           // As the walk that passed it went on, as far as there is room.
           if (count + met->length > groups.size()) return 0;
@@ -1272,43 +1341,29 @@ std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array
         passed[passedCount++] = place;
       }
     }
+    const int step = stepAt(word, twos, fours, shape, index, need);
+    if (step == kNoStep || count == groups.size()) return 0;
     const int lowest = lowestHeld(word);
-    if (lowest > CardCounts::kWildSlot) return 0;
-    const Rules& rules = wildRules();
     const Group* taken = nullptr;
-    // Once the hole's card is taken, the place tells which group comes next.
-    if (!withHole || static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) <= copies) {
-      const int step = stepFrom(word, twos, fours, least - weight);
-      if (step == kNoStep || count == groups.size()) return 0;
-      if (step != kStepUnknown) {
-        const Group& group = rules.table[lowest].groups[step];
-        word -= group.units;
-        twos += group.size == 2;
-        fours += group.size == 4;
-        weight += weights_[group.id];
-        groups[count++] = &group;
-        continue;
+    if (step != kStepUnknown) {
+      taken = &rules.table[lowest].groups[step];
+    } else {
+      // A place that keeps no steps: its groups are tried in turn.
+      for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+        const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+        const int moreFours = fours + (group.size == 4);
+        if (moreFours > shape_.foursLessTwos + 1) continue;
+        const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
+        if (below == kNone || weights_[group.id] + below < need) continue;
+        taken = &group;
+        break;
       }
+      if (taken == nullptr) return 0;
     }
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
-         held &= held - 1) {
-      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
-      const int moreFours = fours + (group.size == 4);
-      if (moreFours > shape_.foursLessTwos + 1) continue;
-      const std::uint64_t rest = word - group.units;
-      const int moreTwos = twos + (group.size == 2);
-      const bool holeToCome =
-          withHole && static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
-      const int below = holeToCome ? weightWithHole(rest - unit, moreTwos, moreFours, hole, belowWithHole)
-                                   : weightOf(rest, moreTwos, moreFours);
-      if (below == kNone || weight + weights_[group.id] + below < least) continue;
-      taken = &group;
-      word = rest;
-      twos = moreTwos;
-      fours = moreFours;
-      weight += weights_[group.id];
-    }
-    if (taken == nullptr || count == groups.size()) return 0;
+    word -= taken->units;
+    twos += taken->size == 2;
+    fours += taken->size == 4;
+    weight += weights_[taken->id];
     groups[count++] = taken;
   }
   if constexpr (kShare) tails->add(std::span(passed.data(), passedCount), groups, count);
@@ -1344,20 +1399,64 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
     return alone;
   };
   const int lowest = lowestHeld(walk.word);
-  // A hole below the lowest card starts the next group, which only it takes; a hole alone walks alone.
-  const std::uint32_t below = std::has_single_bit(holes) ? holes : holes & ((std::uint32_t{1} << lowest) - 1);
-  const auto walkAlone = [&](const Walk& from, int hole) {
-    return tails != nullptr ? walkFrom<true>(from, hole, least[hole], splits[hole], tails)
-                            : walkFrom(from, hole, least[hole], splits[hole]);
+  const Rules& rules = wildRules();
+  const auto follow = [&](const Walk& from, int hole) {
+    // Many walks end with their hole's group.
+    if (from.word == 0) return from.count;
+    return tails != nullptr ? followSteps<true>(from, least[hole], splits[hole], tails)
+                            : followSteps(from, least[hole], splits[hole]);
   };
-  each(below, [&](int hole) { counts[hole] = walkAlone(withCard(hole), hole); });
+  // A hole below the lowest card starts the next group, which only it takes, and its card is the only one of its kind:
+  // each group of its card takes it. The groups of it with wild cards alone leave the same cards for each such hole.
+  const std::uint32_t below = holes & ((std::uint32_t{1} << lowest) - 1);
+  if (below != 0) {
+    constexpr std::uint64_t kWild = CardCounts::unitOf(CardCounts::kWildSlot);
+    constexpr int kUnweighed = std::numeric_limits<int>::min();
+    std::array<int, 3> leftByWilds{kUnweighed, kUnweighed, kUnweighed};  // by the wild cards of such a group
+    each(below, [&](int hole) {
+      assert(cards_.inSlot(hole) == 0);
+      const std::uint64_t unit = CardCounts::unitOf(hole);
+      const std::uint64_t cards = walk.word + unit;
+      counts[hole] = 0;
+      // Of the groups of the row that hold one of its card, the first are mostly there: they are tried in turn.
+      const Candidates& row = rules.table[hole];
+      const RowGroups& kinds = kRowGroups[static_cast<std::size_t>(hole)];
+      for (std::uint32_t tried = walk.twos == 0 ? kinds.oneOfTheCard : kinds.oneOfTheCard & ~kinds.twos; tried != 0;
+           tried &= tried - 1) {
+        const Group& group = row.groups[static_cast<std::size_t>(std::countr_zero(tried))];
+        if (!CardCounts::holds(cards, group.units)) continue;
+        const int moreFours = walk.fours + (group.size == 4);
+        if (moreFours > shape_.foursLessTwos + 1) continue;
+        const std::uint64_t others = group.units - unit;
+        const int moreTwos = walk.twos + (group.size == 2);
+        int left = 0;
+        if (others == kWild || others == 2 * kWild) {
+          int& kept = leftByWilds[others / kWild];
+          if (kept == kUnweighed) kept = weightOf(walk.word - others, moreTwos, moreFours);
+          left = kept;
+        } else {
+          left = weightOf(walk.word - others, moreTwos, moreFours);
+        }
+        const int weight = walk.weight + weights_[group.id];
+        if (left == kNone || weight + left < least[hole]) continue;
+        if (walk.count == 16) break;
+        splits[hole][walk.count] = &group;
+        counts[hole] = follow({walk.word - others, moreTwos, moreFours, weight, walk.count + 1}, hole);
+        break;
+      }
+    });
+  }
   std::uint32_t open = holes & ~below;
   if (open == 0) return;
-  std::uint64_t allCards = walk.word;
-  each(open, [&](int hole) { allCards += CardCounts::unitOf(hole); });
-  const Rules& rules = wildRules();
+  // A hole alone walks alone.
+  if (std::has_single_bit(open)) {
+    const int hole = std::countr_zero(open);
+    counts[hole] = tails != nullptr ? walkFrom<true>(withCard(hole), hole, least[hole], splits[hole], tails)
+                                    : walkFrom(withCard(hole), hole, least[hole], splits[hole]);
+    return;
+  }
+  const std::uint64_t allCards = walk.word + unitsOfSlots(open);
   const bool twoAllowed = walk.twos == 0;
-  const std::uint32_t heldWithout = rules.needs[lowest].held(walk.word, twoAllowed);
   KeptHoleWeights scratch;
   // The wild cards of all the holes' cards bound those of each one's cards.
   const std::uint32_t allowed = wilds_for_fours::allowedOf(
@@ -1372,14 +1471,20 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
               .weight = walk.weight + weights_[group.id],
               .count = walk.count + 1};
     const std::uint32_t ownCard = open & kSlotsOfGroups[static_cast<std::size_t>(group.id)];
-    // The holes whose card the group leaves: what is left weighs the same for all of them.
-    if (const std::uint32_t others = open & ~ownCard; others != 0 && (heldWithout >> index & 1) != 0) {
+    // Where the cards without the holes' hold the group, what is left weighs the same for the holes whose card it
+    // leaves, and for those whose card it takes too: their cards left are the same with their card to come.
+    std::uint32_t ownWeighed = 0;
+    std::uint32_t ownTaking = 0;
+    if (const std::uint32_t others = open & ~ownCard; others != 0 && CardCounts::holds(walk.word, group.units)) {
       const KeptHoleWeights& weighed = heaviestWithHole(next.word, next.twos, next.fours, scratch);
       std::uint32_t taking = 0;
-      each(others, [&](int hole) {
+      each(open, [&](int hole) {
         const std::int16_t kept = weighed[static_cast<std::size_t>(hole)];
         if (kept != kNoneKept && next.weight + kept >= least[hole]) taking |= std::uint32_t{1} << hole;
       });
+      ownWeighed = ownCard;
+      ownTaking = taking & ownCard;
+      taking &= others;
       open &= ~taking;
       if (walk.count == 16) taking = 0;
       each(taking, [&](int hole) { splits[hole][walk.count] = &group; });
@@ -1388,15 +1493,19 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
     // The holes whose card the group takes, each with its own cards left.
     each(ownCard, [&](int hole) {
       const std::uint64_t cards = withCard(hole).word;
-      if (!CardCounts::holds(cards, group.units)) return;
-      const int weighed = weightOf(cards - group.units, next.twos, next.fours);
-      if (weighed == kNone || next.weight + weighed < least[hole]) return;
+      if ((ownWeighed >> hole & 1) != 0) {
+        if ((ownTaking >> hole & 1) == 0) return;
+      } else {
+        if (!CardCounts::holds(cards, group.units)) return;
+        const int weighed = weightOf(cards - group.units, next.twos, next.fours);
+        if (weighed == kNone || next.weight + weighed < least[hole]) return;
+      }
       open &= ~(std::uint32_t{1} << hole);
       if (walk.count == 16) return;
       splits[hole][walk.count] = &group;
       Walk alone = next;
       alone.word = cards - group.units;
-      counts[hole] = walkAlone(alone, hole);
+      counts[hole] = follow(alone, hole);
     });
   }
 }

@@ -419,6 +419,10 @@ class WildCompletions {
   template <bool kShare = false>
   std::size_t walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups,
                        split_detail::WalkTails* tails = nullptr) const;
+  // As `walkFrom` once the hole's card is taken, or for the cards alone.
+  template <bool kShare = false>
+  std::size_t followSteps(Walk walk, int least, std::array<const SplitGroup*, 16>& groups,
+                          split_detail::WalkTails* tails = nullptr) const;
   void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits, HoleCounts& counts,
                     split_detail::WalkTails* tails) const;
 
@@ -434,7 +438,10 @@ class WildCompletions {
   const KeptHoleWeights& heaviestWithHoleAt(std::uint64_t word, unsigned shape, KeptHoleWeights& into) const;
   static constexpr int kNoStep = -1;
   static constexpr int kStepUnknown = -2;
-  int stepFrom(std::uint64_t word, int twos, int fours, int need) const;
+  // The place in the row of the lowest card of the first group that the cards of `word` leave a split of at least
+  // `need` with, `twos` and `fours` groups of two and four having been taken (`shape` as the tables key them, at
+  // `index` in the table without a hole): kNoStep if there is none, kStepUnknown if the place does not keep its steps.
+  int stepAt(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index, int need) const;
   const KeptHoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const;
   const KeptHoleWeights& weighPlaceWithHole(std::uint64_t word, unsigned shape, std::uint64_t tag, std::size_t index,
                                             KeptHoleWeights& into) const;
