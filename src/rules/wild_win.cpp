@@ -205,6 +205,56 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
   return table;
 }
 
+// What the count search reads of a group of the wild search, on the player's own draw where the hu-xi alone makes the
+// ratio: every reading of the table makes a group, and the first of a group is one of its richest, so the first
+// reading of each group is the one that `WildSearch::weighFirstRichest` chooses, whatever the others count.
+struct CountGroup {
+  const Reading* reading = nullptr;  // the first
+  // How a group with wild cards tells the win with a card, a bit by the card's slot: two wild cards take the card in
+  // it, or one wild card pairs it.
+  std::uint32_t takesCard = 0;
+  std::uint32_t pairsCard = 0;
+  int huXi = 0;                     // as the player's own draw reads it
+  CardType type = CardType::kNone;  // likewise
+  int red = 0;                      // of the cards that its wild cards stand for
+  bool wild = false;
+  int pairedCard = 0;  // as `GroupReadings::pairedCard`
+};
+
+// As `makeReadingsTable`.
+[[gnu::noinline]] std::array<CountGroup, kSplitGroupIds> makeCountGroups() {
+  std::array<CountGroup, kSplitGroupIds> table{};
+  for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const SplitGroup& group = candidates.groups[i];
+      const GroupReadings& readings = readingsTable()[static_cast<std::size_t>(group.id)];
+      CountGroup& entry = table.at(group.id);
+      const Reading& reading = readings.readings.front();
+      entry.reading = &reading;
+      entry.wild = readings.wild;
+      entry.pairedCard = readings.pairedCard;
+      entry.type = reading.typed ? reading.type : CardType::kNone;
+      entry.huXi = reading.typed ? reading.huXi : huXiOfType(CardType::kNone);
+      entry.red = reading.red;
+      if (!readings.wild) continue;
+      assert(readings.allTyped && reading.huXi == readings.richestTyped);
+      const auto wilds = std::ranges::count(group.cards, kWildCard);
+      for (int card : std::span(group.cards.data(), static_cast<std::size_t>(group.size))) {
+        if (card == kWildCard) continue;
+        const std::uint32_t bit = std::uint32_t{1} << CardCounts::slotOf(card);
+        if (group.size == 3 && wilds == 2) entry.takesCard |= bit;
+        if (group.size == 2) entry.pairsCard |= bit;
+      }
+    }
+  }
+  return table;
+}
+
+[[gnu::always_inline]] inline const std::array<CountGroup, kSplitGroupIds>& countGroups() {
+  static const std::array<CountGroup, kSplitGroupIds> table = makeCountGroups();
+  return table;
+}
+
 // As `makeReadingsTable`.
 [[gnu::noinline]] std::array<int, kSplitGroupIds> makeMostHuXi() {
   std::array<int, kSplitGroupIds> table{};
@@ -293,6 +343,28 @@ constexpr int kTabledHuXi = 256;
   return countLeastHuXiOfRatio(ratio);
 }
 
+// The ratio of a hu-xi and the least hu-xi that reaches it, looked up together by the count search.
+struct RatioOfHuXi {
+  int ratio = 0;
+  int least = 0;
+};
+
+// As `makeReadingsTable`.
+[[gnu::noinline]] std::array<RatioOfHuXi, kTabledHuXi> makeRatiosOfHuXiWithLeast() {
+  std::array<RatioOfHuXi, kTabledHuXi> table{};
+  for (int huXi = 0; huXi < kTabledHuXi; ++huXi) {
+    const int ratio = ratioOfHuXi(huXi);
+    table[static_cast<std::size_t>(huXi)] = {.ratio = ratio, .least = leastHuXiOfRatio(ratio)};
+  }
+  return table;
+}
+
+// By hu-xi, for those of the hands that are played.
+[[gnu::always_inline]] inline const std::array<RatioOfHuXi, kTabledHuXi>& ratiosOfHuXiWithLeast() {
+  static const std::array<RatioOfHuXi, kTabledHuXi> table = makeRatiosOfHuXiWithLeast();
+  return table;
+}
+
 // Where `ownDrawnWeights` writes the weights that differ from the table, once they are asked for. Unlike an optional,
 // it leaves its storage as it is until then: the searches that need none are many.
 struct OwnDrawnStorage {
@@ -330,13 +402,24 @@ constexpr int kWildsForCounts = 1;
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
+// A kan raised to a ti by a wild card.
+void raise(CardsType& kan) {
+  const int card = kan.cards[0];
+  kan.cards.push_back(kWildCard);
+  kan.wildSubstitutes.push_back(card);
+  kan.type = typeInSizeOf(card, CardType::kSmallTi);
+}
+
 // The fixed melds with the kan at `index` raised to a ti by a wild card.
 Melds raiseKan(Melds fixed, std::size_t index) {
-  const int card = fixed[index].cards[0];
-  fixed[index].cards.push_back(kWildCard);
-  fixed[index].wildSubstitutes.push_back(card);
-  fixed[index].type = typeInSizeOf(card, CardType::kSmallTi);
+  raise(fixed[index]);
   return fixed;
+}
+
+// As `raiseKan`, written over `into`, whose storage they keep.
+void raiseKanInto(const Melds& fixed, std::size_t index, Melds& into) {
+  into = fixed;
+  raise(into[index]);
 }
 
 bool raisable(const CardsType& meld) { return isKan(meld.type) && !meld.cards.empty(); }
@@ -411,6 +494,111 @@ struct KeptGrouping {
   int huXi = 0;       // with the fixed and the laid melds
   int groupsRed = 0;  // of the cards that the groups' wild cards stand for
 };
+
+// Whether the split has a winning shape beside the fixed and the laid melds of `part`, as `WildSearch::weighSplit`
+// asks.
+[[maybe_unused]] bool hasCountShape(std::span<const SplitGroup* const> split, const FixedPart& part) {
+  std::uint32_t shapes = 0;
+  for (const SplitGroup* group : split) shapes += readingsTable()[group->id].shape;
+  const auto fours = part.fours + static_cast<int>(shapes & 0xFF);
+  const auto pairs = part.pairs + static_cast<int>((shapes >> 8) & 0xFF);
+  return part.whole && (shapes >> 16) == 0 && std::ssize(split) + part.melds == kDoors && pairs == (fours > 0 ? 1 : 0);
+}
+
+// What the count search keeps of each card's best split so far, beside the card's kept grouping and answer: its ratio
+// and the stage of the attempt at which it was found, for the cards of `kept`; and which cards it weighed a split for.
+// It makes no searches: a search made later for a card takes them over.
+struct CountBests {
+  std::uint32_t weighed = 0;
+  std::uint32_t kept = 0;
+  std::array<int, kCardKinds.size()> ratios;  // each written before it is read
+  std::array<int, kCardKinds.size()> stages;  // likewise
+};
+
+// Where the kept grouping stands in the order of the splits, as a search keys it at the stage.
+[[gnu::noinline]] SplitKey keyOf(const Grouping& grouping, int stage) {
+  SplitKey key{stage};
+  // By insertion, as `sortById`.
+  for (std::size_t i = 0; i < grouping.count; ++i) {
+    const int id = grouping.groups[i]->id;
+    std::size_t at = i + 1;
+    for (; at > 1 && key[at - 1] > id; --at) key[at] = key[at - 1];
+    key[at] = id;
+  }
+  return key;
+}
+
+// On the player's own draw, where the hu-xi alone makes the ratio, the first split of the count search for the card
+// of `slot` that reaches the ratio, which is better than the card's best: kept into `kept` and `win` as an attempt by
+// the plain entry keeps it (see `WildSearch::weighSplit` and `WildSearch::weighFirstRichest`), its hand left unbuilt.
+// The split is one of the winning shape beside `part`, of the fixed and the laid melds, whose groups count at most
+// what makes `ratio` with them; the groups come in no order. False if it is not kept: the ratio is none, or the rule
+// set refuses a pair of it.
+bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part, int ratio,
+                    std::size_t slot, PLAYTYPE playType, const CardIds& known, KeptGrouping& kept, WinResult& win) {
+  const auto& table = countGroups();
+  assert(hasCountShape(split, part));
+  if (ratio == 0) return false;
+  if (playType != PLAYTYPE::kYongzhou) {
+    for (const SplitGroup* group : split) {
+      const int paired = table[group->id].pairedCard;
+      if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return false;
+    }
+  }
+  // The grouping is the groups without wild cards in the order of their ids, from its first place on, then those with
+  // them from the highest id to the lowest, up to its last place, each in its first reading. A split has a handful of
+  // groups, which are sorted by insertion.
+  Grouping& grouping = kept.grouping;
+  const std::size_t size = split.size();
+  std::size_t count = 0;
+  std::size_t firstWild = size;
+  std::uint32_t takes = 0;
+  std::uint32_t pairs = 0;
+  int huXi = part.huXi;
+  int red = 0;
+  for (const SplitGroup* group : split) {
+    const int id = group->id;
+    const CountGroup& facts = table[id];
+    huXi += facts.huXi;
+    red += facts.red;
+    std::size_t at = 0;
+    if (facts.wild) {
+      takes |= facts.takesCard;
+      pairs |= facts.pairsCard;
+      at = --firstWild;
+      for (; at + 1 < size && grouping.groups[at + 1]->id > id; ++at) {
+        grouping.groups[at] = grouping.groups[at + 1];
+        grouping.readings[at] = grouping.readings[at + 1];
+        grouping.types[at] = grouping.types[at + 1];
+        grouping.huXi[at] = grouping.huXi[at + 1];
+      }
+    } else {
+      at = count++;
+      for (; at > 0 && grouping.groups[at - 1]->id > id; --at) {
+        grouping.groups[at] = grouping.groups[at - 1];
+        grouping.readings[at] = grouping.readings[at - 1];
+        grouping.types[at] = grouping.types[at - 1];
+        grouping.huXi[at] = grouping.huXi[at - 1];
+      }
+    }
+    grouping.groups[at] = group;
+    grouping.readings[at] = facts.reading;
+    grouping.types[at] = facts.type;
+    grouping.huXi[at] = facts.huXi;
+  }
+  assert(count == firstWild);
+  // Each group counts its most, so the split reaches the ratio's least.
+  assert(ratioOfHuXi(huXi) == ratio);
+  grouping.count = size;
+  grouping.fixed = &fixed;
+  kept.huXi = huXi;
+  kept.groupsRed = red;
+  win.won = true;
+  win.wildWin = (takes >> slot & 1) != 0   ? KKWangbaHuType::kTwoWildsTakeCard
+                : (pairs >> slot & 1) != 0 ? KKWangbaHuType::kWildPairsCard
+                                           : KKWangbaHuType::kNone;
+  return true;
+}
 
 // One attempt to win with a card, by one entry.
 class WildSearch {
@@ -560,21 +748,13 @@ class WildSearch {
     weighSplitIfRich(split, fixed, part);
     key_ = &kNoKey;
   }
-  // As `weighSplitAt`, for the first split of the count search that reaches the least hu-xi of a ratio that `mayKeep`
-  // allowed at its stage: one that may be weighed.
-  void weighKeepableAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
-                       const SplitKey& key) {
-    key_ = &key;
-    assert(mayWeigh(split, fixed.size(), part));
-    weighSplit(split, fixed, part);
-    key_ = &kNoKey;
-  }
-
-  // Whether a split of the ratio, at the stage that its key begins with, could replace the best one, whatever its
-  // groups.
-  bool mayKeep(int ratio, int stage) const {
-    if (ratio != bestRatio_) return ratio > bestRatio_;
-    return ratio != 0 && bestKey_[0] >= stage;
+  // Takes over the best split so far, of the ratio and the key, kept without a search into the answer and the kept
+  // grouping that `beginPlain` was given, with how the card was won.
+  void adoptKept(int ratio, const SplitKey& key, KKWangbaHuType wildWin) {
+    bestRatio_ = ratio;
+    bestKey_ = key;
+    best_->won = true;
+    best_->wildWin = wildWin;
   }
 
   // The least hu-xi of a split that can still replace the best one: none while there is none.
@@ -1102,7 +1282,7 @@ struct PlainAnswers {
   std::uint32_t unbuilt = 0;  // the slots of the wins whose hands are not built yet
   int laidHuXi = 0;
   Melds fixed;
-  std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card
+  std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card, from the first on
 };
 
 namespace {
@@ -1140,6 +1320,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
   CardSearches searches;
+  CountBests countBests;
   OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
@@ -1158,29 +1339,23 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     }
     // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
     // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
-    // The stages at which a split is weighed: all of them, or the one that the count search below is at.
-    std::size_t firstStageWeighed = 0;
-    std::size_t endOfStagesWeighed = fixings.size();
     // Every split weighed has as many groups, so the key past them stays as it was made.
     SplitKey key{};
+    const auto makeSearch = [&](std::size_t at) -> WildSearch& {
+      WildSearch& search = searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
+      search.beginPlain(known, laid, answers.kept[at]);
+      return search;
+    };
     // The card's search, or none for a split of another size.
-    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split,
-                                bool keepable) -> const WildSearch* {
+    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) -> const WildSearch* {
       if (std::ssize(split) != groupsWanted) return nullptr;
       const auto at = static_cast<std::size_t>(hole);
       WildSearch* search = searches.find(at);
-      if (search == nullptr) {
-        search = &searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
-        search->beginPlain(known, laid, answers.kept[at]);
-      }
+      if (search == nullptr) search = &makeSearch(at);
       const auto sorted = sortById(split, ordered, key);
-      for (std::size_t stage = firstStageWeighed; stage < endOfStagesWeighed; ++stage) {
+      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
         key[0] = firstStage + static_cast<int>(stage);
-        if (keepable) {
-          search->weighKeepableAt(sorted, fixings[stage], parts[stage], key);
-        } else {
-          search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
-        }
+        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
       }
       return search;
     };
@@ -1196,35 +1371,64 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
                                           fixedOwnDrawnWeights(playType));
         const auto heaviest = completions.heaviest();
+        const int keyStage = firstStage + static_cast<int>(stage);
         std::uint32_t wanted = 0;
         WildCompletions::HoleWeights least{};
-        for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
-          const auto at = static_cast<std::size_t>(hole);
-          const int most = heaviest[at];
-          if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
-          const int ratio = ratioOfHuXi(part.huXi + most);
-          // A card that has won at an earlier stage takes only a split that does better.
-          const WildSearch* search = searches.find(at);
-          if (search != nullptr && !search->mayKeep(ratio, firstStage + static_cast<int>(stage))) continue;
-          least[at] = leastHuXiOfRatio(ratio) - part.huXi;
-          wanted |= std::uint32_t{1} << hole;
+        std::array<int, kCardKinds.size()> ratios;  // each written before it is read
+        // The cards whose most reaches the least hu-xi; none for the cards without a split.
+        std::uint32_t winning = 0;
+        for (std::size_t at = 0; at < kCardKinds.size(); ++at) {
+          winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - part.huXi} << at;
+        }
+        const auto& byHuXi = ratiosOfHuXiWithLeast();
+        for (; winning != 0; winning &= winning - 1) {
+          const auto at = static_cast<std::size_t>(std::countr_zero(winning));
+          const int most = part.huXi + heaviest[at];
+          const RatioOfHuXi of = most < kTabledHuXi
+                                     ? byHuXi[static_cast<std::size_t>(most)]
+                                     : RatioOfHuXi{ratioOfHuXi(most), leastHuXiOfRatio(ratioOfHuXi(most))};
+          const int ratio = of.ratio;
+          // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
+          // split weighed is kept, and the stages come in order.
+          if ((countBests.kept >> at & 1) != 0 &&
+              (ratio != countBests.ratios[at] ? ratio < countBests.ratios[at] : countBests.stages[at] < keyStage)) {
+            continue;
+          }
+          ratios[at] = ratio;
+          least[at] = of.least - part.huXi;
+          wanted |= std::uint32_t{1} << at;
         }
         WildCompletions::HoleSplits splits;  // each written before it is read
         WildCompletions::HoleCounts counts{};
         completions.firstOfHoles(wanted, least, splits, counts);
         for (; wanted != 0; wanted &= wanted - 1) {
-          const int hole = std::countr_zero(wanted);
-          const auto at = static_cast<std::size_t>(hole);
-          weighSplit(hole, std::span(splits[at].data(), counts[at]), true);
+          const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
+          if (std::cmp_not_equal(counts[at], groupsWanted)) continue;
+          countBests.weighed |= std::uint32_t{1} << at;
+          if (keepCountSplit(std::span(splits[at].data(), counts[at]), fixings[stage], part, ratios[at], at, playType,
+                             known, answers.kept[at], wins[at])) {
+            countBests.kept |= std::uint32_t{1} << at;
+            countBests.ratios[at] = ratios[at];
+            countBests.stages[at] = keyStage;
+          }
         }
       };
-      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
-        firstStageWeighed = stage;
-        endOfStagesWeighed = stage + 1;
-        weighStage(stage);
-      }
+      for (std::size_t stage = 0; stage < fixings.size(); ++stage) weighStage(stage);
       return;
     }
+    // The cards that the count search weighed are given their searches, which take over what it kept.
+    const auto takeOverCounts = [&]() __attribute__((noinline)) {
+      for (std::uint32_t weighed = countBests.weighed; weighed != 0; weighed &= weighed - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(weighed));
+        if (searches.find(at) != nullptr) continue;
+        const KKWangbaHuType wildWin = wins[at].wildWin;
+        WildSearch& search = makeSearch(at);
+        if ((countBests.kept >> at & 1) != 0) {
+          search.adoptKept(countBests.ratios[at], keyOf(answers.kept[at].grouping, countBests.stages[at]), wildWin);
+        }
+      }
+    };
+    if (countBests.weighed != 0) takeOverCounts();
     // Once a card has won, only the splits that can do as well are visited for it.
     std::array<int, CardCounts::kWildSlot + 1> leastOfHole{};
     for (std::size_t hole = 0; hole < kCardKinds.size(); ++hole) {
@@ -1233,20 +1437,23 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi, leastOfHole.data()};
     forEachCompletion(cards, SplitRules::kWild, holes, weights,
                       [&](int hole, std::span<const SplitGroup* const> split) {
-                        if (const WildSearch* search = weighSplit(hole, split, false))
+                        if (const WildSearch* search = weighSplit(hole, split))
                           leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
                       });
   };
   weighAll(loose, std::span(&fixed, 1), 0);
-  std::vector<Melds>& raised = answers.raised;
-  raised.clear();
   if (loose.of(kWildCard) > 0) {
     CardCounts lessOne = loose;
     lessOne.remove(kWildCard, 1);
+    // Written over the fixed melds raised for the hands before, whose storage they keep.
+    std::vector<Melds>& raised = answers.raised;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < fixed.size(); ++i) {
-      if (raisable(fixed[i])) raised.push_back(raiseKan(fixed, i));
+      if (!raisable(fixed[i])) continue;
+      if (count == raised.size()) raised.emplace_back();
+      raiseKanInto(fixed, i, raised[count++]);
     }
-    if (!raised.empty()) weighAll(lessOne, raised, 1);
+    if (count != 0) weighAll(lessOne, std::span(raised.data(), count), 1);
   }
   answers.laidHuXi = getAccrualByEnterCards(laid);
   for (std::size_t slot = 0; slot < wins.size(); ++slot) answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
