@@ -88,18 +88,26 @@ struct FixedPart {
   bool whole = true;  // no meld of fewer than two cards
 };
 
-FixedPart fixedPartOf(const Melds& fixed, const Melds& laid) {
-  FixedPart part{.melds = static_cast<int>(fixed.size() + laid.size()),
-                 .huXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid)};
-  for (const Melds* melds : {&fixed, &laid}) {
-    for (const CardsType& meld : *melds) {
-      part.whole = part.whole && meld.cards.size() >= 2;
-      part.fours += meld.cards.size() == 4;
-      part.pairs += meld.cards.size() == 2;
-    }
+// What the melds of one list bring; hu-xi is counted meld by meld, the same in the hand as on the table.
+FixedPart partOf(const Melds& melds) {
+  FixedPart part{.melds = static_cast<int>(melds.size()), .huXi = getAccrualByHandCards(melds)};
+  for (const CardsType& meld : melds) {
+    part.whole = part.whole && meld.cards.size() >= 2;
+    part.fours += meld.cards.size() == 4;
+    part.pairs += meld.cards.size() == 2;
   }
   return part;
 }
+
+FixedPart operator+(const FixedPart& one, const FixedPart& other) {
+  return {.melds = one.melds + other.melds,
+          .huXi = one.huXi + other.huXi,
+          .fours = one.fours + other.fours,
+          .pairs = one.pairs + other.pairs,
+          .whole = one.whole && other.whole};
+}
+
+FixedPart fixedPartOf(const Melds& fixed, const Melds& laid) { return partOf(fixed) + partOf(laid); }
 
 // The shape that a split of so many cards into so many groups must have to win beside the fixed and the laid melds.
 SplitShape shapeOf(const FixedPart& fixed, int cards, std::ptrdiff_t groups) {
@@ -412,13 +420,35 @@ struct KeptGrouping {
   int groupsRed = 0;  // of the cards that the groups' wild cards stand for
 };
 
+}  // namespace
+
+// What the attempts of the other entries on one hand share, made as the first of them asks for each part.
+struct EntrySetUp {
+  // As an attempt by an entry that leaves the hand as it is reads it.
+  bool split = false;
+  Melds fixed;  // its kans and tis, as it holds them
+  CardCounts loose;
+  FixedPart fixedPart;  // of `fixed`
+  // As a wei or peng of a pair of which the hand holds two lays it out anew: the pair laid, the rest of the kinds of
+  // three or more as kans and tis, the pair's kind not among them.
+  bool relaidMade = false;
+  bool relaidTaken = false;  // false for a hand that the layout does not take (strays, or a kind past four copies)
+  CardCounts held;           // all its cards
+  Melds relaid;              // its tis and then its kans, each lowest first
+  CardCounts relaidLoose;    // the rest, the pair among them
+  FixedPart relaidPart;      // of `relaid`
+};
+
+namespace {
+
 // One attempt to win with a card, by one entry.
 class WildSearch {
  public:
   // The answer is kept in `into`, if given, written over what it held; see `finishInPlace`.
+  // `setUp`, if given, is the hand's that every attempt is made on, and must outlive the attempt.
   WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config,
-             WinResult* into = nullptr)
-      : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {
+             WinResult* into = nullptr, EntrySetUp* setUp = nullptr)
+      : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config), setUp_(setUp) {
     best_ = into != nullptr ? into : &own().best;
     best_->refuse();
     // The answer's laid melds are written over as the card's entry places it, so as to keep their storage.
@@ -444,6 +474,10 @@ class WildSearch {
     }
     copyMelds(*placedLaid_, laid);
     if (!useTing && (attemptPairLaid(hand, entry) || attemptKanLaid(hand, entry))) return;
+    if (!useTing && setUp_ != nullptr && !movesHandCards(entry)) {
+      attemptHandKept(hand, entry);
+      return;
+    }
     // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
     Melds placed;
     const Melds* held = &hand;
@@ -473,6 +507,54 @@ class WildSearch {
     if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
   }
 
+  // As `attempt` for an entry that leaves the hand as it is, on the set-up.
+  void attemptHandKept(const Melds& hand, EnterType entry) {
+    EntrySetUp& setUp = splitSetUp(hand);
+    Melds placed;
+    placeEntry(card_, entry, placed, *placedLaid_, false);
+    const bool joinsHand = !makesMeld(entry) && !(entry == EnterType::kWildDrawn && card_ == kWildCard);
+    CardCounts loose = setUp.loose;
+    if (joinsHand) loose.add(card_);
+    weighLoose(loose, setUp.fixed);
+  }
+
+  // The set-up's fixed and loose cards of the hand, made if they are not yet.
+  EntrySetUp& splitSetUp(const Melds& hand) {
+    EntrySetUp& setUp = *setUp_;
+    if (setUp.split) return setUp;
+    setUp.split = true;
+    setUp.fixed.clear();
+    std::ranges::copy_if(hand, std::back_inserter(setUp.fixed), isFixed);
+    setUp.loose = {};
+    for (const CardsType& meld : hand) {
+      if (isFixed(meld)) continue;
+      for (int card : meld.cards) setUp.loose.add(card);
+    }
+    setUp.fixedPart = partOf(setUp.fixed);
+    return setUp;
+  }
+
+  // The set-up's layout of the hand with a pair laid, made if it is not yet.
+  const EntrySetUp& relaidSetUp(const Melds& hand) {
+    EntrySetUp& setUp = *setUp_;
+    if (setUp.relaidMade) return setUp;
+    setUp.relaidMade = true;
+    setUp.held = CardCounts(hand);
+    const std::uint64_t word = setUp.held.word();
+    setUp.relaidTaken = setUp.held.strays() == 0 && ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) == 0;
+    if (!setUp.relaidTaken) return setUp;
+    CardCounts loose = setUp.held;
+    const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
+    const std::uint64_t fours = loose.fourOrMore() & kinds;
+    setUp.relaid.clear();
+    addKinds(setUp.relaid, fours, 4, CardType::kSmallTi);
+    addKinds(setUp.relaid, loose.threesOrMore() & ~fours, 3, CardType::kSmallKan);
+    loose.removeThreesAndFours();
+    setUp.relaidLoose = loose;
+    setUp.relaidPart = partOf(setUp.relaid);
+    return setUp;
+  }
+
   // A wei or a peng of a pair that the hand holds, on its counts. `placeEntry` lays the pair and lays out the rest of
   // the hand anew, the tis first and then the kans, each lowest first, and no other column of it is fixed: the wild
   // cards only pair among themselves. False for an entry or a hand that it does not take, with nothing done.
@@ -482,11 +564,22 @@ class WildSearch {
       return std::ranges::any_of(*placedLaid_, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
     };
     if (entry != EnterType::kPeng && (entry != EnterType::kWei || weiLaid())) return false;
+    const CardType small = entry == EnterType::kWei ? CardType::kSmallWei : CardType::kSmallPeng;
+    // With two of the card, the layout of the rest is the same for every such card: the kinds of three or more
+    // copies are the hand's own.
+    if (setUp_ != nullptr && relaidSetUp(hand).held.of(card_) == 2) {
+      const EntrySetUp& setUp = *setUp_;
+      if (!setUp.relaidTaken) return false;
+      placedLaid_->emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
+      CardCounts loose = setUp.relaidLoose;
+      loose.remove(card_, 2);
+      weighLoose(loose, setUp.relaid);
+      return true;
+    }
     CardCounts loose(hand);
     // Past four copies of a kind, or with ids that are no cards, the layout takes other groups.
     const std::uint64_t word = loose.word();
     if (loose.strays() > 0 || ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) != 0) return false;
-    const CardType small = entry == EnterType::kWei ? CardType::kSmallWei : CardType::kSmallPeng;
     placedLaid_->emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
     loose.remove(card_, 2);
     const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
@@ -509,6 +602,14 @@ class WildSearch {
       placedLaid_->emplace_back(CardIds(4, card_), typeInSizeOf(card_, small));
     }
     Melds fixed;
+    if (setUp_ != nullptr) {
+      // The kan is a fixed meld: the loose cards are the hand's.
+      for (auto meld = hand.begin(); meld != hand.end(); ++meld) {
+        if (meld != kan && isFixed(*meld)) fixed.push_back(*meld);
+      }
+      weighLoose(splitSetUp(hand).loose, fixed);
+      return true;
+    }
     CardCounts loose;
     for (auto meld = hand.begin(); meld != hand.end(); ++meld) {
       if (meld == kan) continue;
@@ -634,7 +735,7 @@ class WildSearch {
         weighSplits(loose, raiseKan(fixed, i));
         continue;
       }
-      if (!unraised) unraised = fixedPartOf(fixed, laid());
+      if (!unraised) unraised = partBeside(fixed);
       FixedPart part = *unraised;
       part.huXi += huXiOfType(typeInSizeOf(fixed[i].cards[0], CardType::kSmallTi)) - huXiOfType(fixed[i].type);
       ++part.fours;
@@ -649,7 +750,16 @@ class WildSearch {
   // A split that cannot reach the least hu-xi, however its wild cards are read, is not weighed.
   [[gnu::always_inline]] void weighSplits(const CardCounts& loose, const Melds& fixed) {
     if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
-    weighSplitsBeside(loose, fixed.size(), fixedPartOf(fixed, laid()), [&]() -> const Melds& { return fixed; });
+    weighSplitsBeside(loose, fixed.size(), partBeside(fixed), [&]() -> const Melds& { return fixed; });
+  }
+
+  // The part of the fixed and the laid melds, that of fixed melds of the set-up as it has it.
+  FixedPart partBeside(const Melds& fixed) const {
+    if (setUp_ != nullptr) {
+      if (&fixed == &setUp_->fixed) return setUp_->fixedPart + partOf(laid());
+      if (&fixed == &setUp_->relaid) return setUp_->relaidPart + partOf(laid());
+    }
+    return fixedPartOf(fixed, laid());
   }
 
   // `fixedMelds` gives the fixed melds, of which there are `fixedCount` and whose part is `part`, where a split is
@@ -1039,8 +1149,9 @@ class WildSearch {
   const CardIds* known_ = &kNoCards;                // the cards that the player held before the winning one
   const Melds* laid_ = nullptr;                     // as they stand after the card
   KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
-  const SplitKey* key_ = &kNoKey;                   // of the split being weighed
-  KeptGrouping* unbuilt_ = nullptr;                 // where the kept grouping is left unbuilt, if anywhere
+  EntrySetUp* setUp_;
+  const SplitKey* key_ = &kNoKey;    // of the split being weighed
+  KeptGrouping* unbuilt_ = nullptr;  // where the kept grouping is left unbuilt, if anywhere
   int bestRatio_ = 0;
   SplitKey bestKey_;           // written as the first split is kept, before it is read
   mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
@@ -1259,6 +1370,12 @@ std::vector<std::unique_ptr<PlainAnswers>>& sparePlainWins() {
   return spare;
 }
 
+// And of the other entries' set-ups.
+std::vector<std::unique_ptr<EntrySetUp>>& spareSetUps() {
+  thread_local std::vector<std::unique_ptr<EntrySetUp>> spare;
+  return spare;
+}
+
 // And of the answer that is not a plain one.
 WinResult& spareOtherWin() {
   thread_local WinResult spare;
@@ -1294,6 +1411,7 @@ WildWins::WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool
 
 WildWins::~WildWins() {
   if (plain_) sparePlainWins().push_back(std::move(plain_));
+  if (setUp_) spareSetUps().push_back(std::move(setUp_));
   spareOtherWin() = std::move(other_);
 }
 
@@ -1347,7 +1465,18 @@ const WinResult& WildWins::findUnbuilt(int card, EnterType entry) {
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
-  WildSearch search(card, playType_, selfDrawn_, turned, config, &other_);
+  if (!setUp_) {
+    auto& spare = spareSetUps();
+    if (spare.empty()) {
+      setUp_ = std::make_unique<EntrySetUp>();
+    } else {
+      setUp_ = std::move(spare.back());
+      spare.pop_back();
+    }
+    setUp_->split = false;
+    setUp_->relaidMade = false;
+  }
+  WildSearch search(card, playType_, selfDrawn_, turned, config, &other_, setUp_.get());
   // The answer's laid melds are where the search placed them; its winning cards are left to `of`.
   search.attempt(hand_, laid_, entry, false);
   if (!other_ && isDeclinableEntry(entry)) return plain(slot);
