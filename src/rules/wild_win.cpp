@@ -143,6 +143,13 @@ struct GroupReadings {
   bool allTyped = true;  // every reading makes a group
   int pairedCard = 0;    // with one wild card as its pair, which only Yongzhou allows for any card
   int richestTyped = 0;  // the most hu-xi of a reading that makes a group, on the player's own draw
+  // How a group with wild cards tells the win with a card, a bit by the card's slot: two wild cards take the card in
+  // it, or one wild card pairs it.
+  std::uint32_t takesCard = 0;
+  std::uint32_t pairsCard = 0;
+  // A group without wild cards, on the player's own draw: its type and hu-xi.
+  CardType ownType = CardType::kNone;
+  int ownHuXi = 0;
   std::vector<Reading> readings;
 };
 
@@ -186,13 +193,22 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
                     : group.size == 2 ? GroupReadings::kTwo
                     : group.size < 2  ? GroupReadings::kBroken
                                       : 0;
-      entry.wild = std::ranges::count(cards, kWildCard) > 0;
+      const auto wilds = std::ranges::count(cards, kWildCard);
+      entry.wild = wilds > 0;
       if (!entry.wild) {
-        entry.readings.push_back(readingOf(cards, {}));
+        const Reading& reading = entry.readings.emplace_back(readingOf(cards, {}));
+        entry.ownType = reading.typed ? reading.type : CardType::kNone;
+        entry.ownHuXi = reading.typed ? reading.huXi : huXiOfType(CardType::kNone);
         continue;
       }
-      if (cards.size() == 2 && std::ranges::count(cards, kWildCard) == 1) {
+      if (cards.size() == 2 && wilds == 1) {
         entry.pairedCard = cards[0] == kWildCard ? cards[1] : cards[0];
+      }
+      for (int card : cards) {
+        if (card == kWildCard) continue;
+        const std::uint32_t bit = std::uint32_t{1} << CardCounts::slotOf(card);
+        if (cards.size() == 3 && wilds == 2) entry.takesCard |= bit;
+        if (cards.size() == 2) entry.pairsCard |= bit;
       }
       // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
       entry.richestTyped = std::numeric_limits<int>::min();
@@ -419,6 +435,106 @@ struct KeptGrouping {
   int huXi = 0;       // with the fixed and the laid melds
   int groupsRed = 0;  // of the cards that the groups' wild cards stand for
 };
+
+// Whether the split has a winning shape beside the fixed and the laid melds of `part`, as `WildSearch::weighSplit`
+// asks.
+[[maybe_unused]] bool hasCountShape(std::span<const SplitGroup* const> split, const FixedPart& part) {
+  std::uint32_t shapes = 0;
+  for (const SplitGroup* group : split) shapes += readingsTable()[group->id].shape;
+  const auto fours = part.fours + static_cast<int>(shapes & 0xFF);
+  const auto pairs = part.pairs + static_cast<int>((shapes >> 8) & 0xFF);
+  return part.whole && (shapes >> 16) == 0 && std::ssize(split) + part.melds == kDoors && pairs == (fours > 0 ? 1 : 0);
+}
+
+// What the count search keeps of a card's best split so far, beside the card's kept grouping and answer: its ratio,
+// none while there is none, and the stage of the attempt at which it was found; and whether a split was weighed for
+// the card at all.
+struct CountBest {
+  int ratio = 0;
+  int stage = 0;
+  bool weighed = false;
+};
+
+// On the player's own draw, where the hu-xi alone makes the ratio, the first split of the count search for the card
+// of `slot` that reaches the ratio, which is better than the card's best: kept into `kept` and `win` as an attempt by
+// the plain entry keeps it (see `WildSearch::weighSplit` and `WildSearch::weighFirstRichest`), its hand left unbuilt.
+// The split is one of the winning shape beside `part`, of the fixed and the laid melds, whose groups count at most
+// what makes `ratio` with them; the groups come in no order. False if it is not kept: the ratio is none, or the rule
+// set refuses a pair of it.
+bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part, int ratio,
+                    std::size_t slot, PLAYTYPE playType, const CardIds& known, KeptGrouping& kept, WinResult& win) {
+  const auto& table = readingsTable();
+  assert(hasCountShape(split, part));
+  if (ratio == 0) return false;
+  if (playType != PLAYTYPE::kYongzhou) {
+    for (const SplitGroup* group : split) {
+      const int paired = table[group->id].pairedCard;
+      if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return false;
+    }
+  }
+  // The grouping is the groups without wild cards in the order of their ids, each in its one reading, then those with
+  // them from the highest id to the lowest. A split has a handful of groups, which are sorted by insertion.
+  Grouping& grouping = kept.grouping;
+  std::array<const SplitGroup*, 16> wild;  // each written before it is read
+  std::size_t wilds = 0;
+  std::size_t count = 0;
+  std::uint32_t takes = 0;
+  std::uint32_t pairs = 0;
+  int huXi = part.huXi;
+  int richest = 0;  // of the groups with wild cards, each read for the most that it counts
+  for (const SplitGroup* group : split) {
+    const GroupReadings& readings = table[group->id];
+    if (readings.wild) {
+      takes |= readings.takesCard;
+      pairs |= readings.pairsCard;
+      richest += readings.richestTyped;
+      std::size_t at = wilds++;
+      for (; at > 0 && wild[at - 1]->id < group->id; --at) wild[at] = wild[at - 1];
+      wild[at] = group;
+      continue;
+    }
+    huXi += readings.ownHuXi;
+    std::size_t at = count++;
+    for (; at > 0 && grouping.groups[at - 1]->id > group->id; --at) grouping.groups[at] = grouping.groups[at - 1];
+    grouping.groups[at] = group;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const GroupReadings& readings = table[grouping.groups[i]->id];
+    grouping.readings[i] = &readings.readings.front();
+    grouping.types[i] = readings.ownType;
+    grouping.huXi[i] = readings.ownHuXi;
+  }
+  assert(ratioOfHuXi(huXi + richest) == ratio);
+  // Each group's reading in turn is the first that leaves the least hu-xi of the ratio within reach of the groups
+  // after it, read for the most that they count: it may count as much less than its most as the split is above it.
+  int above = huXi + richest - leastHuXiOfRatio(ratio);
+  int red = 0;
+  for (std::size_t j = 0; j < wilds; ++j) {
+    const std::size_t i = count + j;
+    const GroupReadings& readings = table[wild[j]->id];
+    assert(readings.allTyped && !readings.readings.empty());
+    const int wanted = readings.richestTyped - above;
+    const Reading* reading = readings.readings.data();
+    while (reading->huXi < wanted) ++reading;
+    above -= readings.richestTyped - reading->huXi;
+    grouping.groups[i] = wild[j];
+    grouping.types[i] = reading->type;
+    grouping.readings[i] = reading;
+    grouping.huXi[i] = reading->huXi;
+    huXi += reading->huXi;
+    red += reading->red;
+  }
+  count += wilds;
+  grouping.count = count;
+  grouping.fixed = &fixed;
+  kept.huXi = huXi;
+  kept.groupsRed = red;
+  win.won = true;
+  win.wildWin = (takes >> slot & 1) != 0   ? KKWangbaHuType::kTwoWildsTakeCard
+                : (pairs >> slot & 1) != 0 ? KKWangbaHuType::kWildPairsCard
+                                           : KKWangbaHuType::kNone;
+  return true;
+}
 
 }  // namespace
 
@@ -661,21 +777,13 @@ class WildSearch {
     weighSplitIfRich(split, fixed, part);
     key_ = &kNoKey;
   }
-  // As `weighSplitAt`, for the first split of the count search that reaches the least hu-xi of a ratio that `mayKeep`
-  // allowed at its stage: one that may be weighed.
-  void weighKeepableAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
-                       const SplitKey& key) {
-    key_ = &key;
-    assert(mayWeigh(split, fixed.size(), part));
-    weighSplit(split, fixed, part);
-    key_ = &kNoKey;
-  }
-
-  // Whether a split of the ratio, at the stage that its key begins with, could replace the best one, whatever its
-  // groups.
-  bool mayKeep(int ratio, int stage) const {
-    if (ratio != bestRatio_) return ratio > bestRatio_;
-    return ratio != 0 && bestKey_[0] >= stage;
+  // Takes over the best split so far, of the ratio and the key, kept without a search into the answer and the kept
+  // grouping that `beginPlain` was given, with how the card was won.
+  void adoptKept(int ratio, const SplitKey& key, KKWangbaHuType wildWin) {
+    bestRatio_ = ratio;
+    bestKey_ = key;
+    best_->won = true;
+    best_->wildWin = wildWin;
   }
 
   // The least hu-xi of a split that can still replace the best one: none while there is none.
@@ -1251,7 +1359,8 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
   CardSearches searches;
-  OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
+  std::array<CountBest, kCardKinds.size()> countBest{};  // of the count search, which makes no searches
+  OwnDrawnStorage ownDrawn;                              // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
@@ -1269,31 +1378,33 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     }
     // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
     // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
-    // The stages at which a split is weighed: all of them, or the one that the count search below is at.
-    std::size_t firstStageWeighed = 0;
-    std::size_t endOfStagesWeighed = fixings.size();
     // Every split weighed has as many groups, so the key past them stays as it was made.
     SplitKey key{};
-    // The card's search, or none for a split of another size.
-    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split,
-                                bool keepable) -> const WildSearch* {
-      if (std::ssize(split) != groupsWanted) return nullptr;
-      const auto at = static_cast<std::size_t>(hole);
-      WildSearch* search = searches.find(at);
-      if (search == nullptr) {
-        search = &searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
-        search->beginPlain(known, laid, answers.kept[at]);
-      }
-      const auto sorted = sortById(split, ordered, key);
-      for (std::size_t stage = firstStageWeighed; stage < endOfStagesWeighed; ++stage) {
-        key[0] = firstStage + static_cast<int>(stage);
-        if (keepable) {
-          search->weighKeepableAt(sorted, fixings[stage], parts[stage], key);
-        } else {
-          search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
-        }
+    // The card's search, made as it is first asked for: it takes over what the count search kept for the card.
+    const auto searchOf = [&](std::size_t at) -> WildSearch& {
+      if (WildSearch* search = searches.find(at)) return *search;
+      const KKWangbaHuType wildWin = wins[at].wildWin;
+      WildSearch& search = searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
+      search.beginPlain(known, laid, answers.kept[at]);
+      if (const CountBest& best = countBest[at]; best.ratio != 0) {
+        const Grouping& grouping = answers.kept[at].grouping;
+        SplitKey bestKey{best.stage};
+        for (std::size_t i = 0; i < grouping.count; ++i) bestKey[i + 1] = grouping.groups[i]->id;
+        std::sort(bestKey.begin() + 1, bestKey.begin() + 1 + static_cast<std::ptrdiff_t>(grouping.count));
+        search.adoptKept(best.ratio, bestKey, wildWin);
       }
       return search;
+    };
+    // The card's search, or none for a split of another size.
+    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) -> const WildSearch* {
+      if (std::ssize(split) != groupsWanted) return nullptr;
+      WildSearch& search = searchOf(static_cast<std::size_t>(hole));
+      const auto sorted = sortById(split, ordered, key);
+      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+        key[0] = firstStage + static_cast<int>(stage);
+        search.weighSplitAt(sorted, fixings[stage], parts[stage], key);
+      }
+      return &search;
     };
     if (selfDrawn && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
       // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
@@ -1307,16 +1418,22 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
                                           fixedOwnDrawnWeights(playType));
         const auto heaviest = completions.heaviest();
+        const int keyStage = firstStage + static_cast<int>(stage);
         std::uint32_t wanted = 0;
         WildCompletions::HoleWeights least{};
+        std::array<int, kCardKinds.size()> ratios;  // each written before it is read
         for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
           const auto at = static_cast<std::size_t>(hole);
           const int most = heaviest[at];
           if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
           const int ratio = ratioOfHuXi(part.huXi + most);
-          // A card that has won at an earlier stage takes only a split that does better.
-          const WildSearch* search = searches.find(at);
-          if (search != nullptr && !search->mayKeep(ratio, firstStage + static_cast<int>(stage))) continue;
+          // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
+          // split weighed is kept, and the stages come in order.
+          if (const CountBest& best = countBest[at];
+              best.ratio != 0 && (ratio != best.ratio ? ratio < best.ratio : best.stage < keyStage)) {
+            continue;
+          }
+          ratios[at] = ratio;
           least[at] = leastHuXiOfRatio(ratio) - part.huXi;
           wanted |= std::uint32_t{1} << hole;
         }
@@ -1324,27 +1441,29 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         WildCompletions::HoleCounts counts{};
         completions.firstOfHoles(wanted, least, splits, counts);
         for (; wanted != 0; wanted &= wanted - 1) {
-          const int hole = std::countr_zero(wanted);
-          const auto at = static_cast<std::size_t>(hole);
-          weighSplit(hole, std::span(splits[at].data(), counts[at]), true);
+          const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
+          if (std::cmp_not_equal(counts[at], groupsWanted)) continue;
+          countBest[at].weighed = true;
+          if (keepCountSplit(std::span(splits[at].data(), counts[at]), fixings[stage], part, ratios[at], at, playType,
+                             known, answers.kept[at], wins[at])) {
+            countBest[at].ratio = ratios[at];
+            countBest[at].stage = keyStage;
+          }
         }
       };
-      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
-        firstStageWeighed = stage;
-        endOfStagesWeighed = stage + 1;
-        weighStage(stage);
-      }
+      for (std::size_t stage = 0; stage < fixings.size(); ++stage) weighStage(stage);
       return;
     }
     // Once a card has won, only the splits that can do as well are visited for it.
     std::array<int, CardCounts::kWildSlot + 1> leastOfHole{};
     for (std::size_t hole = 0; hole < kCardKinds.size(); ++hole) {
+      if (countBest[hole].weighed) searchOf(hole);
       if (const WildSearch* search = searches.find(hole)) leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
     }
     const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi, leastOfHole.data()};
     forEachCompletion(cards, SplitRules::kWild, holes, weights,
                       [&](int hole, std::span<const SplitGroup* const> split) {
-                        if (const WildSearch* search = weighSplit(hole, split, false))
+                        if (const WildSearch* search = weighSplit(hole, split))
                           leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
                       });
   };
