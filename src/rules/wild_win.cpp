@@ -99,7 +99,7 @@ FixedPart partOf(const Melds& melds) {
   return part;
 }
 
-FixedPart operator+(const FixedPart& one, const FixedPart& other) {
+[[gnu::always_inline]] inline FixedPart operator+(const FixedPart& one, const FixedPart& other) {
   return {.melds = one.melds + other.melds,
           .huXi = one.huXi + other.huXi,
           .fours = one.fours + other.fours,
@@ -107,7 +107,9 @@ FixedPart operator+(const FixedPart& one, const FixedPart& other) {
           .whole = one.whole && other.whole};
 }
 
-FixedPart fixedPartOf(const Melds& fixed, const Melds& laid) { return partOf(fixed) + partOf(laid); }
+[[gnu::always_inline]] inline FixedPart fixedPartOf(const Melds& fixed, const Melds& laid) {
+  return partOf(fixed) + partOf(laid);
+}
 
 // The shape that a split of so many cards into so many groups must have to win beside the fixed and the laid melds.
 SplitShape shapeOf(const FixedPart& fixed, int cards, std::ptrdiff_t groups) {
@@ -536,6 +538,18 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
   return true;
 }
 
+// The first splits of the count search of the plain entry, on the player's own draw, at the stage of the kans as the
+// hand holds them, in the order in which the search took their groups: for each card, the first split of the hand's
+// loose cards with the card that reaches the ratio of the heaviest.
+struct FirstSplits {
+  bool searched = false;   // whether the stage was searched; nothing below is known otherwise
+  std::uint32_t kept = 0;  // the slots of the cards whose split was looked for, of `counts` groups, 0 if none
+  int partHuXi = 0;        // of the fixed and the laid melds
+  SplitShape shape;        // that the splits have
+  WildCompletions::HoleSplits groups;  // by slot, each written as its bit of `kept` is set
+  WildCompletions::HoleCounts counts;  // likewise
+};
+
 }  // namespace
 
 // What the attempts of the other entries on one hand share, made as the first of them asks for each part.
@@ -553,6 +567,8 @@ struct EntrySetUp {
   Melds relaid;              // its tis and then its kans, each lowest first
   CardCounts relaidLoose;    // the rest, the pair among them
   FixedPart relaidPart;      // of `relaid`
+  // Those of the plain entry's search of the hand, if it has searched it.
+  const FirstSplits* plainFirst = nullptr;
 };
 
 namespace {
@@ -637,38 +653,67 @@ class WildSearch {
   // The set-up's fixed and loose cards of the hand, made if they are not yet.
   EntrySetUp& splitSetUp(const Melds& hand) {
     EntrySetUp& setUp = *setUp_;
-    if (setUp.split) return setUp;
+    if (!setUp.split) makeSplitSetUp(hand);
+    return setUp;
+  }
+  [[gnu::noinline]] void makeSplitSetUp(const Melds& hand) {
+    EntrySetUp& setUp = *setUp_;
     setUp.split = true;
-    setUp.fixed.clear();
-    std::ranges::copy_if(hand, std::back_inserter(setUp.fixed), isFixed);
+    // Written over the melds of the hand before, whose lists keep their storage.
+    std::size_t fixed = 0;
+    for (const CardsType& meld : hand) {
+      if (!isFixed(meld)) continue;
+      if (fixed == setUp.fixed.size()) setUp.fixed.emplace_back();
+      copyMeld(setUp.fixed[fixed++], meld);
+    }
+    if (setUp.fixed.size() != fixed)
+      setUp.fixed.erase(setUp.fixed.begin() + static_cast<std::ptrdiff_t>(fixed), setUp.fixed.end());
     setUp.loose = {};
     for (const CardsType& meld : hand) {
       if (isFixed(meld)) continue;
       for (int card : meld.cards) setUp.loose.add(card);
     }
     setUp.fixedPart = partOf(setUp.fixed);
-    return setUp;
   }
 
   // The set-up's layout of the hand with a pair laid, made if it is not yet.
   const EntrySetUp& relaidSetUp(const Melds& hand) {
+    if (!setUp_->relaidMade) makeRelaidSetUp(hand);
+    return *setUp_;
+  }
+  [[gnu::noinline]] void makeRelaidSetUp(const Melds& hand) {
     EntrySetUp& setUp = *setUp_;
-    if (setUp.relaidMade) return setUp;
     setUp.relaidMade = true;
     setUp.held = CardCounts(hand);
     const std::uint64_t word = setUp.held.word();
     setUp.relaidTaken = setUp.held.strays() == 0 && ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) == 0;
-    if (!setUp.relaidTaken) return setUp;
+    if (!setUp.relaidTaken) return;
     CardCounts loose = setUp.held;
     const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
     const std::uint64_t fours = loose.fourOrMore() & kinds;
-    setUp.relaid.clear();
-    addKinds(setUp.relaid, fours, 4, CardType::kSmallTi);
-    addKinds(setUp.relaid, loose.threesOrMore() & ~fours, 3, CardType::kSmallKan);
+    // As `addKinds` would make them, over the melds of the hand before.
+    std::size_t relaid = 0;
+    const auto addOver = [&](std::uint64_t units, int copies, CardType small) {
+      for (; units != 0; units &= units - 1) {
+        const int card = kCardKinds[static_cast<std::size_t>(std::countr_zero(units) / CardCounts::kBits)];
+        if (relaid == setUp.relaid.size()) setUp.relaid.emplace_back();
+        CardsType& meld = setUp.relaid[relaid++];
+        meld.type = typeInSizeOf(card, small);
+        meld.cards.assign(static_cast<std::size_t>(copies), card);
+        meld.takeCard = 0;
+        meld.selfMade = false;
+        meld.sourceTag = -1;
+        meld.huXi = 0;
+        meld.wildSubstitutes.clear();
+      }
+    };
+    addOver(fours, 4, CardType::kSmallTi);
+    addOver(loose.threesOrMore() & ~fours, 3, CardType::kSmallKan);
+    if (setUp.relaid.size() != relaid)
+      setUp.relaid.erase(setUp.relaid.begin() + static_cast<std::ptrdiff_t>(relaid), setUp.relaid.end());
     loose.removeThreesAndFours();
     setUp.relaidLoose = loose;
     setUp.relaidPart = partOf(setUp.relaid);
-    return setUp;
   }
 
   // A wei or a peng of a pair that the hand holds, on its counts. `placeEntry` lays the pair and lays out the rest of
@@ -688,8 +733,9 @@ class WildSearch {
       if (!setUp.relaidTaken) return false;
       placedLaid_->emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
       CardCounts loose = setUp.relaidLoose;
-      loose.remove(card_, 2);
-      weighLoose(loose, setUp.relaid);
+      loose.take(2 * CardCounts::unitOf(CardCounts::slotOf(card_)), 2);
+      // The plain entry's splits are of the hand's own loose cards.
+      weighLoose(loose, setUp.relaid, selfDrawn_ && setUp.plainFirst != nullptr ? &splitSetUp(hand) : nullptr);
       return true;
     }
     CardCounts loose(hand);
@@ -705,6 +751,46 @@ class WildSearch {
     addKinds(fixed, loose.threesOrMore() & ~fours, 3, CardType::kSmallKan);
     loose.removeThreesAndFours();
     weighLoose(loose, fixed);
+    return true;
+  }
+
+  // As `weighSplits` for a pair of the card laid, where the count search would weigh the loose cards: where the plain
+  // entry's search kept the first split of the hand's loose cards with the card, at the stage of the kans as the hand
+  // holds them, and that split holds the card's three as a kan. Every split of the loose cards less the pair is one of
+  // those with the card less that three, in the same order, and weighs as much beside the pair laid, with the same
+  // shape, as the split with the three does beside the fixed melds, if the laid three counts what the kan does. The
+  // heaviest of the loose cards reaches no more than that of the cards with the card, and the first split of these
+  // that reaches its ratio is one of the loose cards and the three: it is the first of the loose cards to reach it.
+  // False where the search has no such split, with nothing done.
+  [[gnu::noinline]] bool weighPlainFirstLessKan(const CardCounts& loose, const EntrySetUp& setUp) {
+    const FirstSplits* first = setUp.plainFirst;
+    if (first == nullptr || !first->searched || !byHuXiAlone_ || !selfDrawn_ || !fixedOwnDrawnWeights(playType_) ||
+        loose.inSlot(CardCounts::kWildSlot) < kWildsForCounts) {
+      return false;
+    }
+    const int slot = CardCounts::slotOf(card_);
+    if (slot >= std::ssize(kCardKinds) || (first->kept >> slot & 1) == 0) return false;
+    // The layout of the rest is the hand's own.
+    if (setUp.relaidLoose.word() != setUp.loose.word() || setUp.relaid.size() != setUp.fixed.size()) return false;
+    const std::ptrdiff_t groupsWanted = kDoors - std::ssize(setUp.relaid) - std::ssize(laid());
+    if (!fitsGroups(loose.size(), groupsWanted)) return false;
+    const FixedPart part = partBeside(setUp.relaid);
+    const SplitShape shape = shapeOf(part, loose.size(), groupsWanted);
+    if (shape.twos != first->shape.twos || shape.foursLessTwos != first->shape.foursLessTwos) return false;
+    const auto at = static_cast<std::size_t>(slot);
+    const std::array<const SplitGroup*, 16>& withCard = first->groups[at];
+    const std::size_t count = first->counts[at];
+    if (std::cmp_not_equal(count, groupsWanted + 1)) return false;
+    const std::uint64_t three = 3 * CardCounts::unitOf(slot);
+    const auto kan = std::find_if(withCard.begin(), withCard.begin() + static_cast<std::ptrdiff_t>(count),
+                                  [&](const SplitGroup* group) { return group->units == three; });
+    if (kan == withCard.begin() + static_cast<std::ptrdiff_t>(count)) return false;
+    if (part.huXi != first->partHuXi + mostOwnDrawnHuXi()[(*kan)->id]) return false;
+    std::array<const SplitGroup*, 16> groups{};
+    const auto end = std::copy(withCard.begin(), kan, groups.begin());
+    std::copy(kan + 1, withCard.begin() + static_cast<std::ptrdiff_t>(count), end);
+    const auto split = std::span(groups.data(), count - 1);
+    if (mayWeigh(split, setUp.relaid.size(), part)) weighSplit(split, setUp.relaid, part);
     return true;
   }
 
@@ -739,10 +825,11 @@ class WildSearch {
     return true;
   }
 
-  // The splits of the loose cards beside the fixed melds, and with each kan raised by a wild card.
-  void weighLoose(const CardCounts& loose, const Melds& fixed) {
+  // The splits of the loose cards beside the fixed melds, and with each kan raised by a wild card. With `lessKan`, the
+  // loose cards are those of its layout less a pair of the card, laid (see `weighPlainFirstLessKan`).
+  void weighLoose(const CardCounts& loose, const Melds& fixed, const EntrySetUp* lessKan = nullptr) {
     if (refusesWild(loose)) return;
-    weighSplits(loose, fixed);
+    if (lessKan == nullptr || !weighPlainFirstLessKan(loose, *lessKan)) weighSplits(loose, fixed);
     if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
   }
 
@@ -862,7 +949,7 @@ class WildSearch {
   }
 
   // The part of the fixed and the laid melds, that of fixed melds of the set-up as it has it.
-  FixedPart partBeside(const Melds& fixed) const {
+  [[gnu::always_inline]] FixedPart partBeside(const Melds& fixed) const {
     if (setUp_ != nullptr) {
       if (&fixed == &setUp_->fixed) return setUp_->fixedPart + partOf(laid());
       if (&fixed == &setUp_->relaid) return setUp_->relaidPart + partOf(laid());
@@ -1322,6 +1409,7 @@ struct PlainAnswers {
   int laidHuXi = 0;
   Melds fixed;
   std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card
+  FirstSplits first;
 };
 
 namespace {
@@ -1338,6 +1426,8 @@ void buildPlainWin(PlainAnswers& answers, std::size_t slot) {
 void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   PlainWins& wins = answers.wins;
   answers.unbuilt = 0;
+  answers.first.searched = false;
+  answers.first.kept = 0;
   for (WinResult& win : wins) win.refuse();
   // Only blood flow asks which cards the player held.
   CardIds known;
@@ -1437,9 +1527,21 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
           least[at] = leastHuXiOfRatio(ratio) - part.huXi;
           wanted |= std::uint32_t{1} << hole;
         }
-        WildCompletions::HoleSplits splits;  // each written before it is read
-        WildCompletions::HoleCounts counts{};
+        // The splits of the hand's own stage are kept for the other entries' attempts.
+        FirstSplits& first = answers.first;
+        const bool keepsFirst = keyStage == 0;
+        WildCompletions::HoleSplits othersSplits;  // each written before it is read
+        WildCompletions::HoleCounts othersCounts;
+        WildCompletions::HoleSplits& splits = keepsFirst ? first.groups : othersSplits;
+        WildCompletions::HoleCounts& counts = keepsFirst ? first.counts : othersCounts;
+        counts = {};
         completions.firstOfHoles(wanted, least, splits, counts);
+        if (keepsFirst) {
+          first.searched = true;
+          first.partHuXi = part.huXi;
+          first.shape = shape;
+          first.kept = wanted;
+        }
         for (; wanted != 0; wanted &= wanted - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
           if (std::cmp_not_equal(counts[at], groupsWanted)) continue;
@@ -1493,6 +1595,17 @@ std::vector<std::unique_ptr<PlainAnswers>>& sparePlainWins() {
 std::vector<std::unique_ptr<EntrySetUp>>& spareSetUps() {
   thread_local std::vector<std::unique_ptr<EntrySetUp>> spare;
   return spare;
+}
+
+// One of them, made empty.
+[[gnu::noinline]] std::unique_ptr<EntrySetUp> spareSetUp() {
+  auto& spare = spareSetUps();
+  if (spare.empty()) return std::make_unique<EntrySetUp>();
+  std::unique_ptr<EntrySetUp> setUp = std::move(spare.back());
+  spare.pop_back();
+  setUp->split = false;
+  setUp->relaidMade = false;
+  return setUp;
 }
 
 // And of the answer that is not a plain one.
@@ -1584,17 +1697,14 @@ const WinResult& WildWins::findUnbuilt(int card, EnterType entry) {
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
-  if (!setUp_) {
-    auto& spare = spareSetUps();
-    if (spare.empty()) {
-      setUp_ = std::make_unique<EntrySetUp>();
-    } else {
-      setUp_ = std::move(spare.back());
-      spare.pop_back();
-    }
-    setUp_->split = false;
-    setUp_->relaidMade = false;
+  if (!setUp_) setUp_ = spareSetUp();
+  // A wei or peng of a pair on the player's own draw reads the plain search's splits, which the waiting list asks for
+  // every card there.
+  if (!plain_ && selfDrawn_ && (entry == EnterType::kWei || entry == EnterType::kPeng)) {
+    plain(slot);
+    plainFound_ = false;
   }
+  setUp_->plainFirst = plain_ ? &plain_->first : nullptr;
   WildSearch search(card, playType_, selfDrawn_, turned, config, &other_, setUp_.get());
   // The answer's laid melds are where the search placed them; its winning cards are left to `of`.
   search.attempt(hand_, laid_, entry, false);
