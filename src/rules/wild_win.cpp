@@ -145,13 +145,6 @@ struct GroupReadings {
   bool allTyped = true;  // every reading makes a group
   int pairedCard = 0;    // with one wild card as its pair, which only Yongzhou allows for any card
   int richestTyped = 0;  // the most hu-xi of a reading that makes a group, on the player's own draw
-  // How a group with wild cards tells the win with a card, a bit by the card's slot: two wild cards take the card in
-  // it, or one wild card pairs it.
-  std::uint32_t takesCard = 0;
-  std::uint32_t pairsCard = 0;
-  // A group without wild cards, on the player's own draw: its type and hu-xi.
-  CardType ownType = CardType::kNone;
-  int ownHuXi = 0;
   std::vector<Reading> readings;
 };
 
@@ -195,22 +188,13 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
                     : group.size == 2 ? GroupReadings::kTwo
                     : group.size < 2  ? GroupReadings::kBroken
                                       : 0;
-      const auto wilds = std::ranges::count(cards, kWildCard);
-      entry.wild = wilds > 0;
+      entry.wild = std::ranges::count(cards, kWildCard) > 0;
       if (!entry.wild) {
-        const Reading& reading = entry.readings.emplace_back(readingOf(cards, {}));
-        entry.ownType = reading.typed ? reading.type : CardType::kNone;
-        entry.ownHuXi = reading.typed ? reading.huXi : huXiOfType(CardType::kNone);
+        entry.readings.push_back(readingOf(cards, {}));
         continue;
       }
-      if (cards.size() == 2 && wilds == 1) {
+      if (cards.size() == 2 && std::ranges::count(cards, kWildCard) == 1) {
         entry.pairedCard = cards[0] == kWildCard ? cards[1] : cards[0];
-      }
-      for (int card : cards) {
-        if (card == kWildCard) continue;
-        const std::uint32_t bit = std::uint32_t{1} << CardCounts::slotOf(card);
-        if (cards.size() == 3 && wilds == 2) entry.takesCard |= bit;
-        if (cards.size() == 2) entry.pairsCard |= bit;
       }
       // Yongzhou reads every group in the most ways; the other rule sets only refuse some pairs.
       entry.richestTyped = std::numeric_limits<int>::min();
@@ -228,6 +212,56 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
 // The readings of every group of the wild search, by `SplitGroup::id`, in the order in which they are tried.
 [[gnu::always_inline]] inline const std::array<GroupReadings, kSplitGroupIds>& readingsTable() {
   static const std::array<GroupReadings, kSplitGroupIds> table = makeReadingsTable();
+  return table;
+}
+
+// What the count search reads of a group of the wild search, on the player's own draw where the hu-xi alone makes the
+// ratio: every reading of the table makes a group.
+struct CountGroup {
+  const Reading* readings = nullptr;  // of a group with wild cards, in the order in which they are tried; else its one
+  // How a group with wild cards tells the win with a card, a bit by the card's slot: two wild cards take the card in
+  // it, or one wild card pairs it.
+  std::uint32_t takesCard = 0;
+  std::uint32_t pairsCard = 0;
+  int most = 0;                     // of a group with wild cards, the richest reading; else what its one reading counts
+  CardType type = CardType::kNone;  // of a group without wild cards
+  bool wild = false;
+  int pairedCard = 0;  // as `GroupReadings::pairedCard`
+};
+
+// As `makeReadingsTable`.
+[[gnu::noinline]] std::array<CountGroup, kSplitGroupIds> makeCountGroups() {
+  std::array<CountGroup, kSplitGroupIds> table{};
+  for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const SplitGroup& group = candidates.groups[i];
+      const GroupReadings& readings = readingsTable()[static_cast<std::size_t>(group.id)];
+      CountGroup& entry = table.at(group.id);
+      entry.readings = readings.readings.data();
+      entry.wild = readings.wild;
+      entry.pairedCard = readings.pairedCard;
+      if (!readings.wild) {
+        const Reading& reading = readings.readings.front();
+        entry.type = reading.typed ? reading.type : CardType::kNone;
+        entry.most = reading.typed ? reading.huXi : huXiOfType(CardType::kNone);
+        continue;
+      }
+      assert(readings.allTyped && !readings.readings.empty());
+      entry.most = readings.richestTyped;
+      const auto wilds = std::ranges::count(group.cards, kWildCard);
+      for (int card : std::span(group.cards.data(), static_cast<std::size_t>(group.size))) {
+        if (card == kWildCard) continue;
+        const std::uint32_t bit = std::uint32_t{1} << CardCounts::slotOf(card);
+        if (group.size == 3 && wilds == 2) entry.takesCard |= bit;
+        if (group.size == 2) entry.pairsCard |= bit;
+      }
+    }
+  }
+  return table;
+}
+
+[[gnu::always_inline]] inline const std::array<CountGroup, kSplitGroupIds>& countGroups() {
+  static const std::array<CountGroup, kSplitGroupIds> table = makeCountGroups();
   return table;
 }
 
@@ -356,13 +390,24 @@ constexpr int kWildsForCounts = 1;
 
 bool isFixed(const CardsType& meld) { return isKan(meld.type) || isTi(meld.type); }
 
+// A kan raised to a ti by a wild card.
+void raise(CardsType& kan) {
+  const int card = kan.cards[0];
+  kan.cards.push_back(kWildCard);
+  kan.wildSubstitutes.push_back(card);
+  kan.type = typeInSizeOf(card, CardType::kSmallTi);
+}
+
 // The fixed melds with the kan at `index` raised to a ti by a wild card.
 Melds raiseKan(Melds fixed, std::size_t index) {
-  const int card = fixed[index].cards[0];
-  fixed[index].cards.push_back(kWildCard);
-  fixed[index].wildSubstitutes.push_back(card);
-  fixed[index].type = typeInSizeOf(card, CardType::kSmallTi);
+  raise(fixed[index]);
   return fixed;
+}
+
+// As `raiseKan`, written over `into`, whose storage they keep.
+void raiseKanInto(const Melds& fixed, std::size_t index, Melds& into) {
+  into = fixed;
+  raise(into[index]);
 }
 
 bool raisable(const CardsType& meld) { return isKan(meld.type) && !meld.cards.empty(); }
@@ -448,14 +493,28 @@ struct KeptGrouping {
   return part.whole && (shapes >> 16) == 0 && std::ssize(split) + part.melds == kDoors && pairs == (fours > 0 ? 1 : 0);
 }
 
-// What the count search keeps of a card's best split so far, beside the card's kept grouping and answer: its ratio,
-// none while there is none, and the stage of the attempt at which it was found; and whether a split was weighed for
-// the card at all.
-struct CountBest {
-  int ratio = 0;
-  int stage = 0;
-  bool weighed = false;
+// What the count search keeps of each card's best split so far, beside the card's kept grouping and answer: its ratio
+// and the stage of the attempt at which it was found, for the cards of `kept`; and which cards it weighed a split for.
+// It makes no searches: a search made later for a card takes them over.
+struct CountBests {
+  std::uint32_t weighed = 0;
+  std::uint32_t kept = 0;
+  std::array<int, kCardKinds.size()> ratios;  // each written before it is read
+  std::array<int, kCardKinds.size()> stages;  // likewise
 };
+
+// Where the kept grouping stands in the order of the splits, as a search keys it at the stage.
+[[gnu::noinline]] SplitKey keyOf(const Grouping& grouping, int stage) {
+  SplitKey key{stage};
+  // By insertion, as `sortById`.
+  for (std::size_t i = 0; i < grouping.count; ++i) {
+    const int id = grouping.groups[i]->id;
+    std::size_t at = i + 1;
+    for (; at > 1 && key[at - 1] > id; --at) key[at] = key[at - 1];
+    key[at] = id;
+  }
+  return key;
+}
 
 // On the player's own draw, where the hu-xi alone makes the ratio, the first split of the count search for the card
 // of `slot` that reaches the ratio, which is better than the card's best: kept into `kept` and `win` as an attempt by
@@ -465,7 +524,7 @@ struct CountBest {
 // set refuses a pair of it.
 bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part, int ratio,
                     std::size_t slot, PLAYTYPE playType, const CardIds& known, KeptGrouping& kept, WinResult& win) {
-  const auto& table = readingsTable();
+  const auto& table = countGroups();
   assert(hasCountShape(split, part));
   if (ratio == 0) return false;
   if (playType != PLAYTYPE::kYongzhou) {
@@ -474,60 +533,61 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
       if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return false;
     }
   }
-  // The grouping is the groups without wild cards in the order of their ids, each in its one reading, then those with
-  // them from the highest id to the lowest. A split has a handful of groups, which are sorted by insertion.
+  // The grouping is the groups without wild cards in the order of their ids, each in its one reading, from its first
+  // place on, then those with them from the highest id to the lowest, up to its last place. A split has a handful of
+  // groups, which are sorted by insertion.
   Grouping& grouping = kept.grouping;
-  std::array<const SplitGroup*, 16> wild;  // each written before it is read
-  std::size_t wilds = 0;
+  const std::size_t size = split.size();
   std::size_t count = 0;
+  std::size_t firstWild = size;
   std::uint32_t takes = 0;
   std::uint32_t pairs = 0;
   int huXi = part.huXi;
   int richest = 0;  // of the groups with wild cards, each read for the most that it counts
   for (const SplitGroup* group : split) {
-    const GroupReadings& readings = table[group->id];
-    if (readings.wild) {
-      takes |= readings.takesCard;
-      pairs |= readings.pairsCard;
-      richest += readings.richestTyped;
-      std::size_t at = wilds++;
-      for (; at > 0 && wild[at - 1]->id < group->id; --at) wild[at] = wild[at - 1];
-      wild[at] = group;
+    const int id = group->id;
+    const CountGroup& facts = table[id];
+    if (facts.wild) {
+      takes |= facts.takesCard;
+      pairs |= facts.pairsCard;
+      richest += facts.most;
+      std::size_t at = --firstWild;
+      for (; at + 1 < size && grouping.groups[at + 1]->id > id; ++at) grouping.groups[at] = grouping.groups[at + 1];
+      grouping.groups[at] = group;
       continue;
     }
-    huXi += readings.ownHuXi;
+    huXi += facts.most;
     std::size_t at = count++;
-    for (; at > 0 && grouping.groups[at - 1]->id > group->id; --at) grouping.groups[at] = grouping.groups[at - 1];
+    for (; at > 0 && grouping.groups[at - 1]->id > id; --at) {
+      grouping.groups[at] = grouping.groups[at - 1];
+      grouping.readings[at] = grouping.readings[at - 1];
+      grouping.types[at] = grouping.types[at - 1];
+      grouping.huXi[at] = grouping.huXi[at - 1];
+    }
     grouping.groups[at] = group;
+    grouping.readings[at] = facts.readings;
+    grouping.types[at] = facts.type;
+    grouping.huXi[at] = facts.most;
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    const GroupReadings& readings = table[grouping.groups[i]->id];
-    grouping.readings[i] = &readings.readings.front();
-    grouping.types[i] = readings.ownType;
-    grouping.huXi[i] = readings.ownHuXi;
-  }
+  assert(count == firstWild);
   assert(ratioOfHuXi(huXi + richest) == ratio);
   // Each group's reading in turn is the first that leaves the least hu-xi of the ratio within reach of the groups
   // after it, read for the most that they count: it may count as much less than its most as the split is above it.
   int above = huXi + richest - leastHuXiOfRatio(ratio);
   int red = 0;
-  for (std::size_t j = 0; j < wilds; ++j) {
-    const std::size_t i = count + j;
-    const GroupReadings& readings = table[wild[j]->id];
-    assert(readings.allTyped && !readings.readings.empty());
-    const int wanted = readings.richestTyped - above;
-    const Reading* reading = readings.readings.data();
+  for (std::size_t i = firstWild; i < size; ++i) {
+    const CountGroup& facts = table[grouping.groups[i]->id];
+    const int wanted = facts.most - above;
+    const Reading* reading = facts.readings;
     while (reading->huXi < wanted) ++reading;
-    above -= readings.richestTyped - reading->huXi;
-    grouping.groups[i] = wild[j];
+    above -= facts.most - reading->huXi;
     grouping.types[i] = reading->type;
     grouping.readings[i] = reading;
     grouping.huXi[i] = reading->huXi;
     huXi += reading->huXi;
     red += reading->red;
   }
-  count += wilds;
-  grouping.count = count;
+  grouping.count = size;
   grouping.fixed = &fixed;
   kept.huXi = huXi;
   kept.groupsRed = red;
@@ -1408,7 +1468,7 @@ struct PlainAnswers {
   std::uint32_t unbuilt = 0;  // the slots of the wins whose hands are not built yet
   int laidHuXi = 0;
   Melds fixed;
-  std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card
+  std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card, from the first on
   FirstSplits first;
 };
 
@@ -1449,8 +1509,8 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
   CardSearches searches;
-  std::array<CountBest, kCardKinds.size()> countBest{};  // of the count search, which makes no searches
-  OwnDrawnStorage ownDrawn;                              // see `ownDrawnWeights`
+  CountBests countBests;
+  OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
@@ -1470,31 +1530,23 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
     // Every split weighed has as many groups, so the key past them stays as it was made.
     SplitKey key{};
-    // The card's search, made as it is first asked for: it takes over what the count search kept for the card.
-    const auto searchOf = [&](std::size_t at) -> WildSearch& {
-      if (WildSearch* search = searches.find(at)) return *search;
-      const KKWangbaHuType wildWin = wins[at].wildWin;
+    const auto makeSearch = [&](std::size_t at) -> WildSearch& {
       WildSearch& search = searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
       search.beginPlain(known, laid, answers.kept[at]);
-      if (const CountBest& best = countBest[at]; best.ratio != 0) {
-        const Grouping& grouping = answers.kept[at].grouping;
-        SplitKey bestKey{best.stage};
-        for (std::size_t i = 0; i < grouping.count; ++i) bestKey[i + 1] = grouping.groups[i]->id;
-        std::sort(bestKey.begin() + 1, bestKey.begin() + 1 + static_cast<std::ptrdiff_t>(grouping.count));
-        search.adoptKept(best.ratio, bestKey, wildWin);
-      }
       return search;
     };
     // The card's search, or none for a split of another size.
     const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) -> const WildSearch* {
       if (std::ssize(split) != groupsWanted) return nullptr;
-      WildSearch& search = searchOf(static_cast<std::size_t>(hole));
+      const auto at = static_cast<std::size_t>(hole);
+      WildSearch* search = searches.find(at);
+      if (search == nullptr) search = &makeSearch(at);
       const auto sorted = sortById(split, ordered, key);
       for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
         key[0] = firstStage + static_cast<int>(stage);
-        search.weighSplitAt(sorted, fixings[stage], parts[stage], key);
+        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
       }
-      return &search;
+      return search;
     };
     if (selfDrawn && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
       // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
@@ -1512,20 +1564,23 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         std::uint32_t wanted = 0;
         WildCompletions::HoleWeights least{};
         std::array<int, kCardKinds.size()> ratios;  // each written before it is read
-        for (int hole = 0; hole < std::ssize(kCardKinds); ++hole) {
-          const auto at = static_cast<std::size_t>(hole);
-          const int most = heaviest[at];
-          if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) continue;
-          const int ratio = ratioOfHuXi(part.huXi + most);
+        // The cards whose most reaches the least hu-xi; none for the cards without a split.
+        std::uint32_t winning = 0;
+        for (std::size_t at = 0; at < kCardKinds.size(); ++at) {
+          winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - part.huXi} << at;
+        }
+        for (; winning != 0; winning &= winning - 1) {
+          const auto at = static_cast<std::size_t>(std::countr_zero(winning));
+          const int ratio = ratioOfHuXi(part.huXi + heaviest[at]);
           // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
           // split weighed is kept, and the stages come in order.
-          if (const CountBest& best = countBest[at];
-              best.ratio != 0 && (ratio != best.ratio ? ratio < best.ratio : best.stage < keyStage)) {
+          if ((countBests.kept >> at & 1) != 0 &&
+              (ratio != countBests.ratios[at] ? ratio < countBests.ratios[at] : countBests.stages[at] < keyStage)) {
             continue;
           }
           ratios[at] = ratio;
           least[at] = leastHuXiOfRatio(ratio) - part.huXi;
-          wanted |= std::uint32_t{1} << hole;
+          wanted |= std::uint32_t{1} << at;
         }
         // The splits of the hand's own stage are kept for the other entries' attempts.
         FirstSplits& first = answers.first;
@@ -1545,21 +1600,34 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         for (; wanted != 0; wanted &= wanted - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
           if (std::cmp_not_equal(counts[at], groupsWanted)) continue;
-          countBest[at].weighed = true;
+          countBests.weighed |= std::uint32_t{1} << at;
           if (keepCountSplit(std::span(splits[at].data(), counts[at]), fixings[stage], part, ratios[at], at, playType,
                              known, answers.kept[at], wins[at])) {
-            countBest[at].ratio = ratios[at];
-            countBest[at].stage = keyStage;
+            countBests.kept |= std::uint32_t{1} << at;
+            countBests.ratios[at] = ratios[at];
+            countBests.stages[at] = keyStage;
           }
         }
       };
       for (std::size_t stage = 0; stage < fixings.size(); ++stage) weighStage(stage);
       return;
     }
+    // The cards that the count search weighed are given their searches, which take over what it kept.
+    const auto takeOverCounts = [&]() __attribute__((noinline)) {
+      for (std::uint32_t weighed = countBests.weighed; weighed != 0; weighed &= weighed - 1) {
+        const auto at = static_cast<std::size_t>(std::countr_zero(weighed));
+        if (searches.find(at) != nullptr) continue;
+        const KKWangbaHuType wildWin = wins[at].wildWin;
+        WildSearch& search = makeSearch(at);
+        if ((countBests.kept >> at & 1) != 0) {
+          search.adoptKept(countBests.ratios[at], keyOf(answers.kept[at].grouping, countBests.stages[at]), wildWin);
+        }
+      }
+    };
+    if (countBests.weighed != 0) takeOverCounts();
     // Once a card has won, only the splits that can do as well are visited for it.
     std::array<int, CardCounts::kWildSlot + 1> leastOfHole{};
     for (std::size_t hole = 0; hole < kCardKinds.size(); ++hole) {
-      if (countBest[hole].weighed) searchOf(hole);
       if (const WildSearch* search = searches.find(hole)) leastOfHole[hole] = search->leastHuXiToKeep() - mostFixedHuXi;
     }
     const SplitWeights weights{mostHuXi(), kLeastHuXi - mostFixedHuXi, leastOfHole.data()};
@@ -1570,15 +1638,18 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
                       });
   };
   weighAll(loose, std::span(&fixed, 1), 0);
-  std::vector<Melds>& raised = answers.raised;
-  raised.clear();
   if (loose.of(kWildCard) > 0) {
     CardCounts lessOne = loose;
     lessOne.remove(kWildCard, 1);
+    // Written over the fixed melds raised for the hands before, whose storage they keep.
+    std::vector<Melds>& raised = answers.raised;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < fixed.size(); ++i) {
-      if (raisable(fixed[i])) raised.push_back(raiseKan(fixed, i));
+      if (!raisable(fixed[i])) continue;
+      if (count == raised.size()) raised.emplace_back();
+      raiseKanInto(fixed, i, raised[count++]);
     }
-    if (!raised.empty()) weighAll(lessOne, raised, 1);
+    if (count != 0) weighAll(lessOne, std::span(raised.data(), count), 1);
   }
   answers.laidHuXi = getAccrualByEnterCards(laid);
   for (std::size_t slot = 0; slot < wins.size(); ++slot) answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
