@@ -608,7 +608,38 @@ struct FirstSplits {
   SplitShape shape;        // that the splits have
   WildCompletions::HoleSplits groups;  // by slot, each written as its bit of `kept` is set
   WildCompletions::HoleCounts counts;  // likewise
+  // The stages with a kan raised by a wild card, in the order of the hand's kans: the card of the kan and, if the stage
+  // was searched, what the fixed and the laid melds count there, the shape of its splits and the most that a split of
+  // the cards with each card weighs.
+  struct Raised {
+    int kan = 0;
+    bool searched = false;
+    int partHuXi = 0;
+    SplitShape shape;
+    WildCompletions::HoleWeights heaviest;  // written as it is searched
+  };
+  static constexpr std::size_t kRaisedKept = 4;
+  std::array<Raised, kRaisedKept> raised;
+  std::size_t raisedCount = 0;
 };
+
+// The kan of each kind of card among the groups of the wild search, by slot: its id.
+[[gnu::noinline]] std::array<int, kCardKinds.size()> makeKanGroups() {
+  std::array<int, kCardKinds.size()> kans{};
+  for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const SplitGroup& group = candidates.groups[i];
+      for (std::size_t slot = 0; slot < kans.size(); ++slot) {
+        if (group.units == 3 * CardCounts::unitOf(static_cast<int>(slot))) kans[slot] = group.id;
+      }
+    }
+  }
+  return kans;
+}
+[[gnu::always_inline]] inline const std::array<int, kCardKinds.size()>& kanGroups() {
+  static const std::array<int, kCardKinds.size()> kans = makeKanGroups();
+  return kans;
+}
 
 }  // namespace
 
@@ -854,6 +885,31 @@ class WildSearch {
     return true;
   }
 
+  // For a pair of the card laid, as `weighPlainFirstLessKan`: whether the loose cards of its layout less the pair,
+  // beside the fixed melds with the kan of `kan` raised, of `part`, can make no split better than the best so far. Each
+  // such split, with the card's three, is one of the hand's loose cards less a wild card with the card beside the
+  // hand's fixed melds with that kan raised, of the same shape, and counts no less there if the laid three counts no
+  // more than the three as a kan: the plain entry's search of that stage knows the most that those count.
+  [[gnu::noinline]] bool raisedCannotDoBetter(const EntrySetUp& setUp, int kan, const FixedPart& part, int cards,
+                                              std::ptrdiff_t groups) const {
+    const FirstSplits* first = setUp.plainFirst;
+    if (first == nullptr || !byHuXiAlone_ || !selfDrawn_ || !fixedOwnDrawnWeights(playType_)) return false;
+    const int slot = CardCounts::slotOf(card_);
+    if (slot >= std::ssize(kCardKinds)) return false;
+    if (setUp.relaidLoose.word() != setUp.loose.word() || setUp.relaid.size() != setUp.fixed.size()) return false;
+    const auto raised =
+        std::find_if(first->raised.begin(), first->raised.begin() + static_cast<std::ptrdiff_t>(first->raisedCount),
+                     [&](const FirstSplits::Raised& stage) { return stage.kan == kan; });
+    if (raised == first->raised.begin() + static_cast<std::ptrdiff_t>(first->raisedCount) || !raised->searched)
+      return false;
+    const SplitShape shape = shapeOf(part, cards, groups);
+    if (shape.twos != raised->shape.twos || shape.foursLessTwos != raised->shape.foursLessTwos) return false;
+    if (part.huXi > raised->partHuXi + mostOwnDrawnHuXi()[kanGroups()[static_cast<std::size_t>(slot)]]) return false;
+    const int most = raised->heaviest[static_cast<std::size_t>(slot)];
+    if (most == WildCompletions::kNone || raised->partHuXi + most < kLeastHuXi) return true;
+    return !isBetter(ratioOfHuXi(raised->partHuXi + most));
+  }
+
   // A ti or a pao of a kan that the hand holds, which `placeEntry` takes out of the hand onto the table, the rest of
   // the hand staying as it was: read where it stands. False for an entry that it does not take, with nothing done.
   bool attemptKanLaid(const Melds& hand, EnterType entry) {
@@ -890,7 +946,7 @@ class WildSearch {
   void weighLoose(const CardCounts& loose, const Melds& fixed, const EntrySetUp* lessKan = nullptr) {
     if (refusesWild(loose)) return;
     if (lessKan == nullptr || !weighPlainFirstLessKan(loose, *lessKan)) weighSplits(loose, fixed);
-    if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
+    if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed, lessKan);
   }
 
   // A meld of so many copies for the kind of each field of `units`, lowest first.
@@ -980,9 +1036,12 @@ class WildSearch {
 
   // A kan of three raised to a ti changes only what the fixed melds count, so the fixed melds with it raised are made
   // only for a split that is weighed.
-  void weighKansRaisedByWild(CardCounts loose, const Melds& fixed) {
+  // With `lessKan`, as `weighLoose`: a kan raised is not weighed where the plain entry's search tells that it cannot
+  // do better (see `raisedCannotDoBetter`).
+  void weighKansRaisedByWild(CardCounts loose, const Melds& fixed, const EntrySetUp* lessKan = nullptr) {
     loose.remove(kWildCard, 1);
-    if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
+    const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixed) - std::ssize(laid());
+    if (!fitsGroups(loose.size(), groupsWanted)) return;
     std::optional<FixedPart> unraised;
     for (std::size_t i = 0; i < fixed.size(); ++i) {
       if (!raisable(fixed[i])) continue;
@@ -994,6 +1053,8 @@ class WildSearch {
       FixedPart part = *unraised;
       part.huXi += huXiOfType(typeInSizeOf(fixed[i].cards[0], CardType::kSmallTi)) - huXiOfType(fixed[i].type);
       ++part.fours;
+      if (lessKan != nullptr && raisedCannotDoBetter(*lessKan, fixed[i].cards[0], part, loose.size(), groupsWanted))
+        continue;
       std::optional<Melds> raised;
       weighSplitsBeside(loose, fixed.size(), part, [&]() -> const Melds& {
         if (!raised) raised = raiseKan(fixed, i);
@@ -1488,6 +1549,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   answers.unbuilt = 0;
   answers.first.searched = false;
   answers.first.kept = 0;
+  answers.first.raisedCount = 0;
   for (WinResult& win : wins) win.refuse();
   // Only blood flow asks which cards the player held.
   CardIds known;
@@ -1596,6 +1658,12 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
           first.partHuXi = part.huXi;
           first.shape = shape;
           first.kept = wanted;
+        } else if (const auto raised = static_cast<std::size_t>(keyStage - 1); raised < first.raisedCount) {
+          FirstSplits::Raised& kept = first.raised[raised];
+          kept.searched = true;
+          kept.partHuXi = part.huXi;
+          kept.shape = shape;
+          kept.heaviest = heaviest;
         }
         for (; wanted != 0; wanted &= wanted - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
@@ -1647,6 +1715,10 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     for (std::size_t i = 0; i < fixed.size(); ++i) {
       if (!raisable(fixed[i])) continue;
       if (count == raised.size()) raised.emplace_back();
+      if (count < FirstSplits::kRaisedKept) {
+        answers.first.raised[count] = {.kan = fixed[i].cards[0]};
+        answers.first.raisedCount = count + 1;
+      }
       raiseKanInto(fixed, i, raised[count++]);
     }
     if (count != 0) weighAll(lessOne, std::span(raised.data(), count), 1);
