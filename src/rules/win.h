@@ -74,6 +74,8 @@ using PlainWins = std::array<WinResult, kCardKinds.size()>;
 PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn);
 // The plain answers of one hand as WildWins keeps them.
 struct PlainAnswers;
+// What the other entries' attempts on one hand share.
+struct EntrySetUp;
 
 // The answers of yzJudgeIsCanWin for one hand, many cards and ways of arriving, each as it would give them: the plain
 // entry of all cards is asked of one search, also where a pao or peng that does not win tries the card again.
@@ -110,6 +112,7 @@ class WildWins {
   PLAYTYPE playType_;
   bool selfDrawn_;
   std::unique_ptr<PlainAnswers> plain_;  // once asked, in storage that the thread keeps for the next
+  std::unique_ptr<EntrySetUp> setUp_;    // likewise
   WinResult other_;                      // the last answer that is not a plain one
   bool plainFound_ = false;
 };

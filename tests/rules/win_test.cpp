@@ -468,6 +468,34 @@ TEST(WildWin, AWeiOrPengLaysOutTheRestOfTheHandAnew) {
   }
 }
 
+// The waiting list's search of all cards asks a wei or peng as the one-card search does, also where the hand's own
+// columns are not those that the pair laid leaves: a kan kept with a wild card, which the layout takes apart, and three
+// of a kind in other columns, which it makes a kan.
+TEST(WildWin, AWeiOrPengOfTheSearchOfAllCardsLaysOutTheRestAsTheOneCardSearch) {
+  for (const char* columns :
+       {"伍伍王 壹贰叁 壹贰叁 壹一一 三三 六七八 九十王", "伍伍伍 壹贰叁 壹贰叁 壹一一 三三 六七八 九十王"}) {
+    SCOPED_TRACE(columns);
+    const Melds hand = establishHandCards(columnsOf(columns), 0, kYongzhou, false);
+    const Melds laid;
+    int wins = 0;
+    for (const bool selfDrawn : {true, false}) {
+      WildWins many(hand, laid, kYongzhou, selfDrawn);
+      for (const int card : kCardKinds) {
+        for (const EnterType entry : {kWei, kPeng}) {
+          const WinResult one = yzJudgeIsCanWin(card, hand, laid, entry, kYongzhou, selfDrawn);
+          const WinResult fromMany = many.of(card, entry);
+          wins += one.won;
+          ASSERT_EQ(fromMany.won, one.won) << card << " by " << static_cast<int>(entry);
+          EXPECT_EQ(fromMany.hand, one.hand) << card << " by " << static_cast<int>(entry);
+          EXPECT_EQ(fromMany.laid, one.laid);
+          EXPECT_EQ(fromMany.wildWin, one.wildWin);
+        }
+      }
+    }
+    EXPECT_GT(wins, 0);
+  }
+}
+
 TEST(WildWin, OfTheReadingsThatReachTheSameRatioTheFirstIsKept) {
   // Given by another player, 一 with two wild cards reads first as a peng of 一 (1 hu-xi), then as 一二三 (3): 15 or
   // 17 hu-xi in all, one tun either way.
