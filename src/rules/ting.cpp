@@ -72,32 +72,48 @@ struct MultipleRange {
   int most = 0;
 };
 
-// The scores of wins with wild cards that the thread has worked out, by what decides them where the patterns read no
-// more of a win than how it came about and its red cards: its hu-xi, its red cards, the part of the wild cards and
-// whether it is the player's own draw, under one configuration, rule set and way of coming about, their context.
-struct KnownScores {
-  static constexpr std::uint32_t kNoKey = ~std::uint32_t{0};
-  struct Entry {
-    std::uint32_t key = kNoKey;
-    int score = 0;
-  };
+// What the scores of wins with wild cards are made of, as the thread has worked them out under one configuration, rule
+// set and way of coming about, their context, where the patterns read no more of a win than how it came about and its
+// red cards: the multiplier of each count of red cards, part of the wild cards and whether the win is the player's own
+// draw, and the tun of each hu-xi, with and without the own draw.
+class KnownWildScores {
+ public:
+  static constexpr int kMostRed = 31;
+  static constexpr int kMostHuXi = 127;
 
-  // The place of a score in the context; a context other than the last one has none yet.
-  Entry& at(std::uint64_t now, std::uint32_t key) {
-    if (!context || *context != now) {
-      entries.fill({});
-      context = now;
+  // The thread's, for the context; those of another context are forgotten.
+  static KnownWildScores& under(std::uint64_t context) {
+    thread_local KnownWildScores known;
+    if (!known.context_ || *known.context_ != context) {
+      known.multipliers_.fill(kUnknown);
+      known.tuns_.fill(kUnknown);
+      known.context_ = context;
     }
-    return entries[(key ^ key >> 7 ^ key >> 13) % entries.size()];
+    return known;
   }
 
-  std::optional<std::uint64_t> context;  // that the scores were found under
-  std::array<Entry, 64> entries{};
+  // A red count up to `kMostRed` and a part of the wild cards below 4; `multiplier()` and `tun()` work them out.
+  template <class Multiplier, class Tun>
+  int score(int huXi, int red, unsigned wildWin, bool selfDraw, Multiplier multiplier, Tun tun) {
+    int& known = multipliers_[static_cast<std::size_t>(red) | wildWin << 5 | unsigned{selfDraw} << 7];
+    if (known == kUnknown) [[unlikely]]
+      known = multiplier();
+    if (static_cast<unsigned>(huXi) > kMostHuXi) [[unlikely]]
+      return scoreProduct(tun(), known);
+    int& tunOf = tuns_[static_cast<std::size_t>(huXi) | std::size_t{selfDraw} << 7];
+    if (tunOf == kUnknown) [[unlikely]]
+      tunOf = tun();
+    return scoreProduct(tunOf, known);
+  }
+
+ private:
+  // A value that is worked out again wherever it is met: none that is found is lost.
+  static constexpr int kUnknown = std::numeric_limits<int>::min();
+
+  std::optional<std::uint64_t> context_;
+  std::array<int, (kMostRed + 1) * 4 * 2> multipliers_{};
+  std::array<int, (kMostHuXi + 1) * 2> tuns_{};
 };
-KnownScores& knownScores() {
-  thread_local KnownScores known;
-  return known;
-}
 
 // The storage of the answers of an analysis, which the thread keeps from one analysis to the next, so that the melds of
 // each are written over those of the hand before.
@@ -411,62 +427,80 @@ class Analysis {
   // Of a win that the last search found.
   int multipleOf(const WinResult& win, EnterType entry) {
     // The banker's extra card is his own, so the three that it makes is concealed.
-    if (info_.selfDraw && info_.firstDraw) {
-      Melds concealed = *foundLaid_;
-      for (CardsType& meld : concealed) {
-        if (isPeng(meld.type)) meld.type = meld.type == CardType::kSmallPeng ? CardType::kSmallKan : CardType::kBigKan;
-      }
-      return score(win, concealed, entry);
-    }
+    if (info_.selfDraw && info_.firstDraw) [[unlikely]]
+      return multipleConcealed(win, entry);
     return score(win, *foundLaid_, entry);
+  }
+  [[gnu::noinline]] int multipleConcealed(const WinResult& win, EnterType entry) {
+    Melds concealed = *foundLaid_;
+    for (CardsType& meld : concealed) {
+      if (isPeng(meld.type)) meld.type = meld.type == CardType::kSmallPeng ? CardType::kSmallKan : CardType::kBigKan;
+    }
+    return score(win, concealed, entry);
   }
 
   int score(const WinResult& win, const Melds& laid, EnterType entry) {
     return wild_ ? scoreWildWin(win, laid, entry) : scoreWin(win, laid);
   }
 
+  // What every win with wild cards of the hand is scored with, worked out at the first.
+  struct WildScoring {
+    KnownWildScores* known = nullptr;  // none where the patterns read more of a win than its red cards
+    int heldRed = 0;                   // of the hand's cards (not its readings) and the laid melds
+    int laidHuXi = 0;                  // of the laid melds
+  };
+  const WildScoring& wildScoring() {
+    if (!wildScoring_) [[unlikely]]
+      wildScoring_ = wildScoringOf();
+    return *wildScoring_;
+  }
+  [[gnu::noinline]] WildScoring wildScoringOf() {
+    const std::optional<std::uint64_t> context = scoresContext();
+    return {.known = context ? &KnownWildScores::under(*context) : nullptr,
+            .heldRed = heldRed(),
+            .laidHuXi = getAccrualByEnterCards(laid_)};
+  }
+
   // The hand of an answer of the plain search is built only where the patterns read more of it than its red cards.
   int scoreWildWin(const WinResult& win, const Melds& laid, EnterType entry) {
+    const WildScoring& scoring = wildScoring();
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
     const bool selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
-    int red = 0;
+    // A win holds the hand's cards, the card and the laid melds' cards, however the card's entry moved them, with its
+    // own readings of the wild cards in the hand, which are none of the red ones; the laid melds keep theirs.
+    int red = scoring.heldRed + (isRedId(card_) ? 1 : 0);
     int handHuXi = 0;
     if (foundPlain_) {
       const WildWins::PlainReading reading = wildWins_->plainReading(card_);
-      red = redOfWin(reading.substitutedRed);
+      red += reading.substitutedRed;
       handHuXi = reading.huXi;
     } else {
-      red = redOfWin(substitutedRedOf(win.hand));
+      red += substitutedRedOf(win.hand);
       assert(red == redOf(win.hand) + redOf(laid));
       handHuXi = getAccrualByHandCards(win.hand);
     }
     // The hand's own laid melds count the same for every card.
-    if (&laid == &laid_ && !laidHuXi_) laidHuXi_ = getAccrualByEnterCards(laid_);
-    const int huXi = handHuXi + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
-    const auto score = [&] {
+    const int huXi = handHuXi + (&laid == &laid_ ? scoring.laidHuXi : getAccrualByEnterCards(laid));
+    const auto tun = [&] { return getTotalStoreCount(huXi, info_.detailed && selfDraw, playType_); };
+    const auto multiplier = [&] {
       WinSituation situation = situationOf(win, laid);
       situation.selfDraw = selfDraw;
       situation.redCards = red;
-      const int tun = getTotalStoreCount(huXi, info_.detailed && selfDraw, playType_);
-      return scoreProduct(tun, multipliers_.of(situation));
+      return multipliers_.of(situation);
     };
     // Most wins of a hand, and of the hands after it, score alike.
-    if (!scoresContext_) scoresContext_ = scoresContext();
-    const auto wildWin = static_cast<int>(win.wildWin);
-    if (!*scoresContext_ || huXi < 0 || huXi > 0xFF || red < 0 || red > 0x3F || wildWin < 0 || wildWin > 3) {
-      // The patterns may read the melds.
-      if (foundPlain_) wildWins_->plainHand(card_);
-      return score();
+    const auto wildWin = static_cast<unsigned>(win.wildWin);
+    if (scoring.known != nullptr && static_cast<unsigned>(red) <= KnownWildScores::kMostRed && wildWin < 4) [[likely]] {
+      return scoring.known->score(huXi, red, wildWin, selfDraw, multiplier, tun);
     }
-    const auto key = static_cast<std::uint32_t>(huXi | red << 8 | wildWin << 14 | int{selfDraw} << 16);
-    KnownScores::Entry& known = knownScores().at(**scoresContext_, key);
-    if (known.key != key) known = {key, score()};
-    return known.score;
+    // The patterns may read the melds.
+    if (foundPlain_) wildWins_->plainHand(card_);
+    return scoreProduct(tun(), multiplier());
   }
 
-  // What, beside the win itself, decides the score of a win with wild cards, as `KnownScores` keeps it: nothing where
-  // the patterns read more of a win, or where it does not fit.
+  // What, beside the win itself, decides the score of a win with wild cards, as `KnownWildScores` keeps it: nothing
+  // where the patterns read more of a win.
   std::optional<std::uint64_t> scoresContext() const {
     const std::optional<unsigned> configuration = multipliers_.byRedAlone();
     const auto playType = static_cast<int>(playType_);
@@ -496,15 +530,8 @@ class Analysis {
     return red;
   }
 
-  // A win holds the hand's cards, the card and the laid melds' cards, however the card's entry moved them, with its
-  // own readings of the wild cards in the hand, which are none of the red ones and stand for `substitutedRed` red
-  // cards; the laid melds keep theirs.
-  int redOfWin(int substitutedRed) const {
-    if (!heldRed_) heldRed_ = heldRed();
-    return *heldRed_ + (isRedId(card_) ? 1 : 0) + substitutedRed;
-  }
   // As getRedWordCountFromCards of the laid melds, and of the hand's cards alone, by the table.
-  [[gnu::noinline]] int heldRed() const {
+  int heldRed() const {
     int red = redOf(laid_);
     for (const CardsType& meld : hand_) {
       for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
@@ -549,12 +576,10 @@ class Analysis {
   const WinResult* wildFound_ = nullptr;  // the last answer of `wildWins_`, for the card and entry below
   int wildFoundCard_ = std::numeric_limits<int>::min();
   EnterType wildFoundEntry_ = kPlain;
-  WinResult found_;                        // the answer of the last search that WildWins did not keep
-  const Melds* foundLaid_ = &found_.laid;  // the laid melds of the last search's answer
-  bool foundPlain_ = false;                // whether that answer is one of the plain search
-  mutable std::optional<int> laidHuXi_;    // of the laid melds
-  mutable std::optional<std::optional<std::uint64_t>> scoresContext_;  // once asked
-  mutable std::optional<int> heldRed_;  // of the hand's cards (not its readings) and the laid melds
+  WinResult found_;                         // the answer of the last search that WildWins did not keep
+  const Melds* foundLaid_ = &found_.laid;   // the laid melds of the last search's answer
+  bool foundPlain_ = false;                 // whether that answer is one of the plain search
+  std::optional<WildScoring> wildScoring_;  // once asked
 
   // Of the card being analysed.
   int card_ = 0;
