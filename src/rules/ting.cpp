@@ -92,23 +92,39 @@ class KnownWildScores {
     return known;
   }
 
-  // A red count up to `kMostRed` and a part of the wild cards below 4; `multiplier()` and `tun()` work them out.
+  // Whether a win of so many red cards, with that part of the wild cards, is one whose multiplier is kept.
+  static bool holds(int red, KKWangbaHuType wildWin) {
+    return static_cast<unsigned>(red) <= kMostRed && static_cast<unsigned>(wildWin) < 4;
+  }
+  // The score of a win, if both its parts are known.
+  std::optional<int> find(int huXi, int red, KKWangbaHuType wildWin, bool selfDraw) const {
+    if (!holds(red, wildWin) || static_cast<unsigned>(huXi) > kMostHuXi) return std::nullopt;
+    const int multiplier = multipliers_[multiplierAt(red, wildWin, selfDraw)];
+    const int tun = tuns_[tunAt(huXi, selfDraw)];
+    if (multiplier == kUnknown || tun == kUnknown) return std::nullopt;
+    return scoreProduct(tun, multiplier);
+  }
+  // The score of a win that `holds`, with the parts that are not known yet worked out by `multiplier()` and `tun()`.
   template <class Multiplier, class Tun>
-  int score(int huXi, int red, unsigned wildWin, bool selfDraw, Multiplier multiplier, Tun tun) {
-    int& known = multipliers_[static_cast<std::size_t>(red) | wildWin << 5 | unsigned{selfDraw} << 7];
-    if (known == kUnknown) [[unlikely]]
-      known = multiplier();
-    if (static_cast<unsigned>(huXi) > kMostHuXi) [[unlikely]]
-      return scoreProduct(tun(), known);
-    int& tunOf = tuns_[static_cast<std::size_t>(huXi) | std::size_t{selfDraw} << 7];
-    if (tunOf == kUnknown) [[unlikely]]
-      tunOf = tun();
+  int learn(int huXi, int red, KKWangbaHuType wildWin, bool selfDraw, Multiplier multiplier, Tun tun) {
+    int& known = multipliers_[multiplierAt(red, wildWin, selfDraw)];
+    if (known == kUnknown) known = multiplier();
+    if (static_cast<unsigned>(huXi) > kMostHuXi) return scoreProduct(tun(), known);
+    int& tunOf = tuns_[tunAt(huXi, selfDraw)];
+    if (tunOf == kUnknown) tunOf = tun();
     return scoreProduct(tunOf, known);
   }
 
  private:
   // A value that is worked out again wherever it is met: none that is found is lost.
   static constexpr int kUnknown = std::numeric_limits<int>::min();
+
+  static std::size_t multiplierAt(int red, KKWangbaHuType wildWin, bool selfDraw) {
+    return static_cast<std::size_t>(red) | static_cast<std::size_t>(wildWin) << 5 | std::size_t{selfDraw} << 7;
+  }
+  static std::size_t tunAt(int huXi, bool selfDraw) {
+    return static_cast<std::size_t>(huXi) | std::size_t{selfDraw} << 7;
+  }
 
   std::optional<std::uint64_t> context_;
   std::array<int, (kMostRed + 1) * 4 * 2> multipliers_{};
@@ -467,21 +483,41 @@ class Analysis {
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
     const bool selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
-    // A win holds the hand's cards, the card and the laid melds' cards, however the card's entry moved them, with its
-    // own readings of the wild cards in the hand, which are none of the red ones; the laid melds keep theirs.
-    int red = scoring.heldRed + (isRedId(card_) ? 1 : 0);
+    // Most wins are the plain search's, with the hand's own laid melds.
+    if (!foundPlain_ || &laid != &laid_) [[unlikely]]
+      return scoreBuiltWildWin(win, laid, selfDraw);
+    const WildWins::PlainReading reading = wildWins_->plainReading(card_);
+    const int red = redOfWin(reading.substitutedRed);
+    const int huXi = reading.huXi + scoring.laidHuXi;
+    if (scoring.known != nullptr) {
+      // Most wins of a hand, and of the hands after it, score alike.
+      if (const std::optional<int> known = scoring.known->find(huXi, red, win.wildWin, selfDraw)) return *known;
+    }
+    return scoreWildWin(win, laid, selfDraw, red, huXi);
+  }
+
+  // As `scoreWildWin`, of an answer that is not the plain search's or is scored with other laid melds.
+  [[gnu::noinline]] int scoreBuiltWildWin(const WinResult& win, const Melds& laid, bool selfDraw) {
+    int red = 0;
     int handHuXi = 0;
     if (foundPlain_) {
       const WildWins::PlainReading reading = wildWins_->plainReading(card_);
-      red += reading.substitutedRed;
+      red = redOfWin(reading.substitutedRed);
       handHuXi = reading.huXi;
     } else {
-      red += substitutedRedOf(win.hand);
+      red = redOfWin(substitutedRedOf(win.hand));
       assert(red == redOf(win.hand) + redOf(laid));
       handHuXi = getAccrualByHandCards(win.hand);
     }
-    // The hand's own laid melds count the same for every card.
-    const int huXi = handHuXi + (&laid == &laid_ ? scoring.laidHuXi : getAccrualByEnterCards(laid));
+    const int huXi = handHuXi + (&laid == &laid_ ? wildScoring_->laidHuXi : getAccrualByEnterCards(laid));
+    if (wildScoring_->known != nullptr) {
+      if (const std::optional<int> known = wildScoring_->known->find(huXi, red, win.wildWin, selfDraw)) return *known;
+    }
+    return scoreWildWin(win, laid, selfDraw, red, huXi);
+  }
+
+  // The score of a win of `red` red cards and `huXi` hu-xi that `KnownWildScores` does not hold yet.
+  [[gnu::noinline]] int scoreWildWin(const WinResult& win, const Melds& laid, bool selfDraw, int red, int huXi) {
     const auto tun = [&] { return getTotalStoreCount(huXi, info_.detailed && selfDraw, playType_); };
     const auto multiplier = [&] {
       WinSituation situation = situationOf(win, laid);
@@ -489,15 +525,18 @@ class Analysis {
       situation.redCards = red;
       return multipliers_.of(situation);
     };
-    // Most wins of a hand, and of the hands after it, score alike.
-    const auto wildWin = static_cast<unsigned>(win.wildWin);
-    if (scoring.known != nullptr && static_cast<unsigned>(red) <= KnownWildScores::kMostRed && wildWin < 4) [[likely]] {
-      return scoring.known->score(huXi, red, wildWin, selfDraw, multiplier, tun);
-    }
+    KnownWildScores* known = wildScoring_->known;
+    if (known != nullptr && known->holds(red, win.wildWin))
+      return known->learn(huXi, red, win.wildWin, selfDraw, multiplier, tun);
     // The patterns may read the melds.
     if (foundPlain_) wildWins_->plainHand(card_);
     return scoreProduct(tun(), multiplier());
   }
+
+  // A win holds the hand's cards, the card and the laid melds' cards, however the card's entry moved them, with its
+  // own readings of the wild cards in the hand, which are none of the red ones and stand for `substitutedRed` red
+  // cards; the laid melds keep theirs.
+  int redOfWin(int substitutedRed) const { return wildScoring_->heldRed + (isRedId(card_) ? 1 : 0) + substitutedRed; }
 
   // What, beside the win itself, decides the score of a win with wild cards, as `KnownWildScores` keeps it: nothing
   // where the patterns read more of a win.
@@ -532,12 +571,25 @@ class Analysis {
 
   // As getRedWordCountFromCards of the laid melds, and of the hand's cards alone, by the table.
   int heldRed() const {
+    // The cards were counted once: the red ones are the red kinds' fields, unless some were left among the strays.
+    if (held_.strays() == 0 && laidCounts_.strays() == 0) {
+      return counts_detail::fieldSum(held_.word() & kRedFields) +
+             counts_detail::fieldSum(laidCounts_.word() & kRedFields) + substitutedRedOf(laid_);
+    }
     int red = redOf(laid_);
     for (const CardsType& meld : hand_) {
       for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
     }
     return red;
   }
+  // The fields of the red kinds in a count.
+  static constexpr std::uint64_t kRedFields = [] {
+    std::uint64_t fields = 0;
+    for (int kind : kCardKinds) {
+      if (isRed(kind)) fields |= CardCounts::kField << (CardCounts::kBits * CardCounts::slotOf(kind));
+    }
+    return fields;
+  }();
 
   int scoreWin(const WinResult& win, const Melds& laid) const {
     WinSituation situation = situationOf(win, laid);
