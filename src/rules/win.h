@@ -98,8 +98,8 @@ class WildWins {
     int huXi = 0;            // of the hand's melds
     int substitutedRed = 0;  // of the cards that its wild cards stand for
   };
-  // Of the plain win of a card that `findUnbuilt` has found.
-  PlainReading plainReading(int card) const;
+  // Of the plain win of a card that `findUnbuilt` has found to win by it.
+  PlainReading plainReading(int card) const { return plainReadings_[CardCounts::slotOf(card)]; }
   const Melds& plainHand(int card);
 
  private:
@@ -109,8 +109,9 @@ class WildWins {
   const Melds& laid_;
   PLAYTYPE playType_;
   bool selfDrawn_;
-  std::unique_ptr<PlainAnswers> plain_;  // once asked, in storage that the thread keeps for the next
-  WinResult other_;                      // the last answer that is not a plain one
+  std::unique_ptr<PlainAnswers> plain_;          // once asked, in storage that the thread keeps for the next
+  const PlainReading* plainReadings_ = nullptr;  // its, by slot
+  WinResult other_;                              // the last answer that is not a plain one
   bool plainFound_ = false;
 };
 
