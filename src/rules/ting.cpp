@@ -211,8 +211,11 @@ class Analysis {
     won_ = true;
     foundPlain_ = wildWins_->foundPlain();
     foundLaid_ = foundPlain_ ? &laid_ : &win.laid;
+    // Such a card is no wild card, and the plain entry is not the player's own: `scoreWildWin` of what it found.
+    const bool selfDraw = wildsMakeOwnDraw_ || info_.selfDraw;
+    const bool concealed = info_.selfDraw && info_.firstDraw;
     MultipleRange range;
-    range.add(multipleOf(win, kPlain));
+    range.add(foundPlain_ && !concealed ? scoreFoundPlain(win, selfDraw) : multipleOf(win, kPlain));
     const int multiple = bestCase_ ? range.most : range.least;
     return {multiple, card_ == kWildCard || mustBeOwnDraw(kPlain), false};
   }
@@ -479,13 +482,17 @@ class Analysis {
 
   // The hand of an answer of the plain search is built only where the patterns read more of it than its red cards.
   int scoreWildWin(const WinResult& win, const Melds& laid, EnterType entry) {
-    const WildScoring& scoring = wildScoring();
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
     const bool selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
     // Most wins are the plain search's, with the hand's own laid melds.
     if (!foundPlain_ || &laid != &laid_) [[unlikely]]
       return scoreBuiltWildWin(win, laid, selfDraw);
+    return scoreFoundPlain(win, selfDraw);
+  }
+  // Of an answer of the plain search, with the hand's own laid melds.
+  int scoreFoundPlain(const WinResult& win, bool selfDraw) {
+    const WildScoring& scoring = wildScoring();
     const WildWins::PlainReading reading = wildWins_->plainReading(card_);
     const int red = redOfWin(reading.substitutedRed);
     const int huXi = reading.huXi + scoring.laidHuXi;
@@ -493,11 +500,12 @@ class Analysis {
       // Most wins of a hand, and of the hands after it, score alike.
       if (const std::optional<int> known = scoring.known->find(huXi, red, win.wildWin, selfDraw)) return *known;
     }
-    return scoreWildWin(win, laid, selfDraw, red, huXi);
+    return scoreWildWin(win, laid_, selfDraw, red, huXi);
   }
 
   // As `scoreWildWin`, of an answer that is not the plain search's or is scored with other laid melds.
   [[gnu::noinline]] int scoreBuiltWildWin(const WinResult& win, const Melds& laid, bool selfDraw) {
+    const WildScoring& scoring = wildScoring();
     int red = 0;
     int handHuXi = 0;
     if (foundPlain_) {
@@ -509,9 +517,9 @@ class Analysis {
       assert(red == redOf(win.hand) + redOf(laid));
       handHuXi = getAccrualByHandCards(win.hand);
     }
-    const int huXi = handHuXi + (&laid == &laid_ ? wildScoring_->laidHuXi : getAccrualByEnterCards(laid));
-    if (wildScoring_->known != nullptr) {
-      if (const std::optional<int> known = wildScoring_->known->find(huXi, red, win.wildWin, selfDraw)) return *known;
+    const int huXi = handHuXi + (&laid == &laid_ ? scoring.laidHuXi : getAccrualByEnterCards(laid));
+    if (scoring.known != nullptr) {
+      if (const std::optional<int> known = scoring.known->find(huXi, red, win.wildWin, selfDraw)) return *known;
     }
     return scoreWildWin(win, laid, selfDraw, red, huXi);
   }
