@@ -1540,6 +1540,7 @@ struct PlainAnswers {
   std::array<KeptGrouping, kCardKinds.size()> kept;
   std::uint32_t unbuilt = 0;  // the slots of the wins whose hands are not built yet
   int laidHuXi = 0;
+  std::array<WildWins::PlainReading, kCardKinds.size()> readings;  // of the wins
   Melds fixed;
   std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card, from the first on
   FirstSplits first;
@@ -1742,6 +1743,12 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   }
   answers.laidHuXi = getAccrualByEnterCards(laid);
   for (std::size_t slot = 0; slot < wins.size(); ++slot) answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
+  // What the scoring of each win reads, once: most are scored.
+  for (std::uint32_t won = answers.unbuilt; won != 0; won &= won - 1) {
+    const auto slot = static_cast<std::size_t>(std::countr_zero(won));
+    const KeptGrouping& kept = answers.kept[slot];
+    answers.readings[slot] = {.huXi = kept.huXi - answers.laidHuXi, .substitutedRed = kept.substitutedRed()};
+  }
 }
 
 // The storage of the plain answers that a thread keeps from one WildWins to the next, so that each writes its melds
@@ -1818,13 +1825,9 @@ const WinResult& WildWins::plain(int slot) {
       spare.pop_back();
     }
     judgePlainWins(*plain_, hand_, laid_, playType_, selfDrawn_);
+    plainReadings_ = plain_->readings.data();
   }
   return plain_->wins[static_cast<std::size_t>(slot)];
-}
-
-WildWins::PlainReading WildWins::plainReading(int card) const {
-  const KeptGrouping& kept = plain_->kept[static_cast<std::size_t>(CardCounts::slotOf(card))];
-  return {.huXi = kept.huXi - plain_->laidHuXi, .substitutedRed = kept.substitutedRed()};
 }
 
 const Melds& WildWins::plainHand(int card) {

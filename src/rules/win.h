@@ -100,8 +100,8 @@ class WildWins {
     int huXi = 0;            // of the hand's melds
     int substitutedRed = 0;  // of the cards that its wild cards stand for
   };
-  // Of the plain win of a card that `findUnbuilt` has found.
-  PlainReading plainReading(int card) const;
+  // Of the plain win of a card that `findUnbuilt` has found to win by it.
+  PlainReading plainReading(int card) const { return plainReadings_[CardCounts::slotOf(card)]; }
   const Melds& plainHand(int card);
 
  private:
@@ -111,9 +111,10 @@ class WildWins {
   const Melds& laid_;
   PLAYTYPE playType_;
   bool selfDrawn_;
-  std::unique_ptr<PlainAnswers> plain_;  // once asked, in storage that the thread keeps for the next
-  std::unique_ptr<EntrySetUp> setUp_;    // likewise
-  WinResult other_;                      // the last answer that is not a plain one
+  std::unique_ptr<PlainAnswers> plain_;          // once asked, in storage that the thread keeps for the next
+  std::unique_ptr<EntrySetUp> setUp_;            // likewise
+  const PlainReading* plainReadings_ = nullptr;  // its, by slot
+  WinResult other_;                              // the last answer that is not a plain one
   bool plainFound_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <thread>
 
 #include "rules/card_entry.h"
@@ -689,6 +690,44 @@ TEST(WaitingCards, WithWildCardsScoreAsAloneAfterListsOfOtherConfigurations) {
     EXPECT_NE(alone[0][1], alone[1][1]);
     for (std::size_t way : {2, 4, 6}) EXPECT_NE(alone[2][way], alone[2][way - 1]) << "way " << way;
   }
+}
+
+// A card that only joins a hand with wild cards scores as its win, with the red cards counted off the win's melds:
+// the laid ones' and those that the wild cards stand for.
+TEST(WaitingCards, WithWildCardsCountTheRedCardsOfTheWholeWin) {
+  // A black hand, with a black or a red meld laid down; its wild card can stand for a black card.
+  const Melds kLaid[] = {{},
+                         {meldOf("肆肆肆", CardType::kBigPeng)},
+                         {meldOf("贰贰贰", CardType::kBigPeng)},
+                         {meldOf("七七七", CardType::kSmallPeng)}};
+  const KKRULECONFIGE config = RuleInfo(kYongzhou).getRuleInfo();
+  std::set<int> multiples;
+  for (const Melds& laid : kLaid) {
+    const Melds hand = handOf(
+        laid.empty() ? "壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 八八八 四五" : "壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 四五",
+        kYongzhou);
+    CardIds nearWins;
+    const TingMap waiting =
+        TingUtil::getAllTingCards(Rules::deckOf(kYongzhou), hand, laid, config, nearWins, kYongzhou, {}, true, false);
+    EXPECT_FALSE(waiting.empty()) << laid.size();
+    for (const auto& [card, data] : waiting) {
+      // Cards that only join the hand.
+      if (getCardsCountByID(card, hand) > 0 || getCardsCountByID(card, laid) > 0) continue;
+      const WinResult win = yzJudgeIsCanWin(card, hand, laid, kPlain, kYongzhou, true);
+      ASSERT_TRUE(win.won) << card;
+      const WinSituation situation{.hand = win.hand,
+                                   .laid = win.laid,
+                                   .preHand = hand,
+                                   .preLaid = laid,
+                                   .selfDraw = mustBeOwnDraw(card, hand, kPlain, kYongzhou),
+                                   .wildWin = win.wildWin};
+      EXPECT_EQ(data.multiple,
+                scoreProduct(getTotalStoreCount(huXiOf(win), false, kYongzhou), getMultiplier(situation, config)))
+          << &laid - kLaid << " card " << card;
+      multiples.insert(data.multiple);
+    }
+  }
+  EXPECT_GT(multiples.size(), 1u);
 }
 
 TEST(WaitingCards, TheQuickListEndsWithTheFirstCardThatIsLeft) {
