@@ -688,12 +688,53 @@ struct RestClass {
   int first = 0;            // its groups in the row of `wildShortGroupsByRest`, from `first` to before `end`
   int end = 0;
 };
+// The bits of the groups of a row of the wild table, below, and of the classes of short groups of the same row,
+// above, so that a place with a hole finds both from the counts of their kinds at once.
+struct GroupsAndClasses {
+  std::uint64_t groups = 0;
+  std::uint64_t classes = 0;
+
+  constexpr GroupsAndClasses() = default;
+  constexpr GroupsAndClasses(int one) : groups(static_cast<std::uint64_t>(one)) {}  // the groups of an integer
+  constexpr GroupsAndClasses operator<<(int at) const {
+    GroupsAndClasses bit;
+    if (at < 64) {
+      bit.groups = groups << at;
+    } else {
+      bit.classes = groups << (at - 64);
+    }
+    return bit;
+  }
+  constexpr GroupsAndClasses operator~() const {
+    GroupsAndClasses complement;
+    complement.groups = ~groups;
+    complement.classes = ~classes;
+    return complement;
+  }
+  constexpr GroupsAndClasses operator&(const GroupsAndClasses& other) const {
+    GroupsAndClasses both = *this;
+    both &= other;
+    return both;
+  }
+  constexpr GroupsAndClasses& operator&=(const GroupsAndClasses& other) {
+    groups &= other.groups;
+    classes &= other.classes;
+    return *this;
+  }
+  constexpr GroupsAndClasses& operator|=(const GroupsAndClasses& other) {
+    groups |= other.groups;
+    classes |= other.classes;
+    return *this;
+  }
+};
+constexpr int kClassesAt = 64;
+
 struct RestClasses {
   std::array<std::array<RestClass, 64>, CardCounts::kWildSlot + 1> rows{};
   std::array<int, CardCounts::kWildSlot + 1> count{};
-  std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
   wilds_for_fours::BySize<std::uint64_t> bySize{};
   wilds_for_fours::ByCode<std::uint64_t> byCode{};
+  std::array<Needs<GroupsAndClasses>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
 };
 
 const RestClasses& wildRestClasses() {
@@ -707,7 +748,6 @@ const RestClasses& wildRestClasses() {
         const bool four = group.whole->size == 4;
         RestClass* last = count > 0 ? &classes.rows[slot][static_cast<std::size_t>(count - 1)] : nullptr;
         if (last == nullptr || last->units != group.units || last->two != group.two || last->four != four) {
-          classes.needs[slot].add(count, group.units, group.two);
           last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
           *last = {.units = group.units, .two = group.two, .four = four, .first = i};
           wilds_for_fours::addGroup(classes.bySize, slot, count - 1,
@@ -722,6 +762,17 @@ const RestClasses& wildRestClasses() {
       classes.count[slot] = count;
     }
     classes.byCode = wilds_for_fours::byCodeOf(classes.bySize);
+    const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
+    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+      for (int i = 0; i < table[slot].count; ++i) {
+        const Group& group = table[slot].groups[static_cast<std::size_t>(i)];
+        classes.withGroups[slot].add(i, group.units, group.size == 2);
+      }
+      for (int i = 0; i < classes.count[slot]; ++i) {
+        const RestClass& restClass = classes.rows[slot][static_cast<std::size_t>(i)];
+        classes.withGroups[slot].add(kClassesAt + i, restClass.units, restClass.two);
+      }
+    }
     return classes;
   }();
   return kClasses;
@@ -1074,9 +1125,11 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     KeptHoleWeights below;
     const int wilds = wilds_for_fours::wildsIn(word);
     const bool twoAllowed = (shape & 1) == 0;
+    const RestClasses& classes = *tables_->restClasses;
+    const GroupsAndClasses both = classes.withGroups[static_cast<std::size_t>(lowest)].held(word, twoAllowed);
     const std::uint32_t allowed =
         wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
-    for (std::uint32_t held = rules.needs[lowest].held(word, twoAllowed) & allowed; held != 0; held &= held - 1) {
+    for (std::uint32_t held = static_cast<std::uint32_t>(both.groups) & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + shapeStepOf(group.size), below);
       // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
@@ -1088,11 +1141,9 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     }
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
-    const RestClasses& classes = *tables_->restClasses;
     const std::uint64_t allowedClasses =
         classes.byCode[lowest][allowedIn(shape, wilds)] & tables_->classesOfHoles[static_cast<std::size_t>(lowest)];
-    for (std::uint64_t held = classes.needs[lowest].held(word, twoAllowed) & allowedClasses; held != 0;
-         held &= held - 1) {
+    for (std::uint64_t held = both.classes & allowedClasses; held != 0; held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
       const RestClass& restClass = classes.rows[lowest][at];
       const int rest =
