@@ -362,9 +362,13 @@ struct RatioOfHuXi {
 // As `makeReadingsTable`.
 [[gnu::noinline]] std::array<RatioOfHuXi, kTabledHuXi> makeRatiosOfHuXiWithLeast() {
   std::array<RatioOfHuXi, kTabledHuXi> table{};
+  // The ratio grows with the hu-xi, and so does the least, which is counted up as `makeLeastHuXiOfRatio` counts it.
+  int least = kLeastHuXi;
   for (int huXi = 0; huXi < kTabledHuXi; ++huXi) {
     const int ratio = ratioOfHuXi(huXi);
-    table[static_cast<std::size_t>(huXi)] = {.ratio = ratio, .least = leastHuXiOfRatio(ratio)};
+    while (ratioOfHuXi(least) < ratio) ++least;
+    assert(least == leastHuXiOfRatio(ratio));
+    table[static_cast<std::size_t>(huXi)] = {.ratio = ratio, .least = least};
   }
   return table;
 }
@@ -1594,35 +1598,12 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixings.front()) - std::ssize(laid);
     const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
-    std::array<const SplitGroup*, 16> ordered{};
     // The kinds of cards, where another copy fits: all but those whose field is full.
     std::uint32_t holes = (std::uint32_t{1} << kCardKinds.size()) - 1;
     const std::uint64_t word = cards.word();
     for (std::uint64_t full = word & (word >> 1) & (word >> 2) & CardCounts::kLowBits; full != 0; full &= full - 1) {
       holes &= ~(std::uint32_t{1} << (std::countr_zero(full) / CardCounts::kBits));
     }
-    // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
-    // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
-    // Every split weighed has as many groups, so the key past them stays as it was made.
-    SplitKey key{};
-    const auto makeSearch = [&](std::size_t at) -> WildSearch& {
-      WildSearch& search = searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
-      search.beginPlain(known, laid, answers.kept[at]);
-      return search;
-    };
-    // The card's search, or none for a split of another size.
-    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) -> const WildSearch* {
-      if (std::ssize(split) != groupsWanted) return nullptr;
-      const auto at = static_cast<std::size_t>(hole);
-      WildSearch* search = searches.find(at);
-      if (search == nullptr) search = &makeSearch(at);
-      const auto sorted = sortById(split, ordered, key);
-      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
-        key[0] = firstStage + static_cast<int>(stage);
-        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
-      }
-      return search;
-    };
     if (selfDrawn && cards.inSlot(CardCounts::kWildSlot) >= kWildsForCounts) {
       // On the player's own draw a split's best reading counts the most of each group, so the most that each card wins
       // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
@@ -1698,6 +1679,29 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
       for (std::size_t stage = 0; stage < fixings.size(); ++stage) weighStage(stage);
       return;
     }
+    std::array<const SplitGroup*, 16> ordered{};
+    // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
+    // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
+    // Every split weighed has as many groups, so the key past them stays as it was made.
+    SplitKey key{};
+    const auto makeSearch = [&](std::size_t at) -> WildSearch& {
+      WildSearch& search = searches.make(at, kCardKinds[at], playType, selfDrawn, turned, config, &wins[at]);
+      search.beginPlain(known, laid, answers.kept[at]);
+      return search;
+    };
+    // The card's search, or none for a split of another size.
+    const auto weighSplit = [&](int hole, std::span<const SplitGroup* const> split) -> const WildSearch* {
+      if (std::ssize(split) != groupsWanted) return nullptr;
+      const auto at = static_cast<std::size_t>(hole);
+      WildSearch* search = searches.find(at);
+      if (search == nullptr) search = &makeSearch(at);
+      const auto sorted = sortById(split, ordered, key);
+      for (std::size_t stage = 0; stage < fixings.size(); ++stage) {
+        key[0] = firstStage + static_cast<int>(stage);
+        search->weighSplitAt(sorted, fixings[stage], parts[stage], key);
+      }
+      return search;
+    };
     // The cards that the count search weighed are given their searches, which take over what it kept.
     const auto takeOverCounts = [&]() __attribute__((noinline)) {
       for (std::uint32_t weighed = countBests.weighed; weighed != 0; weighed &= weighed - 1) {
