@@ -216,15 +216,17 @@ Reading readingOf(const CardIds& cards, CardIds substitutes) {
 }
 
 // What the count search reads of a group of the wild search, on the player's own draw where the hu-xi alone makes the
-// ratio: every reading of the table makes a group.
+// ratio: every reading of the table makes a group, and the first of a group is one of its richest, so the first
+// reading of each group is the one that `WildSearch::weighFirstRichest` chooses, whatever the others count.
 struct CountGroup {
-  const Reading* readings = nullptr;  // of a group with wild cards, in the order in which they are tried; else its one
+  const Reading* reading = nullptr;  // the first
   // How a group with wild cards tells the win with a card, a bit by the card's slot: two wild cards take the card in
   // it, or one wild card pairs it.
   std::uint32_t takesCard = 0;
   std::uint32_t pairsCard = 0;
-  int most = 0;                     // of a group with wild cards, the richest reading; else what its one reading counts
-  CardType type = CardType::kNone;  // of a group without wild cards
+  int huXi = 0;                     // as the player's own draw reads it
+  CardType type = CardType::kNone;  // likewise
+  int red = 0;                      // of the cards that its wild cards stand for
   bool wild = false;
   int pairedCard = 0;  // as `GroupReadings::pairedCard`
 };
@@ -237,17 +239,15 @@ struct CountGroup {
       const SplitGroup& group = candidates.groups[i];
       const GroupReadings& readings = readingsTable()[static_cast<std::size_t>(group.id)];
       CountGroup& entry = table.at(group.id);
-      entry.readings = readings.readings.data();
+      const Reading& reading = readings.readings.front();
+      entry.reading = &reading;
       entry.wild = readings.wild;
       entry.pairedCard = readings.pairedCard;
-      if (!readings.wild) {
-        const Reading& reading = readings.readings.front();
-        entry.type = reading.typed ? reading.type : CardType::kNone;
-        entry.most = reading.typed ? reading.huXi : huXiOfType(CardType::kNone);
-        continue;
-      }
-      assert(readings.allTyped && !readings.readings.empty());
-      entry.most = readings.richestTyped;
+      entry.type = reading.typed ? reading.type : CardType::kNone;
+      entry.huXi = reading.typed ? reading.huXi : huXiOfType(CardType::kNone);
+      entry.red = reading.red;
+      if (!readings.wild) continue;
+      assert(readings.allTyped && reading.huXi == readings.richestTyped);
       const auto wilds = std::ranges::count(group.cards, kWildCard);
       for (int card : std::span(group.cards.data(), static_cast<std::size_t>(group.size))) {
         if (card == kWildCard) continue;
@@ -351,6 +351,32 @@ constexpr int kTabledHuXi = 256;
   static const std::array<int, 64> kLeast = makeLeastHuXiOfRatio();
   if (ratio >= 0 && ratio < std::ssize(kLeast)) return kLeast[static_cast<std::size_t>(ratio)];
   return countLeastHuXiOfRatio(ratio);
+}
+
+// The ratio of a hu-xi and the least hu-xi that reaches it, looked up together by the count search.
+struct RatioOfHuXi {
+  int ratio = 0;
+  int least = 0;
+};
+
+// As `makeReadingsTable`.
+[[gnu::noinline]] std::array<RatioOfHuXi, kTabledHuXi> makeRatiosOfHuXiWithLeast() {
+  std::array<RatioOfHuXi, kTabledHuXi> table{};
+  // The ratio grows with the hu-xi, and so does the least, which is counted up as `makeLeastHuXiOfRatio` counts it.
+  int least = kLeastHuXi;
+  for (int huXi = 0; huXi < kTabledHuXi; ++huXi) {
+    const int ratio = ratioOfHuXi(huXi);
+    while (ratioOfHuXi(least) < ratio) ++least;
+    assert(least == leastHuXiOfRatio(ratio));
+    table[static_cast<std::size_t>(huXi)] = {.ratio = ratio, .least = least};
+  }
+  return table;
+}
+
+// By hu-xi, for those of the hands that are played.
+[[gnu::always_inline]] inline const std::array<RatioOfHuXi, kTabledHuXi>& ratiosOfHuXiWithLeast() {
+  static const std::array<RatioOfHuXi, kTabledHuXi> table = makeRatiosOfHuXiWithLeast();
+  return table;
 }
 
 // Where `ownDrawnWeights` writes the weights that differ from the table, once they are asked for. Unlike an optional,
@@ -533,8 +559,8 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
       if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return false;
     }
   }
-  // The grouping is the groups without wild cards in the order of their ids, each in its one reading, from its first
-  // place on, then those with them from the highest id to the lowest, up to its last place. A split has a handful of
+  // The grouping is the groups without wild cards in the order of their ids, from its first place on, then those with
+  // them from the highest id to the lowest, up to its last place, each in its first reading. A split has a handful of
   // groups, which are sorted by insertion.
   Grouping& grouping = kept.grouping;
   const std::size_t size = split.size();
@@ -543,50 +569,40 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
   std::uint32_t takes = 0;
   std::uint32_t pairs = 0;
   int huXi = part.huXi;
-  int richest = 0;  // of the groups with wild cards, each read for the most that it counts
+  int red = 0;
   for (const SplitGroup* group : split) {
     const int id = group->id;
     const CountGroup& facts = table[id];
+    huXi += facts.huXi;
+    red += facts.red;
+    std::size_t at = 0;
     if (facts.wild) {
       takes |= facts.takesCard;
       pairs |= facts.pairsCard;
-      richest += facts.most;
-      std::size_t at = --firstWild;
-      for (; at + 1 < size && grouping.groups[at + 1]->id > id; ++at) grouping.groups[at] = grouping.groups[at + 1];
-      grouping.groups[at] = group;
-      continue;
-    }
-    huXi += facts.most;
-    std::size_t at = count++;
-    for (; at > 0 && grouping.groups[at - 1]->id > id; --at) {
-      grouping.groups[at] = grouping.groups[at - 1];
-      grouping.readings[at] = grouping.readings[at - 1];
-      grouping.types[at] = grouping.types[at - 1];
-      grouping.huXi[at] = grouping.huXi[at - 1];
+      at = --firstWild;
+      for (; at + 1 < size && grouping.groups[at + 1]->id > id; ++at) {
+        grouping.groups[at] = grouping.groups[at + 1];
+        grouping.readings[at] = grouping.readings[at + 1];
+        grouping.types[at] = grouping.types[at + 1];
+        grouping.huXi[at] = grouping.huXi[at + 1];
+      }
+    } else {
+      at = count++;
+      for (; at > 0 && grouping.groups[at - 1]->id > id; --at) {
+        grouping.groups[at] = grouping.groups[at - 1];
+        grouping.readings[at] = grouping.readings[at - 1];
+        grouping.types[at] = grouping.types[at - 1];
+        grouping.huXi[at] = grouping.huXi[at - 1];
+      }
     }
     grouping.groups[at] = group;
-    grouping.readings[at] = facts.readings;
+    grouping.readings[at] = facts.reading;
     grouping.types[at] = facts.type;
-    grouping.huXi[at] = facts.most;
+    grouping.huXi[at] = facts.huXi;
   }
   assert(count == firstWild);
-  assert(ratioOfHuXi(huXi + richest) == ratio);
-  // Each group's reading in turn is the first that leaves the least hu-xi of the ratio within reach of the groups
-  // after it, read for the most that they count: it may count as much less than its most as the split is above it.
-  int above = huXi + richest - leastHuXiOfRatio(ratio);
-  int red = 0;
-  for (std::size_t i = firstWild; i < size; ++i) {
-    const CountGroup& facts = table[grouping.groups[i]->id];
-    const int wanted = facts.most - above;
-    const Reading* reading = facts.readings;
-    while (reading->huXi < wanted) ++reading;
-    above -= facts.most - reading->huXi;
-    grouping.types[i] = reading->type;
-    grouping.readings[i] = reading;
-    grouping.huXi[i] = reading->huXi;
-    huXi += reading->huXi;
-    red += reading->red;
-  }
+  // Each group counts its most, so the split reaches the ratio's least.
+  assert(ratioOfHuXi(huXi) == ratio);
   grouping.count = size;
   grouping.fixed = &fixed;
   kept.huXi = huXi;
@@ -1631,9 +1647,14 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         for (std::size_t at = 0; at < kCardKinds.size(); ++at) {
           winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - part.huXi} << at;
         }
+        const auto& byHuXi = ratiosOfHuXiWithLeast();
         for (; winning != 0; winning &= winning - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(winning));
-          const int ratio = ratioOfHuXi(part.huXi + heaviest[at]);
+          const int most = part.huXi + heaviest[at];
+          const RatioOfHuXi of = most < kTabledHuXi
+                                     ? byHuXi[static_cast<std::size_t>(most)]
+                                     : RatioOfHuXi{ratioOfHuXi(most), leastHuXiOfRatio(ratioOfHuXi(most))};
+          const int ratio = of.ratio;
           // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
           // split weighed is kept, and the stages come in order.
           if ((countBests.kept >> at & 1) != 0 &&
@@ -1641,7 +1662,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
             continue;
           }
           ratios[at] = ratio;
-          least[at] = leastHuXiOfRatio(ratio) - part.huXi;
+          least[at] = of.least - part.huXi;
           wanted |= std::uint32_t{1} << at;
         }
         // The splits of the hand's own stage are kept for the other entries' attempts.
