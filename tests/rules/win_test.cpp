@@ -730,6 +730,29 @@ TEST(WaitingCards, WithWildCardsCountTheRedCardsOfTheWholeWin) {
   EXPECT_GT(multiples.size(), 1u);
 }
 
+// The banker's extra card is his own: on it, a hand with wild cards scores its laid threes as concealed ones.
+TEST(WaitingCards, WithWildCardsOnTheBankersFirstDrawScoreTheLaidThreesAsConcealed) {
+  const Melds hand = handOf("壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 四五", kYongzhou);
+  const KKRULECONFIGE config = RuleInfo(kYongzhou).getRuleInfo();
+  const auto waitingOf = [&](const CardsType& laid, bool firstDraw) {
+    CardIds nearWins;
+    TingMap waiting =
+        TingUtil::getAllTingCards(Rules::deckOf(kYongzhou), hand, {laid}, config, nearWins, kYongzhou,
+                                  {.detailed = true, .selfDraw = true, .firstDraw = firstDraw}, true, false);
+    // A card of the laid three would raise it, which a concealed one does not let it do.
+    std::vector<std::pair<int, KKTINGDATA>> others;
+    std::ranges::copy_if(waiting, std::back_inserter(others),
+                         [&](const auto& entry) { return entry.first != laid.cards[0]; });
+    return others;
+  };
+  const CardsType peng = meldOf("贰贰贰", CardType::kBigPeng);
+  const CardsType kan = meldOf("贰贰贰", CardType::kBigKan);
+  const auto first = waitingOf(peng, true);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, waitingOf(kan, false));
+  EXPECT_NE(first, waitingOf(peng, false));
+}
+
 TEST(WaitingCards, TheQuickListEndsWithTheFirstCardThatIsLeft) {
   const Melds hand = handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八 五五五");
   TingMemo memo;
