@@ -32,11 +32,6 @@ int countHeld(int card, const Melds& hand, const Melds& laid, const Melds& fixed
 
 }  // namespace
 
-int scoreProduct(int a, int b) {
-  constexpr long long kLimit = 50'000'000;  // leaves room to add up a whole list of patterns
-  return static_cast<int>(std::clamp(1LL * a * b, -kLimit, kLimit));
-}
-
 int getStoreCount(int huXi, PLAYTYPE playType) {
   using enum PLAYTYPE;
   switch (playType) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "rules/meld.h"
@@ -32,7 +33,10 @@ struct Scoring {
 namespace CardsUtil {
 
 // Multiplies two parts of a score. A server's configuration may hold any value, so the result saturates.
-int scoreProduct(int a, int b);
+inline int scoreProduct(int a, int b) {
+  constexpr long long kLimit = 50'000'000;  // leaves room to add up a whole list of patterns
+  return static_cast<int>(std::clamp(1LL * a * b, -kLimit, kLimit));
+}
 
 // The pattern with the value it reaches, if the win shows it.
 std::optional<KKREASONWINTYPE> checkSoring(const KKREASONWINTYPE& pattern, const WinSituation& win);

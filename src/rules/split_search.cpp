@@ -1,5 +1,6 @@
 #include "rules/split_search.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
@@ -281,7 +282,7 @@ std::uint64_t takenBySet(std::uint64_t held) {
 // As the table's takers of the ordinary groups (with 1-5-10 if asked), for all single cards at once: a single card is
 // taken by a run or a set of three values of its writing whose other cards are there, or by a twist with two of its
 // value in the other writing. The wild card's only group is a pair.
-[[gnu::always_inline]] inline std::uint64_t loneOrdinaryCards(const CardCounts& cards, bool with1510) {
+[[gnu::always_inline]] inline std::uint64_t loneOrdinaryCards(std::uint64_t word, bool with1510) {
   static constexpr std::uint64_t kAbove1 = valuesIn(1, 9);
   static constexpr std::uint64_t kAbove2 = valuesIn(1, 8);
   static constexpr std::uint64_t kBelow1 = valuesIn(2, 10);
@@ -289,7 +290,6 @@ std::uint64_t takenBySet(std::uint64_t held) {
   static constexpr std::uint64_t kSmall = kindsWhere(isSmall);
   static constexpr std::uint64_t kBig = kindsWhere(isBig);
   constexpr int kWritingKinds = 10;
-  const std::uint64_t word = cards.word();
   const std::uint64_t held = (word | (word >> 1) | (word >> 2)) & CardCounts::kLowBits;
   const std::uint64_t twoOrMore = ((word >> 1) | (word >> 2)) & CardCounts::kLowBits;
   const std::uint64_t below1 = kindsDown(held, 1) & kBelow1;
@@ -306,7 +306,7 @@ std::uint64_t takenBySet(std::uint64_t held) {
 // into the quick refusal of most hands, as the test of the ordinary groups is.
 [[gnu::always_inline]] inline std::uint64_t loneCards(const CardCounts& cards, const Rules& rules, int enough) {
   if (rules.rules == SplitRules::kOrdinary || rules.rules == SplitRules::kWith1510) {
-    return loneOrdinaryCards(cards, rules.rules == SplitRules::kWith1510);
+    return loneOrdinaryCards(cards.word(), rules.rules == SplitRules::kWith1510);
   }
   return loneCardsByTable(cards.word(), rules, enough);
 }
@@ -603,8 +603,9 @@ constexpr int wildsWanted(int foursLessTwos, unsigned shapeTwos, int twos, int f
 // three: each holds two of at most seven wild cards) and the wild cards there: for each size of group, two bits, one
 // more than the most wild cards that a group of that size may hold, 0 if none may be taken.
 constexpr int kPlaceBits = 6;
+// The groups of two and of four taken lie as they lie in the low bits of a place's shape (see `shapeOf`).
 constexpr std::size_t placeOf(int twos, int fours, int wilds) {
-  return static_cast<std::size_t>(twos << 5 | fours << 3 | wilds);
+  return static_cast<std::size_t>((twos | fours << 1) << 3 | wilds);
 }
 inline constexpr auto kAllowed = [] {
   std::array<std::uint8_t, std::size_t{64} << kPlaceBits> allowed{};
@@ -658,10 +659,22 @@ inline constexpr auto kGroups = [] {
 }();
 
 template <class Bits>
-Bits allowedOf(const BySize<Bits>& table, int slot, unsigned code) {
+constexpr Bits allowedOf(const BySize<Bits>& table, int slot, unsigned code) {
   const auto& row = table[static_cast<std::size_t>(slot)];
   return row[kTwo][code & 3] | row[kThree][code >> 2 & 3] | row[kFour][code >> 4];
 }
+// The same by slot and code, looked up at once.
+template <class Bits>
+using ByCode = std::array<std::array<Bits, 64>, CardCounts::kWildSlot + 1>;
+template <class Bits>
+constexpr ByCode<Bits> byCodeOf(const BySize<Bits>& table) {
+  ByCode<Bits> byCode{};
+  for (std::size_t slot = 0; slot < byCode.size(); ++slot) {
+    for (unsigned code = 0; code < 64; ++code) byCode[slot][code] = allowedOf(table, static_cast<int>(slot), code);
+  }
+  return byCode;
+}
+inline constexpr ByCode<std::uint32_t> kGroupsByCode = byCodeOf(kGroups);
 
 }  // namespace wilds_for_fours
 
@@ -675,11 +688,53 @@ struct RestClass {
   int first = 0;            // its groups in the row of `wildShortGroupsByRest`, from `first` to before `end`
   int end = 0;
 };
+// The bits of the groups of a row of the wild table, below, and of the classes of short groups of the same row,
+// above, so that a place with a hole finds both from the counts of their kinds at once.
+struct GroupsAndClasses {
+  std::uint64_t groups = 0;
+  std::uint64_t classes = 0;
+
+  constexpr GroupsAndClasses() = default;
+  constexpr GroupsAndClasses(int one) : groups(static_cast<std::uint64_t>(one)) {}  // the groups of an integer
+  constexpr GroupsAndClasses operator<<(int at) const {
+    GroupsAndClasses bit;
+    if (at < 64) {
+      bit.groups = groups << at;
+    } else {
+      bit.classes = groups << (at - 64);
+    }
+    return bit;
+  }
+  constexpr GroupsAndClasses operator~() const {
+    GroupsAndClasses complement;
+    complement.groups = ~groups;
+    complement.classes = ~classes;
+    return complement;
+  }
+  constexpr GroupsAndClasses operator&(const GroupsAndClasses& other) const {
+    GroupsAndClasses both = *this;
+    both &= other;
+    return both;
+  }
+  constexpr GroupsAndClasses& operator&=(const GroupsAndClasses& other) {
+    groups &= other.groups;
+    classes &= other.classes;
+    return *this;
+  }
+  constexpr GroupsAndClasses& operator|=(const GroupsAndClasses& other) {
+    groups |= other.groups;
+    classes |= other.classes;
+    return *this;
+  }
+};
+constexpr int kClassesAt = 64;
+
 struct RestClasses {
   std::array<std::array<RestClass, 64>, CardCounts::kWildSlot + 1> rows{};
   std::array<int, CardCounts::kWildSlot + 1> count{};
-  std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
   wilds_for_fours::BySize<std::uint64_t> bySize{};
+  wilds_for_fours::ByCode<std::uint64_t> byCode{};
+  std::array<Needs<GroupsAndClasses>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
 };
 
 const RestClasses& wildRestClasses() {
@@ -693,7 +748,6 @@ const RestClasses& wildRestClasses() {
         const bool four = group.whole->size == 4;
         RestClass* last = count > 0 ? &classes.rows[slot][static_cast<std::size_t>(count - 1)] : nullptr;
         if (last == nullptr || last->units != group.units || last->two != group.two || last->four != four) {
-          classes.needs[slot].add(count, group.units, group.two);
           last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
           *last = {.units = group.units, .two = group.two, .four = four, .first = i};
           wilds_for_fours::addGroup(classes.bySize, slot, count - 1,
@@ -706,6 +760,18 @@ const RestClasses& wildRestClasses() {
         last->end = i + 1;
       }
       classes.count[slot] = count;
+    }
+    classes.byCode = wilds_for_fours::byCodeOf(classes.bySize);
+    const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
+    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+      for (int i = 0; i < table[slot].count; ++i) {
+        const Group& group = table[slot].groups[static_cast<std::size_t>(i)];
+        classes.withGroups[slot].add(i, group.units, group.size == 2);
+      }
+      for (int i = 0; i < classes.count[slot]; ++i) {
+        const RestClass& restClass = classes.rows[slot][static_cast<std::size_t>(i)];
+        classes.withGroups[slot].add(kClassesAt + i, restClass.units, restClass.two);
+      }
     }
     return classes;
   }();
@@ -733,13 +799,13 @@ struct WeightEntry {
   std::array<std::uint8_t, kMostSteps> stepGroups{};  // their places in the row of the lowest card
   std::array<std::int16_t, kMostSteps> stepWeights{};
 };
+// The search, the shape and the holes looked at are one tag, so that an entry fills one line of the cache.
 struct HoleWeightEntry {
   std::uint64_t word = 0;
-  std::uint32_t search = 0;
-  unsigned shape = 0;
-  std::uint32_t holes = 0;
+  std::uint64_t tag = 0;  // 0 in an unused entry
   WildCompletions::KeptHoleWeights weights{};
 };
+static_assert(sizeof(HoleWeightEntry) == 64);
 
 // A kept weight of none. The sum of a group's weight and a kept weight stays within 16 bits: the weights of splits
 // lie within sixteen groups' of nothing, far above half of this, and a refused group's weight and any split's add up
@@ -753,9 +819,11 @@ std::int16_t keptWeightOf(int weight) { return static_cast<std::int16_t>(std::ma
 int weightOfKept(std::int16_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept; }
 
 // The groups of two and of four taken, beside the key of the split's shape.
-unsigned shapeOf(int twos, int fours, unsigned splitShape) {
+constexpr unsigned shapeOf(int twos, int fours, unsigned splitShape) {
   return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1 | splitShape;
 }
+// What a group of the size adds to a place's shape.
+constexpr unsigned shapeStepOf(int size) { return size == 2 ? shapeOf(1, 0, 0) : size == 4 ? shapeOf(0, 1, 0) : 0; }
 
 // The lowest slot that holds a card; the stray slot if none does.
 int lowestHeld(std::uint64_t word) {
@@ -779,6 +847,44 @@ constexpr auto kSlotsOfGroups = [] {
   return slots;
 }();
 
+// By the slot of the lowest card, the groups of the wild table's row that hold one card of that slot, and those of two
+// cards, a bit each by their place in the row.
+struct RowGroups {
+  std::uint32_t oneOfTheCard = 0;
+  std::uint32_t twos = 0;
+};
+constexpr auto kRowGroups = [] {
+  std::array<RowGroups, CardCounts::kWildSlot + 1> rows{};
+  const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
+  for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+    for (int at = 0; at < table[slot].count; ++at) {
+      const Group& group = table[slot].groups[static_cast<std::size_t>(at)];
+      const auto copies = group.units >> (CardCounts::kBits * slot) & CardCounts::kField;
+      if (copies == 1) rows[slot].oneOfTheCard |= std::uint32_t{1} << at;
+      if (group.size == 2) rows[slot].twos |= std::uint32_t{1} << at;
+    }
+  }
+  return rows;
+}();
+
+// By seven bits of slots, the units of those slots.
+constexpr auto kUnitsOfSevenSlots = [] {
+  std::array<std::uint64_t, 128> units{};
+  for (std::size_t bits = 0; bits < units.size(); ++bits) {
+    for (int slot = 0; slot < 7; ++slot) {
+      if ((bits >> slot & 1) != 0) units[bits] += CardCounts::unitOf(slot);
+    }
+  }
+  return units;
+}();
+// The sum of the units of the slots of the bits, up to the wild card's.
+std::uint64_t unitsOfSlots(std::uint32_t slots) {
+  static_assert(CardCounts::kWildSlot < 21);
+  constexpr int kSevenSlots = 7 * CardCounts::kBits;
+  return kUnitsOfSevenSlots[slots & 127] + (kUnitsOfSevenSlots[slots >> 7 & 127] << kSevenSlots) +
+         (kUnitsOfSevenSlots[slots >> 14 & 127] << (2 * kSevenSlots));
+}
+
 }  // namespace
 
 namespace split_detail {
@@ -796,6 +902,26 @@ struct CompletionTables {
   std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
   std::uint32_t restWeightsOf = 0;
   const RestClasses* restClasses = nullptr;  // `wildRestClasses`, looked up once
+  // For the holes `openHoles`: by slot, the classes of `wildRestClasses` that lack the card of one of them, and a
+  // lane that is not none for each of them. All zeros (no holes) are right as they are.
+  std::uint32_t openHoles = 0;
+  std::array<std::uint64_t, CardCounts::kWildSlot + 1> classesOfHoles{};
+  WildCompletions::KeptHoleWeights openLanes{};
+
+  void openFor(std::uint32_t holes) {
+    openHoles = holes;
+    const RestClasses& classes = wildRestClasses();
+    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+      std::uint64_t ofHoles = 0;
+      for (int i = 0; i < classes.count[slot]; ++i) {
+        if ((classes.rows[slot][static_cast<std::size_t>(i)].holes & holes) != 0) ofHoles |= std::uint64_t{1} << i;
+      }
+      classesOfHoles[slot] = ofHoles;
+    }
+    for (std::size_t lane = 0; lane < openLanes.size(); ++lane) {
+      openLanes[lane] = static_cast<std::int16_t>(lane < WildCompletions::kHoles && (holes >> lane & 1) != 0 ? -1 : 0);
+    }
+  }
 
   void weighRestClasses(std::span<const int, kSplitGroupIds> groupWeights, std::uint32_t search) {
     restWeightsOf = search;
@@ -873,37 +999,66 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
   }
   if (fixedWeights) tables_->fixedSource = weights.data();
   search_ = tables_->last;
+  // The shape's key takes ten bits above the search's; the holes past the wild card's change no weight.
+  holeTag_ = search_ | std::uint64_t{holes & ((std::uint32_t{1} << kHoles) - 1)} << 42;
+  // The groups taken with which the cards may run out.
+  for (int twos = 0; twos <= 1; ++twos) {
+    const int fours = shape.foursLessTwos + twos;
+    if (fours >= 0 && fours <= 7 && (shape.twos >> twos & 1) != 0) ends_ |= 1u << shapeOf(twos, fours, 0);
+  }
 }
 
 [[gnu::always_inline]] inline unsigned WildCompletions::allowedAt(int twos, int fours, int wilds) const {
   return allowed_[wilds_for_fours::placeOf(twos, fours, wilds)];
 }
+[[gnu::always_inline]] inline unsigned WildCompletions::allowedIn(unsigned shape, int wilds) const {
+  return allowed_[(shape & kTakenBits) << 3 | static_cast<unsigned>(wilds)];
+}
 
 // The most that a split of the cards of `word` weighs, `twos` and `fours` groups of two and four having been taken.
 // Most places are found where they are kept, which is looked up where it is asked.
 [[gnu::always_inline]] inline int WildCompletions::weightOf(std::uint64_t word, int twos, int fours) const {
-  if (word == 0) return fours - twos == shape_.foursLessTwos && (shape_.twos >> twos & 1) != 0 ? 0 : kNone;
-  const unsigned shape = shapeOf(twos, fours, splitShape_);
-  const WeightEntry& entry = tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)];
-  if (entry.search == search_ && entry.word == word && entry.shape == shape) return entry.weight;
-  return weighPlace(word, twos, fours, shape);
+  return weightAt(word, shapeOf(twos, fours, splitShape_));
 }
 
-// As `weightOf`, for a place that is not kept.
-int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const {
+// As `weightOf`, for the place's shape as `shapeOf` gives it.
+[[gnu::always_inline]] inline int WildCompletions::weightAt(std::uint64_t word, unsigned shape) const {
+  if (word == 0) return (ends_ >> (shape & kTakenBits) & 1) != 0 ? 0 : kNone;
+  const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+  const WeightEntry& entry = tables_->whole[index];
+  if (entry.search == search_ && entry.word == word && entry.shape == shape) return entry.weight;
+  return weighPlaceAt(word, shape, index);
+}
+
+int WildCompletions::weighPlace(std::uint64_t word, int, int, unsigned shape) const {
+  return weighPlaceAt(word, shape, CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits));
+}
+
+// As `weightAt`, for a place that is not kept, whose entry is at `index`.
+int WildCompletions::weighPlaceAt(std::uint64_t word, unsigned shape, std::size_t index) const {
+  // Without wild cards the wild table's groups are the ordinary ones, whose test finds a card that none of them
+  // takes at once; most such places have one, and no split.
+  if (wilds_for_fours::wildsIn(word) == 0 && loneOrdinaryCards(word, false) != 0) {
+    tables_->whole[index] = {.word = word, .search = search_, .shape = shape, .weight = kNone};
+    return kNone;
+  }
+  return weighGroupsAt(word, shape, index);
+}
+
+// As `weighPlaceAt`, by the groups of the lowest card.
+int WildCompletions::weighGroupsAt(std::uint64_t word, unsigned shape, std::size_t index) const {
   const int lowest = lowestHeld(word);
   WeightEntry weighed{.word = word, .search = search_, .shape = shape, .weight = kNone};
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
     // The groups allowed leave wild cards for the fours to come. Since a split ends with at most one group of two,
     // none of them takes a four more than one past the shape's difference.
-    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
-                                                             allowedAt(twos, fours, wilds_for_fours::wildsIn(word)));
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
+    const std::uint32_t allowed =
+        wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, wilds_for_fours::wildsIn(word))];
+    for (std::uint32_t held = rules.needs[lowest].held(word, (shape & 1) == 0) & allowed; held != 0; held &= held - 1) {
       const int at = std::countr_zero(held);
       const Group& group = rules.table[lowest].groups[at];
-      const int moreFours = fours + (group.size == 4);
-      const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
+      const int below = weightAt(word - group.units, shape + shapeStepOf(group.size));
       if (below == kNone || weights_[group.id] + below <= weighed.weight) continue;
       weighed.weight = weights_[group.id] + below;
       if (weighed.steps == WeightEntry::kStepsUnknown) continue;
@@ -917,16 +1072,12 @@ int WildCompletions::weighPlace(std::uint64_t word, int twos, int fours, unsigne
     }
   }
   // The searches below may have written over the entry.
-  tables_->whole[CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits)] = weighed;
+  tables_->whole[index] = weighed;
   return weighed.weight;
 }
 
-// The place in the row of the lowest card of the first group that the cards of `word` leave a split of at least
-// `need` with, `twos` and `fours` groups of two and four having been taken: kNoStep if there is none, kStepUnknown if
-// the place does not keep its steps.
-int WildCompletions::stepFrom(std::uint64_t word, int twos, int fours, int need) const {
-  const unsigned shape = shapeOf(twos, fours, splitShape_);
-  const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+[[gnu::always_inline]] inline int WildCompletions::stepAt(std::uint64_t word, int twos, int fours, unsigned shape,
+                                                          std::size_t index, int need) const {
   const WeightEntry* entry = &tables_->whole[index];
   if (entry->search != search_ || entry->word != word || entry->shape != shape) {
     weighPlace(word, twos, fours, shape);
@@ -944,36 +1095,43 @@ int WildCompletions::stepFrom(std::uint64_t word, int twos, int fours, int need)
 // is kept, until the next place is weighed.
 [[gnu::always_inline]] inline const WildCompletions::KeptHoleWeights& WildCompletions::heaviestWithHole(
     std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const {
+  return heaviestWithHoleAt(word, shapeOf(twos, fours, splitShape_), into);
+}
+
+// As `heaviestWithHole`, for the place's shape as `shapeOf` gives it.
+[[gnu::always_inline]] inline const WildCompletions::KeptHoleWeights& WildCompletions::heaviestWithHoleAt(
+    std::uint64_t word, unsigned shape, KeptHoleWeights& into) const {
   if (word == 0) {
     into.fill(kNoneKept);
     return into;
   }
-  const unsigned shape = shapeOf(twos, fours, splitShape_);
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
-  if (const HoleWeightEntry& entry = tables_->withHole[index];
-      entry.search == search_ && entry.word == word && entry.shape == shape && entry.holes == holes_) {
+  const std::uint64_t tag = holeTag_ | std::uint64_t{shape} << 32;
+  if (const HoleWeightEntry& entry = tables_->withHole[index]; entry.tag == tag && entry.word == word) {
     return entry.weights;
   }
-  return weighPlaceWithHole(word, twos, fours, shape, index, into);
+  return weighPlaceWithHole(word, shape, tag, index, into);
 }
 
 // As `heaviestWithHole`, for a place that is not kept.
-const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, int twos, int fours,
-                                                                            unsigned shape, std::size_t index,
+const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std::uint64_t word, unsigned shape,
+                                                                            std::uint64_t tag, std::size_t index,
                                                                             KeptHoleWeights& into) const {
-  into.fill(kNoneKept);
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
-    KeptHoleWeights most = into;
+    KeptHoleWeights most;
+    most.fill(kNoneKept);
     KeptHoleWeights below;
     const int wilds = wilds_for_fours::wildsIn(word);
-    const std::uint32_t allowed = wilds_for_fours::allowedOf(wilds_for_fours::kGroups, lowest,
-                                                             allowedAt(twos, fours, std::min(wilds + wildHole_, 7)));
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0) & allowed; held != 0; held &= held - 1) {
+    const bool twoAllowed = (shape & 1) == 0;
+    const RestClasses& classes = *tables_->restClasses;
+    const GroupsAndClasses both = classes.withGroups[static_cast<std::size_t>(lowest)].held(word, twoAllowed);
+    const std::uint32_t allowed =
+        wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
+    for (std::uint32_t held = static_cast<std::uint32_t>(both.groups) & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
-      const int moreFours = fours + (group.size == 4);
-      const KeptHoleWeights& weighed = heaviestWithHole(word - group.units, twos + (group.size == 2), moreFours, below);
+      const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + shapeStepOf(group.size), below);
       // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
       // the sums are kept.
       const std::int16_t weight = keptWeightOf(weights_[group.id]);
@@ -983,16 +1141,13 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     }
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
-    const RestClasses& classes = *tables_->restClasses;
     const std::uint64_t allowedClasses =
-        wilds_for_fours::allowedOf(classes.bySize, lowest, allowedAt(twos, fours, wilds));
-    for (std::uint64_t held = classes.needs[lowest].held(word, twos == 0) & allowedClasses; held != 0;
-         held &= held - 1) {
+        classes.byCode[lowest][allowedIn(shape, wilds)] & tables_->classesOfHoles[static_cast<std::size_t>(lowest)];
+    for (std::uint64_t held = both.classes & allowedClasses; held != 0; held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
       const RestClass& restClass = classes.rows[lowest][at];
-      if ((holes_ & restClass.holes) == 0) continue;
-      const int moreFours = fours + restClass.four;
-      const int rest = weightOf(word - restClass.units, twos + restClass.two, moreFours);
+      const int rest =
+          weightAt(word - restClass.units, shape + static_cast<unsigned>(restClass.two) + 2 * unsigned{restClass.four});
       if (rest == kNone) continue;
       const std::int16_t left = keptWeightOf(rest);
       const KeptHoleWeights& weights = tables_->restWeights[static_cast<std::size_t>(lowest)][at];
@@ -1003,19 +1158,19 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     // The searches below may have written over the entry.
     HoleWeightEntry& kept = tables_->withHole[index];
     kept.word = word;
-    kept.search = search_;
-    kept.shape = shape;
-    kept.holes = holes_;
+    kept.tag = tag;
+    // The lanes of the slots that are no holes are closed: their classes' groups are left out above, but another
+    // class may weigh there.
+    const KeptHoleWeights& open = tables_->openLanes;
     for (std::size_t hole = 0; hole < most.size(); ++hole) {
-      kept.weights[hole] = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
+      const std::int16_t weight = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
+      most[hole] = static_cast<std::int16_t>((weight & open[hole]) | (kNoneKept & ~open[hole]));
     }
-    // Past the holes, the weights are none already: no short group lacks a card there.
-    for (std::uint32_t closed = ~holes_ & ((std::uint32_t{1} << kHoles) - 1); closed != 0; closed &= closed - 1) {
-      kept.weights[static_cast<std::size_t>(std::countr_zero(closed))] = kNoneKept;
-    }
+    kept.weights = most;
     return kept.weights;
   }
-  tables_->withHole[index] = {word, search_, shape, holes_, into};
+  into.fill(kNoneKept);
+  tables_->withHole[index] = {word, tag, into};
   return into;
 }
 
@@ -1028,6 +1183,9 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
 void WildCompletions::weighRestClassesIfOthers() const {
   // A search with other weights, made since this one, weighs the classes of short groups anew.
   if (tables_->restWeightsOf != search_) tables_->weighRestClasses(weights_, search_);
+  if (tables_->openHoles != (holes_ & ((std::uint32_t{1} << kHoles) - 1))) {
+    tables_->openFor(holes_ & ((std::uint32_t{1} << kHoles) - 1));
+  }
 }
 
 WildCompletions::HoleWeights WildCompletions::heaviest() const {
@@ -1049,8 +1207,9 @@ int WildCompletions::heaviestAlone() const {
 std::size_t WildCompletions::first(int hole, int least, std::array<const SplitGroup*, 16>& groups) const {
   const bool withHole = hole >= 0;
   if (cards_.size() + withHole > 30 || cards_.strays() > 0 || (withHole && (holes_ >> hole & 1) == 0)) return 0;
-  if (withHole) weighRestClassesIfOthers();
-  return walkFrom({.word = cards_.word() + (withHole ? CardCounts::unitOf(hole) : 0)}, hole, least, groups);
+  if (!withHole) return followSteps({.word = cards_.word()}, least, groups);
+  weighRestClassesIfOthers();
+  return walkFrom({.word = cards_.word() + CardCounts::unitOf(hole)}, hole, least, groups);
 }
 
 namespace split_detail {
@@ -1065,32 +1224,30 @@ struct WalkTails {
     std::uint64_t word = 0;
     int need = 0;
     std::uint32_t walks = 0;  // the `firstOfHoles` that wrote it; 0 in an unused entry
-    int twos = 0;
-    int fours = 0;
+    unsigned shape = 0;
     const SplitGroup* const* groups = nullptr;
     std::size_t length = 0;
   };
   // A place that a walk passed, before its groups from there on are known.
   struct Passed {
+    std::size_t index;
     std::uint64_t word;
     int need;
-    int twos;
-    int fours;
+    unsigned shape;
     std::size_t count;  // of the groups taken before it
   };
   static constexpr int kBits = 8;
   std::array<Entry, std::size_t{1} << kBits> entries{};
   std::uint32_t walks = 0;  // the `firstOfHoles` under way
 
-  static std::size_t indexOf(std::uint64_t word, int need, int twos, int fours) {
-    const std::uint64_t key = word ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(need)) << 40) ^
-                              (static_cast<std::uint64_t>(twos) << 36) ^ (static_cast<std::uint64_t>(fours) << 32);
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+  // From the place's index in the table without a hole, which the walk finds anyway, and what it still needs.
+  static std::size_t indexOf(std::size_t wholeIndex, int need) {
+    return (wholeIndex ^ static_cast<std::size_t>(static_cast<unsigned>(need) * 0x9Du)) &
+           ((std::size_t{1} << kBits) - 1);
   }
   const Entry* find(const Passed& place) const {
-    const Entry& entry = entries[indexOf(place.word, place.need, place.twos, place.fours)];
-    if (entry.walks != walks || entry.word != place.word || entry.need != place.need || entry.twos != place.twos ||
-        entry.fours != place.fours) {
+    const Entry& entry = entries[place.index];
+    if (entry.walks != walks || entry.word != place.word || entry.need != place.need || entry.shape != place.shape) {
       return nullptr;
     }
     return &entry;
@@ -1098,8 +1255,8 @@ struct WalkTails {
   // The places of a walk that ended with `count` groups in `groups`.
   void add(std::span<const Passed> passed, const std::array<const SplitGroup*, 16>& groups, std::size_t count) {
     for (const Passed& place : passed) {
-      entries[indexOf(place.word, place.need, place.twos, place.fours)] = {
-          place.word, place.need, walks, place.twos, place.fours, groups.data() + place.count, count - place.count};
+      entries[place.index] = {place.word,         place.need, walks, place.shape, groups.data() + place.count,
+                              count - place.count};
     }
   }
   // For the walks of another `firstOfHoles`.
@@ -1124,20 +1281,55 @@ WalkTails& walkTails() {
 template <bool kShare>
 std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups,
                                       split_detail::WalkTails* tails) const {
-  const bool withHole = hole >= 0;
-  const std::uint64_t unit = withHole ? CardCounts::unitOf(hole) : 0;
-  const int copies = withHole ? cards_.inSlot(hole) : CardCounts::kMostCopies;
+  const std::uint64_t unit = CardCounts::unitOf(hole);
+  const int copies = cards_.inSlot(hole);
   auto [word, twos, fours, weight, count] = walk;
   KeptHoleWeights belowWithHole;
-  [[maybe_unused]] std::array<split_detail::WalkTails::Passed, 16> passed;  // each written before it is read
-  [[maybe_unused]] std::size_t passedCount = 0;
   // The groups are taken as `forEachWildSplit` takes them, each the first of the lowest card that leaves a split
   // heavy enough: the cards left hold the hole's card as long as they hold more copies of it than the cards did.
+  // Once it is taken, the places tell which group comes next.
+  while (static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies) {
+    const int lowest = lowestHeld(word);
+    const Rules& rules = wildRules();
+    const Group* taken = nullptr;
+    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
+         held &= held - 1) {
+      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int moreFours = fours + (group.size == 4);
+      if (moreFours > shape_.foursLessTwos + 1) continue;
+      const std::uint64_t rest = word - group.units;
+      const int moreTwos = twos + (group.size == 2);
+      const bool holeToCome = static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
+      const int below = holeToCome ? weightWithHole(rest - unit, moreTwos, moreFours, hole, belowWithHole)
+                                   : weightOf(rest, moreTwos, moreFours);
+      if (below == kNone || weight + weights_[group.id] + below < least) continue;
+      taken = &group;
+      word = rest;
+      twos = moreTwos;
+      fours = moreFours;
+      weight += weights_[group.id];
+    }
+    if (taken == nullptr || count == groups.size()) return 0;
+    groups[count++] = taken;
+  }
+  return followSteps<kShare>({word, twos, fours, weight, count}, least, groups, tails);
+}
+
+template <bool kShare>
+std::size_t WildCompletions::followSteps(Walk walk, int least, std::array<const SplitGroup*, 16>& groups,
+                                         split_detail::WalkTails* tails) const {
+  auto [word, twos, fours, weight, count] = walk;
+  [[maybe_unused]] std::array<split_detail::WalkTails::Passed, 16> passed;  // each written before it is read
+  [[maybe_unused]] std::size_t passedCount = 0;
+  const Rules& rules = wildRules();
   while (word != 0) {
+    const unsigned shape = shapeOf(twos, fours, splitShape_);
+    const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWholeBits);
+    const int need = least - weight;
     if constexpr (kShare) {
-      if (count < groups.size() &&
-          static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) <= copies) {
-        const split_detail::WalkTails::Passed place{word, least - weight, twos, fours, count};
+      if (count < groups.size()) {
+        const split_detail::WalkTails::Passed place{split_detail::WalkTails::indexOf(index, need), word, need, shape,
+                                                    count};
         if (const split_detail::WalkTails::Entry* met = tails->find(place)) {
           // As the walk that passed it went on, as far as there is room.
           if (count + met->length > groups.size()) return 0;
@@ -1149,43 +1341,29 @@ std::size_t WildCompletions::walkFrom(Walk walk, int hole, int least, std::array
         passed[passedCount++] = place;
       }
     }
+    const int step = stepAt(word, twos, fours, shape, index, need);
+    if (step == kNoStep || count == groups.size()) return 0;
     const int lowest = lowestHeld(word);
-    if (lowest > CardCounts::kWildSlot) return 0;
-    const Rules& rules = wildRules();
     const Group* taken = nullptr;
-    // Once the hole's card is taken, the place tells which group comes next.
-    if (!withHole || static_cast<int>((word >> (CardCounts::kBits * hole)) & CardCounts::kField) <= copies) {
-      const int step = stepFrom(word, twos, fours, least - weight);
-      if (step == kNoStep || count == groups.size()) return 0;
-      if (step != kStepUnknown) {
-        const Group& group = rules.table[lowest].groups[step];
-        word -= group.units;
-        twos += group.size == 2;
-        fours += group.size == 4;
-        weight += weights_[group.id];
-        groups[count++] = &group;
-        continue;
+    if (step != kStepUnknown) {
+      taken = &rules.table[lowest].groups[step];
+    } else {
+      // A place that keeps no steps: its groups are tried in turn.
+      for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0; held &= held - 1) {
+        const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+        const int moreFours = fours + (group.size == 4);
+        if (moreFours > shape_.foursLessTwos + 1) continue;
+        const int below = weightOf(word - group.units, twos + (group.size == 2), moreFours);
+        if (below == kNone || weights_[group.id] + below < need) continue;
+        taken = &group;
+        break;
       }
+      if (taken == nullptr) return 0;
     }
-    for (std::uint32_t held = rules.needs[lowest].held(word, twos == 0); held != 0 && taken == nullptr;
-         held &= held - 1) {
-      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
-      const int moreFours = fours + (group.size == 4);
-      if (moreFours > shape_.foursLessTwos + 1) continue;
-      const std::uint64_t rest = word - group.units;
-      const int moreTwos = twos + (group.size == 2);
-      const bool holeToCome =
-          withHole && static_cast<int>((rest >> (CardCounts::kBits * hole)) & CardCounts::kField) > copies;
-      const int below = holeToCome ? weightWithHole(rest - unit, moreTwos, moreFours, hole, belowWithHole)
-                                   : weightOf(rest, moreTwos, moreFours);
-      if (below == kNone || weight + weights_[group.id] + below < least) continue;
-      taken = &group;
-      word = rest;
-      twos = moreTwos;
-      fours = moreFours;
-      weight += weights_[group.id];
-    }
-    if (taken == nullptr || count == groups.size()) return 0;
+    word -= taken->units;
+    twos += taken->size == 2;
+    fours += taken->size == 4;
+    weight += weights_[taken->id];
     groups[count++] = taken;
   }
   if constexpr (kShare) tails->add(std::span(passed.data(), passedCount), groups, count);
@@ -1221,20 +1399,64 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
     return alone;
   };
   const int lowest = lowestHeld(walk.word);
-  // A hole below the lowest card starts the next group, which only it takes; a hole alone walks alone.
-  const std::uint32_t below = std::has_single_bit(holes) ? holes : holes & ((std::uint32_t{1} << lowest) - 1);
-  const auto walkAlone = [&](const Walk& from, int hole) {
-    return tails != nullptr ? walkFrom<true>(from, hole, least[hole], splits[hole], tails)
-                            : walkFrom(from, hole, least[hole], splits[hole]);
+  const Rules& rules = wildRules();
+  const auto follow = [&](const Walk& from, int hole) {
+    // Many walks end with their hole's group.
+    if (from.word == 0) return from.count;
+    return tails != nullptr ? followSteps<true>(from, least[hole], splits[hole], tails)
+                            : followSteps(from, least[hole], splits[hole]);
   };
-  each(below, [&](int hole) { counts[hole] = walkAlone(withCard(hole), hole); });
+  // A hole below the lowest card starts the next group, which only it takes, and its card is the only one of its kind:
+  // each group of its card takes it. The groups of it with wild cards alone leave the same cards for each such hole.
+  const std::uint32_t below = holes & ((std::uint32_t{1} << lowest) - 1);
+  if (below != 0) {
+    constexpr std::uint64_t kWild = CardCounts::unitOf(CardCounts::kWildSlot);
+    constexpr int kUnweighed = std::numeric_limits<int>::min();
+    std::array<int, 3> leftByWilds{kUnweighed, kUnweighed, kUnweighed};  // by the wild cards of such a group
+    each(below, [&](int hole) {
+      assert(cards_.inSlot(hole) == 0);
+      const std::uint64_t unit = CardCounts::unitOf(hole);
+      const std::uint64_t cards = walk.word + unit;
+      counts[hole] = 0;
+      // Of the groups of the row that hold one of its card, the first are mostly there: they are tried in turn.
+      const Candidates& row = rules.table[hole];
+      const RowGroups& kinds = kRowGroups[static_cast<std::size_t>(hole)];
+      for (std::uint32_t tried = walk.twos == 0 ? kinds.oneOfTheCard : kinds.oneOfTheCard & ~kinds.twos; tried != 0;
+           tried &= tried - 1) {
+        const Group& group = row.groups[static_cast<std::size_t>(std::countr_zero(tried))];
+        if (!CardCounts::holds(cards, group.units)) continue;
+        const int moreFours = walk.fours + (group.size == 4);
+        if (moreFours > shape_.foursLessTwos + 1) continue;
+        const std::uint64_t others = group.units - unit;
+        const int moreTwos = walk.twos + (group.size == 2);
+        int left = 0;
+        if (others == kWild || others == 2 * kWild) {
+          int& kept = leftByWilds[others / kWild];
+          if (kept == kUnweighed) kept = weightOf(walk.word - others, moreTwos, moreFours);
+          left = kept;
+        } else {
+          left = weightOf(walk.word - others, moreTwos, moreFours);
+        }
+        const int weight = walk.weight + weights_[group.id];
+        if (left == kNone || weight + left < least[hole]) continue;
+        if (walk.count == 16) break;
+        splits[hole][walk.count] = &group;
+        counts[hole] = follow({walk.word - others, moreTwos, moreFours, weight, walk.count + 1}, hole);
+        break;
+      }
+    });
+  }
   std::uint32_t open = holes & ~below;
   if (open == 0) return;
-  std::uint64_t allCards = walk.word;
-  each(open, [&](int hole) { allCards += CardCounts::unitOf(hole); });
-  const Rules& rules = wildRules();
+  // A hole alone walks alone.
+  if (std::has_single_bit(open)) {
+    const int hole = std::countr_zero(open);
+    counts[hole] = tails != nullptr ? walkFrom<true>(withCard(hole), hole, least[hole], splits[hole], tails)
+                                    : walkFrom(withCard(hole), hole, least[hole], splits[hole]);
+    return;
+  }
+  const std::uint64_t allCards = walk.word + unitsOfSlots(open);
   const bool twoAllowed = walk.twos == 0;
-  const std::uint32_t heldWithout = rules.needs[lowest].held(walk.word, twoAllowed);
   KeptHoleWeights scratch;
   // The wild cards of all the holes' cards bound those of each one's cards.
   const std::uint32_t allowed = wilds_for_fours::allowedOf(
@@ -1249,14 +1471,20 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
               .weight = walk.weight + weights_[group.id],
               .count = walk.count + 1};
     const std::uint32_t ownCard = open & kSlotsOfGroups[static_cast<std::size_t>(group.id)];
-    // The holes whose card the group leaves: what is left weighs the same for all of them.
-    if (const std::uint32_t others = open & ~ownCard; others != 0 && (heldWithout >> index & 1) != 0) {
+    // Where the cards without the holes' hold the group, what is left weighs the same for the holes whose card it
+    // leaves, and for those whose card it takes too: their cards left are the same with their card to come.
+    std::uint32_t ownWeighed = 0;
+    std::uint32_t ownTaking = 0;
+    if (const std::uint32_t others = open & ~ownCard; others != 0 && CardCounts::holds(walk.word, group.units)) {
       const KeptHoleWeights& weighed = heaviestWithHole(next.word, next.twos, next.fours, scratch);
       std::uint32_t taking = 0;
-      each(others, [&](int hole) {
+      each(open, [&](int hole) {
         const std::int16_t kept = weighed[static_cast<std::size_t>(hole)];
         if (kept != kNoneKept && next.weight + kept >= least[hole]) taking |= std::uint32_t{1} << hole;
       });
+      ownWeighed = ownCard;
+      ownTaking = taking & ownCard;
+      taking &= others;
       open &= ~taking;
       if (walk.count == 16) taking = 0;
       each(taking, [&](int hole) { splits[hole][walk.count] = &group; });
@@ -1265,15 +1493,19 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
     // The holes whose card the group takes, each with its own cards left.
     each(ownCard, [&](int hole) {
       const std::uint64_t cards = withCard(hole).word;
-      if (!CardCounts::holds(cards, group.units)) return;
-      const int weighed = weightOf(cards - group.units, next.twos, next.fours);
-      if (weighed == kNone || next.weight + weighed < least[hole]) return;
+      if ((ownWeighed >> hole & 1) != 0) {
+        if ((ownTaking >> hole & 1) == 0) return;
+      } else {
+        if (!CardCounts::holds(cards, group.units)) return;
+        const int weighed = weightOf(cards - group.units, next.twos, next.fours);
+        if (weighed == kNone || next.weight + weighed < least[hole]) return;
+      }
       open &= ~(std::uint32_t{1} << hole);
       if (walk.count == 16) return;
       splits[hole][walk.count] = &group;
       Walk alone = next;
       alone.word = cards - group.units;
-      counts[hole] = walkAlone(alone, hole);
+      counts[hole] = follow(alone, hole);
     });
   }
 }

@@ -419,6 +419,10 @@ class WildCompletions {
   template <bool kShare = false>
   std::size_t walkFrom(Walk walk, int hole, int least, std::array<const SplitGroup*, 16>& groups,
                        split_detail::WalkTails* tails = nullptr) const;
+  // As `walkFrom` once the hole's card is taken, or for the cards alone.
+  template <bool kShare = false>
+  std::size_t followSteps(Walk walk, int least, std::array<const SplitGroup*, 16>& groups,
+                          split_detail::WalkTails* tails = nullptr) const;
   void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits, HoleCounts& counts,
                     split_detail::WalkTails* tails) const;
 
@@ -426,15 +430,25 @@ class WildCompletions {
   void weighRestClassesIfOthers() const;
   int weightOf(std::uint64_t word, int twos, int fours) const;
   int weighPlace(std::uint64_t word, int twos, int fours, unsigned shape) const;
+  // The same by a place's shape, whose low bits hold the groups of two and of four taken.
+  static constexpr unsigned kTakenBits = 0xF;
+  int weightAt(std::uint64_t word, unsigned shape) const;
+  int weighPlaceAt(std::uint64_t word, unsigned shape, std::size_t index) const;
+  int weighGroupsAt(std::uint64_t word, unsigned shape, std::size_t index) const;
+  const KeptHoleWeights& heaviestWithHoleAt(std::uint64_t word, unsigned shape, KeptHoleWeights& into) const;
   static constexpr int kNoStep = -1;
   static constexpr int kStepUnknown = -2;
-  int stepFrom(std::uint64_t word, int twos, int fours, int need) const;
+  // The place in the row of the lowest card of the first group that the cards of `word` leave a split of at least
+  // `need` with, `twos` and `fours` groups of two and four having been taken (`shape` as the tables key them, at
+  // `index` in the table without a hole): kNoStep if there is none, kStepUnknown if the place does not keep its steps.
+  int stepAt(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index, int need) const;
   const KeptHoleWeights& heaviestWithHole(std::uint64_t word, int twos, int fours, KeptHoleWeights& into) const;
-  const KeptHoleWeights& weighPlaceWithHole(std::uint64_t word, int twos, int fours, unsigned shape, std::size_t index,
+  const KeptHoleWeights& weighPlaceWithHole(std::uint64_t word, unsigned shape, std::uint64_t tag, std::size_t index,
                                             KeptHoleWeights& into) const;
   int weightWithHole(std::uint64_t word, int twos, int fours, int hole, KeptHoleWeights& scratch) const;
   // Which groups a place may take, as codes by their size: those that leave enough wild cards for the fours to come.
   unsigned allowedAt(int twos, int fours, int wilds) const;
+  unsigned allowedIn(unsigned shape, int wilds) const;
 
   CardCounts cards_;
   std::uint32_t holes_;
@@ -445,6 +459,8 @@ class WildCompletions {
   int wildHole_;                            // 1 if a hole's card is a wild card
   split_detail::CompletionTables* tables_;  // the thread's
   std::uint32_t search_;
+  std::uint64_t holeTag_;  // the search and the holes, as the places with a hole are kept by them
+  unsigned ends_ = 0;      // a bit for each shape's groups taken (see `kTakenBits`) with which a split may end
 };
 
 bool canSplit(CardCounts cards, SplitRules rules);

@@ -72,32 +72,64 @@ struct MultipleRange {
   int most = 0;
 };
 
-// The scores of wins with wild cards that the thread has worked out, by what decides them where the patterns read no
-// more of a win than how it came about and its red cards: its hu-xi, its red cards, the part of the wild cards and
-// whether it is the player's own draw, under one configuration, rule set and way of coming about, their context.
-struct KnownScores {
-  static constexpr std::uint32_t kNoKey = ~std::uint32_t{0};
-  struct Entry {
-    std::uint32_t key = kNoKey;
-    int score = 0;
-  };
+// What the scores of wins with wild cards are made of, as the thread has worked them out under one configuration, rule
+// set and way of coming about, their context, where the patterns read no more of a win than how it came about and its
+// red cards: the multiplier of each count of red cards, part of the wild cards and whether the win is the player's own
+// draw, and the tun of each hu-xi, with and without the own draw.
+class KnownWildScores {
+ public:
+  static constexpr int kMostRed = 31;
+  static constexpr int kMostHuXi = 127;
 
-  // The place of a score in the context; a context other than the last one has none yet.
-  Entry& at(std::uint64_t now, std::uint32_t key) {
-    if (!context || *context != now) {
-      entries.fill({});
-      context = now;
+  // The thread's, for the context; those of another context are forgotten.
+  static KnownWildScores& under(std::uint64_t context) {
+    thread_local KnownWildScores known;
+    if (!known.context_ || *known.context_ != context) {
+      known.multipliers_.fill(kUnknown);
+      known.tuns_.fill(kUnknown);
+      known.context_ = context;
     }
-    return entries[(key ^ key >> 7 ^ key >> 13) % entries.size()];
+    return known;
   }
 
-  std::optional<std::uint64_t> context;  // that the scores were found under
-  std::array<Entry, 64> entries{};
+  // Whether a win of so many red cards, with that part of the wild cards, is one whose multiplier is kept.
+  static bool holds(int red, KKWangbaHuType wildWin) {
+    return static_cast<unsigned>(red) <= kMostRed && static_cast<unsigned>(wildWin) < 4;
+  }
+  // The score of a win, if both its parts are known.
+  std::optional<int> find(int huXi, int red, KKWangbaHuType wildWin, bool selfDraw) const {
+    if (!holds(red, wildWin) || static_cast<unsigned>(huXi) > kMostHuXi) return std::nullopt;
+    const int multiplier = multipliers_[multiplierAt(red, wildWin, selfDraw)];
+    const int tun = tuns_[tunAt(huXi, selfDraw)];
+    if (multiplier == kUnknown || tun == kUnknown) return std::nullopt;
+    return scoreProduct(tun, multiplier);
+  }
+  // The score of a win that `holds`, with the parts that are not known yet worked out by `multiplier()` and `tun()`.
+  template <class Multiplier, class Tun>
+  int learn(int huXi, int red, KKWangbaHuType wildWin, bool selfDraw, Multiplier multiplier, Tun tun) {
+    int& known = multipliers_[multiplierAt(red, wildWin, selfDraw)];
+    if (known == kUnknown) known = multiplier();
+    if (static_cast<unsigned>(huXi) > kMostHuXi) return scoreProduct(tun(), known);
+    int& tunOf = tuns_[tunAt(huXi, selfDraw)];
+    if (tunOf == kUnknown) tunOf = tun();
+    return scoreProduct(tunOf, known);
+  }
+
+ private:
+  // A value that is worked out again wherever it is met: none that is found is lost.
+  static constexpr int kUnknown = std::numeric_limits<int>::min();
+
+  static std::size_t multiplierAt(int red, KKWangbaHuType wildWin, bool selfDraw) {
+    return static_cast<std::size_t>(red) | static_cast<std::size_t>(wildWin) << 5 | std::size_t{selfDraw} << 7;
+  }
+  static std::size_t tunAt(int huXi, bool selfDraw) {
+    return static_cast<std::size_t>(huXi) | std::size_t{selfDraw} << 7;
+  }
+
+  std::optional<std::uint64_t> context_;
+  std::array<int, (kMostRed + 1) * 4 * 2> multipliers_{};
+  std::array<int, (kMostHuXi + 1) * 2> tuns_{};
 };
-KnownScores& knownScores() {
-  thread_local KnownScores known;
-  return known;
-}
 
 // The storage of the answers of an analysis, which the thread keeps from one analysis to the next, so that the melds of
 // each are written over those of the hand before.
@@ -179,8 +211,11 @@ class Analysis {
     won_ = true;
     foundPlain_ = wildWins_->foundPlain();
     foundLaid_ = foundPlain_ ? &laid_ : &win.laid;
+    // Such a card is no wild card, and the plain entry is not the player's own: `scoreWildWin` of what it found.
+    const bool selfDraw = wildsMakeOwnDraw_ || info_.selfDraw;
+    const bool concealed = info_.selfDraw && info_.firstDraw;
     MultipleRange range;
-    range.add(multipleOf(win, kPlain));
+    range.add(foundPlain_ && !concealed ? scoreFoundPlain(win, selfDraw) : multipleOf(win, kPlain));
     const int multiple = bestCase_ ? range.most : range.least;
     return {multiple, card_ == kWildCard || mustBeOwnDraw(kPlain), false};
   }
@@ -411,18 +446,38 @@ class Analysis {
   // Of a win that the last search found.
   int multipleOf(const WinResult& win, EnterType entry) {
     // The banker's extra card is his own, so the three that it makes is concealed.
-    if (info_.selfDraw && info_.firstDraw) {
-      Melds concealed = *foundLaid_;
-      for (CardsType& meld : concealed) {
-        if (isPeng(meld.type)) meld.type = meld.type == CardType::kSmallPeng ? CardType::kSmallKan : CardType::kBigKan;
-      }
-      return score(win, concealed, entry);
-    }
+    if (info_.selfDraw && info_.firstDraw) [[unlikely]]
+      return multipleConcealed(win, entry);
     return score(win, *foundLaid_, entry);
+  }
+  [[gnu::noinline]] int multipleConcealed(const WinResult& win, EnterType entry) {
+    Melds concealed = *foundLaid_;
+    for (CardsType& meld : concealed) {
+      if (isPeng(meld.type)) meld.type = meld.type == CardType::kSmallPeng ? CardType::kSmallKan : CardType::kBigKan;
+    }
+    return score(win, concealed, entry);
   }
 
   int score(const WinResult& win, const Melds& laid, EnterType entry) {
     return wild_ ? scoreWildWin(win, laid, entry) : scoreWin(win, laid);
+  }
+
+  // What every win with wild cards of the hand is scored with, worked out at the first.
+  struct WildScoring {
+    KnownWildScores* known = nullptr;  // none where the patterns read more of a win than its red cards
+    int heldRed = 0;                   // of the hand's cards (not its readings) and the laid melds
+    int laidHuXi = 0;                  // of the laid melds
+  };
+  const WildScoring& wildScoring() {
+    if (!wildScoring_) [[unlikely]]
+      wildScoring_ = wildScoringOf();
+    return *wildScoring_;
+  }
+  [[gnu::noinline]] WildScoring wildScoringOf() {
+    const std::optional<std::uint64_t> context = scoresContext();
+    return {.known = context ? &KnownWildScores::under(*context) : nullptr,
+            .heldRed = heldRed(),
+            .laidHuXi = getAccrualByEnterCards(laid_)};
   }
 
   // The hand of an answer of the plain search is built only where the patterns read more of it than its red cards.
@@ -430,6 +485,27 @@ class Analysis {
     // Without the situation, only a ti, a wei or a wild card is surely the player's own. With it, so is a plain card
     // that he drew, as the hand's result counts it.
     const bool selfDraw = mustBeOwnDraw(entry) || info_.selfDraw;
+    // Most wins are the plain search's, with the hand's own laid melds.
+    if (!foundPlain_ || &laid != &laid_) [[unlikely]]
+      return scoreBuiltWildWin(win, laid, selfDraw);
+    return scoreFoundPlain(win, selfDraw);
+  }
+  // Of an answer of the plain search, with the hand's own laid melds.
+  int scoreFoundPlain(const WinResult& win, bool selfDraw) {
+    const WildScoring& scoring = wildScoring();
+    const WildWins::PlainReading reading = wildWins_->plainReading(card_);
+    const int red = redOfWin(reading.substitutedRed);
+    const int huXi = reading.huXi + scoring.laidHuXi;
+    if (scoring.known != nullptr) {
+      // Most wins of a hand, and of the hands after it, score alike.
+      if (const std::optional<int> known = scoring.known->find(huXi, red, win.wildWin, selfDraw)) return *known;
+    }
+    return scoreWildWin(win, laid_, selfDraw, red, huXi);
+  }
+
+  // As `scoreWildWin`, of an answer that is not the plain search's or is scored with other laid melds.
+  [[gnu::noinline]] int scoreBuiltWildWin(const WinResult& win, const Melds& laid, bool selfDraw) {
+    const WildScoring& scoring = wildScoring();
     int red = 0;
     int handHuXi = 0;
     if (foundPlain_) {
@@ -441,32 +517,37 @@ class Analysis {
       assert(red == redOf(win.hand) + redOf(laid));
       handHuXi = getAccrualByHandCards(win.hand);
     }
-    // The hand's own laid melds count the same for every card.
-    if (&laid == &laid_ && !laidHuXi_) laidHuXi_ = getAccrualByEnterCards(laid_);
-    const int huXi = handHuXi + (&laid == &laid_ ? *laidHuXi_ : getAccrualByEnterCards(laid));
-    const auto score = [&] {
+    const int huXi = handHuXi + (&laid == &laid_ ? scoring.laidHuXi : getAccrualByEnterCards(laid));
+    if (scoring.known != nullptr) {
+      if (const std::optional<int> known = scoring.known->find(huXi, red, win.wildWin, selfDraw)) return *known;
+    }
+    return scoreWildWin(win, laid, selfDraw, red, huXi);
+  }
+
+  // The score of a win of `red` red cards and `huXi` hu-xi that `KnownWildScores` does not hold yet.
+  [[gnu::noinline]] int scoreWildWin(const WinResult& win, const Melds& laid, bool selfDraw, int red, int huXi) {
+    const auto tun = [&] { return getTotalStoreCount(huXi, info_.detailed && selfDraw, playType_); };
+    const auto multiplier = [&] {
       WinSituation situation = situationOf(win, laid);
       situation.selfDraw = selfDraw;
       situation.redCards = red;
-      const int tun = getTotalStoreCount(huXi, info_.detailed && selfDraw, playType_);
-      return scoreProduct(tun, multipliers_.of(situation));
+      return multipliers_.of(situation);
     };
-    // Most wins of a hand, and of the hands after it, score alike.
-    if (!scoresContext_) scoresContext_ = scoresContext();
-    const auto wildWin = static_cast<int>(win.wildWin);
-    if (!*scoresContext_ || huXi < 0 || huXi > 0xFF || red < 0 || red > 0x3F || wildWin < 0 || wildWin > 3) {
-      // The patterns may read the melds.
-      if (foundPlain_) wildWins_->plainHand(card_);
-      return score();
-    }
-    const auto key = static_cast<std::uint32_t>(huXi | red << 8 | wildWin << 14 | int{selfDraw} << 16);
-    KnownScores::Entry& known = knownScores().at(**scoresContext_, key);
-    if (known.key != key) known = {key, score()};
-    return known.score;
+    KnownWildScores* known = wildScoring_->known;
+    if (known != nullptr && known->holds(red, win.wildWin))
+      return known->learn(huXi, red, win.wildWin, selfDraw, multiplier, tun);
+    // The patterns may read the melds.
+    if (foundPlain_) wildWins_->plainHand(card_);
+    return scoreProduct(tun(), multiplier());
   }
 
-  // What, beside the win itself, decides the score of a win with wild cards, as `KnownScores` keeps it: nothing where
-  // the patterns read more of a win, or where it does not fit.
+  // A win holds the hand's cards, the card and the laid melds' cards, however the card's entry moved them, with its
+  // own readings of the wild cards in the hand, which are none of the red ones and stand for `substitutedRed` red
+  // cards; the laid melds keep theirs.
+  int redOfWin(int substitutedRed) const { return wildScoring_->heldRed + (isRedId(card_) ? 1 : 0) + substitutedRed; }
+
+  // What, beside the win itself, decides the score of a win with wild cards, as `KnownWildScores` keeps it: nothing
+  // where the patterns read more of a win.
   std::optional<std::uint64_t> scoresContext() const {
     const std::optional<unsigned> configuration = multipliers_.byRedAlone();
     const auto playType = static_cast<int>(playType_);
@@ -496,21 +577,27 @@ class Analysis {
     return red;
   }
 
-  // A win holds the hand's cards, the card and the laid melds' cards, however the card's entry moved them, with its
-  // own readings of the wild cards in the hand, which are none of the red ones and stand for `substitutedRed` red
-  // cards; the laid melds keep theirs.
-  int redOfWin(int substitutedRed) const {
-    if (!heldRed_) heldRed_ = heldRed();
-    return *heldRed_ + (isRedId(card_) ? 1 : 0) + substitutedRed;
-  }
   // As getRedWordCountFromCards of the laid melds, and of the hand's cards alone, by the table.
-  [[gnu::noinline]] int heldRed() const {
+  int heldRed() const {
+    // The cards were counted once: the red ones are the red kinds' fields, unless some were left among the strays.
+    if (held_.strays() == 0 && laidCounts_.strays() == 0) {
+      return counts_detail::fieldSum(held_.word() & kRedFields) +
+             counts_detail::fieldSum(laidCounts_.word() & kRedFields) + substitutedRedOf(laid_);
+    }
     int red = redOf(laid_);
     for (const CardsType& meld : hand_) {
       for (int card : meld.cards) red += isRedId(card) ? 1 : 0;
     }
     return red;
   }
+  // The fields of the red kinds in a count.
+  static constexpr std::uint64_t kRedFields = [] {
+    std::uint64_t fields = 0;
+    for (int kind : kCardKinds) {
+      if (isRed(kind)) fields |= CardCounts::kField << (CardCounts::kBits * CardCounts::slotOf(kind));
+    }
+    return fields;
+  }();
 
   int scoreWin(const WinResult& win, const Melds& laid) const {
     WinSituation situation = situationOf(win, laid);
@@ -549,12 +636,10 @@ class Analysis {
   const WinResult* wildFound_ = nullptr;  // the last answer of `wildWins_`, for the card and entry below
   int wildFoundCard_ = std::numeric_limits<int>::min();
   EnterType wildFoundEntry_ = kPlain;
-  WinResult found_;                        // the answer of the last search that WildWins did not keep
-  const Melds* foundLaid_ = &found_.laid;  // the laid melds of the last search's answer
-  bool foundPlain_ = false;                // whether that answer is one of the plain search
-  mutable std::optional<int> laidHuXi_;    // of the laid melds
-  mutable std::optional<std::optional<std::uint64_t>> scoresContext_;  // once asked
-  mutable std::optional<int> heldRed_;  // of the hand's cards (not its readings) and the laid melds
+  WinResult found_;                         // the answer of the last search that WildWins did not keep
+  const Melds* foundLaid_ = &found_.laid;   // the laid melds of the last search's answer
+  bool foundPlain_ = false;                 // whether that answer is one of the plain search
+  std::optional<WildScoring> wildScoring_;  // once asked
 
   // Of the card being analysed.
   int card_ = 0;

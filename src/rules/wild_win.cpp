@@ -88,17 +88,27 @@ struct FixedPart {
   bool whole = true;  // no meld of fewer than two cards
 };
 
-FixedPart fixedPartOf(const Melds& fixed, const Melds& laid) {
-  FixedPart part{.melds = static_cast<int>(fixed.size() + laid.size()),
-                 .huXi = getAccrualByHandCards(fixed) + getAccrualByEnterCards(laid)};
-  for (const Melds* melds : {&fixed, &laid}) {
-    for (const CardsType& meld : *melds) {
-      part.whole = part.whole && meld.cards.size() >= 2;
-      part.fours += meld.cards.size() == 4;
-      part.pairs += meld.cards.size() == 2;
-    }
+// What the melds of one list bring; hu-xi is counted meld by meld, the same in the hand as on the table.
+FixedPart partOf(const Melds& melds) {
+  FixedPart part{.melds = static_cast<int>(melds.size()), .huXi = getAccrualByHandCards(melds)};
+  for (const CardsType& meld : melds) {
+    part.whole = part.whole && meld.cards.size() >= 2;
+    part.fours += meld.cards.size() == 4;
+    part.pairs += meld.cards.size() == 2;
   }
   return part;
+}
+
+[[gnu::always_inline]] inline FixedPart operator+(const FixedPart& one, const FixedPart& other) {
+  return {.melds = one.melds + other.melds,
+          .huXi = one.huXi + other.huXi,
+          .fours = one.fours + other.fours,
+          .pairs = one.pairs + other.pairs,
+          .whole = one.whole && other.whole};
+}
+
+[[gnu::always_inline]] inline FixedPart fixedPartOf(const Melds& fixed, const Melds& laid) {
+  return partOf(fixed) + partOf(laid);
 }
 
 // The shape that a split of so many cards into so many groups must have to win beside the fixed and the laid melds.
@@ -604,13 +614,80 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
   return true;
 }
 
+// The first splits of the count search of the plain entry, on the player's own draw, at the stage of the kans as the
+// hand holds them, in the order in which the search took their groups: for each card, the first split of the hand's
+// loose cards with the card that reaches the ratio of the heaviest.
+struct FirstSplits {
+  bool searched = false;   // whether the stage was searched; nothing below is known otherwise
+  std::uint32_t kept = 0;  // the slots of the cards whose split was looked for, of `counts` groups, 0 if none
+  int partHuXi = 0;        // of the fixed and the laid melds
+  SplitShape shape;        // that the splits have
+  WildCompletions::HoleSplits groups;  // by slot, each written as its bit of `kept` is set
+  WildCompletions::HoleCounts counts;  // likewise
+  // The stages with a kan raised by a wild card, in the order of the hand's kans: the card of the kan and, if the stage
+  // was searched, what the fixed and the laid melds count there, the shape of its splits and the most that a split of
+  // the cards with each card weighs.
+  struct Raised {
+    int kan = 0;
+    bool searched = false;
+    int partHuXi = 0;
+    SplitShape shape;
+    WildCompletions::HoleWeights heaviest;  // written as it is searched
+  };
+  static constexpr std::size_t kRaisedKept = 4;
+  std::array<Raised, kRaisedKept> raised;
+  std::size_t raisedCount = 0;
+};
+
+// The kan of each kind of card among the groups of the wild search, by slot: its id.
+[[gnu::noinline]] std::array<int, kCardKinds.size()> makeKanGroups() {
+  std::array<int, kCardKinds.size()> kans{};
+  for (const split_detail::Candidates& candidates : split_detail::tableOf(SplitRules::kWild)) {
+    for (int i = 0; i < candidates.count; ++i) {
+      const SplitGroup& group = candidates.groups[i];
+      for (std::size_t slot = 0; slot < kans.size(); ++slot) {
+        if (group.units == 3 * CardCounts::unitOf(static_cast<int>(slot))) kans[slot] = group.id;
+      }
+    }
+  }
+  return kans;
+}
+[[gnu::always_inline]] inline const std::array<int, kCardKinds.size()>& kanGroups() {
+  static const std::array<int, kCardKinds.size()> kans = makeKanGroups();
+  return kans;
+}
+
+}  // namespace
+
+// What the attempts of the other entries on one hand share, made as the first of them asks for each part.
+struct EntrySetUp {
+  // As an attempt by an entry that leaves the hand as it is reads it.
+  bool split = false;
+  Melds fixed;  // its kans and tis, as it holds them
+  CardCounts loose;
+  FixedPart fixedPart;  // of `fixed`
+  // As a wei or peng of a pair of which the hand holds two lays it out anew: the pair laid, the rest of the kinds of
+  // three or more as kans and tis, the pair's kind not among them.
+  bool relaidMade = false;
+  bool relaidTaken = false;  // false for a hand that the layout does not take (strays, or a kind past four copies)
+  CardCounts held;           // all its cards
+  Melds relaid;              // its tis and then its kans, each lowest first
+  CardCounts relaidLoose;    // the rest, the pair among them
+  FixedPart relaidPart;      // of `relaid`
+  // Those of the plain entry's search of the hand, if it has searched it.
+  const FirstSplits* plainFirst = nullptr;
+};
+
+namespace {
+
 // One attempt to win with a card, by one entry.
 class WildSearch {
  public:
   // The answer is kept in `into`, if given, written over what it held; see `finishInPlace`.
+  // `setUp`, if given, is the hand's that every attempt is made on, and must outlive the attempt.
   WildSearch(int card, PLAYTYPE playType, bool selfDrawn, const __KKFANXINGDATA__& turned, const KKRULECONFIGE& config,
-             WinResult* into = nullptr)
-      : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config) {
+             WinResult* into = nullptr, EntrySetUp* setUp = nullptr)
+      : card_(card), playType_(playType), selfDrawn_(selfDrawn), turned_(turned), config_(config), setUp_(setUp) {
     best_ = into != nullptr ? into : &own().best;
     best_->refuse();
     // The answer's laid melds are written over as the card's entry places it, so as to keep their storage.
@@ -636,6 +713,10 @@ class WildSearch {
     }
     copyMelds(*placedLaid_, laid);
     if (!useTing && (attemptPairLaid(hand, entry) || attemptKanLaid(hand, entry))) return;
+    if (!useTing && setUp_ != nullptr && !movesHandCards(entry)) {
+      attemptHandKept(hand, entry);
+      return;
+    }
     // The hand is copied only for an entry that moves some of its cards; the others read it where it stands.
     Melds placed;
     const Melds* held = &hand;
@@ -665,6 +746,83 @@ class WildSearch {
     if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
   }
 
+  // As `attempt` for an entry that leaves the hand as it is, on the set-up.
+  void attemptHandKept(const Melds& hand, EnterType entry) {
+    EntrySetUp& setUp = splitSetUp(hand);
+    Melds placed;
+    placeEntry(card_, entry, placed, *placedLaid_, false);
+    const bool joinsHand = !makesMeld(entry) && !(entry == EnterType::kWildDrawn && card_ == kWildCard);
+    CardCounts loose = setUp.loose;
+    if (joinsHand) loose.add(card_);
+    weighLoose(loose, setUp.fixed);
+  }
+
+  // The set-up's fixed and loose cards of the hand, made if they are not yet.
+  EntrySetUp& splitSetUp(const Melds& hand) {
+    EntrySetUp& setUp = *setUp_;
+    if (!setUp.split) makeSplitSetUp(hand);
+    return setUp;
+  }
+  [[gnu::noinline]] void makeSplitSetUp(const Melds& hand) {
+    EntrySetUp& setUp = *setUp_;
+    setUp.split = true;
+    // Written over the melds of the hand before, whose lists keep their storage.
+    std::size_t fixed = 0;
+    for (const CardsType& meld : hand) {
+      if (!isFixed(meld)) continue;
+      if (fixed == setUp.fixed.size()) setUp.fixed.emplace_back();
+      copyMeld(setUp.fixed[fixed++], meld);
+    }
+    if (setUp.fixed.size() != fixed)
+      setUp.fixed.erase(setUp.fixed.begin() + static_cast<std::ptrdiff_t>(fixed), setUp.fixed.end());
+    setUp.loose = {};
+    for (const CardsType& meld : hand) {
+      if (isFixed(meld)) continue;
+      for (int card : meld.cards) setUp.loose.add(card);
+    }
+    setUp.fixedPart = partOf(setUp.fixed);
+  }
+
+  // The set-up's layout of the hand with a pair laid, made if it is not yet.
+  const EntrySetUp& relaidSetUp(const Melds& hand) {
+    if (!setUp_->relaidMade) makeRelaidSetUp(hand);
+    return *setUp_;
+  }
+  [[gnu::noinline]] void makeRelaidSetUp(const Melds& hand) {
+    EntrySetUp& setUp = *setUp_;
+    setUp.relaidMade = true;
+    setUp.held = CardCounts(hand);
+    const std::uint64_t word = setUp.held.word();
+    setUp.relaidTaken = setUp.held.strays() == 0 && ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) == 0;
+    if (!setUp.relaidTaken) return;
+    CardCounts loose = setUp.held;
+    const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
+    const std::uint64_t fours = loose.fourOrMore() & kinds;
+    // As `addKinds` would make them, over the melds of the hand before.
+    std::size_t relaid = 0;
+    const auto addOver = [&](std::uint64_t units, int copies, CardType small) {
+      for (; units != 0; units &= units - 1) {
+        const int card = kCardKinds[static_cast<std::size_t>(std::countr_zero(units) / CardCounts::kBits)];
+        if (relaid == setUp.relaid.size()) setUp.relaid.emplace_back();
+        CardsType& meld = setUp.relaid[relaid++];
+        meld.type = typeInSizeOf(card, small);
+        meld.cards.assign(static_cast<std::size_t>(copies), card);
+        meld.takeCard = 0;
+        meld.selfMade = false;
+        meld.sourceTag = -1;
+        meld.huXi = 0;
+        meld.wildSubstitutes.clear();
+      }
+    };
+    addOver(fours, 4, CardType::kSmallTi);
+    addOver(loose.threesOrMore() & ~fours, 3, CardType::kSmallKan);
+    if (setUp.relaid.size() != relaid)
+      setUp.relaid.erase(setUp.relaid.begin() + static_cast<std::ptrdiff_t>(relaid), setUp.relaid.end());
+    loose.removeThreesAndFours();
+    setUp.relaidLoose = loose;
+    setUp.relaidPart = partOf(setUp.relaid);
+  }
+
   // A wei or a peng of a pair that the hand holds, on its counts. `placeEntry` lays the pair and lays out the rest of
   // the hand anew, the tis first and then the kans, each lowest first, and no other column of it is fixed: the wild
   // cards only pair among themselves. False for an entry or a hand that it does not take, with nothing done.
@@ -674,11 +832,23 @@ class WildSearch {
       return std::ranges::any_of(*placedLaid_, [&](const CardsType& meld) { return isCopiesOf(meld, card_, 3); });
     };
     if (entry != EnterType::kPeng && (entry != EnterType::kWei || weiLaid())) return false;
+    const CardType small = entry == EnterType::kWei ? CardType::kSmallWei : CardType::kSmallPeng;
+    // With two of the card, the layout of the rest is the same for every such card: the kinds of three or more
+    // copies are the hand's own.
+    if (setUp_ != nullptr && relaidSetUp(hand).held.of(card_) == 2) {
+      const EntrySetUp& setUp = *setUp_;
+      if (!setUp.relaidTaken) return false;
+      placedLaid_->emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
+      CardCounts loose = setUp.relaidLoose;
+      loose.take(2 * CardCounts::unitOf(CardCounts::slotOf(card_)), 2);
+      // The plain entry's splits are of the hand's own loose cards.
+      weighLoose(loose, setUp.relaid, selfDrawn_ && setUp.plainFirst != nullptr ? &splitSetUp(hand) : nullptr);
+      return true;
+    }
     CardCounts loose(hand);
     // Past four copies of a kind, or with ids that are no cards, the layout takes other groups.
     const std::uint64_t word = loose.word();
     if (loose.strays() > 0 || ((word >> 2) & (word | (word >> 1)) & CardCounts::kLowBits) != 0) return false;
-    const CardType small = entry == EnterType::kWei ? CardType::kSmallWei : CardType::kSmallPeng;
     placedLaid_->emplace_back(CardIds(3, card_), typeInSizeOf(card_, small));
     loose.remove(card_, 2);
     const std::uint64_t kinds = ~CardCounts::unitOf(CardCounts::kWildSlot);
@@ -691,6 +861,71 @@ class WildSearch {
     return true;
   }
 
+  // As `weighSplits` for a pair of the card laid, where the count search would weigh the loose cards: where the plain
+  // entry's search kept the first split of the hand's loose cards with the card, at the stage of the kans as the hand
+  // holds them, and that split holds the card's three as a kan. Every split of the loose cards less the pair is one of
+  // those with the card less that three, in the same order, and weighs as much beside the pair laid, with the same
+  // shape, as the split with the three does beside the fixed melds, if the laid three counts what the kan does. The
+  // heaviest of the loose cards reaches no more than that of the cards with the card, and the first split of these
+  // that reaches its ratio is one of the loose cards and the three: it is the first of the loose cards to reach it.
+  // False where the search has no such split, with nothing done.
+  [[gnu::noinline]] bool weighPlainFirstLessKan(const CardCounts& loose, const EntrySetUp& setUp) {
+    const FirstSplits* first = setUp.plainFirst;
+    if (first == nullptr || !first->searched || !byHuXiAlone_ || !selfDrawn_ || !fixedOwnDrawnWeights(playType_) ||
+        loose.inSlot(CardCounts::kWildSlot) < kWildsForCounts) {
+      return false;
+    }
+    const int slot = CardCounts::slotOf(card_);
+    if (slot >= std::ssize(kCardKinds) || (first->kept >> slot & 1) == 0) return false;
+    // The layout of the rest is the hand's own.
+    if (setUp.relaidLoose.word() != setUp.loose.word() || setUp.relaid.size() != setUp.fixed.size()) return false;
+    const std::ptrdiff_t groupsWanted = kDoors - std::ssize(setUp.relaid) - std::ssize(laid());
+    if (!fitsGroups(loose.size(), groupsWanted)) return false;
+    const FixedPart part = partBeside(setUp.relaid);
+    const SplitShape shape = shapeOf(part, loose.size(), groupsWanted);
+    if (shape.twos != first->shape.twos || shape.foursLessTwos != first->shape.foursLessTwos) return false;
+    const auto at = static_cast<std::size_t>(slot);
+    const std::array<const SplitGroup*, 16>& withCard = first->groups[at];
+    const std::size_t count = first->counts[at];
+    if (std::cmp_not_equal(count, groupsWanted + 1)) return false;
+    const std::uint64_t three = 3 * CardCounts::unitOf(slot);
+    const auto kan = std::find_if(withCard.begin(), withCard.begin() + static_cast<std::ptrdiff_t>(count),
+                                  [&](const SplitGroup* group) { return group->units == three; });
+    if (kan == withCard.begin() + static_cast<std::ptrdiff_t>(count)) return false;
+    if (part.huXi != first->partHuXi + mostOwnDrawnHuXi()[(*kan)->id]) return false;
+    std::array<const SplitGroup*, 16> groups{};
+    const auto end = std::copy(withCard.begin(), kan, groups.begin());
+    std::copy(kan + 1, withCard.begin() + static_cast<std::ptrdiff_t>(count), end);
+    const auto split = std::span(groups.data(), count - 1);
+    if (mayWeigh(split, setUp.relaid.size(), part)) weighSplit(split, setUp.relaid, part);
+    return true;
+  }
+
+  // For a pair of the card laid, as `weighPlainFirstLessKan`: whether the loose cards of its layout less the pair,
+  // beside the fixed melds with the kan of `kan` raised, of `part`, can make no split better than the best so far. Each
+  // such split, with the card's three, is one of the hand's loose cards less a wild card with the card beside the
+  // hand's fixed melds with that kan raised, of the same shape, and counts no less there if the laid three counts no
+  // more than the three as a kan: the plain entry's search of that stage knows the most that those count.
+  [[gnu::noinline]] bool raisedCannotDoBetter(const EntrySetUp& setUp, int kan, const FixedPart& part, int cards,
+                                              std::ptrdiff_t groups) const {
+    const FirstSplits* first = setUp.plainFirst;
+    if (first == nullptr || !byHuXiAlone_ || !selfDrawn_ || !fixedOwnDrawnWeights(playType_)) return false;
+    const int slot = CardCounts::slotOf(card_);
+    if (slot >= std::ssize(kCardKinds)) return false;
+    if (setUp.relaidLoose.word() != setUp.loose.word() || setUp.relaid.size() != setUp.fixed.size()) return false;
+    const auto raised =
+        std::find_if(first->raised.begin(), first->raised.begin() + static_cast<std::ptrdiff_t>(first->raisedCount),
+                     [&](const FirstSplits::Raised& stage) { return stage.kan == kan; });
+    if (raised == first->raised.begin() + static_cast<std::ptrdiff_t>(first->raisedCount) || !raised->searched)
+      return false;
+    const SplitShape shape = shapeOf(part, cards, groups);
+    if (shape.twos != raised->shape.twos || shape.foursLessTwos != raised->shape.foursLessTwos) return false;
+    if (part.huXi > raised->partHuXi + mostOwnDrawnHuXi()[kanGroups()[static_cast<std::size_t>(slot)]]) return false;
+    const int most = raised->heaviest[static_cast<std::size_t>(slot)];
+    if (most == WildCompletions::kNone || raised->partHuXi + most < kLeastHuXi) return true;
+    return !isBetter(ratioOfHuXi(raised->partHuXi + most));
+  }
+
   // A ti or a pao of a kan that the hand holds, which `placeEntry` takes out of the hand onto the table, the rest of
   // the hand staying as it was: read where it stands. False for an entry that it does not take, with nothing done.
   bool attemptKanLaid(const Melds& hand, EnterType entry) {
@@ -701,6 +936,14 @@ class WildSearch {
       placedLaid_->emplace_back(CardIds(4, card_), typeInSizeOf(card_, small));
     }
     Melds fixed;
+    if (setUp_ != nullptr) {
+      // The kan is a fixed meld: the loose cards are the hand's.
+      for (auto meld = hand.begin(); meld != hand.end(); ++meld) {
+        if (meld != kan && isFixed(*meld)) fixed.push_back(*meld);
+      }
+      weighLoose(splitSetUp(hand).loose, fixed);
+      return true;
+    }
     CardCounts loose;
     for (auto meld = hand.begin(); meld != hand.end(); ++meld) {
       if (meld == kan) continue;
@@ -714,11 +957,12 @@ class WildSearch {
     return true;
   }
 
-  // The splits of the loose cards beside the fixed melds, and with each kan raised by a wild card.
-  void weighLoose(const CardCounts& loose, const Melds& fixed) {
+  // The splits of the loose cards beside the fixed melds, and with each kan raised by a wild card. With `lessKan`, the
+  // loose cards are those of its layout less a pair of the card, laid (see `weighPlainFirstLessKan`).
+  void weighLoose(const CardCounts& loose, const Melds& fixed, const EntrySetUp* lessKan = nullptr) {
     if (refusesWild(loose)) return;
-    weighSplits(loose, fixed);
-    if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed);
+    if (lessKan == nullptr || !weighPlainFirstLessKan(loose, *lessKan)) weighSplits(loose, fixed);
+    if (loose.of(kWildCard) > 0) weighKansRaisedByWild(loose, fixed, lessKan);
   }
 
   // A meld of so many copies for the kind of each field of `units`, lowest first.
@@ -808,9 +1052,12 @@ class WildSearch {
 
   // A kan of three raised to a ti changes only what the fixed melds count, so the fixed melds with it raised are made
   // only for a split that is weighed.
-  void weighKansRaisedByWild(CardCounts loose, const Melds& fixed) {
+  // With `lessKan`, as `weighLoose`: a kan raised is not weighed where the plain entry's search tells that it cannot
+  // do better (see `raisedCannotDoBetter`).
+  void weighKansRaisedByWild(CardCounts loose, const Melds& fixed, const EntrySetUp* lessKan = nullptr) {
     loose.remove(kWildCard, 1);
-    if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
+    const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixed) - std::ssize(laid());
+    if (!fitsGroups(loose.size(), groupsWanted)) return;
     std::optional<FixedPart> unraised;
     for (std::size_t i = 0; i < fixed.size(); ++i) {
       if (!raisable(fixed[i])) continue;
@@ -818,10 +1065,12 @@ class WildSearch {
         weighSplits(loose, raiseKan(fixed, i));
         continue;
       }
-      if (!unraised) unraised = fixedPartOf(fixed, laid());
+      if (!unraised) unraised = partBeside(fixed);
       FixedPart part = *unraised;
       part.huXi += huXiOfType(typeInSizeOf(fixed[i].cards[0], CardType::kSmallTi)) - huXiOfType(fixed[i].type);
       ++part.fours;
+      if (lessKan != nullptr && raisedCannotDoBetter(*lessKan, fixed[i].cards[0], part, loose.size(), groupsWanted))
+        continue;
       std::optional<Melds> raised;
       weighSplitsBeside(loose, fixed.size(), part, [&]() -> const Melds& {
         if (!raised) raised = raiseKan(fixed, i);
@@ -833,7 +1082,16 @@ class WildSearch {
   // A split that cannot reach the least hu-xi, however its wild cards are read, is not weighed.
   [[gnu::always_inline]] void weighSplits(const CardCounts& loose, const Melds& fixed) {
     if (!fitsGroups(loose.size(), kDoors - std::ssize(fixed) - std::ssize(laid()))) return;
-    weighSplitsBeside(loose, fixed.size(), fixedPartOf(fixed, laid()), [&]() -> const Melds& { return fixed; });
+    weighSplitsBeside(loose, fixed.size(), partBeside(fixed), [&]() -> const Melds& { return fixed; });
+  }
+
+  // The part of the fixed and the laid melds, that of fixed melds of the set-up as it has it.
+  [[gnu::always_inline]] FixedPart partBeside(const Melds& fixed) const {
+    if (setUp_ != nullptr) {
+      if (&fixed == &setUp_->fixed) return setUp_->fixedPart + partOf(laid());
+      if (&fixed == &setUp_->relaid) return setUp_->relaidPart + partOf(laid());
+    }
+    return fixedPartOf(fixed, laid());
   }
 
   // `fixedMelds` gives the fixed melds, of which there are `fixedCount` and whose part is `part`, where a split is
@@ -1223,8 +1481,9 @@ class WildSearch {
   const CardIds* known_ = &kNoCards;                // the cards that the player held before the winning one
   const Melds* laid_ = nullptr;                     // as they stand after the card
   KKWangbaHuType wildWin_ = KKWangbaHuType::kNone;  // of the split being weighed
-  const SplitKey* key_ = &kNoKey;                   // of the split being weighed
-  KeptGrouping* unbuilt_ = nullptr;                 // where the kept grouping is left unbuilt, if anywhere
+  EntrySetUp* setUp_;
+  const SplitKey* key_ = &kNoKey;    // of the split being weighed
+  KeptGrouping* unbuilt_ = nullptr;  // where the kept grouping is left unbuilt, if anywhere
   int bestRatio_ = 0;
   SplitKey bestKey_;           // written as the first split is kept, before it is read
   mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
@@ -1285,8 +1544,10 @@ struct PlainAnswers {
   std::array<KeptGrouping, kCardKinds.size()> kept;
   std::uint32_t unbuilt = 0;  // the slots of the wins whose hands are not built yet
   int laidHuXi = 0;
+  std::array<WildWins::PlainReading, kCardKinds.size()> readings;  // of the wins
   Melds fixed;
   std::vector<Melds> raised;  // the fixed melds with each kan raised by a wild card, from the first on
+  FirstSplits first;
 };
 
 namespace {
@@ -1303,6 +1564,9 @@ void buildPlainWin(PlainAnswers& answers, std::size_t slot) {
 void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn) {
   PlainWins& wins = answers.wins;
   answers.unbuilt = 0;
+  answers.first.searched = false;
+  answers.first.kept = 0;
+  answers.first.raisedCount = 0;
   for (WinResult& win : wins) win.refuse();
   // Only blood flow asks which cards the player held.
   CardIds known;
@@ -1379,9 +1643,27 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
           least[at] = of.least - part.huXi;
           wanted |= std::uint32_t{1} << at;
         }
-        WildCompletions::HoleSplits splits;  // each written before it is read
-        WildCompletions::HoleCounts counts{};
+        // The splits of the hand's own stage are kept for the other entries' attempts.
+        FirstSplits& first = answers.first;
+        const bool keepsFirst = keyStage == 0;
+        WildCompletions::HoleSplits othersSplits;  // each written before it is read
+        WildCompletions::HoleCounts othersCounts;
+        WildCompletions::HoleSplits& splits = keepsFirst ? first.groups : othersSplits;
+        WildCompletions::HoleCounts& counts = keepsFirst ? first.counts : othersCounts;
+        counts = {};
         completions.firstOfHoles(wanted, least, splits, counts);
+        if (keepsFirst) {
+          first.searched = true;
+          first.partHuXi = part.huXi;
+          first.shape = shape;
+          first.kept = wanted;
+        } else if (const auto raised = static_cast<std::size_t>(keyStage - 1); raised < first.raisedCount) {
+          FirstSplits::Raised& kept = first.raised[raised];
+          kept.searched = true;
+          kept.partHuXi = part.huXi;
+          kept.shape = shape;
+          kept.heaviest = heaviest;
+        }
         for (; wanted != 0; wanted &= wanted - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
           if (std::cmp_not_equal(counts[at], groupsWanted)) continue;
@@ -1455,12 +1737,22 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     for (std::size_t i = 0; i < fixed.size(); ++i) {
       if (!raisable(fixed[i])) continue;
       if (count == raised.size()) raised.emplace_back();
+      if (count < FirstSplits::kRaisedKept) {
+        answers.first.raised[count] = {.kan = fixed[i].cards[0]};
+        answers.first.raisedCount = count + 1;
+      }
       raiseKanInto(fixed, i, raised[count++]);
     }
     if (count != 0) weighAll(lessOne, std::span(raised.data(), count), 1);
   }
   answers.laidHuXi = getAccrualByEnterCards(laid);
   for (std::size_t slot = 0; slot < wins.size(); ++slot) answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
+  // What the scoring of each win reads, once: most are scored.
+  for (std::uint32_t won = answers.unbuilt; won != 0; won &= won - 1) {
+    const auto slot = static_cast<std::size_t>(std::countr_zero(won));
+    const KeptGrouping& kept = answers.kept[slot];
+    answers.readings[slot] = {.huXi = kept.huXi - answers.laidHuXi, .substitutedRed = kept.substitutedRed()};
+  }
 }
 
 // The storage of the plain answers that a thread keeps from one WildWins to the next, so that each writes its melds
@@ -1468,6 +1760,23 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
 std::vector<std::unique_ptr<PlainAnswers>>& sparePlainWins() {
   thread_local std::vector<std::unique_ptr<PlainAnswers>> spare;
   return spare;
+}
+
+// And of the other entries' set-ups.
+std::vector<std::unique_ptr<EntrySetUp>>& spareSetUps() {
+  thread_local std::vector<std::unique_ptr<EntrySetUp>> spare;
+  return spare;
+}
+
+// One of them, made empty.
+[[gnu::noinline]] std::unique_ptr<EntrySetUp> spareSetUp() {
+  auto& spare = spareSetUps();
+  if (spare.empty()) return std::make_unique<EntrySetUp>();
+  std::unique_ptr<EntrySetUp> setUp = std::move(spare.back());
+  spare.pop_back();
+  setUp->split = false;
+  setUp->relaidMade = false;
+  return setUp;
 }
 
 // And of the answer that is not a plain one.
@@ -1505,6 +1814,7 @@ WildWins::WildWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool
 
 WildWins::~WildWins() {
   if (plain_) sparePlainWins().push_back(std::move(plain_));
+  if (setUp_) spareSetUps().push_back(std::move(setUp_));
   spareOtherWin() = std::move(other_);
 }
 
@@ -1519,13 +1829,9 @@ const WinResult& WildWins::plain(int slot) {
       spare.pop_back();
     }
     judgePlainWins(*plain_, hand_, laid_, playType_, selfDrawn_);
+    plainReadings_ = plain_->readings.data();
   }
   return plain_->wins[static_cast<std::size_t>(slot)];
-}
-
-WildWins::PlainReading WildWins::plainReading(int card) const {
-  const KeptGrouping& kept = plain_->kept[static_cast<std::size_t>(CardCounts::slotOf(card))];
-  return {.huXi = kept.huXi - plain_->laidHuXi, .substitutedRed = kept.substitutedRed()};
 }
 
 const Melds& WildWins::plainHand(int card) {
@@ -1558,7 +1864,15 @@ const WinResult& WildWins::findUnbuilt(int card, EnterType entry) {
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;
   const KKRULECONFIGE config;
-  WildSearch search(card, playType_, selfDrawn_, turned, config, &other_);
+  if (!setUp_) setUp_ = spareSetUp();
+  // A wei or peng of a pair on the player's own draw reads the plain search's splits, which the waiting list asks for
+  // every card there.
+  if (!plain_ && selfDrawn_ && (entry == EnterType::kWei || entry == EnterType::kPeng)) {
+    plain(slot);
+    plainFound_ = false;
+  }
+  setUp_->plainFirst = plain_ ? &plain_->first : nullptr;
+  WildSearch search(card, playType_, selfDrawn_, turned, config, &other_, setUp_.get());
   // The answer's laid melds are where the search placed them; its winning cards are left to `of`.
   search.attempt(hand_, laid_, entry, false);
   if (!other_ && isDeclinableEntry(entry)) return plain(slot);

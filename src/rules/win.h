@@ -74,6 +74,8 @@ using PlainWins = std::array<WinResult, kCardKinds.size()>;
 PlainWins yzJudgePlainWins(const Melds& hand, const Melds& laid, PLAYTYPE playType, bool selfDrawn);
 // The plain answers of one hand as WildWins keeps them.
 struct PlainAnswers;
+// What the other entries' attempts on one hand share.
+struct EntrySetUp;
 
 // The answers of yzJudgeIsCanWin for one hand, many cards and ways of arriving, each as it would give them: the plain
 // entry of all cards is asked of one search, also where a pao or peng that does not win tries the card again.
@@ -98,8 +100,8 @@ class WildWins {
     int huXi = 0;            // of the hand's melds
     int substitutedRed = 0;  // of the cards that its wild cards stand for
   };
-  // Of the plain win of a card that `findUnbuilt` has found.
-  PlainReading plainReading(int card) const;
+  // Of the plain win of a card that `findUnbuilt` has found to win by it.
+  PlainReading plainReading(int card) const { return plainReadings_[CardCounts::slotOf(card)]; }
   const Melds& plainHand(int card);
 
  private:
@@ -109,8 +111,10 @@ class WildWins {
   const Melds& laid_;
   PLAYTYPE playType_;
   bool selfDrawn_;
-  std::unique_ptr<PlainAnswers> plain_;  // once asked, in storage that the thread keeps for the next
-  WinResult other_;                      // the last answer that is not a plain one
+  std::unique_ptr<PlainAnswers> plain_;          // once asked, in storage that the thread keeps for the next
+  std::unique_ptr<EntrySetUp> setUp_;            // likewise
+  const PlainReading* plainReadings_ = nullptr;  // its, by slot
+  WinResult other_;                              // the last answer that is not a plain one
   bool plainFound_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <thread>
 
 #include "rules/card_entry.h"
@@ -468,6 +469,34 @@ TEST(WildWin, AWeiOrPengLaysOutTheRestOfTheHandAnew) {
   }
 }
 
+// The waiting list's search of all cards asks a wei or peng as the one-card search does, also where the hand's own
+// columns are not those that the pair laid leaves: a kan kept with a wild card, which the layout takes apart, and three
+// of a kind in other columns, which it makes a kan.
+TEST(WildWin, AWeiOrPengOfTheSearchOfAllCardsLaysOutTheRestAsTheOneCardSearch) {
+  for (const char* columns :
+       {"伍伍王 壹贰叁 壹贰叁 壹一一 三三 六七八 九十王", "伍伍伍 壹贰叁 壹贰叁 壹一一 三三 六七八 九十王"}) {
+    SCOPED_TRACE(columns);
+    const Melds hand = establishHandCards(columnsOf(columns), 0, kYongzhou, false);
+    const Melds laid;
+    int wins = 0;
+    for (const bool selfDrawn : {true, false}) {
+      WildWins many(hand, laid, kYongzhou, selfDrawn);
+      for (const int card : kCardKinds) {
+        for (const EnterType entry : {kWei, kPeng}) {
+          const WinResult one = yzJudgeIsCanWin(card, hand, laid, entry, kYongzhou, selfDrawn);
+          const WinResult fromMany = many.of(card, entry);
+          wins += one.won;
+          ASSERT_EQ(fromMany.won, one.won) << card << " by " << static_cast<int>(entry);
+          EXPECT_EQ(fromMany.hand, one.hand) << card << " by " << static_cast<int>(entry);
+          EXPECT_EQ(fromMany.laid, one.laid);
+          EXPECT_EQ(fromMany.wildWin, one.wildWin);
+        }
+      }
+    }
+    EXPECT_GT(wins, 0);
+  }
+}
+
 TEST(WildWin, OfTheReadingsThatReachTheSameRatioTheFirstIsKept) {
   // Given by another player, 一 with two wild cards reads first as a peng of 一 (1 hu-xi), then as 一二三 (3): 15 or
   // 17 hu-xi in all, one tun either way.
@@ -661,6 +690,67 @@ TEST(WaitingCards, WithWildCardsScoreAsAloneAfterListsOfOtherConfigurations) {
     EXPECT_NE(alone[0][1], alone[1][1]);
     for (std::size_t way : {2, 4, 6}) EXPECT_NE(alone[2][way], alone[2][way - 1]) << "way " << way;
   }
+}
+
+// A card that only joins a hand with wild cards scores as its win, with the red cards counted off the win's melds:
+// the laid ones' and those that the wild cards stand for.
+TEST(WaitingCards, WithWildCardsCountTheRedCardsOfTheWholeWin) {
+  // A black hand, with a black or a red meld laid down; its wild card can stand for a black card.
+  const Melds kLaid[] = {{},
+                         {meldOf("肆肆肆", CardType::kBigPeng)},
+                         {meldOf("贰贰贰", CardType::kBigPeng)},
+                         {meldOf("七七七", CardType::kSmallPeng)}};
+  const KKRULECONFIGE config = RuleInfo(kYongzhou).getRuleInfo();
+  std::set<int> multiples;
+  for (const Melds& laid : kLaid) {
+    const Melds hand = handOf(
+        laid.empty() ? "壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 八八八 四五" : "壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 四五",
+        kYongzhou);
+    CardIds nearWins;
+    const TingMap waiting =
+        TingUtil::getAllTingCards(Rules::deckOf(kYongzhou), hand, laid, config, nearWins, kYongzhou, {}, true, false);
+    EXPECT_FALSE(waiting.empty()) << laid.size();
+    for (const auto& [card, data] : waiting) {
+      // Cards that only join the hand.
+      if (getCardsCountByID(card, hand) > 0 || getCardsCountByID(card, laid) > 0) continue;
+      const WinResult win = yzJudgeIsCanWin(card, hand, laid, kPlain, kYongzhou, true);
+      ASSERT_TRUE(win.won) << card;
+      const WinSituation situation{.hand = win.hand,
+                                   .laid = win.laid,
+                                   .preHand = hand,
+                                   .preLaid = laid,
+                                   .selfDraw = mustBeOwnDraw(card, hand, kPlain, kYongzhou),
+                                   .wildWin = win.wildWin};
+      EXPECT_EQ(data.multiple,
+                scoreProduct(getTotalStoreCount(huXiOf(win), false, kYongzhou), getMultiplier(situation, config)))
+          << &laid - kLaid << " card " << card;
+      multiples.insert(data.multiple);
+    }
+  }
+  EXPECT_GT(multiples.size(), 1u);
+}
+
+// The banker's extra card is his own: on it, a hand with wild cards scores its laid threes as concealed ones.
+TEST(WaitingCards, WithWildCardsOnTheBankersFirstDrawScoreTheLaidThreesAsConcealed) {
+  const Melds hand = handOf("壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 四五", kYongzhou);
+  const KKRULECONFIGE config = RuleInfo(kYongzhou).getRuleInfo();
+  const auto waitingOf = [&](const CardsType& laid, bool firstDraw) {
+    CardIds nearWins;
+    TingMap waiting =
+        TingUtil::getAllTingCards(Rules::deckOf(kYongzhou), hand, {laid}, config, nearWins, kYongzhou,
+                                  {.detailed = true, .selfDraw = true, .firstDraw = firstDraw}, true, false);
+    // A card of the laid three would raise it, which a concealed one does not let it do.
+    std::vector<std::pair<int, KKTINGDATA>> others;
+    std::ranges::copy_if(waiting, std::back_inserter(others),
+                         [&](const auto& entry) { return entry.first != laid.cards[0]; });
+    return others;
+  };
+  const CardsType peng = meldOf("贰贰贰", CardType::kBigPeng);
+  const CardsType kan = meldOf("贰贰贰", CardType::kBigKan);
+  const auto first = waitingOf(peng, true);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, waitingOf(kan, false));
+  EXPECT_NE(first, waitingOf(peng, false));
 }
 
 TEST(WaitingCards, TheQuickListEndsWithTheFirstCardThatIsLeft) {
