@@ -326,7 +326,7 @@ struct ShortGroups {
   std::array<Needs<std::uint64_t>, CardCounts::kWildSlot + 1> needs{};
 };
 
-ShortGroups shortGroupsOf(const CandidateTable& table) {
+constexpr ShortGroups shortGroupsOf(const CandidateTable& table) {
   ShortGroups list;
   for (const Candidates& candidates : table) {
     for (int i = 0; i < candidates.count; ++i) {
@@ -544,33 +544,37 @@ class HoleSearch {
   std::size_t depth_ = 0;
 };
 
-const ShortGroups& shortGroupsFor(SplitRules rules) {
-  static const std::array kShortGroups{shortGroupsOf(kRules[0].table), shortGroupsOf(kRules[1].table),
-                                       shortGroupsOf(kRules[2].table), shortGroupsOf(kRules[3].table)};
-  return kShortGroups[static_cast<int>(rules)];
-}
+// Made as the program is built, like the tables they come from, so that no search pays for making them.
+constexpr std::array kShortGroups{shortGroupsOf(kRules[0].table), shortGroupsOf(kRules[1].table),
+                                  shortGroupsOf(kRules[2].table), shortGroupsOf(kRules[3].table)};
+
+const ShortGroups& shortGroupsFor(SplitRules rules) { return kShortGroups[static_cast<int>(rules)]; }
 
 // The short groups of the wild table with those that leave the same cards, groups of two and of four side by side in
 // each row: many groups with a wild card leave the same one or two cards when one card is missing, whichever it is.
-const ShortGroups& wildShortGroupsByRest() {
-  static const ShortGroups kByRest = [] {
-    ShortGroups list = shortGroupsFor(SplitRules::kWild);
-    for (std::size_t slot = 0; slot < list.groups.size(); ++slot) {
-      const auto row = list.groups[slot].begin();
-      const int count = list.count[slot];
-      std::stable_sort(row, row + count, [](const ShortGroup& a, const ShortGroup& b) {
-        const auto key = [](const ShortGroup& group) {
-          return std::tuple(group.units, group.two, group.whole->size == 4);
-        };
-        return key(a) < key(b);
-      });
-      list.needs[slot] = {};
-      for (int i = 0; i < count; ++i) list.needs[slot].add(i, row[i].units, row[i].two);
+constexpr ShortGroups kWildShortGroupsByRest = [] {
+  ShortGroups list = kShortGroups[static_cast<int>(SplitRules::kWild)];
+  const auto key = [](const ShortGroup& group) { return std::tuple(group.units, group.two, group.whole->size == 4); };
+  for (std::size_t slot = 0; slot < list.groups.size(); ++slot) {
+    auto& row = list.groups[slot];
+    const int count = list.count[slot];
+    // In order of the key, those with the same one as they came.
+    for (int i = 1; i < count; ++i) {
+      const ShortGroup moved = row[static_cast<std::size_t>(i)];
+      int at = i;
+      for (; at > 0 && key(moved) < key(row[static_cast<std::size_t>(at - 1)]); --at) {
+        row[static_cast<std::size_t>(at)] = row[static_cast<std::size_t>(at - 1)];
+      }
+      row[static_cast<std::size_t>(at)] = moved;
     }
-    return list;
-  }();
-  return kByRest;
-}
+    list.needs[slot] = {};
+    for (int i = 0; i < count; ++i) {
+      list.needs[slot].add(i, row[static_cast<std::size_t>(i)].units, row[static_cast<std::size_t>(i)].two);
+    }
+  }
+  return list;
+}();
+const ShortGroups& wildShortGroupsByRest() { return kWildShortGroupsByRest; }
 
 // Every group of four holds two wild cards, and a split's groups of four outnumber its groups of two by its shape's
 // difference, with at most one group of two: below a place, the fours still to come want so many wild cards. A group
@@ -737,46 +741,44 @@ struct RestClasses {
   std::array<Needs<GroupsAndClasses>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
 };
 
-const RestClasses& wildRestClasses() {
-  static const RestClasses kClasses = [] {
-    RestClasses classes;
-    const ShortGroups& groups = wildShortGroupsByRest();
-    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
-      int count = 0;
-      for (int i = 0; i < groups.count[slot]; ++i) {
-        const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(i)];
-        const bool four = group.whole->size == 4;
-        RestClass* last = count > 0 ? &classes.rows[slot][static_cast<std::size_t>(count - 1)] : nullptr;
-        if (last == nullptr || last->units != group.units || last->two != group.two || last->four != four) {
-          last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
-          *last = {.units = group.units, .two = group.two, .four = four, .first = i};
-          wilds_for_fours::addGroup(classes.bySize, slot, count - 1,
-                                    group.two ? wilds_for_fours::kTwo
-                                    : four    ? wilds_for_fours::kFour
-                                              : wilds_for_fours::kThree,
-                                    wilds_for_fours::wildsIn(group.units));
-        }
-        last->holes |= std::uint32_t{1} << group.hole;
-        last->end = i + 1;
+constexpr RestClasses kWildRestClasses = [] {
+  RestClasses classes;
+  const ShortGroups& groups = kWildShortGroupsByRest;
+  for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+    int count = 0;
+    for (int i = 0; i < groups.count[slot]; ++i) {
+      const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(i)];
+      const bool four = group.whole->size == 4;
+      RestClass* last = count > 0 ? &classes.rows[slot][static_cast<std::size_t>(count - 1)] : nullptr;
+      if (last == nullptr || last->units != group.units || last->two != group.two || last->four != four) {
+        last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
+        *last = {.units = group.units, .two = group.two, .four = four, .first = i};
+        wilds_for_fours::addGroup(classes.bySize, slot, count - 1,
+                                  group.two ? wilds_for_fours::kTwo
+                                  : four    ? wilds_for_fours::kFour
+                                            : wilds_for_fours::kThree,
+                                  wilds_for_fours::wildsIn(group.units));
       }
-      classes.count[slot] = count;
+      last->holes |= std::uint32_t{1} << group.hole;
+      last->end = i + 1;
     }
-    classes.byCode = wilds_for_fours::byCodeOf(classes.bySize);
-    const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
-    for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
-      for (int i = 0; i < table[slot].count; ++i) {
-        const Group& group = table[slot].groups[static_cast<std::size_t>(i)];
-        classes.withGroups[slot].add(i, group.units, group.size == 2);
-      }
-      for (int i = 0; i < classes.count[slot]; ++i) {
-        const RestClass& restClass = classes.rows[slot][static_cast<std::size_t>(i)];
-        classes.withGroups[slot].add(kClassesAt + i, restClass.units, restClass.two);
-      }
+    classes.count[slot] = count;
+  }
+  classes.byCode = wilds_for_fours::byCodeOf(classes.bySize);
+  const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
+  for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+    for (int i = 0; i < table[slot].count; ++i) {
+      const Group& group = table[slot].groups[static_cast<std::size_t>(i)];
+      classes.withGroups[slot].add(i, group.units, group.size == 2);
     }
-    return classes;
-  }();
-  return kClasses;
-}
+    for (int i = 0; i < classes.count[slot]; ++i) {
+      const RestClass& restClass = classes.rows[slot][static_cast<std::size_t>(i)];
+      classes.withGroups[slot].add(kClassesAt + i, restClass.units, restClass.two);
+    }
+  }
+  return classes;
+}();
+const RestClasses& wildRestClasses() { return kWildRestClasses; }
 
 // The weights found below the places of the wild completions, by the cards left, the groups of two and of four
 // taken, the shape that the splits must have, and, for the places where the hole's card is still to come, by hole and
