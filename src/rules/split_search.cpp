@@ -15,6 +15,10 @@
 
 #include "rules/extraction.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quorvel {
 namespace {
 
@@ -820,6 +824,49 @@ static_assert(2 * kNoneKept >= std::numeric_limits<std::int16_t>::min());
 std::int16_t keptWeightOf(int weight) { return static_cast<std::int16_t>(std::max(weight, int{kNoneKept})); }
 int weightOfKept(std::int16_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept; }
 
+// The least that each hole's split must weigh, as kept weights are compared with it: each within 16 bits.
+WildCompletions::KeptHoleWeights keptLeastOf(const WildCompletions::HoleWeights& least) {
+  WildCompletions::KeptHoleWeights kept;
+#if defined(__SSE2__)
+  for (std::size_t at = 0; at < kept.size(); at += 8) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(least.data() + at));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(least.data() + at + 4));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(kept.data() + at), _mm_packs_epi32(low, high));
+  }
+#else
+  for (std::size_t lane = 0; lane < kept.size(); ++lane) {
+    kept[lane] = static_cast<std::int16_t>(std::clamp(least[lane], int{std::numeric_limits<std::int16_t>::min()},
+                                                      int{std::numeric_limits<std::int16_t>::max()}));
+  }
+#endif
+  return kept;
+}
+
+// A bit for each lane whose kept weight is not none and, with `weight`, reaches that lane's least, as `keptLeastOf`
+// gives them; `weight` lies within sixteen groups' of nothing.
+[[gnu::always_inline]] inline std::uint32_t lanesReaching(const WildCompletions::KeptHoleWeights& kept,
+                                                          const WildCompletions::KeptHoleWeights& least, int weight) {
+#if defined(__SSE2__)
+  const __m128i by = _mm_set1_epi16(static_cast<std::int16_t>(weight));
+  // Less than that is none, whose lanes never reach.
+  const __m128i floor = _mm_set1_epi16(static_cast<std::int16_t>(kNoneKept + 1));
+  const auto below = [&](std::size_t at) {
+    const __m128i need =
+        _mm_max_epi16(_mm_subs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(least.data() + at)), by), floor);
+    return _mm_cmpgt_epi16(need, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept.data() + at)));
+  };
+  const auto low = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below(0), below(8))));
+  const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below(16), _mm_setzero_si128())));
+  return ~(low | high << 16) & ((std::uint32_t{1} << 24) - 1);
+#else
+  std::uint32_t reaching = 0;
+  for (std::size_t lane = 0; lane < kept.size(); ++lane) {
+    if (kept[lane] != kNoneKept && weight + kept[lane] >= least[lane]) reaching |= std::uint32_t{1} << lane;
+  }
+  return reaching;
+#endif
+}
+
 // The groups of two and of four taken, beside the key of the split's shape.
 constexpr unsigned shapeOf(int twos, int fours, unsigned splitShape) {
   return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1 | splitShape;
@@ -849,21 +896,44 @@ constexpr auto kSlotsOfGroups = [] {
   return slots;
 }();
 
-// By the slot of the lowest card, the groups of the wild table's row that hold one card of that slot, and those of two
-// cards, a bit each by their place in the row.
-struct RowGroups {
-  std::uint32_t oneOfTheCard = 0;
-  std::uint32_t twos = 0;
+// By the slot of the lowest card, the groups of the wild table's row that hold one card of that slot, in the row's
+// order: what each takes besides that card and what it adds to a place's shape, with a bit each for those of two and
+// of four cards.
+struct RowTry {
+  std::uint64_t others = 0;
+  const Group* group = nullptr;
+  int id = 0;
+  unsigned shapeStep = 0;
+  int wilds = 0;  // of the others, if they are wild cards alone (one or two); 0 if not
 };
-constexpr auto kRowGroups = [] {
-  std::array<RowGroups, CardCounts::kWildSlot + 1> rows{};
+struct RowTries {
+  std::array<RowTry, 32> tries{};
+  std::uint32_t all = 0;
+  std::uint32_t twos = 0;
+  std::uint32_t fours = 0;
+};
+constexpr auto kRowTries = [] {
+  std::array<RowTries, CardCounts::kWildSlot + 1> rows{};
   const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
+  constexpr std::uint64_t kWild = CardCounts::unitOf(CardCounts::kWildSlot);
   for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+    RowTries& row = rows[slot];
+    int count = 0;
     for (int at = 0; at < table[slot].count; ++at) {
       const Group& group = table[slot].groups[static_cast<std::size_t>(at)];
-      const auto copies = group.units >> (CardCounts::kBits * slot) & CardCounts::kField;
-      if (copies == 1) rows[slot].oneOfTheCard |= std::uint32_t{1} << at;
-      if (group.size == 2) rows[slot].twos |= std::uint32_t{1} << at;
+      if ((group.units >> (CardCounts::kBits * slot) & CardCounts::kField) != 1) continue;
+      const std::uint64_t others = group.units - CardCounts::unitOf(static_cast<int>(slot));
+      const std::uint32_t bit = std::uint32_t{1} << count;
+      row.tries.at(static_cast<std::size_t>(count++)) = {.others = others,
+                                                         .group = &group,
+                                                         .id = group.id,
+                                                         .shapeStep = shapeStepOf(group.size),
+                                                         .wilds = others == kWild       ? 1
+                                                                  : others == 2 * kWild ? 2
+                                                                                        : 0};
+      row.all |= bit;
+      if (group.size == 2) row.twos |= bit;
+      if (group.size == 4) row.fours |= bit;
     }
   }
   return rows;
@@ -1383,15 +1453,16 @@ void WildCompletions::firstOfHoles(std::uint32_t wanted, const HoleWeights& leas
     tails = &split_detail::walkTails();
     tails->begin();
   }
-  walkTogether({.word = cards_.word()}, wanted & holes_ & ((std::uint32_t{1} << kHoles) - 1), least, splits, counts,
-               tails);
+  walkTogether({.word = cards_.word()}, wanted & holes_ & ((std::uint32_t{1} << kHoles) - 1), least, keptLeastOf(least),
+               splits, counts, tails);
 }
 
 // The walks of the holes whose card is still to come, all of which have taken the same groups: `walk` holds the cards
 // left without the hole's. Each takes the first group that leaves it a split heavy enough, as `walkFrom` would; those
 // that take the same group without their own card go on together.
-void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits,
-                                   HoleCounts& counts, split_detail::WalkTails* tails) const {
+void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least,
+                                   const KeptHoleWeights& keptLeast, HoleSplits& splits, HoleCounts& counts,
+                                   split_detail::WalkTails* tails) const {
   const auto each = [](std::uint32_t bits, auto&& act) {
     for (; bits != 0; bits &= bits - 1) act(std::countr_zero(bits));
   };
@@ -1412,38 +1483,38 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
   // each group of its card takes it. The groups of it with wild cards alone leave the same cards for each such hole.
   const std::uint32_t below = holes & ((std::uint32_t{1} << lowest) - 1);
   if (below != 0) {
-    constexpr std::uint64_t kWild = CardCounts::unitOf(CardCounts::kWildSlot);
     constexpr int kUnweighed = std::numeric_limits<int>::min();
     std::array<int, 3> leftByWilds{kUnweighed, kUnweighed, kUnweighed};  // by the wild cards of such a group
+    const unsigned shape = shapeOf(walk.twos, walk.fours, splitShape_);
+    const bool fourAllowed = walk.fours < shape_.foursLessTwos + 1;
     each(below, [&](int hole) {
       assert(cards_.inSlot(hole) == 0);
-      const std::uint64_t unit = CardCounts::unitOf(hole);
-      const std::uint64_t cards = walk.word + unit;
       counts[hole] = 0;
-      // Of the groups of the row that hold one of its card, the first are mostly there: they are tried in turn.
-      const Candidates& row = rules.table[hole];
-      const RowGroups& kinds = kRowGroups[static_cast<std::size_t>(hole)];
-      for (std::uint32_t tried = walk.twos == 0 ? kinds.oneOfTheCard : kinds.oneOfTheCard & ~kinds.twos; tried != 0;
-           tried &= tried - 1) {
-        const Group& group = row.groups[static_cast<std::size_t>(std::countr_zero(tried))];
-        if (!CardCounts::holds(cards, group.units)) continue;
-        const int moreFours = walk.fours + (group.size == 4);
-        if (moreFours > shape_.foursLessTwos + 1) continue;
-        const std::uint64_t others = group.units - unit;
-        const int moreTwos = walk.twos + (group.size == 2);
+      // Of the groups of the row that hold one of its card, the first are mostly there: they are tried in turn. Its
+      // card is not among the cards, so a group is there if its other cards are.
+      const RowTries& row = kRowTries[static_cast<std::size_t>(hole)];
+      std::uint32_t tried = row.all;
+      if (walk.twos != 0) tried &= ~row.twos;
+      if (!fourAllowed) tried &= ~row.fours;
+      for (; tried != 0; tried &= tried - 1) {
+        const RowTry& next = row.tries[static_cast<std::size_t>(std::countr_zero(tried))];
+        if (!CardCounts::holds(walk.word, next.others)) continue;
         int left = 0;
-        if (others == kWild || others == 2 * kWild) {
-          int& kept = leftByWilds[others / kWild];
-          if (kept == kUnweighed) kept = weightOf(walk.word - others, moreTwos, moreFours);
+        if (next.wilds != 0) {
+          int& kept = leftByWilds[static_cast<std::size_t>(next.wilds)];
+          if (kept == kUnweighed) kept = weightAt(walk.word - next.others, shape + next.shapeStep);
           left = kept;
         } else {
-          left = weightOf(walk.word - others, moreTwos, moreFours);
+          left = weightAt(walk.word - next.others, shape + next.shapeStep);
         }
-        const int weight = walk.weight + weights_[group.id];
+        const int weight = walk.weight + weights_[next.id];
         if (left == kNone || weight + left < least[hole]) continue;
         if (walk.count == 16) break;
-        splits[hole][walk.count] = &group;
-        counts[hole] = follow({walk.word - others, moreTwos, moreFours, weight, walk.count + 1}, hole);
+        splits[hole][walk.count] = next.group;
+        const Group& group = *next.group;
+        counts[hole] = follow({walk.word - next.others, walk.twos + (group.size == 2), walk.fours + (group.size == 4),
+                               weight, walk.count + 1},
+                              hole);
         break;
       }
     });
@@ -1479,18 +1550,14 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
     std::uint32_t ownTaking = 0;
     if (const std::uint32_t others = open & ~ownCard; others != 0 && CardCounts::holds(walk.word, group.units)) {
       const KeptHoleWeights& weighed = heaviestWithHole(next.word, next.twos, next.fours, scratch);
-      std::uint32_t taking = 0;
-      each(open, [&](int hole) {
-        const std::int16_t kept = weighed[static_cast<std::size_t>(hole)];
-        if (kept != kNoneKept && next.weight + kept >= least[hole]) taking |= std::uint32_t{1} << hole;
-      });
+      std::uint32_t taking = open & lanesReaching(weighed, keptLeast, next.weight);
       ownWeighed = ownCard;
       ownTaking = taking & ownCard;
       taking &= others;
       open &= ~taking;
       if (walk.count == 16) taking = 0;
       each(taking, [&](int hole) { splits[hole][walk.count] = &group; });
-      if (taking != 0) walkTogether(next, taking, least, splits, counts, tails);
+      if (taking != 0) walkTogether(next, taking, least, keptLeast, splits, counts, tails);
     }
     // The holes whose card the group takes, each with its own cards left.
     each(ownCard, [&](int hole) {

@@ -423,8 +423,9 @@ class WildCompletions {
   template <bool kShare = false>
   std::size_t followSteps(Walk walk, int least, std::array<const SplitGroup*, 16>& groups,
                           split_detail::WalkTails* tails = nullptr) const;
-  void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, HoleSplits& splits, HoleCounts& counts,
-                    split_detail::WalkTails* tails) const;
+  // `keptLeast` holds `least` as the places keep weights.
+  void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, const KeptHoleWeights& keptLeast,
+                    HoleSplits& splits, HoleCounts& counts, split_detail::WalkTails* tails) const;
 
   // Before the places with a hole are weighed: the classes of short groups are weighed once for each table of weights.
   void weighRestClassesIfOthers() const;
