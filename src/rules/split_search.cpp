@@ -806,19 +806,27 @@ struct HoleWeightEntry {
   std::uint64_t word = 0;
   std::uint64_t tag = 0;  // 0 in an unused entry
   WildCompletions::KeptHoleWeights weights{};
+  std::array<std::uint64_t, 2> unused{};
 };
 static_assert(sizeof(HoleWeightEntry) == 64);
 
-// A kept weight of none. The sum of a group's weight and a kept weight stays within 16 bits: the weights of splits
-// lie within sixteen groups' of nothing, far above half of this, and a refused group's weight and any split's add up
-// to less than that half.
-constexpr std::int16_t kNoneKept = WildCompletions::kRefused;
-static_assert(16 * WildCompletions::kMostWeight < -kNoneKept / 2);
-static_assert(2 * kNoneKept >= std::numeric_limits<std::int16_t>::min());
+using KeptWord = WildCompletions::KeptHoleWeights::Word;
+// A kept weight of none, and what a kept weight adds to the weight. A split of the wild search holds at most ten
+// groups: one of two at most, and thirty cards. So a kept weight stays within a byte, and a weight of none and one
+// group's stays below the bias, where it is none again once the place is kept.
+constexpr std::uint8_t kNoneKept = 0;
+constexpr int kKeptBias = WildCompletions::kMostWeight + 1;
+static_assert(kKeptBias + 10 * WildCompletions::kMostWeight <= std::numeric_limits<std::uint8_t>::max());
 
-// A weight as it is added to kept weights: none for a refused one.
-std::int16_t keptWeightOf(int weight) { return static_cast<std::int16_t>(std::max(weight, int{kNoneKept})); }
-int weightOfKept(std::int16_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept; }
+int weightOfKept(std::uint8_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept - kKeptBias; }
+void keepLane(WildCompletions::KeptHoleWeights& weights, std::size_t hole, std::uint8_t kept) {
+  if (hole < sizeof(KeptWord)) {
+    weights.low[hole] = kept;
+  } else {
+    weights.high[hole - sizeof(KeptWord)] = kept;
+  }
+}
+KeptWord heavierOf(KeptWord one, KeptWord other) { return one > other ? one : other; }
 
 // The groups of two and of four taken, beside the key of the split's shape.
 constexpr unsigned shapeOf(int twos, int fours, unsigned splitShape) {
@@ -920,8 +928,8 @@ struct CompletionTables {
       }
       classesOfHoles[slot] = ofHoles;
     }
-    for (std::size_t lane = 0; lane < openLanes.size(); ++lane) {
-      openLanes[lane] = static_cast<std::int16_t>(lane < WildCompletions::kHoles && (holes >> lane & 1) != 0 ? -1 : 0);
+    for (std::size_t lane = 0; lane < WildCompletions::KeptHoleWeights::kLanes; ++lane) {
+      keepLane(openLanes, lane, lane < WildCompletions::kHoles && (holes >> lane & 1) != 0 ? 0xFF : 0);
     }
   }
 
@@ -933,11 +941,14 @@ struct CompletionTables {
       for (std::size_t i = 0; i < static_cast<std::size_t>(classes.count[slot]); ++i) {
         const RestClass& restClass = classes.rows[slot][i];
         WildCompletions::KeptHoleWeights& most = restWeights[slot][i];
-        most.fill(kNoneKept);
+        most = WildCompletions::KeptHoleWeights{};
         for (int at = restClass.first; at < restClass.end; ++at) {
           const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(at)];
-          std::int16_t& weight = most[static_cast<std::size_t>(group.hole)];
-          weight = std::max(weight, keptWeightOf(groupWeights[static_cast<std::size_t>(group.whole->id)]));
+          const int weight = groupWeights[static_cast<std::size_t>(group.whole->id)];
+          const auto hole = static_cast<std::size_t>(group.hole);
+          if (weight > WildCompletions::kRefused && weight + kKeptBias > most[hole]) {
+            keepLane(most, hole, static_cast<std::uint8_t>(weight + kKeptBias));
+          }
         }
       }
     }
@@ -992,8 +1003,8 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
       tables_->withHole.fill({});
       tables_->last = 1;
     }
-    // The places keep their weights in 16 bits.
-    const auto fits = [](int weight) { return weight <= kRefused || std::abs(weight) <= kMostWeight; };
+    // The places keep their weights in a byte.
+    const auto fits = [](int weight) { return weight <= kRefused || (weight >= 0 && weight <= kMostWeight); };
     if (!std::ranges::all_of(weights, fits)) throw std::invalid_argument("a group weighs more than the search keeps");
     std::ranges::copy(weights, tables_->weights.begin());
     tables_->weighRestClasses(weights, tables_->last);
@@ -1104,7 +1115,7 @@ int WildCompletions::weighGroupsAt(std::uint64_t word, unsigned shape, std::size
 [[gnu::always_inline]] inline const WildCompletions::KeptHoleWeights& WildCompletions::heaviestWithHoleAt(
     std::uint64_t word, unsigned shape, KeptHoleWeights& into) const {
   if (word == 0) {
-    into.fill(kNoneKept);
+    into = KeptHoleWeights{};
     return into;
   }
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
@@ -1122,8 +1133,8 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
-    KeptHoleWeights most;
-    most.fill(kNoneKept);
+    KeptWord low{};
+    KeptWord high{};
     KeptHoleWeights below;
     const int wilds = wilds_for_fours::wildsIn(word);
     const bool twoAllowed = (shape & 1) == 0;
@@ -1133,13 +1144,14 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
         wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
     for (std::uint32_t held = static_cast<std::uint32_t>(both.groups) & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int weight = weights_[group.id];
+      if (weight <= kRefused) continue;
       const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + shapeStepOf(group.size), below);
-      // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
-      // the sums are kept.
-      const std::int16_t weight = keptWeightOf(weights_[group.id]);
-      for (std::size_t hole = 0; hole < most.size(); ++hole) {
-        most[hole] = std::max(most[hole], static_cast<std::int16_t>(weight + weighed[hole]));
-      }
+      // Every hole at once: one without a split stays below the bias, whatever is added to it, until the sums are
+      // kept.
+      const auto added = static_cast<std::uint8_t>(weight);
+      low = heavierOf(low, weighed.low + added);
+      high = heavierOf(high, weighed.high + added);
     }
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
@@ -1150,12 +1162,12 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
       const RestClass& restClass = classes.rows[lowest][at];
       const int rest =
           weightAt(word - restClass.units, shape + static_cast<unsigned>(restClass.two) + 2 * unsigned{restClass.four});
-      if (rest == kNone) continue;
-      const std::int16_t left = keptWeightOf(rest);
+      // None, or only splits that hold a refused group.
+      if (rest < 0) continue;
+      const auto left = static_cast<std::uint8_t>(rest);
       const KeptHoleWeights& weights = tables_->restWeights[static_cast<std::size_t>(lowest)][at];
-      for (std::size_t hole = 0; hole < most.size(); ++hole) {
-        most[hole] = std::max(most[hole], static_cast<std::int16_t>(weights[hole] + left));
-      }
+      low = heavierOf(low, weights.low != kNoneKept ? weights.low + left : KeptWord{});
+      high = heavierOf(high, weights.high != kNoneKept ? weights.high + left : KeptWord{});
     }
     // The searches below may have written over the entry.
     HoleWeightEntry& kept = tables_->withHole[index];
@@ -1164,14 +1176,14 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     // The lanes of the slots that are no holes are closed: their classes' groups are left out above, but another
     // class may weigh there.
     const KeptHoleWeights& open = tables_->openLanes;
-    for (std::size_t hole = 0; hole < most.size(); ++hole) {
-      const std::int16_t weight = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
-      most[hole] = static_cast<std::int16_t>((weight & open[hole]) | (kNoneKept & ~open[hole]));
-    }
-    kept.weights = most;
+    const auto keep = [](KeptWord weights, KeptWord open) {
+      return weights >= static_cast<std::uint8_t>(kKeptBias) ? weights & open : KeptWord{};
+    };
+    kept.weights.low = keep(low, open.low);
+    kept.weights.high = keep(high, open.high);
     return kept.weights;
   }
-  into.fill(kNoneKept);
+  into = KeptHoleWeights{};
   tables_->withHole[index] = {word, tag, into};
   return into;
 }
@@ -1197,7 +1209,7 @@ WildCompletions::HoleWeights WildCompletions::heaviest() const {
   weighRestClassesIfOthers();
   KeptHoleWeights scratch;
   const KeptHoleWeights& kept = heaviestWithHole(cards_.word(), 0, 0, scratch);
-  std::ranges::transform(kept, most.begin(), weightOfKept);
+  for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = weightOfKept(kept[hole]);
   return most;
 }
 
@@ -1481,8 +1493,8 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
       const KeptHoleWeights& weighed = heaviestWithHole(next.word, next.twos, next.fours, scratch);
       std::uint32_t taking = 0;
       each(open, [&](int hole) {
-        const std::int16_t kept = weighed[static_cast<std::size_t>(hole)];
-        if (kept != kNoneKept && next.weight + kept >= least[hole]) taking |= std::uint32_t{1} << hole;
+        const std::uint8_t kept = weighed[static_cast<std::size_t>(hole)];
+        if (kept != kNoneKept && next.weight + weightOfKept(kept) >= least[hole]) taking |= std::uint32_t{1} << hole;
       });
       ownWeighed = ownCard;
       ownTaking = taking & ownCard;
