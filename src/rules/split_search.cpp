@@ -692,53 +692,16 @@ struct RestClass {
   int first = 0;            // its groups in the row of `wildShortGroupsByRest`, from `first` to before `end`
   int end = 0;
 };
-// The bits of the groups of a row of the wild table, below, and of the classes of short groups of the same row,
-// above, so that a place with a hole finds both from the counts of their kinds at once.
-struct GroupsAndClasses {
-  std::uint64_t groups = 0;
-  std::uint64_t classes = 0;
-
-  constexpr GroupsAndClasses() = default;
-  constexpr GroupsAndClasses(int one) : groups(static_cast<std::uint64_t>(one)) {}  // the groups of an integer
-  constexpr GroupsAndClasses operator<<(int at) const {
-    GroupsAndClasses bit;
-    if (at < 64) {
-      bit.groups = groups << at;
-    } else {
-      bit.classes = groups << (at - 64);
-    }
-    return bit;
-  }
-  constexpr GroupsAndClasses operator~() const {
-    GroupsAndClasses complement;
-    complement.groups = ~groups;
-    complement.classes = ~classes;
-    return complement;
-  }
-  constexpr GroupsAndClasses operator&(const GroupsAndClasses& other) const {
-    GroupsAndClasses both = *this;
-    both &= other;
-    return both;
-  }
-  constexpr GroupsAndClasses& operator&=(const GroupsAndClasses& other) {
-    groups &= other.groups;
-    classes &= other.classes;
-    return *this;
-  }
-  constexpr GroupsAndClasses& operator|=(const GroupsAndClasses& other) {
-    groups |= other.groups;
-    classes |= other.classes;
-    return *this;
-  }
-};
-constexpr int kClassesAt = 64;
+// The bits of the groups of a row of the wild table, below, and of the classes of short groups of the same row, from
+// `kClassesAt`, so that a place with a hole finds both from the counts of their kinds at once.
+constexpr int kClassesAt = 16;
 
 struct RestClasses {
   std::array<std::array<RestClass, 64>, CardCounts::kWildSlot + 1> rows{};
   std::array<int, CardCounts::kWildSlot + 1> count{};
   wilds_for_fours::BySize<std::uint64_t> bySize{};
   wilds_for_fours::ByCode<std::uint64_t> byCode{};
-  std::array<Needs<GroupsAndClasses>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
+  std::array<Needs<std::uint32_t>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
 };
 
 constexpr RestClasses kWildRestClasses = [] {
@@ -767,6 +730,9 @@ constexpr RestClasses kWildRestClasses = [] {
   classes.byCode = wilds_for_fours::byCodeOf(classes.bySize);
   const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
   for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+    if (table[slot].count > kClassesAt || classes.count[slot] > 32 - kClassesAt) {
+      throw std::logic_error("a row has more groups or classes than their bits");
+    }
     for (int i = 0; i < table[slot].count; ++i) {
       const Group& group = table[slot].groups[static_cast<std::size_t>(i)];
       classes.withGroups[slot].add(i, group.units, group.size == 2);
@@ -1139,10 +1105,10 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     const int wilds = wilds_for_fours::wildsIn(word);
     const bool twoAllowed = (shape & 1) == 0;
     const RestClasses& classes = *tables_->restClasses;
-    const GroupsAndClasses both = classes.withGroups[static_cast<std::size_t>(lowest)].held(word, twoAllowed);
+    const std::uint32_t both = classes.withGroups[static_cast<std::size_t>(lowest)].held(word, twoAllowed);
     const std::uint32_t allowed =
         wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
-    for (std::uint32_t held = static_cast<std::uint32_t>(both.groups) & allowed; held != 0; held &= held - 1) {
+    for (std::uint32_t held = both & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
       const int weight = weights_[group.id];
       if (weight <= kRefused) continue;
@@ -1157,7 +1123,7 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
     const std::uint64_t allowedClasses =
         classes.byCode[lowest][allowedIn(shape, wilds)] & tables_->classesOfHoles[static_cast<std::size_t>(lowest)];
-    for (std::uint64_t held = both.classes & allowedClasses; held != 0; held &= held - 1) {
+    for (std::uint64_t held = both >> kClassesAt & allowedClasses; held != 0; held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
       const RestClass& restClass = classes.rows[lowest][at];
       const int rest =
