@@ -696,53 +696,16 @@ struct RestClass {
   int first = 0;            // its groups in the row of `wildShortGroupsByRest`, from `first` to before `end`
   int end = 0;
 };
-// The bits of the groups of a row of the wild table, below, and of the classes of short groups of the same row,
-// above, so that a place with a hole finds both from the counts of their kinds at once.
-struct GroupsAndClasses {
-  std::uint64_t groups = 0;
-  std::uint64_t classes = 0;
-
-  constexpr GroupsAndClasses() = default;
-  constexpr GroupsAndClasses(int one) : groups(static_cast<std::uint64_t>(one)) {}  // the groups of an integer
-  constexpr GroupsAndClasses operator<<(int at) const {
-    GroupsAndClasses bit;
-    if (at < 64) {
-      bit.groups = groups << at;
-    } else {
-      bit.classes = groups << (at - 64);
-    }
-    return bit;
-  }
-  constexpr GroupsAndClasses operator~() const {
-    GroupsAndClasses complement;
-    complement.groups = ~groups;
-    complement.classes = ~classes;
-    return complement;
-  }
-  constexpr GroupsAndClasses operator&(const GroupsAndClasses& other) const {
-    GroupsAndClasses both = *this;
-    both &= other;
-    return both;
-  }
-  constexpr GroupsAndClasses& operator&=(const GroupsAndClasses& other) {
-    groups &= other.groups;
-    classes &= other.classes;
-    return *this;
-  }
-  constexpr GroupsAndClasses& operator|=(const GroupsAndClasses& other) {
-    groups |= other.groups;
-    classes |= other.classes;
-    return *this;
-  }
-};
-constexpr int kClassesAt = 64;
+// The bits of the groups of a row of the wild table, below, and of the classes of short groups of the same row, from
+// `kClassesAt`, so that a place with a hole finds both from the counts of their kinds at once.
+constexpr int kClassesAt = 16;
 
 struct RestClasses {
   std::array<std::array<RestClass, 64>, CardCounts::kWildSlot + 1> rows{};
   std::array<int, CardCounts::kWildSlot + 1> count{};
   wilds_for_fours::BySize<std::uint64_t> bySize{};
   wilds_for_fours::ByCode<std::uint64_t> byCode{};
-  std::array<Needs<GroupsAndClasses>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
+  std::array<Needs<std::uint32_t>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
 };
 
 constexpr RestClasses kWildRestClasses = [] {
@@ -771,6 +734,9 @@ constexpr RestClasses kWildRestClasses = [] {
   classes.byCode = wilds_for_fours::byCodeOf(classes.bySize);
   const CandidateTable& table = kRules[static_cast<int>(SplitRules::kWild)].table;
   for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
+    if (table[slot].count > kClassesAt || classes.count[slot] > 32 - kClassesAt) {
+      throw std::logic_error("a row has more groups or classes than their bits");
+    }
     for (int i = 0; i < table[slot].count; ++i) {
       const Group& group = table[slot].groups[static_cast<std::size_t>(i)];
       classes.withGroups[slot].add(i, group.units, group.size == 2);
@@ -810,58 +776,76 @@ struct HoleWeightEntry {
   std::uint64_t word = 0;
   std::uint64_t tag = 0;  // 0 in an unused entry
   WildCompletions::KeptHoleWeights weights{};
+  std::array<std::uint64_t, 2> unused{};
 };
 static_assert(sizeof(HoleWeightEntry) == 64);
 
-// A kept weight of none. The sum of a group's weight and a kept weight stays within 16 bits: the weights of splits
-// lie within sixteen groups' of nothing, far above half of this, and a refused group's weight and any split's add up
-// to less than that half.
-constexpr std::int16_t kNoneKept = WildCompletions::kRefused;
-static_assert(16 * WildCompletions::kMostWeight < -kNoneKept / 2);
-static_assert(2 * kNoneKept >= std::numeric_limits<std::int16_t>::min());
+using KeptWord = WildCompletions::KeptHoleWeights::Word;
+// A kept weight of none, and what a kept weight adds to the weight. A split of the wild search holds at most ten
+// groups: one of two at most, and thirty cards. So a kept weight stays within a byte, and a weight of none and one
+// group's stays below the bias, where it is none again once the place is kept.
+constexpr std::uint8_t kNoneKept = 0;
+constexpr int kKeptBias = WildCompletions::kMostWeight + 1;
+static_assert(kKeptBias + 10 * WildCompletions::kMostWeight <= std::numeric_limits<std::uint8_t>::max());
 
-// A weight as it is added to kept weights: none for a refused one.
-std::int16_t keptWeightOf(int weight) { return static_cast<std::int16_t>(std::max(weight, int{kNoneKept})); }
-int weightOfKept(std::int16_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept; }
+int weightOfKept(std::uint8_t kept) { return kept == kNoneKept ? WildCompletions::kNone : kept - kKeptBias; }
+void keepLane(WildCompletions::KeptHoleWeights& weights, std::size_t hole, std::uint8_t kept) {
+  if (hole < sizeof(KeptWord)) {
+    weights.low[hole] = kept;
+  } else {
+    weights.high[hole - sizeof(KeptWord)] = kept;
+  }
+}
+KeptWord heavierOf(KeptWord one, KeptWord other) { return one > other ? one : other; }
 
-// The least that each hole's split must weigh, as kept weights are compared with it: each within 16 bits.
-WildCompletions::KeptHoleWeights keptLeastOf(const WildCompletions::HoleWeights& least) {
-  WildCompletions::KeptHoleWeights kept;
+using KeptLeast = std::array<std::int16_t, WildCompletions::KeptHoleWeights::kLanes>;
+
+// The least that each hole's split must weigh with the kept weights' bias, in 16 bits: the lanes past the holes are
+// never reached.
+KeptLeast keptLeastOf(const WildCompletions::HoleWeights& least) {
+  KeptLeast kept;
+  kept.fill(std::numeric_limits<std::int16_t>::max());
 #if defined(__SSE2__)
-  for (std::size_t at = 0; at < kept.size(); at += 8) {
+  const __m128i bias = _mm_set1_epi32(kKeptBias);
+  for (std::size_t at = 0; at < least.size(); at += 8) {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(least.data() + at));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(least.data() + at + 4));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(kept.data() + at), _mm_packs_epi32(low, high));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(kept.data() + at),
+                     _mm_packs_epi32(_mm_add_epi32(low, bias), _mm_add_epi32(high, bias)));
   }
 #else
-  for (std::size_t lane = 0; lane < kept.size(); ++lane) {
-    kept[lane] = static_cast<std::int16_t>(std::clamp(least[lane], int{std::numeric_limits<std::int16_t>::min()},
-                                                      int{std::numeric_limits<std::int16_t>::max()}));
+  for (std::size_t lane = 0; lane < least.size(); ++lane) {
+    kept[lane] =
+        static_cast<std::int16_t>(std::clamp(least[lane] + kKeptBias, int{std::numeric_limits<std::int16_t>::min()},
+                                             int{std::numeric_limits<std::int16_t>::max()}));
   }
 #endif
   return kept;
 }
 
-// A bit for each lane whose kept weight is not none and, with `weight`, reaches that lane's least, as `keptLeastOf`
-// gives them; `weight` lies within sixteen groups' of nothing.
+// A bit for each hole whose kept weight is not none and, with `weight`, reaches that hole's least, as `keptLeastOf`
+// gives them; `weight` lies within the groups of a split.
 [[gnu::always_inline]] inline std::uint32_t lanesReaching(const WildCompletions::KeptHoleWeights& kept,
-                                                          const WildCompletions::KeptHoleWeights& least, int weight) {
+                                                          const KeptLeast& least, int weight) {
 #if defined(__SSE2__)
+  static_assert(WildCompletions::KeptHoleWeights::kLanes == 32 && std::tuple_size_v<KeptLeast> == 32);
   const __m128i by = _mm_set1_epi16(static_cast<std::int16_t>(weight));
-  // Less than that is none, whose lanes never reach.
-  const __m128i floor = _mm_set1_epi16(static_cast<std::int16_t>(kNoneKept + 1));
-  const auto below = [&](std::size_t at) {
-    const __m128i need =
-        _mm_max_epi16(_mm_subs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(least.data() + at)), by), floor);
-    return _mm_cmpgt_epi16(need, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kept.data() + at)));
+  const auto need = [&](std::size_t at) {
+    return _mm_subs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(least.data() + at)), by);
   };
-  const auto low = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below(0), below(8))));
-  const auto high = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below(16), _mm_setzero_si128())));
-  return ~(low | high << 16) & ((std::uint32_t{1} << 24) - 1);
+  // What a lane must keep, in a byte: at least one, since none is 0, and at most the byte's most, which no kept weight
+  // reaches.
+  const __m128i one = _mm_set1_epi8(1);
+  const auto reaching = [&](KeptWord weights, std::size_t at) {
+    const __m128i needed = _mm_max_epu8(_mm_packus_epi16(need(at), need(at + 8)), one);
+    const auto lanes = reinterpret_cast<__m128i>(weights);
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(lanes, needed), lanes)));
+  };
+  return reaching(kept.low, 0) | reaching(kept.high, 16) << 16;
 #else
   std::uint32_t reaching = 0;
-  for (std::size_t lane = 0; lane < kept.size(); ++lane) {
-    if (kept[lane] != kNoneKept && weight + kept[lane] >= least[lane]) reaching |= std::uint32_t{1} << lane;
+  for (std::size_t lane = 0; lane < WildCompletions::kHoles; ++lane) {
+    if (kept[lane] != kNoneKept && kept[lane] + weight >= least[lane]) reaching |= std::uint32_t{1} << lane;
   }
   return reaching;
 #endif
@@ -990,8 +974,8 @@ struct CompletionTables {
       }
       classesOfHoles[slot] = ofHoles;
     }
-    for (std::size_t lane = 0; lane < openLanes.size(); ++lane) {
-      openLanes[lane] = static_cast<std::int16_t>(lane < WildCompletions::kHoles && (holes >> lane & 1) != 0 ? -1 : 0);
+    for (std::size_t lane = 0; lane < WildCompletions::KeptHoleWeights::kLanes; ++lane) {
+      keepLane(openLanes, lane, lane < WildCompletions::kHoles && (holes >> lane & 1) != 0 ? 0xFF : 0);
     }
   }
 
@@ -1003,11 +987,14 @@ struct CompletionTables {
       for (std::size_t i = 0; i < static_cast<std::size_t>(classes.count[slot]); ++i) {
         const RestClass& restClass = classes.rows[slot][i];
         WildCompletions::KeptHoleWeights& most = restWeights[slot][i];
-        most.fill(kNoneKept);
+        most = WildCompletions::KeptHoleWeights{};
         for (int at = restClass.first; at < restClass.end; ++at) {
           const ShortGroup& group = groups.groups[slot][static_cast<std::size_t>(at)];
-          std::int16_t& weight = most[static_cast<std::size_t>(group.hole)];
-          weight = std::max(weight, keptWeightOf(groupWeights[static_cast<std::size_t>(group.whole->id)]));
+          const int weight = groupWeights[static_cast<std::size_t>(group.whole->id)];
+          const auto hole = static_cast<std::size_t>(group.hole);
+          if (weight > WildCompletions::kRefused && weight + kKeptBias > most[hole]) {
+            keepLane(most, hole, static_cast<std::uint8_t>(weight + kKeptBias));
+          }
         }
       }
     }
@@ -1062,8 +1049,8 @@ WildCompletions::WildCompletions(const CardCounts& cards, std::uint32_t holes,
       tables_->withHole.fill({});
       tables_->last = 1;
     }
-    // The places keep their weights in 16 bits.
-    const auto fits = [](int weight) { return weight <= kRefused || std::abs(weight) <= kMostWeight; };
+    // The places keep their weights in a byte.
+    const auto fits = [](int weight) { return weight <= kRefused || (weight >= 0 && weight <= kMostWeight); };
     if (!std::ranges::all_of(weights, fits)) throw std::invalid_argument("a group weighs more than the search keeps");
     std::ranges::copy(weights, tables_->weights.begin());
     tables_->weighRestClasses(weights, tables_->last);
@@ -1174,7 +1161,7 @@ int WildCompletions::weighGroupsAt(std::uint64_t word, unsigned shape, std::size
 [[gnu::always_inline]] inline const WildCompletions::KeptHoleWeights& WildCompletions::heaviestWithHoleAt(
     std::uint64_t word, unsigned shape, KeptHoleWeights& into) const {
   if (word == 0) {
-    into.fill(kNoneKept);
+    into = KeptHoleWeights{};
     return into;
   }
   const std::size_t index = CompletionTables::indexOf(word, shape, CompletionTables::kWithHoleBits);
@@ -1192,40 +1179,41 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
   const int lowest = lowestHeld(word);
   if (lowest <= CardCounts::kWildSlot) {
     const Rules& rules = wildRules();
-    KeptHoleWeights most;
-    most.fill(kNoneKept);
+    KeptWord low{};
+    KeptWord high{};
     KeptHoleWeights below;
     const int wilds = wilds_for_fours::wildsIn(word);
     const bool twoAllowed = (shape & 1) == 0;
     const RestClasses& classes = *tables_->restClasses;
-    const GroupsAndClasses both = classes.withGroups[static_cast<std::size_t>(lowest)].held(word, twoAllowed);
+    const std::uint32_t both = classes.withGroups[static_cast<std::size_t>(lowest)].held(word, twoAllowed);
     const std::uint32_t allowed =
         wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
-    for (std::uint32_t held = static_cast<std::uint32_t>(both.groups) & allowed; held != 0; held &= held - 1) {
+    for (std::uint32_t held = both & allowed; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
+      const int weight = weights_[group.id];
+      if (weight <= kRefused) continue;
       const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + shapeStepOf(group.size), below);
-      // Every hole at once: one without a split stays far below any that has one, whatever is added to it, until
-      // the sums are kept.
-      const std::int16_t weight = keptWeightOf(weights_[group.id]);
-      for (std::size_t hole = 0; hole < most.size(); ++hole) {
-        most[hole] = std::max(most[hole], static_cast<std::int16_t>(weight + weighed[hole]));
-      }
+      // Every hole at once: one without a split stays below the bias, whatever is added to it, until the sums are
+      // kept.
+      const auto added = static_cast<std::uint8_t>(weight);
+      low = heavierOf(low, weighed.low + added);
+      high = heavierOf(high, weighed.high + added);
     }
     // The group of the hole's card, short of it, holds the lowest card. What the groups that leave the same cards
     // leave is weighed once, for all their holes; those of the other holes are left out once the place is weighed.
     const std::uint64_t allowedClasses =
         classes.byCode[lowest][allowedIn(shape, wilds)] & tables_->classesOfHoles[static_cast<std::size_t>(lowest)];
-    for (std::uint64_t held = both.classes & allowedClasses; held != 0; held &= held - 1) {
+    for (std::uint64_t held = both >> kClassesAt & allowedClasses; held != 0; held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
       const RestClass& restClass = classes.rows[lowest][at];
       const int rest =
           weightAt(word - restClass.units, shape + static_cast<unsigned>(restClass.two) + 2 * unsigned{restClass.four});
-      if (rest == kNone) continue;
-      const std::int16_t left = keptWeightOf(rest);
+      // None, or only splits that hold a refused group.
+      if (rest < 0) continue;
+      const auto left = static_cast<std::uint8_t>(rest);
       const KeptHoleWeights& weights = tables_->restWeights[static_cast<std::size_t>(lowest)][at];
-      for (std::size_t hole = 0; hole < most.size(); ++hole) {
-        most[hole] = std::max(most[hole], static_cast<std::int16_t>(weights[hole] + left));
-      }
+      low = heavierOf(low, weights.low != kNoneKept ? weights.low + left : KeptWord{});
+      high = heavierOf(high, weights.high != kNoneKept ? weights.high + left : KeptWord{});
     }
     // The searches below may have written over the entry.
     HoleWeightEntry& kept = tables_->withHole[index];
@@ -1234,14 +1222,14 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     // The lanes of the slots that are no holes are closed: their classes' groups are left out above, but another
     // class may weigh there.
     const KeptHoleWeights& open = tables_->openLanes;
-    for (std::size_t hole = 0; hole < most.size(); ++hole) {
-      const std::int16_t weight = most[hole] < kNoneKept / 2 ? kNoneKept : most[hole];
-      most[hole] = static_cast<std::int16_t>((weight & open[hole]) | (kNoneKept & ~open[hole]));
-    }
-    kept.weights = most;
+    const auto keep = [](KeptWord weights, KeptWord open) {
+      return weights >= static_cast<std::uint8_t>(kKeptBias) ? weights & open : KeptWord{};
+    };
+    kept.weights.low = keep(low, open.low);
+    kept.weights.high = keep(high, open.high);
     return kept.weights;
   }
-  into.fill(kNoneKept);
+  into = KeptHoleWeights{};
   tables_->withHole[index] = {word, tag, into};
   return into;
 }
@@ -1267,7 +1255,7 @@ WildCompletions::HoleWeights WildCompletions::heaviest() const {
   weighRestClassesIfOthers();
   KeptHoleWeights scratch;
   const KeptHoleWeights& kept = heaviestWithHole(cards_.word(), 0, 0, scratch);
-  std::ranges::transform(kept, most.begin(), weightOfKept);
+  for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = weightOfKept(kept[hole]);
   return most;
 }
 
@@ -1460,9 +1448,8 @@ void WildCompletions::firstOfHoles(std::uint32_t wanted, const HoleWeights& leas
 // The walks of the holes whose card is still to come, all of which have taken the same groups: `walk` holds the cards
 // left without the hole's. Each takes the first group that leaves it a split heavy enough, as `walkFrom` would; those
 // that take the same group without their own card go on together.
-void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least,
-                                   const KeptHoleWeights& keptLeast, HoleSplits& splits, HoleCounts& counts,
-                                   split_detail::WalkTails* tails) const {
+void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, const KeptLeast& keptLeast,
+                                   HoleSplits& splits, HoleCounts& counts, split_detail::WalkTails* tails) const {
   const auto each = [](std::uint32_t bits, auto&& act) {
     for (; bits != 0; bits &= bits - 1) act(std::countr_zero(bits));
   };

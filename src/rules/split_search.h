@@ -377,11 +377,19 @@ class WildCompletions {
   static constexpr int kNone = std::numeric_limits<int>::min() / 4;
   // By slot up to the wild card's, and a few more that fill whole blocks of the machine's wide words.
   using HoleWeights = std::array<int, 24>;
-  // As the places keep them, in half as many bytes, so that each group's weights are added to all holes' in a few
-  // wide steps. A group must weigh within kMostWeight either way; one that weighs kRefused or less leaves no split
-  // that counts, and the weights of the splits that hold it are none.
-  using KeptHoleWeights = std::array<std::int16_t, 24>;
-  static constexpr int kMostWeight = 511;
+  // As the places keep them, a byte a hole in two of the machine's wide words, so that each group's weight is added to
+  // all holes' in two steps: 0 for none, else the weight and one more than kMostWeight. A group must weigh from 0 to
+  // kMostWeight; one that weighs kRefused or less leaves no split that counts, and the splits that hold it are none.
+  struct KeptHoleWeights {
+    using Word = std::uint8_t __attribute__((vector_size(16)));
+    static constexpr std::size_t kLanes = 2 * sizeof(Word);
+    Word low;
+    Word high;
+    std::uint8_t operator[](std::size_t hole) const {
+      return hole < sizeof(Word) ? low[hole] : high[hole - sizeof(Word)];
+    }
+  };
+  static constexpr int kMostWeight = 23;
   static constexpr int kRefused = -(1 << 14);
 
   // Only the holes of `holes`, kinds of cards of which the cards hold fewer than a field's most, are looked at.
@@ -423,8 +431,9 @@ class WildCompletions {
   template <bool kShare = false>
   std::size_t followSteps(Walk walk, int least, std::array<const SplitGroup*, 16>& groups,
                           split_detail::WalkTails* tails = nullptr) const;
-  // `keptLeast` holds `least` as the places keep weights.
-  void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, const KeptHoleWeights& keptLeast,
+  // `keptLeast` holds `least` as it is compared with the weights that the places keep.
+  using KeptLeast = std::array<std::int16_t, KeptHoleWeights::kLanes>;
+  void walkTogether(Walk walk, std::uint32_t holes, const HoleWeights& least, const KeptLeast& keptLeast,
                     HoleSplits& splits, HoleCounts& counts, split_detail::WalkTails* tails) const;
 
   // Before the places with a hole are weighed: the classes of short groups are weighed once for each table of weights.

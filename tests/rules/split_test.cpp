@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "rules/split_search.h"
@@ -197,6 +198,31 @@ TEST(WildCompletions, ASearchWeighsByItsOwnWeightsAfterOneWithOthersWasMade) {
   EXPECT_EQ(firstWeights, afresh.heaviest());
   EXPECT_NE(std::ranges::count(firstWeights, WildCompletions::kNone), std::ssize(firstWeights));
   EXPECT_NE(std::ranges::count(othersWeights, WildCompletions::kNone), std::ssize(othersWeights));
+}
+
+TEST(WildCompletions, KeepsTheHeaviestSplitThatMayBeAndRefusesWeightsItCannotKeep) {
+  // Thirty cards make ten groups of three, the most that a split holds: each group weighing the most that the places
+  // keep, the heaviest split with the hole's card must come back whole.
+  std::array<int, kSplitGroupIds> weights{};
+  weights.fill(WildCompletions::kMostWeight);
+  CardIds hand;
+  for (const int card : {101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202, 203, 204, 205, 206}) {
+    hand.insert(hand.end(), 2, card);
+  }
+  hand.pop_back();
+  const int hole = CardCounts::slotOf(206);
+  const SplitShape threes{.foursLessTwos = 0, .twos = 0b01};
+  const std::uint32_t holes = (std::uint32_t{1} << CardCounts::kWildSlot) - 1;
+  const WildCompletions completions(CardCounts(hand), holes, weights, threes);
+  EXPECT_EQ(completions.heaviest()[static_cast<std::size_t>(hole)], 10 * WildCompletions::kMostWeight);
+
+  for (const int weight : {-1, WildCompletions::kMostWeight + 1, WildCompletions::kRefused + 1}) {
+    weights.fill(1);
+    weights[7] = weight;
+    EXPECT_THROW(WildCompletions(CardCounts(hand), holes, weights, threes), std::invalid_argument) << weight;
+  }
+  weights[7] = WildCompletions::kRefused;
+  EXPECT_NO_THROW(WildCompletions(CardCounts(hand), holes, weights, threes));
 }
 
 CardIds fourOfEachKind() {
