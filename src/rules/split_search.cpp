@@ -1476,6 +1476,15 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
     std::array<int, 3> leftByWilds{kUnweighed, kUnweighed, kUnweighed};  // by the wild cards of such a group
     const unsigned shape = shapeOf(walk.twos, walk.fours, splitShape_);
     const bool fourAllowed = walk.fours < shape_.foursLessTwos + 1;
+    // Most such holes take a group that leaves the same cards as another's, and need as much of them: the later ones
+    // go on as the first did.
+    struct Followed {
+      std::uint64_t others;
+      int need;
+      int hole;
+    };
+    std::array<Followed, 4> followed;  // each written before it is read
+    std::size_t followedCount = 0;
     each(below, [&](int hole) {
       assert(cards_.inSlot(hole) == 0);
       counts[hole] = 0;
@@ -1500,10 +1509,27 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
         if (left == kNone || weight + left < least[hole]) continue;
         if (walk.count == 16) break;
         splits[hole][walk.count] = next.group;
+        const int need = least[hole] - weight;
+        const auto firstFollowed = followed.begin() + static_cast<std::ptrdiff_t>(followedCount);
+        if (const auto same =
+                std::find_if(followed.begin(), firstFollowed,
+                             [&](const Followed& other) { return other.others == next.others && other.need == need; });
+            same != firstFollowed) {
+          const auto& from = splits[static_cast<std::size_t>(same->hole)];
+          counts[hole] = counts[same->hole];
+          if (counts[hole] > walk.count + 1) {
+            std::copy(from.begin() + static_cast<std::ptrdiff_t>(walk.count + 1),
+                      from.begin() + static_cast<std::ptrdiff_t>(counts[hole]),
+                      splits[hole].begin() + static_cast<std::ptrdiff_t>(walk.count + 1));
+          }
+          break;
+        }
         const Group& group = *next.group;
         counts[hole] = follow({walk.word - next.others, walk.twos + (group.size == 2), walk.fours + (group.size == 4),
                                weight, walk.count + 1},
                               hole);
+        if (followedCount < followed.size() && walk.word != next.others)
+          followed[followedCount++] = {next.others, need, hole};
         break;
       }
     });
