@@ -877,6 +877,10 @@ struct CompletionTables {
   // weights of the search `restWeightsOf`.
   std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
   std::uint32_t restWeightsOf = 0;
+  // By the same weights: each group's in every lane, by its id, and by the slot of the lowest card, the groups of the
+  // wild table's row that are refused.
+  std::array<KeptWord, kSplitGroupIds> groupLanes{};
+  std::array<std::uint32_t, CardCounts::kWildSlot + 1> refusedInRow{};
   const RestClasses* restClasses = nullptr;  // `wildRestClasses`, looked up once
   // For the holes `openHoles`: by slot, the classes of `wildRestClasses` that lack the card of one of them, and a
   // lane that is not none for each of them. All zeros (no holes) are right as they are.
@@ -901,6 +905,18 @@ struct CompletionTables {
 
   void weighRestClasses(std::span<const int, kSplitGroupIds> groupWeights, std::uint32_t search) {
     restWeightsOf = search;
+    for (std::size_t id = 0; id < groupLanes.size(); ++id) {
+      const auto weight = static_cast<std::uint8_t>(std::max(groupWeights[id], 0));
+      groupLanes[id] = KeptWord{} + weight;
+    }
+    const CandidateTable& table = wildRules().table;
+    for (std::size_t slot = 0; slot < refusedInRow.size(); ++slot) {
+      refusedInRow[slot] = 0;
+      for (int at = 0; at < table[slot].count; ++at) {
+        const int weight = groupWeights[static_cast<std::size_t>(table[slot].groups[static_cast<std::size_t>(at)].id)];
+        if (weight <= WildCompletions::kRefused) refusedInRow[slot] |= std::uint32_t{1} << at;
+      }
+    }
     const RestClasses& classes = wildRestClasses();
     const ShortGroups& groups = wildShortGroupsByRest();
     for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
@@ -1108,14 +1124,14 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     const std::uint32_t both = classes.withGroups[static_cast<std::size_t>(lowest)].held(word, twoAllowed);
     const std::uint32_t allowed =
         wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
-    for (std::uint32_t held = both & allowed; held != 0; held &= held - 1) {
+    // A refused group leaves no split that counts.
+    const std::uint32_t unrefused = ~tables_->refusedInRow[static_cast<std::size_t>(lowest)];
+    for (std::uint32_t held = both & allowed & unrefused; held != 0; held &= held - 1) {
       const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
-      const int weight = weights_[group.id];
-      if (weight <= kRefused) continue;
       const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + shapeStepOf(group.size), below);
       // Every hole at once: one without a split stays below the bias, whatever is added to it, until the sums are
       // kept.
-      const auto added = static_cast<std::uint8_t>(weight);
+      const KeptWord added = tables_->groupLanes[static_cast<std::size_t>(group.id)];
       low = heavierOf(low, weighed.low + added);
       high = heavierOf(high, weighed.high + added);
     }
