@@ -682,12 +682,20 @@ inline constexpr ByCode<std::uint32_t> kGroupsByCode = byCodeOf(kGroups);
 
 }  // namespace wilds_for_fours
 
+// The groups of two and of four taken, beside the key of the split's shape.
+constexpr unsigned shapeOf(int twos, int fours, unsigned splitShape) {
+  return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1 | splitShape;
+}
+// What a group of the size adds to a place's shape.
+constexpr unsigned shapeStepOf(int size) { return size == 2 ? shapeOf(1, 0, 0) : size == 4 ? shapeOf(0, 1, 0) : 0; }
+
 // The short groups of the wild table that leave the same cards, of one size: what their cards leave is weighed once,
 // and each hole takes the heaviest of its groups among them.
 struct RestClass {
   std::uint64_t units = 0;  // of the cards there
   bool two = false;         // the whole groups have two cards
   bool four = false;        // or four
+  unsigned shapeStep = 0;   // what the whole groups add to a place's shape
   std::uint32_t holes = 0;  // a bit for the hole of each group
   int first = 0;            // its groups in the row of `wildShortGroupsByRest`, from `first` to before `end`
   int end = 0;
@@ -702,6 +710,7 @@ struct RestClasses {
   wilds_for_fours::BySize<std::uint64_t> bySize{};
   wilds_for_fours::ByCode<std::uint64_t> byCode{};
   std::array<Needs<std::uint32_t>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
+  std::array<std::array<std::uint8_t, kClassesAt>, CardCounts::kWildSlot + 1> groupSteps{};  // of `shapeStepOf`
 };
 
 constexpr RestClasses kWildRestClasses = [] {
@@ -715,7 +724,13 @@ constexpr RestClasses kWildRestClasses = [] {
       RestClass* last = count > 0 ? &classes.rows[slot][static_cast<std::size_t>(count - 1)] : nullptr;
       if (last == nullptr || last->units != group.units || last->two != group.two || last->four != four) {
         last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
-        *last = {.units = group.units, .two = group.two, .four = four, .first = i};
+        *last = {.units = group.units,
+                 .two = group.two,
+                 .four = four,
+                 .shapeStep = shapeStepOf(group.two ? 2
+                                          : four    ? 4
+                                                    : 3),
+                 .first = i};
         wilds_for_fours::addGroup(classes.bySize, slot, count - 1,
                                   group.two ? wilds_for_fours::kTwo
                                   : four    ? wilds_for_fours::kFour
@@ -736,6 +751,7 @@ constexpr RestClasses kWildRestClasses = [] {
     for (int i = 0; i < table[slot].count; ++i) {
       const Group& group = table[slot].groups[static_cast<std::size_t>(i)];
       classes.withGroups[slot].add(i, group.units, group.size == 2);
+      classes.groupSteps[slot][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(shapeStepOf(group.size));
     }
     for (int i = 0; i < classes.count[slot]; ++i) {
       const RestClass& restClass = classes.rows[slot][static_cast<std::size_t>(i)];
@@ -793,13 +809,6 @@ void keepLane(WildCompletions::KeptHoleWeights& weights, std::size_t hole, std::
   }
 }
 KeptWord heavierOf(KeptWord one, KeptWord other) { return one > other ? one : other; }
-
-// The groups of two and of four taken, beside the key of the split's shape.
-constexpr unsigned shapeOf(int twos, int fours, unsigned splitShape) {
-  return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1 | splitShape;
-}
-// What a group of the size adds to a place's shape.
-constexpr unsigned shapeStepOf(int size) { return size == 2 ? shapeOf(1, 0, 0) : size == 4 ? shapeOf(0, 1, 0) : 0; }
 
 // The lowest slot that holds a card; the stray slot if none does.
 int lowestHeld(std::uint64_t word) {
@@ -1126,9 +1135,11 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
         wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
     // A refused group leaves no split that counts.
     const std::uint32_t unrefused = ~tables_->refusedInRow[static_cast<std::size_t>(lowest)];
+    const std::array<std::uint8_t, kClassesAt>& steps = classes.groupSteps[static_cast<std::size_t>(lowest)];
     for (std::uint32_t held = both & allowed & unrefused; held != 0; held &= held - 1) {
-      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
-      const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + shapeStepOf(group.size), below);
+      const auto place = static_cast<std::size_t>(std::countr_zero(held));
+      const Group& group = rules.table[lowest].groups[place];
+      const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + steps[place], below);
       // Every hole at once: one without a split stays below the bias, whatever is added to it, until the sums are
       // kept.
       const KeptWord added = tables_->groupLanes[static_cast<std::size_t>(group.id)];
@@ -1142,8 +1153,7 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     for (std::uint64_t held = both >> kClassesAt & allowedClasses; held != 0; held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
       const RestClass& restClass = classes.rows[lowest][at];
-      const int rest =
-          weightAt(word - restClass.units, shape + static_cast<unsigned>(restClass.two) + 2 * unsigned{restClass.four});
+      const int rest = weightAt(word - restClass.units, shape + restClass.shapeStep);
       // None, or only splits that hold a refused group.
       if (rest < 0) continue;
       const auto left = static_cast<std::uint8_t>(rest);
