@@ -875,7 +875,9 @@ std::uint64_t unitsOfSlots(std::uint32_t slots) {
 namespace split_detail {
 
 struct CompletionTables {
-  static constexpr int kWholeBits = 13;
+  // The places without a hole are the most asked for, and a search of a hand with wild cards meets many more of them
+  // than of those with one: 1 MiB of them and 512 KiB of those with a hole, taken only as they are used.
+  static constexpr int kWholeBits = 15;
   static constexpr int kWithHoleBits = 13;
   std::array<WeightEntry, std::size_t{1} << kWholeBits> whole{};
   std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
