@@ -686,12 +686,20 @@ inline constexpr ByCode<std::uint32_t> kGroupsByCode = byCodeOf(kGroups);
 
 }  // namespace wilds_for_fours
 
+// The groups of two and of four taken, beside the key of the split's shape.
+constexpr unsigned shapeOf(int twos, int fours, unsigned splitShape) {
+  return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1 | splitShape;
+}
+// What a group of the size adds to a place's shape.
+constexpr unsigned shapeStepOf(int size) { return size == 2 ? shapeOf(1, 0, 0) : size == 4 ? shapeOf(0, 1, 0) : 0; }
+
 // The short groups of the wild table that leave the same cards, of one size: what their cards leave is weighed once,
 // and each hole takes the heaviest of its groups among them.
 struct RestClass {
   std::uint64_t units = 0;  // of the cards there
   bool two = false;         // the whole groups have two cards
   bool four = false;        // or four
+  unsigned shapeStep = 0;   // what the whole groups add to a place's shape
   std::uint32_t holes = 0;  // a bit for the hole of each group
   int first = 0;            // its groups in the row of `wildShortGroupsByRest`, from `first` to before `end`
   int end = 0;
@@ -706,6 +714,7 @@ struct RestClasses {
   wilds_for_fours::BySize<std::uint64_t> bySize{};
   wilds_for_fours::ByCode<std::uint64_t> byCode{};
   std::array<Needs<std::uint32_t>, CardCounts::kWildSlot + 1> withGroups{};  // the row's groups and classes
+  std::array<std::array<std::uint8_t, kClassesAt>, CardCounts::kWildSlot + 1> groupSteps{};  // of `shapeStepOf`
 };
 
 constexpr RestClasses kWildRestClasses = [] {
@@ -719,7 +728,13 @@ constexpr RestClasses kWildRestClasses = [] {
       RestClass* last = count > 0 ? &classes.rows[slot][static_cast<std::size_t>(count - 1)] : nullptr;
       if (last == nullptr || last->units != group.units || last->two != group.two || last->four != four) {
         last = &classes.rows[slot].at(static_cast<std::size_t>(count++));
-        *last = {.units = group.units, .two = group.two, .four = four, .first = i};
+        *last = {.units = group.units,
+                 .two = group.two,
+                 .four = four,
+                 .shapeStep = shapeStepOf(group.two ? 2
+                                          : four    ? 4
+                                                    : 3),
+                 .first = i};
         wilds_for_fours::addGroup(classes.bySize, slot, count - 1,
                                   group.two ? wilds_for_fours::kTwo
                                   : four    ? wilds_for_fours::kFour
@@ -740,6 +755,7 @@ constexpr RestClasses kWildRestClasses = [] {
     for (int i = 0; i < table[slot].count; ++i) {
       const Group& group = table[slot].groups[static_cast<std::size_t>(i)];
       classes.withGroups[slot].add(i, group.units, group.size == 2);
+      classes.groupSteps[slot][static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(shapeStepOf(group.size));
     }
     for (int i = 0; i < classes.count[slot]; ++i) {
       const RestClass& restClass = classes.rows[slot][static_cast<std::size_t>(i)];
@@ -851,13 +867,6 @@ KeptLeast keptLeastOf(const WildCompletions::HoleWeights& least) {
 #endif
 }
 
-// The groups of two and of four taken, beside the key of the split's shape.
-constexpr unsigned shapeOf(int twos, int fours, unsigned splitShape) {
-  return static_cast<unsigned>(twos) | static_cast<unsigned>(fours) << 1 | splitShape;
-}
-// What a group of the size adds to a place's shape.
-constexpr unsigned shapeStepOf(int size) { return size == 2 ? shapeOf(1, 0, 0) : size == 4 ? shapeOf(0, 1, 0) : 0; }
-
 // The lowest slot that holds a card; the stray slot if none does.
 int lowestHeld(std::uint64_t word) {
   const std::uint64_t held = (word | (word >> 1) | (word >> 2)) & CardCounts::kLowBits;
@@ -959,6 +968,10 @@ struct CompletionTables {
   // weights of the search `restWeightsOf`.
   std::array<std::array<WildCompletions::KeptHoleWeights, 64>, CardCounts::kWildSlot + 1> restWeights{};
   std::uint32_t restWeightsOf = 0;
+  // By the same weights: each group's in every lane, by its id, and by the slot of the lowest card, the groups of the
+  // wild table's row that are refused.
+  std::array<KeptWord, kSplitGroupIds> groupLanes{};
+  std::array<std::uint32_t, CardCounts::kWildSlot + 1> refusedInRow{};
   const RestClasses* restClasses = nullptr;  // `wildRestClasses`, looked up once
   // For the holes `openHoles`: by slot, the classes of `wildRestClasses` that lack the card of one of them, and a
   // lane that is not none for each of them. All zeros (no holes) are right as they are.
@@ -983,6 +996,18 @@ struct CompletionTables {
 
   void weighRestClasses(std::span<const int, kSplitGroupIds> groupWeights, std::uint32_t search) {
     restWeightsOf = search;
+    for (std::size_t id = 0; id < groupLanes.size(); ++id) {
+      const auto weight = static_cast<std::uint8_t>(std::max(groupWeights[id], 0));
+      groupLanes[id] = KeptWord{} + weight;
+    }
+    const CandidateTable& table = wildRules().table;
+    for (std::size_t slot = 0; slot < refusedInRow.size(); ++slot) {
+      refusedInRow[slot] = 0;
+      for (int at = 0; at < table[slot].count; ++at) {
+        const int weight = groupWeights[static_cast<std::size_t>(table[slot].groups[static_cast<std::size_t>(at)].id)];
+        if (weight <= WildCompletions::kRefused) refusedInRow[slot] |= std::uint32_t{1} << at;
+      }
+    }
     const RestClasses& classes = wildRestClasses();
     const ShortGroups& groups = wildShortGroupsByRest();
     for (std::size_t slot = 0; slot < classes.rows.size(); ++slot) {
@@ -1190,14 +1215,16 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     const std::uint32_t both = classes.withGroups[static_cast<std::size_t>(lowest)].held(word, twoAllowed);
     const std::uint32_t allowed =
         wilds_for_fours::kGroupsByCode[lowest][allowedIn(shape, std::min(wilds + wildHole_, 7))];
-    for (std::uint32_t held = both & allowed; held != 0; held &= held - 1) {
-      const Group& group = rules.table[lowest].groups[std::countr_zero(held)];
-      const int weight = weights_[group.id];
-      if (weight <= kRefused) continue;
-      const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + shapeStepOf(group.size), below);
+    // A refused group leaves no split that counts.
+    const std::uint32_t unrefused = ~tables_->refusedInRow[static_cast<std::size_t>(lowest)];
+    const std::array<std::uint8_t, kClassesAt>& steps = classes.groupSteps[static_cast<std::size_t>(lowest)];
+    for (std::uint32_t held = both & allowed & unrefused; held != 0; held &= held - 1) {
+      const auto place = static_cast<std::size_t>(std::countr_zero(held));
+      const Group& group = rules.table[lowest].groups[place];
+      const KeptHoleWeights& weighed = heaviestWithHoleAt(word - group.units, shape + steps[place], below);
       // Every hole at once: one without a split stays below the bias, whatever is added to it, until the sums are
       // kept.
-      const auto added = static_cast<std::uint8_t>(weight);
+      const KeptWord added = tables_->groupLanes[static_cast<std::size_t>(group.id)];
       low = heavierOf(low, weighed.low + added);
       high = heavierOf(high, weighed.high + added);
     }
@@ -1208,8 +1235,7 @@ const WildCompletions::KeptHoleWeights& WildCompletions::weighPlaceWithHole(std:
     for (std::uint64_t held = both >> kClassesAt & allowedClasses; held != 0; held &= held - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(held));
       const RestClass& restClass = classes.rows[lowest][at];
-      const int rest =
-          weightAt(word - restClass.units, shape + static_cast<unsigned>(restClass.two) + 2 * unsigned{restClass.four});
+      const int rest = weightAt(word - restClass.units, shape + restClass.shapeStep);
       // None, or only splits that hold a refused group.
       if (rest < 0) continue;
       const auto left = static_cast<std::uint8_t>(rest);
