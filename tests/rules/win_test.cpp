@@ -753,6 +753,37 @@ TEST(WaitingCards, WithWildCardsOnTheBankersFirstDrawScoreTheLaidThreesAsConceal
   EXPECT_NE(first, waitingOf(peng, false));
 }
 
+// Whatever the order of the candidates, and with copies and ids that are no cards among them, the list holds each
+// card that wins once, in the order of the ids.
+TEST(WaitingCards, ComeInTheOrderOfTheCardsWhateverTheOrderOfTheCandidates) {
+  const struct {
+    PLAYTYPE playType;
+    const char* hand;
+  } kCases[]{{kChangde, kWaitingHand},
+             {kYongzhou, "壹贰叁 贰柒拾 一二王 五五五 肆伍陆 九九玖 六王"},
+             {kYongzhou, "贰柒拾 二七十 二二王 柒柒 肆伍陆 九九玖 六七王"}};
+  for (const auto& [playType, text] : kCases) {
+    SCOPED_TRACE(text);
+    const Melds hand = handOf(text, playType);
+    const KKRULECONFIGE config = RuleInfo(playType).getRuleInfo();
+    const auto waitingOn = [&](const CardIds& candidates) {
+      CardIds nearWins;
+      const TingMap waiting =
+          TingUtil::getAllTingCards(candidates, hand, {}, config, nearWins, playType, {}, true, false);
+      return std::vector<std::pair<int, KKTINGDATA>>(waiting.begin(), waiting.end());
+    };
+    CardIds deck = Rules::deckOf(playType);
+    std::ranges::sort(deck);
+    const auto inOrder = waitingOn(deck);
+    ASSERT_GT(inOrder.size(), 1u);
+    EXPECT_TRUE(std::ranges::is_sorted(inOrder, {}, &std::pair<int, KKTINGDATA>::first));
+    CardIds mixed(deck.rbegin(), deck.rend());
+    mixed.insert(mixed.begin() + 7, {0, 999, deck.front()});
+    std::shuffle(mixed.begin() + 20, mixed.end(), std::mt19937(7));
+    EXPECT_EQ(waitingOn(mixed), inOrder);
+  }
+}
+
 TEST(WaitingCards, TheQuickListEndsWithTheFirstCardThatIsLeft) {
   const Melds hand = handOf("壹贰叁 贰柒拾 一二三 肆伍陆 九九玖 八八 五五五");
   TingMemo memo;
