@@ -170,15 +170,14 @@ class Analysis {
   Analysis& operator=(const Analysis&) = delete;
   ~Analysis() { spareAnswer() = std::move(found_); }
 
-  // `mostCards` bounds the cards that the list can hold.
-  void analyse(int card, TingMap& waiting, CardIds& nearWins, std::size_t mostCards) {
+  void analyse(int card, TingMap& waiting, CardIds& nearWins) {
     if (cannotComplete(card)) return;
     card_ = card;
     won_ = nearWin_ = false;
     pairTaken_.reset();
     const KKTINGDATA data = playType_ == PLAYTYPE::kYueyang ? analyseCrook() : analyseEntries();
     if (won_) {
-      if (wonCount_ == wonCards_.cards.size()) placeWon(waiting, mostCards);
+      if (wonCount_ == wonCards_.cards.size()) placeWon(waiting);
       std::construct_at(&wonCards_.cards[wonCount_++], card, data);
     } else if (nearWin_) {
       nearWins.push_back(card);
@@ -186,20 +185,16 @@ class Analysis {
   }
 
   // Places the cards won since the last call in the list.
-  void placeWon(TingMap& waiting, std::size_t mostCards) {
+  void placeWon(TingMap& waiting) {
     if (wonCount_ == 0) return;
     const std::span won(wonCards_.cards.data(), wonCount_);
     wonCount_ = 0;
     // Each card is analysed once, and most lists of candidates come in order.
-    if (!std::ranges::is_sorted(won, {}, &TingMap::value_type::first)) {
-      std::ranges::sort(won, {}, &TingMap::value_type::first);
-    }
-    if (waiting.empty()) {
-      // A list that holds a card mostly holds many.
-      waiting.reserve(std::max(mostCards, won.size()));
-      waiting.assign(won);
-      return;
-    }
+    const auto byCard = [](const TingMap::value_type& one, const TingMap::value_type& other) {
+      return one.first < other.first;
+    };
+    if (!std::is_sorted(won.begin(), won.end(), byCard)) std::sort(won.begin(), won.end(), byCard);
+    if (waiting.empty()) return waiting.assign(won);
     for (const auto& [card, data] : won) waiting.emplace(card, data);
   }
 
@@ -694,10 +689,8 @@ TingMap getAllTingCards(const CardIds& candidates, const Melds& hand, const Meld
   const bool manyCards = std::ranges::any_of(candidates, [&](int card) { return card != candidates.front(); });
   Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase, manyCards);
   TingMap waiting;
-  // Most candidates are one of each kind, or the unseen copies of the kinds.
-  const std::size_t mostCards = std::min(candidates.size(), kCardKinds.size() + 1);
-  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins, mostCards); });
-  analysis.placeWon(waiting, mostCards);
+  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins); });
+  analysis.placeWon(waiting);
   return waiting;
 }
 
