@@ -635,7 +635,8 @@ TEST(WaitingCards, WithWildCardsScoreAsAloneAfterListsOfOtherConfigurations) {
   byWays.patterns.insert(byWays.patterns.end(),
                          {{.id = 12, .value = 4}, {.id = 67, .value = 2}, {.id = 8, .value = 3}});
   const KKRULECONFIGE bloodFlow = RuleInfo(kBloodFlow).getRuleInfo();  // its patterns read the melds
-  const KKRULECONFIGE* const kConfigs[] = {&yongzhou, &dearer, &byWays, &bloodFlow};
+  // The patterns of one begin with all those of the one before it.
+  const KKRULECONFIGE* const kConfigs[] = {&yongzhou, &byWays, &dearer, &bloodFlow};
   // Each way but the first differs from the one before it in one thing.
   const KKATTACHTINGINFO kWays[] = {
       {},
@@ -687,8 +688,8 @@ TEST(WaitingCards, WithWildCardsScoreAsAloneAfterListsOfOtherConfigurations) {
     }
     // They do score apart.
     ASSERT_GT(alone[0][0].size(), 1u) << &hand - kHands;
-    EXPECT_NE(alone[0][1], alone[1][1]);
-    for (std::size_t way : {2, 4, 6}) EXPECT_NE(alone[2][way], alone[2][way - 1]) << "way " << way;
+    EXPECT_NE(alone[0][1], alone[2][1]);
+    for (std::size_t way : {2, 4, 6}) EXPECT_NE(alone[1][way], alone[1][way - 1]) << "way " << way;
   }
 }
 
