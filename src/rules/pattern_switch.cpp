@@ -334,18 +334,13 @@ struct Multipliers::Known {
   // The configuration's number, which changes with the configuration. It becomes the one the multipliers are judged
   // under, unless it was.
   unsigned judgeUnder(const KKRULECONFIGE& config) {
-    const auto same = [](const KKREASONWINTYPE& pattern, const std::pair<int, int>& known) {
-      return pattern.id == known.first && pattern.value == known.second;
-    };
-    if (config.multiplyPatterns == multiplyPatterns && std::ranges::equal(config.patterns, patterns, same)) {
-      return number;
-    }
+    if (config.multiplyPatterns == multiplyPatterns && isKnown(config.patterns)) return number;
     ++number;
     multiplyPatterns = config.multiplyPatterns;
     patterns.clear();
     reads = 0;
     for (const KKREASONWINTYPE& pattern : config.patterns) {
-      patterns.emplace_back(pattern.id, pattern.value);
+      patterns.push_back(keyOf(pattern));
       const auto id = static_cast<std::size_t>(pattern.id);
       if (id < kReadsById.size()) reads |= kReadsById[id];
     }
@@ -353,11 +348,24 @@ struct Multipliers::Known {
     return number;
   }
 
+  // A pattern's id and value, as one word.
+  static std::uint64_t keyOf(const KKREASONWINTYPE& pattern) {
+    return std::uint64_t{static_cast<std::uint32_t>(pattern.id)} |
+           std::uint64_t{static_cast<std::uint32_t>(pattern.value)} << 32;
+  }
+  bool isKnown(const std::vector<KKREASONWINTYPE>& config) const {
+    if (config.size() != patterns.size()) return false;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+      if (keyOf(config[i]) != patterns[i]) return false;
+    }
+    return true;
+  }
+
   unsigned number = 0;
   int multiplyPatterns = 0;
-  std::vector<std::pair<int, int>> patterns;
-  unsigned reads = 0;                // by the configuration's patterns
-  std::array<Entry, 256> entries{};  // by a hash of the key; a key that finds another's place takes it
+  std::vector<std::uint64_t> patterns;  // by `keyOf`
+  unsigned reads = 0;                   // by the configuration's patterns
+  std::array<Entry, 256> entries{};     // by a hash of the key; a key that finds another's place takes it
 };
 
 Multipliers::Known& Multipliers::known() {

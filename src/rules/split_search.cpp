@@ -875,10 +875,10 @@ std::uint64_t unitsOfSlots(std::uint32_t slots) {
 namespace split_detail {
 
 struct CompletionTables {
-  // The places without a hole are the most asked for, and a search of a hand with wild cards meets many more of them
-  // than of those with one: 1 MiB of them and 512 KiB of those with a hole, taken only as they are used.
+  // A search of a hand with wild cards meets many places, and those of a hand are met again in the hands after it:
+  // 1 MiB of places without a hole and 1 MiB of those with one, taken only as they are used.
   static constexpr int kWholeBits = 15;
-  static constexpr int kWithHoleBits = 13;
+  static constexpr int kWithHoleBits = 14;
   std::array<WeightEntry, std::size_t{1} << kWholeBits> whole{};
   std::array<HoleWeightEntry, std::size_t{1} << kWithHoleBits> withHole{};
   std::uint32_t last = 0;  // the weights that the entries of `last` were found with

@@ -5,7 +5,10 @@
 #include <bit>
 #include <cassert>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
+#include <type_traits>
 
 #include "rules/card_entry.h"
 #include "rules/legality.h"
@@ -167,21 +170,32 @@ class Analysis {
   Analysis& operator=(const Analysis&) = delete;
   ~Analysis() { spareAnswer() = std::move(found_); }
 
-  // `mostCards` bounds the cards that the list can hold.
-  void analyse(int card, TingMap& waiting, CardIds& nearWins, std::size_t mostCards) {
+  void analyse(int card, TingMap& waiting, CardIds& nearWins) {
     if (cannotComplete(card)) return;
     card_ = card;
     won_ = nearWin_ = false;
     pairTaken_.reset();
     const KKTINGDATA data = playType_ == PLAYTYPE::kYueyang ? analyseCrook() : analyseEntries();
     if (won_) {
-      // A list that holds a card mostly holds many.
-      if (waiting.empty()) waiting.reserve(mostCards);
-      // Each card is analysed once, and most lists of candidates come in order.
-      waiting.emplace_hint(waiting.end(), card, data);
+      if (wonCount_ == wonCards_.cards.size()) placeWon(waiting);
+      std::construct_at(&wonCards_.cards[wonCount_++], card, data);
     } else if (nearWin_) {
       nearWins.push_back(card);
     }
+  }
+
+  // Places the cards won since the last call in the list.
+  void placeWon(TingMap& waiting) {
+    if (wonCount_ == 0) return;
+    const std::span won(wonCards_.cards.data(), wonCount_);
+    wonCount_ = 0;
+    // Each card is analysed once, and most lists of candidates come in order.
+    const auto byCard = [](const TingMap::value_type& one, const TingMap::value_type& other) {
+      return one.first < other.first;
+    };
+    if (!std::is_sorted(won.begin(), won.end(), byCard)) std::sort(won.begin(), won.end(), byCard);
+    if (waiting.empty()) return waiting.assign(won);
+    for (const auto& [card, data] : won) waiting.emplace(card, data);
   }
 
  private:
@@ -641,6 +655,16 @@ class Analysis {
   bool foundPlain_ = false;                 // whether that answer is one of the plain search
   std::optional<WildScoring> wildScoring_;  // once asked
 
+  // The cards won and not yet placed in the list, in the order analysed: the first `wonCount_`, each made as it is
+  // won, the others not made at all.
+  union WonCards {
+    WonCards() {}
+    std::array<TingMap::value_type, kCardKinds.size() + 1> cards;
+  };
+  static_assert(std::is_trivially_destructible_v<TingMap::value_type>);
+  WonCards wonCards_;
+  std::size_t wonCount_ = 0;
+
   // Of the card being analysed.
   int card_ = 0;
   std::optional<bool> pairTaken_;  // whether the hand splits without the pair of it
@@ -665,9 +689,8 @@ TingMap getAllTingCards(const CardIds& candidates, const Melds& hand, const Meld
   const bool manyCards = std::ranges::any_of(candidates, [&](int card) { return card != candidates.front(); });
   Analysis analysis(hand, laid, config, playType, info, selfDrawn, bestCase, manyCards);
   TingMap waiting;
-  // Most candidates are one of each kind, or the unseen copies of the kinds.
-  const std::size_t mostCards = std::min(candidates.size(), kCardKinds.size() + 1);
-  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins, mostCards); });
+  forEachDistinct(candidates, [&](int card) { analysis.analyse(card, waiting, nearWins); });
+  analysis.placeWon(waiting);
   return waiting;
 }
 

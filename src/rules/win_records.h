@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,8 @@ class TingMap {
   bool empty() const { return entries_.empty(); }
   size_type size() const { return entries_.size(); }
   void reserve(size_type cards) { entries_.reserve(cards); }
+  // The cards, in the order of their ids, in place of those it held.
+  void assign(std::span<const value_type> cards) { entries_.assign(cards.begin(), cards.end()); }
 
   iterator find(int card) {
     const auto at = lowerBound(card);

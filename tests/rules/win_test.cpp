@@ -635,7 +635,8 @@ TEST(WaitingCards, WithWildCardsScoreAsAloneAfterListsOfOtherConfigurations) {
   byWays.patterns.insert(byWays.patterns.end(),
                          {{.id = 12, .value = 4}, {.id = 67, .value = 2}, {.id = 8, .value = 3}});
   const KKRULECONFIGE bloodFlow = RuleInfo(kBloodFlow).getRuleInfo();  // its patterns read the melds
-  const KKRULECONFIGE* const kConfigs[] = {&yongzhou, &dearer, &byWays, &bloodFlow};
+  // The patterns of one begin with all those of the one before it.
+  const KKRULECONFIGE* const kConfigs[] = {&yongzhou, &byWays, &dearer, &bloodFlow};
   // Each way but the first differs from the one before it in one thing.
   const KKATTACHTINGINFO kWays[] = {
       {},
@@ -687,8 +688,8 @@ TEST(WaitingCards, WithWildCardsScoreAsAloneAfterListsOfOtherConfigurations) {
     }
     // They do score apart.
     ASSERT_GT(alone[0][0].size(), 1u) << &hand - kHands;
-    EXPECT_NE(alone[0][1], alone[1][1]);
-    for (std::size_t way : {2, 4, 6}) EXPECT_NE(alone[2][way], alone[2][way - 1]) << "way " << way;
+    EXPECT_NE(alone[0][1], alone[2][1]);
+    for (std::size_t way : {2, 4, 6}) EXPECT_NE(alone[1][way], alone[1][way - 1]) << "way " << way;
   }
 }
 
@@ -751,6 +752,37 @@ TEST(WaitingCards, WithWildCardsOnTheBankersFirstDrawScoreTheLaidThreesAsConceal
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, waitingOf(kan, false));
   EXPECT_NE(first, waitingOf(peng, false));
+}
+
+// Whatever the order of the candidates, and with copies and ids that are no cards among them, the list holds each
+// card that wins once, in the order of the ids.
+TEST(WaitingCards, ComeInTheOrderOfTheCardsWhateverTheOrderOfTheCandidates) {
+  const struct {
+    PLAYTYPE playType;
+    const char* hand;
+  } kCases[]{{kChangde, kWaitingHand},
+             {kYongzhou, "壹贰叁 贰柒拾 一二王 五五五 肆伍陆 九九玖 六王"},
+             {kYongzhou, "贰柒拾 二七十 二二王 柒柒 肆伍陆 九九玖 六七王"}};
+  for (const auto& [playType, text] : kCases) {
+    SCOPED_TRACE(text);
+    const Melds hand = handOf(text, playType);
+    const KKRULECONFIGE config = RuleInfo(playType).getRuleInfo();
+    const auto waitingOn = [&](const CardIds& candidates) {
+      CardIds nearWins;
+      const TingMap waiting =
+          TingUtil::getAllTingCards(candidates, hand, {}, config, nearWins, playType, {}, true, false);
+      return std::vector<std::pair<int, KKTINGDATA>>(waiting.begin(), waiting.end());
+    };
+    CardIds deck = Rules::deckOf(playType);
+    std::ranges::sort(deck);
+    const auto inOrder = waitingOn(deck);
+    ASSERT_GT(inOrder.size(), 1u);
+    EXPECT_TRUE(std::ranges::is_sorted(inOrder, {}, &std::pair<int, KKTINGDATA>::first));
+    CardIds mixed(deck.rbegin(), deck.rend());
+    mixed.insert(mixed.begin() + 7, {0, 999, deck.front()});
+    std::shuffle(mixed.begin() + 20, mixed.end(), std::mt19937(7));
+    EXPECT_EQ(waitingOn(mixed), inOrder);
+  }
 }
 
 TEST(WaitingCards, TheQuickListEndsWithTheFirstCardThatIsLeft) {
