@@ -676,6 +676,10 @@ struct EntrySetUp {
   FixedPart relaidPart;      // of `relaid`
   // Those of the plain entry's search of the hand, if it has searched it.
   const FirstSplits* plainFirst = nullptr;
+  // The grouping of the last attempt's answer, left unbuilt, and the fixed melds that it was kept beside where the
+  // attempt's own do not outlive it.
+  KeptGrouping kept;
+  Melds keptFixed;
 };
 
 namespace {
@@ -988,6 +992,10 @@ class WildSearch {
   }
   // The hand of a grouping that was kept unbuilt, written over `melds`.
   static void buildKept(const KeptGrouping& kept, Melds& melds) { build(kept.grouping, melds); }
+  // An attempt on the set-up, whose answer's hand is left unbuilt in the set-up's kept grouping: see `keptUnbuilt`.
+  void keepUnbuiltInSetUp() { unbuilt_ = &setUp_->kept; }
+  // Whether the answer won and its hand was left unbuilt.
+  bool keptUnbuilt() const { return best_->won && keptUnbuilt_; }
 
   // `part` is that of the fixed and the laid melds.
   void weighSplitAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
@@ -1431,7 +1439,15 @@ class WildSearch {
       return;
     }
     unbuilt_->take(grouping, huXi);
+    // The fixed melds of a kan laid or raised are the attempt's own, which are gone by the time the hand is built.
+    if (unbuilt_ == &setUp_->kept && grouping.fixed != &setUp_->fixed && grouping.fixed != &setUp_->relaid)
+      keepFixedInSetUp();
     keep(best_->hand, ratio);
+    keptUnbuilt_ = true;
+  }
+  [[gnu::noinline]] void keepFixedInSetUp() {
+    copyMelds(setUp_->keptFixed, *unbuilt_->grouping.fixed);
+    unbuilt_->grouping.fixed = &setUp_->keptFixed;
   }
 
   void keep(const Melds& grouping, int ratio) {
@@ -1439,6 +1455,7 @@ class WildSearch {
     bestKey_ = *key_;
     best_->won = true;
     if (&grouping != &best_->hand) best_->hand = grouping;
+    keptUnbuilt_ = false;
     best_->wildWin = wildWin_;
   }
 
@@ -1484,6 +1501,7 @@ class WildSearch {
   EntrySetUp* setUp_;
   const SplitKey* key_ = &kNoKey;    // of the split being weighed
   KeptGrouping* unbuilt_ = nullptr;  // where the kept grouping is left unbuilt, if anywhere
+  bool keptUnbuilt_ = false;         // whether the answer's hand is that grouping, unbuilt
   int bestRatio_ = 0;
   SplitKey bestKey_;           // written as the first split is kept, before it is read
   mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
@@ -1853,13 +1871,31 @@ WinResult WildWins::of(int card, EnterType entry) {
 
 const WinResult& WildWins::find(int card, EnterType entry) {
   const WinResult& found = findUnbuilt(card, entry);
-  if (plainFound_) buildPlainWin(*plain_, static_cast<std::size_t>(CardCounts::slotOf(card)));
+  if (plainFound_) {
+    buildPlainWin(*plain_, static_cast<std::size_t>(CardCounts::slotOf(card)));
+  } else {
+    otherHand();
+  }
   return found;
+}
+
+WildWins::OtherReading WildWins::otherReading() const {
+  const KeptGrouping& kept = setUp_->kept;
+  return {.huXi = kept.huXi, .substitutedRed = kept.substitutedRed()};
+}
+
+const Melds& WildWins::otherHand() {
+  if (otherUnbuilt_) {
+    otherUnbuilt_ = false;
+    WildSearch::buildKept(setUp_->kept, other_.hand);
+  }
+  return other_.hand;
 }
 
 const WinResult& WildWins::findUnbuilt(int card, EnterType entry) {
   const int slot = CardCounts::slotOf(card);
   plainFound_ = false;
+  otherUnbuilt_ = false;
   if (slot >= std::ssize(kCardKinds)) return other_ = yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;
@@ -1873,8 +1909,10 @@ const WinResult& WildWins::findUnbuilt(int card, EnterType entry) {
   }
   setUp_->plainFirst = plain_ ? &plain_->first : nullptr;
   WildSearch search(card, playType_, selfDrawn_, turned, config, &other_, setUp_.get());
+  search.keepUnbuiltInSetUp();
   // The answer's laid melds are where the search placed them; its winning cards are left to `of`.
   search.attempt(hand_, laid_, entry, false);
+  otherUnbuilt_ = search.keptUnbuilt();
   if (!other_ && isDeclinableEntry(entry)) return plain(slot);
   return other_;
 }

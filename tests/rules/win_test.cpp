@@ -730,6 +730,31 @@ TEST(WaitingCards, WithWildCardsCountTheRedCardsOfTheWholeWin) {
   EXPECT_GT(multiples.size(), 1u);
 }
 
+// A card that wins by another entry than the plain one scores in the list of all cards as in a list of its own, its
+// red cards counted off the whole win: a kan that a wild card raises stands for one of them.
+TEST(WaitingCards, WithWildCardsByAnotherEntryScoreAsTheCardAlone) {
+  // 拾 raises the laid three; raised by the wild card, the kan of 柒 makes the tenth red card.
+  const Melds laid{meldOf("拾拾拾", CardType::kBigPeng)};
+  const Melds hand = handOf("柒柒柒 一二三 四五六 壹贰叁 肆伍陆 八八 王", kYongzhou);
+  const KKRULECONFIGE config = RuleInfo(kYongzhou).getRuleInfo();
+  const auto waitingOf = [&](const CardIds& cards) {
+    CardIds nearWins;
+    const TingMap waiting = TingUtil::getAllTingCards(cards, hand, laid, config, nearWins, kYongzhou, {}, true, false);
+    return std::vector<std::pair<int, KKTINGDATA>>(waiting.begin(), waiting.end());
+  };
+  std::vector<std::pair<int, KKTINGDATA>> alone;
+  for (const int card : kCardKinds) {
+    const auto one = waitingOf({card});
+    alone.insert(alone.end(), one.begin(), one.end());
+  }
+  EXPECT_EQ(waitingOf(CardIds(kCardKinds.begin(), kCardKinds.end())), alone);
+  const WinResult raised = yzJudgeIsCanWin(cardOf("拾"), hand, laid, kPaoFromLaid, kYongzhou, true);
+  ASSERT_TRUE(raised);
+  EXPECT_TRUE(std::ranges::any_of(raised.hand, [](const CardsType& meld) {
+    return meld.wildSubstitutes == cardsOf("柒") && meld.cards.size() == 4;
+  }));
+}
+
 // The banker's extra card is his own: on it, a hand with wild cards scores its laid threes as concealed ones.
 TEST(WaitingCards, WithWildCardsOnTheBankersFirstDrawScoreTheLaidThreesAsConcealed) {
   const Melds hand = handOf("壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 四五", kYongzhou);
