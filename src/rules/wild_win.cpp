@@ -901,7 +901,7 @@ class WildSearch {
     const auto end = std::copy(withCard.begin(), kan, groups.begin());
     std::copy(kan + 1, withCard.begin() + static_cast<std::ptrdiff_t>(count), end);
     const auto split = std::span(groups.data(), count - 1);
-    if (mayWeigh(split, setUp.relaid.size(), part)) weighSplit(split, setUp.relaid, part);
+    weighCountSplit(split, setUp.relaid.size(), part, [&]() -> const Melds& { return setUp.relaid; });
     return true;
   }
 
@@ -1137,7 +1137,60 @@ class WildSearch {
     std::array<const SplitGroup*, 16> groups{};
     const std::size_t count = splits.first(-1, leastHuXiOfRatio(ratio) - part.huXi, groups);
     const auto split = std::span(groups.data(), count);
-    if (mayWeigh(split, fixedCount, part)) weighSplit(split, fixedMelds(), part);
+    if (card_ != kWildCard) {
+      weighCountSplit(split, fixedCount, part, fixedMelds);
+    } else if (mayWeigh(split, fixedCount, part)) {
+      weighSplit(split, fixedMelds(), part);
+    }
+  }
+
+  // As `weighSplit` of a split that the count search found, on the player's own draw where the hu-xi alone makes the
+  // ratio, for a card that is no wild card: each group's first reading is one of its richest, which `weighSplit`
+  // chooses, so the split counts what the groups' facts add up to (see `CountGroup`). The split has the shape that
+  // wins beside the fixed and the laid melds of `part`, if it has as many groups as they leave.
+  template <class FixedMelds>
+  void weighCountSplit(std::span<const SplitGroup* const> split, std::size_t fixedCount, const FixedPart& part,
+                       FixedMelds&& fixedMelds) {
+    if (split.size() + fixedCount + laid().size() != kDoors) return;
+    assert(hasCountShape(split, part));
+    const auto& table = countGroups();
+    // The groups without wild cards in the order of the split, then those with them from last to first.
+    Grouping grouping;
+    const std::size_t size = split.size();
+    std::size_t plain = 0;
+    std::size_t wild = size;
+    std::uint32_t takes = 0;
+    std::uint32_t pairs = 0;
+    int huXi = part.huXi;
+    for (const SplitGroup* group : split) {
+      const CountGroup& facts = table[group->id];
+      huXi += facts.huXi;
+      std::size_t at = 0;
+      if (facts.wild) {
+        if (facts.pairedCard != 0 && !pairsAllowed(facts.pairedCard)) return;
+        takes |= facts.takesCard;
+        pairs |= facts.pairsCard;
+        at = --wild;
+      } else {
+        at = plain++;
+      }
+      grouping.groups[at] = group;
+      grouping.readings[at] = facts.reading;
+      grouping.types[at] = facts.type;
+      grouping.huXi[at] = facts.huXi;
+    }
+    grouping.count = size;
+    if (huXi < kLeastHuXi) return;
+    const int ratio = ratioOfHuXi(huXi);
+    if (!isBetter(ratio)) return;
+    // How the card was won: by a group in which two wild cards take it, or else by a pair of it with a wild card.
+    const int slot = CardCounts::slotOf(card_);
+    wildWin_ = slot == CardCounts::kStraySlot ? KKWangbaHuType::kNone
+               : (takes >> slot & 1) != 0     ? KKWangbaHuType::kTwoWildsTakeCard
+               : (pairs >> slot & 1) != 0     ? KKWangbaHuType::kWildPairsCard
+                                              : KKWangbaHuType::kNone;
+    grouping.fixed = &fixedMelds();
+    keepGrouping(grouping, ratio, huXi);
   }
 
   // Nor is one that cannot do better than the best so far, when the hu-xi alone makes the ratio.
@@ -1433,7 +1486,7 @@ class WildSearch {
   }
 
   // The hand of the answer is built now, or by the caller who was to keep it unbuilt.
-  void keepGrouping(const Grouping& grouping, int ratio, int huXi) {
+  [[gnu::always_inline]] void keepGrouping(const Grouping& grouping, int ratio, int huXi) {
     if (unbuilt_ == nullptr) {
       keep(build(grouping, best_->hand), ratio);
       return;
@@ -1450,7 +1503,7 @@ class WildSearch {
     unbuilt_->grouping.fixed = &setUp_->keptFixed;
   }
 
-  void keep(const Melds& grouping, int ratio) {
+  [[gnu::always_inline]] void keep(const Melds& grouping, int ratio) {
     bestRatio_ = ratio;
     bestKey_ = *key_;
     best_->won = true;
