@@ -265,6 +265,35 @@ struct CountGroup {
   return table;
 }
 
+// What the count search adds up of a group, in two words: the hu-xi and, from `kRedShift` on, the red cards of
+// `CountGroup`, and its `takesCard` and, from `kPairsShift` on, its `pairsCard`. Those of a split fit their fields.
+struct CountSum {
+  static constexpr std::uint32_t kHuXiMask = 0xFFFF;
+  static constexpr int kRedShift = 16;
+  static constexpr int kPairsShift = 32;
+  std::uint32_t counts = 0;
+  std::uint64_t marks = 0;
+};
+
+[[gnu::noinline]] std::array<CountSum, kSplitGroupIds> makeCountSums() {
+  std::array<CountSum, kSplitGroupIds> sums{};
+  for (std::size_t id = 0; id < sums.size(); ++id) {
+    const CountGroup& group = countGroups()[id];
+    // A split has at most 16 groups.
+    assert(group.huXi >= 0 && group.huXi * 16 <= static_cast<int>(CountSum::kHuXiMask));
+    assert(group.red >= 0 && group.red * 16 < (1 << (32 - CountSum::kRedShift)));
+    sums[id] = {.counts = static_cast<std::uint32_t>(group.huXi) | static_cast<std::uint32_t>(group.red)
+                                                                       << CountSum::kRedShift,
+                .marks = group.takesCard | std::uint64_t{group.pairsCard} << CountSum::kPairsShift};
+  }
+  return sums;
+}
+
+[[gnu::always_inline]] inline const std::array<CountSum, kSplitGroupIds>& countSums() {
+  static const std::array<CountSum, kSplitGroupIds> table = makeCountSums();
+  return table;
+}
+
 // As `makeReadingsTable`.
 [[gnu::noinline]] std::array<int, kSplitGroupIds> makeMostHuXi() {
   std::array<int, kSplitGroupIds> table{};
@@ -494,6 +523,13 @@ struct KeptGrouping {
     grouping.fixed = from.fixed;
     huXi = counted;
     groupsRed = red;
+    inSplitOrder = false;
+  }
+
+  // The grouping, in the order of its melds.
+  const Grouping& arranged() {
+    if (inSplitOrder) arrange();
+    return grouping;
   }
 
   // Of the cards that the wild cards stand for, in the groups and the fixed melds.
@@ -504,9 +540,15 @@ struct KeptGrouping {
     return red;
   }
 
+  // Its groups are those of a split of the count search as it found them, their readings and types not yet chosen:
+  // `arranged` chooses them.
+  bool inSplitOrder = false;
   Grouping grouping;
   int huXi = 0;       // with the fixed and the laid melds
   int groupsRed = 0;  // of the cards that the groups' wild cards stand for
+
+ private:
+  void arrange();
 };
 
 // Whether the split has a winning shape beside the fixed and the laid melds of `part`, as `WildSearch::weighSplit`
@@ -550,35 +592,58 @@ struct CountBests {
 // set refuses a pair of it.
 bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part, int ratio,
                     std::size_t slot, PLAYTYPE playType, const CardIds& known, KeptGrouping& kept, WinResult& win) {
-  const auto& table = countGroups();
   assert(hasCountShape(split, part));
   if (ratio == 0) return false;
   if (playType != PLAYTYPE::kYongzhou) {
+    const auto& table = countGroups();
     for (const SplitGroup* group : split) {
       const int paired = table[group->id].pairedCard;
       if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return false;
     }
   }
-  // The grouping is the groups without wild cards in the order of their ids, from its first place on, then those with
-  // them from the highest id to the lowest, up to its last place, each in its first reading. A split has a handful of
-  // groups, which are sorted by insertion.
+  // The groups are kept as they come, for `KeptGrouping::arranged` to order and read if the hand is built.
+  const auto& sums = countSums();
   Grouping& grouping = kept.grouping;
   const std::size_t size = split.size();
+  std::uint32_t counts = 0;
+  std::uint64_t marks = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const SplitGroup* group = split[i];
+    const CountSum& sum = sums[static_cast<std::size_t>(group->id)];
+    counts += sum.counts;
+    marks |= sum.marks;
+    grouping.groups[i] = group;
+  }
+  const int huXi = part.huXi + static_cast<int>(counts & CountSum::kHuXiMask);
+  // Each group counts its most, so the split reaches the ratio's least.
+  assert(ratioOfHuXi(huXi) == ratio);
+  grouping.count = size;
+  grouping.fixed = &fixed;
+  kept.inSplitOrder = true;
+  kept.huXi = huXi;
+  kept.groupsRed = static_cast<int>(counts >> CountSum::kRedShift);
+  win.won = true;
+  win.wildWin = (marks >> slot & 1) != 0                             ? KKWangbaHuType::kTwoWildsTakeCard
+                : (marks >> (CountSum::kPairsShift + slot) & 1) != 0 ? KKWangbaHuType::kWildPairsCard
+                                                                     : KKWangbaHuType::kNone;
+  return true;
+}
+
+// The grouping is the groups without wild cards in the order of their ids, from its first place on, then those with
+// them from the highest id to the lowest, up to its last place, each in its first reading, as an attempt by the plain
+// entry keeps the split. A split has a handful of groups, which are sorted by insertion.
+void KeptGrouping::arrange() {
+  const auto& table = countGroups();
+  const std::size_t size = grouping.count;
+  std::array<const SplitGroup*, 16> split;  // each written before it is read
+  std::copy_n(grouping.groups.begin(), size, split.begin());
   std::size_t count = 0;
   std::size_t firstWild = size;
-  std::uint32_t takes = 0;
-  std::uint32_t pairs = 0;
-  int huXi = part.huXi;
-  int red = 0;
-  for (const SplitGroup* group : split) {
+  for (const SplitGroup* group : std::span(split.data(), size)) {
     const int id = group->id;
-    const CountGroup& facts = table[id];
-    huXi += facts.huXi;
-    red += facts.red;
+    const CountGroup& facts = table[static_cast<std::size_t>(id)];
     std::size_t at = 0;
     if (facts.wild) {
-      takes |= facts.takesCard;
-      pairs |= facts.pairsCard;
       at = --firstWild;
       for (; at + 1 < size && grouping.groups[at + 1]->id > id; ++at) {
         grouping.groups[at] = grouping.groups[at + 1];
@@ -601,17 +666,7 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
     grouping.huXi[at] = facts.huXi;
   }
   assert(count == firstWild);
-  // Each group counts its most, so the split reaches the ratio's least.
-  assert(ratioOfHuXi(huXi) == ratio);
-  grouping.count = size;
-  grouping.fixed = &fixed;
-  kept.huXi = huXi;
-  kept.groupsRed = red;
-  win.won = true;
-  win.wildWin = (takes >> slot & 1) != 0   ? KKWangbaHuType::kTwoWildsTakeCard
-                : (pairs >> slot & 1) != 0 ? KKWangbaHuType::kWildPairsCard
-                                           : KKWangbaHuType::kNone;
-  return true;
+  inSplitOrder = false;
 }
 
 // The first splits of the count search of the plain entry, on the player's own draw, at the stage of the kans as the
@@ -987,7 +1042,7 @@ class WildSearch {
     unbuilt_ = &kept;
   }
   // The hand of a grouping that was kept unbuilt, written over `melds`.
-  static void buildKept(const KeptGrouping& kept, Melds& melds) { build(kept.grouping, melds); }
+  static void buildKept(KeptGrouping& kept, Melds& melds) { build(kept.arranged(), melds); }
 
   // `part` is that of the fixed and the laid melds.
   void weighSplitAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
@@ -1510,6 +1565,8 @@ class CardSearches {
 
   // The card's search, if it has been made.
   WildSearch* find(std::size_t slot) { return (made_ >> slot & 1) != 0 ? at(slot) : nullptr; }
+  // The slots of the searches made.
+  std::uint32_t made() const { return made_; }
   template <class... Arguments>
   WildSearch& make(std::size_t slot, Arguments&&... arguments) {
     WildSearch* search = new (slots_[slot].bytes.data()) WildSearch(std::forward<Arguments>(arguments)...);
@@ -1587,8 +1644,11 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   // As each attempt would refuse it; the card is no wild card, so the loose cards hold one only if the hand does.
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
+  answers.laidHuXi = getAccrualByEnterCards(laid);
   CardSearches searches;
   CountBests countBests;
+  // The slots whose reading the count search wrote as it kept their split, and which no search has taken over.
+  std::uint32_t countRead = 0;
   OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
@@ -1617,30 +1677,33 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
                                           fixedOwnDrawnWeights(playType));
         const auto heaviest = completions.heaviest();
         const int keyStage = firstStage + static_cast<int>(stage);
+        const int partHuXi = part.huXi;
+        // What is kept of the cards' bests so far, read and written here and left in `countBests` at the end.
+        std::uint32_t keptBefore = countBests.kept;
         std::uint32_t wanted = 0;
         WildCompletions::HoleWeights least{};
         std::array<int, kCardKinds.size()> ratios;  // each written before it is read
         // The cards whose most reaches the least hu-xi; none for the cards without a split.
         std::uint32_t winning = 0;
         for (std::size_t at = 0; at < kCardKinds.size(); ++at) {
-          winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - part.huXi} << at;
+          winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - partHuXi} << at;
         }
         const auto& byHuXi = ratiosOfHuXiWithLeast();
         for (; winning != 0; winning &= winning - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(winning));
-          const int most = part.huXi + heaviest[at];
+          const int most = partHuXi + heaviest[at];
           const RatioOfHuXi of = most < kTabledHuXi
                                      ? byHuXi[static_cast<std::size_t>(most)]
                                      : RatioOfHuXi{ratioOfHuXi(most), leastHuXiOfRatio(ratioOfHuXi(most))};
           const int ratio = of.ratio;
           // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
           // split weighed is kept, and the stages come in order.
-          if ((countBests.kept >> at & 1) != 0 &&
+          if ((keptBefore >> at & 1) != 0 &&
               (ratio != countBests.ratios[at] ? ratio < countBests.ratios[at] : countBests.stages[at] < keyStage)) {
             continue;
           }
           ratios[at] = ratio;
-          least[at] = of.least - part.huXi;
+          least[at] = of.least - partHuXi;
           wanted |= std::uint32_t{1} << at;
         }
         // The splits of the hand's own stage are kept for the other entries' attempts.
@@ -1650,35 +1713,54 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         WildCompletions::HoleCounts othersCounts;
         WildCompletions::HoleSplits& splits = keepsFirst ? first.groups : othersSplits;
         WildCompletions::HoleCounts& counts = keepsFirst ? first.counts : othersCounts;
-        counts = {};
+        // It clears the counts first.
         completions.firstOfHoles(wanted, least, splits, counts);
         if (keepsFirst) {
           first.searched = true;
-          first.partHuXi = part.huXi;
+          first.partHuXi = partHuXi;
           first.shape = shape;
           first.kept = wanted;
         } else if (const auto raised = static_cast<std::size_t>(keyStage - 1); raised < first.raisedCount) {
           FirstSplits::Raised& kept = first.raised[raised];
           kept.searched = true;
-          kept.partHuXi = part.huXi;
+          kept.partHuXi = partHuXi;
           kept.shape = shape;
           kept.heaviest = heaviest;
         }
-        for (; wanted != 0; wanted &= wanted - 1) {
-          const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
-          if (std::cmp_not_equal(counts[at], groupsWanted)) continue;
-          countBests.weighed |= std::uint32_t{1} << at;
-          if (keepCountSplit(std::span(splits[at].data(), counts[at]), fixings[stage], part, ratios[at], at, playType,
-                             known, answers.kept[at], wins[at])) {
-            countBests.kept |= std::uint32_t{1} << at;
+        // The cards with a split; none of another size.
+        std::uint32_t found = 0;
+        for (std::uint32_t each = wanted; each != 0; each &= each - 1) {
+          const auto at = static_cast<std::size_t>(std::countr_zero(each));
+          found |= std::uint32_t{std::cmp_equal(counts[at], groupsWanted)} << at;
+        }
+        if (found == 0) return;
+        countBests.weighed |= found;
+        const Melds& stageFixed = fixings[stage];
+        // Of the cards that the wild cards of the fixed melds stand for, as `KeptGrouping::substitutedRed` counts them.
+        int fixedRed = 0;
+        for (const CardsType& meld : stageFixed)
+          fixedRed += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
+        const int laidHuXi = answers.laidHuXi;
+        std::uint32_t read = 0;
+        for (; found != 0; found &= found - 1) {
+          const auto at = static_cast<std::size_t>(std::countr_zero(found));
+          KeptGrouping& kept = answers.kept[at];
+          if (keepCountSplit(std::span(splits[at].data(), counts[at]), stageFixed, part, ratios[at], at, playType,
+                             known, kept, wins[at])) {
+            read |= std::uint32_t{1} << at;
             countBests.ratios[at] = ratios[at];
             countBests.stages[at] = keyStage;
+            answers.readings[at] = {.huXi = kept.huXi - laidHuXi, .substitutedRed = kept.groupsRed + fixedRed};
           }
         }
+        countBests.kept = keptBefore | read;
+        countRead |= read;
       };
       for (std::size_t stage = 0; stage < fixings.size(); ++stage) weighStage(stage);
       return;
     }
+    // The searches below may keep other groupings than the count search's.
+    countRead = 0;
     std::array<const SplitGroup*, 16> ordered{};
     // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
     // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
@@ -1710,7 +1792,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         const KKWangbaHuType wildWin = wins[at].wildWin;
         WildSearch& search = makeSearch(at);
         if ((countBests.kept >> at & 1) != 0) {
-          search.adoptKept(countBests.ratios[at], keyOf(answers.kept[at].grouping, countBests.stages[at]), wildWin);
+          search.adoptKept(countBests.ratios[at], keyOf(answers.kept[at].arranged(), countBests.stages[at]), wildWin);
         }
       }
     };
@@ -1745,10 +1827,15 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     }
     if (count != 0) weighAll(lessOne, std::span(raised.data(), count), 1);
   }
-  answers.laidHuXi = getAccrualByEnterCards(laid);
-  for (std::size_t slot = 0; slot < wins.size(); ++slot) answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
+  // A card wins by the split that the count search kept, or by its search.
+  answers.unbuilt = countBests.kept;
+  for (std::uint32_t made = searches.made(); made != 0; made &= made - 1) {
+    const auto slot = static_cast<std::size_t>(std::countr_zero(made));
+    answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
+  }
+  for (std::size_t slot = 0; slot < wins.size(); ++slot) assert(wins[slot].won == ((answers.unbuilt >> slot & 1) != 0));
   // What the scoring of each win reads, once: most are scored.
-  for (std::uint32_t won = answers.unbuilt; won != 0; won &= won - 1) {
+  for (std::uint32_t won = answers.unbuilt & ~countRead; won != 0; won &= won - 1) {
     const auto slot = static_cast<std::size_t>(std::countr_zero(won));
     const KeptGrouping& kept = answers.kept[slot];
     answers.readings[slot] = {.huXi = kept.huXi - answers.laidHuXi, .substitutedRed = kept.substitutedRed()};
