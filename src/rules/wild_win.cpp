@@ -584,25 +584,37 @@ struct CountBests {
   return key;
 }
 
-// On the player's own draw, where the hu-xi alone makes the ratio, the first split of the count search for the card
-// of `slot` that reaches the ratio, which is better than the card's best: kept into `kept` and `win` as an attempt by
-// the plain entry keeps it (see `WildSearch::weighSplit` and `WildSearch::weighFirstRichest`), its hand left unbuilt.
-// The split is one of the winning shape beside `part`, of the fixed and the laid melds, whose groups count at most
-// what makes `ratio` with them; the groups come in no order. False if it is not kept: the ratio is none, or the rule
-// set refuses a pair of it.
-bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part, int ratio,
-                    std::size_t slot, PLAYTYPE playType, const CardIds& known, KeptGrouping& kept, WinResult& win) {
-  assert(hasCountShape(split, part));
-  if (ratio == 0) return false;
-  if (playType != PLAYTYPE::kYongzhou) {
-    const auto& table = countGroups();
-    for (const SplitGroup* group : split) {
-      const int paired = table[group->id].pairedCard;
-      if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return false;
-    }
+// Whether the rule set refuses a pair of a split of the count search, as `WildSearch::pairsAllowed` tells: only
+// Yongzhou allows a wild card to pair any card.
+[[gnu::noinline]] bool refusesCountPair(std::span<const SplitGroup* const> split, PLAYTYPE playType,
+                                        const CardIds& known) {
+  if (playType == PLAYTYPE::kYongzhou) return false;
+  const auto& table = countGroups();
+  for (const SplitGroup* group : split) {
+    const int paired = table[static_cast<std::size_t>(group->id)].pairedCard;
+    if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return true;
   }
-  // The groups are kept as they come, for `KeptGrouping::arranged` to order and read if the hand is built.
-  const auto& sums = countSums();
+  return false;
+}
+
+// What a kept split counts: its hu-xi with the fixed and the laid melds, and the red cards that its groups' wild
+// cards stand for.
+struct CountedSplit {
+  int huXi = 0;
+  int red = 0;
+};
+
+// On the player's own draw, where the hu-xi alone makes the ratio, the first split of the count search for the card
+// of `slot` that reaches a ratio better than the card's best: kept into `kept` and `win` as an attempt by the plain
+// entry keeps it (see `WildSearch::weighSplit` and `WildSearch::weighFirstRichest`), its hand left unbuilt. The split
+// is one of the winning shape beside `part`, of the fixed and the laid melds, whose groups count at most what makes
+// the ratio with them, one that the rule set allows (see `refusesCountPair`); the groups come in no order, and are
+// kept so, for `KeptGrouping::arranged` to order and read if the hand is built. `sums` is `countSums()`.
+[[gnu::always_inline]] inline CountedSplit keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed,
+                                                          const FixedPart& part, std::size_t slot,
+                                                          const std::array<CountSum, kSplitGroupIds>& sums,
+                                                          KeptGrouping& kept, WinResult& win) {
+  assert(hasCountShape(split, part));
   Grouping& grouping = kept.grouping;
   const std::size_t size = split.size();
   std::uint32_t counts = 0;
@@ -614,19 +626,18 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
     marks |= sum.marks;
     grouping.groups[i] = group;
   }
-  const int huXi = part.huXi + static_cast<int>(counts & CountSum::kHuXiMask);
-  // Each group counts its most, so the split reaches the ratio's least.
-  assert(ratioOfHuXi(huXi) == ratio);
+  const CountedSplit counted{.huXi = part.huXi + static_cast<int>(counts & CountSum::kHuXiMask),
+                             .red = static_cast<int>(counts >> CountSum::kRedShift)};
   grouping.count = size;
   grouping.fixed = &fixed;
   kept.inSplitOrder = true;
-  kept.huXi = huXi;
-  kept.groupsRed = static_cast<int>(counts >> CountSum::kRedShift);
+  kept.huXi = counted.huXi;
+  kept.groupsRed = counted.red;
   win.won = true;
   win.wildWin = (marks >> slot & 1) != 0                             ? KKWangbaHuType::kTwoWildsTakeCard
                 : (marks >> (CountSum::kPairsShift + slot) & 1) != 0 ? KKWangbaHuType::kWildPairsCard
                                                                      : KKWangbaHuType::kNone;
-  return true;
+  return counted;
 }
 
 // The grouping is the groups without wild cards in the order of their ids, from its first place on, then those with
@@ -1654,10 +1665,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
     if (!fitsGroups(cards.size() + 1, kDoors - std::ssize(fixings.front()) - std::ssize(laid))) return;
-    std::vector<FixedPart> parts;
-    for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixings.front()) - std::ssize(laid);
-    const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
     // The kinds of cards, where another copy fits: all but those whose field is full.
     std::uint32_t holes = (std::uint32_t{1} << kCardKinds.size()) - 1;
     const std::uint64_t word = cards.word();
@@ -1670,7 +1678,7 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
       // search, the one that the attempt keeps, is weighed, stage by stage: a later one only where it does better.
       // Out of line, so that the other searches do not set up its large frame.
       const auto weighStage = [&](std::size_t stage) __attribute__((noinline)) {
-        const FixedPart& part = parts[stage];
+        const FixedPart part = fixedPartOf(fixings[stage], laid);
         const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
         if (shape.twos == 0) return;
         const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
@@ -1741,17 +1749,26 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         for (const CardsType& meld : stageFixed)
           fixedRed += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
         const int laidHuXi = answers.laidHuXi;
+        const auto& sums = countSums();
+        KeptGrouping* const keptAt = answers.kept.data();
+        WinResult* const winAt = wins.data();
+        WildWins::PlainReading* const readingAt = answers.readings.data();
+        int* const bestRatios = countBests.ratios.data();
+        int* const bestStages = countBests.stages.data();
+        const bool anyPair = playType == PLAYTYPE::kYongzhou;
         std::uint32_t read = 0;
         for (; found != 0; found &= found - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(found));
-          KeptGrouping& kept = answers.kept[at];
-          if (keepCountSplit(std::span(splits[at].data(), counts[at]), stageFixed, part, ratios[at], at, playType,
-                             known, kept, wins[at])) {
-            read |= std::uint32_t{1} << at;
-            countBests.ratios[at] = ratios[at];
-            countBests.stages[at] = keyStage;
-            answers.readings[at] = {.huXi = kept.huXi - laidHuXi, .substitutedRed = kept.groupsRed + fixedRed};
-          }
+          const int ratio = ratios[at];
+          const auto split = std::span(splits[at].data(), counts[at]);
+          if (ratio == 0 || (!anyPair && refusesCountPair(split, playType, known))) continue;
+          const CountedSplit counted = keepCountSplit(split, stageFixed, part, at, sums, keptAt[at], winAt[at]);
+          // Each group counts its most, so the split reaches the ratio's least.
+          assert(ratioOfHuXi(counted.huXi) == ratio);
+          read |= std::uint32_t{1} << at;
+          bestRatios[at] = ratio;
+          bestStages[at] = keyStage;
+          readingAt[at] = {.huXi = counted.huXi - laidHuXi, .substitutedRed = counted.red + fixedRed};
         }
         countBests.kept = keptBefore | read;
         countRead |= read;
@@ -1761,6 +1778,9 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     }
     // The searches below may keep other groupings than the count search's.
     countRead = 0;
+    std::vector<FixedPart> parts;
+    for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
+    const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
     std::array<const SplitGroup*, 16> ordered{};
     // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
     // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
