@@ -418,9 +418,8 @@ struct OwnDrawnStorage {
 // On the player's own draw, what each group counts at most, a pair of a wild card that the rule set does not allow
 // with the cards that the player held weighing too little to win, as `WildSearch::pairsAllowed` tells. Where they
 // differ from the table, `storage` holds them.
-std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const CardIds& known,
-                                                     OwnDrawnStorage& storage) {
-  if (playType == PLAYTYPE::kYongzhou) return mostOwnDrawnHuXi();
+[[gnu::noinline]] std::span<const int, kSplitGroupIds> refusingOwnDrawnWeights(PLAYTYPE playType, const CardIds& known,
+                                                                               OwnDrawnStorage& storage) {
   if (!storage.made) {
     constexpr int kRefused = -(1 << 20);
     storage.weights = mostOwnDrawnHuXi();
@@ -433,6 +432,12 @@ std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const Ca
     }
   }
   return storage.weights;
+}
+[[gnu::always_inline]] inline std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType,
+                                                                                   const CardIds& known,
+                                                                                   OwnDrawnStorage& storage) {
+  if (playType == PLAYTYPE::kYongzhou) return mostOwnDrawnHuXi();
+  return refusingOwnDrawnWeights(playType, known, storage);
 }
 
 // Whether `ownDrawnWeights` gives the rule set the one table that it keeps for as long as the program runs.
@@ -1660,6 +1665,8 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   CountBests countBests;
   // The slots whose reading the count search wrote as it kept their split, and which no search has taken over.
   std::uint32_t countRead = 0;
+  // What the laid melds bring, as the count search works it out for its stages.
+  std::optional<FixedPart> laidPart;
   OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
@@ -1677,8 +1684,9 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
       // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
       // search, the one that the attempt keeps, is weighed, stage by stage: a later one only where it does better.
       // Out of line, so that the other searches do not set up its large frame.
+      if (!laidPart) laidPart = partOf(laid);
       const auto weighStage = [&](std::size_t stage) __attribute__((noinline)) {
-        const FixedPart part = fixedPartOf(fixings[stage], laid);
+        const FixedPart part = partOf(fixings[stage]) + *laidPart;
         const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
         if (shape.twos == 0) return;
         const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
@@ -1693,8 +1701,10 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         std::array<int, kCardKinds.size()> ratios;  // each written before it is read
         // The cards whose most reaches the least hu-xi; none for the cards without a split.
         std::uint32_t winning = 0;
+        const int leastOfGroups = kLeastHuXi - partHuXi;
+#pragma GCC unroll 24
         for (std::size_t at = 0; at < kCardKinds.size(); ++at) {
-          winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - partHuXi} << at;
+          winning |= std::uint32_t{heaviest[at] >= leastOfGroups} << at;
         }
         const auto& byHuXi = ratiosOfHuXiWithLeast();
         for (; winning != 0; winning &= winning - 1) {
