@@ -572,8 +572,11 @@ struct KeptGrouping {
 struct CountBests {
   std::uint32_t weighed = 0;
   std::uint32_t kept = 0;
-  std::array<int, kCardKinds.size()> ratios;  // each written before it is read
-  std::array<int, kCardKinds.size()> stages;  // likewise
+  struct Best {
+    int ratio = 0;
+    int stage = 0;
+  };
+  std::array<Best, kCardKinds.size()> bests;  // each written before it is read
 };
 
 // Where the kept grouping stands in the order of the splits, as a search keys it at the stage.
@@ -1717,7 +1720,8 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
           // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
           // split weighed is kept, and the stages come in order.
           if ((keptBefore >> at & 1) != 0 &&
-              (ratio != countBests.ratios[at] ? ratio < countBests.ratios[at] : countBests.stages[at] < keyStage)) {
+              (ratio != countBests.bests[at].ratio ? ratio < countBests.bests[at].ratio
+                                                   : countBests.bests[at].stage < keyStage)) {
             continue;
           }
           ratios[at] = ratio;
@@ -1745,41 +1749,38 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
           kept.shape = shape;
           kept.heaviest = heaviest;
         }
-        // The cards with a split; none of another size.
-        std::uint32_t found = 0;
-        for (std::uint32_t each = wanted; each != 0; each &= each - 1) {
-          const auto at = static_cast<std::size_t>(std::countr_zero(each));
-          found |= std::uint32_t{std::cmp_equal(counts[at], groupsWanted)} << at;
-        }
-        if (found == 0) return;
-        countBests.weighed |= found;
+        if (wanted == 0) return;
         const Melds& stageFixed = fixings[stage];
         // Of the cards that the wild cards of the fixed melds stand for, as `KeptGrouping::substitutedRed` counts them.
         int fixedRed = 0;
         for (const CardsType& meld : stageFixed)
           fixedRed += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
         const int laidHuXi = answers.laidHuXi;
+        const auto groups = static_cast<std::size_t>(groupsWanted);
         const auto& sums = countSums();
         KeptGrouping* const keptAt = answers.kept.data();
         WinResult* const winAt = wins.data();
         WildWins::PlainReading* const readingAt = answers.readings.data();
-        int* const bestRatios = countBests.ratios.data();
-        int* const bestStages = countBests.stages.data();
+        CountBests::Best* const bestAt = countBests.bests.data();
         const bool anyPair = playType == PLAYTYPE::kYongzhou;
+        std::uint32_t weighed = 0;
         std::uint32_t read = 0;
-        for (; found != 0; found &= found - 1) {
-          const auto at = static_cast<std::size_t>(std::countr_zero(found));
+        for (; wanted != 0; wanted &= wanted - 1) {
+          const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
+          // None of another size.
+          if (counts[at] != groups) continue;
+          weighed |= std::uint32_t{1} << at;
           const int ratio = ratios[at];
-          const auto split = std::span(splits[at].data(), counts[at]);
+          const auto split = std::span(splits[at].data(), groups);
           if (ratio == 0 || (!anyPair && refusesCountPair(split, playType, known))) continue;
           const CountedSplit counted = keepCountSplit(split, stageFixed, part, at, sums, keptAt[at], winAt[at]);
           // Each group counts its most, so the split reaches the ratio's least.
           assert(ratioOfHuXi(counted.huXi) == ratio);
           read |= std::uint32_t{1} << at;
-          bestRatios[at] = ratio;
-          bestStages[at] = keyStage;
+          bestAt[at] = {.ratio = ratio, .stage = keyStage};
           readingAt[at] = {.huXi = counted.huXi - laidHuXi, .substitutedRed = counted.red + fixedRed};
         }
+        countBests.weighed |= weighed;
         countBests.kept = keptBefore | read;
         countRead |= read;
       };
@@ -1822,7 +1823,8 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         const KKWangbaHuType wildWin = wins[at].wildWin;
         WildSearch& search = makeSearch(at);
         if ((countBests.kept >> at & 1) != 0) {
-          search.adoptKept(countBests.ratios[at], keyOf(answers.kept[at].arranged(), countBests.stages[at]), wildWin);
+          const CountBests::Best& best = countBests.bests[at];
+          search.adoptKept(best.ratio, keyOf(answers.kept[at].arranged(), best.stage), wildWin);
         }
       }
     };
