@@ -573,8 +573,8 @@ struct CountBests {
   std::uint32_t weighed = 0;
   std::uint32_t kept = 0;
   struct Best {
-    int ratio = 0;
-    int stage = 0;
+    int ratio;
+    int stage;
   };
   std::array<Best, kCardKinds.size()> bests;  // each written before it is read
 };
