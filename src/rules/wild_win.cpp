@@ -266,14 +266,25 @@ struct CountGroup {
 }
 
 // What the count search adds up of a group, in two words: the hu-xi and, from `kRedShift` on, the red cards of
-// `CountGroup`, and its `takesCard` and, from `kPairsShift` on, its `pairsCard`. Those of a split fit their fields.
+// `CountGroup`, whose sums over a split fit their fields; and how its wild cards tell the win with each card, in two
+// bits by the card's slot, from bit `2 * slot` on: whether they take it (`takesCard`), and whether they pair it
+// (`pairsCard`).
 struct CountSum {
   static constexpr std::uint32_t kHuXiMask = 0xFFFF;
   static constexpr int kRedShift = 16;
-  static constexpr int kPairsShift = 32;
   std::uint32_t counts = 0;
   std::uint64_t marks = 0;
+
+  // How the wild cards of a split whose marks are `marks` tell the win with the card of the slot: two that take it in
+  // a group tell it before one that pairs it.
+  static KKWangbaHuType wildWinOf(std::uint64_t marks, std::size_t slot) {
+    static constexpr std::array<KKWangbaHuType, 4> kByMarks = {KKWangbaHuType::kNone, KKWangbaHuType::kTwoWildsTakeCard,
+                                                               KKWangbaHuType::kWildPairsCard,
+                                                               KKWangbaHuType::kTwoWildsTakeCard};
+    return kByMarks[marks >> (2 * slot) & 3];
+  }
 };
+static_assert(2 * kCardKinds.size() <= 64);
 
 [[gnu::noinline]] std::array<CountSum, kSplitGroupIds> makeCountSums() {
   std::array<CountSum, kSplitGroupIds> sums{};
@@ -282,9 +293,14 @@ struct CountSum {
     // A split has at most 16 groups.
     assert(group.huXi >= 0 && group.huXi * 16 <= static_cast<int>(CountSum::kHuXiMask));
     assert(group.red >= 0 && group.red * 16 < (1 << (32 - CountSum::kRedShift)));
+    std::uint64_t marks = 0;
+    for (std::size_t slot = 0; slot < kCardKinds.size(); ++slot) {
+      marks |= std::uint64_t{group.takesCard >> slot & 1} << (2 * slot);
+      marks |= std::uint64_t{group.pairsCard >> slot & 1} << (2 * slot + 1);
+    }
     sums[id] = {.counts = static_cast<std::uint32_t>(group.huXi) | static_cast<std::uint32_t>(group.red)
                                                                        << CountSum::kRedShift,
-                .marks = group.takesCard | std::uint64_t{group.pairsCard} << CountSum::kPairsShift};
+                .marks = marks};
   }
   return sums;
 }
@@ -538,8 +554,10 @@ struct KeptGrouping {
   }
 
   // Of the cards that the wild cards stand for, in the groups and the fixed melds.
-  int substitutedRed() const {
-    int red = groupsRed;
+  int substitutedRed() const { return groupsRed + fixedRed(); }
+  // Of those in the fixed melds.
+  int fixedRed() const {
+    int red = 0;
     for (const CardsType& meld : *grouping.fixed)
       red += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
     return red;
@@ -549,6 +567,7 @@ struct KeptGrouping {
   // `arranged` chooses them.
   bool inSplitOrder = false;
   Grouping grouping;
+  // What it counts, unless the count search kept it: the reading of its win tells that.
   int huXi = 0;       // with the fixed and the laid melds
   int groupsRed = 0;  // of the cards that the groups' wild cards stand for
 
@@ -617,7 +636,8 @@ struct CountedSplit {
 // entry keeps it (see `WildSearch::weighSplit` and `WildSearch::weighFirstRichest`), its hand left unbuilt. The split
 // is one of the winning shape beside `part`, of the fixed and the laid melds, whose groups count at most what makes
 // the ratio with them, one that the rule set allows (see `refusesCountPair`); the groups come in no order, and are
-// kept so, for `KeptGrouping::arranged` to order and read if the hand is built. `sums` is `countSums()`.
+// kept so, for `KeptGrouping::arranged` to order and read if the hand is built. What it counts is handed back for the
+// reading of the win, and not written into `kept`. `sums` is `countSums()`.
 [[gnu::always_inline]] inline CountedSplit keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed,
                                                           const FixedPart& part, std::size_t slot,
                                                           const std::array<CountSum, kSplitGroupIds>& sums,
@@ -639,12 +659,8 @@ struct CountedSplit {
   grouping.count = size;
   grouping.fixed = &fixed;
   kept.inSplitOrder = true;
-  kept.huXi = counted.huXi;
-  kept.groupsRed = counted.red;
   win.won = true;
-  win.wildWin = (marks >> slot & 1) != 0                             ? KKWangbaHuType::kTwoWildsTakeCard
-                : (marks >> (CountSum::kPairsShift + slot) & 1) != 0 ? KKWangbaHuType::kWildPairsCard
-                                                                     : KKWangbaHuType::kNone;
+  win.wildWin = CountSum::wildWinOf(marks, slot);
   return counted;
 }
 
@@ -1787,7 +1803,14 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
       for (std::size_t stage = 0; stage < fixings.size(); ++stage) weighStage(stage);
       return;
     }
-    // The searches below may keep other groupings than the count search's.
+    // The searches below may keep other groupings than the count search's, and what those that they take over count
+    // is written as the others are.
+    for (std::uint32_t each = countRead; each != 0; each &= each - 1) {
+      const auto slot = static_cast<std::size_t>(std::countr_zero(each));
+      KeptGrouping& kept = answers.kept[slot];
+      kept.huXi = answers.readings[slot].huXi + answers.laidHuXi;
+      kept.groupsRed = answers.readings[slot].substitutedRed - kept.fixedRed();
+    }
     countRead = 0;
     std::vector<FixedPart> parts;
     for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
