@@ -294,10 +294,10 @@ static_assert(2 * kCardKinds.size() <= 64);
     assert(group.huXi >= 0 && group.huXi * 16 <= static_cast<int>(CountSum::kHuXiMask));
     assert(group.red >= 0 && group.red * 16 < (1 << (32 - CountSum::kRedShift)));
     std::uint64_t marks = 0;
-    for (std::size_t slot = 0; slot < kCardKinds.size(); ++slot) {
-      marks |= std::uint64_t{group.takesCard >> slot & 1} << (2 * slot);
-      marks |= std::uint64_t{group.pairsCard >> slot & 1} << (2 * slot + 1);
-    }
+    for (std::uint32_t takes = group.takesCard; takes != 0; takes &= takes - 1)
+      marks |= std::uint64_t{1} << (2 * std::countr_zero(takes));
+    for (std::uint32_t pairs = group.pairsCard; pairs != 0; pairs &= pairs - 1)
+      marks |= std::uint64_t{2} << (2 * std::countr_zero(pairs));
     sums[id] = {.counts = static_cast<std::uint32_t>(group.huXi) | static_cast<std::uint32_t>(group.red)
                                                                        << CountSum::kRedShift,
                 .marks = marks};
@@ -1805,11 +1805,18 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     }
     // The searches below may keep other groupings than the count search's, and what those that they take over count
     // is written as the others are.
+    // Most were kept beside the same fixed melds.
+    const Melds* redOf = nullptr;
+    int fixedRed = 0;
     for (std::uint32_t each = countRead; each != 0; each &= each - 1) {
       const auto slot = static_cast<std::size_t>(std::countr_zero(each));
       KeptGrouping& kept = answers.kept[slot];
+      if (kept.grouping.fixed != redOf) {
+        redOf = kept.grouping.fixed;
+        fixedRed = kept.fixedRed();
+      }
       kept.huXi = answers.readings[slot].huXi + answers.laidHuXi;
-      kept.groupsRed = answers.readings[slot].substitutedRed - kept.fixedRed();
+      kept.groupsRed = answers.readings[slot].substitutedRed - fixedRed;
     }
     countRead = 0;
     std::vector<FixedPart> parts;
