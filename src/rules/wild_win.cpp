@@ -764,6 +764,9 @@ struct EntrySetUp {
   Melds relaid;              // its tis and then its kans, each lowest first
   CardCounts relaidLoose;    // the rest, the pair among them
   FixedPart relaidPart;      // of `relaid`
+  // Of the hand's laid melds, once the plain entry's splits are read for a pair laid.
+  bool laidPartMade = false;
+  FixedPart laidPart;
   // Those of the plain entry's search of the hand, if it has searched it.
   const FirstSplits* plainFirst = nullptr;
   // The grouping of the last attempt's answer, left unbuilt, and the fixed melds that it was kept beside where the
@@ -975,7 +978,11 @@ class WildSearch {
     if (setUp.relaidLoose.word() != setUp.loose.word() || setUp.relaid.size() != setUp.fixed.size()) return false;
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(setUp.relaid) - std::ssize(laid());
     if (!fitsGroups(loose.size(), groupsWanted)) return false;
-    const FixedPart part = partBeside(setUp.relaid);
+    // The laid melds are the hand's and the three of the pair.
+    if (!setUp.laidPartMade) layLaidPart();
+    const FixedPart part =
+        setUp.relaidPart + setUp.laidPart + FixedPart{.melds = 1, .huXi = getAccrualByCardType(laid().back())};
+    assert(part.huXi == partBeside(setUp.relaid).huXi && part.melds == partBeside(setUp.relaid).melds);
     const SplitShape shape = shapeOf(part, loose.size(), groupsWanted);
     if (shape.twos != first->shape.twos || shape.foursLessTwos != first->shape.foursLessTwos) return false;
     const auto at = static_cast<std::size_t>(slot);
@@ -987,12 +994,21 @@ class WildSearch {
                                   [&](const SplitGroup* group) { return group->units == three; });
     if (kan == withCard.begin() + static_cast<std::ptrdiff_t>(count)) return false;
     if (part.huXi != first->partHuXi + mostOwnDrawnHuXi()[(*kan)->id]) return false;
-    std::array<const SplitGroup*, 16> groups{};
+    std::array<const SplitGroup*, 16> groups;  // each written before it is read
     const auto end = std::copy(withCard.begin(), kan, groups.begin());
     std::copy(kan + 1, withCard.begin() + static_cast<std::ptrdiff_t>(count), end);
     const auto split = std::span(groups.data(), count - 1);
     weighCountSplit(split, setUp.relaid.size(), part, [&]() -> const Melds& { return setUp.relaid; });
     return true;
+  }
+
+  // The part of the laid melds but the last, the three of the pair, which the set-up keeps for the hand.
+  [[gnu::noinline]] void layLaidPart() {
+    FixedPart& part = setUp_->laidPart;
+    part = partOf(laid());
+    --part.melds;
+    part.huXi -= getAccrualByCardType(laid().back());
+    setUp_->laidPartMade = true;
   }
 
   // For a pair of the card laid, as `weighPlainFirstLessKan`: whether the loose cards of its layout less the pair,
@@ -1224,7 +1240,7 @@ class WildSearch {
     if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) return;
     const int ratio = ratioOfHuXi(part.huXi + most);
     if (!isBetter(ratio)) return;
-    std::array<const SplitGroup*, 16> groups{};
+    std::array<const SplitGroup*, 16> groups;  // `first` writes as many as it counts
     const std::size_t count = splits.first(-1, leastHuXiOfRatio(ratio) - part.huXi, groups);
     const auto split = std::span(groups.data(), count);
     if (card_ != kWildCard) {
@@ -1996,6 +2012,7 @@ std::vector<std::unique_ptr<EntrySetUp>>& spareSetUps() {
   spare.pop_back();
   setUp->split = false;
   setUp->relaidMade = false;
+  setUp->laidPartMade = false;
   return setUp;
 }
 
