@@ -520,18 +520,26 @@ class Analysis {
   // As `scoreWildWin`, of an answer that is not the plain search's or is scored with other laid melds.
   [[gnu::noinline]] int scoreBuiltWildWin(const WinResult& win, const Melds& laid, bool selfDraw) {
     const WildScoring& scoring = wildScoring();
+    const auto huXiWith = [&](int handHuXi) {
+      return handHuXi + (&laid == &laid_ ? scoring.laidHuXi : getAccrualByEnterCards(laid));
+    };
     int red = 0;
-    int handHuXi = 0;
+    int huXi = 0;
     if (foundPlain_) {
       const WildWins::PlainReading reading = wildWins_->plainReading(card_);
       red = redOfWin(reading.substitutedRed);
-      handHuXi = reading.huXi;
+      huXi = huXiWith(reading.huXi);
+    } else if (&win != &found_ && &laid == &win.laid && wildWins_->otherUnbuilt()) {
+      // Another entry's answer, with its own laid melds: its hand is not built.
+      const WildWins::OtherReading reading = wildWins_->otherReading();
+      red = redOfWin(reading.substitutedRed);
+      huXi = reading.huXi;
     } else {
+      if (&win != &found_) wildWins_->otherHand();
       red = redOfWin(substitutedRedOf(win.hand));
       assert(red == redOf(win.hand) + redOf(laid));
-      handHuXi = getAccrualByHandCards(win.hand);
+      huXi = huXiWith(getAccrualByHandCards(win.hand));
     }
-    const int huXi = handHuXi + (&laid == &laid_ ? scoring.laidHuXi : getAccrualByEnterCards(laid));
     if (scoring.known != nullptr) {
       if (const std::optional<int> known = scoring.known->find(huXi, red, win.wildWin, selfDraw)) return *known;
     }
@@ -551,7 +559,11 @@ class Analysis {
     if (known != nullptr && known->holds(red, win.wildWin))
       return known->learn(huXi, red, win.wildWin, selfDraw, multiplier, tun);
     // The patterns may read the melds.
-    if (foundPlain_) wildWins_->plainHand(card_);
+    if (foundPlain_) {
+      wildWins_->plainHand(card_);
+    } else if (&win != &found_) {
+      wildWins_->otherHand();
+    }
     return scoreProduct(tun(), multiplier());
   }
 

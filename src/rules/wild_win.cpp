@@ -265,6 +265,51 @@ struct CountGroup {
   return table;
 }
 
+// What the count search adds up of a group, in two words: the hu-xi and, from `kRedShift` on, the red cards of
+// `CountGroup`, whose sums over a split fit their fields; and how its wild cards tell the win with each card, in two
+// bits by the card's slot, from bit `2 * slot` on: whether they take it (`takesCard`), and whether they pair it
+// (`pairsCard`).
+struct CountSum {
+  static constexpr std::uint32_t kHuXiMask = 0xFFFF;
+  static constexpr int kRedShift = 16;
+  std::uint32_t counts = 0;
+  std::uint64_t marks = 0;
+
+  // How the wild cards of a split whose marks are `marks` tell the win with the card of the slot: two that take it in
+  // a group tell it before one that pairs it.
+  static KKWangbaHuType wildWinOf(std::uint64_t marks, std::size_t slot) {
+    static constexpr std::array<KKWangbaHuType, 4> kByMarks = {KKWangbaHuType::kNone, KKWangbaHuType::kTwoWildsTakeCard,
+                                                               KKWangbaHuType::kWildPairsCard,
+                                                               KKWangbaHuType::kTwoWildsTakeCard};
+    return kByMarks[marks >> (2 * slot) & 3];
+  }
+};
+static_assert(2 * kCardKinds.size() <= 64);
+
+[[gnu::noinline]] std::array<CountSum, kSplitGroupIds> makeCountSums() {
+  std::array<CountSum, kSplitGroupIds> sums{};
+  for (std::size_t id = 0; id < sums.size(); ++id) {
+    const CountGroup& group = countGroups()[id];
+    // A split has at most 16 groups.
+    assert(group.huXi >= 0 && group.huXi * 16 <= static_cast<int>(CountSum::kHuXiMask));
+    assert(group.red >= 0 && group.red * 16 < (1 << (32 - CountSum::kRedShift)));
+    std::uint64_t marks = 0;
+    for (std::uint32_t takes = group.takesCard; takes != 0; takes &= takes - 1)
+      marks |= std::uint64_t{1} << (2 * std::countr_zero(takes));
+    for (std::uint32_t pairs = group.pairsCard; pairs != 0; pairs &= pairs - 1)
+      marks |= std::uint64_t{2} << (2 * std::countr_zero(pairs));
+    sums[id] = {.counts = static_cast<std::uint32_t>(group.huXi) | static_cast<std::uint32_t>(group.red)
+                                                                       << CountSum::kRedShift,
+                .marks = marks};
+  }
+  return sums;
+}
+
+[[gnu::always_inline]] inline const std::array<CountSum, kSplitGroupIds>& countSums() {
+  static const std::array<CountSum, kSplitGroupIds> table = makeCountSums();
+  return table;
+}
+
 // As `makeReadingsTable`.
 [[gnu::noinline]] std::array<int, kSplitGroupIds> makeMostHuXi() {
   std::array<int, kSplitGroupIds> table{};
@@ -389,9 +434,8 @@ struct OwnDrawnStorage {
 // On the player's own draw, what each group counts at most, a pair of a wild card that the rule set does not allow
 // with the cards that the player held weighing too little to win, as `WildSearch::pairsAllowed` tells. Where they
 // differ from the table, `storage` holds them.
-std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const CardIds& known,
-                                                     OwnDrawnStorage& storage) {
-  if (playType == PLAYTYPE::kYongzhou) return mostOwnDrawnHuXi();
+[[gnu::noinline]] std::span<const int, kSplitGroupIds> refusingOwnDrawnWeights(PLAYTYPE playType, const CardIds& known,
+                                                                               OwnDrawnStorage& storage) {
   if (!storage.made) {
     constexpr int kRefused = -(1 << 20);
     storage.weights = mostOwnDrawnHuXi();
@@ -404,6 +448,12 @@ std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType, const Ca
     }
   }
   return storage.weights;
+}
+[[gnu::always_inline]] inline std::span<const int, kSplitGroupIds> ownDrawnWeights(PLAYTYPE playType,
+                                                                                   const CardIds& known,
+                                                                                   OwnDrawnStorage& storage) {
+  if (playType == PLAYTYPE::kYongzhou) return mostOwnDrawnHuXi();
+  return refusingOwnDrawnWeights(playType, known, storage);
 }
 
 // Whether `ownDrawnWeights` gives the rule set the one table that it keeps for as long as the program runs.
@@ -494,19 +544,35 @@ struct KeptGrouping {
     grouping.fixed = from.fixed;
     huXi = counted;
     groupsRed = red;
+    inSplitOrder = false;
+  }
+
+  // The grouping, in the order of its melds.
+  const Grouping& arranged() {
+    if (inSplitOrder) arrange();
+    return grouping;
   }
 
   // Of the cards that the wild cards stand for, in the groups and the fixed melds.
-  int substitutedRed() const {
-    int red = groupsRed;
+  int substitutedRed() const { return groupsRed + fixedRed(); }
+  // Of those in the fixed melds.
+  int fixedRed() const {
+    int red = 0;
     for (const CardsType& meld : *grouping.fixed)
       red += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
     return red;
   }
 
+  // Its groups are those of a split of the count search as it found them, their readings and types not yet chosen:
+  // `arranged` chooses them.
+  bool inSplitOrder = false;
   Grouping grouping;
+  // What it counts, unless the count search kept it: the reading of its win tells that.
   int huXi = 0;       // with the fixed and the laid melds
   int groupsRed = 0;  // of the cards that the groups' wild cards stand for
+
+ private:
+  void arrange();
 };
 
 // Whether the split has a winning shape beside the fixed and the laid melds of `part`, as `WildSearch::weighSplit`
@@ -525,8 +591,11 @@ struct KeptGrouping {
 struct CountBests {
   std::uint32_t weighed = 0;
   std::uint32_t kept = 0;
-  std::array<int, kCardKinds.size()> ratios;  // each written before it is read
-  std::array<int, kCardKinds.size()> stages;  // likewise
+  struct Best {
+    int ratio;
+    int stage;
+  };
+  std::array<Best, kCardKinds.size()> bests;  // each written before it is read
 };
 
 // Where the kept grouping stands in the order of the splits, as a search keys it at the stage.
@@ -542,43 +611,74 @@ struct CountBests {
   return key;
 }
 
-// On the player's own draw, where the hu-xi alone makes the ratio, the first split of the count search for the card
-// of `slot` that reaches the ratio, which is better than the card's best: kept into `kept` and `win` as an attempt by
-// the plain entry keeps it (see `WildSearch::weighSplit` and `WildSearch::weighFirstRichest`), its hand left unbuilt.
-// The split is one of the winning shape beside `part`, of the fixed and the laid melds, whose groups count at most
-// what makes `ratio` with them; the groups come in no order. False if it is not kept: the ratio is none, or the rule
-// set refuses a pair of it.
-bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part, int ratio,
-                    std::size_t slot, PLAYTYPE playType, const CardIds& known, KeptGrouping& kept, WinResult& win) {
+// Whether the rule set refuses a pair of a split of the count search, as `WildSearch::pairsAllowed` tells: only
+// Yongzhou allows a wild card to pair any card.
+[[gnu::noinline]] bool refusesCountPair(std::span<const SplitGroup* const> split, PLAYTYPE playType,
+                                        const CardIds& known) {
+  if (playType == PLAYTYPE::kYongzhou) return false;
   const auto& table = countGroups();
-  assert(hasCountShape(split, part));
-  if (ratio == 0) return false;
-  if (playType != PLAYTYPE::kYongzhou) {
-    for (const SplitGroup* group : split) {
-      const int paired = table[group->id].pairedCard;
-      if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return false;
-    }
+  for (const SplitGroup* group : split) {
+    const int paired = table[static_cast<std::size_t>(group->id)].pairedCard;
+    if (paired != 0 && !(playType == PLAYTYPE::kBloodFlow && yzCardIdInVec(paired, known))) return true;
   }
-  // The grouping is the groups without wild cards in the order of their ids, from its first place on, then those with
-  // them from the highest id to the lowest, up to its last place, each in its first reading. A split has a handful of
-  // groups, which are sorted by insertion.
+  return false;
+}
+
+// What a kept split counts: its hu-xi with the fixed and the laid melds, and the red cards that its groups' wild
+// cards stand for.
+struct CountedSplit {
+  int huXi = 0;
+  int red = 0;
+};
+
+// On the player's own draw, where the hu-xi alone makes the ratio, the first split of the count search for the card
+// of `slot` that reaches a ratio better than the card's best: kept into `kept` and `win` as an attempt by the plain
+// entry keeps it (see `WildSearch::weighSplit` and `WildSearch::weighFirstRichest`), its hand left unbuilt. The split
+// is one of the winning shape beside `part`, of the fixed and the laid melds, whose groups count at most what makes
+// the ratio with them, one that the rule set allows (see `refusesCountPair`); the groups come in no order, and are
+// kept so, for `KeptGrouping::arranged` to order and read if the hand is built. What it counts is handed back for the
+// reading of the win, and not written into `kept`. `sums` is `countSums()`.
+[[gnu::always_inline]] inline CountedSplit keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed,
+                                                          const FixedPart& part, std::size_t slot,
+                                                          const std::array<CountSum, kSplitGroupIds>& sums,
+                                                          KeptGrouping& kept, WinResult& win) {
+  assert(hasCountShape(split, part));
   Grouping& grouping = kept.grouping;
   const std::size_t size = split.size();
+  std::uint32_t counts = 0;
+  std::uint64_t marks = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const SplitGroup* group = split[i];
+    const CountSum& sum = sums[static_cast<std::size_t>(group->id)];
+    counts += sum.counts;
+    marks |= sum.marks;
+    grouping.groups[i] = group;
+  }
+  const CountedSplit counted{.huXi = part.huXi + static_cast<int>(counts & CountSum::kHuXiMask),
+                             .red = static_cast<int>(counts >> CountSum::kRedShift)};
+  grouping.count = size;
+  grouping.fixed = &fixed;
+  kept.inSplitOrder = true;
+  win.won = true;
+  win.wildWin = CountSum::wildWinOf(marks, slot);
+  return counted;
+}
+
+// The grouping is the groups without wild cards in the order of their ids, from its first place on, then those with
+// them from the highest id to the lowest, up to its last place, each in its first reading, as an attempt by the plain
+// entry keeps the split. A split has a handful of groups, which are sorted by insertion.
+void KeptGrouping::arrange() {
+  const auto& table = countGroups();
+  const std::size_t size = grouping.count;
+  std::array<const SplitGroup*, 16> split;  // each written before it is read
+  std::copy_n(grouping.groups.begin(), size, split.begin());
   std::size_t count = 0;
   std::size_t firstWild = size;
-  std::uint32_t takes = 0;
-  std::uint32_t pairs = 0;
-  int huXi = part.huXi;
-  int red = 0;
-  for (const SplitGroup* group : split) {
+  for (const SplitGroup* group : std::span(split.data(), size)) {
     const int id = group->id;
-    const CountGroup& facts = table[id];
-    huXi += facts.huXi;
-    red += facts.red;
+    const CountGroup& facts = table[static_cast<std::size_t>(id)];
     std::size_t at = 0;
     if (facts.wild) {
-      takes |= facts.takesCard;
-      pairs |= facts.pairsCard;
       at = --firstWild;
       for (; at + 1 < size && grouping.groups[at + 1]->id > id; ++at) {
         grouping.groups[at] = grouping.groups[at + 1];
@@ -601,17 +701,7 @@ bool keepCountSplit(std::span<const SplitGroup* const> split, const Melds& fixed
     grouping.huXi[at] = facts.huXi;
   }
   assert(count == firstWild);
-  // Each group counts its most, so the split reaches the ratio's least.
-  assert(ratioOfHuXi(huXi) == ratio);
-  grouping.count = size;
-  grouping.fixed = &fixed;
-  kept.huXi = huXi;
-  kept.groupsRed = red;
-  win.won = true;
-  win.wildWin = (takes >> slot & 1) != 0   ? KKWangbaHuType::kTwoWildsTakeCard
-                : (pairs >> slot & 1) != 0 ? KKWangbaHuType::kWildPairsCard
-                                           : KKWangbaHuType::kNone;
-  return true;
+  inSplitOrder = false;
 }
 
 // The first splits of the count search of the plain entry, on the player's own draw, at the stage of the kans as the
@@ -674,8 +764,15 @@ struct EntrySetUp {
   Melds relaid;              // its tis and then its kans, each lowest first
   CardCounts relaidLoose;    // the rest, the pair among them
   FixedPart relaidPart;      // of `relaid`
+  // Of the hand's laid melds, once the plain entry's splits are read for a pair laid.
+  bool laidPartMade = false;
+  FixedPart laidPart;
   // Those of the plain entry's search of the hand, if it has searched it.
   const FirstSplits* plainFirst = nullptr;
+  // The grouping of the last attempt's answer, left unbuilt, and the fixed melds that it was kept beside where the
+  // attempt's own do not outlive it.
+  KeptGrouping kept;
+  Melds keptFixed;
 };
 
 namespace {
@@ -881,7 +978,11 @@ class WildSearch {
     if (setUp.relaidLoose.word() != setUp.loose.word() || setUp.relaid.size() != setUp.fixed.size()) return false;
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(setUp.relaid) - std::ssize(laid());
     if (!fitsGroups(loose.size(), groupsWanted)) return false;
-    const FixedPart part = partBeside(setUp.relaid);
+    // The laid melds are the hand's and the three of the pair.
+    if (!setUp.laidPartMade) layLaidPart();
+    const FixedPart part =
+        setUp.relaidPart + setUp.laidPart + FixedPart{.melds = 1, .huXi = getAccrualByCardType(laid().back())};
+    assert(part.huXi == partBeside(setUp.relaid).huXi && part.melds == partBeside(setUp.relaid).melds);
     const SplitShape shape = shapeOf(part, loose.size(), groupsWanted);
     if (shape.twos != first->shape.twos || shape.foursLessTwos != first->shape.foursLessTwos) return false;
     const auto at = static_cast<std::size_t>(slot);
@@ -893,12 +994,21 @@ class WildSearch {
                                   [&](const SplitGroup* group) { return group->units == three; });
     if (kan == withCard.begin() + static_cast<std::ptrdiff_t>(count)) return false;
     if (part.huXi != first->partHuXi + mostOwnDrawnHuXi()[(*kan)->id]) return false;
-    std::array<const SplitGroup*, 16> groups{};
+    std::array<const SplitGroup*, 16> groups;  // each written before it is read
     const auto end = std::copy(withCard.begin(), kan, groups.begin());
     std::copy(kan + 1, withCard.begin() + static_cast<std::ptrdiff_t>(count), end);
     const auto split = std::span(groups.data(), count - 1);
-    if (mayWeigh(split, setUp.relaid.size(), part)) weighSplit(split, setUp.relaid, part);
+    weighCountSplit(split, setUp.relaid.size(), part, [&]() -> const Melds& { return setUp.relaid; });
     return true;
+  }
+
+  // The part of the laid melds but the last, the three of the pair, which the set-up keeps for the hand.
+  [[gnu::noinline]] void layLaidPart() {
+    FixedPart& part = setUp_->laidPart;
+    part = partOf(laid());
+    --part.melds;
+    part.huXi -= getAccrualByCardType(laid().back());
+    setUp_->laidPartMade = true;
   }
 
   // For a pair of the card laid, as `weighPlainFirstLessKan`: whether the loose cards of its layout less the pair,
@@ -987,7 +1097,11 @@ class WildSearch {
     unbuilt_ = &kept;
   }
   // The hand of a grouping that was kept unbuilt, written over `melds`.
-  static void buildKept(const KeptGrouping& kept, Melds& melds) { build(kept.grouping, melds); }
+  static void buildKept(KeptGrouping& kept, Melds& melds) { build(kept.arranged(), melds); }
+  // An attempt on the set-up, whose answer's hand is left unbuilt in the set-up's kept grouping: see `keptUnbuilt`.
+  void keepUnbuiltInSetUp() { unbuilt_ = &setUp_->kept; }
+  // Whether the answer won and its hand was left unbuilt.
+  bool keptUnbuilt() const { return best_->won && keptUnbuilt_; }
 
   // `part` is that of the fixed and the laid melds.
   void weighSplitAt(std::span<const SplitGroup* const> split, const Melds& fixed, const FixedPart& part,
@@ -1126,10 +1240,63 @@ class WildSearch {
     if (most == WildCompletions::kNone || part.huXi + most < kLeastHuXi) return;
     const int ratio = ratioOfHuXi(part.huXi + most);
     if (!isBetter(ratio)) return;
-    std::array<const SplitGroup*, 16> groups{};
+    std::array<const SplitGroup*, 16> groups;  // `first` writes as many as it counts
     const std::size_t count = splits.first(-1, leastHuXiOfRatio(ratio) - part.huXi, groups);
     const auto split = std::span(groups.data(), count);
-    if (mayWeigh(split, fixedCount, part)) weighSplit(split, fixedMelds(), part);
+    if (card_ != kWildCard) {
+      weighCountSplit(split, fixedCount, part, fixedMelds);
+    } else if (mayWeigh(split, fixedCount, part)) {
+      weighSplit(split, fixedMelds(), part);
+    }
+  }
+
+  // As `weighSplit` of a split that the count search found, on the player's own draw where the hu-xi alone makes the
+  // ratio, for a card that is no wild card: each group's first reading is one of its richest, which `weighSplit`
+  // chooses, so the split counts what the groups' facts add up to (see `CountGroup`). The split has the shape that
+  // wins beside the fixed and the laid melds of `part`, if it has as many groups as they leave.
+  template <class FixedMelds>
+  void weighCountSplit(std::span<const SplitGroup* const> split, std::size_t fixedCount, const FixedPart& part,
+                       FixedMelds&& fixedMelds) {
+    if (split.size() + fixedCount + laid().size() != kDoors) return;
+    assert(hasCountShape(split, part));
+    const auto& table = countGroups();
+    // The groups without wild cards in the order of the split, then those with them from last to first.
+    Grouping grouping;
+    const std::size_t size = split.size();
+    std::size_t plain = 0;
+    std::size_t wild = size;
+    std::uint32_t takes = 0;
+    std::uint32_t pairs = 0;
+    int huXi = part.huXi;
+    for (const SplitGroup* group : split) {
+      const CountGroup& facts = table[group->id];
+      huXi += facts.huXi;
+      std::size_t at = 0;
+      if (facts.wild) {
+        if (facts.pairedCard != 0 && !pairsAllowed(facts.pairedCard)) return;
+        takes |= facts.takesCard;
+        pairs |= facts.pairsCard;
+        at = --wild;
+      } else {
+        at = plain++;
+      }
+      grouping.groups[at] = group;
+      grouping.readings[at] = facts.reading;
+      grouping.types[at] = facts.type;
+      grouping.huXi[at] = facts.huXi;
+    }
+    grouping.count = size;
+    if (huXi < kLeastHuXi) return;
+    const int ratio = ratioOfHuXi(huXi);
+    if (!isBetter(ratio)) return;
+    // How the card was won: by a group in which two wild cards take it, or else by a pair of it with a wild card.
+    const int slot = CardCounts::slotOf(card_);
+    wildWin_ = slot == CardCounts::kStraySlot ? KKWangbaHuType::kNone
+               : (takes >> slot & 1) != 0     ? KKWangbaHuType::kTwoWildsTakeCard
+               : (pairs >> slot & 1) != 0     ? KKWangbaHuType::kWildPairsCard
+                                              : KKWangbaHuType::kNone;
+    grouping.fixed = &fixedMelds();
+    keepGrouping(grouping, ratio, huXi);
   }
 
   // Nor is one that cannot do better than the best so far, when the hu-xi alone makes the ratio.
@@ -1425,20 +1592,29 @@ class WildSearch {
   }
 
   // The hand of the answer is built now, or by the caller who was to keep it unbuilt.
-  void keepGrouping(const Grouping& grouping, int ratio, int huXi) {
+  [[gnu::always_inline]] void keepGrouping(const Grouping& grouping, int ratio, int huXi) {
     if (unbuilt_ == nullptr) {
       keep(build(grouping, best_->hand), ratio);
       return;
     }
     unbuilt_->take(grouping, huXi);
+    // The fixed melds of a kan laid or raised are the attempt's own, which are gone by the time the hand is built.
+    if (unbuilt_ == &setUp_->kept && grouping.fixed != &setUp_->fixed && grouping.fixed != &setUp_->relaid)
+      keepFixedInSetUp();
     keep(best_->hand, ratio);
+    keptUnbuilt_ = true;
+  }
+  [[gnu::noinline]] void keepFixedInSetUp() {
+    copyMelds(setUp_->keptFixed, *unbuilt_->grouping.fixed);
+    unbuilt_->grouping.fixed = &setUp_->keptFixed;
   }
 
-  void keep(const Melds& grouping, int ratio) {
+  [[gnu::always_inline]] void keep(const Melds& grouping, int ratio) {
     bestRatio_ = ratio;
     bestKey_ = *key_;
     best_->won = true;
     if (&grouping != &best_->hand) best_->hand = grouping;
+    keptUnbuilt_ = false;
     best_->wildWin = wildWin_;
   }
 
@@ -1484,6 +1660,7 @@ class WildSearch {
   EntrySetUp* setUp_;
   const SplitKey* key_ = &kNoKey;    // of the split being weighed
   KeptGrouping* unbuilt_ = nullptr;  // where the kept grouping is left unbuilt, if anywhere
+  bool keptUnbuilt_ = false;         // whether the answer's hand is that grouping, unbuilt
   int bestRatio_ = 0;
   SplitKey bestKey_;           // written as the first split is kept, before it is read
   mutable int keptRatio_ = 0;  // the best ratio for which `leastToKeep_` is known
@@ -1510,6 +1687,8 @@ class CardSearches {
 
   // The card's search, if it has been made.
   WildSearch* find(std::size_t slot) { return (made_ >> slot & 1) != 0 ? at(slot) : nullptr; }
+  // The slots of the searches made.
+  std::uint32_t made() const { return made_; }
   template <class... Arguments>
   WildSearch& make(std::size_t slot, Arguments&&... arguments) {
     WildSearch* search = new (slots_[slot].bytes.data()) WildSearch(std::forward<Arguments>(arguments)...);
@@ -1587,17 +1766,19 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
   // As each attempt would refuse it; the card is no wild card, so the loose cards hold one only if the hand does.
   if (loose.of(kWildCard) > 0 && playType == PLAYTYPE::kYongzhou && !selfDrawn) return;
 
+  answers.laidHuXi = getAccrualByEnterCards(laid);
   CardSearches searches;
   CountBests countBests;
+  // The slots whose reading the count search wrote as it kept their split, and which no search has taken over.
+  std::uint32_t countRead = 0;
+  // What the laid melds bring, as the count search works it out for its stages.
+  std::optional<FixedPart> laidPart;
   OwnDrawnStorage ownDrawn;  // see `ownDrawnWeights`
   // The splits of one card come in no order, so each says where it stands among them.
   const auto weighAll = [&](const CardCounts& cards, std::span<const Melds> fixings, int firstStage) {
     // Kans raised or not, the stages have as many melds; the card joins the cards.
     if (!fitsGroups(cards.size() + 1, kDoors - std::ssize(fixings.front()) - std::ssize(laid))) return;
-    std::vector<FixedPart> parts;
-    for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
     const std::ptrdiff_t groupsWanted = kDoors - std::ssize(fixings.front()) - std::ssize(laid);
-    const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
     // The kinds of cards, where another copy fits: all but those whose field is full.
     std::uint32_t holes = (std::uint32_t{1} << kCardKinds.size()) - 1;
     const std::uint64_t word = cards.word();
@@ -1609,38 +1790,45 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
       // with is found on the counts alone, and of the splits that reach its ratio only the first in the order of the
       // search, the one that the attempt keeps, is weighed, stage by stage: a later one only where it does better.
       // Out of line, so that the other searches do not set up its large frame.
+      if (!laidPart) laidPart = partOf(laid);
       const auto weighStage = [&](std::size_t stage) __attribute__((noinline)) {
-        const FixedPart& part = parts[stage];
+        const FixedPart part = partOf(fixings[stage]) + *laidPart;
         const SplitShape shape = shapeOf(part, cards.size() + 1, groupsWanted);
         if (shape.twos == 0) return;
         const WildCompletions completions(cards, holes, ownDrawnWeights(playType, known, ownDrawn), shape,
                                           fixedOwnDrawnWeights(playType));
         const auto heaviest = completions.heaviest();
         const int keyStage = firstStage + static_cast<int>(stage);
+        const int partHuXi = part.huXi;
+        // What is kept of the cards' bests so far, read and written here and left in `countBests` at the end.
+        std::uint32_t keptBefore = countBests.kept;
         std::uint32_t wanted = 0;
         WildCompletions::HoleWeights least{};
         std::array<int, kCardKinds.size()> ratios;  // each written before it is read
         // The cards whose most reaches the least hu-xi; none for the cards without a split.
         std::uint32_t winning = 0;
+        const int leastOfGroups = kLeastHuXi - partHuXi;
+#pragma GCC unroll 24
         for (std::size_t at = 0; at < kCardKinds.size(); ++at) {
-          winning |= std::uint32_t{heaviest[at] >= kLeastHuXi - part.huXi} << at;
+          winning |= std::uint32_t{heaviest[at] >= leastOfGroups} << at;
         }
         const auto& byHuXi = ratiosOfHuXiWithLeast();
         for (; winning != 0; winning &= winning - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(winning));
-          const int most = part.huXi + heaviest[at];
+          const int most = partHuXi + heaviest[at];
           const RatioOfHuXi of = most < kTabledHuXi
                                      ? byHuXi[static_cast<std::size_t>(most)]
                                      : RatioOfHuXi{ratioOfHuXi(most), leastHuXiOfRatio(ratioOfHuXi(most))};
           const int ratio = of.ratio;
           // A card that has won at an earlier stage takes only a split that does better; of equal ratios the first
           // split weighed is kept, and the stages come in order.
-          if ((countBests.kept >> at & 1) != 0 &&
-              (ratio != countBests.ratios[at] ? ratio < countBests.ratios[at] : countBests.stages[at] < keyStage)) {
+          if ((keptBefore >> at & 1) != 0 &&
+              (ratio != countBests.bests[at].ratio ? ratio < countBests.bests[at].ratio
+                                                   : countBests.bests[at].stage < keyStage)) {
             continue;
           }
           ratios[at] = ratio;
-          least[at] = of.least - part.huXi;
+          least[at] = of.least - partHuXi;
           wanted |= std::uint32_t{1} << at;
         }
         // The splits of the hand's own stage are kept for the other entries' attempts.
@@ -1650,35 +1838,77 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         WildCompletions::HoleCounts othersCounts;
         WildCompletions::HoleSplits& splits = keepsFirst ? first.groups : othersSplits;
         WildCompletions::HoleCounts& counts = keepsFirst ? first.counts : othersCounts;
-        counts = {};
+        // It clears the counts first.
         completions.firstOfHoles(wanted, least, splits, counts);
         if (keepsFirst) {
           first.searched = true;
-          first.partHuXi = part.huXi;
+          first.partHuXi = partHuXi;
           first.shape = shape;
           first.kept = wanted;
         } else if (const auto raised = static_cast<std::size_t>(keyStage - 1); raised < first.raisedCount) {
           FirstSplits::Raised& kept = first.raised[raised];
           kept.searched = true;
-          kept.partHuXi = part.huXi;
+          kept.partHuXi = partHuXi;
           kept.shape = shape;
           kept.heaviest = heaviest;
         }
+        if (wanted == 0) return;
+        const Melds& stageFixed = fixings[stage];
+        // Of the cards that the wild cards of the fixed melds stand for, as `KeptGrouping::substitutedRed` counts them.
+        int fixedRed = 0;
+        for (const CardsType& meld : stageFixed)
+          fixedRed += static_cast<int>(std::ranges::count_if(meld.wildSubstitutes, isRed));
+        const int laidHuXi = answers.laidHuXi;
+        const auto groups = static_cast<std::size_t>(groupsWanted);
+        const auto& sums = countSums();
+        KeptGrouping* const keptAt = answers.kept.data();
+        WinResult* const winAt = wins.data();
+        WildWins::PlainReading* const readingAt = answers.readings.data();
+        CountBests::Best* const bestAt = countBests.bests.data();
+        const bool anyPair = playType == PLAYTYPE::kYongzhou;
+        std::uint32_t weighed = 0;
+        std::uint32_t read = 0;
         for (; wanted != 0; wanted &= wanted - 1) {
           const auto at = static_cast<std::size_t>(std::countr_zero(wanted));
-          if (std::cmp_not_equal(counts[at], groupsWanted)) continue;
-          countBests.weighed |= std::uint32_t{1} << at;
-          if (keepCountSplit(std::span(splits[at].data(), counts[at]), fixings[stage], part, ratios[at], at, playType,
-                             known, answers.kept[at], wins[at])) {
-            countBests.kept |= std::uint32_t{1} << at;
-            countBests.ratios[at] = ratios[at];
-            countBests.stages[at] = keyStage;
-          }
+          // None of another size.
+          if (counts[at] != groups) continue;
+          weighed |= std::uint32_t{1} << at;
+          const int ratio = ratios[at];
+          const auto split = std::span(splits[at].data(), groups);
+          if (ratio == 0 || (!anyPair && refusesCountPair(split, playType, known))) continue;
+          const CountedSplit counted = keepCountSplit(split, stageFixed, part, at, sums, keptAt[at], winAt[at]);
+          // Each group counts its most, so the split reaches the ratio's least.
+          assert(ratioOfHuXi(counted.huXi) == ratio);
+          read |= std::uint32_t{1} << at;
+          bestAt[at] = {.ratio = ratio, .stage = keyStage};
+          readingAt[at] = {.huXi = counted.huXi - laidHuXi, .substitutedRed = counted.red + fixedRed};
         }
+        countBests.weighed |= weighed;
+        countBests.kept = keptBefore | read;
+        countRead |= read;
       };
       for (std::size_t stage = 0; stage < fixings.size(); ++stage) weighStage(stage);
       return;
     }
+    // The searches below may keep other groupings than the count search's, and what those that they take over count
+    // is written as the others are.
+    // Most were kept beside the same fixed melds.
+    const Melds* redOf = nullptr;
+    int fixedRed = 0;
+    for (std::uint32_t each = countRead; each != 0; each &= each - 1) {
+      const auto slot = static_cast<std::size_t>(std::countr_zero(each));
+      KeptGrouping& kept = answers.kept[slot];
+      if (kept.grouping.fixed != redOf) {
+        redOf = kept.grouping.fixed;
+        fixedRed = kept.fixedRed();
+      }
+      kept.huXi = answers.readings[slot].huXi + answers.laidHuXi;
+      kept.groupsRed = answers.readings[slot].substitutedRed - fixedRed;
+    }
+    countRead = 0;
+    std::vector<FixedPart> parts;
+    for (const Melds& melds : fixings) parts.push_back(fixedPartOf(melds, laid));
+    const int mostFixedHuXi = std::ranges::max(parts, {}, &FixedPart::huXi).huXi;
     std::array<const SplitGroup*, 16> ordered{};
     // A split that no stage would weigh (see `weighSplitIfRich`) is neither sorted nor given a search; those that
     // cannot reach the least hu-xi are not even visited (see `leastOfHole` below).
@@ -1710,7 +1940,8 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
         const KKWangbaHuType wildWin = wins[at].wildWin;
         WildSearch& search = makeSearch(at);
         if ((countBests.kept >> at & 1) != 0) {
-          search.adoptKept(countBests.ratios[at], keyOf(answers.kept[at].grouping, countBests.stages[at]), wildWin);
+          const CountBests::Best& best = countBests.bests[at];
+          search.adoptKept(best.ratio, keyOf(answers.kept[at].arranged(), best.stage), wildWin);
         }
       }
     };
@@ -1745,10 +1976,15 @@ void judgePlainWins(PlainAnswers& answers, const Melds& hand, const Melds& laid,
     }
     if (count != 0) weighAll(lessOne, std::span(raised.data(), count), 1);
   }
-  answers.laidHuXi = getAccrualByEnterCards(laid);
-  for (std::size_t slot = 0; slot < wins.size(); ++slot) answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
+  // A card wins by the split that the count search kept, or by its search.
+  answers.unbuilt = countBests.kept;
+  for (std::uint32_t made = searches.made(); made != 0; made &= made - 1) {
+    const auto slot = static_cast<std::size_t>(std::countr_zero(made));
+    answers.unbuilt |= std::uint32_t{wins[slot].won} << slot;
+  }
+  for (std::size_t slot = 0; slot < wins.size(); ++slot) assert(wins[slot].won == ((answers.unbuilt >> slot & 1) != 0));
   // What the scoring of each win reads, once: most are scored.
-  for (std::uint32_t won = answers.unbuilt; won != 0; won &= won - 1) {
+  for (std::uint32_t won = answers.unbuilt & ~countRead; won != 0; won &= won - 1) {
     const auto slot = static_cast<std::size_t>(std::countr_zero(won));
     const KeptGrouping& kept = answers.kept[slot];
     answers.readings[slot] = {.huXi = kept.huXi - answers.laidHuXi, .substitutedRed = kept.substitutedRed()};
@@ -1776,6 +2012,7 @@ std::vector<std::unique_ptr<EntrySetUp>>& spareSetUps() {
   spare.pop_back();
   setUp->split = false;
   setUp->relaidMade = false;
+  setUp->laidPartMade = false;
   return setUp;
 }
 
@@ -1853,13 +2090,31 @@ WinResult WildWins::of(int card, EnterType entry) {
 
 const WinResult& WildWins::find(int card, EnterType entry) {
   const WinResult& found = findUnbuilt(card, entry);
-  if (plainFound_) buildPlainWin(*plain_, static_cast<std::size_t>(CardCounts::slotOf(card)));
+  if (plainFound_) {
+    buildPlainWin(*plain_, static_cast<std::size_t>(CardCounts::slotOf(card)));
+  } else {
+    otherHand();
+  }
   return found;
+}
+
+WildWins::OtherReading WildWins::otherReading() const {
+  const KeptGrouping& kept = setUp_->kept;
+  return {.huXi = kept.huXi, .substitutedRed = kept.substitutedRed()};
+}
+
+const Melds& WildWins::otherHand() {
+  if (otherUnbuilt_) {
+    otherUnbuilt_ = false;
+    WildSearch::buildKept(setUp_->kept, other_.hand);
+  }
+  return other_.hand;
 }
 
 const WinResult& WildWins::findUnbuilt(int card, EnterType entry) {
   const int slot = CardCounts::slotOf(card);
   plainFound_ = false;
+  otherUnbuilt_ = false;
   if (slot >= std::ssize(kCardKinds)) return other_ = yzJudgeIsCanWin(card, hand_, laid_, entry, playType_, selfDrawn_);
   if (entry == EnterType::kPlain) return plain(slot);
   const __KKFANXINGDATA__ turned;
@@ -1873,8 +2128,10 @@ const WinResult& WildWins::findUnbuilt(int card, EnterType entry) {
   }
   setUp_->plainFirst = plain_ ? &plain_->first : nullptr;
   WildSearch search(card, playType_, selfDrawn_, turned, config, &other_, setUp_.get());
+  search.keepUnbuiltInSetUp();
   // The answer's laid melds are where the search placed them; its winning cards are left to `of`.
   search.attempt(hand_, laid_, entry, false);
+  otherUnbuilt_ = search.keptUnbuilt();
   if (!other_ && isDeclinableEntry(entry)) return plain(slot);
   return other_;
 }

@@ -93,8 +93,9 @@ class WildWins {
   // Whether the last answer of `find` was one of the plain search.
   bool foundPlain() const { return plainFound_; }
 
-  // As `find`, except that the hand of an answer of the plain search that won is not built until `plainHand` asks
-  // for it: what its scoring reads of it otherwise is `plainReading`.
+  // As `find`, except that the hand of an answer that won may be left unbuilt: that of the plain search until
+  // `plainHand` asks for it, what its scoring reads of it otherwise being `plainReading`; that of another entry while
+  // `otherUnbuilt` tells so, likewise with `otherHand` and `otherReading`.
   const WinResult& findUnbuilt(int card, EnterType entry);
   struct PlainReading {
     int huXi = 0;            // of the hand's melds
@@ -103,6 +104,14 @@ class WildWins {
   // Of the plain win of a card that `findUnbuilt` has found to win by it.
   PlainReading plainReading(int card) const { return plainReadings_[CardCounts::slotOf(card)]; }
   const Melds& plainHand(int card);
+  // Whether the last answer of `findUnbuilt` is a win of another entry whose hand is not built yet.
+  bool otherUnbuilt() const { return otherUnbuilt_; }
+  struct OtherReading {
+    int huXi = 0;            // of the hand's melds and the answer's laid melds
+    int substitutedRed = 0;  // of the cards that the hand's wild cards stand for
+  };
+  OtherReading otherReading() const;
+  const Melds& otherHand();
 
  private:
   const WinResult& plain(int slot);
@@ -115,6 +124,7 @@ class WildWins {
   std::unique_ptr<EntrySetUp> setUp_;            // likewise
   const PlainReading* plainReadings_ = nullptr;  // its, by slot
   WinResult other_;                              // the last answer that is not a plain one
+  bool otherUnbuilt_ = false;                    // whose hand is kept in the set-up, unbuilt
   bool plainFound_ = false;
 };
 

@@ -694,23 +694,31 @@ TEST(WaitingCards, WithWildCardsScoreAsAloneAfterListsOfOtherConfigurations) {
 }
 
 // A card that only joins a hand with wild cards scores as its win, with the red cards counted off the win's melds:
-// the laid ones' and those that the wild cards stand for.
+// the laid ones' and those that the wild cards stand for, in the hand's groups and in a kan that one raises.
 TEST(WaitingCards, WithWildCardsCountTheRedCardsOfTheWholeWin) {
-  // A black hand, with a black or a red meld laid down; its wild card can stand for a black card.
-  const Melds kLaid[] = {{},
-                         {meldOf("肆肆肆", CardType::kBigPeng)},
-                         {meldOf("贰贰贰", CardType::kBigPeng)},
-                         {meldOf("七七七", CardType::kSmallPeng)}};
+  struct Case {
+    const char* hand;
+    Melds laid;
+  };
+  const char* const kBlack = "壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 四五";
+  const Case kCases[] = {
+      // A black hand, with a black or a red meld laid down; its wild card can stand for a black card.
+      {"壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 八八八 四五", {}},
+      {kBlack, {meldOf("肆肆肆", CardType::kBigPeng)}},
+      {kBlack, {meldOf("贰贰贰", CardType::kBigPeng)}},
+      {kBlack, {meldOf("七七七", CardType::kSmallPeng)}},
+      // Nine red cards and a red kan, which a wild card raises to ten.
+      {"柒柒柒 十拾拾 八八 王王 壹贰 五 王",
+       {meldOf("一二三", CardType::kSmall123), meldOf("二三四", CardType::kSmallSentence)}},
+  };
   const KKRULECONFIGE config = RuleInfo(kYongzhou).getRuleInfo();
   std::set<int> multiples;
-  for (const Melds& laid : kLaid) {
-    const Melds hand = handOf(
-        laid.empty() ? "壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 八八八 四五" : "壹壹壹 叁叁叁 伍伍伍 陆陆王 九九九 四五",
-        kYongzhou);
+  for (const auto& [text, laid] : kCases) {
+    const Melds hand = handOf(text, kYongzhou);
     CardIds nearWins;
     const TingMap waiting =
         TingUtil::getAllTingCards(Rules::deckOf(kYongzhou), hand, laid, config, nearWins, kYongzhou, {}, true, false);
-    EXPECT_FALSE(waiting.empty()) << laid.size();
+    EXPECT_FALSE(waiting.empty()) << text;
     for (const auto& [card, data] : waiting) {
       // Cards that only join the hand.
       if (getCardsCountByID(card, hand) > 0 || getCardsCountByID(card, laid) > 0) continue;
@@ -724,11 +732,36 @@ TEST(WaitingCards, WithWildCardsCountTheRedCardsOfTheWholeWin) {
                                    .wildWin = win.wildWin};
       EXPECT_EQ(data.multiple,
                 scoreProduct(getTotalStoreCount(huXiOf(win), false, kYongzhou), getMultiplier(situation, config)))
-          << &laid - kLaid << " card " << card;
+          << text << " card " << card;
       multiples.insert(data.multiple);
     }
   }
   EXPECT_GT(multiples.size(), 1u);
+}
+
+// A card that wins by another entry than the plain one scores in the list of all cards as in a list of its own, its
+// red cards counted off the whole win: a kan that a wild card raises stands for one of them.
+TEST(WaitingCards, WithWildCardsByAnotherEntryScoreAsTheCardAlone) {
+  // 拾 raises the laid three; raised by the wild card, the kan of 柒 makes the tenth red card.
+  const Melds laid{meldOf("拾拾拾", CardType::kBigPeng)};
+  const Melds hand = handOf("柒柒柒 一二三 四五六 壹贰叁 肆伍陆 八八 王", kYongzhou);
+  const KKRULECONFIGE config = RuleInfo(kYongzhou).getRuleInfo();
+  const auto waitingOf = [&](const CardIds& cards) {
+    CardIds nearWins;
+    const TingMap waiting = TingUtil::getAllTingCards(cards, hand, laid, config, nearWins, kYongzhou, {}, true, false);
+    return std::vector<std::pair<int, KKTINGDATA>>(waiting.begin(), waiting.end());
+  };
+  std::vector<std::pair<int, KKTINGDATA>> alone;
+  for (const int card : kCardKinds) {
+    const auto one = waitingOf({card});
+    alone.insert(alone.end(), one.begin(), one.end());
+  }
+  EXPECT_EQ(waitingOf(CardIds(kCardKinds.begin(), kCardKinds.end())), alone);
+  const WinResult raised = yzJudgeIsCanWin(cardOf("拾"), hand, laid, kPaoFromLaid, kYongzhou, true);
+  ASSERT_TRUE(raised);
+  EXPECT_TRUE(std::ranges::any_of(raised.hand, [](const CardsType& meld) {
+    return meld.wildSubstitutes == cardsOf("柒") && meld.cards.size() == 4;
+  }));
 }
 
 // The banker's extra card is his own: on it, a hand with wild cards scores its laid threes as concealed ones.
