@@ -1562,8 +1562,9 @@ void WildCompletions::walkTogether(Walk walk, std::uint32_t holes, const HoleWei
   }
   std::uint32_t open = holes & ~below;
   if (open == 0) return;
-  // A hole alone walks alone.
-  if (std::has_single_bit(open)) {
+  // A hole alone walks alone. (Tested by hand: `std::has_single_bit` counts the bits, by a library call where the
+  // build names no instruction for it.)
+  if ((open & (open - 1)) == 0) {
     const int hole = std::countr_zero(open);
     counts[hole] = tails != nullptr ? walkFrom<true>(withCard(hole), hole, least[hole], splits[hole], tails)
                                     : walkFrom(withCard(hole), hole, least[hole], splits[hole]);
