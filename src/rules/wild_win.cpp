@@ -1252,51 +1252,58 @@ class WildSearch {
 
   // As `weighSplit` of a split that the count search found, on the player's own draw where the hu-xi alone makes the
   // ratio, for a card that is no wild card: each group's first reading is one of its richest, which `weighSplit`
-  // chooses, so the split counts what the groups' facts add up to (see `CountGroup`). The split has the shape that
-  // wins beside the fixed and the laid melds of `part`, if it has as many groups as they leave.
+  // chooses, so the split counts what the groups' sums add up to (see `CountGroup` and `CountSum`). The split has the
+  // shape that wins beside the fixed and the laid melds of `part`, if it has as many groups as they leave. A grouping
+  // that is kept unbuilt is written where it is kept.
   template <class FixedMelds>
   void weighCountSplit(std::span<const SplitGroup* const> split, std::size_t fixedCount, const FixedPart& part,
                        FixedMelds&& fixedMelds) {
     if (split.size() + fixedCount + laid().size() != kDoors) return;
     assert(hasCountShape(split, part));
-    const auto& table = countGroups();
-    // The groups without wild cards in the order of the split, then those with them from last to first.
-    Grouping grouping;
-    const std::size_t size = split.size();
-    std::size_t plain = 0;
-    std::size_t wild = size;
-    std::uint32_t takes = 0;
-    std::uint32_t pairs = 0;
-    int huXi = part.huXi;
+    const auto& sums = countSums();
+    std::uint32_t counts = 0;
+    std::uint64_t marks = 0;
     for (const SplitGroup* group : split) {
-      const CountGroup& facts = table[group->id];
-      huXi += facts.huXi;
-      std::size_t at = 0;
-      if (facts.wild) {
-        if (facts.pairedCard != 0 && !pairsAllowed(facts.pairedCard)) return;
-        takes |= facts.takesCard;
-        pairs |= facts.pairsCard;
-        at = --wild;
-      } else {
-        at = plain++;
-      }
-      grouping.groups[at] = group;
-      grouping.readings[at] = facts.reading;
-      grouping.types[at] = facts.type;
-      grouping.huXi[at] = facts.huXi;
+      const CountSum& sum = sums[static_cast<std::size_t>(group->id)];
+      counts += sum.counts;
+      marks |= sum.marks;
     }
-    grouping.count = size;
-    if (huXi < kLeastHuXi) return;
+    const int huXi = part.huXi + static_cast<int>(counts & CountSum::kHuXiMask);
+    if (huXi < kLeastHuXi || (playType_ != PLAYTYPE::kYongzhou && refusesCountPair(split, playType_, *known_))) return;
     const int ratio = ratioOfHuXi(huXi);
     if (!isBetter(ratio)) return;
-    // How the card was won: by a group in which two wild cards take it, or else by a pair of it with a wild card.
     const int slot = CardCounts::slotOf(card_);
     wildWin_ = slot == CardCounts::kStraySlot ? KKWangbaHuType::kNone
-               : (takes >> slot & 1) != 0     ? KKWangbaHuType::kTwoWildsTakeCard
-               : (pairs >> slot & 1) != 0     ? KKWangbaHuType::kWildPairsCard
-                                              : KKWangbaHuType::kNone;
-    grouping.fixed = &fixedMelds();
-    keepGrouping(grouping, ratio, huXi);
+                                              : CountSum::wildWinOf(marks, static_cast<std::size_t>(slot));
+    // The groups without wild cards in the order of the split, then those with them from last to first.
+    const auto arrange = [&](Grouping& grouping) {
+      const auto& table = countGroups();
+      const std::size_t size = split.size();
+      std::size_t plain = 0;
+      std::size_t wild = size;
+      for (const SplitGroup* group : split) {
+        const CountGroup& facts = table[static_cast<std::size_t>(group->id)];
+        const std::size_t at = facts.wild ? --wild : plain++;
+        grouping.groups[at] = group;
+        grouping.readings[at] = facts.reading;
+        grouping.types[at] = facts.type;
+        grouping.huXi[at] = facts.huXi;
+      }
+      grouping.count = size;
+      grouping.fixed = &fixedMelds();
+    };
+    if (unbuilt_ == nullptr) {
+      Grouping grouping;
+      arrange(grouping);
+      keep(build(grouping, best_->hand), ratio);
+      return;
+    }
+    KeptGrouping& kept = *unbuilt_;
+    arrange(kept.grouping);
+    kept.huXi = huXi;
+    kept.groupsRed = static_cast<int>(counts >> CountSum::kRedShift);
+    kept.inSplitOrder = false;
+    keptUnbuiltAs(ratio);
   }
 
   // Nor is one that cannot do better than the best so far, when the hu-xi alone makes the ratio.
@@ -1598,8 +1605,13 @@ class WildSearch {
       return;
     }
     unbuilt_->take(grouping, huXi);
+    keptUnbuiltAs(ratio);
+  }
+  // The grouping left in `unbuilt_` is the answer's, of the ratio.
+  [[gnu::always_inline]] void keptUnbuiltAs(int ratio) {
     // The fixed melds of a kan laid or raised are the attempt's own, which are gone by the time the hand is built.
-    if (unbuilt_ == &setUp_->kept && grouping.fixed != &setUp_->fixed && grouping.fixed != &setUp_->relaid)
+    const Melds* fixed = unbuilt_->grouping.fixed;
+    if (setUp_ != nullptr && unbuilt_ == &setUp_->kept && fixed != &setUp_->fixed && fixed != &setUp_->relaid)
       keepFixedInSetUp();
     keep(best_->hand, ratio);
     keptUnbuilt_ = true;
