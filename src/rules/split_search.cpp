@@ -1278,12 +1278,18 @@ void WildCompletions::weighRestClassesIfOthers() const {
 
 WildCompletions::HoleWeights WildCompletions::heaviest() const {
   HoleWeights most;
-  most.fill(kNone);
-  if (cards_.size() >= 30 || cards_.strays() > 0) return most;
+  if (cards_.size() >= 30 || cards_.strays() > 0) {
+    most.fill(kNone);
+    return most;
+  }
   weighRestClassesIfOthers();
   KeptHoleWeights scratch;
   const KeptHoleWeights& kept = heaviestWithHole(cards_.word(), 0, 0, scratch);
-  for (std::size_t hole = 0; hole < most.size(); ++hole) most[hole] = weightOfKept(kept[hole]);
+  // Word by word, each lane read where it lies, so that the compiler widens them in a few steps.
+  for (std::size_t hole = 0; hole < sizeof(KeptWord); ++hole) most[hole] = weightOfKept(kept.low[hole]);
+  for (std::size_t hole = sizeof(KeptWord); hole < most.size(); ++hole) {
+    most[hole] = weightOfKept(kept.high[hole - sizeof(KeptWord)]);
+  }
   return most;
 }
 
