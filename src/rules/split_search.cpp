@@ -142,7 +142,7 @@ class Needs {
       int kind = 0;
       while (kind < count_ && kinds_[kind].shift != shift) ++kind;
       if (kind == count_) kinds_.at(count_++).shift = shift;
-      for (int there = 0; there < copies; ++there) kinds_[kind].shortOf[there] |= bit;
+      for (int there = 0; there < copies; ++there) kinds_[kind].enoughOf[there] &= ~bit;
     }
   }
 
@@ -151,7 +151,7 @@ class Needs {
     Bits held = twoAllowed ? all_ : all_ & ~twos_;
     // Straight through the kinds there are, which this asks of more than anything else in the search.
     const auto drop = [&](int kind) {
-      held &= ~kinds_[kind].shortOf[(word >> kinds_[kind].shift) & CardCounts::kField];
+      held &= kinds_[kind].enoughOf[(word >> kinds_[kind].shift) & CardCounts::kField];
     };
     static_assert(kMostKinds == 10);
     switch (count_) {
@@ -193,8 +193,13 @@ class Needs {
 
  private:
   struct Kind {
-    int shift = 0;                                            // of the kind's field
-    std::array<Bits, CardCounts::kMostCopies + 1> shortOf{};  // by the copies there: the groups that take more
+    int shift = 0;  // of the kind's field
+    // By the copies there: the groups that take no more, so that each kind is one look-up and one and.
+    std::array<Bits, CardCounts::kMostCopies + 1> enoughOf = [] {
+      std::array<Bits, CardCounts::kMostCopies + 1> all{};
+      all.fill(~Bits{});
+      return all;
+    }();
   };
   static constexpr int kMostKinds = 10;
   std::array<Kind, kMostKinds> kinds_{};
