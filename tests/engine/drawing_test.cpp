@@ -266,6 +266,44 @@ TEST_F(DrawingTest, AFrameDrawnOverTheLastWhereItDiffersIsTheFrameDrawnWhole) {
   }
 }
 
+// A line that scrolls through a window over a still picture, a bar and a mark: what lies under it is copied back once
+// it has stood still for a few frames, also where the line leaves only part of the window to redraw, and drawn again
+// when the mark changes. Every frame comes out as it does drawn whole.
+TEST_F(DrawingTest, WhatStaysUnderAScrollingLineIsCopiedBackAndTheFramesLookTheSame) {
+  scene->add(Sprite::create(Frame::whole(Texture::fromImage(patterned(400, 300)))), {.at = {300, 300}});
+  scene->add(ColourLayer::create({0, 0, 80, 120}, Size{300, 60}), {.at = {140, 270}});
+  const NodePtr mark = scene->add(ColourLayer::create({200, 0, 0, 160}, Size{30, 10}), {.at = {250, 295}});
+  const NodePtr line =
+      scene->add(Clip::create(Rect{160, 290, 260, 20}))->add(label("胡牌了碰吃", 30), {.at = {290, 296}});
+  line->setOpacity(140);
+  Renderer* renderer = Renderer::any();
+  ASSERT_TRUE(renderer);
+  for (const float pixelsPerUnit : {1.f, 0.5625f}) {
+    line->setY(296);
+    mark->setColour({200, 0, 0});
+    Canvas before, after;
+    stage().draw(before, pixelsPerUnit);
+    int copiedBack = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      line->setY(line->y() + 0.9f);
+      constexpr int kMarkChanges = 12;
+      if (frame == kMarkChanges) mark->setColour({0, 200, 0});
+      stage().draw(after, pixelsPerUnit);
+      const std::optional<Image> over = renderer->drawToImage(after, &before);
+      const int fromKept = renderer->boxesFromKeptBackdrops();
+      const std::optional<Image> whole = renderer->drawToImage(after);
+      ASSERT_TRUE(whole && over);
+      EXPECT_TRUE(whole->pixels == over->pixels) << "frame " << frame << " at " << pixelsPerUnit << " pixels a unit";
+      if (frame == kMarkChanges) {
+        EXPECT_EQ(fromKept, 0) << "a changed mark is drawn again";
+      }
+      copiedBack += fromKept;
+      std::swap(before, after);
+    }
+    EXPECT_GE(copiedBack, 12) << "at " << pixelsPerUnit << " pixels a unit";
+  }
+}
+
 // What is cleared for a redraw is drawn again: a batch that covers the canvas may draw on every cleared pixel, at any
 // scale of the window. A row left over turned black in a window at one and a half times the design size.
 TEST(Scissor, ABatchOverTheCanvasReachesEveryPixelThatIsCleared) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -85,6 +86,13 @@ GLuint buildProgram(const char* defines) {
 void describeAttribute(Attribute attribute, int count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+// Of the vertex buffer that is bound.
+void describeAttributes() {
+  describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+  describeAttribute(kColour, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
+  describeAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
 }
 
 void setScissor(const PixelBox& pixels) {
@@ -337,6 +345,61 @@ GLuint levelsFrom(const Image& image, int level) {
   return handle;
 }
 
+// A triangle as it reached a box of damage. One with the same picture, state and corners draws the same pixels there.
+struct DrawnTriangle {
+  std::weak_ptr<Texture> texture;  // empty for plain colour; a later picture at the same address is another
+  Batch::State state;
+  std::array<Vertex, 3> corners;
+};
+
+bool isDrawnAs(const DrawnTriangle& drawn, const Batch& batch, const Vertex* corners) {
+  return drawn.state == batch.state && !drawn.texture.owner_before(batch.texture) &&
+         !batch.texture.owner_before(drawn.texture) &&
+         std::memcmp(drawn.corners.data(), corners, sizeof(drawn.corners)) == 0;
+}
+
+// A texture of GL's own, which goes with its holder.
+class GlTexture {
+ public:
+  GlTexture() = default;
+  GlTexture(GlTexture&& other) noexcept : handle_(std::exchange(other.handle_, 0)) {}
+  GlTexture& operator=(GlTexture&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    return *this;
+  }
+  ~GlTexture() { reset(); }
+
+  GLuint get() const { return handle_; }
+  void reset(GLuint handle = 0) {
+    if (handle_ != 0) glDeleteTextures(1, &handle_);
+    handle_ = handle;
+  }
+
+ private:
+  GLuint handle_ = 0;
+};
+
+// Past this many triangles in a box, none of them is kept: matching them would cost more than drawing them.
+constexpr std::size_t kMostKept = 256;
+// Fewer than this are a picture or two, which cost no more to draw than their copy does.
+constexpr std::size_t kLeastKept = 3;
+// A backdrop is kept once the same triangles have started its box in this many frames in a row after the first: a box
+// that only a few frames share does not pay for the copy, which waits for the frame drawn so far.
+constexpr int kSteadyFrames = 2;
+// What every kept backdrop together may hold, as a share of the window's pixels.
+constexpr long kKeptShare = 4;
+
+bool holds(const PixelBox& outer, const PixelBox& inner) {
+  return outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right &&
+         outer.top >= inner.top;
+}
+
+PixelBox intersection(const PixelBox& one, const PixelBox& other) {
+  const int left = std::max(one.left, other.left), bottom = std::max(one.bottom, other.bottom);
+  return {left, bottom, std::max(left, std::min(one.right, other.right)),
+          std::max(bottom, std::min(one.top, other.top))};
+}
+
 // While it lives, drawing goes into it and not to the window.
 class OffscreenTarget {
  public:
@@ -376,6 +439,20 @@ std::unique_ptr<Renderer> createWithoutDisplay() {
 }
 
 }  // namespace
+
+// The pixels of a box, clipped to the canvas, as the first `under.size()` triangles that reach it draw them over a
+// cleared box, kept in `texture` (none while `under` is empty).
+struct Renderer::Backdrop {
+  PixelBox pixels;
+  Rect viewport;
+  Size canvasSize;
+  bool withAlpha = false;
+  std::vector<DrawnTriangle> lastDrawn;  // every triangle that reached the box in the last frame that drew it, in order
+  std::vector<DrawnTriangle> under;
+  GlTexture texture;
+  int steady = 0;     // the frames in a row that the box has started with the same triangles
+  bool seen = false;  // by the frame being drawn
+};
 
 Texture::~Texture() {
   if (handle_ == 0) return;
@@ -419,16 +496,16 @@ Renderer::Renderer(void* context)
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+  glGenBuffers(1, &backdropBuffer_);
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
-  describeAttribute(kColour, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
-  describeAttribute(kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+  describeAttributes();
   glEnable(GL_BLEND);
   glClearColor(0, 0, 0, 1);
 }
 
 Renderer::~Renderer() {
+  backdrops_.clear();
   current = nullptr;
   SDL_GL_DeleteContext(context_);
 }
@@ -450,33 +527,207 @@ void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<c
     batchBounds_.push_back(boundsOf(std::span(canvas.vertices()).subspan(next, batch.vertexCount)));
     next += batch.vertexCount;
   }
+  boxesFromKeptBackdrops_ = 0;
+  if (damage.empty()) {
+    clear(std::nullopt);
+    applied_ = nullptr;
+    drawRange(canvas, 0, next, Rect{{}, canvas.size()}, viewport, scale, true);
+    return;
+  }
+  GLint alphaBits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  withAlpha_ = alphaBits > 0;
+  for (Backdrop& backdrop : backdrops_) backdrop.seen = false;
+  for (const Rect& box : damage) drawBox(canvas, viewport, redrawnArea(box, scale), scale);
+  std::erase_if(backdrops_, [](const Backdrop& backdrop) { return !backdrop.seen; });
+}
 
-  const Rect whole{{}, canvas.size()};
-  for (std::size_t box = 0; box < std::max<std::size_t>(damage.size(), 1); ++box) {
-    const Rect redrawn = damage.empty() ? whole : redrawnArea(damage[box], scale);
-    clear(damage.empty() ? std::nullopt : std::optional(pixelsOf(redrawn, viewport.origin, scale)));
-    const Batch::State* applied = nullptr;
-    const int hiddenBefore = damage.empty() ? 0 : firstShown(canvas, redrawn, scale);
-    next = 0;
-    for (std::size_t i = 0; i < canvas.batches().size(); ++i) {
-      const Batch& batch = canvas.batches()[i];
-      int first = std::exchange(next, next + batch.vertexCount);
-      if (next <= hiddenBefore || !batchBounds_[i].intersects(redrawn)) continue;
-      first = std::max(first, hiddenBefore);
-      if (!applied || *applied != batch.state) {
-        apply(batch.state, canvas.size());
-        setScissor(scissorPixels(batch.state.scissor, redrawn, viewport.origin, scale));
-      }
-      applied = &batch.state;
-      const auto triangles = std::span(canvas.vertices()).subspan(next - batch.vertexCount, batch.vertexCount);
-      if (!bind(batch.texture ? *batch.texture : *white_, triangles, scale)) continue;
-      if (damage.empty()) {
-        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
-        continue;
-      }
-      drawWithin(canvas.vertices(), first, next - first, redrawn);
+// Drawn by the triangles that reach the box, from the first that shows there. Once the same ones have started it for a
+// few frames in a row, the pixels that they draw are kept and copied back for as long as they stay, into that box and
+// into any box inside it: a line that scrolls over a dialog then costs the line and a copy, not every layer of the
+// dialog beneath it again.
+void Renderer::drawBox(const Canvas& canvas, const Rect& viewport, const Rect& redrawn, float scale) {
+  const PixelBox cleared = pixelsOf(redrawn, viewport.origin, scale);
+  clear(cleared);
+  applied_ = nullptr;
+  const int hidden = firstShown(canvas, redrawn, scale);
+  const int end = static_cast<int>(canvas.vertices().size());
+  const PixelBox pixels = intersection(cleared, pixelsOf(Rect{{}, canvas.size()}, viewport.origin, scale));
+  reaching_.clear();
+  int next = 0;
+  for (std::size_t i = 0; i < canvas.batches().size() && reaching_.size() <= kMostKept; ++i) {
+    const int first = std::exchange(next, next + canvas.batches()[i].vertexCount);
+    if (next <= hidden || !batchBounds_[i].intersects(redrawn)) continue;
+    for (int corner = std::max(first, hidden); corner < next; corner += 3) {
+      if (boundsOf(std::span(canvas.vertices()).subspan(corner, 3)).intersects(redrawn))
+        reaching_.push_back({static_cast<int>(i), corner});
     }
   }
+  if (reaching_.size() > kMostKept || pixels.area() <= 0) {
+    return drawRange(canvas, hidden, end, redrawn, viewport, scale, false);
+  }
+
+  const auto drawnAs = [&canvas](const DrawnTriangle& drawn, const Reaching& now) {
+    return isDrawnAs(drawn, canvas.batches()[now.batch], &canvas.vertices()[now.corner]);
+  };
+  // A kept box that holds this one serves it where the triangles that reach this one start as its own do: one that
+  // reaches only the rest of that box draws nothing here.
+  for (Backdrop& kept : backdrops_) {
+    if (kept.under.empty() || !holds(kept.pixels, pixels) || kept.viewport != viewport ||
+        kept.canvasSize != canvas.size() || kept.withAlpha != withAlpha_) {
+      continue;
+    }
+    std::size_t matched = 0;
+    bool startsSo = true;
+    for (const DrawnTriangle& drawn : kept.under) {
+      if (!boundsOf(drawn.corners).intersects(redrawn)) continue;
+      startsSo = matched < reaching_.size() && drawnAs(drawn, reaching_[matched]);
+      if (!startsSo) break;
+      ++matched;
+    }
+    if (!startsSo || matched == 0) continue;
+    kept.seen = true;
+    drawKept(kept, pixels, viewport, canvas.size());
+    ++boxesFromKeptBackdrops_;
+    for (std::size_t i = 0; i < matched; ++i) {
+      if (const TexturePtr& texture = canvas.batches()[reaching_[i].batch].texture) texture->lastDrawn_ = drawnAt_;
+    }
+    applied_ = nullptr;
+    return drawRange(canvas, reaching_[matched - 1].corner + 3, end, redrawn, viewport, scale, false);
+  }
+
+  Backdrop& backdrop = backdropAt(pixels, viewport, canvas.size());
+  // Only triangles that leave the stencil as it is cleared: what follows them may read it.
+  const auto still = static_cast<std::size_t>(
+      std::ranges::mismatch(backdrop.lastDrawn, reaching_,
+                            [&](const DrawnTriangle& drawn, const Reaching& now) {
+                              const Batch::State& state = canvas.batches()[now.batch].state;
+                              return state.target == Batch::Target::kColour && state.level == 0 && drawnAs(drawn, now);
+                            })
+          .in2 -
+      reaching_.begin());
+  backdrop.steady = still >= kLeastKept && still < reaching_.size() ? backdrop.steady + 1 : 0;
+  backdrop.under.clear();
+  long held = 0;
+  for (const Backdrop& other : backdrops_) held += other.under.empty() ? 0 : other.pixels.area();
+  const long most = static_cast<long>(viewport.size.width * viewport.size.height) / kKeptShare;
+  if (backdrop.steady >= kSteadyFrames && held + pixels.area() <= most) {
+    const int split = reaching_[still - 1].corner + 3;
+    drawRange(canvas, hidden, split, redrawn, viewport, scale, false);
+    keep(backdrop, canvas, still);
+    applied_ = nullptr;
+    drawRange(canvas, split, end, redrawn, viewport, scale, false);
+  } else {
+    if (backdrop.steady == 0) backdrop.texture.reset();
+    drawRange(canvas, hidden, end, redrawn, viewport, scale, false);
+  }
+  backdrop.lastDrawn.resize(reaching_.size());
+  for (std::size_t i = 0; i < reaching_.size(); ++i) {
+    const Batch& batch = canvas.batches()[reaching_[i].batch];
+    const Vertex* const corners = &canvas.vertices()[reaching_[i].corner];
+    backdrop.lastDrawn[i] = {batch.texture, batch.state, {corners[0], corners[1], corners[2]}};
+  }
+}
+
+// The triangles from vertex `from` to `to` of the batches that reach `redrawn`: all of them for a whole frame, and
+// otherwise only those that reach it.
+void Renderer::drawRange(const Canvas& canvas, int from, int to, const Rect& redrawn, const Rect& viewport, float scale,
+                         bool whole) {
+  int next = 0;
+  for (std::size_t i = 0; i < canvas.batches().size() && next < to; ++i) {
+    const Batch& batch = canvas.batches()[i];
+    const int start = std::exchange(next, next + batch.vertexCount);
+    const int first = std::max(start, from), last = std::min(next, to);
+    if (first >= last || !batchBounds_[i].intersects(redrawn)) continue;
+    if (!applied_ || *applied_ != batch.state) {
+      apply(batch.state, canvas.size());
+      setScissor(scissorPixels(batch.state.scissor, redrawn, viewport.origin, scale));
+    }
+    applied_ = &batch.state;
+    if (!bind(batch.texture ? *batch.texture : *white_, std::span(canvas.vertices()).subspan(start, batch.vertexCount),
+              scale)) {
+      continue;
+    }
+    if (whole) {
+      glDrawArrays(GL_TRIANGLES, first, last - first);
+    } else {
+      drawWithin(canvas.vertices(), first, last - first, redrawn);
+    }
+  }
+}
+
+Renderer::Backdrop& Renderer::backdropAt(const PixelBox& pixels, const Rect& viewport, Size canvasSize) {
+  const auto found = std::ranges::find_if(backdrops_, [&](const Backdrop& backdrop) {
+    return backdrop.pixels == pixels && backdrop.viewport == viewport && backdrop.canvasSize == canvasSize &&
+           backdrop.withAlpha == withAlpha_;
+  });
+  Backdrop& backdrop =
+      found != backdrops_.end()
+          ? *found
+          : backdrops_.emplace_back(
+                Backdrop{.pixels = pixels, .viewport = viewport, .canvasSize = canvasSize, .withAlpha = withAlpha_});
+  backdrop.seen = true;
+  return backdrop;
+}
+
+// The box's pixels as they now stand, drawn by the first `count` triangles that reach it. They are read back and
+// uploaded as any picture is: a texture that the software driver drew into makes it finish all that it has been given
+// each time that the texture is read, where an uploaded one costs nothing to read.
+void Renderer::keep(Backdrop& backdrop, const Canvas& canvas, std::size_t count) {
+  const PixelBox& box = backdrop.pixels;
+  const int width = box.right - box.left, height = box.top - box.bottom;
+  keptPixels_.resize(static_cast<std::size_t>(width) * height);
+  glReadPixels(box.left, box.bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, keptPixels_.data());
+  if (backdrop.texture.get() == 0) {
+    backdrop.texture.reset(newTexture(width, height, keptPixels_.data()));
+    for (const GLenum parameter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glTexParameteri(GL_TEXTURE_2D, parameter, GL_NEAREST);
+    }
+  } else {
+    glBindTexture(GL_TEXTURE_2D, backdrop.texture.get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, keptPixels_.data());
+  }
+  backdrop.under.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Batch& batch = canvas.batches()[reaching_[i].batch];
+    const Vertex* const corners = &canvas.vertices()[reaching_[i].corner];
+    backdrop.under[i] = {batch.texture, batch.state, {corners[0], corners[1], corners[2]}};
+  }
+}
+
+// Copied back pixel for pixel, in `part` of the kept box: each pixel reads the texel under its centre.
+void Renderer::drawKept(const Backdrop& backdrop, const PixelBox& part, const Rect& viewport, Size canvasSize) {
+  const PixelBox& box = backdrop.pixels;
+  const float scale = viewport.size.width / canvasSize.width;
+  const auto across = [&](int pixel) { return (static_cast<float>(pixel) - viewport.left()) / scale; };
+  const auto up = [&](int pixel) { return (static_cast<float>(pixel) - viewport.bottom()) / scale; };
+  const auto u = [&](int pixel) {
+    return static_cast<float>(pixel - box.left) / static_cast<float>(box.right - box.left);
+  };
+  const auto v = [&](int pixel) {
+    return static_cast<float>(pixel - box.bottom) / static_cast<float>(box.top - box.bottom);
+  };
+  // The copy's first row is the box's lowest.
+  const Vertex low{{across(part.left), up(part.bottom)}, {u(part.left), v(part.bottom)}, kWhite};
+  const Vertex high{{across(part.right), up(part.top)}, {u(part.right), v(part.top)}, kWhite};
+  const Vertex right{{high.position.x, low.position.y}, {high.uv.x, low.uv.y}, kWhite};
+  const Vertex left{{low.position.x, high.position.y}, {low.uv.x, high.uv.y}, kWhite};
+  const std::array<Vertex, 6> corners{low, right, high, low, high, left};
+  glBindBuffer(GL_ARRAY_BUFFER, backdropBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+  describeAttributes();
+  const Program& program = programs_[kPlain];
+  glUseProgram(program.handle);
+  glUniform2f(program.canvasSize, canvasSize.width, canvasSize.height);
+  glColorMask(true, true, true, true);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_BLEND);
+  setScissor(part);
+  glBindTexture(GL_TEXTURE_2D, backdrop.texture.get());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+  glEnable(GL_BLEND);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  describeAttributes();
 }
 
 // The first vertex that can show in the area: that of the last quad that hides everything before it there, if any.

@@ -10,6 +10,8 @@ struct SDL_Window;
 
 namespace quorvel {
 
+struct PixelBox;
+
 // Puts a canvas on the screen, or into a picture, with OpenGL ES 2. There is one at a time.
 class Renderer {
  public:
@@ -27,6 +29,8 @@ class Renderer {
   std::optional<Image> drawToImage(const Canvas& canvas, const Canvas* over = nullptr);
   // Whether the window keeps its last frame, so that each frame is drawn over the one before.
   bool keepsLastFrame() const { return keepsLastFrame_; }
+  // Of the boxes of damage that the last frame drew, those whose still part was copied back from a kept backdrop.
+  int boxesFromKeptBackdrops() const { return boxesFromKeptBackdrops_; }
 
  private:
   struct Program {
@@ -36,8 +40,20 @@ class Renderer {
   };
   enum ProgramKind { kPlain, kGrey, kMask, kProgramCount };
 
+  // What a box of damage shows beneath the part that moves, while the same triangles lie there frame after frame.
+  struct Backdrop;
+  struct Reaching {
+    int batch, corner;
+  };
+
   explicit Renderer(void* context);
   void drawFrame(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage);
+  void drawBox(const Canvas& canvas, const Rect& viewport, const Rect& redrawn, float scale);
+  void drawRange(const Canvas& canvas, int from, int to, const Rect& redrawn, const Rect& viewport, float scale,
+                 bool whole);
+  Backdrop& backdropAt(const PixelBox& pixels, const Rect& viewport, Size canvasSize);
+  void keep(Backdrop& backdrop, const Canvas& canvas, std::size_t count);
+  void drawKept(const Backdrop& backdrop, const PixelBox& part, const Rect& viewport, Size canvasSize);
   int firstShown(const Canvas& canvas, const Rect& area, float scale) const;
   void drawWithin(const std::vector<Vertex>& vertices, int first, int count, const Rect& area);
   void apply(const Batch::State& state, Size canvasSize) const;
@@ -46,12 +62,18 @@ class Renderer {
 
   void* context_;
   std::array<Program, kProgramCount> programs_;
-  unsigned vertexBuffer_ = 0;
+  unsigned vertexBuffer_ = 0, backdropBuffer_ = 0;
   bool hasMipmaps_ = false;
   bool keepsLastFrame_ = false;
   TexturePtr white_;
   std::vector<Rect> batchBounds_;
   double drawnAt_ = 0;
+  const Batch::State* applied_ = nullptr;  // the state last applied in the box being drawn
+  std::vector<Reaching> reaching_;         // of the box being drawn
+  std::vector<Backdrop> backdrops_;
+  std::vector<Colour> keptPixels_;
+  bool withAlpha_ = false;  // whether what is drawn into keeps an alpha channel
+  int boxesFromKeptBackdrops_ = 0;
 };
 
 }  // namespace quorvel
