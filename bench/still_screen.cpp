@@ -1,6 +1,7 @@
 // Every screen and dialog that the gallery draws, in both orientations, left alone for a few seconds of game time once
 // it has settled. The frames go to a hidden window of the stage's size that keeps its last frame, as the window does
-// under a software driver, and only what differs is drawn again. For each row: the frames laid out and drawn a
+// under a software driver, only what differs is drawn again, and each frame is finished before the next, as a window
+// that shows it must. For each row: the frames laid out and drawn a
 // second, the pixels redrawn a second, the pixels that the changed triangles themselves cover, and the CPU of all
 // threads for each second of game time.
 //
@@ -118,6 +119,9 @@ class Watcher {
       aside += cpuSeconds() - counting;
       renderer_->draw(canvas, viewport, damage);
       SDL_GL_SwapWindow(window_);
+      // This window shows nothing: without the wait the driver gathers many frames into one pass, and the figures leave
+      // out much of what a window pays for each frame.
+      glFinish();
       std::swap(canvas, shown);
     }
     glFinish();
