@@ -267,8 +267,8 @@ TEST_F(DrawingTest, AFrameDrawnOverTheLastWhereItDiffersIsTheFrameDrawnWhole) {
 }
 
 // A line that scrolls through a window over a still picture, a bar and a mark: what lies under it is copied back once
-// it has stood still for a few frames, also where the line leaves only part of the window to redraw, and drawn again
-// when the mark changes. Every frame comes out as it does drawn whole.
+// it has stood still for a few frames, also where the line leaves only part of the window to redraw and after a frame
+// that draws only elsewhere, and drawn again when the mark changes. Every frame comes out as it does drawn whole.
 TEST_F(DrawingTest, WhatStaysUnderAScrollingLineIsCopiedBackAndTheFramesLookTheSame) {
   scene->add(Sprite::create(Frame::whole(Texture::fromImage(patterned(400, 300)))), {.at = {300, 300}});
   scene->add(ColourLayer::create({0, 0, 80, 120}, Size{300, 60}), {.at = {140, 270}});
@@ -276,6 +276,7 @@ TEST_F(DrawingTest, WhatStaysUnderAScrollingLineIsCopiedBackAndTheFramesLookTheS
   const NodePtr line =
       scene->add(Clip::create(Rect{160, 290, 260, 20}))->add(label("胡牌了碰吃", 30), {.at = {290, 296}});
   line->setOpacity(140);
+  const NodePtr elsewhere = scene->add(ColourLayer::create(kGreen, Size{20, 20}), {.at = {900, 600}});
   Renderer* renderer = Renderer::any();
   ASSERT_TRUE(renderer);
   for (const float pixelsPerUnit : {1.f, 0.5625f}) {
@@ -285,8 +286,13 @@ TEST_F(DrawingTest, WhatStaysUnderAScrollingLineIsCopiedBackAndTheFramesLookTheS
     stage().draw(before, pixelsPerUnit);
     int copiedBack = 0;
     for (int frame = 0; frame < 30; ++frame) {
-      line->setY(line->y() + 0.9f);
-      constexpr int kMarkChanges = 12;
+      // Once the line pauses while something elsewhere moves.
+      constexpr int kMarkChanges = 12, kLinePauses = 26;
+      if (frame == kLinePauses) {
+        elsewhere->setX(elsewhere->x() + 5);
+      } else {
+        line->setY(line->y() + 0.9f);
+      }
       if (frame == kMarkChanges) mark->setColour({0, 200, 0});
       stage().draw(after, pixelsPerUnit);
       const std::optional<Image> over = renderer->drawToImage(after, &before);
@@ -296,6 +302,9 @@ TEST_F(DrawingTest, WhatStaysUnderAScrollingLineIsCopiedBackAndTheFramesLookTheS
       EXPECT_TRUE(whole->pixels == over->pixels) << "frame " << frame << " at " << pixelsPerUnit << " pixels a unit";
       if (frame == kMarkChanges) {
         EXPECT_EQ(fromKept, 0) << "a changed mark is drawn again";
+      }
+      if (frame == kLinePauses + 1) {
+        EXPECT_EQ(fromKept, 1) << "what the line moves over is still kept after a frame drawn elsewhere";
       }
       copiedBack += fromKept;
       std::swap(before, after);

@@ -388,6 +388,9 @@ constexpr std::size_t kLeastKept = 3;
 constexpr int kSteadyFrames = 2;
 // What every kept backdrop together may hold, as a share of the window's pixels.
 constexpr long kKeptShare = 4;
+// A kept backdrop that no frame has drawn for this long is let go. Until then frames that redraw other boxes pass it
+// by, as they do while a ticker's line pauses between steps.
+constexpr double kKeptSeconds = 4;
 
 bool holds(const PixelBox& outer, const PixelBox& inner) {
   return outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right &&
@@ -450,8 +453,9 @@ struct Renderer::Backdrop {
   std::vector<DrawnTriangle> lastDrawn;  // every triangle that reached the box in the last frame that drew it, in order
   std::vector<DrawnTriangle> under;
   GlTexture texture;
-  int steady = 0;     // the frames in a row that the box has started with the same triangles
-  bool seen = false;  // by the frame being drawn
+  int steady = 0;       // the frames in a row that the box has started with the same triangles
+  bool seen = false;    // by the frame being drawn
+  double lastSeen = 0;  // in the clock's steady seconds
 };
 
 Texture::~Texture() {
@@ -539,7 +543,9 @@ void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<c
   withAlpha_ = alphaBits > 0;
   for (Backdrop& backdrop : backdrops_) backdrop.seen = false;
   for (const Rect& box : damage) drawBox(canvas, viewport, redrawnArea(box, scale), scale);
-  std::erase_if(backdrops_, [](const Backdrop& backdrop) { return !backdrop.seen; });
+  std::erase_if(backdrops_, [this](const Backdrop& backdrop) {
+    return backdrop.under.empty() ? !backdrop.seen : drawnAt_ - backdrop.lastSeen > kKeptSeconds;
+  });
 }
 
 // Drawn by the triangles that reach the box, from the first that shows there. Once the same ones have started it for a
@@ -587,6 +593,7 @@ void Renderer::drawBox(const Canvas& canvas, const Rect& viewport, const Rect& r
     }
     if (!startsSo || matched == 0) continue;
     kept.seen = true;
+    kept.lastSeen = drawnAt_;
     drawKept(kept, pixels, viewport, canvas.size());
     ++boxesFromKeptBackdrops_;
     for (std::size_t i = 0; i < matched; ++i) {
@@ -667,6 +674,7 @@ Renderer::Backdrop& Renderer::backdropAt(const PixelBox& pixels, const Rect& vie
           : backdrops_.emplace_back(
                 Backdrop{.pixels = pixels, .viewport = viewport, .canvasSize = canvasSize, .withAlpha = withAlpha_});
   backdrop.seen = true;
+  backdrop.lastSeen = drawnAt_;
   return backdrop;
 }
 
