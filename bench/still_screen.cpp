@@ -117,7 +117,7 @@ class Watcher {
         figures.redrawnPixels += onCanvas(pixelsOf(redrawnArea(box, 1), {}, 1), size).area();
       figures.changedPixels += static_cast<double>(coverage_.of(changesBetween(shown, canvas), size));
       aside += cpuSeconds() - counting;
-      renderer_->draw(canvas, viewport, damage);
+      renderer_->draw(canvas, viewport, damage, &shown);
       SDL_GL_SwapWindow(window_);
       // This window shows nothing: without the wait the driver gathers many frames into one pass, and the figures leave
       // out much of what a window pays for each frame.

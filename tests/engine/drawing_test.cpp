@@ -313,6 +313,27 @@ TEST_F(DrawingTest, WhatStaysUnderAScrollingLineIsCopiedBackAndTheFramesLookTheS
   }
 }
 
+// Something that moves under an opaque picture changes nothing that shows: its box is left as the window has it. Where
+// it comes out from under the picture, it is drawn, and the place that it left stays as it was.
+TEST_F(DrawingTest, WhatMovesUnderAnOpaquePictureLeavesItsBoxAsItWas) {
+  const NodePtr star = scene->add(ColourLayer::create(kRed, Size{20, 20}), {.at = {220, 220}});
+  scene->add(Sprite::create(Frame::whole(Texture::fromImage(patterned(200, 200)))), {.at = {300, 300}});
+  Renderer* renderer = Renderer::any();
+  ASSERT_TRUE(renderer);
+  for (const auto& [step, leftAsItWas] :
+       {std::pair{Point{10, 0}, 1}, std::pair{Point{0, 200}, 1}, std::pair{Point{10, 0}, 0}}) {
+    Canvas before, after;
+    stage().draw(before, 1);
+    star->setPosition(star->position() + step);
+    stage().draw(after, 1);
+    const std::optional<Image> over = renderer->drawToImage(after, &before);
+    EXPECT_EQ(renderer->boxesLeftAsTheyWere(), leftAsItWas);
+    const std::optional<Image> whole = renderer->drawToImage(after);
+    ASSERT_TRUE(whole && over);
+    EXPECT_TRUE(whole->pixels == over->pixels) << "moved by " << step.x << ", " << step.y;
+  }
+}
+
 // What is cleared for a redraw is drawn again: a batch that covers the canvas may draw on every cleared pixel, at any
 // scale of the window. A row left over turned black in a window at one and a half times the design size.
 TEST(Scissor, ABatchOverTheCanvasReachesEveryPixelThatIsCleared) {

@@ -514,12 +514,13 @@ Renderer::~Renderer() {
   SDL_GL_DeleteContext(context_);
 }
 
-void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage) {
-  drawFrame(canvas, viewport, keepsLastFrame_ ? damage : std::span<const Rect>());
+void Renderer::draw(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage, const Canvas* shown) {
+  drawFrame(canvas, viewport, keepsLastFrame_ ? damage : std::span<const Rect>(), shown);
 }
 
 // Each box is cleared and drawn again on its own, by the batches that reach it.
-void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage) {
+void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<const Rect> damage,
+                         const Canvas* shown) {
   const float scale = viewport.size.width / canvas.size().width;
   glViewport(std::lround(viewport.left()), std::lround(viewport.bottom()), std::lround(viewport.size.width),
              std::lround(viewport.size.height));
@@ -531,7 +532,7 @@ void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<c
     batchBounds_.push_back(boundsOf(std::span(canvas.vertices()).subspan(next, batch.vertexCount)));
     next += batch.vertexCount;
   }
-  boxesFromKeptBackdrops_ = 0;
+  boxesFromKeptBackdrops_ = boxesLeftAsTheyWere_ = 0;
   if (damage.empty()) {
     clear(std::nullopt);
     applied_ = nullptr;
@@ -541,8 +542,17 @@ void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<c
   GLint alphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
   withAlpha_ = alphaBits > 0;
+  if (shown && shown->size() != canvas.size()) shown = nullptr;
+  if (shown) {
+    shownBounds_.clear();
+    next = 0;
+    for (const Batch& batch : shown->batches()) {
+      shownBounds_.push_back(boundsOf(std::span(shown->vertices()).subspan(next, batch.vertexCount)));
+      next += batch.vertexCount;
+    }
+  }
   for (Backdrop& backdrop : backdrops_) backdrop.seen = false;
-  for (const Rect& box : damage) drawBox(canvas, viewport, redrawnArea(box, scale), scale);
+  for (const Rect& box : damage) drawBox(canvas, shown, viewport, redrawnArea(box, scale), scale);
   std::erase_if(backdrops_, [this](const Backdrop& backdrop) {
     return backdrop.under.empty() ? !backdrop.seen : drawnAt_ - backdrop.lastSeen > kKeptSeconds;
   });
@@ -552,23 +562,28 @@ void Renderer::drawFrame(const Canvas& canvas, const Rect& viewport, std::span<c
 // few frames in a row, the pixels that they draw are kept and copied back for as long as they stay, into that box and
 // into any box inside it: a line that scrolls over a dialog then costs the line and a copy, not every layer of the
 // dialog beneath it again.
-void Renderer::drawBox(const Canvas& canvas, const Rect& viewport, const Rect& redrawn, float scale) {
+void Renderer::drawBox(const Canvas& canvas, const Canvas* shown, const Rect& viewport, const Rect& redrawn,
+                       float scale) {
+  const int hidden = firstShown(canvas, batchBounds_, redrawn, scale);
+  listReaching(canvas, batchBounds_, hidden, redrawn, reaching_);
+  // What shows there is what the window shows already, as when only something hidden under a dialog moved.
+  if (shown && reaching_.size() <= kMostKept) {
+    listReaching(*shown, shownBounds_, firstShown(*shown, shownBounds_, redrawn, scale), redrawn, shownReaching_);
+    const auto same = [&](const Reaching& now, const Reaching& before) {
+      const Batch &batch = canvas.batches()[now.batch], &was = shown->batches()[before.batch];
+      return batch.texture == was.texture && batch.state == was.state &&
+             std::memcmp(&canvas.vertices()[now.corner], &shown->vertices()[before.corner], 3 * sizeof(Vertex)) == 0;
+    };
+    if (std::ranges::equal(reaching_, shownReaching_, same)) {
+      ++boxesLeftAsTheyWere_;
+      return;
+    }
+  }
   const PixelBox cleared = pixelsOf(redrawn, viewport.origin, scale);
   clear(cleared);
   applied_ = nullptr;
-  const int hidden = firstShown(canvas, redrawn, scale);
   const int end = static_cast<int>(canvas.vertices().size());
   const PixelBox pixels = intersection(cleared, pixelsOf(Rect{{}, canvas.size()}, viewport.origin, scale));
-  reaching_.clear();
-  int next = 0;
-  for (std::size_t i = 0; i < canvas.batches().size() && reaching_.size() <= kMostKept; ++i) {
-    const int first = std::exchange(next, next + canvas.batches()[i].vertexCount);
-    if (next <= hidden || !batchBounds_[i].intersects(redrawn)) continue;
-    for (int corner = std::max(first, hidden); corner < next; corner += 3) {
-      if (boundsOf(std::span(canvas.vertices()).subspan(corner, 3)).intersects(redrawn))
-        reaching_.push_back({static_cast<int>(i), corner});
-    }
-  }
   if (reaching_.size() > kMostKept || pixels.area() <= 0) {
     return drawRange(canvas, hidden, end, redrawn, viewport, scale, false);
   }
@@ -633,6 +648,21 @@ void Renderer::drawBox(const Canvas& canvas, const Rect& viewport, const Rect& r
     const Batch& batch = canvas.batches()[reaching_[i].batch];
     const Vertex* const corners = &canvas.vertices()[reaching_[i].corner];
     backdrop.lastDrawn[i] = {batch.texture, batch.state, {corners[0], corners[1], corners[2]}};
+  }
+}
+
+// The triangles from vertex `from` on that reach the area, in order; past `kMostKept`, no more are listed.
+void Renderer::listReaching(const Canvas& canvas, const std::vector<Rect>& bounds, int from, const Rect& area,
+                            std::vector<Reaching>& reaching) const {
+  reaching.clear();
+  int next = 0;
+  for (std::size_t i = 0; i < canvas.batches().size() && reaching.size() <= kMostKept; ++i) {
+    const int first = std::exchange(next, next + canvas.batches()[i].vertexCount);
+    if (next <= from || !bounds[i].intersects(area)) continue;
+    for (int corner = std::max(first, from); corner < next; corner += 3) {
+      if (boundsOf(std::span(canvas.vertices()).subspan(corner, 3)).intersects(area))
+        reaching.push_back({static_cast<int>(i), corner});
+    }
   }
 }
 
@@ -739,13 +769,13 @@ void Renderer::drawKept(const Backdrop& backdrop, const PixelBox& part, const Re
 }
 
 // The first vertex that can show in the area: that of the last quad that hides everything before it there, if any.
-int Renderer::firstShown(const Canvas& canvas, const Rect& area, float scale) const {
+int Renderer::firstShown(const Canvas& canvas, const std::vector<Rect>& bounds, const Rect& area, float scale) const {
   const std::vector<Vertex>& vertices = canvas.vertices();
   int end = static_cast<int>(vertices.size());
   for (std::size_t i = canvas.batches().size(); i-- > 0;) {
     const Batch& batch = canvas.batches()[i];
     const int first = end - batch.vertexCount;
-    if (batchBounds_[i].intersects(area)) {
+    if (bounds[i].intersects(area)) {
       const Texture& texture = batch.texture ? *batch.texture : *white_;
       for (int corner = end - 6; corner >= first; corner -= 3) {
         if (hides(batch, texture, &vertices[static_cast<std::size_t>(corner)], area, scale)) return corner;
@@ -879,11 +909,11 @@ std::optional<Image> Renderer::drawToImage(const Canvas& canvas, const Canvas* o
   if (!target.isUsable()) return std::nullopt;
   const Rect viewport{0, 0, image.width, image.height};
   if (over && over->size() == canvas.size()) {
-    drawFrame(*over, viewport, {});
+    drawFrame(*over, viewport, {}, nullptr);
     const std::vector<Rect> damage = damageBetween(*over, canvas);
-    if (!damage.empty()) drawFrame(canvas, viewport, damage);
+    if (!damage.empty()) drawFrame(canvas, viewport, damage, over);
   } else {
-    drawFrame(canvas, viewport, {});
+    drawFrame(canvas, viewport, {}, nullptr);
   }
 
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);

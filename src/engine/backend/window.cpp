@@ -227,7 +227,7 @@ void Window::present() {
   const bool afresh = damaged || canvas_->size() != shown_->size();
   const std::vector<Rect> damage = afresh ? std::vector<Rect>() : damageBetween(*shown_, *canvas_);
   if (damage.empty() && !afresh) return;
-  renderer_->draw(*canvas_, area, damage);
+  renderer_->draw(*canvas_, area, damage, shown_.get());
   if (damage.empty() || !showBox_) {
     SDL_GL_SwapWindow(window_);
   } else {
